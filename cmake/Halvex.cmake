@@ -1,0 +1,53 @@
+# One static library and one QML module per folder of src/.
+#
+#   halvex_module(engine URI Halvex.Engine DEPENDS ... LIBS ...)
+#
+# Sources and QML files are gathered from the folder, so adding a component is
+# adding its files. Our own code builds with warnings as errors.
+
+set(HALVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-gnu-zero-variadic-macro-arguments)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND HALVEX_WARNINGS -Wno-missing-field-initializers)
+endif()
+
+function(halvex_warnings target)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${HALVEX_WARNINGS}>)
+endfunction()
+
+function(halvex_module name)
+  cmake_parse_arguments(ARG "" "URI" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
+  list(FILTER sources EXCLUDE REGEX "(^|/)main\\.cpp$")
+  file(GLOB_RECURSE qml CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
+  # Small built-in art that a module's own views need before any bundle is loaded.
+  file(GLOB_RECURSE art CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} art/*.svg)
+  set(cachegen NO_CACHEGEN)
+  if(HALVEX_QML_CACHEGEN)
+    set(cachegen "")
+  endif()
+  qt_add_library(${name} STATIC)
+  qt_add_qml_module(${name}
+    URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${cachegen}
+    DEPENDENCIES QtQuick ${ARG_DEPENDS}
+    SOURCES ${sources}
+    QML_FILES ${qml}
+    RESOURCES ${art})
+  # Registration includes headers by bare name: every subfolder is on the path.
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(src IN LISTS sources)
+    get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR}/${src} DIRECTORY)
+    list(APPEND dirs ${dir})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${dirs})
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM halvex_pch)
+  halvex_warnings(${name})
+endfunction()
+
+# Links a module library together with its QML plugin, so its types are installed.
+function(halvex_link target)
+  foreach(module IN LISTS ARGN)
+    target_link_libraries(${target} PRIVATE ${module} ${module}plugin)
+  endforeach()
+endfunction()

@@ -1,0 +1,132 @@
+#include "Engine.h"
+
+#include "Component.h"
+
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+Q_LOGGING_CATEGORY(lcEngine, "halvex.engine")
+
+namespace {
+constexpr auto enginePropertyName = "_halvexEngine";
+
+void collectComponents(QQuickItem* item, std::vector<Component*>& out)
+{
+    if (auto* component = qobject_cast<Component*>(item))
+        out.push_back(component);
+    for (QQuickItem* child : item->childItems())
+        collectComponents(child, out);
+}
+}  // namespace
+
+Engine::Engine(QQmlEngine& qml, QObject* parent) : QObject(parent), m_qml(qml)
+{
+    m_qml.setProperty(enginePropertyName, QVariant::fromValue<QObject*>(this));
+}
+
+Engine::~Engine()
+{
+    m_qml.setProperty(enginePropertyName, {});
+    m_life.end();
+}
+
+Engine* Engine::of(const QObject* object)
+{
+    QQmlEngine* qml = object ? qmlEngine(object) : nullptr;
+    if (!qml)
+        return nullptr;
+    return qobject_cast<Engine*>(qml->property(enginePropertyName).value<QObject*>());
+}
+
+void Engine::enlist(Component* component)
+{
+    m_incoming.emplace_back(component);
+}
+
+void Engine::forget(Component* component)
+{
+    std::erase(m_incoming, component);
+    std::erase(m_living, component);
+}
+
+void Engine::flush()
+{
+    // A created() may complete further components; they join this same flush.
+    while (!m_incoming.empty()) {
+        auto batch = std::exchange(m_incoming, {});
+        // QML completes a document's objects last to first; give them life in document order.
+        std::reverse(batch.begin(), batch.end());
+        for (auto& component : batch)
+            if (component)
+                component->engineCreate();
+        for (auto& component : batch)
+            if (component) {
+                m_living.push_back(component);
+                component->updateActive();
+            }
+    }
+}
+
+void Engine::startDue()
+{
+    const auto snapshot = m_living;
+    for (const auto& component : snapshot)
+        if (component && component->m_active && !component->m_started) {
+            component->m_started = true;
+            component->started();
+        }
+}
+
+void Engine::tick(Seconds real)
+{
+    flush();
+    const int fixedSteps = m_clock.beginFrame(real);
+    startDue();
+    const auto snapshot = m_living;
+    for (int i = 0; i < fixedSteps; ++i)
+        for (const auto& component : snapshot)
+            if (component && component->m_active && component->m_started && component->m_wantsFixedSteps)
+                component->fixedStep();
+    for (const auto& component : snapshot)
+        if (component && component->m_active && component->m_started && component->m_wantsFrames)
+            component->frame();
+    m_scheduler.update();
+    m_tweener.update();
+    std::erase_if(m_living, [](const auto& component) { return !component; });
+    emit framed();
+}
+
+QQuickItem* Engine::instantiate(QQmlComponent& component, QQuickItem* parent, const QVariantMap& properties)
+{
+    if (component.isLoading()) {
+        qCWarning(lcEngine) << "component still loading:" << component.url();
+        return nullptr;
+    }
+    QObject* object = component.createWithInitialProperties(properties, parent ? qmlContext(parent) : nullptr);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        qCWarning(lcEngine).noquote() << "cannot create" << component.url().toString() << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    item->setParentItem(parent);
+    if (parent)
+        item->setParent(parent);
+    flush();
+    return item;
+}
+
+void Engine::destroy(QQuickItem* item)
+{
+    if (!item)
+        return;
+    std::vector<Component*> components;
+    collectComponents(item, components);
+    // Children go first, as they were made last.
+    for (auto it = components.rbegin(); it != components.rend(); ++it)
+        (*it)->engineDestroy();
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}

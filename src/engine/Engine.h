@@ -1,0 +1,68 @@
+#pragma once
+#include "Clock.h"
+#include "Lifetime.h"
+#include "Scheduler.h"
+#include "Tween.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <vector>
+
+class Component;
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+
+/// The engine behind every scene: one clock, the routines and delayed calls,
+/// the tweens, and the life cycle of components. A frame driver calls tick().
+class Engine : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Engine(QQmlEngine& qml, QObject* parent = nullptr);
+    ~Engine() override;
+
+    /// The engine of the QML engine that created `object`, or null.
+    static Engine* of(const QObject* object);
+
+    QQmlEngine& qml() const { return m_qml; }
+    Clock& clock() { return m_clock; }
+    const Clock& clock() const { return m_clock; }
+    Scheduler& scheduler() { return m_scheduler; }
+    Tweener& tweener() { return m_tweener; }
+    /// Work owned by the engine itself, such as services that outlive scenes.
+    const Lifetime& life() const { return m_life; }
+
+    /// One frame that lasted `real` seconds.
+    void tick(Seconds real);
+
+    /// Gives created() to every component completed since the last flush, then
+    /// activates those that are active; started() follows before their first frame.
+    void flush();
+
+    /// Creates `component` under `parent` with the given initial properties and
+    /// brings its components to life at once. Null (with a logged reason) on failure.
+    QQuickItem* instantiate(QQmlComponent& component, QQuickItem* parent, const QVariantMap& properties = {});
+
+    /// Deactivates and destroys every component in `item`'s tree, then deletes it later.
+    void destroy(QQuickItem* item);
+
+signals:
+    /// After each frame, once routines and tweens have run.
+    void framed();
+
+private:
+    friend class Component;
+    void enlist(Component* component);
+    void forget(Component* component);
+    void startDue();
+
+    QQmlEngine& m_qml;
+    Clock m_clock;
+    Scheduler m_scheduler{m_clock};
+    Tweener m_tweener{m_clock};
+    Lifetime m_life;
+    std::vector<QPointer<Component>> m_incoming;
+    std::vector<QPointer<Component>> m_living;
+};

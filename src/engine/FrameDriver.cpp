@@ -1,0 +1,73 @@
+#include "FrameDriver.h"
+
+#include "Engine.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPauseAnimation>
+
+RealTimeDriver::RealTimeDriver(Engine& engine, QObject* parent) : QObject(parent), m_engine(engine)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(16);
+    connect(&m_timer, &QTimer::timeout, this, &RealTimeDriver::onTimeout);
+}
+
+void RealTimeDriver::start()
+{
+    m_elapsed.start();
+    m_last = 0;
+    m_timer.start();
+}
+
+void RealTimeDriver::stop() { m_timer.stop(); }
+
+void RealTimeDriver::onTimeout()
+{
+    const qint64 now = m_elapsed.nsecsElapsed();
+    m_engine.tick(Seconds((now - m_last) / 1e9));
+    m_last = now;
+}
+
+SteppedDriver::SteppedDriver(Engine& engine, QObject* parent) : QAnimationDriver(parent), m_engine(engine)
+{
+    install();
+    // QML timers only fire while some animation runs under the driver.
+    auto* keepAlive = new QPauseAnimation(1000, this);
+    keepAlive->setLoopCount(-1);
+    keepAlive->start();
+    m_keepAlive = keepAlive;
+}
+
+SteppedDriver::~SteppedDriver()
+{
+    delete m_keepAlive;
+    uninstall();
+}
+
+void SteppedDriver::step()
+{
+    m_ms += stepMs;
+    advance();
+    m_engine.tick(std::chrono::milliseconds(stepMs));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SteppedDriver::run(Seconds seconds)
+{
+    const qint64 until = m_ms + static_cast<qint64>(seconds.count() * 1000);
+    while (m_ms < until)
+        step();
+}
+
+bool SteppedDriver::runUntil(const std::function<bool()>& ready, Seconds limit)
+{
+    const qint64 until = m_ms + static_cast<qint64>(limit.count() * 1000);
+    while (!ready()) {
+        if (m_ms >= until)
+            return false;
+        step();
+    }
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "Clock.h"
+
+#include <QAnimationDriver>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+class Engine;
+
+/// Drives the engine in real time: one precise 16 ms timer, the only one in the
+/// app, measured against a monotonic clock so late frames carry their true length.
+class RealTimeDriver : public QObject {
+    Q_OBJECT
+public:
+    explicit RealTimeDriver(Engine& engine, QObject* parent = nullptr);
+    void start();
+    void stop();
+
+private:
+    void onTimeout();
+    Engine& m_engine;
+    QTimer m_timer;
+    QElapsedTimer m_elapsed;
+    qint64 m_last = 0;
+};
+
+/// Drives the engine and Qt Quick's animations by hand, 16 ms a step, for tests
+/// and the driving tool. Install it before the window exists.
+class SteppedDriver : public QAnimationDriver {
+    Q_OBJECT
+public:
+    static constexpr int stepMs = 16;
+
+    explicit SteppedDriver(Engine& engine, QObject* parent = nullptr);
+    ~SteppedDriver() override;
+
+    /// One frame: Qt Quick animations, the engine, posted events and deferred deletes.
+    void step();
+    /// Steps until `seconds` of app time have passed.
+    void run(Seconds seconds);
+    /// Steps until `ready` holds or `limit` of app time has passed; returns whether it held.
+    bool runUntil(const std::function<bool()>& ready, Seconds limit);
+
+    qint64 elapsed() const override { return m_ms; }
+
+private:
+    Engine& m_engine;
+    qint64 m_ms = 0;
+    QAbstractAnimation* m_keepAlive = nullptr;
+};

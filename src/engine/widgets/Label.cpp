@@ -1,0 +1,118 @@
+#include "Label.h"
+
+#include "Markup.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace {
+// The inner Text binds to the label; it never decides anything itself.
+constexpr auto textSource = R"(import QtQuick
+Text {
+    anchors.fill: parent
+    text: parent.renderedText
+    textFormat: parent.textFormat === Qt.RichText ? Text.RichText : Text.PlainText
+    color: parent.color
+    style: parent.outlineColor.a > 0 ? Text.Outline : Text.Normal
+    styleColor: parent.outlineColor
+    font.family: parent.fontFamily
+    font.pixelSize: parent.fontSize
+    font.bold: parent.bold
+    minimumPixelSize: parent.minimumFontSize
+    fontSizeMode: parent.fit ? Text.Fit : Text.FixedSize
+    wrapMode: parent.wrap ? Text.Wrap : Text.NoWrap
+    elide: parent.wrap || parent.fit ? Text.ElideNone : Text.ElideRight
+    horizontalAlignment: parent.horizontalAlignment
+    verticalAlignment: parent.verticalAlignment
+}
+)";
+
+QQmlComponent* textComponent(QQmlEngine* engine)
+{
+    static constexpr auto name = "_halvexLabelText";
+    if (auto* existing = engine->findChild<QQmlComponent*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+        return existing;
+    auto* component = new QQmlComponent(engine, engine);
+    component->setObjectName(QLatin1String(name));
+    component->setData(textSource, QUrl(QStringLiteral("qrc:/halvex/LabelText.qml")));
+    return component;
+}
+}  // namespace
+
+Label::Label(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, false);
+}
+
+void Label::setText(const QString& text)
+{
+    if (!m_isMarkup && m_plain == text && (m_textItem || !text.isEmpty()))
+        return;
+    m_isMarkup = false;
+    m_markup.clear();
+    m_plain = text;
+    m_rendered = text;
+    emit textChanged();
+}
+
+void Label::setMarkup(const QString& markup)
+{
+    if (m_isMarkup && m_markup == markup)
+        return;
+    m_isMarkup = true;
+    m_markup = markup;
+    m_plain = Markup::toPlain(markup);
+    m_rendered = Markup::toRichText(markup);
+    emit textChanged();
+}
+
+void Label::setColor(const QColor& color)
+{
+    m_color = color;
+    emit styleChanged();
+}
+
+void Label::setFontSize(int px)
+{
+    m_fontSize = px;
+    emit styleChanged();
+}
+
+void Label::setBold(bool bold)
+{
+    m_bold = bold;
+    emit styleChanged();
+}
+
+qreal Label::contentWidth() const { return m_textItem ? m_textItem->property("contentWidth").toReal() : 0; }
+
+qreal Label::contentHeight() const { return m_textItem ? m_textItem->property("contentHeight").toReal() : 0; }
+
+void Label::componentComplete()
+{
+    QQuickItem::componentComplete();
+    createText();
+}
+
+void Label::createText()
+{
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine || m_textItem)
+        return;
+    QQmlComponent* component = textComponent(engine);
+    QObject* object = component->beginCreate(qmlContext(this));
+    m_textItem = qobject_cast<QQuickItem*>(object);
+    if (!m_textItem) {
+        qWarning() << "label text:" << component->errorString();
+        delete object;
+        return;
+    }
+    m_textItem->setParent(this);
+    m_textItem->setParentItem(this);
+    component->completeCreate();
+    connect(m_textItem, SIGNAL(contentWidthChanged()), this, SIGNAL(contentSizeChanged()));
+    connect(m_textItem, SIGNAL(contentHeightChanged()), this, SIGNAL(contentSizeChanged()));
+    // A label sizes itself to its text unless the scene gives it a size.
+    connect(this, &Label::contentSizeChanged, this, [this] { setImplicitSize(contentWidth(), contentHeight()); });
+    setImplicitSize(contentWidth(), contentHeight());
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+/// A line or block of text. `text` is always plain; `markup` carries our own
+/// colour, size and bold tags (see Markup), with values escaped into it.
+/// Setting one clears the other. Qt's automatic rich text is never used.
+class Label : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString markup READ markup WRITE setMarkup NOTIFY textChanged)
+    Q_PROPERTY(QString shownText READ shownText NOTIFY textChanged)
+    Q_PROPERTY(int textFormat READ textFormat NOTIFY textChanged)
+    Q_PROPERTY(QColor color MEMBER m_color NOTIFY styleChanged)
+    Q_PROPERTY(QColor outlineColor MEMBER m_outlineColor NOTIFY styleChanged)
+    Q_PROPERTY(QString fontFamily MEMBER m_fontFamily NOTIFY styleChanged)
+    Q_PROPERTY(int fontSize MEMBER m_fontSize NOTIFY styleChanged)
+    Q_PROPERTY(int minimumFontSize MEMBER m_minimumFontSize NOTIFY styleChanged)
+    Q_PROPERTY(bool bold MEMBER m_bold NOTIFY styleChanged)
+    Q_PROPERTY(bool wrap MEMBER m_wrap NOTIFY styleChanged)
+    Q_PROPERTY(bool fit MEMBER m_fit NOTIFY styleChanged)
+    Q_PROPERTY(int horizontalAlignment MEMBER m_hAlign NOTIFY styleChanged)
+    Q_PROPERTY(int verticalAlignment MEMBER m_vAlign NOTIFY styleChanged)
+    Q_PROPERTY(qreal contentWidth READ contentWidth NOTIFY contentSizeChanged)
+    Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentSizeChanged)
+
+public:
+    explicit Label(QQuickItem* parent = nullptr);
+
+    QString text() const { return m_plain; }
+    void setText(const QString& text);
+    QString markup() const { return m_markup; }
+    void setMarkup(const QString& markup);
+    /// What the label shows, as the player reads it.
+    QString shownText() const { return m_plain; }
+    /// What the inner Text renders: plain, or rich text made from our markup.
+    QString renderedText() const { return m_rendered; }
+    int textFormat() const { return m_isMarkup ? Qt::RichText : Qt::PlainText; }
+
+    void setColor(const QColor& color);
+    QColor color() const { return m_color; }
+    void setFontSize(int px);
+    void setBold(bool bold);
+
+    qreal contentWidth() const;
+    qreal contentHeight() const;
+
+signals:
+    void textChanged();
+    void styleChanged();
+    void contentSizeChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void createText();
+    QString m_plain, m_markup, m_rendered;
+    bool m_isMarkup = false;
+    QColor m_color{Qt::white};
+    QColor m_outlineColor{Qt::transparent};
+    QString m_fontFamily;
+    int m_fontSize = 24;
+    int m_minimumFontSize = 12;
+    bool m_bold = false;
+    bool m_wrap = false;
+    bool m_fit = false;
+    int m_hAlign = Qt::AlignLeft;
+    int m_vAlign = Qt::AlignVCenter;
+    QPointer<QQuickItem> m_textItem;
+    Q_PROPERTY(QString renderedText READ renderedText NOTIFY textChanged)
+};

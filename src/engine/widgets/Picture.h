@@ -1,0 +1,83 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+/// A sprite: an SVG or bitmap from a bundle or built-in resource, or a plain
+/// tinted shape when it has no source. It can be partly filled, horizontally,
+/// vertically or radially, as timers, progress bars and cooldowns need.
+class Picture : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
+    Q_PROPERTY(FillMethod fillMethod READ fillMethod WRITE setFillMethod NOTIFY appearanceChanged)
+    Q_PROPERTY(FillOrigin fillOrigin READ fillOrigin WRITE setFillOrigin NOTIFY appearanceChanged)
+    Q_PROPERTY(bool fillClockwise READ fillClockwise WRITE setFillClockwise NOTIFY appearanceChanged)
+    Q_PROPERTY(double fillAmount READ fillAmount WRITE setFillAmount NOTIFY fillAmountChanged)
+    Q_PROPERTY(bool preserveAspect READ preserveAspect WRITE setPreserveAspect NOTIFY appearanceChanged)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY appearanceChanged)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY sourceChanged)
+
+public:
+    enum class FillMethod { None, Horizontal, Vertical, Radial };
+    Q_ENUM(FillMethod)
+    /// Where the fill begins: Left/Bottom for bars, Top for radial (12 o'clock).
+    enum class FillOrigin { Start, End, Top, Right, Bottom, Left };
+    Q_ENUM(FillOrigin)
+
+    explicit Picture(QQuickItem* parent = nullptr);
+
+    QUrl source() const { return m_source; }
+    void setSource(const QUrl& source);
+    /// A resource path such as ":/content/cards/AS.svg".
+    void setSourcePath(const QString& path);
+    bool isLoaded() const { return m_loaded; }
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    FillMethod fillMethod() const { return m_fillMethod; }
+    void setFillMethod(FillMethod method);
+    FillOrigin fillOrigin() const { return m_fillOrigin; }
+    void setFillOrigin(FillOrigin origin);
+    bool fillClockwise() const { return m_clockwise; }
+    void setFillClockwise(bool clockwise);
+    double fillAmount() const { return m_fillAmount; }
+    void setFillAmount(double amount);
+    bool preserveAspect() const { return m_preserveAspect; }
+    void setPreserveAspect(bool preserve);
+    double radius() const { return m_radius; }
+    void setRadius(double radius);
+
+    void paint(QPainter* painter) override;
+
+    /// The region the current fill leaves visible, in item coordinates.
+    QPainterPath fillClip(const QRectF& bounds) const;
+
+signals:
+    void sourceChanged();
+    void appearanceChanged();
+    void fillAmountChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void reload();
+    QRectF targetRect() const;
+
+    QUrl m_source;
+    QImage m_image;
+    QSizeF m_naturalSize;
+    bool m_loaded = false;
+    bool m_isSvg = false;
+    QColor m_color{Qt::white};
+    FillMethod m_fillMethod = FillMethod::None;
+    FillOrigin m_fillOrigin = FillOrigin::Start;
+    bool m_clockwise = true;
+    double m_fillAmount = 1;
+    bool m_preserveAspect = true;
+    double m_radius = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include "Component.h"
+#include "Wallet.h"
+#include "widgets/Label.h"
+
+/// The balance beside the avatar. When the server reports a new balance the
+/// figure pulses and counts towards it; it never shows a number of its own.
+class BalanceBadge : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Label* amount MEMBER m_amount REQUIRED)
+    Q_PROPERTY(Wallet* wallet MEMBER m_wallet REQUIRED)
+
+public:
+    using Component::Component;
+
+    static constexpr Seconds pulse = std::chrono::milliseconds(150);
+    static constexpr Seconds countUp = std::chrono::milliseconds(500);
+    /// The text a balance shows as: "1.250.000".
+    static QString format(Coins coins);
+
+    Coins shown() const { return m_shown; }
+
+protected:
+    void activated() override;
+
+private:
+    Routine pulseTowards(Coins now);
+    void show(Coins coins);
+
+    Label* m_amount = nullptr;
+    Wallet* m_wallet = nullptr;
+    Coins m_shown = 0;
+    RoutineHandle m_pulse;
+};

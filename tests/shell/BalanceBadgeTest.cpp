@@ -1,0 +1,55 @@
+#include "BalanceBadge.h"
+#include "SceneFixture.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+class BalanceBadgeTest : public SceneFixture {
+protected:
+    Wallet wallet;
+    Label* amount = nullptr;
+
+    void SetUp() override
+    {
+        wallet.report(1'000);
+        load(R"(import QtQuick
+import Halvex.Shell
+BalanceBadgeView {})",
+             {{"wallet", QVariant::fromValue(&wallet)}});
+        amount = find<Label>("balance_amount");
+        ASSERT_TRUE(amount);
+    }
+};
+}  // namespace
+
+TEST_F(BalanceBadgeTest, ShowsTheReportedBalanceAtOnce)
+{
+    step();
+    EXPECT_EQ(amount->text(), "1.000");
+}
+
+TEST_F(BalanceBadgeTest, PulsesAndCountsTowardsANewBalanceThenShowsItExactly)
+{
+    step();
+    wallet.report(2'500'000'000);
+    run(0.15s);
+    EXPECT_GT(amount->scale(), 1.1);
+    const QString midway = amount->text();
+    EXPECT_NE(midway, "1.000");
+    EXPECT_NE(midway, "2.500.000.000");
+    run(0.5s);
+    EXPECT_EQ(amount->text(), "2.500.000.000");
+    EXPECT_DOUBLE_EQ(amount->scale(), 1.0);
+}
+
+TEST_F(BalanceBadgeTest, WhileHiddenItHearsNothingAndShowsTheTruthWhenBack)
+{
+    step();
+    amount->parentItem()->setVisible(false);
+    wallet.report(42);
+    run(1s);
+    EXPECT_EQ(amount->text(), "1.000");
+    amount->parentItem()->setVisible(true);
+    step();
+    EXPECT_EQ(amount->text(), "42");
+}
