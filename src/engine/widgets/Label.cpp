@@ -110,8 +110,7 @@ void Label::createText()
     m_textItem->setParent(this);
     m_textItem->setParentItem(this);
     component->completeCreate();
-    connect(m_textItem, SIGNAL(contentWidthChanged()), this, SIGNAL(contentSizeChanged()));
-    connect(m_textItem, SIGNAL(contentHeightChanged()), this, SIGNAL(contentSizeChanged()));
+    connect(m_textItem, SIGNAL(contentSizeChanged()), this, SIGNAL(contentSizeChanged()));
     // A label sizes itself to its text unless the scene gives it a size.
     connect(this, &Label::contentSizeChanged, this, [this] { setImplicitSize(contentWidth(), contentHeight()); });
     setImplicitSize(contentWidth(), contentHeight());
