@@ -1,6 +1,8 @@
 #pragma once
 #include "TableState.h"
 
+#include <QRandomGenerator>
+
 /// One history line of a mini game, slot, the fruit slot, the roulette or the lottery.
 struct HistoryBase {
     qint32 id = 0;
@@ -204,8 +206,24 @@ struct DataTopUser {
 
 /// The rows of reel faces.
 struct Slots {
+    static constexpr int rows = 3;
+    static constexpr int columns = 5;
+    static constexpr int symbols = 7;
+
     QList<QList<qint32>> faces;
     RECORD_FIELDS(faces)
+
+    /// Three rows of five faces drawn uniformly from 1 to 7.
+    void GetRandom(QRandomGenerator& random)
+    {
+        faces.clear();
+        for (int row = 0; row < rows; ++row) {
+            QList<qint32> line;
+            for (int column = 0; column < columns; ++column)
+                line.append(static_cast<qint32>(random.bounded(1, symbols + 1)));
+            faces.append(line);
+        }
+    }
 };
 
 /// One winning line of a slot.
