@@ -8,16 +8,23 @@
 #include "records/SocialRecords.h"
 #include "records/TableRecords.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 template <typename... Records>
-void decodeAs(const QByteArray& json)
+void decodeAs(const QJsonValue& json)
 {
     (Json::write(Json::read<Records>(json)), ...);
 }
 }  // namespace
 
-void decodeAsEveryRecord(const QByteArray& json)
+void decodeAsEveryRecord(const QByteArray& bytes)
 {
+    // The text is parsed once; each record then reads the same tree.
+    if (!Json::tryRead<UserData>(bytes))
+        return;
+    const QJsonValue json = QJsonDocument::fromJson(bytes).object();
     decodeAs<UserData, UserLogin, RootUserData, RootUserDataError, RootUserInfo, UpdatedMoneyData, UserMessageCount,
              RootStat, RootFriend, RootCaptcha, UrlWebViewLostPass, InforUser, BaseData>(json);
     decodeAs<RootLobby, LobiesStatus, RootGame, RootRoom, Room, RootRoomSlot, SlotJacpot, SanhCuocRoomList,

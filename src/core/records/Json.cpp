@@ -94,9 +94,38 @@ private:
     QJsonValue m_slot;
 };
 
-QByteArray quoted(const QJsonValue& value)
+// A JSON string: quotes, backslashes and control characters escaped, the rest as UTF-8.
+QByteArray quoted(const QString& text)
 {
-    // Let Qt escape the text: write it as a one-element array and take the element.
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size() + 2);
+    out += '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static constexpr char hex[] = "0123456789abcdef";
+            switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += "\\u00"; out += hex[byte >> 4]; out += hex[byte & 0xf];
+            }
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+QByteArray scalar(const QJsonValue& value)
+{
+    if (value.isString())
+        return quoted(value.toString());
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
@@ -122,7 +151,7 @@ public:
         else if (value.isUndefined())
             put(key, "null");
         else
-            put(key, quoted(value));
+            put(key, scalar(value));
     }
     void field(const char* key, RecordRef record) override
     {
@@ -164,8 +193,9 @@ private:
             m_first.back() = false;
         }
         if (key) {
-            m_out += quoted(QString::fromLatin1(key));
-            m_out += ':';
+            m_out += '"';
+            m_out += key;  // our own field names: nothing to escape
+            m_out += "\":";
         }
     }
     void put(const char* key, const QByteArray& value)
