@@ -104,6 +104,8 @@ inline Wait wait(Seconds duration) { return {duration, TimeBase::Scaled}; }
 inline Wait waitUnscaled(Seconds duration) { return {duration, TimeBase::Unscaled}; }
 inline WaitFrames nextFrame() { return {1}; }
 inline WaitFrames waitFrames(int frames) { return {frames}; }
+/// Name the predicate before awaiting it: `auto ready = [..] {..}; co_await waitUntil(ready);`.
+/// GCC 12 destroys a capturing lambda written inside a co_await expression twice.
 inline Until waitUntil(std::function<bool()> ready) { return {std::move(ready)}; }
 
 /// A value that arrives later, such as an HTTP reply. A routine that awaits it
