@@ -65,7 +65,7 @@ TEST(CredentialStore, AReplyWhoseOwnerEndedIsDropped)
 TEST(CredentialStoreWithoutService, KeepsSecretsInMemoryOnlyAndSaysSoOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // The check runs in a fresh process whose session bus leads nowhere.
+    // The check runs in a fresh process whose D-Bus address leads nowhere.
     const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     EXPECT_EXIT(

@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web view's engine needs it first
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
