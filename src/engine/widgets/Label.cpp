@@ -1,9 +1,7 @@
 #include "Label.h"
 
+#include "InnerItem.h"
 #include "Markup.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
 
 namespace {
 // The inner Text binds to the label; it never decides anything itself.
@@ -26,17 +24,6 @@ Text {
     verticalAlignment: parent.verticalAlignment
 }
 )";
-
-QQmlComponent* textComponent(QQmlEngine* engine)
-{
-    static constexpr auto name = "_halvexLabelText";
-    if (auto* existing = engine->findChild<QQmlComponent*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
-        return existing;
-    auto* component = new QQmlComponent(engine, engine);
-    component->setObjectName(QLatin1String(name));
-    component->setData(textSource, QUrl(QStringLiteral("qrc:/halvex/LabelText.qml")));
-    return component;
-}
 }  // namespace
 
 Label::Label(QQuickItem* parent) : QQuickItem(parent)
@@ -96,20 +83,11 @@ void Label::componentComplete()
 
 void Label::createText()
 {
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine || m_textItem)
+    if (m_textItem)
         return;
-    QQmlComponent* component = textComponent(engine);
-    QObject* object = component->beginCreate(qmlContext(this));
-    m_textItem = qobject_cast<QQuickItem*>(object);
-    if (!m_textItem) {
-        qWarning() << "label text:" << component->errorString();
-        delete object;
+    m_textItem = InnerItem::create(*this, "LabelText", textSource);
+    if (!m_textItem)
         return;
-    }
-    m_textItem->setParent(this);
-    m_textItem->setParentItem(this);
-    component->completeCreate();
     connect(m_textItem, SIGNAL(contentSizeChanged()), this, SIGNAL(contentSizeChanged()));
     // A label sizes itself to its text unless the scene gives it a size.
     connect(this, &Label::contentSizeChanged, this, [this] { setImplicitSize(contentWidth(), contentHeight()); });

@@ -60,9 +60,9 @@ private:
     void createText();
     QString m_plain, m_markup, m_rendered;
     bool m_isMarkup = false;
-    QColor m_color{Qt::white};
+    QColor m_color{0xFB, 0xF1, 0xDA};  // text on dark
     QColor m_outlineColor{Qt::transparent};
-    QString m_fontFamily;
+    QString m_fontFamily{QStringLiteral("Roboto")};
     int m_fontSize = 24;
     int m_minimumFontSize = 12;
     bool m_bold = false;
