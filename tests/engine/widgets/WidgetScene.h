@@ -2,6 +2,13 @@
 #include "SceneFixture.h"
 
 #include <QTest>
+#include <ostream>
+
+inline void PrintTo(const QRectF& r, std::ostream* out)
+{
+    *out << "(" << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
+inline void PrintTo(const QPointF& p, std::ostream* out) { *out << "(" << p.x() << ", " << p.y() << ")"; }
 
 /// A scene with real pointer input: presses and releases go through the
 /// window as a player's would.
