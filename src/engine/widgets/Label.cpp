@@ -19,7 +19,7 @@ Text {
     minimumPixelSize: parent.minimumFontSize
     fontSizeMode: parent.fit ? Text.Fit : Text.FixedSize
     wrapMode: parent.wrap ? Text.Wrap : Text.NoWrap
-    elide: parent.wrap || parent.fit ? Text.ElideNone : Text.ElideRight
+    elide: parent.elides ? Text.ElideRight : Text.ElideNone
     horizontalAlignment: parent.horizontalAlignment
     verticalAlignment: parent.verticalAlignment
 }
@@ -75,6 +75,19 @@ qreal Label::contentWidth() const { return m_textItem ? m_textItem->property("co
 
 qreal Label::contentHeight() const { return m_textItem ? m_textItem->property("contentHeight").toReal() : 0; }
 
+bool Label::elides() const { return !m_wrap && !m_fit && widthValid(); }
+
+void Label::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    // Only a width the scene gives can cut the text short; an elided Text
+    // would otherwise report the width it was cut to as its natural one.
+    if (elides() != m_elides) {
+        m_elides = elides();
+        emit styleChanged();
+    }
+}
+
 void Label::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -89,7 +102,11 @@ void Label::createText()
     if (!m_textItem)
         return;
     connect(m_textItem, SIGNAL(contentSizeChanged()), this, SIGNAL(contentSizeChanged()));
-    // A label sizes itself to its text unless the scene gives it a size.
-    connect(this, &Label::contentSizeChanged, this, [this] { setImplicitSize(contentWidth(), contentHeight()); });
-    setImplicitSize(contentWidth(), contentHeight());
+    // A label sizes itself to its text unless the scene gives it a size. The
+    // text's implicit size is its natural one: its content size is already
+    // elided to the width the label has, which is none before it has a size.
+    const auto follow = [this] { setImplicitSize(m_textItem->implicitWidth(), m_textItem->implicitHeight()); };
+    connect(m_textItem, &QQuickItem::implicitWidthChanged, this, follow);
+    connect(m_textItem, &QQuickItem::implicitHeightChanged, this, follow);
+    follow();
 }
