@@ -154,36 +154,52 @@ void Slider::paint(QPainter* painter)
 {
     if (m_fill || m_handle || width() <= 0 || height() <= 0)
         return;
+    if (interactable()) {
+        paintParts(*painter);
+        return;
+    }
+    // Faded as one picture, so the fill does not show through the knob.
+    QImage faded(QSize(std::ceil(width()), std::ceil(height())), QImage::Format_ARGB32_Premultiplied);
+    faded.fill(Qt::transparent);
+    QPainter layer(&faded);
+    layer.setRenderHint(QPainter::Antialiasing);
+    paintParts(layer);
+    layer.end();
+    painter->setOpacity(0.5);
+    painter->drawImage(QPointF(0, 0), faded);
+}
+
+void Slider::paintParts(QPainter& painter) const
+{
     const double w = width(), h = height();
     const double trackHeight = std::max(6.0, h * 0.42);
     const QRectF track(0.75, (h - trackHeight) / 2, w - 1.5, trackHeight);
     const double knobX = inset() + normalizedValue() * std::max(0.0, w - 2 * inset());
-    painter->setOpacity(interactable() ? 1 : 0.5);
 
     QLinearGradient well(track.topLeft(), track.bottomLeft());
     well.setColorAt(0, m_wellTop);
     well.setColorAt(1, m_wellBottom);
-    painter->setPen(QPen(m_edgeColor, 1.5));
-    painter->setBrush(well);
-    painter->drawRoundedRect(track, trackHeight / 2, trackHeight / 2);
+    painter.setPen(QPen(m_edgeColor, 1.5));
+    painter.setBrush(well);
+    painter.drawRoundedRect(track, trackHeight / 2, trackHeight / 2);
 
     QLinearGradient gold(track.topLeft(), track.bottomLeft());
     gold.setColorAt(0, m_fillLight);
     gold.setColorAt(0.5, m_fillMid);
     gold.setColorAt(1, m_fillDark);
     const QRectF filled(track.left(), track.top(), std::max(trackHeight, knobX - track.left()), trackHeight);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(gold);
-    painter->drawRoundedRect(filled, trackHeight / 2, trackHeight / 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gold);
+    painter.drawRoundedRect(filled, trackHeight / 2, trackHeight / 2);
 
     const double r = h / 2 - 2;
-    painter->setBrush(QColor(0, 0, 0, 90));  // the knob's shadow
-    painter->drawEllipse(QPointF(knobX, h / 2 + 2), r, r);
+    painter.setBrush(QColor(0, 0, 0, 90));  // the knob's shadow
+    painter.drawEllipse(QPointF(knobX, h / 2 + 2), r, r);
     QLinearGradient knob(QPointF(knobX, h / 2 - r), QPointF(knobX, h / 2 + r));
     knob.setColorAt(0, m_fillLight);
     knob.setColorAt(0.5, m_fillMid);
     knob.setColorAt(1, m_fillDark);
-    painter->setPen(QPen(m_knobEdge, 2));
-    painter->setBrush(knob);
-    painter->drawEllipse(QPointF(knobX, h / 2), r, r);
+    painter.setPen(QPen(m_knobEdge, 2));
+    painter.setBrush(knob);
+    painter.drawEllipse(QPointF(knobX, h / 2), r, r);
 }

@@ -72,6 +72,7 @@ private:
     /// The distance from either end to where the value's travel begins.
     double inset() const;
     void placeParts();
+    void paintParts(QPainter& painter) const;
 
     double m_minimum = 0;
     double m_maximum = 1;
