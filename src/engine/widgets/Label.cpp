@@ -1,9 +1,7 @@
 #include "Label.h"
 
+#include "InnerItem.h"
 #include "Markup.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
 
 namespace {
 // The inner Text binds to the label; it never decides anything itself.
@@ -21,22 +19,11 @@ Text {
     minimumPixelSize: parent.minimumFontSize
     fontSizeMode: parent.fit ? Text.Fit : Text.FixedSize
     wrapMode: parent.wrap ? Text.Wrap : Text.NoWrap
-    elide: parent.wrap || parent.fit ? Text.ElideNone : Text.ElideRight
+    elide: parent.elides ? Text.ElideRight : Text.ElideNone
     horizontalAlignment: parent.horizontalAlignment
     verticalAlignment: parent.verticalAlignment
 }
 )";
-
-QQmlComponent* textComponent(QQmlEngine* engine)
-{
-    static constexpr auto name = "_halvexLabelText";
-    if (auto* existing = engine->findChild<QQmlComponent*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
-        return existing;
-    auto* component = new QQmlComponent(engine, engine);
-    component->setObjectName(QLatin1String(name));
-    component->setData(textSource, QUrl(QStringLiteral("qrc:/halvex/LabelText.qml")));
-    return component;
-}
 }  // namespace
 
 Label::Label(QQuickItem* parent) : QQuickItem(parent)
@@ -88,6 +75,19 @@ qreal Label::contentWidth() const { return m_textItem ? m_textItem->property("co
 
 qreal Label::contentHeight() const { return m_textItem ? m_textItem->property("contentHeight").toReal() : 0; }
 
+bool Label::elides() const { return !m_wrap && !m_fit && widthValid(); }
+
+void Label::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    // Only a width the scene gives can cut the text short; an elided Text
+    // would otherwise report the width it was cut to as its natural one.
+    if (elides() != m_elides) {
+        m_elides = elides();
+        emit styleChanged();
+    }
+}
+
 void Label::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -96,22 +96,17 @@ void Label::componentComplete()
 
 void Label::createText()
 {
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine || m_textItem)
+    if (m_textItem)
         return;
-    QQmlComponent* component = textComponent(engine);
-    QObject* object = component->beginCreate(qmlContext(this));
-    m_textItem = qobject_cast<QQuickItem*>(object);
-    if (!m_textItem) {
-        qWarning() << "label text:" << component->errorString();
-        delete object;
+    m_textItem = InnerItem::create(*this, "LabelText", textSource);
+    if (!m_textItem)
         return;
-    }
-    m_textItem->setParent(this);
-    m_textItem->setParentItem(this);
-    component->completeCreate();
     connect(m_textItem, SIGNAL(contentSizeChanged()), this, SIGNAL(contentSizeChanged()));
-    // A label sizes itself to its text unless the scene gives it a size.
-    connect(this, &Label::contentSizeChanged, this, [this] { setImplicitSize(contentWidth(), contentHeight()); });
-    setImplicitSize(contentWidth(), contentHeight());
+    // A label sizes itself to its text unless the scene gives it a size. The
+    // text's implicit size is its natural one: its content size is already
+    // elided to the width the label has, which is none before it has a size.
+    const auto follow = [this] { setImplicitSize(m_textItem->implicitWidth(), m_textItem->implicitHeight()); };
+    connect(m_textItem, &QQuickItem::implicitWidthChanged, this, follow);
+    connect(m_textItem, &QQuickItem::implicitHeightChanged, this, follow);
+    follow();
 }

@@ -24,6 +24,7 @@ class Label : public QQuickItem {
     Q_PROPERTY(bool fit MEMBER m_fit NOTIFY styleChanged)
     Q_PROPERTY(int horizontalAlignment MEMBER m_hAlign NOTIFY styleChanged)
     Q_PROPERTY(int verticalAlignment MEMBER m_vAlign NOTIFY styleChanged)
+    Q_PROPERTY(bool elides READ elides NOTIFY styleChanged)
     Q_PROPERTY(qreal contentWidth READ contentWidth NOTIFY contentSizeChanged)
     Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentSizeChanged)
 
@@ -45,6 +46,8 @@ public:
     void setFontSize(int px);
     void setBold(bool bold);
 
+    /// Text too long for the width the scene gave ends in an ellipsis.
+    bool elides() const;
     qreal contentWidth() const;
     qreal contentHeight() const;
 
@@ -55,19 +58,21 @@ signals:
 
 protected:
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void createText();
     QString m_plain, m_markup, m_rendered;
     bool m_isMarkup = false;
-    QColor m_color{Qt::white};
+    QColor m_color{0xFB, 0xF1, 0xDA};  // text on dark
     QColor m_outlineColor{Qt::transparent};
-    QString m_fontFamily;
+    QString m_fontFamily{QStringLiteral("Roboto")};
     int m_fontSize = 24;
     int m_minimumFontSize = 12;
     bool m_bold = false;
     bool m_wrap = false;
     bool m_fit = false;
+    bool m_elides = false;
     int m_hAlign = Qt::AlignLeft;
     int m_vAlign = Qt::AlignVCenter;
     QPointer<QQuickItem> m_textItem;

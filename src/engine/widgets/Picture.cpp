@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -131,15 +132,16 @@ QPainterPath Picture::fillClip(const QRectF& r) const
 void Picture::paint(QPainter* painter)
 {
     const QRectF target = targetRect();
-    if (target.isEmpty() || m_fillAmount <= 0)
+    const QColor color = shownColor();
+    if (target.isEmpty() || m_fillAmount <= 0 || color.alpha() == 0)
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_fillMethod != FillMethod::None && m_fillAmount < 1)
         painter->setClipPath(fillClip(target));
     if (!m_loaded) {
-        if (m_source.isEmpty() && m_color.alpha() > 0) {
+        if (m_source.isEmpty()) {
             painter->setPen(Qt::NoPen);
-            painter->setBrush(m_color);
+            painter->setBrush(color);
             painter->drawRoundedRect(target, m_radius, m_radius);
         }
         return;
@@ -153,19 +155,42 @@ void Picture::paint(QPainter* painter)
             QSvgRenderer(localPath(m_source)).render(&svgPainter);
         }
     }
-    if (m_color == Qt::white || m_color.alpha() == 0) {
-        painter->drawImage(target, m_image);
-        return;
+    painter->setOpacity(color.alphaF());
+    painter->drawImage(target, tinted(QColor(color.red(), color.green(), color.blue())));
+}
+
+const QImage& Picture::tinted(const QColor& rgb)
+{
+    if (rgb == Qt::white)
+        return m_image;
+    // A fill tween repaints every frame; the tint is only made again when it changes.
+    if (m_tintedWith != rgb || m_tintedFrom != m_image.cacheKey()) {
+        m_tinted = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter tint(&m_tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_Multiply);
+        tint.fillRect(m_tinted.rect(), rgb);
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        tint.drawImage(0, 0, m_image);
+        tint.end();
+        m_tintedWith = rgb;
+        m_tintedFrom = m_image.cacheKey();
     }
-    // A tint multiplies the picture, keeping its own transparency.
-    QImage tinted = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter tint(&tinted);
-    tint.setCompositionMode(QPainter::CompositionMode_Multiply);
-    tint.fillRect(tinted.rect(), m_color);
-    tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    tint.drawImage(0, 0, m_image);
-    tint.end();
-    painter->drawImage(target, tinted);
+    return m_tinted;
+}
+
+QColor Picture::shownColor() const
+{
+    return QColor::fromRgbF(m_color.redF() * m_stateColor.redF(), m_color.greenF() * m_stateColor.greenF(),
+                            m_color.blueF() * m_stateColor.blueF(), m_color.alphaF() * m_stateColor.alphaF());
+}
+
+void Picture::setStateColor(const QColor& color)
+{
+    if (m_stateColor == color)
+        return;
+    m_stateColor = color;
+    update();
+    emit appearanceChanged();
 }
 
 void Picture::setColor(const QColor& color)

@@ -13,6 +13,7 @@ class Picture : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor stateColor READ stateColor WRITE setStateColor NOTIFY appearanceChanged)
     Q_PROPERTY(FillMethod fillMethod READ fillMethod WRITE setFillMethod NOTIFY appearanceChanged)
     Q_PROPERTY(FillOrigin fillOrigin READ fillOrigin WRITE setFillOrigin NOTIFY appearanceChanged)
     Q_PROPERTY(bool fillClockwise READ fillClockwise WRITE setFillClockwise NOTIFY appearanceChanged)
@@ -36,8 +37,15 @@ public:
     void setSourcePath(const QString& path);
     bool isLoaded() const { return m_loaded; }
 
+    /// Multiplies the picture; its alpha makes the picture translucent.
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
+    /// A second multiplier, set by the widget that owns the picture for its
+    /// pressed and disabled looks, so it never overwrites the scene's colour.
+    QColor stateColor() const { return m_stateColor; }
+    void setStateColor(const QColor& color);
+    /// What the picture is painted with: colour times state colour.
+    QColor shownColor() const;
     FillMethod fillMethod() const { return m_fillMethod; }
     void setFillMethod(FillMethod method);
     FillOrigin fillOrigin() const { return m_fillOrigin; }
@@ -67,13 +75,18 @@ protected:
 private:
     void reload();
     QRectF targetRect() const;
+    const QImage& tinted(const QColor& rgb);
 
     QUrl m_source;
     QImage m_image;
+    QImage m_tinted;  // m_image multiplied by m_tintedWith, kept while neither changes
+    QColor m_tintedWith;
+    qint64 m_tintedFrom = 0;
     QSizeF m_naturalSize;
     bool m_loaded = false;
     bool m_isSvg = false;
     QColor m_color{Qt::white};
+    QColor m_stateColor{Qt::white};
     FillMethod m_fillMethod = FillMethod::None;
     FillOrigin m_fillOrigin = FillOrigin::Start;
     bool m_clockwise = true;
