@@ -31,12 +31,15 @@ private:
 /// overwrites fields by plain assignment; nothing resets them on logout.
 class GameBase {
 public:
+    /// The application's package identifier.
+    static constexpr QLatin1String packageName{"vn.halvex.client"};
+
     /// What the app knows at start: the device, the build and the portal's credentials.
     struct Setup {
         QString model;
         QString deviceUuid;
         QString clientVersion = QStringLiteral(HALVEX_VERSION);
-        QString appPackageName = QStringLiteral("vn.halvex.client");
+        QString appPackageName = packageName;
         /// From the settings file; empty takes the practice portal's credentials.
         QString apiKey;
         QString apiSecret;
@@ -83,7 +86,7 @@ public:
     static inline QString fbFanpage = QStringLiteral("");
     static inline QString emailSupport = QStringLiteral("");
     static inline bool needUpdateToPlay = false;
-    static inline QString appPackageName = QStringLiteral("vn.halvex.client");
+    static inline QString appPackageName = packageName;
     /// Review mode: the shell hides the card lobbies, quick play, profiles from
     /// avatars and all top-up tabs but one. It starts on.
     static inline bool underRev = true;

@@ -1,3 +1,4 @@
+#include "AppUtils.h"
 #include "Enums.h"
 #include "QtPrinters.h"
 #include "SettingsStore.h"
@@ -19,6 +20,7 @@ TEST(Enums, ValuesReadAsTheirNamesOrTheirDigits)
         {nameOf(MINIGAME::HISTORY_SOICAU_TAIXIU), "HISTORY_SOICAU_TAIXIU"},
         {nameOf(RECOVERPASSWORD::ACCOUNT_DO_NOT_HAVE_MOBILE), "ACCOUNT_DO_NOT_HAVE_MOBILE"},
         {nameOf(MoneyType::CASH), "FREE"},  // one value, and the first of its names
+        {nameOf(AppUtils::typeLog::LogErorr), "LogErorr"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
