@@ -1,8 +1,7 @@
 #include "BalanceBadge.h"
 
 #include "Engine.h"
-
-#include <QLocale>
+#include "LongConverter.h"
 
 namespace {
 const QString pulseId = QStringLiteral("balance.pulse");
@@ -10,8 +9,7 @@ const QString pulseId = QStringLiteral("balance.pulse");
 
 QString BalanceBadge::format(Coins coins)
 {
-    static const QLocale vietnamese(QLocale::Vietnamese, QLocale::Vietnam);
-    return vietnamese.toString(coins);
+    return LongConverter::ToFull(coins);
 }
 
 void BalanceBadge::activated()

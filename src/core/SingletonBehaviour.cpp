@@ -1,0 +1,3 @@
+#include "SingletonBehaviour.h"
+
+Q_LOGGING_CATEGORY(lcSingleton, "halvex.singleton")
