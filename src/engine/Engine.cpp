@@ -138,6 +138,18 @@ void Engine::destroy(QQuickItem* item)
     item->deleteLater();
 }
 
+void Engine::retire(QQuickItem* item)
+{
+    if (!item)
+        return;
+    for (QQuickItem* child : item->childItems())
+        destroy(child);
+    if (auto* component = qobject_cast<Component*>(item))
+        component->engineDestroy();
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+}
+
 void Engine::recycle(QQuickItem* item)
 {
     if (!item)
