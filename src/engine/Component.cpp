@@ -84,6 +84,18 @@ void Component::engineDestroy()
     m_life.end();
 }
 
+void Component::recycle()
+{
+    if (!m_created || m_destroyed)
+        return;
+    if (m_active) {
+        m_active = false;
+        deactivated();
+        m_activeLife.end();
+    }
+    m_life.renew();
+}
+
 void Component::requestFrames(bool on)
 {
     m_wantsFrames = on;

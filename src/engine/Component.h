@@ -21,7 +21,9 @@ class Engine;
 ///   deactivated() whenever it stops being active
 ///   destroying()  once, before it goes
 /// Work it starts names life() (ends when it is destroyed) or activeLife()
-/// (ends each time it is deactivated).
+/// (ends each time it is deactivated). When its object goes back to a pool,
+/// both end and life() begins afresh, so a pooled component subscribes in
+/// activated() rather than created().
 class Component : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -92,6 +94,7 @@ private:
     void updateActive();
     void engineCreate();
     void engineDestroy();
+    void recycle();
 
     Engine* m_engine = nullptr;
     Lifetime m_life;

@@ -18,6 +18,13 @@ void collectComponents(QQuickItem* item, std::vector<Component*>& out)
     for (QQuickItem* child : item->childItems())
         collectComponents(child, out);
 }
+
+void killTweens(Tweener& tweener, QQuickItem* item)
+{
+    tweener.kill(item);
+    for (QQuickItem* child : item->childItems())
+        killTweens(tweener, child);
+}
 }  // namespace
 
 Engine::Engine(QQmlEngine& qml, QObject* parent) : QObject(parent), m_qml(qml)
@@ -129,4 +136,27 @@ void Engine::destroy(QQuickItem* item)
     item->setVisible(false);
     item->setParentItem(nullptr);
     item->deleteLater();
+}
+
+void Engine::retire(QQuickItem* item)
+{
+    if (!item)
+        return;
+    for (QQuickItem* child : item->childItems())
+        destroy(child);
+    if (auto* component = qobject_cast<Component*>(item))
+        component->engineDestroy();
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+}
+
+void Engine::recycle(QQuickItem* item)
+{
+    if (!item)
+        return;
+    std::vector<Component*> components;
+    collectComponents(item, components);
+    for (auto it = components.rbegin(); it != components.rend(); ++it)
+        (*it)->recycle();
+    killTweens(m_tweener, item);
 }

@@ -48,6 +48,16 @@ public:
     /// Deactivates and destroys every component in `item`'s tree, then deletes it later.
     void destroy(QQuickItem* item);
 
+    /// Ends every component in `item`'s tree as destroy() does and deletes its
+    /// child items, but leaves `item` itself standing, hidden and detached: a
+    /// scene root whose QML context objects kept from the scene still use.
+    void retire(QQuickItem* item);
+
+    /// Ends the pending work in `item`'s tree as it goes back to a pool: each
+    /// component is deactivated and its routines, delayed calls and tweens end,
+    /// and so do tweens of any owner that move the tree's items.
+    void recycle(QQuickItem* item);
+
 signals:
     /// After each frame, once routines and tweens have run.
     void framed();

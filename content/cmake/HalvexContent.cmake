@@ -1,0 +1,48 @@
+# Packing content bundles: each bundle is one `rcc --binary` file, and one
+# manifest lists every bundle's file, SHA-256 and size.
+#
+#   halvex_bundle(prefabs/texture BASE dir OUTPUT_DIR dir FILES a.svg b.svg OUT var)
+#   halvex_manifest(target OUTPUT_DIR dir BUNDLES prefabs/texture prefabs/music)
+#
+# Bundles are written without timestamps, so the same sources give the same
+# bytes and the same hash, and players keep their cached copies.
+
+set(HALVEX_CONTENT_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(halvex_bundle name)
+  cmake_parse_arguments(ARG "" "BASE;OUTPUT_DIR;OUT" "FILES" ${ARGN})
+  string(REPLACE "/" "_" stem ${name})
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/bundles/${stem}.qrc)
+  set(rcc ${ARG_OUTPUT_DIR}/${name}.rcc)
+  set(body "<RCC>\n  <qresource prefix=\"/\">\n")
+  foreach(file IN LISTS ARG_FILES)
+    file(RELATIVE_PATH alias ${ARG_BASE} ${file})
+    string(APPEND body "    <file alias=\"${alias}\">${file}</file>\n")
+  endforeach()
+  string(APPEND body "  </qresource>\n</RCC>\n")
+  file(GENERATE OUTPUT ${qrc} CONTENT "${body}")
+  get_filename_component(folder ${rcc} DIRECTORY)
+  add_custom_command(OUTPUT ${rcc}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND Qt6::rcc --binary --format-version 1 --compress-algo zlib -o ${rcc} ${qrc}
+    DEPENDS ${ARG_FILES} ${qrc}
+    COMMENT "Packing bundle ${name}"
+    VERBATIM)
+  set(${ARG_OUT} ${rcc} PARENT_SCOPE)
+endfunction()
+
+function(halvex_manifest target)
+  cmake_parse_arguments(ARG "" "OUTPUT_DIR" "BUNDLES" ${ARGN})
+  set(rccs "")
+  foreach(name IN LISTS ARG_BUNDLES)
+    list(APPEND rccs ${ARG_OUTPUT_DIR}/${name}.rcc)
+  endforeach()
+  set(manifest ${ARG_OUTPUT_DIR}/manifest.json)
+  string(REPLACE ";" "," names "${ARG_BUNDLES}")
+  add_custom_command(OUTPUT ${manifest}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${ARG_OUTPUT_DIR} -DNAMES=${names} -P ${HALVEX_CONTENT_CMAKE_DIR}/WriteManifest.cmake
+    DEPENDS ${rccs} ${HALVEX_CONTENT_CMAKE_DIR}/WriteManifest.cmake
+    COMMENT "Writing the bundle manifest"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${manifest})
+endfunction()

@@ -1,0 +1,71 @@
+#pragma once
+#include "Clock.h"
+#include "Lifetime.h"
+#include "Tween.h"
+
+#include <QHash>
+#include <QObject>
+#include <QUrl>
+#include <memory>
+
+class ContentBundle;
+class Engine;
+class QAudioOutput;
+class QFile;
+class QMediaPlayer;
+class QSoundEffect;
+
+/// Short clips and one channel of music. Clips and tracks come by address or by
+/// name from a content bundle. On a device without an audio output nothing is
+/// played and nothing fails: the music's state still follows the calls, so the
+/// game behaves the same with and without sound.
+class AudioPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AudioPlayer(Engine& engine, QObject* parent = nullptr);
+    ~AudioPlayer() override;
+
+    static bool hasOutput();
+
+    /// Plays a clip once, over whatever else is playing.
+    void playClip(const QUrl& clip, double volume = 1);
+    /// Plays the clip `name` of `bundle`; false, and logged, when the bundle has none.
+    bool playClip(const ContentBundle& bundle, const QString& name, double volume = 1);
+
+    /// The track of the music channel; a new one takes effect at the next playMusic().
+    void setMusic(const QUrl& track);
+    /// The track `name` of `bundle`; false, and logged, when there is none (the old track stays).
+    bool setMusic(const ContentBundle& bundle, const QString& name);
+    QUrl music() const { return m_music; }
+
+    void playMusic();
+    void stopMusic();
+    bool isMusicPlaying() const { return m_musicPlaying; }
+    bool musicLoops() const { return m_loops; }
+    void setMusicLoops(bool loops);
+    double musicVolume() const { return m_volume; }
+    void setMusicVolume(double volume);
+    bool isMusicMuted() const { return m_muted; }
+    void setMusicMuted(bool muted);
+
+    /// Moves the music's volume to `volume` on game time; a paused game holds the fade.
+    Tween fadeMusic(double volume, Seconds duration);
+
+private:
+    QMediaPlayer* musicPlayer();
+    void applyTrack();
+
+    Engine& m_engine;
+    Lifetime m_life;
+    QHash<QUrl, QSoundEffect*> m_clips;
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_output = nullptr;
+    std::unique_ptr<QFile> m_trackFile;
+    QUrl m_music;
+    bool m_trackChanged = false;
+    bool m_musicPlaying = false;
+    bool m_loops = true;
+    bool m_muted = false;
+    double m_volume = 1;
+};

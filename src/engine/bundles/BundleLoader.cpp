@@ -1,0 +1,171 @@
+#include "BundleLoader.h"
+
+#include "Scheduler.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QResource>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcBundles, "halvex.bundles")
+
+namespace {
+constexpr auto versionFile = "version";
+
+QByteArray sha256Of(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(); }
+
+bool matches(const BundleEntry& entry, const QByteArray& data)
+{
+    return (entry.size < 0 || data.size() == entry.size) && sha256Of(data) == entry.sha256;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+
+/// Bundles carry pictures, sounds and animation data; code has no place in them.
+bool holdsCode(const QStringList& files)
+{
+    static const QStringList code{QStringLiteral("qml"), QStringLiteral("js"), QStringLiteral("mjs"), QStringLiteral("qmldir")};
+    return std::any_of(files.begin(), files.end(), [](const QString& file) {
+        return code.contains(QFileInfo(file).suffix().toLower()) || QFileInfo(file).fileName() == QLatin1String("qmldir");
+    });
+}
+
+ContentBundlePtr open(const BundleEntry& entry, const QString& path)
+{
+    const QString root = BundleLoader::rootOf(entry.name);
+    const QString mapRoot = root.mid(1);
+    if (!QResource::registerResource(path, mapRoot)) {
+        qCWarning(lcBundles) << "bundle refused: not a resource bundle:" << entry.name;
+        return {};
+    }
+    QStringList files;
+    const QDir dir(root);
+    for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << dir.relativeFilePath(it.next());
+    files.sort();
+    if (holdsCode(files)) {
+        QResource::unregisterResource(path, mapRoot);
+        qCWarning(lcBundles) << "bundle refused: it holds code:" << entry.name;
+        return {};
+    }
+    return ContentBundlePtr(new ContentBundle(entry.name, root, files), [path, mapRoot](const ContentBundle* bundle) {
+        QResource::unregisterResource(path, mapRoot);
+        delete bundle;
+    });
+}
+
+Routine receive(Completion<FetchReply> reply, BundleEntry entry, QString path, Completion<ContentBundlePtr> done)
+{
+    const FetchReply fetched = co_await reply;
+    if (!fetched.ok()) {
+        qCWarning(lcBundles).noquote() << "bundle" << entry.name << "not fetched:" << fetched.error;
+        done.set({});
+        co_return;
+    }
+    if (!matches(entry, fetched.data)) {
+        qCWarning(lcBundles) << "bundle refused: its hash does not match the manifest:" << entry.name;
+        done.set({});
+        co_return;
+    }
+    if (!QDir().mkpath(QFileInfo(path).path()) || !writeAtomically(path, fetched.data)) {
+        qCWarning(lcBundles) << "bundle could not be cached:" << entry.name;
+        done.set({});
+        co_return;
+    }
+    done.set(open(entry, path));
+}
+
+Routine receiveManifest(Completion<FetchReply> reply, Completion<BundleLoader::ManifestReply> done,
+                        std::function<void(const BundleManifest&)> adopt)
+{
+    const FetchReply fetched = co_await reply;
+    if (!fetched.ok()) {
+        qCWarning(lcBundles).noquote() << "manifest not fetched:" << fetched.error;
+        done.set({std::nullopt, fetched.error});
+        co_return;
+    }
+    auto manifest = BundleManifest::parse(fetched.data);
+    if (!manifest) {
+        qCWarning(lcBundles) << "manifest unreadable, length" << fetched.data.size();
+        done.set({std::nullopt, QStringLiteral("manifest unreadable")});
+        co_return;
+    }
+    adopt(*manifest);
+    done.set({std::move(manifest), {}});
+}
+}  // namespace
+
+BundleLoader::BundleLoader(Scheduler& scheduler, BundleFetcher& fetcher, QUrl base, QString cacheFolder)
+    : m_scheduler(scheduler), m_fetcher(fetcher), m_base(std::move(base)), m_cacheFolder(std::move(cacheFolder))
+{
+}
+
+Completion<BundleLoader::ManifestReply> BundleLoader::fetchManifest(const Lifetime& owner)
+{
+    Completion<ManifestReply> done;
+    auto reply = m_fetcher.fetch(owner, m_base.resolved(QUrl(QString::fromLatin1(manifestFile))));
+    m_scheduler.start(owner, receiveManifest(reply, done, [folder = m_cacheFolder](const BundleManifest& manifest) {
+                          prune(folder, manifest);
+                      }));
+    return done;
+}
+
+Completion<ContentBundlePtr> BundleLoader::load(const Lifetime& owner, const BundleManifest& manifest, const QString& name)
+{
+    Completion<ContentBundlePtr> done;
+    const BundleEntry* entry = manifest.find(name);
+    if (!entry) {
+        qCWarning(lcBundles) << "no such bundle in the manifest, name length" << name.size();
+        done.set({});
+        return done;
+    }
+    const QString path = cachePath(*entry);
+    if (isCached(*entry)) {
+        done.set(open(*entry, path));
+        return done;
+    }
+    auto reply = m_fetcher.fetch(owner, m_base.resolved(QUrl(entry->file)));
+    m_scheduler.start(owner, receive(reply, *entry, path, done));
+    return done;
+}
+
+QString BundleLoader::cachePath(const BundleEntry& entry) const
+{
+    return m_cacheFolder + QLatin1Char('/') + QString::fromLatin1(entry.sha256) + QStringLiteral(".rcc");
+}
+
+bool BundleLoader::isCached(const BundleEntry& entry) const
+{
+    QFile file(cachePath(entry));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (matches(entry, file.readAll()))
+        return true;
+    // A damaged copy counts as none; it is fetched again.
+    file.remove();
+    return false;
+}
+
+void BundleLoader::prune(const QString& cacheFolder, const BundleManifest& manifest)
+{
+    const QString version = cacheFolder + QLatin1Char('/') + QLatin1String(versionFile);
+    QFile recorded(version);
+    if (recorded.open(QIODevice::ReadOnly) && recorded.readAll() == manifest.hash())
+        return;
+    QStringList listed;
+    for (const auto& entry : manifest.entries())
+        listed << QString::fromLatin1(entry.sha256) + QStringLiteral(".rcc");
+    QDir folder(cacheFolder);
+    for (const QString& file : folder.entryList({QStringLiteral("*.rcc")}, QDir::Files))
+        if (!listed.contains(file))
+            folder.remove(file);
+    if (QDir().mkpath(cacheFolder))
+        writeAtomically(version, manifest.hash());
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QPointer>
+#include <QQuickItem>
+#include <vector>
+
+class Engine;
+class QQmlComponent;
+
+/// Scene objects made from one template and used again instead of being
+/// destroyed: cards, chips, coins and floating texts. An object that comes back
+/// is hidden, kept under the pool, and its pending work ends: routines, delayed
+/// calls and tweens of its components, and tweens that move any of its items.
+/// Its components are created once; each get() activates them again.
+class ObjectPool {
+public:
+    /// Idle objects wait, hidden, under `home` (usually the owner's own item).
+    ObjectPool(Engine& engine, QQmlComponent* prefab, QQuickItem* home);
+    ~ObjectPool();
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+
+    /// An idle object, or a new one, shown under `parent`. Null (logged) when
+    /// the template cannot be made.
+    QQuickItem* get(QQuickItem* parent);
+    template <typename T>
+    T* get(QQuickItem* parent)
+    {
+        return qobject_cast<T*>(get(parent));
+    }
+
+    /// Takes `item` back. An object of another pool, or one already back, is left alone.
+    void release(QQuickItem* item);
+
+    /// Makes objects ahead of need until `count` are idle.
+    void prewarm(int count);
+    /// Destroys the idle objects; those in use stay where they are and may still come back.
+    void clear();
+
+    int idleCount() const;
+    /// Every object this pool made that still exists, idle or in use.
+    int size() const;
+    bool owns(const QQuickItem* item) const;
+
+private:
+    QQuickItem* make(QQuickItem* parent);
+    void prune();
+
+    Engine& m_engine;
+    QPointer<QQmlComponent> m_prefab;
+    QPointer<QQuickItem> m_holder;
+    std::vector<QPointer<QQuickItem>> m_idle;
+    std::vector<QPointer<QQuickItem>> m_made;
+};

@@ -1,0 +1,221 @@
+#include "SceneManager.h"
+
+#include "Engine.h"
+
+#include <QLoggingCategory>
+#include <QQmlComponent>
+
+Q_LOGGING_CATEGORY(lcScenes, "halvex.scenes")
+
+SceneManager::SceneManager(Engine& engine, QQuickItem* canvas) : m_engine(engine), m_canvas(canvas) {}
+
+SceneManager::~SceneManager() { m_life.end(); }
+
+void SceneManager::registerScene(const QString& name, const QUrl& document)
+{
+    if (buildIndexOf(name) >= 0) {
+        qCWarning(lcScenes) << "scene registered twice:" << name;
+        return;
+    }
+    m_build.push_back({name, document});
+}
+
+QString SceneManager::sceneNameAt(int buildIndex) const
+{
+    if (buildIndex < 0 || buildIndex >= buildSceneCount())
+        return {};
+    return m_build[static_cast<std::size_t>(buildIndex)].name;
+}
+
+int SceneManager::buildIndexOf(const QString& name) const
+{
+    for (std::size_t i = 0; i < m_build.size(); ++i)
+        if (m_build[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+SceneOperation SceneManager::loadScene(const QString& name, bool allowActivation)
+{
+    return load(buildIndexOf(name), Mode::Single, allowActivation);
+}
+
+SceneOperation SceneManager::loadScene(int buildIndex, bool allowActivation)
+{
+    return load(buildIndex, Mode::Single, allowActivation);
+}
+
+SceneOperation SceneManager::loadSceneAdditive(const QString& name, bool allowActivation)
+{
+    return load(buildIndexOf(name), Mode::Additive, allowActivation);
+}
+
+SceneOperation SceneManager::loadSceneAdditive(int buildIndex, bool allowActivation)
+{
+    return load(buildIndex, Mode::Additive, allowActivation);
+}
+
+SceneOperation SceneManager::load(int buildIndex, Mode mode, bool allowActivation)
+{
+    SceneOperation operation;
+    operation.setAllowSceneActivation(allowActivation);
+    const QString name = sceneNameAt(buildIndex);
+    operation.m_state->sceneName = name;
+    if (name.isEmpty()) {
+        qCWarning(lcScenes) << "no scene at build index" << buildIndex;
+        operation.finish(true);
+        return operation;
+    }
+    if (mode == Mode::Additive && (isLoaded(name) || isPending(name))) {
+        qCWarning(lcScenes) << "scene already loaded or loading:" << name;
+        operation.finish(true);
+        return operation;
+    }
+    m_pending.push_back(name);
+    m_engine.scheduler().start(m_life, run(operation, buildIndex, mode));
+    return operation;
+}
+
+Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
+{
+    const Entry entry = m_build[static_cast<std::size_t>(buildIndex)];
+    // Built-in documents compile on this next frame, the same in tests as in
+    // play; only a remote one would load in the background.
+    co_await nextFrame();
+    auto document = std::make_unique<QQmlComponent>(&m_engine.qml(), entry.document, QQmlComponent::PreferSynchronous);
+    while (document->isLoading()) {
+        operation.m_state->progress = document->progress() * SceneOperation::heldProgress;
+        co_await nextFrame();
+    }
+    if (!document->isReady()) {
+        qCWarning(lcScenes).noquote() << "scene" << entry.name << "does not compile:" << document->errorString();
+        std::erase(m_pending, entry.name);
+        operation.finish(true);
+        co_return;
+    }
+    operation.m_state->progress = SceneOperation::heldProgress;
+    // Awaiters with captures are named: GCC 12 destroys a temporary awaiter twice.
+    if (!operation.allowSceneActivation()) {
+        auto allowed = waitUntil([operation] { return operation.allowSceneActivation(); });
+        co_await allowed;
+    }
+    activate(operation, buildIndex, mode, *document);
+}
+
+void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document)
+{
+    const QString name = sceneNameAt(buildIndex);
+    std::erase(m_pending, name);
+    if (mode == Mode::Single) {
+        for (const Scene& scene : std::exchange(m_loaded, {}))
+            dispose(scene.root());
+        m_active.clear();
+    }
+    QQuickItem* root = m_canvas ? m_engine.instantiate(document, m_canvas) : nullptr;
+    if (!root) {
+        qCWarning(lcScenes) << "scene" << name << "could not be created";
+        operation.finish(true);
+        return;
+    }
+    if (root->width() <= 0 && root->height() <= 0)
+        root->setSize(m_canvas->size());
+    m_loaded.emplace_back(name, buildIndex, root);
+    if (mode == Mode::Single || m_active.isEmpty())
+        m_active = name;
+    operation.finish(false);
+}
+
+SceneOperation SceneManager::unloadScene(const QString& name)
+{
+    SceneOperation operation;
+    operation.m_state->sceneName = name;
+    const auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const Scene& s) { return s.name() == name; });
+    if (it == m_loaded.end()) {
+        qCWarning(lcScenes) << "scene not loaded:" << name;
+        operation.finish(true);
+        return operation;
+    }
+    QQuickItem* root = it->root();
+    m_loaded.erase(it);
+    if (m_active == name)
+        m_active = m_loaded.empty() ? QString() : m_loaded.front().name();
+    std::vector<QPointer<QQuickItem>> going{root};
+    if (isKeeper(root))
+        going.assign(root->childItems().begin(), root->childItems().end());
+    dispose(root);
+    m_engine.scheduler().start(m_life, awaitDeletion(operation, std::move(going)));
+    return operation;
+}
+
+bool SceneManager::isKeeper(const QQuickItem* root) const
+{
+    return std::find(m_keepers.begin(), m_keepers.end(), root) != m_keepers.end();
+}
+
+void SceneManager::dispose(QQuickItem* root)
+{
+    if (!isKeeper(root)) {
+        m_engine.destroy(root);
+        return;
+    }
+    // A document's bindings die with its root object, so a scene that lent
+    // objects to later scenes leaves its root behind, empty.
+    std::erase(m_keepers, root);
+    m_engine.retire(root);
+}
+
+Routine SceneManager::awaitDeletion(SceneOperation operation, std::vector<QPointer<QQuickItem>> going)
+{
+    operation.m_state->progress = SceneOperation::heldProgress;
+    auto deleted = waitUntil([going] { return std::all_of(going.begin(), going.end(), [](const auto& item) { return item.isNull(); }); });
+    co_await deleted;
+    operation.finish(false);
+}
+
+Scene SceneManager::activeScene() const { return scene(m_active); }
+
+bool SceneManager::setActiveScene(const QString& name)
+{
+    if (!isLoaded(name)) {
+        qCWarning(lcScenes) << "cannot make an unloaded scene active:" << name;
+        return false;
+    }
+    m_active = name;
+    return true;
+}
+
+Scene SceneManager::scene(const QString& name) const
+{
+    for (const Scene& scene : m_loaded)
+        if (scene.name() == name && scene.isLoaded())
+            return scene;
+    return {};
+}
+
+bool SceneManager::isLoaded(const QString& name) const { return scene(name).isLoaded(); }
+
+bool SceneManager::isPending(const QString& name) const
+{
+    return std::find(m_pending.begin(), m_pending.end(), name) != m_pending.end();
+}
+
+void SceneManager::keepAcrossScenes(QQuickItem* item)
+{
+    if (!item || !m_canvas || item->parentItem() == m_canvas)
+        return;
+    const bool isRoot = std::any_of(m_loaded.begin(), m_loaded.end(), [&](const Scene& s) { return s.root() == item; });
+    if (isRoot) {
+        qCWarning(lcScenes) << "a scene's root cannot outlive its scene:" << item;
+        return;
+    }
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (std::any_of(m_loaded.begin(), m_loaded.end(), [&](const Scene& s) { return s.root() == up; })) {
+            if (!isKeeper(up))
+                m_keepers.emplace_back(up);
+            break;
+        }
+    const QPointF place = item->mapToItem(m_canvas, QPointF());
+    item->setParentItem(m_canvas);
+    item->setParent(m_canvas);
+    item->setPosition(place);
+}

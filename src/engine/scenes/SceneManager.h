@@ -1,0 +1,84 @@
+#pragma once
+#include "Lifetime.h"
+#include "Routine.h"
+#include "Scene.h"
+#include "SceneOperation.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QUrl>
+#include <vector>
+
+class Engine;
+class QQmlComponent;
+
+/// Scenes are QML documents registered by name; their build index is the order
+/// of registration. A loaded scene is created into the canvas item with the
+/// engine's life cycle: every component of the scene is created before any
+/// starts. A load compiles the document on the frame after it is asked for and
+/// creates it on a frame once activation is allowed, so loads run the same on
+/// the stepped clock as in play.
+/// A scene's root is sized to the canvas unless it sets a size of its own.
+class SceneManager {
+public:
+    SceneManager(Engine& engine, QQuickItem* canvas);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    void registerScene(const QString& name, const QUrl& document);
+    int buildSceneCount() const { return static_cast<int>(m_build.size()); }
+    /// The name at `buildIndex`, or empty.
+    QString sceneNameAt(int buildIndex) const;
+    /// The build index of `name`, or -1.
+    int buildIndexOf(const QString& name) const;
+
+    /// Replaces every loaded scene with this one; it becomes the active scene.
+    SceneOperation loadScene(const QString& name, bool allowActivation = true);
+    SceneOperation loadScene(int buildIndex, bool allowActivation = true);
+    /// Adds this scene on top of those loaded. A scene already loaded or loading is refused.
+    SceneOperation loadSceneAdditive(const QString& name, bool allowActivation = false);
+    SceneOperation loadSceneAdditive(int buildIndex, bool allowActivation = false);
+    /// Destroys the scene's objects at once (their components hear destroying());
+    /// the operation is done once they are deleted.
+    SceneOperation unloadScene(const QString& name);
+
+    /// The scene new game objects belong to; after a single load, that scene.
+    /// When the active scene is unloaded the first loaded one takes its place.
+    Scene activeScene() const;
+    bool setActiveScene(const QString& name);
+    /// The loaded scene of that name, or an unloaded Scene.
+    Scene scene(const QString& name) const;
+    bool isLoaded(const QString& name) const;
+    /// In load order, bottom first.
+    std::vector<Scene> loadedScenes() const { return m_loaded; }
+
+    /// Lifts `item` out of its scene into the canvas, where it survives scene
+    /// changes. It keeps its place on screen and its own z, and its bindings
+    /// keep running: its scene's root object stays behind, bare and hidden.
+    void keepAcrossScenes(QQuickItem* item);
+
+private:
+    enum class Mode { Single, Additive };
+    struct Entry {
+        QString name;
+        QUrl document;
+    };
+    SceneOperation load(int buildIndex, Mode mode, bool allowActivation);
+    Routine run(SceneOperation operation, int buildIndex, Mode mode);
+    void activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document);
+    Routine awaitDeletion(SceneOperation operation, std::vector<QPointer<QQuickItem>> going);
+    bool isPending(const QString& name) const;
+    void dispose(QQuickItem* root);
+    bool isKeeper(const QQuickItem* root) const;
+
+    Engine& m_engine;
+    QPointer<QQuickItem> m_canvas;
+    std::vector<Entry> m_build;
+    std::vector<Scene> m_loaded;
+    std::vector<QString> m_pending;
+    std::vector<QPointer<QQuickItem>> m_keepers;  // scene roots whose context kept objects use
+    QString m_active;
+    Lifetime m_life;
+};

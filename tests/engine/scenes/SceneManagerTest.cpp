@@ -1,0 +1,167 @@
+#include "Component.h"
+#include "SceneFixture.h"
+#include "scenes/SceneManager.h"
+
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+
+namespace {
+std::vector<QString> journal;
+
+class Actor : public Component {
+    Q_OBJECT
+    Q_PROPERTY(int level MEMBER level NOTIFY levelChanged)
+public:
+    using Component::Component;
+    int level = 0;
+    int frames = 0;
+signals:
+    void levelChanged();
+
+protected:
+    void note(const char* what) { journal.push_back(objectName() + QLatin1Char('.') + QLatin1String(what)); }
+    void created() override
+    {
+        note("created");
+        requestFrames();
+    }
+    void started() override { note("started"); }
+    void frame() override { ++frames; }
+    void destroying() override { note("destroying"); }
+};
+
+Routine announceWhenDone(SceneOperation operation, std::vector<QString>* out)
+{
+    co_await operation;
+    out->push_back(QStringLiteral("awaited ") + operation.sceneName());
+}
+
+class SceneManagerTest : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        journal.clear();
+        qmlRegisterType<Actor>("Test", 1, 0, "Actor");
+        scenes = std::make_unique<SceneManager>(*engine, window->contentItem());
+        addScene("main", R"(import QtQuick
+import Test
+Item {
+    Actor { objectName: "lobby" }
+    Item { objectName: "channel"; property int level: ticker.level
+        Actor { id: ticker; objectName: "ticker" } }
+})");
+        addScene("table", R"(import QtQuick
+import Test
+Item { Actor { objectName: "dealer" } Actor { objectName: "seat" } })");
+        addScene("broken", "import QtQuick\nItem { nonsense: 1 }");
+    }
+    void TearDown() override { scenes.reset(); }
+
+    void addScene(const char* name, const char* qml)
+    {
+        QFile file(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".qml")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(qml);
+        scenes->registerScene(QString::fromLatin1(name), QUrl::fromLocalFile(file.fileName()));
+    }
+    bool finish(const SceneOperation& operation) { return driver->runUntil([&] { return operation.isDone(); }, 2s); }
+    int count(const char* entry) const { return static_cast<int>(std::count(journal.begin(), journal.end(), QString::fromLatin1(entry))); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<SceneManager> scenes;
+};
+}  // namespace
+
+TEST_F(SceneManagerTest, AdditiveLoadWaitsAtNinetyPercentUntilAllowedThenStartsOnTopAndUnloads)
+{
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    EXPECT_EQ(scenes->activeScene().name(), "main");
+    step();
+
+    const SceneOperation table = scenes->loadSceneAdditive(scenes->buildIndexOf(QStringLiteral("table")));
+    std::vector<QString> heard;
+    Lifetime listener;
+    engine->scheduler().start(listener, announceWhenDone(table, &heard));
+    EXPECT_TRUE(driver->runUntil([&] { return table.progress() >= SceneOperation::heldProgress; }, 2s));
+    run(0.5s);
+    EXPECT_DOUBLE_EQ(table.progress(), SceneOperation::heldProgress);
+    EXPECT_FALSE(table.isDone());
+    EXPECT_FALSE(scenes->isLoaded(QStringLiteral("table")));
+    EXPECT_EQ(count("dealer.created"), 0);
+    EXPECT_TRUE(heard.empty());
+
+    journal.clear();
+    table.setAllowSceneActivation(true);
+    ASSERT_TRUE(finish(table));
+    step();
+    EXPECT_DOUBLE_EQ(table.progress(), 1);
+    EXPECT_FALSE(table.failed());
+    EXPECT_EQ(journal, (std::vector<QString>{"dealer.created", "seat.created", "dealer.started", "seat.started"}));
+    EXPECT_EQ(heard, std::vector<QString>{"awaited table"});
+    EXPECT_EQ(scenes->activeScene().name(), "main");
+    ASSERT_EQ(scenes->loadedScenes().size(), 2u);
+    EXPECT_EQ(scenes->loadedScenes().back().root()->parentItem(), window->contentItem());
+    EXPECT_EQ(scenes->loadedScenes().back().root()->size(), QSizeF(window->contentItem()->size()));
+
+    EXPECT_TRUE(scenes->setActiveScene(QStringLiteral("table")));
+    journal.clear();
+    const Scene loaded = scenes->scene(QStringLiteral("table"));
+    const SceneOperation unload = scenes->unloadScene(QStringLiteral("table"));
+    EXPECT_EQ(journal, (std::vector<QString>{"seat.destroying", "dealer.destroying"}));
+    EXPECT_EQ(scenes->activeScene().name(), "main");
+    ASSERT_TRUE(finish(unload));
+    EXPECT_FALSE(loaded.isLoaded());
+    EXPECT_FALSE(scenes->isLoaded(QStringLiteral("table")));
+    EXPECT_EQ(count("lobby.destroying"), 0);
+}
+
+TEST_F(SceneManagerTest, ASingleLoadReplacesEverySceneWhileKeptObjectsLiveOn)
+{
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    ASSERT_TRUE(finish(scenes->loadSceneAdditive(QStringLiteral("table"), true)));
+    auto* channel = scenes->scene(QStringLiteral("main")).root()->findChild<QQuickItem*>(QStringLiteral("channel"));
+    auto* ticker = channel->findChild<Actor*>(QStringLiteral("ticker"));
+    channel->setX(30);
+    scenes->keepAcrossScenes(channel);
+    EXPECT_DOUBLE_EQ(channel->x(), 30);
+
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("table"))));
+    run(0.1s);
+    EXPECT_EQ(count("lobby.destroying"), 1);
+    EXPECT_EQ(count("dealer.destroying"), 1);  // the old copy of the table went too
+    EXPECT_EQ(count("ticker.destroying"), 0);
+    ASSERT_TRUE(ticker);
+    EXPECT_TRUE(ticker->isActive());
+    const int frames = ticker->frames;
+    step();
+    EXPECT_GT(ticker->frames, frames);
+    ticker->setProperty("level", 7);  // bindings of the kept part still run
+    EXPECT_EQ(channel->property("level").toInt(), 7);
+    EXPECT_EQ(scenes->loadedScenes().size(), 1u);
+    EXPECT_EQ(scenes->activeScene().name(), "table");
+}
+
+TEST_F(SceneManagerTest, RefusalsAreDoneAndFailedAndChangeNothing)
+{
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    const SceneOperation refused[] = {
+        scenes->loadScene(QStringLiteral("nowhere")),
+        scenes->loadScene(42),
+        scenes->loadSceneAdditive(QStringLiteral("main"), true),
+        scenes->unloadScene(QStringLiteral("table")),
+    };
+    for (const auto& operation : refused) {
+        EXPECT_TRUE(operation.isDone());
+        EXPECT_TRUE(operation.failed());
+    }
+    const SceneOperation broken = scenes->loadScene(QStringLiteral("broken"));
+    ASSERT_TRUE(finish(broken));
+    EXPECT_TRUE(broken.failed());
+    EXPECT_FALSE(scenes->setActiveScene(QStringLiteral("table")));
+    EXPECT_EQ(scenes->activeScene().name(), "main");
+    EXPECT_EQ(scenes->loadedScenes().size(), 1u);
+    EXPECT_EQ(count("lobby.destroying"), 0);
+}
+
+#include "SceneManagerTest.moc"
