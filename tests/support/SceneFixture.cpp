@@ -24,6 +24,10 @@ QQuickItem* SceneFixture::load(const QByteArray& source, const QVariantMap& prop
 {
     QQmlComponent component(&qml);
     component.setData(source, QUrl(QStringLiteral("qrc:/test/Scene.qml")));
+    if (component.isError()) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
     QObject* object = component.createWithInitialProperties(properties);
     m_root = qobject_cast<QQuickItem*>(object);
     EXPECT_TRUE(m_root) << component.errorString().toStdString();
