@@ -16,6 +16,7 @@ class Ping;
 class QQmlComponent;
 class QQuickItem;
 class ScreenLock;
+class Selectable;
 
 /// The small tools every screen uses: coloured text, amount texts and their
 /// parsing, objects made from templates, delays and button cool-downs, links,
@@ -86,10 +87,10 @@ public:
 
     // Buttons and timing
 
-    /// The button takes taps exactly when `isclock` is false; its picture takes `color`.
-    static void ChangeStatusButton(QQuickItem* button, const QColor& color, bool isclock);
+    /// The button is interactable exactly when `isclock` is false; its picture takes `color`.
+    static void ChangeStatusButton(Selectable* button, const QColor& color, bool isclock);
     /// Locks the button tinted `colorDisable` for `time`, then unlocks it white.
-    static Routine DisableButtonFollowTime(QQuickItem* objBT, QColor colorDisable, Seconds time, Action CallbackFinish = {});
+    static Routine DisableButtonFollowTime(Selectable* objBT, QColor colorDisable, Seconds time, Action CallbackFinish = {});
     /// Runs `action` after `time` of game time.
     static Routine ActiveStartCount(Seconds time, Action action);
     /// Whether more than `timeOut` has passed since `lastTime` (seconds of the

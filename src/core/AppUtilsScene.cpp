@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "Picture.h"
+#include "Selectable.h"
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -10,17 +11,6 @@
 Q_DECLARE_LOGGING_CATEGORY(lcAppUtils)
 
 namespace {
-/// The picture a button is drawn with: the button itself, or its first picture child.
-Picture* imageOf(QQuickItem* button)
-{
-    if (auto* picture = qobject_cast<Picture*>(button))
-        return picture;
-    for (QQuickItem* child : button->childItems())
-        if (auto* picture = qobject_cast<Picture*>(child))
-            return picture;
-    return nullptr;
-}
-
 QQuickItem* instantiateUnder(QQmlComponent& objPlayer, QQuickItem* folderParent)
 {
     Engine* engine = Engine::of(folderParent);
@@ -97,18 +87,20 @@ void AppUtils::ShowGameObjectFollowIndex(const QList<QQuickItem*>& list, qsizety
             list[i]->setVisible(i == index);
 }
 
-void AppUtils::ChangeStatusButton(QQuickItem* button, const QColor& color, bool isclock)
+void AppUtils::ChangeStatusButton(Selectable* button, const QColor& color, bool isclock)
 {
     if (!button)
         return;
-    button->setEnabled(!isclock);
-    if (Picture* image = imageOf(button))
+    // Not interactable rather than disabled: a locked button still takes the
+    // tap, so it never falls through to what lies beneath.
+    button->setInteractable(!isclock);
+    if (Picture* image = button->picture())
         image->setColor(color);
 }
 
-Routine AppUtils::DisableButtonFollowTime(QQuickItem* objBT, QColor colorDisable, Seconds time, Action CallbackFinish)
+Routine AppUtils::DisableButtonFollowTime(Selectable* objBT, QColor colorDisable, Seconds time, Action CallbackFinish)
 {
-    const QPointer<QQuickItem> button(objBT);
+    const QPointer<Selectable> button(objBT);
     ChangeStatusButton(button, colorDisable, true);
     co_await wait(time);
     // White whatever the tint was before: the cool-down ends in the button's plain look.

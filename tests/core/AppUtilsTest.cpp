@@ -1,4 +1,5 @@
 #include "AppUtils.h"
+#include "Button.h"
 #include "Component.h"
 #include "HttpTransport.h"
 #include "Picture.h"
@@ -38,19 +39,24 @@ import Halvex.Engine
 import Test
 Item {
     Screen { objectName: "screen" }
-    Picture { objectName: "button"; width: 80; height: 80; color: "red" }
+    Button {
+        objectName: "button"; width: 80; height: 80; picture: art
+        Picture { id: art; objectName: "art"; anchors.fill: parent; color: "red" }
+    }
     Item { objectName: "rows"; x: 200; y: 100 }
 })");
         screen = find<Screen>("screen");
-        button = find<Picture>("button");
+        button = find<Button>("button");
+        art = find<Picture>("art");
         rows = find<QQuickItem>("rows");
-        ASSERT_TRUE(screen && button && rows);
+        ASSERT_TRUE(screen && button && art && rows);
         step();
     }
     void TearDown() override { AppUtils::setServices({}); }
 
     Screen* screen = nullptr;
-    Picture* button = nullptr;
+    Button* button = nullptr;
+    Picture* art = nullptr;
     QQuickItem* rows = nullptr;
 };
 
@@ -62,13 +68,13 @@ TEST_F(AppUtilsTest, ACoolDownLocksTheButtonThenLeavesItWhite)
 {
     bool finished = false;
     screen->run(AppUtils::DisableButtonFollowTime(button, Qt::gray, 1s, [&] { finished = true; }));
-    EXPECT_FALSE(button->isEnabled());
-    EXPECT_EQ(button->color(), QColor(Qt::gray));
+    EXPECT_FALSE(button->interactable());
+    EXPECT_EQ(art->color(), QColor(Qt::gray));
     run(0.9s);
-    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->interactable());
     run(0.2s);
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(button->color(), QColor(Qt::white));  // not the red it had before
+    EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(art->color(), QColor(Qt::white));  // not the red it had before
     EXPECT_TRUE(finished);
 }
 
