@@ -1,12 +1,22 @@
 #include "App.h"
 
+#include "AppUtils.h"
+#include "CachingPlayerPrefs.h"
+#include "GameBase.h"
+
+#include <QDir>
 #include <QLoggingCategory>
 #include <QQmlContext>
+#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcApp, "halvex.app")
 
-App::App(Time time)
+App::App(Time time, std::optional<LaunchOptions> options) : m_options(std::move(options))
 {
+    m_dataDir = m_options ? m_options->dataDir
+                          : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                                + QStringLiteral("/offline");
+    QDir().mkpath(m_dataDir);
     m_qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine = std::make_unique<Engine>(m_qml);
     // The stepped driver must exist before the window does.
@@ -14,6 +24,7 @@ App::App(Time time)
         m_stepped = std::make_unique<SteppedDriver>(*m_engine);
     else
         m_realTime = std::make_unique<RealTimeDriver>(*m_engine);
+    wireServices();
     m_window = std::make_unique<QQuickView>(&m_qml, nullptr);
     m_window->setTitle(QStringLiteral("Halvex"));
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -21,8 +32,34 @@ App::App(Time time)
     m_window->setColor(QColor(0x10, 0x04, 0x04));
 }
 
+void App::wireServices()
+{
+    m_settings = std::make_unique<SettingsStore>(m_dataDir + QStringLiteral("/settings.json"));
+    m_device = std::make_unique<Device>(m_dataDir);
+    const QSslCertificate trusted = m_options ? m_options->portal.trustedCertificate : QSslCertificate();
+    m_http = std::make_unique<HttpTransport>(m_engine->scheduler(), trusted);
+    m_ping = std::make_unique<Ping>(m_engine->scheduler());
+    GameBase::Setup setup;
+    setup.model = m_device->model();
+    setup.deviceUuid = m_device->uniqueId();
+    if (m_options) {
+        setup.apiKey = m_options->portal.apiKey;
+        setup.apiSecret = m_options->portal.apiSecret;
+    }
+    GameBase::initialise(setup);
+    CachingPlayerPrefs::getInstance().setStore(m_settings.get());
+    AppUtils::Services services;
+    services.ping = m_ping.get();
+    services.http = m_http.get();
+    if (m_options)
+        services.reachabilityUrl = m_options->portal.reachabilityUrl;
+    AppUtils::setServices(services);
+}
+
 App::~App()
 {
+    AppUtils::setServices({});
+    CachingPlayerPrefs::getInstance().setStore(nullptr);
     m_window.reset();
     m_realTime.reset();
     m_stepped.reset();

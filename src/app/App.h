@@ -1,19 +1,27 @@
 #pragma once
+#include "Device.h"
 #include "Engine.h"
 #include "FrameDriver.h"
+#include "HttpTransport.h"
+#include "LaunchOptions.h"
+#include "Ping.h"
+#include "SettingsStore.h"
 #include "Wallet.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
 #include <memory>
+#include <optional>
 
-/// The whole client in one object: the QML engine, the game engine, the window
-/// and the first scene. `halvex`, `halvex-drive` and the tests build it alike;
-/// only the frame driver differs.
+/// The whole client in one object: the QML engine, the game engine, the device
+/// services, the window and the first scene. `halvex`, `halvex-drive` and the
+/// tests build it alike; only the frame driver differs.
 class App {
 public:
     enum class Time { RealTime, Stepped };
-    explicit App(Time time);
+    /// Without `options` the client has no portal: it shows its first scene only,
+    /// keeping its settings in a folder of its own.
+    explicit App(Time time, std::optional<LaunchOptions> options = std::nullopt);
     ~App();
 
     /// Loads the first scene; false, with the reason logged, if it cannot.
@@ -25,14 +33,25 @@ public:
     /// The hand-stepped driver, or null in real time.
     SteppedDriver* stepper() { return m_stepped.get(); }
     Wallet& wallet() { return m_wallet; }
+    SettingsStore& settings() { return *m_settings; }
+    Device& device() { return *m_device; }
+    const std::optional<LaunchOptions>& options() const { return m_options; }
 
     static constexpr QSize canvas{1280, 720};
 
 private:
+    void wireServices();
+
+    std::optional<LaunchOptions> m_options;
+    QString m_dataDir;
     QQmlEngine m_qml;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<SteppedDriver> m_stepped;
     std::unique_ptr<RealTimeDriver> m_realTime;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<Device> m_device;
+    std::unique_ptr<HttpTransport> m_http;
+    std::unique_ptr<Ping> m_ping;
     std::unique_ptr<QQuickView> m_window;
     Wallet m_wallet;
 };

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
         if (!options)
             return 2;
     }
-    App app(App::Time::RealTime);
+    App app(App::Time::RealTime, options);
     if (!app.start())
         return 1;
     app.window().show();
