@@ -1,7 +1,9 @@
 # Packing content bundles: each bundle is one `rcc --binary` file, and one
 # manifest lists every bundle's file, SHA-256 and size.
 #
-#   halvex_bundle(prefabs/texture BASE dir OUTPUT_DIR dir FILES a.svg b.svg OUT var)
+#   halvex_bundle(prefabs/texture BASE dir... OUTPUT_DIR dir FILES a.svg b.svg OUT var)
+#
+# A file is named in its bundle by its path under the first BASE that holds it.
 #   halvex_manifest(target OUTPUT_DIR dir BUNDLES prefabs/texture prefabs/music)
 #
 # Bundles are written without timestamps, so the same sources give the same
@@ -10,13 +12,22 @@
 set(HALVEX_CONTENT_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(halvex_bundle name)
-  cmake_parse_arguments(ARG "" "BASE;OUTPUT_DIR;OUT" "FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT_DIR;OUT" "BASE;FILES" ${ARGN})
   string(REPLACE "/" "_" stem ${name})
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/bundles/${stem}.qrc)
   set(rcc ${ARG_OUTPUT_DIR}/${name}.rcc)
   set(body "<RCC>\n  <qresource prefix=\"/\">\n")
   foreach(file IN LISTS ARG_FILES)
-    file(RELATIVE_PATH alias ${ARG_BASE} ${file})
+    set(alias "")
+    foreach(base IN LISTS ARG_BASE)
+      string(FIND ${file} ${base}/ at)
+      if(at EQUAL 0 AND alias STREQUAL "")
+        file(RELATIVE_PATH alias ${base} ${file})
+      endif()
+    endforeach()
+    if(alias STREQUAL "")
+      message(FATAL_ERROR "bundle ${name}: ${file} is under none of its bases")
+    endif()
     string(APPEND body "    <file alias=\"${alias}\">${file}</file>\n")
   endforeach()
   string(APPEND body "  </qresource>\n</RCC>\n")
