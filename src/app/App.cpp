@@ -2,6 +2,7 @@
 
 #include "AppUtils.h"
 #include "CachingPlayerPrefs.h"
+#include "Fonts.h"
 #include "GameBase.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ void App::wireServices()
     const QSslCertificate trusted = m_options ? m_options->portal.trustedCertificate : QSslCertificate();
     m_http = std::make_unique<HttpTransport>(m_engine->scheduler(), trusted);
     m_ping = std::make_unique<Ping>(m_engine->scheduler());
+    m_audio = std::make_unique<AudioPlayer>(*m_engine);
     GameBase::Setup setup;
     setup.model = m_device->model();
     setup.deviceUuid = m_device->uniqueId();
@@ -58,6 +60,7 @@ void App::wireServices()
 
 App::~App()
 {
+    m_scenes.reset();
     AppUtils::setServices({});
     CachingPlayerPrefs::getInstance().setStore(nullptr);
     m_window.reset();
@@ -67,6 +70,7 @@ App::~App()
 
 bool App::start()
 {
+    Fonts::load();
     m_window->setInitialProperties({{QStringLiteral("wallet"), QVariant::fromValue(&m_wallet)}});
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/Main.qml")));
     if (m_window->status() != QQuickView::Ready) {
@@ -74,7 +78,11 @@ bool App::start()
             qCCritical(lcApp).noquote() << error.toString();
         return false;
     }
+    auto* canvas = m_window->rootObject()->findChild<QQuickItem*>(QStringLiteral("canvas"));
+    m_scenes = std::make_unique<SceneManager>(*m_engine, canvas);
+    m_scenes->registerScene(QStringLiteral("Title"), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/TitleScene.qml")));
     m_engine->flush();
+    m_scenes->loadScene(QStringLiteral("Title"));
     if (m_realTime)
         m_realTime->start();
     return true;

@@ -1,10 +1,12 @@
 #pragma once
+#include "AudioPlayer.h"
 #include "Device.h"
 #include "Engine.h"
 #include "FrameDriver.h"
 #include "HttpTransport.h"
 #include "LaunchOptions.h"
 #include "Ping.h"
+#include "SceneManager.h"
 #include "SettingsStore.h"
 #include "Wallet.h"
 
@@ -35,6 +37,8 @@ public:
     Wallet& wallet() { return m_wallet; }
     SettingsStore& settings() { return *m_settings; }
     Device& device() { return *m_device; }
+    SceneManager& scenes() { return *m_scenes; }
+    AudioPlayer& audio() { return *m_audio; }
     const std::optional<LaunchOptions>& options() const { return m_options; }
 
     static constexpr QSize canvas{1280, 720};
@@ -52,6 +56,8 @@ private:
     std::unique_ptr<Device> m_device;
     std::unique_ptr<HttpTransport> m_http;
     std::unique_ptr<Ping> m_ping;
+    std::unique_ptr<AudioPlayer> m_audio;
     std::unique_ptr<QQuickView> m_window;
+    std::unique_ptr<SceneManager> m_scenes;
     Wallet m_wallet;
 };

@@ -24,9 +24,6 @@ Item {
         height: 720
         anchors.centerIn: parent
         scale: Math.min(root.width / width, root.height / height)
-
-        TitleScene {
-            anchors.fill: parent
-        }
+        // Scenes are loaded into the canvas by the scene manager.
     }
 }
