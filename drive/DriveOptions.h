@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+/// The driving tool's command line:
+///   halvex-drive [--settings FILE] [--data-dir DIR] [--seed N] [SCRIPT]
+struct DriveOptions {
+    QString settingsFile;
+    QString dataDir;
+    std::optional<quint64> seed;
+    /// The script to read; standard input when empty.
+    QString script;
+    bool help = false;
+
+    /// With a settings file the app talks to a portal outside the process, on
+    /// its own time, so the drive runs in real time too.
+    bool realTime() const { return !settingsFile.isEmpty(); }
+
+    /// Reads `arguments` (the program's name first), or says what is wrong with them.
+    static std::variant<DriveOptions, QString> parse(const QStringList& arguments);
+    static QString usage();
+};

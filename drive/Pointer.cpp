@@ -1,0 +1,67 @@
+#include "Pointer.h"
+
+#include "Waiter.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+constexpr quint64 tapSpacingMs = 1000;
+constexpr quint64 frameMs = 16;
+}  // namespace
+
+void Pointer::sendMouse(QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, scenePoint, scenePoint, m_window.mapToGlobal(scenePoint), button, buttons,
+                      Qt::NoModifier);
+    event.setTimestamp(m_timestamp);
+    QCoreApplication::sendEvent(&m_window, &event);
+}
+
+void Pointer::tap(QPointF scenePoint)
+{
+    m_timestamp += tapSpacingMs;
+    sendMouse(QEvent::MouseMove, scenePoint, Qt::NoButton);
+    sendMouse(QEvent::MouseButtonPress, scenePoint, Qt::LeftButton);
+    m_waiter.settle();
+    m_timestamp += frameMs;
+    sendMouse(QEvent::MouseButtonRelease, scenePoint, Qt::NoButton);
+    m_waiter.settle();
+}
+
+bool Pointer::type(const QString& text, const QQuickItem& input)
+{
+    QQuickItem* focus = m_window.activeFocusItem();
+    if (!focus || (focus != &input && !input.isAncestorOf(focus))
+        || !focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
+        return false;
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(focus, &event);
+    m_waiter.settle();
+    return true;
+}
+
+bool Pointer::pressKey(Qt::Key key)
+{
+    // Delivery accepts a key event only when an item handles it.
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    down.ignore();
+    QCoreApplication::sendEvent(&m_window, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    up.ignore();
+    QCoreApplication::sendEvent(&m_window, &up);
+    return down.isAccepted() || up.isAccepted();
+}
+
+void Pointer::back()
+{
+    if (!pressKey(Qt::Key_Back))
+        pressKey(Qt::Key_Escape);
+    m_waiter.settle();
+}

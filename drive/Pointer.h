@@ -1,0 +1,33 @@
+#pragma once
+#include <QPointF>
+#include <QString>
+
+class QQuickItem;
+class QQuickWindow;
+class Waiter;
+
+/// Input as a player's finger, keyboard and back key give it, delivered to the
+/// window as real events so that every handler on the way sees them.
+class Pointer {
+public:
+    Pointer(QQuickWindow& window, Waiter& waiter) : m_window(window), m_waiter(waiter) {}
+
+    /// A press and, a frame later, a release at `scenePoint`.
+    void tap(QPointF scenePoint);
+    /// Commits `text` to the focused input as an input method does, so that
+    /// Vietnamese arrives whole; false unless the focus is in `input` and takes text.
+    bool type(const QString& text, const QQuickItem& input);
+    /// The back key; when nothing takes it, Escape, which stands for it on a desktop.
+    void back();
+
+private:
+    /// A press and a release of `key`; whether an item took either.
+    bool pressKey(Qt::Key key);
+    void sendMouse(QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons);
+
+    QQuickWindow& m_window;
+    Waiter& m_waiter;
+    // Taps are spaced well beyond the double-click interval, so that two
+    // steps are never read as one double tap.
+    quint64 m_timestamp = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "Script.h"
+
+#include <QStringList>
+#include <vector>
+
+class QQuickItem;
+class QQuickWindow;
+
+/// What a player sees in a window. An item is shown when it and its ancestors
+/// are visible and not fully transparent, and some of it lies inside the window
+/// and inside every ancestor that clips.
+class Screen {
+public:
+    explicit Screen(QQuickWindow& window) : m_window(window) {}
+
+    /// The texts of the shown labels, in scene order.
+    QStringList texts() const;
+    /// The shown items that `target` names, in scene order: labels whose text
+    /// contains it, or objects of that name.
+    std::vector<QQuickItem*> shown(const Target& target) const;
+    bool isShown(const QQuickItem* item) const;
+
+private:
+    QQuickWindow& m_window;
+};

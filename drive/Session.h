@@ -1,0 +1,33 @@
+#pragma once
+#include "Answer.h"
+#include "Clock.h"
+#include "Pointer.h"
+#include "Screen.h"
+#include "Script.h"
+
+class QQuickWindow;
+class Waiter;
+
+/// One drive through a window: the screen it reads, the pointer it taps with,
+/// and the app time it lets pass. The app keeps running from step to step.
+class Session {
+public:
+    /// No step waits longer than this for what it needs.
+    static constexpr Seconds stepLimit{10.0};
+
+    Session(QQuickWindow& window, Waiter& waiter) : m_window(window), m_waiter(waiter), m_screen(window), m_pointer(window, waiter) {}
+
+    /// Performs `step` after a frame in which the last one lands, and answers it.
+    Answer perform(const Step& step);
+
+    QQuickWindow& window() { return m_window; }
+    Waiter& waiter() { return m_waiter; }
+    const Screen& screen() const { return m_screen; }
+    Pointer& pointer() { return m_pointer; }
+
+private:
+    QQuickWindow& m_window;
+    Waiter& m_waiter;
+    Screen m_screen;
+    Pointer m_pointer;
+};

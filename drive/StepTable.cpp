@@ -1,0 +1,141 @@
+#include "StepTable.h"
+
+#include "Aim.h"
+#include "Answer.h"
+#include "Session.h"
+#include "Waiter.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <array>
+
+namespace {
+
+QString afterTheLimit(const QString& why)
+{
+    return QStringLiteral("%1 after %2 s").arg(why).arg(Session::stepLimit.count());
+}
+
+struct Tappable {
+    QQuickItem* item = nullptr;
+    QPointF point;
+};
+
+// Waits until some shown item that `target` names can be tapped; it and the
+// point, or why not as the wait ended.
+std::optional<Tappable> aimAt(Session& session, const Target& target, QString& why)
+{
+    std::optional<Tappable> found;
+    session.waiter().waitUntil(
+        [&] {
+            why = target.spelled() + QStringLiteral(" is not shown");
+            for (QQuickItem* item : session.screen().shown(target)) {
+                const Aim aim = Aim::at(item);
+                if (aim.point) {
+                    found = Tappable{item, *aim.point};
+                    return true;
+                }
+                why = target.spelled() + u' ' + aim.why;
+            }
+            return false;
+        },
+        Session::stepLimit);
+    return found;
+}
+
+Answer tap(Session& session, const Step& step)
+{
+    QString why;
+    const auto found = aimAt(session, step.target(), why);
+    if (!found)
+        return Answer::failure(afterTheLimit(why));
+    session.pointer().tap(found->point);
+    return Answer::success();
+}
+
+Answer type(Session& session, const Step& step)
+{
+    QString why;
+    const auto found = aimAt(session, step.target(), why);
+    if (!found)
+        return Answer::failure(afterTheLimit(why));
+    session.pointer().tap(found->point);
+    if (!session.pointer().type(step.text(), *found->item))
+        return Answer::failure(step.target().spelled() + QStringLiteral(" takes no text"));
+    return Answer::success();
+}
+
+Answer see(Session& session, const Step& step)
+{
+    const Target target = step.target();
+    const bool shown = session.waiter().waitUntil([&] { return !session.screen().shown(target).empty(); },
+                                                  Session::stepLimit);
+    return shown ? Answer::success() : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is not shown")));
+}
+
+Answer gone(Session& session, const Step& step)
+{
+    const Target target = step.target();
+    const bool hidden = session.waiter().waitUntil([&] { return session.screen().shown(target).empty(); },
+                                                   Session::stepLimit);
+    return hidden ? Answer::success() : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is still shown")));
+}
+
+Answer wait(Session& session, const Step& step)
+{
+    const double seconds = *Script::seconds(step.argument());
+    if (seconds < 0 || seconds > Session::stepLimit.count())
+        return Answer::failure(QStringLiteral("a wait lasts from 0 to %1 s").arg(Session::stepLimit.count()));
+    session.waiter().pass(Seconds(seconds));
+    return Answer::success();
+}
+
+Answer back(Session& session, const Step&)
+{
+    session.pointer().back();
+    return Answer::success();
+}
+
+Answer shot(Session& session, const Step& step)
+{
+    const QImage image = session.window().grabWindow();
+    if (image.isNull())
+        return Answer::failure(QStringLiteral("the window gives no picture"));
+    if (!image.save(step.argument(), "PNG"))
+        return Answer::failure(QStringLiteral("cannot write %1").arg(step.argument()));
+    return Answer::success();
+}
+
+Answer texts(Session& session, const Step&)
+{
+    const QJsonArray array = QJsonArray::fromStringList(session.screen().texts());
+    return Answer::success(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+constexpr std::array steps{
+    StepKind{QLatin1String("tap"), Shape::Target, tap},
+    StepKind{QLatin1String("type"), Shape::TargetAndText, type},
+    StepKind{QLatin1String("see"), Shape::Target, see},
+    StepKind{QLatin1String("gone"), Shape::Target, gone},
+    StepKind{QLatin1String("wait"), Shape::Seconds, wait},
+    StepKind{QLatin1String("back"), Shape::Nothing, back},
+    StepKind{QLatin1String("shot"), Shape::Path, shot},
+    StepKind{QLatin1String("texts"), Shape::Nothing, texts},
+};
+
+}  // namespace
+
+namespace StepTable {
+
+const StepKind* find(QStringView verb)
+{
+    for (const StepKind& kind : steps)
+        if (verb == kind.verb)
+            return &kind;
+    return nullptr;
+}
+
+}  // namespace StepTable

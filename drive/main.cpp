@@ -1,0 +1,74 @@
+#include "App.h"
+#include "DriveOptions.h"
+#include "QmlWarnings.h"
+#include "RealTimeWaiter.h"
+#include "ScriptRunner.h"
+#include "Session.h"
+#include "SteppedWaiter.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// Offscreen unless told otherwise; stepped frames need the render loop on the
+// main thread.
+void prepareDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+int drive(const DriveOptions& options, std::istream& script, const QmlWarnings& warnings)
+{
+    App app(options.realTime() ? App::Time::RealTime : App::Time::Stepped);
+    if (!app.start())
+        return 2;
+    app.window().show();
+    app.window().requestActivate();
+    std::unique_ptr<Waiter> waiter;
+    if (options.realTime())
+        waiter = std::make_unique<RealTimeWaiter>(app.engine());
+    else
+        waiter = std::make_unique<SteppedWaiter>(*app.stepper());
+    Session session(app.window(), *waiter);
+    return ScriptRunner(session, warnings, std::cout, std::cerr).run(script);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    prepareDisplay();
+    QmlWarnings warnings;
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Halvex"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));
+
+    const auto parsed = DriveOptions::parse(QGuiApplication::arguments());
+    if (const auto* error = std::get_if<QString>(&parsed)) {
+        std::cerr << "halvex-drive: " << error->toStdString() << "\n" << DriveOptions::usage().toStdString();
+        return 2;
+    }
+    const auto& options = std::get<DriveOptions>(parsed);
+    if (options.help) {
+        std::cout << DriveOptions::usage().toStdString();
+        return 0;
+    }
+    if (options.script.isEmpty())
+        return drive(options, std::cin, warnings);
+    std::ifstream script(options.script.toStdString());
+    if (!script) {
+        std::cerr << "halvex-drive: cannot read " << options.script.toStdString() << "\n";
+        return 2;
+    }
+    return drive(options, script, warnings);
+}

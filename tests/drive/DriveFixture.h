@@ -1,0 +1,37 @@
+#pragma once
+#include "QmlWarnings.h"
+#include "SceneFixture.h"
+#include "ScriptRunner.h"
+#include "Session.h"
+#include "SteppedWaiter.h"
+
+#include <QStringList>
+#include <sstream>
+
+/// A shown window on the hand-stepped clock, driven by scripts as the tool
+/// drives the app.
+class DriveFixture : public SceneFixture {
+protected:
+    DriveFixture()
+    {
+        window->show();
+        window->requestActivate();
+    }
+
+    /// Runs `script`; its answers, one a line. The exit status lands in `status`.
+    QStringList drive(const char* script)
+    {
+        std::istringstream in(script);
+        std::ostringstream out;
+        status = ScriptRunner(session, warnings, out, log).run(in);
+        return QString::fromStdString(out.str()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    double now() const { return engine->clock().unscaledTime(); }
+
+    QmlWarnings warnings;
+    SteppedWaiter waiter{*driver};
+    Session session{*window, waiter};
+    std::ostringstream log;
+    int status = -1;
+};

@@ -1,0 +1,73 @@
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+// The tool itself, on the app's first scene, as a developer runs it.
+namespace {
+
+struct DriveRun {
+    int exitCode = -1;
+    QStringList answers;
+    QString log;
+};
+
+DriveRun runDrive(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(QStringLiteral(HALVEX_DRIVE), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60'000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(DriveToolTest, ReadsAndPhotographsTheFirstScene)
+{
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("title.png"));
+    const QString script = dir.filePath(QStringLiteral("title.drive"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("see \"Halvex\"\nsee #version\ntexts\nshot \"%1\"\n").arg(shot).toUtf8());
+    file.close();
+
+    const DriveRun run = runDrive({script});
+    ASSERT_EQ(run.answers.size(), 4) << run.log.toStdString();
+    EXPECT_EQ(run.answers[0], "ok");
+    EXPECT_EQ(run.answers[1], "ok");
+    ASSERT_TRUE(run.answers[2].startsWith("ok ["));
+    const QJsonArray texts = QJsonDocument::fromJson(run.answers[2].mid(3).toUtf8()).array();
+    EXPECT_EQ(texts, QJsonArray({"Halvex", "Phiên bản " HALVEX_VERSION}));
+    EXPECT_EQ(run.answers[3], "ok");
+    EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+
+    const QImage image(shot);
+    EXPECT_EQ(image.size(), QSize(1280, 720));
+    // The brand's gold is on it, not only the backdrop.
+    EXPECT_EQ(image.pixelColor(640, 330).name(), "#ffc800");
+}
+
+TEST(DriveToolTest, KeepsAnsweringAfterAFailureAndExitsNonZero)
+{
+    const DriveRun run = runDrive({}, "see \"nothing\"\nsee #title_scene\n");
+    EXPECT_EQ(run.answers, QStringList({R"(fail: "nothing" is not shown after 10 s)", "ok"}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.log.contains(R"(line 1: see "nothing")")) << run.log.toStdString();
+}
+
+TEST(DriveToolTest, RefusesABadCommandLineWithOneClearLine)
+{
+    const DriveRun run = runDrive({QStringLiteral("--seed"), QStringLiteral("many")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.log.startsWith("halvex-drive: --seed takes a whole number")) << run.log.toStdString();
+    EXPECT_TRUE(run.answers.isEmpty());
+}

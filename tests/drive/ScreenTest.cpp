@@ -1,0 +1,65 @@
+#include "DriveFixture.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+class ScreenTest : public DriveFixture {};
+
+// Labels a player can and cannot see. Labels get explicit sizes so that only
+// where they are decides.
+constexpr auto scene = R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Label { x: 20; y: 20; width: 300; height: 40; text: "Shown" }
+    Label { x: 20; y: 80; width: 300; height: 40; text: "" }
+    Item { visible: false
+        Label { objectName: "in_hidden"; x: 20; y: 140; width: 300; height: 40; text: "Hidden parent" } }
+    Item { opacity: 0
+        Label { x: 20; y: 200; width: 300; height: 40; text: "Transparent parent" } }
+    Label { x: 1300; y: 20; width: 300; height: 40; text: "Off the window" }
+    Label { x: 1270; y: 260; width: 300; height: 40; text: "Partly inside" }
+    Item { x: 20; y: 320; width: 300; height: 40; clip: true
+        Label { y: 60; width: 300; height: 40; text: "Scrolled away" } }
+    Rectangle { objectName: "panel"; x: 400; y: 400; width: 100; height: 100; color: "black"
+        Label { width: 100; height: 40; text: "Covered but there" } }
+    Rectangle { x: 400; y: 400; width: 100; height: 100; color: "white" }
+})";
+}  // namespace
+
+TEST_F(ScreenTest, TextsAreThoseOfLabelsInSightInSceneOrder)
+{
+    load(scene);
+    EXPECT_EQ(drive("texts\nsee #panel\ngone #in_hidden\ngone \"Scrolled\"\nsee \"Partly\""),
+              QStringList({R"(ok ["Shown","Partly inside","Covered but there"])", "ok", "ok", "ok", "ok"}));
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(ScreenTest, SeeAndGoneWaitForTheSceneAtMostTenSecondsOfAppTime)
+{
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    property real t: 0
+    NumberAnimation on t { to: 3; duration: 3000 }
+    Label { visible: t >= 2; width: 300; height: 40; text: "Later" }
+    Label { visible: t < 3; width: 300; height: 40; text: "Soon gone" }
+})");
+    const double start = now();
+    EXPECT_EQ(drive("see \"Later\""), QStringList({"ok"}));
+    EXPECT_NEAR(now() - start, 2.0, 0.1);
+    EXPECT_EQ(drive("gone \"Soon\""), QStringList({"ok"}));
+    EXPECT_NEAR(now() - start, 3.0, 0.1);
+    EXPECT_EQ(drive("see \"Never\"\ngone \"Later\""),
+              QStringList({R"(fail: "Never" is not shown after 10 s)", R"(fail: "Later" is still shown after 10 s)"}));
+    EXPECT_NEAR(now() - start, 23.0, 0.2);
+    EXPECT_EQ(status, 1);
+}
+
+TEST_F(ScreenTest, WaitLetsAppTimePass)
+{
+    load("import QtQuick\nItem {}");
+    const double start = now();
+    EXPECT_EQ(drive("wait 2.5\nwait 0"), QStringList({"ok", "ok"}));
+    EXPECT_NEAR(now() - start, 2.5, 0.1);
+}

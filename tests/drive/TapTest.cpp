@@ -1,0 +1,111 @@
+#include "DriveFixture.h"
+
+namespace {
+class TapTest : public DriveFixture {
+protected:
+    int taps(const char* name) const { return find<QQuickItem>(QString::fromLatin1(name))->property("taps").toInt(); }
+};
+
+// Buttons in the shapes scenes build them. Each counts its taps and remembers
+// where the last one landed.
+constexpr auto scene = R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    component Button: Rectangle {
+        property int taps: 0
+        property real tapX: -1
+        width: 200; height: 80; color: "#0A5E45"
+        MouseArea { anchors.fill: parent; onClicked: (mouse) => { parent.taps++; parent.tapX = mouse.x } }
+    }
+
+    // A label on a button whose mouse area lies over it without drawing.
+    Rectangle { objectName: "play"; property int taps: 0
+        x: 20; y: 20; width: 200; height: 80; color: "#0A5E45"
+        Label { anchors.centerIn: parent; width: 160; height: 40; text: "Chơi ngay" }
+        MouseArea { anchors.fill: parent; onClicked: parent.taps++ } }
+
+    Button { objectName: "half"; x: 20; y: 120 }
+    Rectangle { x: 120; y: 120; width: 200; height: 80; color: "#3A1712" }
+
+    Button { objectName: "covered"; x: 20; y: 220 }
+    Rectangle { x: 0; y: 200; width: 400; height: 140; color: "#070101" }
+
+    Button { objectName: "disabled"; x: 20; y: 360; enabled: false }
+    Button { objectName: "appearing"; x: 20; y: 460; visible: t >= 1
+        property real t: 0
+        NumberAnimation on t { to: 1; duration: 1000 } }
+
+    Rectangle { objectName: "handled"; property int taps: 0
+        x: 300; y: 460; width: 120; height: 80; color: "#0A5E45"
+        TapHandler { onTapped: parent.taps++ } }
+
+    // A negative z draws a child behind its parent.
+    Rectangle { x: 500; y: 20; width: 200; height: 80; color: "#3A1712"
+        Button { objectName: "behind"; z: -1; anchors.fill: parent } }
+})";
+}  // namespace
+
+TEST_F(TapTest, TapsWhatThePlayerCanSeeAndTouch)
+{
+    load(scene);
+    EXPECT_EQ(drive("tap \"Chơi ngay\"\ntap #half\ntap #appearing\ntap #handled\ntap #play"),
+              QStringList({"ok", "ok", "ok", "ok", "ok"}));
+    EXPECT_EQ(taps("play"), 2);
+    EXPECT_EQ(taps("half"), 1);
+    EXPECT_LT(find<QQuickItem>("half")->property("tapX").toReal(), 100);
+    EXPECT_EQ(taps("appearing"), 1);
+    EXPECT_EQ(taps("handled"), 1);
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(TapTest, RefusesWhatIsHiddenCoveredOrDisabled)
+{
+    load(scene);
+    EXPECT_EQ(drive("tap #covered\ntap #disabled\ntap #behind\ntap \"Nowhere\""),
+              QStringList({"fail: #covered is covered after 10 s", "fail: #disabled takes no taps after 10 s",
+                           "fail: #behind is covered after 10 s", R"(fail: "Nowhere" is not shown after 10 s)"}));
+    EXPECT_EQ(taps("covered"), 0);
+    EXPECT_EQ(taps("behind"), 0);
+    EXPECT_EQ(status, 1);
+}
+
+TEST_F(TapTest, TypeTapsTheInputFirstAndNeedsOneThatTakesText)
+{
+    load(R"(import QtQuick
+Item {
+    TextInput { objectName: "account"; x: 20; y: 20; width: 400; height: 72; text: "đã có " }
+    TextInput { objectName: "password"; x: 20; y: 120; width: 400; height: 72 }
+    Rectangle { objectName: "plain"; x: 20; y: 220; width: 400; height: 72; color: "grey"; MouseArea { anchors.fill: parent } }
+})");
+    EXPECT_EQ(drive("type #password bí mật\ntype #account Minh\ntype #plain x"),
+              QStringList({"ok", "ok", "fail: #plain takes no text"}));
+    // Each input keeps what it was given: the tap moved the focus between them.
+    EXPECT_EQ(find<QQuickItem>("password")->property("text").toString(), "bí mật");
+    EXPECT_EQ(find<QQuickItem>("account")->property("text").toString(), "đã có Minh");
+}
+
+struct BackCase {
+    const char* handler;
+    int backs, escapes;
+};
+
+class BackTest : public DriveFixture, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackTest, PressesTheBackKeyAndEscapeOnlyWhenNothingTookIt)
+{
+    load(QByteArray(R"(import QtQuick
+Item { Item {
+    objectName: "keys"; property int backs: 0; property int escapes: 0
+    focus: true
+    )") + GetParam().handler + "\n} }");
+    EXPECT_EQ(drive("back"), QStringList({"ok"}));
+    const auto* keys = find<QQuickItem>("keys");
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->property("backs").toInt(), GetParam().backs);
+    EXPECT_EQ(keys->property("escapes").toInt(), GetParam().escapes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, BackTest,
+                         ::testing::Values(BackCase{"Keys.onBackPressed: backs++; Keys.onEscapePressed: escapes++", 1, 0},
+                                           BackCase{"Keys.onEscapePressed: escapes++", 0, 1}));
