@@ -1,5 +1,6 @@
 #include "App.h"
 #include "DriveOptions.h"
+#include "LaunchOptions.h"
 #include "QmlWarnings.h"
 #include "RealTimeWaiter.h"
 #include "ScriptRunner.h"
@@ -26,8 +27,22 @@ void prepareDisplay()
         qputenv("QSG_RENDER_LOOP", "basic");
 }
 
+// A portal's settings are read as the app reads them: a bad file ends the
+// drive with the app's own one line.
+bool acceptsPortal(const DriveOptions& options)
+{
+    if (!options.realTime())
+        return true;
+    QStringList arguments{QGuiApplication::arguments().front(), QStringLiteral("--settings"), options.settingsFile};
+    if (!options.dataDir.isEmpty())
+        arguments << QStringLiteral("--data-dir") << options.dataDir;
+    return LaunchOptions::fromCommandLine(arguments).has_value();
+}
+
 int drive(const DriveOptions& options, std::istream& script, const QmlWarnings& warnings)
 {
+    if (!acceptsPortal(options))
+        return 2;
     App app(options.realTime() ? App::Time::RealTime : App::Time::Stepped);
     if (!app.start())
         return 2;
