@@ -1,0 +1,52 @@
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records]
+#include "RecordDecodeBench.h"
+#include "StartupBench.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+struct Bench {
+    const char* name;
+    std::function<void()> run;
+};
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Runs the named benchmarks, or all of them."));
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
+                                        QStringLiteral("N"), QStringLiteral("9"));
+    parser.addOption(runsOption);
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records"), QStringLiteral("[names...]"));
+    parser.process(application);
+    bool ok = false;
+    const int runs = parser.value(runsOption).toInt(&ok);
+    if (!ok || runs < 1) {
+        std::fprintf(stderr, "halvex-bench: --runs takes a whole number above 0\n");
+        return 2;
+    }
+
+    const QString helpers = QCoreApplication::applicationDirPath() + QStringLiteral("/bench");
+    const std::vector<Bench> benches{
+        {"startup", [&] { runStartupBench(helpers, runs); }},
+        {"records", [] { runRecordDecodeBench(); }},
+    };
+    const QStringList wanted = parser.positionalArguments();
+    for (const QString& name : wanted)
+        if (std::none_of(benches.begin(), benches.end(), [&](const Bench& b) { return name == QLatin1String(b.name); })) {
+            std::fprintf(stderr, "halvex-bench: no benchmark is called \"%s\"\n", qPrintable(name));
+            return 2;
+        }
+    for (const Bench& bench : benches)
+        if (wanted.isEmpty() || wanted.contains(QLatin1String(bench.name)))
+            bench.run();
+    return 0;
+}
