@@ -25,7 +25,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records"), QStringLiteral("[names...]"));
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records"),
+                                 QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
     const int runs = parser.value(runsOption).toInt(&ok);
@@ -41,7 +42,8 @@ int main(int argc, char* argv[])
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)
-        if (std::none_of(benches.begin(), benches.end(), [&](const Bench& b) { return name == QLatin1String(b.name); })) {
+        if (std::none_of(benches.begin(), benches.end(),
+                         [&](const Bench& bench) { return name == QLatin1String(bench.name); })) {
             std::fprintf(stderr, "halvex-bench: no benchmark is called \"%s\"\n", qPrintable(name));
             return 2;
         }

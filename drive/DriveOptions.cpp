@@ -6,11 +6,13 @@ namespace {
 
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption settings{QStringLiteral("settings"), QStringLiteral("Drives the app on the portal of FILE, in real time."),
+    QCommandLineOption settings{QStringLiteral("settings"),
+                                QStringLiteral("Drives the app on the portal of FILE, in real time."),
                                 QStringLiteral("FILE")};
     QCommandLineOption dataDir{QStringLiteral("data-dir"), QStringLiteral("Keeps the app's data in DIR."),
                                QStringLiteral("DIR")};
-    QCommandLineOption seed{QStringLiteral("seed"), QStringLiteral("Seeds the run with N, so that it repeats exactly."), QStringLiteral("N")};
+    QCommandLineOption seed{QStringLiteral("seed"), QStringLiteral("Seeds the run with N, so that it repeats exactly."),
+                            QStringLiteral("N")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
 
     Parser()
@@ -18,7 +20,8 @@ struct Parser {
         parser.setApplicationDescription(QStringLiteral(
             "Drives the app a step a line, from SCRIPT or standard input, answering each step with ok or fail."));
         parser.addOptions({settings, dataDir, seed, help});
-        parser.addPositionalArgument(QStringLiteral("SCRIPT"), QStringLiteral("The steps to take."), QStringLiteral("[SCRIPT]"));
+        parser.addPositionalArgument(QStringLiteral("SCRIPT"), QStringLiteral("The steps to take."),
+                                     QStringLiteral("[SCRIPT]"));
     }
 };
 

@@ -57,7 +57,9 @@ constexpr std::array shapeRules{
     ShapeRule{[](const Words& w) { return w.empty(); }, "nothing more"},
     ShapeRule{[](const Words& w) { return w.size() == 1 && isTarget(w[0]); }, "one \"text\" or #name"},
     ShapeRule{[](const Words& w) { return w.size() >= 2 && isTarget(w[0]); }, "a \"text\" or #name, then a text"},
-    ShapeRule{[](const Words& w) { return w.size() == 1 && w[0].kind == Word::Kind::Bare && Script::seconds(w[0].text); },
+    ShapeRule{[](const Words& w) {
+                  return w.size() == 1 && w[0].kind == Word::Kind::Bare && Script::seconds(w[0].text).has_value();
+              },
               "a number of seconds"},
     ShapeRule{[](const Words& w) { return w.size() == 1 && w[0].kind != Word::Kind::Name && !w[0].text.isEmpty(); },
               "one file name"},

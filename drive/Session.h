@@ -15,7 +15,10 @@ public:
     /// No step waits longer than this for what it needs.
     static constexpr Seconds stepLimit{10.0};
 
-    Session(QQuickWindow& window, Waiter& waiter) : m_window(window), m_waiter(waiter), m_screen(window), m_pointer(window, waiter) {}
+    Session(QQuickWindow& window, Waiter& waiter)
+        : m_window(window), m_waiter(waiter), m_screen(window), m_pointer(window, waiter)
+    {
+    }
 
     /// Performs `step` after a frame in which the last one lands, and answers it.
     Answer perform(const Step& step);

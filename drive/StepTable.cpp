@@ -73,7 +73,8 @@ Answer see(Session& session, const Step& step)
     const Target target = step.target();
     const bool shown = session.waiter().waitUntil([&] { return !session.screen().shown(target).empty(); },
                                                   Session::stepLimit);
-    return shown ? Answer::success() : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is not shown")));
+    return shown ? Answer::success()
+                 : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is not shown")));
 }
 
 Answer gone(Session& session, const Step& step)
@@ -81,7 +82,8 @@ Answer gone(Session& session, const Step& step)
     const Target target = step.target();
     const bool hidden = session.waiter().waitUntil([&] { return session.screen().shown(target).empty(); },
                                                    Session::stepLimit);
-    return hidden ? Answer::success() : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is still shown")));
+    return hidden ? Answer::success()
+                  : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is still shown")));
 }
 
 Answer wait(Session& session, const Step& step)

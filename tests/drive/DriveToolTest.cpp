@@ -52,8 +52,12 @@ TEST(DriveToolTest, ReadsAndPhotographsTheFirstScene)
 
     const QImage image(shot);
     EXPECT_EQ(image.size(), QSize(1280, 720));
-    // The brand's gold is on it, not only the backdrop.
-    EXPECT_EQ(image.pixelColor(640, 330).name(), "#ffc800");
+    // The brand is drawn in its gold, not only the backdrop.
+    int gold = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            gold += image.pixel(x, y) == qRgb(0xFF, 0xC8, 0x00);
+    EXPECT_GT(gold, 5'000);
 }
 
 TEST(DriveToolTest, KeepsAnsweringAfterAFailureAndExitsNonZero)

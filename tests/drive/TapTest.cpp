@@ -76,7 +76,8 @@ TEST_F(TapTest, TypeTapsTheInputFirstAndNeedsOneThatTakesText)
 Item {
     TextInput { objectName: "account"; x: 20; y: 20; width: 400; height: 72; text: "đã có " }
     TextInput { objectName: "password"; x: 20; y: 120; width: 400; height: 72 }
-    Rectangle { objectName: "plain"; x: 20; y: 220; width: 400; height: 72; color: "grey"; MouseArea { anchors.fill: parent } }
+    Rectangle { objectName: "plain"; x: 20; y: 220; width: 400; height: 72; color: "grey"
+        MouseArea { anchors.fill: parent } }
 })");
     EXPECT_EQ(drive("type #password bí mật\ntype #account Minh\ntype #plain x"),
               QStringList({"ok", "ok", "fail: #plain takes no text"}));
@@ -86,6 +87,7 @@ Item {
 }
 
 struct BackCase {
+    const char* name;
     const char* handler;
     int backs, escapes;
 };
@@ -107,5 +109,7 @@ Item { Item {
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, BackTest,
-                         ::testing::Values(BackCase{"Keys.onBackPressed: backs++; Keys.onEscapePressed: escapes++", 1, 0},
-                                           BackCase{"Keys.onEscapePressed: escapes++", 0, 1}));
+                         ::testing::Values(BackCase{"BackTaken",
+                                                    "Keys.onBackPressed: backs++; Keys.onEscapePressed: escapes++", 1, 0},
+                                           BackCase{"OnlyEscapeTaken", "Keys.onEscapePressed: escapes++", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
