@@ -35,9 +35,9 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    const QString helpers = QCoreApplication::applicationDirPath() + QStringLiteral("/bench");
+    const QString programs = QCoreApplication::applicationDirPath() + QStringLiteral("/bench");
     const std::vector<Bench> benches{
-        {"startup", [&] { runStartupBench(helpers, runs); }},
+        {"startup", [&] { runStartupBench(programs, runs); }},
         {"records", [] { runRecordDecodeBench(); }},
     };
     const QStringList wanted = parser.positionalArguments();

@@ -1,7 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "QmlWarnings.h"
-#include "Session.h"
+#include "Drive.h"
 
 #include <istream>
 #include <ostream>
@@ -14,7 +14,7 @@ int ScriptRunner::run(std::istream& input)
         const ParsedLine parsed = Script::parse(QString::fromStdString(raw));
         if (!parsed.step && parsed.error.isEmpty())
             continue;
-        const Answer answer = parsed.step ? m_session.perform(*parsed.step) : Answer::failure(parsed.error);
+        const Answer answer = parsed.step ? m_drive.perform(*parsed.step) : Answer::failure(parsed.error);
         m_out << answer.line().toStdString() << std::endl;
         if (!answer.ok) {
             ++m_failed;

@@ -2,14 +2,14 @@
 #include <iosfwd>
 
 class QmlWarnings;
-class Session;
+class Drive;
 
 /// Reads steps a line at a time and answers each as soon as it is done, so
 /// that a script can come from a file or be typed while the app runs.
 class ScriptRunner {
 public:
-    ScriptRunner(Session& session, const QmlWarnings& warnings, std::ostream& out, std::ostream& log)
-        : m_session(session), m_warnings(warnings), m_out(out), m_log(log)
+    ScriptRunner(Drive& drive, const QmlWarnings& warnings, std::ostream& out, std::ostream& log)
+        : m_drive(drive), m_warnings(warnings), m_out(out), m_log(log)
     {
     }
 
@@ -17,10 +17,8 @@ public:
     /// step passed and QML never warned, 1 otherwise.
     int run(std::istream& input);
 
-    int failedSteps() const { return m_failed; }
-
 private:
-    Session& m_session;
+    Drive& m_drive;
     const QmlWarnings& m_warnings;
     std::ostream& m_out;
     std::ostream& m_log;

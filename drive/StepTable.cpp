@@ -2,7 +2,7 @@
 
 #include "Aim.h"
 #include "Answer.h"
-#include "Session.h"
+#include "Drive.h"
 #include "Waiter.h"
 
 #include <QImage>
@@ -16,7 +16,7 @@ namespace {
 
 QString afterTheLimit(const QString& why)
 {
-    return QStringLiteral("%1 after %2 s").arg(why).arg(Session::stepLimit.count());
+    return QStringLiteral("%1 after %2 s").arg(why).arg(Drive::stepLimit.count());
 }
 
 struct Tappable {
@@ -26,13 +26,13 @@ struct Tappable {
 
 // Waits until some shown item that `target` names can be tapped; it and the
 // point, or why not as the wait ended.
-std::optional<Tappable> aimAt(Session& session, const Target& target, QString& why)
+std::optional<Tappable> aimAt(Drive& drive, const Target& target, QString& why)
 {
     std::optional<Tappable> found;
-    session.waiter().waitUntil(
+    drive.waiter().waitUntil(
         [&] {
             why = target.spelled() + QStringLiteral(" is not shown");
-            for (QQuickItem* item : session.screen().shown(target)) {
+            for (QQuickItem* item : drive.screen().shown(target)) {
                 const Aim aim = Aim::at(item);
                 if (aim.point) {
                     found = Tappable{item, *aim.point};
@@ -42,68 +42,68 @@ std::optional<Tappable> aimAt(Session& session, const Target& target, QString& w
             }
             return false;
         },
-        Session::stepLimit);
+        Drive::stepLimit);
     return found;
 }
 
-Answer tap(Session& session, const Step& step)
+Answer tap(Drive& drive, const Step& step)
 {
     QString why;
-    const auto found = aimAt(session, step.target(), why);
+    const auto found = aimAt(drive, step.target(), why);
     if (!found)
         return Answer::failure(afterTheLimit(why));
-    session.pointer().tap(found->point);
+    drive.pointer().tap(found->point);
     return Answer::success();
 }
 
-Answer type(Session& session, const Step& step)
+Answer type(Drive& drive, const Step& step)
 {
     QString why;
-    const auto found = aimAt(session, step.target(), why);
+    const auto found = aimAt(drive, step.target(), why);
     if (!found)
         return Answer::failure(afterTheLimit(why));
-    session.pointer().tap(found->point);
-    if (!session.pointer().type(step.text(), *found->item))
+    drive.pointer().tap(found->point);
+    if (!drive.pointer().type(step.text(), *found->item))
         return Answer::failure(step.target().spelled() + QStringLiteral(" takes no text"));
     return Answer::success();
 }
 
-Answer see(Session& session, const Step& step)
+Answer see(Drive& drive, const Step& step)
 {
     const Target target = step.target();
-    const bool shown = session.waiter().waitUntil([&] { return !session.screen().shown(target).empty(); },
-                                                  Session::stepLimit);
+    const bool shown = drive.waiter().waitUntil([&] { return !drive.screen().shown(target).empty(); },
+                                                  Drive::stepLimit);
     return shown ? Answer::success()
                  : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is not shown")));
 }
 
-Answer gone(Session& session, const Step& step)
+Answer gone(Drive& drive, const Step& step)
 {
     const Target target = step.target();
-    const bool hidden = session.waiter().waitUntil([&] { return session.screen().shown(target).empty(); },
-                                                   Session::stepLimit);
+    const bool hidden = drive.waiter().waitUntil([&] { return drive.screen().shown(target).empty(); },
+                                                   Drive::stepLimit);
     return hidden ? Answer::success()
                   : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is still shown")));
 }
 
-Answer wait(Session& session, const Step& step)
+Answer wait(Drive& drive, const Step& step)
 {
     const double seconds = *Script::seconds(step.argument());
-    if (seconds < 0 || seconds > Session::stepLimit.count())
-        return Answer::failure(QStringLiteral("a wait lasts from 0 to %1 s").arg(Session::stepLimit.count()));
-    session.waiter().pass(Seconds(seconds));
+    if (seconds < 0 || seconds > Drive::stepLimit.count())
+        return Answer::failure(QStringLiteral("a wait lasts from 0 to %1 s").arg(Drive::stepLimit.count()));
+    drive.waiter().pass(Seconds(seconds));
     return Answer::success();
 }
 
-Answer back(Session& session, const Step&)
+Answer back(Drive& drive, const Step&)
 {
-    session.pointer().back();
+    drive.pointer().back();
     return Answer::success();
 }
 
-Answer shot(Session& session, const Step& step)
+Answer shot(Drive& drive, const Step& step)
 {
-    const QImage image = session.window().grabWindow();
+    const QImage image = drive.window().grabWindow();
     if (image.isNull())
         return Answer::failure(QStringLiteral("the window gives no picture"));
     if (!image.save(step.argument(), "PNG"))
@@ -111,9 +111,9 @@ Answer shot(Session& session, const Step& step)
     return Answer::success();
 }
 
-Answer texts(Session& session, const Step&)
+Answer texts(Drive& drive, const Step&)
 {
-    const QJsonArray array = QJsonArray::fromStringList(session.screen().texts());
+    const QJsonArray array = QJsonArray::fromStringList(drive.screen().texts());
     return Answer::success(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
 }
 

@@ -3,14 +3,14 @@
 
 #include <QLatin1String>
 
-class Session;
+class Drive;
 struct Answer;
 
 /// A step the tool knows: its verb, what it takes after it, and what it does.
 struct StepKind {
     QLatin1String verb;
     Shape shape;
-    Answer (*perform)(Session&, const Step&);
+    Answer (*perform)(Drive&, const Step&);
 };
 
 namespace StepTable {

@@ -4,7 +4,7 @@
 #include "QmlWarnings.h"
 #include "RealTimeWaiter.h"
 #include "ScriptRunner.h"
-#include "Session.h"
+#include "Drive.h"
 #include "SteppedWaiter.h"
 
 #include <QGuiApplication>
@@ -39,7 +39,7 @@ bool acceptsPortal(const DriveOptions& options)
     return LaunchOptions::fromCommandLine(arguments).has_value();
 }
 
-int drive(const DriveOptions& options, std::istream& script, const QmlWarnings& warnings)
+int run(const DriveOptions& options, std::istream& script, const QmlWarnings& warnings)
 {
     if (!acceptsPortal(options))
         return 2;
@@ -53,8 +53,8 @@ int drive(const DriveOptions& options, std::istream& script, const QmlWarnings& 
         waiter = std::make_unique<RealTimeWaiter>(app.engine());
     else
         waiter = std::make_unique<SteppedWaiter>(*app.stepper());
-    Session session(app.window(), *waiter);
-    return ScriptRunner(session, warnings, std::cout, std::cerr).run(script);
+    Drive drive(app.window(), *waiter);
+    return ScriptRunner(drive, warnings, std::cout, std::cerr).run(script);
 }
 
 }  // namespace
@@ -79,11 +79,11 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (options.script.isEmpty())
-        return drive(options, std::cin, warnings);
+        return run(options, std::cin, warnings);
     std::ifstream script(options.script.toStdString());
     if (!script) {
         std::cerr << "halvex-drive: cannot read " << options.script.toStdString() << "\n";
         return 2;
     }
-    return drive(options, script, warnings);
+    return run(options, script, warnings);
 }

@@ -58,7 +58,7 @@ double median(std::vector<double> values)
 }
 }  // namespace
 
-void runStartupBench(const QString& helperDir, int runs)
+void runStartupBench(const QString& programDir, int runs)
 {
     const QProcessEnvironment env = environment();
     std::vector<Contender> contenders{{"bare Qt Quick window", "halvex-bench-bare", {}},
@@ -67,7 +67,7 @@ void runStartupBench(const QString& helperDir, int runs)
     // machine in the same state.
     for (int round = -1; round < runs; ++round)
         for (Contender& contender : contenders) {
-            const auto ms = startOnce(helperDir + u'/' + QLatin1String(contender.program), env);
+            const auto ms = startOnce(programDir + u'/' + QLatin1String(contender.program), env);
             if (!ms)
                 return;
             if (round >= 0)

@@ -2,7 +2,7 @@
 #include "QmlWarnings.h"
 #include "SceneFixture.h"
 #include "ScriptRunner.h"
-#include "Session.h"
+#include "Drive.h"
 #include "SteppedWaiter.h"
 
 #include <QStringList>
@@ -23,7 +23,7 @@ protected:
     {
         std::istringstream in(script);
         std::ostringstream out;
-        status = ScriptRunner(session, warnings, out, log).run(in);
+        status = ScriptRunner(tool, warnings, out, log).run(in);
         return QString::fromStdString(out.str()).split(u'\n', Qt::SkipEmptyParts);
     }
 
@@ -31,7 +31,7 @@ protected:
 
     QmlWarnings warnings;
     SteppedWaiter waiter{*driver};
-    Session session{*window, waiter};
+    Drive tool{*window, waiter};
     std::ostringstream log;
     int status = -1;
 };

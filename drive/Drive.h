@@ -10,12 +10,12 @@ class Waiter;
 
 /// One drive through a window: the screen it reads, the pointer it taps with,
 /// and the app time it lets pass. The app keeps running from step to step.
-class Session {
+class Drive {
 public:
     /// No step waits longer than this for what it needs.
     static constexpr Seconds stepLimit{10.0};
 
-    Session(QQuickWindow& window, Waiter& waiter)
+    Drive(QQuickWindow& window, Waiter& waiter)
         : m_window(window), m_waiter(waiter), m_screen(window), m_pointer(window, waiter)
     {
     }

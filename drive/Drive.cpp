@@ -1,9 +1,9 @@
-#include "Session.h"
+#include "Drive.h"
 
 #include "StepTable.h"
 #include "Waiter.h"
 
-Answer Session::perform(const Step& step)
+Answer Drive::perform(const Step& step)
 {
     const StepKind* kind = StepTable::find(step.verb);
     if (!kind)
