@@ -5,8 +5,8 @@
 
 class QQuickItem;
 
-/// Where a tap on an item lands: a point of it that the player can see, at
-/// which some enabled item takes the press as Qt Quick would deliver it.
+/// Where a tap on an item lands: a point of it where a press reaches it, or
+/// the button it sits on, as Qt Quick delivers presses.
 struct Aim {
     std::optional<QPointF> point;
     /// Why there is no point, as the end of a sentence about the item.

@@ -6,33 +6,38 @@ protected:
     int taps(const char* name) const { return find<QQuickItem>(QString::fromLatin1(name))->property("taps").toInt(); }
 };
 
-// Buttons in the shapes scenes build them. Each counts its taps and remembers
-// where the last one landed.
+// Buttons as the widgets and plain QML build them; each counts its taps and
+// remembers where the last one landed. What covers them takes presses, as a
+// popup's scrim does.
 constexpr auto scene = R"(import QtQuick
 import Halvex.Engine
 Item {
     width: 1280; height: 720
-    component Button: Rectangle {
+    component Pad: Rectangle {
         property int taps: 0
         property real tapX: -1
         width: 200; height: 80; color: "#0A5E45"
         MouseArea { anchors.fill: parent; onClicked: (mouse) => { parent.taps++; parent.tapX = mouse.x } }
     }
+    component Cover: Rectangle { color: "#070101"; MouseArea { anchors.fill: parent } }
 
-    // A label on a button whose mouse area lies over it without drawing.
-    Rectangle { objectName: "play"; property int taps: 0
-        x: 20; y: 20; width: 200; height: 80; color: "#0A5E45"
-        Label { anchors.centerIn: parent; width: 160; height: 40; text: "Chơi ngay" }
-        MouseArea { anchors.fill: parent; onClicked: parent.taps++ } }
+    Button { objectName: "play"; property int taps: 0
+        x: 20; y: 20; width: 200; height: 80; label: caption; onTapped: taps++
+        Label { id: caption; anchors.centerIn: parent; width: 160; height: 40; text: "Chơi ngay" } }
+    Button { objectName: "ready"; property int taps: 0; property real t: 0
+        x: 240; y: 20; width: 200; height: 80; interactable: t >= 1; onTapped: taps++
+        NumberAnimation on t { to: 1; duration: 1000 } }
+    Button { objectName: "idle"; x: 460; y: 20; width: 200; height: 80; interactable: false }
+    Label { x: 600; y: 600; width: 300; height: 40; text: "Only words" }
 
-    Button { objectName: "half"; x: 20; y: 120 }
-    Rectangle { x: 120; y: 120; width: 200; height: 80; color: "#3A1712" }
+    Pad { objectName: "half"; x: 20; y: 120 }
+    Cover { x: 120; y: 120; width: 200; height: 80 }
 
-    Button { objectName: "covered"; x: 20; y: 220 }
-    Rectangle { x: 0; y: 200; width: 400; height: 140; color: "#070101" }
+    Pad { objectName: "covered"; x: 20; y: 220 }
+    Cover { x: 0; y: 200; width: 400; height: 140 }
 
-    Button { objectName: "disabled"; x: 20; y: 360; enabled: false }
-    Button { objectName: "appearing"; x: 20; y: 460; visible: t >= 1
+    Pad { objectName: "disabled"; x: 20; y: 360; enabled: false }
+    Pad { objectName: "appearing"; x: 20; y: 460; visible: t >= 1
         property real t: 0
         NumberAnimation on t { to: 1; duration: 1000 } }
 
@@ -40,18 +45,22 @@ Item {
         x: 300; y: 460; width: 120; height: 80; color: "#0A5E45"
         TapHandler { onTapped: parent.taps++ } }
 
-    // A negative z draws a child behind its parent.
-    Rectangle { x: 500; y: 20; width: 200; height: 80; color: "#3A1712"
-        Button { objectName: "behind"; z: -1; anchors.fill: parent } }
+    // A negative z puts a child behind its parent.
+    Cover { x: 700; y: 20; width: 200; height: 80
+        Pad { objectName: "behind"; z: -1; anchors.fill: parent } }
 })";
 }  // namespace
 
 TEST_F(TapTest, TapsWhatThePlayerCanSeeAndTouch)
 {
     load(scene);
+    const double start = now();
+    EXPECT_EQ(drive("tap #ready"), QStringList({"ok"}));
+    EXPECT_NEAR(now() - start, 1.0, 0.1);
     EXPECT_EQ(drive("tap \"Chơi ngay\"\ntap #half\ntap #appearing\ntap #handled\ntap #play"),
               QStringList({"ok", "ok", "ok", "ok", "ok"}));
     EXPECT_EQ(taps("play"), 2);
+    EXPECT_EQ(taps("ready"), 1);
     EXPECT_EQ(taps("half"), 1);
     EXPECT_LT(find<QQuickItem>("half")->property("tapX").toReal(), 100);
     EXPECT_EQ(taps("appearing"), 1);
@@ -62,9 +71,11 @@ TEST_F(TapTest, TapsWhatThePlayerCanSeeAndTouch)
 TEST_F(TapTest, RefusesWhatIsHiddenCoveredOrDisabled)
 {
     load(scene);
-    EXPECT_EQ(drive("tap #covered\ntap #disabled\ntap #behind\ntap \"Nowhere\""),
-              QStringList({"fail: #covered is covered after 10 s", "fail: #disabled takes no taps after 10 s",
-                           "fail: #behind is covered after 10 s", R"(fail: "Nowhere" is not shown after 10 s)"}));
+    EXPECT_EQ(drive("tap #covered\ntap #disabled\ntap #idle\ntap #behind\ntap \"Only words\"\ntap \"Nowhere\""),
+              QStringList({"fail: #covered is covered after 10 s", "fail: #disabled is disabled after 10 s",
+                           "fail: #idle is not interactable after 10 s", "fail: #behind is covered after 10 s",
+                           R"(fail: "Only words" takes no taps after 10 s)",
+                           R"(fail: "Nowhere" is not shown after 10 s)"}));
     EXPECT_EQ(taps("covered"), 0);
     EXPECT_EQ(taps("behind"), 0);
     EXPECT_EQ(status, 1);
