@@ -47,21 +47,11 @@ bool Pointer::type(const QString& text, const QQuickItem& input)
     return true;
 }
 
-bool Pointer::pressKey(Qt::Key key)
-{
-    // Delivery accepts a key event only when an item handles it.
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-    down.ignore();
-    QCoreApplication::sendEvent(&m_window, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-    up.ignore();
-    QCoreApplication::sendEvent(&m_window, &up);
-    return down.isAccepted() || up.isAccepted();
-}
-
 void Pointer::back()
 {
-    if (!pressKey(Qt::Key_Back))
-        pressKey(Qt::Key_Escape);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_window, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_window, &up);
     m_waiter.settle();
 }

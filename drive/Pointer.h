@@ -17,12 +17,11 @@ public:
     /// Commits `text` to the focused input as an input method does, so that
     /// Vietnamese arrives whole; false unless the focus is in `input` and takes text.
     bool type(const QString& text, const QQuickItem& input);
-    /// The back key; when nothing takes it, Escape, which stands for it on a desktop.
+    /// A press and a release of the back key. Only that key: the app reads
+    /// Escape as back too, so sending both would go back twice.
     void back();
 
 private:
-    /// A press and a release of `key`; whether an item took either.
-    bool pressKey(Qt::Key key);
     void sendMouse(QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons);
 
     QQuickWindow& m_window;

@@ -1,4 +1,7 @@
+#include "Device.h"
 #include "DriveFixture.h"
+
+#include <QTemporaryDir>
 
 namespace {
 class TapTest : public DriveFixture {
@@ -97,30 +100,32 @@ Item {
     EXPECT_EQ(find<QQuickItem>("account")->property("text").toString(), "đã có Minh");
 }
 
-struct BackCase {
-    const char* name;
-    const char* handler;
-    int backs, escapes;
-};
-
-class BackTest : public DriveFixture, public ::testing::WithParamInterface<BackCase> {};
-
-TEST_P(BackTest, PressesTheBackKeyAndEscapeOnlyWhenNothingTookIt)
+// Once, however many listen: the app's own listener reads Escape as back too.
+TEST_F(TapTest, BackPressesTheBackKeyOnce)
 {
-    load(QByteArray(R"(import QtQuick
+    QTemporaryDir data;
+    Device device(data.path());
+    device.watchBackKey(window.get());
+    int backs = 0;
+    Lifetime life;
+    device.backPressed.subscribe(life, [&] { ++backs; });
+    load("import QtQuick\nItem {}");
+    EXPECT_EQ(drive("back\nback"), QStringList({"ok", "ok"}));
+    EXPECT_EQ(backs, 2);
+}
+
+TEST_F(TapTest, BackReachesTheFocusedItem)
+{
+    load(R"(import QtQuick
 Item { Item {
     objectName: "keys"; property int backs: 0; property int escapes: 0
     focus: true
-    )") + GetParam().handler + "\n} }");
+    Keys.onBackPressed: backs++
+    Keys.onEscapePressed: escapes++
+} })");
     EXPECT_EQ(drive("back"), QStringList({"ok"}));
     const auto* keys = find<QQuickItem>("keys");
     ASSERT_TRUE(keys);
-    EXPECT_EQ(keys->property("backs").toInt(), GetParam().backs);
-    EXPECT_EQ(keys->property("escapes").toInt(), GetParam().escapes);
+    EXPECT_EQ(keys->property("backs").toInt(), 1);
+    EXPECT_EQ(keys->property("escapes").toInt(), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Handlers, BackTest,
-                         ::testing::Values(BackCase{"BackTaken",
-                                                    "Keys.onBackPressed: backs++; Keys.onEscapePressed: escapes++", 1, 0},
-                                           BackCase{"OnlyEscapeTaken", "Keys.onEscapePressed: escapes++", 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
