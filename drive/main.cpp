@@ -29,21 +29,23 @@ void prepareDisplay()
 
 // A portal's settings are read as the app reads them: a bad file ends the
 // drive with the app's own one line.
-bool acceptsPortal(const DriveOptions& options)
+std::optional<LaunchOptions> portalOf(const DriveOptions& options)
 {
-    if (!options.realTime())
-        return true;
     QStringList arguments{QGuiApplication::arguments().front(), QStringLiteral("--settings"), options.settingsFile};
     if (!options.dataDir.isEmpty())
         arguments << QStringLiteral("--data-dir") << options.dataDir;
-    return LaunchOptions::fromCommandLine(arguments).has_value();
+    return LaunchOptions::fromCommandLine(arguments);
 }
 
 int run(const DriveOptions& options, std::istream& script, const QmlWarnings& warnings)
 {
-    if (!acceptsPortal(options))
-        return 2;
-    App app(options.realTime() ? App::Time::RealTime : App::Time::Stepped);
+    std::optional<LaunchOptions> portal;
+    if (options.realTime()) {
+        portal = portalOf(options);
+        if (!portal)
+            return 2;
+    }
+    App app(options.realTime() ? App::Time::RealTime : App::Time::Stepped, portal);
     if (!app.start())
         return 2;
     app.window().show();

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPauseAnimation>
+#include <QVariantAnimation>
 
 RealTimeDriver::RealTimeDriver(Engine& engine, QObject* parent) : QObject(parent), m_engine(engine)
 {
@@ -32,8 +32,12 @@ void RealTimeDriver::onTimeout()
 SteppedDriver::SteppedDriver(Engine& engine, QObject* parent) : QAnimationDriver(parent), m_engine(engine)
 {
     install();
-    // QML timers only fire while some animation runs under the driver.
-    auto* keepAlive = new QPauseAnimation(1000, this);
+    // QML timers only fire while some animation runs under the driver; a
+    // pause alone does not count, Qt then falls back to its own timer.
+    auto* keepAlive = new QVariantAnimation(this);
+    keepAlive->setStartValue(0.0);
+    keepAlive->setEndValue(1.0);
+    keepAlive->setDuration(1000);
     keepAlive->setLoopCount(-1);
     keepAlive->start();
     m_keepAlive = keepAlive;
