@@ -1,0 +1,134 @@
+#pragma once
+#include "Component.h"
+#include "Event.h"
+
+#include <QPointF>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+/// Shows and hides the panel it is: slides it in from an edge of the screen or
+/// fades it in, and slides or fades it out, with its own times and delays, a
+/// sound as it begins to show, and events when showing starts, when it is
+/// shown and when it is hidden. A panel that begins to show puts itself on the
+/// shell's list of its kind, which the back navigation walks.
+///
+/// The panel's on-screen place is its home: where the scene put it when it
+/// was created. Slides move it off that place and back; scenes place a panel
+/// with x and y (or an item around it), not with anchors, so the slide can move it.
+///
+/// Show and hide requests that come while the panel is animating wait for the
+/// animation to end, checking every 0.1 s of game time on the UI manager;
+/// toasts never wait.
+class UIAnimation : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(NavigationType navigation MEMBER navigation)
+    Q_PROPERTY(bool hideAtStart MEMBER hideAtStart)
+    Q_PROPERTY(bool hideAtEnd MEMBER hideAtEnd)
+    Q_PROPERTY(bool animationAtStart MEMBER animationAtStart)
+    Q_PROPERTY(QString soundOnStart MEMBER soundOnStart)
+    Q_PROPERTY(Type animationIn MEMBER animationIn)
+    Q_PROPERTY(MovePosition startPos MEMBER startPos)
+    Q_PROPERTY(double timeAnimationIn MEMBER timeAnimationIn)
+    Q_PROPERTY(double timeDelayIn MEMBER timeDelayIn)
+    Q_PROPERTY(Type animationOut MEMBER animationOut)
+    Q_PROPERTY(MovePosition endPos MEMBER endPos)
+    Q_PROPERTY(double timeAnimationOut MEMBER timeAnimationOut)
+    Q_PROPERTY(double timeDelayOut MEMBER timeDelayOut)
+
+public:
+    enum class State { IsHide = 0, IsAnimation = 1, IsShow = 2 };
+    Q_ENUM(State)
+    enum class NavigationType { None = 0, Navigation = 1, Menu = 2, Popup = 3, Toast = 4 };
+    Q_ENUM(NavigationType)
+    enum class Type { None = 0, SlideIn = 1, SlideOut = 2, FadeIn = 3, FadeOut = 4 };
+    Q_ENUM(Type)
+    enum class MovePosition {
+        ParentPosition = 0,
+        LocalPosition = 1,
+        TopScreenEdge = 2,
+        RightScreenEdge = 3,
+        BottomScreenEdge = 4,
+        LeftScreenEdge = 5
+    };
+    Q_ENUM(MovePosition)
+
+    using Action = std::function<void()>;
+    /// A scene event without arguments.
+    using myFloatEvent = Event<>;
+    /// How often a waiting show or hide looks again.
+    static constexpr Seconds waitStep{0.1};
+
+    explicit UIAnimation(QQuickItem* parent = nullptr);
+
+    State state() const { return m_state; }
+
+    /// Shows with callbacks that raise eventOnStart and eventOnShowCompleted.
+    Q_INVOKABLE void Show();
+    void Show(Action actionOnStart, Action actionOnShowCompleted);
+    /// Hides with a callback that raises eventOnHideCompleted.
+    Q_INVOKABLE void Hide();
+    /// Hides; `actionOnHideCompleted` takes the place of the scene event.
+    void Hide(Action actionOnHideCompleted);
+    /// Plays one animation now; refused while animating, unless this is a toast.
+    void Play(Type type, Action actionOnStart, Action actionOnShowCompleted, Action actionOnHideCompleted);
+    /// The same with the scene events, and silent when refused.
+    void Play(Type type);
+    /// The in or out animation of every direct child that is a panel.
+    void ShowElements();
+    void HideElements();
+    /// The offset from home at which a slide starts or ends.
+    QPointF GetPosition(MovePosition movePosition) const;
+    /// The offset from home the panel stands at now.
+    QPointF anchoredPosition() const { return position() - m_home; }
+
+    myFloatEvent eventOnStart;
+    myFloatEvent eventOnShowCompleted;
+    myFloatEvent eventOnHideCompleted;
+
+    NavigationType navigation = NavigationType::None;
+    bool hideAtStart = true;
+    bool hideAtEnd = true;
+    bool animationAtStart = false;
+    QString soundOnStart;
+    Type animationIn = Type::None;
+    MovePosition startPos = MovePosition::ParentPosition;
+    double timeAnimationIn = 0.3;
+    double timeDelayIn = 0;
+    Type animationOut = Type::None;
+    MovePosition endPos = MovePosition::ParentPosition;
+    double timeAnimationOut = 0.3;
+    double timeDelayOut = 0;
+
+signals:
+    void stateChanged();
+
+protected:
+    void created() override;
+    void started() override;
+
+private:
+    struct Motion;
+    static Routine playWhenSettled(QPointer<UIAnimation> panel, Type type, Action onStart, Action onShown, Action onHidden);
+    void play(Type type, Action onStart, Action onShown, Action onHidden, bool report);
+    void slideIn(Action onStart, Action onShown);
+    void slideOut(Action onHidden);
+    void fadeIn(Action onStart, Action onShown);
+    void fadeOut(Action onHidden);
+    void registerPanel(Type type);
+    void setState(State state);
+    void setAnchoredPosition(QPointF offset) { setPosition(m_home + offset); }
+    QRectF screenRect() const;
+    bool canSlide(MovePosition movePosition) const;
+    /// Runs `set` with eased progress 0 to 1, `begin` when it first moves, `end` when done.
+    std::shared_ptr<Motion> animate(double duration, double delay, QEasingCurve curve, TimeBase base,
+                                    std::function<void(double)> set, Action begin, Action end);
+    void completeMove();
+
+    State m_state = State::IsHide;
+    QPointF m_home;
+    std::shared_ptr<Motion> m_move;
+    std::shared_ptr<Motion> m_fade;
+};

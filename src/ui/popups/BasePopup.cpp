@@ -1,0 +1,5 @@
+#include "BasePopup.h"
+
+#include "UIAnimation.h"
+
+Routine BasePopup::LoadAsync() { co_await nextFrame(); }

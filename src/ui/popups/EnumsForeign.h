@@ -1,0 +1,11 @@
+#pragma once
+#include "Enums.h"
+
+#include <QtQml/qqmlregistration.h>
+
+/// The shared enumerations, as scenes name them: `Enums.Messenger`.
+namespace EnumsForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Enums)
+QML_NAMED_ELEMENT(Enums)
+}  // namespace EnumsForeign

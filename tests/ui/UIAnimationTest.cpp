@@ -1,0 +1,130 @@
+#include "UIAnimation.h"
+#include "UiFixture.h"
+
+using namespace std::chrono_literals;
+using State = UIAnimation::State;
+
+namespace {
+class UIAnimationTest : public UiFixture {
+protected:
+    UIAnimation* panel = nullptr;
+    QStringList calls;
+
+    void loadPanel(const QByteArray& settings, const QByteArray& more = {})
+    {
+        loadUi("Canvas { width: 1280; height: 720\n UIAnimation { objectName: \"panel\"; x: 100; y: 50; width: 400; height: 300\n"
+               + settings + "\n}\n" + more + "}");
+        panel = find<UIAnimation>("panel");
+        ASSERT_TRUE(panel);
+    }
+    UIAnimation::Action record(QString name)
+    {
+        return [this, name] { calls << name + ":" + QString::number(int(panel->state())); };
+    }
+    void show() { panel->Show(record("start"), record("shown")); }
+};
+}  // namespace
+
+TEST_F(UIAnimationTest, SlideInThenOutRunsItsCallbacksInOrderAndAHideWaitsForTheShow)
+{
+    loadPanel("navigation: UIAnimation.Navigation; animationIn: UIAnimation.SlideIn; startPos: UIAnimation.RightScreenEdge\n"
+              "animationOut: UIAnimation.SlideOut; endPos: UIAnimation.BottomScreenEdge");
+    EXPECT_FALSE(panel->isVisible());
+    show();
+    panel->Hide(record("hidden"));
+    EXPECT_EQ(panel->state(), State::IsAnimation);
+    EXPECT_DOUBLE_EQ(panel->x(), 1280);  // placed off the right edge before it moves
+    run(0.2s);
+    EXPECT_GT(panel->x(), 100);
+    EXPECT_LT(panel->x(), 1280);
+    EXPECT_DOUBLE_EQ(panel->y(), 50) << "the hide waits while the panel slides in";
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 0.2s));
+    EXPECT_EQ(panel->position(), QPointF(100, 50));
+    EXPECT_TRUE(panel->isVisible());
+    // The hide looks again within 0.1 s, then slides for 0.3 s.
+    run(0.45s);
+    EXPECT_EQ(panel->state(), State::IsHide);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_DOUBLE_EQ(panel->y(), 720);
+    // After a slide the state is set before the callback runs; onStart comes while moving.
+    EXPECT_EQ(calls, QStringList({"start:1", "shown:2", "hidden:0"}));
+    EXPECT_EQ(panels.names(PanelLists::List::Navigation), QStringList{"panel"});
+}
+
+TEST_F(UIAnimationTest, AFadeRunsItsCallbackBeforeTheStateChangesAndStaysActiveWithoutHideAtEnd)
+{
+    loadPanel("navigation: UIAnimation.Menu; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
+              "hideAtEnd: false; timeDelayIn: 0.2");
+    show();
+    run(0.15s);
+    EXPECT_TRUE(calls.isEmpty());  // still in its delay
+    run(0.4s);
+    EXPECT_EQ(panel->state(), State::IsShow);
+    EXPECT_DOUBLE_EQ(panel->opacity(), 1);
+    EXPECT_TRUE(panel->isEnabled());
+    panel->Hide(record("hidden"));
+    run(0.5s);
+    EXPECT_EQ(calls, QStringList({"start:1", "shown:1", "hidden:1"}));
+    EXPECT_EQ(panel->state(), State::IsHide);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_DOUBLE_EQ(panel->opacity(), 0);
+    EXPECT_TRUE(panels.names(PanelLists::List::Menu).isEmpty()) << "a fading menu is not listed";
+}
+
+TEST_F(UIAnimationTest, SlidesRunWhileThePauseHoldsFades)
+{
+    loadPanel("animationIn: UIAnimation.SlideIn; startPos: UIAnimation.LeftScreenEdge",
+              "UIAnimation { objectName: \"fader\"; animationIn: UIAnimation.FadeIn }");
+    auto* fader = find<UIAnimation>("fader");
+    ASSERT_TRUE(fader);
+    engine->clock().setTimeScale(0);
+    panel->Play(UIAnimation::Type::SlideIn);
+    fader->Play(UIAnimation::Type::FadeIn);
+    run(0.4s);
+    EXPECT_EQ(panel->state(), State::IsShow);
+    EXPECT_EQ(fader->state(), State::IsAnimation);
+    EXPECT_DOUBLE_EQ(fader->opacity(), 0);
+    engine->clock().setTimeScale(1);
+    run(0.4s);
+    EXPECT_EQ(fader->state(), State::IsShow);
+}
+
+TEST_F(UIAnimationTest, PlayIsRefusedWhileAnimatingButAToastRestartsAtOnce)
+{
+    loadPanel("animationIn: UIAnimation.SlideIn; startPos: UIAnimation.TopScreenEdge\n"
+              "animationOut: UIAnimation.SlideOut; endPos: UIAnimation.TopScreenEdge");
+    panel->Play(UIAnimation::Type::SlideIn);
+    step();
+    panel->Play(UIAnimation::Type::SlideOut);
+    run(0.4s);
+    EXPECT_EQ(panel->state(), State::IsShow) << "the slide out was refused";
+
+    panel->navigation = UIAnimation::NavigationType::Toast;
+    panel->Hide();
+    run(0.1s);
+    panel->Show(record("start"), record("shown"));
+    run(0.4s);
+    EXPECT_EQ(panel->state(), State::IsShow);
+    EXPECT_EQ(panel->position(), QPointF(100, 50));
+    EXPECT_EQ(panels.names(PanelLists::List::Toast), QStringList{"panel"});
+}
+
+TEST_F(UIAnimationTest, ASlideThatCannotBeSetUpLeavesTheStateAsItWas)
+{
+    UIAnimation loose;  // outside any scene: no engine, no screen
+    loose.startPos = UIAnimation::MovePosition::BottomScreenEdge;
+    loose.Play(UIAnimation::Type::SlideIn, {}, {}, {});
+    EXPECT_EQ(loose.state(), State::IsHide);
+}
+
+TEST_F(UIAnimationTest, ShowWithoutAUIManagerIsRefused)
+{
+    load("import QtQuick\nimport Halvex.Ui\nItem { UIAnimation { objectName: \"panel\"; animationIn: UIAnimation.FadeIn } }");
+    panel = find<UIAnimation>("panel");
+    ASSERT_TRUE(panel);
+    panel->Show();
+    run(0.5s);
+    EXPECT_EQ(panel->state(), State::IsHide);
+    EXPECT_FALSE(panel->isVisible());
+}
