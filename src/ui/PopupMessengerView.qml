@@ -12,9 +12,9 @@ Canvas {
     height: 720
 
     PopupMessenger {
-        Name: Enums.Messenger
-        Root: box
-        Content: content
+        name: Enums.Popup.Messenger
+        root: box
+        content: content
         m_toggleInvite: invite
     }
 

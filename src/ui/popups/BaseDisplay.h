@@ -10,7 +10,7 @@ class BaseDisplay : public Component {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("BaseDisplay is the base of displays")
-    Q_PROPERTY(QQmlListProperty<QQuickItem> List READ List)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> list READ List)
 
 public:
     using Component::Component;

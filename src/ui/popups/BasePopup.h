@@ -14,9 +14,9 @@ class BasePopup : public BaseDisplay {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("BasePopup is the base of popups")
-    Q_PROPERTY(QQuickItem* Root MEMBER Root)
-    Q_PROPERTY(UIAnimation* Content MEMBER Content)
-    Q_PROPERTY(Enums::Popup Name MEMBER Name)
+    Q_PROPERTY(QQuickItem* root MEMBER Root)
+    Q_PROPERTY(UIAnimation* content MEMBER Content)
+    Q_PROPERTY(Enums::Popup name MEMBER Name)
 
 public:
     using BaseDisplay::BaseDisplay;

@@ -11,9 +11,9 @@
 class PopupObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Enums::Popup Name MEMBER Name)
-    Q_PROPERTY(QQmlComponent* Template MEMBER Template)
-    Q_PROPERTY(int SortingOrder MEMBER SortingOrder)
+    Q_PROPERTY(Enums::Popup name MEMBER Name)
+    Q_PROPERTY(QQmlComponent* popupTemplate MEMBER Template)
+    Q_PROPERTY(int sortingOrder MEMBER SortingOrder)
 
 public:
     using QObject::QObject;

@@ -1,0 +1,128 @@
+#include "ChannelTimeOut.h"
+#include "UIToast.h"
+#include "UiFixture.h"
+
+using namespace std::chrono_literals;
+using Kind = UIToast::ToastType;
+using State = UIAnimation::State;
+
+namespace {
+class SlowChannel : public ChannelTimeOut {
+public:
+    Seconds recieveTimeOut() const override { return 2.5s; }
+};
+
+class UIToastTest : public UiFixture {
+protected:
+    UIToast* toast = nullptr;
+    UIAnimation* panel = nullptr;
+    SlowChannel channel;
+
+    void SetUp() override
+    {
+        UIManager::setServices({.panels = &panels, .channel = &channel});
+        loadUi("UIToastView {}");
+        toast = UIToast::instance();
+        panel = find<UIAnimation>("toast");
+        ASSERT_TRUE(toast && panel);
+    }
+    /// Seconds from now (just after a Show) until the toast starts to hide.
+    double secondsUntilHiding()
+    {
+        const double from = engine->clock().time();
+        EXPECT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 3s));
+        driver->runUntil([&] { return panel->state() != State::IsShow; }, 10s);
+        return engine->clock().time() - from;
+    }
+};
+}  // namespace
+
+TEST_F(UIToastTest, StaysUpForItsTimeInWholeSecondsFromTheLastShow)
+{
+    const struct {
+        double time;
+        double shown;
+    } cases[] = {{1, 1}, {1.5, 2}, {3, 3}};
+    for (const auto& c : cases) {
+        UIToast::Show("Đã lưu", Kind::Warning, c.time);
+        EXPECT_NEAR(secondsUntilHiding(), c.shown, 0.05) << c.time;
+        run(1s);
+        EXPECT_FALSE(panel->isVisible());
+    }
+}
+
+TEST_F(UIToastTest, ALaterShowRestartsTheCountdownSoAWarningGetsItsWholeTime)
+{
+    UIToast::ShowNotification("Đang kết nối");
+    run(0.5s);
+    UIToast::Show("Mật khẩu không đúng", Kind::Warning, 3);
+    EXPECT_NEAR(secondsUntilHiding(), 3, 0.05);
+    EXPECT_EQ(find<Label>("toast_message")->text(), "Mật khẩu không đúng");
+}
+
+TEST_F(UIToastTest, NeverHidesWhileItsShowAnimationRuns)
+{
+    panel->timeAnimationIn = 1.6;
+    UIToast::ShowNotification("Chào mừng");
+    EXPECT_NEAR(secondsUntilHiding(), 2, 0.05);
+}
+
+TEST_F(UIToastTest, ALoadingToastWithoutATimeStaysForTheChannelTimeOutAndShowsItsRing)
+{
+    UIToast::ShowLoading("");
+    step();
+    EXPECT_TRUE(find<QQuickItem>("toast_loading")->isVisible());
+    EXPECT_FALSE(find<QQuickItem>("toast_bubble")->childItems().first()->isVisible()) << "a blank toast hides its content";
+    EXPECT_DOUBLE_EQ(toast->timeAutoHide, 2.5);
+    run(2.5s);
+    EXPECT_TRUE(panel->isVisible());
+    run(1s);
+    EXPECT_FALSE(panel->isVisible());
+
+    UIToast::ShowLoading("");
+    run(0.5s);
+    UIToast::Hide();
+    run(1s);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(UIToastTest, TheBubbleFitsItsTextUpToTheMaximumWidthAndOtherKindsHideTheRing)
+{
+    QQuickItem* bubble = find<QQuickItem>("toast_bubble");
+    UIToast::Show("Lỗi", Kind::Error, 1);
+    step();
+    const double shortWidth = bubble->width();
+    EXPECT_LT(shortWidth, 300);
+    EXPECT_FALSE(find<QQuickItem>("toast_loading")->isVisible());
+    EXPECT_TRUE(find<Picture>("toast_icon")->source().toString().endsWith("toast-error.svg"));
+    UIToast::Show(QString(200, QChar(u'ữ')), Kind::Error, 1);
+    EXPECT_DOUBLE_EQ(bubble->width(), toast->maximumWidth + toast->paddingLeft + toast->paddingRight);
+}
+
+TEST_F(UIToastTest, TheBackControlDoesNothingOnALoadingToast)
+{
+    UIToast::ShowNotification("Xin chờ");
+    run(0.4s);
+    toast->BackButtonEvent();
+    run(0.1s);
+    EXPECT_EQ(panel->state(), State::IsShow);
+    toast->toastType = Kind::Notification;
+    toast->BackButtonEvent();
+    run(0.4s);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(UIToastTest, ShowsOutsideTextAsItIs)
+{
+    UIToast::ShowNotification("<b>Minh</b> & <color=#ff0000>bạn</color>");
+    EXPECT_EQ(find<Label>("toast_message")->renderedText(), "<b>Minh</b> & <color=#ff0000>bạn</color>");
+    EXPECT_EQ(find<Label>("toast_message")->textFormat(), Qt::PlainText);
+}
+
+TEST(UIToastWithoutScene, ShowOnlyLogs)
+{
+    ASSERT_EQ(UIToast::instance(), nullptr);
+    UIToast::Show("Mất kết nối", UIToast::ToastType::Error, 1);
+    UIToast::ShowLoading("");
+    UIToast::Hide();
+}
