@@ -12,7 +12,6 @@ Canvas {
     height: 720
 
     PopupMessenger {
-        name: Enums.Popup.Messenger
         root: box
         content: content
         m_toggleInvite: invite

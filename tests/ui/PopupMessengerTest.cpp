@@ -30,7 +30,7 @@ protected:
         UIManager::setServices({.panels = &panels, .invites = &invites});
         loadUi(R"(PopupManager {
     objectName: "popups"
-    popups: [ PopupObject { name: Enums.Popup.Messenger; sortingOrder: 120; popupTemplate: Component { PopupMessengerView {} } } ]
+    popups: [ PopupObject { name: 1 /* Messenger */; sortingOrder: 120; popupTemplate: Component { PopupMessengerView {} } } ]
 })", "import QtQml");
         manager = PopupManager::instance();
         ASSERT_TRUE(manager);

@@ -16,7 +16,7 @@ class BasePopup : public BaseDisplay {
     QML_UNCREATABLE("BasePopup is the base of popups")
     Q_PROPERTY(QQuickItem* root MEMBER Root)
     Q_PROPERTY(UIAnimation* content MEMBER Content)
-    Q_PROPERTY(Enums::Popup name MEMBER Name)
+    Q_PROPERTY(int name READ nameNumber WRITE setNameNumber)
 
 public:
     using BaseDisplay::BaseDisplay;
@@ -29,4 +29,8 @@ public:
     QPointer<QQuickItem> Root;
     QPointer<UIAnimation> Content;
     Enums::Popup Name = Enums::Popup::Notification_Event;
+
+    /// Scenes give the identifier as its number.
+    int nameNumber() const { return static_cast<int>(Name); }
+    void setNameNumber(int number) { Name = static_cast<Enums::Popup>(number); }
 };

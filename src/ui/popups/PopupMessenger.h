@@ -21,7 +21,7 @@ class PopupMessenger : public BasePopup {
     Q_PROPERTY(Toggle* m_toggleInvite MEMBER m_toggleInvite)
 
 public:
-    using BasePopup::BasePopup;
+    explicit PopupMessenger(QQuickItem* parent = nullptr) : BasePopup(parent) { Name = Enums::Popup::Messenger; }
 
     /// The message of the next binding; shows nothing yet.
     void Setup(ViewModel::PopupViewModel vm) { m_viewModel = std::move(vm); }
