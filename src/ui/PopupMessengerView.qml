@@ -62,7 +62,7 @@ Canvas {
             animationOut: UIAnimation.SlideOut
             endPos: UIAnimation.BottomScreenEdge
             width: 760
-            height: 470
+            height: 530
             x: (box.width - width) / 2
             y: (box.height - height) / 2
 
@@ -125,7 +125,7 @@ Canvas {
             Plate {
                 id: well
                 x: Theme.windowPadding + 8; width: content.width - 2 * x
-                y: 118; height: invite.visible ? 190 : 232
+                y: 118; height: invite.visible ? 186 : 260
                 face: Theme.well
                 radius: Theme.fieldRadius
                 edge: Theme.hairline
@@ -156,14 +156,14 @@ Canvas {
             Toggle {
                 id: invite
                 objectName: "message_invite"
-                x: well.x; y: well.y + well.height + 10
+                x: well.x + 6; y: well.y + well.height + 8
                 width: 420; height: Theme.touchTarget
                 graphic: tick
                 Plate {
                     id: tickBox
                     width: 40; height: 40
                     anchors.verticalCenter: parent.verticalCenter
-                    face: Theme.goldFace
+                    face: Theme.well
                     radius: 10
                     edge: 2
                     shadowDepth: 1
