@@ -64,9 +64,15 @@ UIManager* UIManager::instance()
 void UIManager::created()
 {
     m_audio = std::make_unique<AudioPlayer>(engine());
-    UpdateUiContainer();
-    start(measureScreen());
-    start(watchOrientation());
+    // A main scene loaded again brings its own container: find it and measure it afresh.
+    if (s_uiContainer != parentItem()) {
+        s_uiContainer = parentItem();
+        s_uiScreenRect.reset();
+        s_firstPass = true;
+    }
+    // Not yet active here: these run on the manager's whole life.
+    engine().scheduler().start(life(), measureScreen());
+    engine().scheduler().start(life(), watchOrientation());
     s_instance = this;
     requestFixedSteps();
     if (soundToggle)
