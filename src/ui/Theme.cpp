@@ -1,5 +1,7 @@
 #include "Theme.h"
 
+#include "bundles/Fonts.h"
+
 namespace {
 QVariantList colours(std::initializer_list<const char*> names)
 {
@@ -45,8 +47,8 @@ Theme::Theme(QObject* parent) : QObject(parent)
     chip50K = QColor(0xBE, 0x20, 0x19);
     chip500K = QColor(0x2A, 0x1A, 0x16);
 
-    displayFont = QStringLiteral("Vollkorn");
-    textFont = QStringLiteral("Roboto");
+    displayFont = QLatin1String(Fonts::display);
+    textFont = QLatin1String(Fonts::text);
 }
 
 const Theme& Theme::tokens()
