@@ -19,7 +19,7 @@ Item {
         text: "Halvex"
         fontFamily: "Vollkorn"
         fontSize: 124
-        bold: true
+        fontWeight: 900
         color: "#FFC800"
         outlineColor: "#640D0E"
     }

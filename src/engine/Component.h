@@ -26,8 +26,9 @@ class Engine;
 /// activated() rather than created().
 class Component : public QQuickItem {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Component is a base for behaviours")
+    // Not "Component" in QML, which would hide QML's own Component type.
+    QML_NAMED_ELEMENT(EngineComponent)
+    QML_UNCREATABLE("EngineComponent is a base for behaviours")
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
 
 public:

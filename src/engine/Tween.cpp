@@ -49,9 +49,13 @@ bool Tween::running() const { return !m_data->dead() && m_data->loops != m_data-
 
 void Tween::kill(bool complete)
 {
-    if (complete && !m_data->dead())
+    const bool finish = complete && !m_data->dead();
+    if (finish)
         m_data->apply(1);
     m_data->killed = true;
+    // Completing a tween by hand is still its completion.
+    if (finish && m_data->complete)
+        m_data->complete();
 }
 
 void Tween::Data::apply(double progress)

@@ -78,3 +78,16 @@ TEST(Tween, EndsWithItsOwnerOrTarget)
     EXPECT_EQ(f.item.y(), 0);
     EXPECT_EQ(f.tweener.count(), 0u);
 }
+
+TEST(Tween, CompletingByHandRunsTheCompletion)
+{
+    Frames f;
+    int completed = 0;
+    TweenBuilder(f.tweener, f.owner, &f.item).moveX(10, 1s).id("slide").onComplete([&] { ++completed; });
+    f.run(0.2);
+    f.tweener.kill("slide", true);
+    EXPECT_EQ(f.item.x(), 10);
+    EXPECT_EQ(completed, 1);
+    f.tweener.kill("slide", true);
+    EXPECT_EQ(completed, 1);
+}

@@ -15,7 +15,7 @@ Text {
     styleColor: parent.outlineColor
     font.family: parent.fontFamily
     font.pixelSize: parent.fontSize
-    font.bold: parent.bold
+    font.weight: parent.fontWeight > 0 ? parent.fontWeight : (parent.bold ? Font.Bold : Font.Normal)
     minimumPixelSize: parent.minimumFontSize
     fontSizeMode: parent.fit ? Text.Fit : Text.FixedSize
     wrapMode: parent.wrap ? Text.Wrap : Text.NoWrap

@@ -20,6 +20,8 @@ class Label : public QQuickItem {
     Q_PROPERTY(int fontSize MEMBER m_fontSize NOTIFY styleChanged)
     Q_PROPERTY(int minimumFontSize MEMBER m_minimumFontSize NOTIFY styleChanged)
     Q_PROPERTY(bool bold MEMBER m_bold NOTIFY styleChanged)
+    /// A weight of its own (such as 900 for the display face's Black); 0 follows `bold`.
+    Q_PROPERTY(int fontWeight MEMBER m_fontWeight NOTIFY styleChanged)
     Q_PROPERTY(bool wrap MEMBER m_wrap NOTIFY styleChanged)
     Q_PROPERTY(bool fit MEMBER m_fit NOTIFY styleChanged)
     Q_PROPERTY(int horizontalAlignment MEMBER m_hAlign NOTIFY styleChanged)
@@ -70,6 +72,7 @@ private:
     int m_fontSize = 24;
     int m_minimumFontSize = 12;
     bool m_bold = false;
+    int m_fontWeight = 0;
     bool m_wrap = false;
     bool m_fit = false;
     bool m_elides = false;
