@@ -1,0 +1,35 @@
+#include "WarpClient.h"
+
+#include "NetFeedback.h"
+#include "WarpLink.h"
+
+WarpClient::WarpClient(Scheduler& scheduler, WarpLink& channel, NetFeedback& feedback)
+    : m_scheduler(scheduler), m_channel(channel), m_feedback(feedback)
+{
+}
+
+WarpClient::~WarpClient() = default;
+
+void WarpClient::OnResponse(WarpRequestTypeCode requestType, int resultCode, const QByteArray& payLoad)
+{
+    const auto code = static_cast<qint32>(requestType);
+    if (code >= 0 && code < qint32(m_responseRoutes.size()) && m_responseRoutes[code])
+        m_responseRoutes[code](resultCode, payLoad);
+}
+
+void WarpClient::OnNotify(WarpNotifyTypeCode notifyType, const QByteArray& payLoad)
+{
+    const auto code = static_cast<qint32>(notifyType);
+    if (code >= 0 && code < qint32(m_notifyRoutes.size()) && m_notifyRoutes[code])
+        m_notifyRoutes[code](payLoad);
+}
+
+void WarpClient::response(quint8 requestCode, quint8 resultCode, const QByteArray& payload)
+{
+    OnResponse(fromNumber<WarpRequestTypeCode>(requestCode), resultCode, payload);
+}
+
+void WarpClient::notification(quint8 notifyCode, const QByteArray& payload)
+{
+    OnNotify(fromNumber<WarpNotifyTypeCode>(notifyCode), payload);
+}

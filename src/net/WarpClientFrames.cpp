@@ -1,0 +1,36 @@
+#include "KivoDictionary.h"
+#include "WarpClient.h"
+#include "WarpFrames.h"
+#include "WarpLink.h"
+
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcRequests, "halvex.requests")
+}  // namespace
+
+void WarpClient::SendRequest(qint32 requestCode, std::optional<QByteArray> payLoad)
+{
+    SendRequest(WarpMessageTypeCode::REQUEST, requestCode, 0, sessionId, 0, WarpContentTypeCode::MESSAGE_PACK,
+                payLoad ? *payLoad : KivoDictionary().ToStream());
+}
+
+void WarpClient::SendRequest(WarpMessageTypeCode kind, qint32 requestCode, qint32 requestId, qint32 session,
+                             quint8 reserved, WarpContentTypeCode payloadType, const QByteArray& payLoad)
+{
+    if (!m_channel.hasSocket())
+        return;
+    if (!m_channel.isSocketConnected()) {
+        // Nothing is queued for later: with a session the channel takes this as the cue to recover.
+        qCInfo(lcRequests).noquote() << "Socket write failed with error:  " + nameOf(currentState);
+        if (sessionId != 0)
+            currentState = WarpConnectionState::RECOVERING;
+        return;
+    }
+    m_channel.socket_send(WarpFrames::request(kind, requestCode, requestId, session, reserved, payloadType, payLoad));
+}
+
+void WarpClient::ResponseData(const std::optional<QByteArray>& chunk)
+{
+    m_frames.feed(chunk ? QByteArrayView(*chunk) : QByteArrayView());
+}
