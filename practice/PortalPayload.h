@@ -1,0 +1,11 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
+
+/// Payloads as the portal speaks them: JSON text packed as one MessagePack string.
+namespace PortalPayload {
+QByteArray pack(QByteArrayView json);
+/// The text of a payload holding one MessagePack string; none for anything else.
+std::optional<QByteArray> unpack(QByteArrayView payload);
+}  // namespace PortalPayload
