@@ -28,7 +28,7 @@ public:
     /// Forgets every buffered byte and ends a pass in progress.
     void reset();
 
-    void setPayloadLimit(qsizetype bytes) { m_payloadLimit = bytes; }
+    void setPayloadLimit(qsizetype bytes) { m_payloadLimit = bytes < 0 ? 0 : bytes; }
     qsizetype payloadLimit() const { return m_payloadLimit; }
     /// Bytes received and not yet handed on.
     qsizetype buffered() const { return currentData.size() - readedCount; }
