@@ -1,4 +1,5 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames]
+#include "FrameParseBench.h"
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     const std::vector<Bench> benches{
         {"startup", [&] { runStartupBench(programs, runs); }},
         {"records", [] { runRecordDecodeBench(); }},
+        {"frames", [] { runFrameParseBench(); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)
