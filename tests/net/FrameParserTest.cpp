@@ -1,5 +1,5 @@
-#include "../platform/LogCapture.h"
 #include "FrameParser.h"
+#include "LogLines.h"
 #include "QtPrinters.h"
 #include "ServerFrames.h"
 
@@ -141,7 +141,7 @@ TEST(FrameParser, AHandlerMayFeedMoreOrResetAndThePassHonoursIt)
 
 TEST(FrameParser, ARefusedFrameLeavesOneLineWithItsLengthAndTheLimitIsASetting)
 {
-    LogCapture log;
+    LogLines log;
     Recorder recorder;
     FrameParser parser(recorder);
     parser.setPayloadLimit(100);

@@ -1,5 +1,5 @@
-#include "../platform/LogCapture.h"
 #include "KivoMessagePack.h"
+#include "LogLines.h"
 #include "ServerFrames.h"
 #include "SocketFixture.h"
 
@@ -113,7 +113,7 @@ TEST_F(TransportTest, AReplySplitAtAnyOffsetOrCoalescedIsHandedOnOnceAFrameInOrd
 
 TEST_F(TransportTest, AnImpossibleLengthIsDroppedAndAStaleHalfFrameNeverPrefixesTheNextConnection)
 {
-    LogCapture log;
+    LogLines log;
     portal.script(30, {.frames = {PortalFrame::response(30, 0, "{}")}});
     ASSERT_TRUE(connectClient());
     portal.sendRaw(serverResponse(29, 0, QByteArray(64, 'x'), 0xFFFFFFFFu));
