@@ -11,7 +11,7 @@ class ControlTimeAnimation : public Component {
     Q_PROPERTY(SpriteAnimator* animator MEMBER animator NOTIFY settingsChanged)
     Q_PROPERTY(double timeDeplay MEMBER timeDeplay NOTIFY settingsChanged)
     Q_PROPERTY(double timeReplace MEMBER timeReplace NOTIFY settingsChanged)
-    Q_PROPERTY(QString NameAni MEMBER NameAni NOTIFY settingsChanged)
+    Q_PROPERTY(QString nameAni MEMBER NameAni NOTIFY settingsChanged)
 
 public:
     using Component::Component;

@@ -10,7 +10,7 @@ class ImageCanvasAnimator : public Component {
     QML_ELEMENT
     Q_PROPERTY(Picture* imageCanvas MEMBER imageCanvas NOTIFY partsChanged)
     Q_PROPERTY(Picture* spriteRenderer MEMBER spriteRenderer NOTIFY partsChanged)
-    Q_PROPERTY(SpriteAnimator* Animator MEMBER Animator NOTIFY partsChanged)
+    Q_PROPERTY(SpriteAnimator* animator MEMBER Animator NOTIFY partsChanged)
 
 public:
     using Component::Component;
