@@ -19,7 +19,7 @@ protected:
     ScrollView { objectName: "view"; width: 640; height: 400
         content: VerticalGroup { id: rows; objectName: "rows"; width: 640; spacing: 8 } }
     ListViewItem { objectName: "builder"; folderParent: rows; loading: spinner
-        itemView: QQ.Component {
+        itemView: Component {
             Item { width: 640; height: 80
                 Picture { id: back; anchors.fill: parent }
                 Item { id: body; width: 640; height: 80; Label { id: name; x: 24 } }

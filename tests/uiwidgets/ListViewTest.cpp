@@ -19,7 +19,7 @@ protected:
     ScrollView { id: view; objectName: "view"; width: 640; height: 300; horizontal: true
         content: VerticalGroup { id: rows; width: 900; spacing: 0 } }
     UIListView { objectName: "list"; scrollRect: view; verticalContent: rows; title: heading
-        detailView: QQ.Component {
+        detailView: Component {
             Item { width: 900; height: 100
                 Item { objectName: "badge"; visible: false }
                 Item { objectName: "sparks"; visible: false; ParticleSystem { } }

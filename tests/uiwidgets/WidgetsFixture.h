@@ -8,7 +8,7 @@ class WidgetsFixture : public SceneFixture {
 protected:
     QQuickItem* loadWidgets(const QByteArray& body, const QByteArray& imports = {})
     {
-        QQuickItem* root = load("import QtQuick\nimport QtQml as QQ\nimport Halvex.Engine\nimport Halvex.Ui\n" + imports +
+        QQuickItem* root = load("import QtQuick\nimport Halvex.Engine\nimport Halvex.Ui\n" + imports +
                                 "Item {\n width: 1280; height: 720\n UIManager { objectName: \"ui_manager\" }\n" +
                                 body + "\n UIToastView {}\n}\n");
         step();
