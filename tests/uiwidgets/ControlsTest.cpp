@@ -6,6 +6,7 @@
 #include "UISlider.h"
 #include "UIToggle.h"
 #include "WidgetsFixture.h"
+#include "ListViewItem.h"
 #include "managerTab.h"
 
 #include <QTest>
@@ -299,5 +300,31 @@ TEST_F(ControlsTest, AButtonTakesNamedSpritesAndOneClickActionFromCode)
     EXPECT_GT(button->scale(), 1.05);
     run(0.2s);
     EXPECT_DOUBLE_EQ(button->scale(), 1);
+}
+}  // namespace
+
+namespace {
+TEST_F(ControlsTest, TheLooksTabsAndRowsFollowTheirState)
+{
+    loadWidgets(R"(ToggleGroup { id: strip }
+    TabToggle { objectName: "day"; group: strip; text: "Hôm nay"; isOn: true }
+    TabToggle { objectName: "week"; group: strip; text: "Tuần"; y: 120 }
+    VerticalGroup { id: rows; width: 800 }
+    ListViewItem { objectName: "builder"; folderParent: rows; isCrow: true; isMove: false
+        itemView: Component { ListRow { width: 800 } } })");
+    auto caption = [this](const char* tab) { return find<Toggle>(tab)->findChild<Label*>(); };
+    ASSERT_TRUE(caption("day") && caption("week"));
+    EXPECT_EQ(caption("day")->color(), QColor("#3A1004"));
+    EXPECT_EQ(caption("week")->color(), QColor("#FBF1DA"));
+    find<Toggle>("week")->setIsOn(true);
+    EXPECT_EQ(caption("day")->color(), QColor("#FBF1DA"));
+
+    auto* builder = find<ListViewItem>("builder");
+    ASSERT_TRUE(builder);
+    builder->CreateItem(4, [builder] { builder->GetInforViewAllObjectIndex()->labels[0]->setText(QString::number(builder->arrayIndex() + 1)); }, {});
+    step(4);
+    ASSERT_EQ(builder->count(), 4);
+    EXPECT_FALSE(builder->GetListItem_InforViewAll(2)->labels[0]->isVisible());  // a crown stands in for the rank
+    EXPECT_TRUE(builder->GetListItem_InforViewAll(3)->labels[0]->isVisible());
 }
 }  // namespace

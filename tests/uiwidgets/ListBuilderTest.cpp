@@ -113,8 +113,12 @@ TEST_F(ListBuilderTest, TheBuiltListRisesFromBelowWhileItsRowsFadeInOneAfterAnot
     builder->CreateItem(6, {}, {});
     step(6);
     ASSERT_TRUE(rows->isVisible());
+    EXPECT_DOUBLE_EQ(builder->listItem[5]->opacity(), 0);  // never drawn whole before its entrance
     EXPECT_GT(rows->mapToScene(QPointF()).y(), 720);
     run(0.2s);
+    const double rising = rows->mapToScene(QPointF()).y();
+    EXPECT_GT(rising, 1);
+    EXPECT_LT(rising, 720);
     const double early[] = {builder->listItem[0]->opacity(), builder->listItem[5]->opacity()};
     EXPECT_GT(early[0], early[1]);
     run(1.5s);

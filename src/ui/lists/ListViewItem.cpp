@@ -6,6 +6,7 @@
 #include "Space.h"
 #include "UIListView.h"
 #include "UIToast.h"
+#include "widgets/LayoutGroup.h"
 #include "widgets/ScrollView.h"
 
 #include <QLoggingCategory>
@@ -97,10 +98,14 @@ Routine ListViewItem::build(int n, Action action, Action actionFinish, int gener
         emit rowsChanged();
         co_await nextFrame();
     }
+    // Shown and laid out before the move: a scroll view whose content grows
+    // afterwards would snap the list into place instead of letting it rise.
+    if (folderParent) {
+        folderParent->setVisible(true);
+        LayoutGroup::layoutAll(folderParent);
+    }
     if (isMove)
         MovePositionFolderParent(screenHeight() + riseMargin);
-    if (folderParent)
-        folderParent->setVisible(true);
     showLoading(false);
     if (actionFinish)
         actionFinish();
@@ -115,6 +120,8 @@ void ListViewItem::dress(QQuickItem* row, InforViewAllObjec* holder)
     if (isCrow)
         ShowCrown(holder);
     if (isEffectUI && holder->contents) {
+        // Clear from the first frame it is shown, before its effect has started.
+        row->setOpacity(0);
         const double delay = timeDeloy * m_arrayIndex;
         QQuickItem* body = holder->contents;
         addComponent<EffectEnableUI>(*row, "EffectEnableUI", [delay, body](EffectEnableUI& effect) {
