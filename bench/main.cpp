@@ -1,4 +1,5 @@
 // Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records]
+#include "ListBench.h"
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     const std::vector<Bench> benches{
         {"startup", [&] { runStartupBench(programs, runs); }},
         {"records", [] { runRecordDecodeBench(); }},
+        {"lists", [&] { runListBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)
