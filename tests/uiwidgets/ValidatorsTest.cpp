@@ -51,8 +51,8 @@ protected:
         case Check::DisplayName: return SubmitFormExtend::ValidateDisplayName(box, "Tên hiển thị", false);
         case Check::Phone: return SubmitFormExtend::ValidatePhoneNumber(box, "Số điện thoại", false);
         case Check::Email: return SubmitFormExtend::ValidateEmail(box, "Email", false);
-        case Check::GiftCode: return SubmitFormExtend::ValidateString(box, "Mã quà tặng", false, 0, 0);
-        case Check::Otp: return SubmitFormExtend::ValidateString(box, "Mã OTP", false, 6, 12);
+        case Check::GiftCode: return SubmitFormExtend::ValidateString(box, SubmitFormExtend::giftCode, false);
+        case Check::Otp: return SubmitFormExtend::ValidateString(box, SubmitFormExtend::oneTimeCode, false);
         case Check::Card: return SubmitFormExtend::ValidateCard(box, status, "Mã thẻ", false);
         }
         return false;

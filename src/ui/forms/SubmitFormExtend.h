@@ -15,6 +15,19 @@ class Label;
 class SubmitFormExtend {
 public:
     static constexpr Seconds toastTime{3};
+
+    /// A free text field of a screen: its name and lengths (0 and 0: only filled).
+    struct TextField {
+        QString name;
+        int minLength = 0, maxLength = 0;
+    };
+    static inline const TextField messageTitle{QStringLiteral("Tiêu đề tin nhắn"), 6, 40};
+    static inline const TextField messageContent{QStringLiteral("Nội dung tin nhắn"), 12, 120};
+    static inline const TextField feedback{QStringLiteral("Nội dung phản hồi góp ý"), 12, 360};
+    static inline const TextField profileName{QStringLiteral("Tên hiển thị"), 6, 24};
+    static inline const TextField mood{QStringLiteral("Cảm xúc"), 6, 40};
+    static inline const TextField oneTimeCode{QStringLiteral("Mã OTP"), 6, 12};
+    static inline const TextField giftCode{QStringLiteral("Mã quà tặng"), 0, 0};
     static constexpr Seconds repeatToastTime{1};
 
     static bool ValidateUserName(InputField* inputField, const QString& name, bool autoFocus);
@@ -27,6 +40,10 @@ public:
     /// Filled, and within the lengths unless either is below 1; a pass also hides the toast.
     static bool ValidateString(InputField* inputField, const QString& name, bool autoFocus, int minLength,
                                int maxLength);
+    static bool ValidateString(InputField* inputField, const TextField& field, bool autoFocus)
+    {
+        return ValidateString(inputField, field.name, autoFocus, field.minLength, field.maxLength);
+    }
     /// A card serial or PIN; the status label shows the error too, or nothing on a pass.
     static bool ValidateCard(InputField* inputField, Label* statusLabel, const QString& name, bool autoFocus);
     static bool ValidateCard(InputField* seriInputField, InputField* pinInputField, Label* statusLabel);

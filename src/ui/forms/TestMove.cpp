@@ -30,11 +30,11 @@ bool TestMove::ready()
 {
     if (!rect)
         rect = parentItem();
-    if (!canvas && window())
-        canvas = window()->contentItem();
+    if (!rectCanvasMain && window())
+        rectCanvasMain = window()->contentItem();
     if (!point && window())
         point = findNamed(window()->contentItem(), markerName);
-    return rect && point && canvas && hasEngine();
+    return rect && point && rectCanvasMain && hasEngine();
 }
 
 void TestMove::MoveToPoint()
@@ -42,8 +42,8 @@ void TestMove::MoveToPoint()
     if (!ready())
         return;
     SaveAnchorPoint();
-    const QPointF bottom = canvas->mapToScene(QPointF(0, canvas->height()));
-    placeMarker({middleInScene(point).x(), bottom.y() - RadianHieght * canvas->height()});
+    const QPointF bottom = rectCanvasMain->mapToScene(QPointF(0, rectCanvasMain->height()));
+    placeMarker({middleInScene(point).x(), bottom.y() - RadianHieght * rectCanvasMain->height()});
     ActiveMove();
 }
 

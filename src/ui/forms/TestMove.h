@@ -17,7 +17,7 @@ class TestMove : public Component {
     Q_PROPERTY(double duration MEMBER duration NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* rect MEMBER rect NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* point MEMBER point NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* canvas MEMBER canvas NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* rectCanvasMain MEMBER rectCanvasMain NOTIFY partsChanged)
     Q_PROPERTY(QVector3D pointRevertData MEMBER pointRevertData NOTIFY partsChanged)
 
 public:
@@ -38,7 +38,7 @@ public:
     QPointer<QQuickItem> rect;
     QPointer<QQuickItem> point;
     /// The main canvas whose height sets the lift; the window's content when unset.
-    QPointer<QQuickItem> canvas;
+    QPointer<QQuickItem> rectCanvasMain;
     QVector3D pointRevertData;
 
 signals:
