@@ -1,5 +1,6 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists]
 #include "FrameParseBench.h"
+#include "ListBench.h"
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
         {"startup", [&] { runStartupBench(programs, runs); }},
         {"records", [] { runRecordDecodeBench(); }},
         {"frames", [] { runFrameParseBench(); }},
+        {"lists", [&] { runListBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)

@@ -1,0 +1,70 @@
+#include "NumberAddEffect.h"
+
+#include "Clock.h"
+#include "CounterEffect.h"
+#include "LongConverter.h"
+
+#include <cmath>
+
+void NumberAddEffect::created()
+{
+    requestFixedSteps();
+}
+
+void NumberAddEffect::started()
+{
+    if (!number)
+        number = qobject_cast<Label*>(parentItem());
+}
+
+void NumberAddEffect::FillData(qint64 data, const QString& str, double speed, bool instant, bool isCurrentUser,
+                               bool isEndMatch)
+{
+    Q_UNUSED(isCurrentUser);
+    if (!isEndMatch)
+        data += chipChange;
+    if (isCounterEffect) {
+        if (counterEffect) {
+            isText = true;
+            counterEffect->valueNext = data;
+            counterEffect->RunIndex();
+            return;
+        }
+        isCounterEffect = false;
+    }
+    isText = false;
+    next = data;
+    subname = str;
+    if (current == 0 || instant)
+        current = data;
+    // Sized on the fixed step at which the label counts: a rise of d takes
+    // about 2 / speed seconds once d is large, and never less than a unit a step.
+    const double perStep = std::max(std::floor(Clock::fixedDelta.count() * double(data - current) * 0.5), 1.0);
+    step = std::max<qint64>(static_cast<qint64>(std::abs(speed) * perStep), 1);
+}
+
+void NumberAddEffect::setText(const QString& value)
+{
+    isText = true;
+    if (number)
+        number->setText(value);
+}
+
+QString NumberAddEffect::format(qint64 amount) const
+{
+    QString text;
+    switch (type) {
+    case FormatType::ToM: text = LongConverter::ToM(amount); break;
+    case FormatType::ToK: text = LongConverter::ToK(amount); break;
+    case FormatType::ToFull: text = LongConverter::ToFull(amount); break;
+    }
+    return (text + QLatin1Char(' ') + subname).trimmed();
+}
+
+void NumberAddEffect::fixedStep()
+{
+    if (!number || !number->isVisible() || isText)
+        return;
+    current = current < next ? std::min(current + step, next) : next;
+    number->setText(format(current));
+}
