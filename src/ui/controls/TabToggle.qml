@@ -36,7 +36,7 @@ Toggle {
         width: 44; height: 44
         anchors.horizontalCenter: parent.horizontalCenter
         y: 14
-        visible: source.toString() !== ""
+        visible: loaded
     }
     Label {
         id: caption
