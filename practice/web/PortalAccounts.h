@@ -1,0 +1,63 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <optional>
+
+/// A device's account as the device calls hand it out: the protocol returns
+/// its password, so the portal keeps that one readable.
+struct DeviceAccount {
+    QString username;
+    QString password;
+};
+
+/// The accounts the HTTPS side makes and changes. The game connection checks
+/// logins against the same accounts, so a portal that runs both gives them one
+/// store; on its own the HTTPS side keeps them in memory.
+class PortalAccounts {
+public:
+    /// The portal's answers to a registration, with the numbers the client knows.
+    enum class Registration { Made = 0, PasswordTooShort = 7, NameTaken = 5, BadName = 28, MobileTaken = 53 };
+
+    virtual ~PortalAccounts() = default;
+    virtual std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) const = 0;
+    /// The device's account, made with a fresh name and password if it has none.
+    virtual DeviceAccount makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar) = 0;
+    virtual Registration registerAccount(const QString& username, const QString& password, const QString& mobile,
+                                         const QString& email) = 0;
+    virtual bool exists(const QString& username) const = 0;
+    /// The account's mobile number; empty when it has none or does not exist.
+    virtual QString mobileOf(const QString& username) const = 0;
+    virtual bool changePassword(const QString& username, const QString& password) = 0;
+    /// Whether `password` opens the account.
+    virtual bool checkPassword(const QString& username, const QString& password) const = 0;
+};
+
+/// Accounts held in memory for one run. Passwords of registered accounts are
+/// kept as salted hashes.
+class MemoryAccounts : public PortalAccounts {
+public:
+    std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) const override;
+    DeviceAccount makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar) override;
+    Registration registerAccount(const QString& username, const QString& password, const QString& mobile,
+                                 const QString& email) override;
+    bool exists(const QString& username) const override { return m_accounts.contains(username.toLower()); }
+    QString mobileOf(const QString& username) const override;
+    bool changePassword(const QString& username, const QString& password) override;
+    bool checkPassword(const QString& username, const QString& password) const override;
+
+private:
+    struct Account {
+        QString username;
+        QByteArray salt;
+        QByteArray hash;
+        QString mobile;
+        QString email;
+        QString displayName;
+        int avatar = 1;
+    };
+    static QByteArray hashOf(const QByteArray& salt, const QString& password);
+    void setPassword(Account& account, const QString& password);
+
+    QHash<QString, Account> m_accounts;  // by lower-case user name
+    QHash<QString, DeviceAccount> m_devices;
+};

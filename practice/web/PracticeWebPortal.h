@@ -1,0 +1,168 @@
+#pragma once
+#include "PortalAccounts.h"
+#include "PortalCertificate.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QHttpServerRequest;
+class QTcpSocket;
+
+/// The practice portal's HTTPS side, hosted in the process that needs it (the
+/// portal's own program, the driving tool, tests). On loopback, on a free
+/// port: the remote configuration "config.json", the game server's HTTP API
+/// under "/api/", the web API's loading tips, the banner list, an error-log
+/// sink that keeps what it receives, the country lookup and a page for the
+/// client's reachability checks. It checks the API key and secret, the device
+/// pass phrase and the API token where a request carries them, and writes the
+/// client's settings file.
+class PracticeWebPortal {
+public:
+    static constexpr QLatin1String defaultApiKey{"7c1e4a9f2b6d8035e1a47c9b2f60d3e8"};
+    static constexpr QLatin1String defaultApiSecret{"PracticePortal2026Halvex0"};
+    static constexpr QLatin1String defaultDeviceCheckPhrase{"HalvexDevice2026!"};
+
+    struct Options {
+        /// Where the certificate, the settings file and the error log live.
+        QString dataDir;
+        /// The accounts to use; null keeps the portal's own in memory.
+        PortalAccounts* accounts = nullptr;
+        QString apiKey = defaultApiKey;
+        QString apiSecret = defaultApiSecret;
+        QString deviceCheckPhrase = defaultDeviceCheckPhrase;
+        /// Written into the settings file: the client shows its tester screens.
+        bool tester = false;
+    };
+
+    /// How an endpoint answers, for tests.
+    enum class Behaviour {
+        Answer,    // as it should
+        Refuse,    // closes the connection without a reply
+        Fail500,   // status 500 with a JSON body
+        Html,      // status 200 with an HTML page
+        Withhold,  // no reply until releaseWithheld()
+    };
+
+    /// One request as it arrived, its form body as it was encoded.
+    struct Received {
+        QByteArray method;
+        QString path;
+        QByteArray body;
+    };
+
+    /// One entry of the error-log sink.
+    struct ErrorLogEntry {
+        QString use, method, mess, date;
+    };
+
+    explicit PracticeWebPortal(Options options);
+    ~PracticeWebPortal();
+    PracticeWebPortal(const PracticeWebPortal&) = delete;
+    PracticeWebPortal& operator=(const PracticeWebPortal&) = delete;
+
+    /// Reads or makes the certificate and listens; false, with error(), when it cannot.
+    bool start();
+    QString error() const { return m_error; }
+    quint16 port() const { return m_port; }
+    QString certificatePath() const { return m_certificate ? m_certificate->certificatePath : QString(); }
+    QSslCertificate certificate() const { return m_certificate ? m_certificate->certificate : QSslCertificate(); }
+
+    /// The game server that "config.json" sends the client to.
+    void setGameServer(const QString& host, quint16 port);
+
+    QUrl configUrl() const { return url(QStringLiteral("/config.json")); }
+    QUrl apiBase() const { return url(QStringLiteral("/")); }
+    QUrl bundleUrl() const { return url(QStringLiteral("/bundles")); }
+    QUrl locationUrl() const { return url(QStringLiteral("/location")); }
+    QUrl reachabilityUrl() const { return url(QStringLiteral("/reachability")); }
+    QUrl errorLogUrl() const { return url(QStringLiteral("/log")); }
+    QUrl bannerUrl() const { return url(QStringLiteral("/banner.json")); }
+
+    /// The client's settings file for this portal (in the data folder unless
+    /// `file` is given); its path, or empty when it cannot be written.
+    QString writeSettings(const QString& file = {}) const;
+
+    // Test controls
+
+    /// How the endpoint at `path` (such as "/config.json") answers from now on.
+    void setBehaviour(const QString& path, Behaviour behaviour);
+    /// Answers the withheld requests as they would have been answered.
+    void releaseWithheld();
+    /// What "initialize" grants: 0 a token, 1 a refusal with a message, 2 an update notice.
+    void setTokenStatus(int status) { m_tokenStatus = status; }
+    /// The country that the lookup reports.
+    void setCountry(const QString& country) { m_country = country; }
+
+    // What it saw
+
+    const QList<Received>& received() const { return m_received; }
+    int count(const QString& path) const;
+    const QList<ErrorLogEntry>& errorLog() const { return m_errorLog; }
+    /// The last one-time code sent for `username`; empty if none.
+    QString lastCode(const QString& username) const { return m_codes.value(username.toLower()); }
+    /// Whether `token` was granted by "initialize".
+    bool isToken(const QString& token) const { return m_tokens.contains(token); }
+    PortalAccounts& accounts() { return *m_accounts; }
+
+private:
+    class Server;
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray type = "application/json";
+    };
+    using Form = QList<std::pair<QString, QString>>;
+    using Route = std::function<Reply(const Form&)>;
+    struct Endpoint {
+        QByteArray method;
+        Route route;
+    };
+
+    QUrl url(const QString& path) const;
+    bool handle(const QHttpServerRequest& request, QTcpSocket* socket);
+    void routes();
+    void route(const char* method, const char* path, Route route);
+    static QString value(const Form& form, const char* name);
+    bool tokenOk(const Form& form) const;
+    void keepLog(const ErrorLogEntry& entry);
+
+    Reply configuration() const;
+    Reply initialize(const Form& form);
+    Reply versionConfiguration() const;
+    Reply checkDevice(const Form& form);
+    Reply registerQuick(const Form& form);
+    Reply registerAccount(const Form& form);
+    Reply sendCode(const Form& form);
+    Reply forgetPassword(const Form& form);
+    Reply recoverPassword(const Form& form);
+    Reply errorLogEntry(const Form& form);
+
+    Options m_options;
+    std::unique_ptr<MemoryAccounts> m_ownAccounts;
+    PortalAccounts* m_accounts = nullptr;
+    std::optional<PortalCertificate> m_certificate;
+    std::unique_ptr<Server> m_server;
+    quint16 m_port = 0;
+    QString m_error;
+    QString m_gameHost = QStringLiteral("127.0.0.1");
+    quint16 m_gamePort = 0;
+
+    QHash<QString, Endpoint> m_routes;
+    QHash<QString, Behaviour> m_behaviours;
+    struct Withheld;
+    std::vector<std::unique_ptr<Withheld>> m_withheld;
+    QList<Received> m_received;
+    QList<ErrorLogEntry> m_errorLog;
+    QSet<QString> m_tokens;
+    QHash<QString, QString> m_codes;  // by lower-case user name
+    int m_tokenStatus = 0;
+    QString m_country = QStringLiteral("VN");
+};
