@@ -1,0 +1,76 @@
+#include "CachingPlayerPrefs.h"
+#include "ConfigurationChannel.h"
+#include "HttpCall.h"
+#include "HttpRequest.h"
+#include "Json.h"
+#include "PlayerNotices.h"
+#include "Scheduler.h"
+#include "ShellState.h"
+
+namespace {
+const QString unreachableTitle = QStringLiteral("Thông Báo");
+const QString unreachableText = QStringLiteral("Không kết nối được server. \n Vui lòng kiểm tra lại wifi hoặc 3G! ");
+const QString unreachableButton = QStringLiteral("Đồng ý");
+}  // namespace
+
+QString HttpRequest::configurationAddress() const
+{
+    switch (ShellState::typeConfigGame) {
+    case TypeconfigGame::DEV:
+    case TypeconfigGame::REAL:
+        return ShellState::CONFIG_URL;
+    case TypeconfigGame::LOCAL_OSKEL:
+        return QString();
+    case TypeconfigGame::OSKEL:
+        if (PlayerNotices* notices = services().notices)
+            notices->appendToVersionLabel(QStringLiteral("-DEV"));
+        return QString();
+    }
+    return QStringLiteral("null");
+}
+
+Routine HttpRequest::GetServerConfig(Action finish)
+{
+    qCInfo(lcWeb) << "Getting server config...";
+    const QString address = configurationAddress();
+    qCInfo(lcWeb).noquote() << QStringLiteral("-------URL: ") + HttpCall::safeAddress(QUrl(address));
+
+    HttpReply reply;
+    const Lifetime request;  // the request ends with this routine
+    if (HttpTransport* http = services().http) {
+        const Completion<HttpReply> pending = http->get(request, QUrl(address));
+        reply = co_await pending;
+    }
+    if (HttpCall::failed(reply))
+        qCWarning(lcWeb).noquote() << HttpCall::failure(reply, QUrl(address));
+
+    // A body that is not a configuration, an error page included, counts as none,
+    // so a broken host is retried a bounded number of times like an absent one.
+    inforServerConfig = Json::tryRead<InforServerConfig>(reply.body);
+    if (!inforServerConfig) {
+        if (!reply.body.isEmpty())
+            qCWarning(lcWeb).noquote() << "ex: the configuration is not a JSON object," << reply.body.size() << "bytes";
+        if (timewait < configurationRetries) {
+            ++timewait;
+            qCWarning(lcWeb) << "inforServerConfig is null";
+            if (ConfigurationChannel* channel = services().channel)
+                channel->ConnectServer();
+        } else if (PlayerNotices* notices = services().notices) {
+            notices->showMessage(unreachableTitle, unreachableText, unreachableButton, [] {
+                if (services().quit)
+                    services().quit();
+            });
+        }
+    } else {
+        CachingPlayerPrefs::getInstance().Add(QStringLiteral("ConfigurationData"), QString::fromUtf8(reply.body));
+        if (const Scheduler* scheduler = services().scheduler)
+            qCInfo(lcWeb).noquote() << "============>>>Time download config: "
+                                    << scheduler->clock().unscaledTime() - timeDownload;
+        ShellState::UrlEvent = inforServerConfig->event_tx_kpdt_url;
+        ShellState::urlpm = inforServerConfig->p_url;
+        ShellState::urlVideoAdsReward = inforServerConfig->videoad_unit_id;
+        timewait = 0;
+    }
+    if (finish)
+        finish();
+}

@@ -1,0 +1,49 @@
+#include "WebFixture.h"
+
+namespace {
+class BannerTest : public WebFixture {
+protected:
+    BannerTest()
+    {
+        channel.ConnectServer();
+        EXPECT_TRUE(settle([&] { return shell.configurationsSeen == 1; }));
+        shell.runsVersionCheck = false;
+    }
+};
+}  // namespace
+
+TEST_F(BannerTest, TheListIsReadAndAddressesTheRemoteLog)
+{
+    channel.GetListEvent();
+    ASSERT_TRUE(settle([&] { return HttpRequest::Instance().infoBannerEvent.has_value(); }));
+    const auto& banners = HttpRequest::Instance().infoBannerEvent->listDataBanner;
+    ASSERT_EQ(banners.size(), 2);
+    EXPECT_EQ(banners[0].link_url, portal.apiBase().toString() + "events/tet");
+    EXPECT_EQ(HandleMessageLog::URL, portal.errorLogUrl().toString());
+
+    // A body that is not a list leaves the one read before.
+    portal.setBehaviour("/banner.json", PracticeWebPortal::Behaviour::Html);
+    channel.GetListEvent();
+    ASSERT_TRUE(settle([&] { return portal.count("/banner.json") == 2; }));
+    idle(Seconds(0.1));
+    EXPECT_EQ(HttpRequest::Instance().infoBannerEvent->listDataBanner.size(), 2);
+}
+
+TEST_F(BannerTest, AFailingListIsRetriedWithGrowingWaitsThenLeftAlone)
+{
+    portal.setBehaviour("/banner.json", PracticeWebPortal::Behaviour::Fail500);
+    QList<double> askedAt;
+    channel.GetListEvent();
+    ASSERT_TRUE(settle([&] {
+        if (portal.count("/banner.json") > askedAt.size())
+            askedAt << engine->clock().unscaledTime();
+        return askedAt.size() == HttpRequest::bannerAttempts;
+    }, 60000));
+    idle(Seconds(60));
+    EXPECT_EQ(portal.count("/banner.json"), HttpRequest::bannerAttempts);
+    EXPECT_EQ(channel.bannerFetches, HttpRequest::bannerAttempts);
+    const double waits[] = {1, 2, 4, 8, 16, 30, 30};
+    for (int i = 1; i < askedAt.size(); ++i)
+        EXPECT_GE(askedAt[i] - askedAt[i - 1], waits[i - 1]) << i;
+    EXPECT_FALSE(HttpRequest::Instance().infoBannerEvent);
+}
