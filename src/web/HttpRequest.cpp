@@ -2,6 +2,8 @@
 
 #include "ConfigurationChannel.h"
 #include "HttpCall.h"
+#include "PopupManager.h"
+#include "PopupMessenger.h"
 #include "Scheduler.h"
 #include "StartupShell.h"
 
@@ -89,4 +91,17 @@ Routine HttpRequest::exchange(QString url, std::optional<FormFields> form, HttpT
     if (HttpCall::failed(reply))
         qCWarning(lcWeb).noquote() << HttpCall::failure(reply, address);
     handle(reply);
+}
+
+void HttpRequest::showMessage(const QString& title, const QString& text, const QString& button, Action action)
+{
+    using namespace Popups;
+    PopupManager* popups = PopupManager::instance();
+    auto* popup = popups ? static_cast<MainMenu::PopupMessenger*>(popups->GetPopupByName(Enums::Popup::Messenger)) : nullptr;
+    if (!popup) {
+        qCWarning(lcWeb).noquote() << "no message popup to show:" << title;
+        return;
+    }
+    popup->Setup({.TitleText = title, .ContentText = text, .Button1Text = button, .Button1Action = std::move(action)});
+    popups->Display(popup);
 }

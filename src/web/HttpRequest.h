@@ -21,7 +21,6 @@
 
 class ConfigurationChannel;
 class CredentialStore;
-class PlayerNotices;
 class SceneManager;
 class Scheduler;
 class SettingsStore;
@@ -51,9 +50,6 @@ public:
         SceneManager* scenes = nullptr;
         ConfigurationChannel* channel = nullptr;
         StartupShell* shell = nullptr;
-        PlayerNotices* notices = nullptr;
-        /// Ends the application.
-        Action quit;
         /// The local date and time, for the remote error log.
         std::function<QDateTime()> localNow;
         /// The country lookup (the settings file's `locationUrl`).
@@ -187,6 +183,8 @@ public:
 private:
     HttpRequest();
     QString configurationAddress() const;
+    /// The message popup with one button, whose action runs once it has hidden.
+    static void showMessage(const QString& title, const QString& text, const QString& button, Action action);
     /// Starts `routine` on the shell object; false, logged, when there is no shell.
     static bool startOnShell(const char* what, Routine routine);
     /// Sends one request (a GET when `form` is none) and hands its reply to `handle`.

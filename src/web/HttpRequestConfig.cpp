@@ -3,15 +3,12 @@
 #include "HttpCall.h"
 #include "HttpRequest.h"
 #include "Json.h"
-#include "PlayerNotices.h"
+#include "Button1Text.h"
+#include "ContentText.h"
+#include "TilteText.h"
+#include "UIManager.h"
 #include "Scheduler.h"
 #include "ShellState.h"
-
-namespace {
-const QString unreachableTitle = QStringLiteral("Thông Báo");
-const QString unreachableText = QStringLiteral("Không kết nối được server. \n Vui lòng kiểm tra lại wifi hoặc 3G! ");
-const QString unreachableButton = QStringLiteral("Đồng ý");
-}  // namespace
 
 QString HttpRequest::configurationAddress() const
 {
@@ -22,8 +19,8 @@ QString HttpRequest::configurationAddress() const
     case TypeconfigGame::LOCAL_OSKEL:
         return QString();
     case TypeconfigGame::OSKEL:
-        if (PlayerNotices* notices = services().notices)
-            notices->appendToVersionLabel(QStringLiteral("-DEV"));
+        if (UIManager* ui = UIManager::instance(); ui && ui->version)
+            ui->version->setText(ui->version->text() + QStringLiteral("-DEV"));
         return QString();
     }
     return QStringLiteral("null");
@@ -55,11 +52,10 @@ Routine HttpRequest::GetServerConfig(Action finish)
             qCWarning(lcWeb) << "inforServerConfig is null";
             if (ConfigurationChannel* channel = services().channel)
                 channel->ConnectServer();
-        } else if (PlayerNotices* notices = services().notices) {
-            notices->showMessage(unreachableTitle, unreachableText, unreachableButton, [] {
-                if (services().quit)
-                    services().quit();
-            });
+        } else {
+            using namespace Popups::MainMenu::Model;
+            showMessage(QString::fromUtf8(TilteText::kThongBao), QString::fromUtf8(ContentText::kNoInternetConnection1),
+                        QString::fromUtf8(Button1Text::kDongY), [] { UIManager::ApplicationQuit(); });
         }
     } else {
         CachingPlayerPrefs::getInstance().Add(QStringLiteral("ConfigurationData"), QString::fromUtf8(reply.body));

@@ -6,7 +6,10 @@
 #include "HttpRequest.h"
 #include "HttpRequestHelper.h"
 #include "Json.h"
-#include "PlayerNotices.h"
+#include "Button1Text.h"
+#include "ContentText.h"
+#include "TilteText.h"
+#include "UIToast.h"
 #include "Scheduler.h"
 #include "SettingsStore.h"
 #include "StartupShell.h"
@@ -143,8 +146,7 @@ void HttpRequest::FinishGetApiToken(const std::optional<InitializeData>& reply)
             GameBase::apiToken = reply->data.token;
             break;
         case 1:
-            if (PlayerNotices* notices = services().notices)
-                notices->showToast(reply->message, PlayerNotices::ToastType::Warning, tokenRefusalToast);
+            UIToast::Show(reply->message, UIToast::ToastType::Warning, tokenRefusalToast.count());
             break;
         case 2:
             if (ConfigurationChannel* channel = services().channel)
@@ -199,11 +201,9 @@ bool HttpRequest::FinishGetVersionConfigureCaching(const QString& text)
             if (GameBase::underRev)
                 shell->hideQuickPlay();
         }
-        if (PlayerNotices* notices = services().notices)
-            notices->showMessage(QStringLiteral("Thông Báo"),
-                                 QStringLiteral("Bạn vừa mới đăng xuất!\nVui lòng chờ vài giây để server kiểm tra "
-                                                "lại dữ liệu rồi hãy đăng nhập nhé"),
-                                 QStringLiteral("Đóng"), {});
+        using namespace Popups::MainMenu::Model;
+        showMessage(QString::fromUtf8(TilteText::kThongBao), QString::fromUtf8(ContentText::kDangXuatDangNhapLai),
+                    QString::fromUtf8(Button1Text::kDong), {});
         settings->setInt(logoutKey, 0);
         return true;
     }

@@ -171,3 +171,22 @@ TEST_F(AccountsTest, TheAgencyListAndTheTelcosComeFromThePortal)
     EXPECT_EQ(status, HttpResultCode::BAD_REQUEST);
     EXPECT_FALSE(agencies);
 }
+
+TEST_F(AccountsTest, AReplyThatArrivesAfterItsScreenClosedRaisesNothing)
+{
+    int raised = 0;
+    HttpRequest::OnGetDealerConfigDone.subscribe(owner, [&](HttpResultCode, std::optional<QList<UserData>>) { ++raised; });
+    portal.setBehaviour("/api/dealer_cfg", PracticeWebPortal::Behaviour::Withhold);
+    auto screen = std::make_unique<Lifetime>();
+    engine->scheduler().start(*screen, HttpRequest::Instance().GetDealerConfig());
+    const RoutineHandle open = engine->scheduler().start(owner, HttpRequest::Instance().GetDealerConfig());
+    ASSERT_TRUE(settle([&] { return portal.count("/api/dealer_cfg") == 2; }));
+    idle(Seconds(1));
+    EXPECT_EQ(raised, 0) << "withheld";
+
+    screen.reset();
+    portal.releaseWithheld();
+    ASSERT_TRUE(settle([&] { return !open.running(); }));
+    idle(Seconds(0.2));
+    EXPECT_EQ(raised, 1);
+}

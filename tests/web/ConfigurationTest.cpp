@@ -17,21 +17,21 @@ TEST_F(ConfigurationTest, AHostThatNeverGivesAConfigurationIsTried401TimesThenTh
         portal.setBehaviour(QStringLiteral("/config.json"), behaviour);
         HttpRequest::Instance().timewait = 0;
         channel.attempts = 0;
-        quits = 0;
-        notices.messages.clear();
+        forgetMessage();
         channel.ConnectServer();
-        ASSERT_TRUE(settle([&] { return !notices.messages.isEmpty(); }, 60000));
+        ASSERT_TRUE(settle([&] { return !message().TitleText.isEmpty(); }, 60000));
+        const auto shown = message();
+        ASSERT_TRUE(settle([&] { return find<Label>("message_title")->text() == "THÔNG BÁO"; }));
+        forgetMessage();
         idle(Seconds(1));
 
         EXPECT_EQ(channel.attempts, 401);
         EXPECT_EQ(shell.configurationsSeen, 0);
-        ASSERT_EQ(notices.messages.size(), 1);
-        EXPECT_EQ(notices.messages[0].title, "Thông Báo");
-        EXPECT_EQ(notices.messages[0].text, "Không kết nối được server. \n Vui lòng kiểm tra lại wifi hoặc 3G! ");
-        EXPECT_EQ(notices.messages[0].button, "Đồng ý");
-        EXPECT_EQ(quits, 0);
-        notices.messages[0].action();
-        EXPECT_EQ(quits, 1);
+        EXPECT_TRUE(message().TitleText.isEmpty()) << "shown once only";
+        EXPECT_EQ(shown.TitleText, "Thông Báo");
+        EXPECT_EQ(shown.ContentText, "Không kết nối được server. \n Vui lòng kiểm tra lại wifi hoặc 3G! ");
+        EXPECT_EQ(shown.Button1Text, "Đồng ý");
+        EXPECT_TRUE(shown.Button1Action) << "its button quits";
     }
 }
 
@@ -43,17 +43,18 @@ TEST_F(ConfigurationTest, AConfigurationAfterFailuresStartsTheCountAfresh)
     portal.setBehaviour(QStringLiteral("/config.json"), Behaviour::Answer);
     ASSERT_TRUE(settle([&] { return shell.configurationsSeen == 1; }));
     EXPECT_EQ(HttpRequest::Instance().timewait, 0);
-    EXPECT_TRUE(notices.messages.isEmpty());
+    EXPECT_TRUE(message().TitleText.isEmpty());
 }
 
 TEST_F(ConfigurationTest, TargetsWithoutAnAddressNeverReachAHost)
 {
     ShellState::typeConfigGame = TypeconfigGame::OSKEL;
+    const QString label = find<Label>("version_label")->text();
     HttpRequest::Instance().timewait = HttpRequest::configurationRetries - 1;
     channel.ConnectServer();
-    ASSERT_TRUE(settle([&] { return !notices.messages.isEmpty(); }));
+    ASSERT_TRUE(settle([&] { return !message().TitleText.isEmpty(); }));
     EXPECT_EQ(channel.attempts, 2);
-    EXPECT_EQ(notices.versionLabel, "-DEV-DEV");
+    EXPECT_EQ(find<Label>("version_label")->text(), label + "-DEV-DEV");
     EXPECT_EQ(portal.count(QStringLiteral("/config.json")), 0);
 }
 
@@ -62,7 +63,7 @@ TEST_F(UntrustedPortalTest, ACertificateThatDoesNotValidateIsRefused)
     LogLines log;
     HttpRequest::Instance().timewait = HttpRequest::configurationRetries;
     channel.ConnectServer();
-    ASSERT_TRUE(settle([&] { return !notices.messages.isEmpty(); }));
+    ASSERT_TRUE(settle([&] { return !message().TitleText.isEmpty(); }));
     EXPECT_FALSE(HttpRequest::inforServerConfig);
     EXPECT_EQ(portal.count(QStringLiteral("/config.json")), 0);
     EXPECT_GE(log.count(QStringLiteral("TLS refused")), 1) << log.all().toStdString();

@@ -7,7 +7,6 @@ class RemoteLogTest : public WebFixture {
 protected:
     RemoteLogTest()
     {
-        load("import QtQuick\nimport Halvex.Web\nHandleMessageLogView {}\n");
         InforServerConfig configuration;
         configuration.useLog = true;
         configuration.httpLog = portal.errorLogUrl().toString();

@@ -21,7 +21,6 @@ QString filesUnder(const QString& folder)
 TEST_F(SecretsTest, NoSecretReachesALogLineOrAStoredFile)
 {
     LogLines log;
-    load("import QtQuick\nimport Halvex.Web\nHandleMessageLogView {}\n");
     channel.ConnectServer();
     ASSERT_TRUE(settle([&] { return shell.autoLoginChecked; }));
     channel.GetListEvent();

@@ -52,7 +52,8 @@ TEST_F(StartupChainTest, TheTokenReplyRefusesOrAsksForAnUpdate)
     for (const auto& [status, toast, update] : cases) {
         portal.setTokenStatus(status);
         GameBase::apiToken = QStringLiteral("earlier");
-        notices.toasts.clear();
+        UIToast::Hide();
+        UIToast::instance()->message->setText({});
         channel.isUpdate = false;
         shell.tokenStatus.reset();
         shell.runsVersionCheck = false;
@@ -61,11 +62,9 @@ TEST_F(StartupChainTest, TheTokenReplyRefusesOrAsksForAnUpdate)
         EXPECT_EQ(shell.tokenStatus, HttpResultCode::SUCCESS);
         EXPECT_EQ(GameBase::apiToken, "earlier");
         EXPECT_EQ(channel.isUpdate, update);
-        ASSERT_EQ(notices.toasts.size(), toast ? 1 : 0);
+        EXPECT_EQ(toastText(), toast ? "Máy chủ đang bảo trì, vui lòng quay lại sau" : "") << status;
         if (toast) {
-            EXPECT_EQ(notices.toasts[0].text, "Máy chủ đang bảo trì, vui lòng quay lại sau");
-            EXPECT_EQ(notices.toasts[0].type, PlayerNotices::ToastType::Warning);
-            EXPECT_EQ(notices.toasts[0].time, Seconds(2));
+            EXPECT_EQ(UIToast::instance()->icon->source(), UIToast::ToastIcon(UIToast::ToastType::Warning));
         }
     }
     // A refusal of the request itself is a failure; the kept token goes with it.

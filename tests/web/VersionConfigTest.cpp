@@ -85,11 +85,10 @@ TEST_F(VersionConfigTest, AfterALogoutTheNoticeTakesThePlaceOfTheEventOnce)
     EXPECT_TRUE(raised.isEmpty());
     EXPECT_EQ(shell.lobbyReloads, 1);
     EXPECT_TRUE(shell.quickPlayHidden);
-    ASSERT_EQ(notices.messages.size(), 1);
-    EXPECT_EQ(notices.messages[0].title, "Thông Báo");
-    EXPECT_EQ(notices.messages[0].text, "Bạn vừa mới đăng xuất!\nVui lòng chờ vài giây để server kiểm tra lại dữ liệu rồi "
-                                        "hãy đăng nhập nhé");
-    EXPECT_EQ(notices.messages[0].button, "Đóng");
+    EXPECT_EQ(message().TitleText, "Thông Báo");
+    EXPECT_EQ(message().ContentText, "Bạn vừa mới đăng xuất!\nVui lòng chờ vài giây để server kiểm tra lại dữ liệu rồi "
+                                     "hãy đăng nhập nhé");
+    EXPECT_EQ(message().Button1Text, "Đóng");
     EXPECT_EQ(settings.getInt("logoutFromLobby"), 0);
 
     HttpRequest::Instance().FinishGetVersionConfigureCaching(document("[]"));

@@ -6,7 +6,11 @@
 #include "HandleMessageLog.h"
 #include "HttpRequest.h"
 #include "HttpRequestHelper.h"
-#include "PlayerNotices.h"
+#include "PanelLists.h"
+#include "PopupManager.h"
+#include "PopupMessenger.h"
+#include "UIManager.h"
+#include "UIToast.h"
 #include "PracticeWebPortal.h"
 #include "SceneFixture.h"
 #include "Scheduler.h"
@@ -136,28 +140,10 @@ private:
     Lifetime m_life;
 };
 
-class RigNotices : public PlayerNotices {
+/// The shell's panel lists, which the UI's animators fill.
+class RigPanels : public PanelLists {
 public:
-    struct Toast {
-        QString text;
-        ToastType type;
-        Seconds time;
-    };
-    struct Message {
-        QString title, text, button;
-        std::function<void()> action;
-    };
-    void showToast(const QString& text, ToastType type, Seconds time) override { toasts.append({text, type, time}); }
-    void showMessage(const QString& title, const QString& text, const QString& button,
-                     std::function<void()> action) override
-    {
-        messages.append({title, text, button, std::move(action)});
-    }
-    void appendToVersionLabel(const QString& text) override { versionLabel += text; }
-
-    QList<Toast> toasts;
-    QList<Message> messages;
-    QString versionLabel;
+    void add(List, const QString&, QQuickItem*) override {}
 };
 
 /// A client on the hand-stepped clock, wired to a practice portal of its own
@@ -183,19 +169,36 @@ protected:
         services.credentials = &credentials;
         services.channel = &channel;
         services.shell = &shell;
-        services.notices = &notices;
-        services.quit = [this] { ++quits; };
         services.localNow = [] { return QDateTime(QDate(2026, 1, 28), QTime(20, 15)); };
         services.locationUrl = portal.locationUrl();
         HttpRequest::setServices(services);
         HttpRequest::SetAllVarialbe();
         ShellState::CONFIG_URL = portal.configUrl().toString();
         ShellState::API_BASE = portal.apiBase().toString();
+        UIManager::setServices({.settings = &settings, .panels = &panels});
+        load(R"(import QtQuick
+import QtQml
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Web
+Item {
+    width: 1280; height: 720
+    UIManager { version: version }
+    Label { id: version; objectName: "version_label"; text: "1.0.0" }
+    UIToastView {}
+    PopupManager {
+        popups: [ PopupObject { name: 1; sortingOrder: 120; popupTemplate: Component { PopupMessengerView {} } } ]
+    }
+    HandleMessageLogView {}
+}
+)");
+        step();
     }
 
     ~WebFixture() override
     {
         HttpRequest::setServices({});
+        UIManager::setServices({});
         CachingPlayerPrefs::getInstance().setStore(nullptr);
     }
 
@@ -225,6 +228,22 @@ protected:
                 step();
         }
     }
+    /// The message the popup was last given; cleared with forgetMessage().
+    Popups::MainMenu::ViewModel::PopupViewModel message() const
+    {
+        using namespace Popups;
+        auto* popup = static_cast<MainMenu::PopupMessenger*>(
+            PopupManager::instance()->GetPopupByName(Enums::Popup::Messenger));
+        return popup ? popup->viewModel() : MainMenu::ViewModel::PopupViewModel{};
+    }
+    void forgetMessage()
+    {
+        using namespace Popups;
+        static_cast<MainMenu::PopupMessenger*>(PopupManager::instance()->GetPopupByName(Enums::Popup::Messenger))
+            ->Setup({});
+    }
+    QString toastText() const { return UIToast::instance() ? UIToast::instance()->message->text() : QString(); }
+
     template <typename T>
     T await(const Completion<T>& done)
     {
@@ -245,9 +264,8 @@ protected:
     std::unique_ptr<HttpTransport> http;
     RigChannel channel;
     RigShell shell;
-    RigNotices notices;
+    RigPanels panels;
     Lifetime owner;
-    int quits = 0;
 
 private:
     void forgetEverything()
