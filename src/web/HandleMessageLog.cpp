@@ -43,8 +43,8 @@ Routine HandleMessageLog::ISendToServer(QString user, QString id, QString method
 
 void HandleMessageLog::ShowObj()
 {
-    if (m_panel)
-        m_panel->setVisible(true);
+    if (animation)
+        animation->Show();
 }
 
 void HandleMessageLog::BackSetting()

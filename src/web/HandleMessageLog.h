@@ -1,6 +1,7 @@
 #pragma once
 #include "Routine.h"
 #include "SingletonBehaviour.h"
+#include "UIAnimation.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@
 class HandleMessageLog : public SingletonBehaviour<HandleMessageLog> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* panel MEMBER m_panel REQUIRED)
+    Q_PROPERTY(UIAnimation* animation MEMBER animation REQUIRED)
 
 public:
     using SingletonBehaviour::SingletonBehaviour;
@@ -25,10 +26,11 @@ public:
     /// Posts the entry's four fields; `id` is not sent.
     Routine ISendToServer(QString user, QString id, QString method, QString mess, QString date);
 
+    /// Shows the tester panel.
     Q_INVOKABLE void ShowObj();
     /// Opens the developer configuration screen and keeps it open.
     Q_INVOKABLE void BackSetting();
 
-private:
-    QQuickItem* m_panel = nullptr;
+    /// The tester panel's animator.
+    QPointer<UIAnimation> animation;
 };

@@ -1,6 +1,11 @@
 #include "WebFixture.h"
 
+#include "SceneManager.h"
+#include "widgets/Button.h"
+
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace {
 class RemoteLogTest : public WebFixture {
@@ -70,4 +75,30 @@ TEST_F(RemoteLogTest, AFailedDeviceCheckIsReportedWithItsCodeAndPathAlone)
     EXPECT_FALSE(shell.loginUser);
     EXPECT_EQ(portal.errorLog()[0].method, "IAuthCheckDevice()");
     EXPECT_EQ(portal.errorLog()[0].mess, "HTTP 401 on /api/auth/check_device");
+}
+
+TEST_F(RemoteLogTest, TheTesterPanelLeadsBackToTheDeveloperScreenAndKeepsItOpen)
+{
+    QTemporaryDir dir;
+    const QString document = dir.filePath("DeveloperSetting.qml");
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick\nItem { objectName: \"developer_setting\" }\n");
+    file.close();
+    QQuickItem canvas(window->contentItem());
+    SceneManager scenes(*engine, &canvas);
+    scenes.registerScene("DeveloperSetting", QUrl::fromLocalFile(document));
+    HttpRequest::Services services = HttpRequest::services();
+    services.scenes = &scenes;
+    HttpRequest::setServices(services);
+    settings.setInt("SaveSetting", 1);
+
+    auto* panel = find<UIAnimation>("message_log_panel");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isVisible());
+    log().ShowObj();
+    ASSERT_TRUE(settle([&] { return panel->state() == UIAnimation::State::IsShow; }));
+    find<Button>("back_setting_btn")->click();
+    ASSERT_TRUE(settle([&] { return scenes.isLoaded("DeveloperSetting"); }));
+    EXPECT_EQ(settings.getInt("SaveSetting", -1), 0);
 }
