@@ -1,14 +1,14 @@
+#include "Button1Text.h"
 #include "CachingPlayerPrefs.h"
 #include "ConfigurationChannel.h"
+#include "ContentText.h"
 #include "HttpCall.h"
 #include "HttpRequest.h"
 #include "Json.h"
-#include "Button1Text.h"
-#include "ContentText.h"
-#include "TilteText.h"
-#include "UIManager.h"
 #include "Scheduler.h"
 #include "ShellState.h"
+#include "TilteText.h"
+#include "UIManager.h"
 
 QString HttpRequest::configurationAddress() const
 {
@@ -38,14 +38,16 @@ Routine HttpRequest::GetServerConfig(Action finish)
         const Completion<HttpReply> pending = http->get(request, QUrl(address));
         reply = co_await pending;
     }
-    if (HttpCall::failed(reply))
+    const bool failed = HttpCall::failed(reply);
+    if (failed)
         qCWarning(lcWeb).noquote() << HttpCall::failure(reply, QUrl(address));
 
-    // A body that is not a configuration, an error page included, counts as none,
-    // so a broken host is retried a bounded number of times like an absent one.
-    inforServerConfig = Json::tryRead<InforServerConfig>(reply.body);
+    // An error reply, and a body that is not a configuration, count as none, so a
+    // broken host is retried a bounded number of times like an unreachable one
+    // and its error page never passes for empty hosts.
+    inforServerConfig = failed ? std::nullopt : Json::tryRead<InforServerConfig>(reply.body);
     if (!inforServerConfig) {
-        if (!reply.body.isEmpty())
+        if (!failed && !reply.body.isEmpty())
             qCWarning(lcWeb).noquote() << "ex: the configuration is not a JSON object," << reply.body.size() << "bytes";
         if (timewait < configurationRetries) {
             ++timewait;

@@ -104,8 +104,8 @@ bool HttpRequest::HandleGetVersionConfig(const QString& text)
 {
     if (text.isEmpty())
         return true;
-    const QJsonObject data = QJsonDocument::fromJson(text.toUtf8()).object().value(QLatin1String("data")).toObject();
-    const auto plan = data.isEmpty() ? std::nullopt : planVersion(data);
+    const QJsonValue data = QJsonDocument::fromJson(text.toUtf8()).object().value(QLatin1String("data"));
+    const auto plan = data.isObject() ? planVersion(data.toObject()) : std::nullopt;
     if (!plan)
         return false;
     GameBase::providerCode = plan->providerCode;

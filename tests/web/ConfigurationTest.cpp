@@ -46,6 +46,18 @@ TEST_F(ConfigurationTest, AConfigurationAfterFailuresStartsTheCountAfresh)
     EXPECT_TRUE(message().TitleText.isEmpty());
 }
 
+TEST_F(ConfigurationTest, AnErrorReplyIsNoConfigurationEvenWhenItIsJson)
+{
+    portal.setBehaviour(QStringLiteral("/config.json"), Behaviour::Fail500);
+    HttpRequest::Instance().timewait = HttpRequest::configurationRetries - 1;
+    channel.ConnectServer();
+    ASSERT_TRUE(settle([&] { return !message().TitleText.isEmpty(); }));
+    EXPECT_EQ(channel.attempts, 2);
+    EXPECT_EQ(portal.count(QStringLiteral("/config.json")), 2);
+    EXPECT_FALSE(HttpRequest::inforServerConfig);
+    EXPECT_EQ(shell.configurationsSeen, 0);
+}
+
 TEST_F(ConfigurationTest, TargetsWithoutAnAddressNeverReachAHost)
 {
     ShellState::typeConfigGame = TypeconfigGame::OSKEL;
