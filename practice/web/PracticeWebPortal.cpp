@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 
@@ -149,6 +150,18 @@ QString PracticeWebPortal::writeSettings(const QString& file) const
 void PracticeWebPortal::setBehaviour(const QString& path, Behaviour behaviour)
 {
     m_behaviours.insert(path, behaviour);
+}
+
+bool PracticeWebPortal::refuseConnections(bool refuse)
+{
+    if (!m_server || m_server->servers().isEmpty())
+        return false;
+    QTcpServer* listener = m_server->servers().first();
+    if (refuse) {
+        listener->close();
+        return true;
+    }
+    return listener->isListening() || listener->listen(QHostAddress::LocalHost, m_port);
 }
 
 void PracticeWebPortal::releaseWithheld()

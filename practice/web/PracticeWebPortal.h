@@ -94,6 +94,8 @@ public:
 
     /// How the endpoint at `path` (such as "/config.json") answers from now on.
     void setBehaviour(const QString& path, Behaviour behaviour);
+    /// Closes the portal's port, so that every connection is refused, or opens it again.
+    bool refuseConnections(bool refuse);
     /// Answers the withheld requests as they would have been answered.
     void releaseWithheld();
     /// What "initialize" grants: 0 a token, 1 a refusal with a message, 2 an update notice.

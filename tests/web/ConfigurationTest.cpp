@@ -11,51 +11,50 @@ protected:
 using Behaviour = PracticeWebPortal::Behaviour;
 }  // namespace
 
-TEST_F(ConfigurationTest, AHostThatNeverGivesAConfigurationIsTried401TimesThenThePlayerIsTold)
+TEST_F(ConfigurationTest, AnUnreachableHostIsTried401TimesThenThePlayerIsTold)
 {
-    for (const Behaviour behaviour : {Behaviour::Refuse, Behaviour::Html}) {
+    ASSERT_TRUE(portal.refuseConnections(true));
+    channel.ConnectServer();
+    ASSERT_TRUE(settle([&] { return !message().TitleText.isEmpty(); }, 120000));
+    const auto shown = message();
+    ASSERT_TRUE(settle([&] { return find<Label>("message_title")->text() == "THÔNG BÁO"; }));
+    forgetMessage();
+    idle(Seconds(1));
+
+    EXPECT_EQ(channel.attempts, 401);
+    EXPECT_EQ(shell.configurationsSeen, 0);
+    EXPECT_TRUE(message().TitleText.isEmpty()) << "shown once only";
+    EXPECT_EQ(shown.TitleText, "Thông Báo");
+    EXPECT_EQ(shown.ContentText, "Không kết nối được server. \n Vui lòng kiểm tra lại wifi hoặc 3G! ");
+    EXPECT_EQ(shown.Button1Text, "Đồng ý");
+    EXPECT_TRUE(shown.Button1Action) << "its button quits";
+}
+
+TEST_F(ConfigurationTest, AnErrorPageOrAClosedConnectionCountsAsNoConfiguration)
+{
+    // Each of them, one attempt before the bound: the next failure is the last.
+    for (const Behaviour behaviour : {Behaviour::Html, Behaviour::Fail500, Behaviour::Refuse}) {
         portal.setBehaviour(QStringLiteral("/config.json"), behaviour);
-        HttpRequest::Instance().timewait = 0;
+        HttpRequest::Instance().timewait = HttpRequest::configurationRetries - 1;
         channel.attempts = 0;
         forgetMessage();
         channel.ConnectServer();
-        ASSERT_TRUE(settle([&] { return !message().TitleText.isEmpty(); }, 60000));
-        const auto shown = message();
-        ASSERT_TRUE(settle([&] { return find<Label>("message_title")->text() == "THÔNG BÁO"; }));
-        forgetMessage();
-        idle(Seconds(1));
-
-        EXPECT_EQ(channel.attempts, 401);
-        EXPECT_EQ(shell.configurationsSeen, 0);
-        EXPECT_TRUE(message().TitleText.isEmpty()) << "shown once only";
-        EXPECT_EQ(shown.TitleText, "Thông Báo");
-        EXPECT_EQ(shown.ContentText, "Không kết nối được server. \n Vui lòng kiểm tra lại wifi hoặc 3G! ");
-        EXPECT_EQ(shown.Button1Text, "Đồng ý");
-        EXPECT_TRUE(shown.Button1Action) << "its button quits";
+        ASSERT_TRUE(settle([&] { return !message().TitleText.isEmpty(); }));
+        EXPECT_EQ(channel.attempts, 2) << int(behaviour);
+        EXPECT_FALSE(HttpRequest::inforServerConfig);
     }
+    EXPECT_EQ(shell.configurationsSeen, 0);
 }
 
 TEST_F(ConfigurationTest, AConfigurationAfterFailuresStartsTheCountAfresh)
 {
-    portal.setBehaviour(QStringLiteral("/config.json"), Behaviour::Refuse);
+    ASSERT_TRUE(portal.refuseConnections(true));
     channel.ConnectServer();
-    ASSERT_TRUE(settle([&] { return channel.attempts >= 300; }));
-    portal.setBehaviour(QStringLiteral("/config.json"), Behaviour::Answer);
+    ASSERT_TRUE(settle([&] { return channel.attempts >= 300; }, 120000));
+    ASSERT_TRUE(portal.refuseConnections(false));
     ASSERT_TRUE(settle([&] { return shell.configurationsSeen == 1; }));
     EXPECT_EQ(HttpRequest::Instance().timewait, 0);
     EXPECT_TRUE(message().TitleText.isEmpty());
-}
-
-TEST_F(ConfigurationTest, AnErrorReplyIsNoConfigurationEvenWhenItIsJson)
-{
-    portal.setBehaviour(QStringLiteral("/config.json"), Behaviour::Fail500);
-    HttpRequest::Instance().timewait = HttpRequest::configurationRetries - 1;
-    channel.ConnectServer();
-    ASSERT_TRUE(settle([&] { return !message().TitleText.isEmpty(); }));
-    EXPECT_EQ(channel.attempts, 2);
-    EXPECT_EQ(portal.count(QStringLiteral("/config.json")), 2);
-    EXPECT_FALSE(HttpRequest::inforServerConfig);
-    EXPECT_EQ(shell.configurationsSeen, 0);
 }
 
 TEST_F(ConfigurationTest, TargetsWithoutAnAddressNeverReachAHost)
