@@ -2,11 +2,11 @@
 #include "AccountRecords.h"
 #include "Enums.h"
 #include "Event.h"
-#include "HttpResultCode.h"
 #include "HttpTransport.h"
 #include "ReplyRecords.h"
 #include "Routine.h"
 #include "SocialRecords.h"
+#include "WarpCodes.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -30,7 +30,9 @@ class StartupShell;
 /// start-up requests (token, version configuration, location, banners) and the
 /// account requests. Each call is a routine on the main thread that sends one
 /// request, waits for it and then raises one of the events below, whose first
-/// argument is a result code, or runs the action its caller gave.
+/// argument is a result code, or runs the action its caller gave. The calls
+/// themselves give SUCCESS or BAD_REQUEST; registration and forgot-password
+/// pass the server's own number through.
 ///
 /// A call that returns a Routine only builds it: the caller starts it on a
 /// component of its own, so it ends silently with that component. The token
@@ -108,12 +110,12 @@ public:
     /// Telco name to whether it takes cards, in the reply's order.
     using TelcoStatus = QList<std::pair<QString, bool>>;
 
-    static inline Event<HttpResultCode, QString> OnGetAPITokenDone;
-    static inline Event<HttpResultCode, QString> OnForgotPasswordDone;
-    static inline Event<HttpResultCode> OnGetVersionConfigureDone;
-    static inline Event<HttpResultCode, std::shared_ptr<UserData>, QString> OnRegisterDone;
-    static inline Event<HttpResultCode, std::optional<QList<UserData>>> OnGetDealerConfigDone;
-    static inline Event<HttpResultCode, bool> OnCheckLocationDone;
+    static inline Event<WarpResponseResultCode, QString> OnGetAPITokenDone;
+    static inline Event<WarpResponseResultCode, QString> OnForgotPasswordDone;
+    static inline Event<WarpResponseResultCode> OnGetVersionConfigureDone;
+    static inline Event<WarpResponseResultCode, std::shared_ptr<UserData>, QString> OnRegisterDone;
+    static inline Event<WarpResponseResultCode, std::optional<QList<UserData>>> OnGetDealerConfigDone;
+    static inline Event<WarpResponseResultCode, bool> OnCheckLocationDone;
     static inline Event<RECOVERPASSWORD> OnRequestOTPToChangePasswordDone;
     static inline Event<RECOVERPASSWORD> OnRecoverPasswordDone;
     static inline Event<std::optional<TopupCardStatus>> OnGetTopupCardAvaiableStatusDone;

@@ -193,14 +193,14 @@ Routine HttpRequest::Register(QString _username, QString _password, QString _mob
     return exchange(url_register, form, Secrecy::Secret, [_username, _password, _mobile](const HttpReply& reply) {
         const auto outcome = Json::tryRead<InitializeData>(reply.body);
         if (!outcome) {
-            OnRegisterDone.raise(HttpResultCode::BAD_REQUEST, nullptr, QString());
+            OnRegisterDone.raise(WarpResponseResultCode::BAD_REQUEST, nullptr, QString());
             return;
         }
         auto account = std::make_shared<UserData>();
         account->username = _username;
         account->password = _password;
         account->mobile = _mobile;
-        OnRegisterDone.raise(static_cast<HttpResultCode>(outcome->status), account, outcome->message);
+        OnRegisterDone.raise(static_cast<WarpResponseResultCode>(outcome->status), account, outcome->message);
     });
 }
 
@@ -210,7 +210,7 @@ Routine HttpRequest::RequestOTP(QString _username, QString _mobile)
     return exchange(url_requestOTP, form, Secrecy::Secret, [](const HttpReply& reply) {
         // What the code request answers is not read; only an answer that never came is reported.
         if (reply.body.isEmpty())
-            OnRegisterDone.raise(HttpResultCode::BAD_REQUEST, nullptr, QString());
+            OnRegisterDone.raise(WarpResponseResultCode::BAD_REQUEST, nullptr, QString());
     });
 }
 
@@ -237,9 +237,9 @@ Routine HttpRequest::ForgotPassword(QString username, QString mobile)
     const FormFields form{{field("username"), username}, {field("mobile"), mobile}, {field("token"), GameBase::apiToken}};
     return exchange(url_forgot_password, form, Secrecy::Secret, [](const HttpReply& reply) {
         if (const auto outcome = Json::tryRead<InitializeData>(reply.body))
-            OnForgotPasswordDone.raise(static_cast<HttpResultCode>(outcome->status), outcome->message);
+            OnForgotPasswordDone.raise(static_cast<WarpResponseResultCode>(outcome->status), outcome->message);
         else
-            OnForgotPasswordDone.raise(HttpResultCode::BAD_REQUEST, QString());
+            OnForgotPasswordDone.raise(WarpResponseResultCode::BAD_REQUEST, QString());
     });
 }
 
@@ -247,7 +247,7 @@ Routine HttpRequest::GetDealerConfig()
 {
     return exchange(url_dealer_cfg, std::nullopt, Secrecy::Public, [](const HttpReply& reply) {
         auto agencies = HttpCall::failed(reply) ? std::nullopt : readAgencies(reply.body);
-        const HttpResultCode status = agencies ? HttpResultCode::SUCCESS : HttpResultCode::BAD_REQUEST;
+        const WarpResponseResultCode status = agencies ? WarpResponseResultCode::SUCCESS : WarpResponseResultCode::BAD_REQUEST;
         OnGetDealerConfigDone.raise(status, std::move(agencies));
     });
 }

@@ -134,7 +134,7 @@ void HttpRequest::GetApiToken()
 
 void HttpRequest::FailGetApiToken()
 {
-    OnGetAPITokenDone.raise(HttpResultCode::BAD_REQUEST, GameBase::apiToken);
+    OnGetAPITokenDone.raise(WarpResponseResultCode::BAD_REQUEST, GameBase::apiToken);
 }
 
 void HttpRequest::FinishGetApiToken(const std::optional<InitializeData>& reply)
@@ -156,7 +156,7 @@ void HttpRequest::FinishGetApiToken(const std::optional<InitializeData>& reply)
             break;
         }
     }
-    OnGetAPITokenDone.raise(HttpResultCode::SUCCESS, GameBase::apiToken);
+    OnGetAPITokenDone.raise(WarpResponseResultCode::SUCCESS, GameBase::apiToken);
 }
 
 void HttpRequest::GetVersionConfigureCaching()
@@ -192,7 +192,7 @@ bool HttpRequest::FinishGetVersionConfigureCaching(const QString& text)
     if (!HandleGetVersionConfig(text)) {
         qCWarning(lcWeb) << "the version configuration cannot be applied; the last one that could is used";
         HandleGetVersionConfig(settings ? settings->getString(lastVersionKey) : QString());
-        OnGetVersionConfigureDone.raise(HttpResultCode::BAD_REQUEST);
+        OnGetVersionConfigureDone.raise(WarpResponseResultCode::BAD_REQUEST);
         return false;
     }
     if (settings && settings->getInt(logoutKey, 0) == 1) {
@@ -207,7 +207,7 @@ bool HttpRequest::FinishGetVersionConfigureCaching(const QString& text)
         settings->setInt(logoutKey, 0);
         return true;
     }
-    OnGetVersionConfigureDone.raise(HttpResultCode::SUCCESS);
+    OnGetVersionConfigureDone.raise(WarpResponseResultCode::SUCCESS);
     return true;
 }
 
@@ -218,13 +218,13 @@ Routine HttpRequest::CheckLocation()
         // An error page says nothing about where the player is.
         const auto location = HttpCall::failed(reply) ? std::nullopt : Json::tryRead<LocationData>(reply.body);
         if (!location) {
-            OnCheckLocationDone.raise(HttpResultCode::BAD_REQUEST, false);
+            OnCheckLocationDone.raise(WarpResponseResultCode::BAD_REQUEST, false);
             return;
         }
         const bool home = location->country == QLatin1String("VN");
         if (!home)
             GameBase::underRev = true;
-        OnCheckLocationDone.raise(HttpResultCode::SUCCESS, home);
+        OnCheckLocationDone.raise(WarpResponseResultCode::SUCCESS, home);
     });
 }
 

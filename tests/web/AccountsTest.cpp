@@ -9,7 +9,7 @@ protected:
         shell.runsVersionCheck = false;
         HttpRequest::Instance().GetApiToken();
         EXPECT_TRUE(settle([&] { return shell.tokenStatus.has_value(); }));
-        HttpRequest::OnRegisterDone.subscribe(owner, [this](HttpResultCode code, std::shared_ptr<UserData> account,
+        HttpRequest::OnRegisterDone.subscribe(owner, [this](WarpResponseResultCode code, std::shared_ptr<UserData> account,
                                                             const QString& message) {
             registrations.append({code, std::move(account), message});
         });
@@ -22,7 +22,7 @@ protected:
     }
 
     struct Registration {
-        HttpResultCode code;
+        WarpResponseResultCode code;
         std::shared_ptr<UserData> account;
         QString message;
     };
@@ -117,18 +117,18 @@ TEST_F(AccountsTest, RegistrationPassesTheServersStatusWithTheAccountThatWasSent
     complete(HttpRequest::Instance().Register("thuha88", "matkhau2", "0912345678", "", "", 0));
     complete(HttpRequest::Instance().Register("minhkhoi", "matkhau3", "0987654321", "", "", 0));
     ASSERT_EQ(registrations.size(), 3);
-    EXPECT_EQ(registrations[0].code, HttpResultCode::SUCCESS);
-    EXPECT_EQ(registrations[1].code, static_cast<HttpResultCode>(53));
+    EXPECT_EQ(registrations[0].code, WarpResponseResultCode::SUCCESS);
+    EXPECT_EQ(registrations[1].code, WarpResponseResultCode::REG_MOBILE_REGISTERED);
     ASSERT_TRUE(registrations[1].account);
     EXPECT_EQ(registrations[1].account->username, "thuha88");
     EXPECT_EQ(registrations[1].account->password, "matkhau2");
     EXPECT_EQ(registrations[1].account->mobile, "0912345678");
-    EXPECT_EQ(registrations[2].code, static_cast<HttpResultCode>(5));
+    EXPECT_EQ(registrations[2].code, WarpResponseResultCode::REG_USER_EXIST);
 
     // Without a granted token the portal refuses, and the refusal's number comes through.
     GameBase::apiToken = "forged";
     complete(HttpRequest::Instance().Register("lanphuong", "matkhau4", "", "", "", 0));
-    EXPECT_EQ(registrations.last().code, static_cast<HttpResultCode>(401));
+    EXPECT_EQ(registrations.last().code, static_cast<WarpResponseResultCode>(401));
 }
 
 TEST_F(AccountsTest, APasswordIsRecoveredWithTheCodeThePortalSent)
@@ -149,9 +149,9 @@ TEST_F(AccountsTest, APasswordIsRecoveredWithTheCodeThePortalSent)
 
 TEST_F(AccountsTest, TheAgencyListAndTheTelcosComeFromThePortal)
 {
-    std::optional<HttpResultCode> status;
+    std::optional<WarpResponseResultCode> status;
     std::optional<QList<UserData>> agencies;
-    HttpRequest::OnGetDealerConfigDone.subscribe(owner, [&](HttpResultCode code, std::optional<QList<UserData>> list) {
+    HttpRequest::OnGetDealerConfigDone.subscribe(owner, [&](WarpResponseResultCode code, std::optional<QList<UserData>> list) {
         status = code;
         agencies = std::move(list);
     });
@@ -160,7 +160,7 @@ TEST_F(AccountsTest, TheAgencyListAndTheTelcosComeFromThePortal)
 
     complete(HttpRequest::Instance().GetDealerConfig());
     complete(HttpRequest::Instance().CheckTelCoAvailable());
-    EXPECT_EQ(status, HttpResultCode::SUCCESS);
+    EXPECT_EQ(status, WarpResponseResultCode::SUCCESS);
     ASSERT_TRUE(agencies);
     EXPECT_EQ(agencies->size(), 2);
     ASSERT_TRUE(telcos);
@@ -168,14 +168,14 @@ TEST_F(AccountsTest, TheAgencyListAndTheTelcosComeFromThePortal)
 
     portal.setBehaviour("/api/dealer_cfg", PracticeWebPortal::Behaviour::Fail500);
     complete(HttpRequest::Instance().GetDealerConfig());
-    EXPECT_EQ(status, HttpResultCode::BAD_REQUEST);
+    EXPECT_EQ(status, WarpResponseResultCode::BAD_REQUEST);
     EXPECT_FALSE(agencies);
 }
 
 TEST_F(AccountsTest, AReplyThatArrivesAfterItsScreenClosedRaisesNothing)
 {
     int raised = 0;
-    HttpRequest::OnGetDealerConfigDone.subscribe(owner, [&](HttpResultCode, std::optional<QList<UserData>>) { ++raised; });
+    HttpRequest::OnGetDealerConfigDone.subscribe(owner, [&](WarpResponseResultCode, std::optional<QList<UserData>>) { ++raised; });
     portal.setBehaviour("/api/dealer_cfg", PracticeWebPortal::Behaviour::Withhold);
     auto screen = std::make_unique<Lifetime>();
     engine->scheduler().start(*screen, HttpRequest::Instance().GetDealerConfig());

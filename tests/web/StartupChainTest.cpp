@@ -23,13 +23,13 @@ TEST_F(StartupChainTest, ConfigurationTokenAndVersionLeadToTheAutomaticLoginChec
     EXPECT_EQ(HttpRequest::Instance().timewait, 0);
     EXPECT_GE(tokenAskedAt - shell.configuredAt, 0.1 - 1e-9);
 
-    EXPECT_EQ(shell.tokenStatus, HttpResultCode::SUCCESS);
+    EXPECT_EQ(shell.tokenStatus, WarpResponseResultCode::SUCCESS);
     EXPECT_TRUE(portal.isToken(GameBase::apiToken));
-    EXPECT_EQ(shell.versionStatus, HttpResultCode::SUCCESS);
+    EXPECT_EQ(shell.versionStatus, WarpResponseResultCode::SUCCESS);
     EXPECT_EQ(GameBase::hotline, "1900 6868");
     EXPECT_FALSE(GameBase::underRev);
     EXPECT_FALSE(GameBase::needUpdateToPlay);
-    EXPECT_EQ(shell.locationStatus, HttpResultCode::SUCCESS);
+    EXPECT_EQ(shell.locationStatus, WarpResponseResultCode::SUCCESS);
     EXPECT_TRUE(shell.atHome);
     EXPECT_FALSE(CachingPlayerPrefs::getInstance().Get(QStringLiteral("ConfigurationData")).isEmpty());
     EXPECT_EQ(settings.getString(QStringLiteral("versionConfig")),
@@ -59,7 +59,7 @@ TEST_F(StartupChainTest, TheTokenReplyRefusesOrAsksForAnUpdate)
         shell.runsVersionCheck = false;
         HttpRequest::Instance().GetApiToken();
         ASSERT_TRUE(settle([&] { return shell.tokenStatus.has_value(); }));
-        EXPECT_EQ(shell.tokenStatus, HttpResultCode::SUCCESS);
+        EXPECT_EQ(shell.tokenStatus, WarpResponseResultCode::SUCCESS);
         EXPECT_EQ(GameBase::apiToken, "earlier");
         EXPECT_EQ(channel.isUpdate, update);
         EXPECT_EQ(toastText(), toast ? "Máy chủ đang bảo trì, vui lòng quay lại sau" : "") << status;
@@ -73,7 +73,7 @@ TEST_F(StartupChainTest, TheTokenReplyRefusesOrAsksForAnUpdate)
     HttpRequest::Instance().GetApiToken();
     ASSERT_TRUE(settle([&] { return shell.tokenStatus.has_value(); }));
     GameBase::api_secret = GameBase::practiceApiSecret;
-    EXPECT_EQ(shell.tokenStatus, HttpResultCode::BAD_REQUEST);
+    EXPECT_EQ(shell.tokenStatus, WarpResponseResultCode::BAD_REQUEST);
 }
 
 TEST_F(StartupChainTest, ALookupAbroadSwitchesReviewModeOn)
@@ -88,7 +88,7 @@ TEST_F(StartupChainTest, ALookupAbroadSwitchesReviewModeOn)
         shell.locationStatus.reset();
         engine->scheduler().start(owner, HttpRequest::Instance().CheckLocation());
         ASSERT_TRUE(settle([&] { return shell.locationStatus.has_value(); }));
-        EXPECT_EQ(shell.locationStatus, HttpResultCode::SUCCESS);
+        EXPECT_EQ(shell.locationStatus, WarpResponseResultCode::SUCCESS);
         EXPECT_EQ(shell.atHome, home) << country;
         EXPECT_EQ(GameBase::underRev, !home) << country;
     }
@@ -97,6 +97,6 @@ TEST_F(StartupChainTest, ALookupAbroadSwitchesReviewModeOn)
     shell.locationStatus.reset();
     engine->scheduler().start(owner, HttpRequest::Instance().CheckLocation());
     ASSERT_TRUE(settle([&] { return shell.locationStatus.has_value(); }));
-    EXPECT_EQ(shell.locationStatus, HttpResultCode::BAD_REQUEST);
+    EXPECT_EQ(shell.locationStatus, WarpResponseResultCode::BAD_REQUEST);
     EXPECT_FALSE(GameBase::underRev);
 }

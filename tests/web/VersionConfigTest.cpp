@@ -5,9 +5,9 @@ class VersionConfigTest : public WebFixture {
 protected:
     VersionConfigTest()
     {
-        HttpRequest::OnGetVersionConfigureDone.subscribe(owner, [this](HttpResultCode code) { raised << code; });
+        HttpRequest::OnGetVersionConfigureDone.subscribe(owner, [this](WarpResponseResultCode code) { raised << code; });
     }
-    QList<HttpResultCode> raised;
+    QList<WarpResponseResultCode> raised;
 };
 
 /// A version configuration for package `vn.halvex.client`, provider "PZ".
@@ -72,7 +72,7 @@ TEST_F(VersionConfigTest, AFailedConfigurationFallsBackAndIsNotCached)
     auto& cache = CachingPlayerPrefs::getInstance();
     cache.Add("GetVersionConfigure", R"({"data": {"supported_versions": ["bad"]}})");
     HttpRequest::Instance().GetVersionConfigureCaching();
-    EXPECT_EQ(raised, (QList<HttpResultCode>{HttpResultCode::BAD_REQUEST}));
+    EXPECT_EQ(raised, (QList<WarpResponseResultCode>{WarpResponseResultCode::BAD_REQUEST}));
     EXPECT_EQ(GameBase::hotline, "1900 1234");
     EXPECT_TRUE(cache.Get("GetVersionConfigure").isEmpty());
 }
@@ -92,7 +92,7 @@ TEST_F(VersionConfigTest, AfterALogoutTheNoticeTakesThePlaceOfTheEventOnce)
     EXPECT_EQ(settings.getInt("logoutFromLobby"), 0);
 
     HttpRequest::Instance().FinishGetVersionConfigureCaching(document("[]"));
-    EXPECT_EQ(raised, (QList<HttpResultCode>{HttpResultCode::SUCCESS}));
+    EXPECT_EQ(raised, (QList<WarpResponseResultCode>{WarpResponseResultCode::SUCCESS}));
 }
 
 TEST_F(VersionConfigTest, AFailedRequestRaisesNothingAndCachesNothing)

@@ -90,17 +90,17 @@ class RigShell : public StartupShell {
 public:
     RigShell(Scheduler& scheduler, RigChannel& channel) : m_scheduler(scheduler), m_channel(channel)
     {
-        HttpRequest::OnGetAPITokenDone.subscribe(m_life, [this](HttpResultCode status, const QString&) {
+        HttpRequest::OnGetAPITokenDone.subscribe(m_life, [this](WarpResponseResultCode status, const QString&) {
             tokenStatus = status;
             if (runsVersionCheck)
                 HttpRequest::Instance().GetVersionConfigureCaching();
         });
-        HttpRequest::OnGetVersionConfigureDone.subscribe(m_life, [this](HttpResultCode status) {
+        HttpRequest::OnGetVersionConfigureDone.subscribe(m_life, [this](WarpResponseResultCode status) {
             versionStatus = status;
             autoLoginChecked = true;
             m_scheduler.start(m_life, HttpRequest::Instance().CheckLocation());
         });
-        HttpRequest::OnCheckLocationDone.subscribe(m_life, [this](HttpResultCode status, bool home) {
+        HttpRequest::OnCheckLocationDone.subscribe(m_life, [this](WarpResponseResultCode status, bool home) {
             locationStatus = status;
             atHome = home;
         });
@@ -125,7 +125,7 @@ public:
     void setRegisterUserInfor(const ModelData<InforUser>& user) override { registerUser = user; }
 
     bool runsVersionCheck = true;
-    std::optional<HttpResultCode> tokenStatus, versionStatus, locationStatus;
+    std::optional<WarpResponseResultCode> tokenStatus, versionStatus, locationStatus;
     bool atHome = false;
     bool autoLoginChecked = false;
     int configurationsSeen = 0;
