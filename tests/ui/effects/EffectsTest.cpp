@@ -74,7 +74,8 @@ TEST_F(EffectsTest, ACoinBurstWithoutParticlesGoesBackOnTheSecondFrame)
 
 TEST_F(EffectsTest, ACircleIsDrawnWithItsSegmentsAndRedrawnWhenTheyChange)
 {
-    loadUi(R"(LineRenderer { width: 40; height: 40; UIDrawCircle { objectName: "circle"; segments: 4; horizRadius: 10; vertRadius: 5 } })");
+    loadUi(R"(LineRenderer { x: 300; y: 300; width: 40; height: 40; UIDrawCircle { objectName: "circle"; segments: 4; horizRadius: 10; vertRadius: 5 } })");
+    window->show();
     auto* circle = find<UIDrawCircle>("circle");
     step();
     const std::vector<QVector3D> expected{{0, 5, 0}, {10, 0, 0}, {0, -5, 0}, {-10, 0, 0}, {0, 5, 0}};
@@ -84,8 +85,11 @@ TEST_F(EffectsTest, ACircleIsDrawnWithItsSegmentsAndRedrawnWhenTheyChange)
         EXPECT_LT(drawn[i].distanceToPoint(expected[i]), 1e-4) << i;
 
     circle->_segments = 30;
+    circle->_horizRadius = 100;
     step();
     EXPECT_EQ(circle->_line->positionCount(), 31);
+    const QRgb right = window->grabWindow().pixel(320 + 100, 320);
+    EXPECT_TRUE(qRed(right) > 200 && qGreen(right) > 150 && qBlue(right) < 120) << "the gold line reaches past the item's own size";
 }
 
 TEST_F(EffectsTest, ASpecialEffectPopsInStaysAndRemovesItsObject)
