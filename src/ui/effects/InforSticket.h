@@ -1,19 +1,19 @@
 #pragma once
-#include "AnimationController.h"
 #include "Component.h"
 
 #include <QPointer>
 
-/// A chat sticker whose animation plays afresh each time it is shown.
+/// A chat sticker whose animation plays afresh each time it is shown: its
+/// animator (an AnimationController or a SpriteAnimator) is switched on.
 class InforSticket : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AnimationController* animator MEMBER animator)
+    Q_PROPERTY(Component* animator MEMBER animator)
 
 public:
     using Component::Component;
 
-    QPointer<AnimationController> animator;
+    QPointer<Component> animator;
 
 protected:
     void activated() override;

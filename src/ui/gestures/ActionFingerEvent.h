@@ -10,7 +10,8 @@ class QEventPoint;
 /// distance from the screen's lower left corner changed: grown by more than
 /// `disSwipe` pixels it is a swipe right, shrunk by more a swipe left, and
 /// changed by less than 5 pixels (or shrunk) a press. The raw notices are
-/// raised too, each as it comes.
+/// raised too, each as it comes. It takes the presses of the area it covers,
+/// so scenes lay it under the element's own buttons.
 class ActionFingerEvent : public Component {
     Q_OBJECT
     QML_ELEMENT
