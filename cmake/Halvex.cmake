@@ -21,6 +21,9 @@ function(halvex_module name)
   file(GLOB_RECURSE qml CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
   # Small built-in art that a module's own views need before any bundle is loaded.
   file(GLOB_RECURSE art CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} art/*.svg)
+  # Subfolders keep their own art beside them, as ui/effects/art does.
+  file(GLOB_RECURSE nestedArt CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */art/*.svg)
+  list(APPEND art ${nestedArt})
   set(cachegen NO_CACHEGEN)
   if(HALVEX_QML_CACHEGEN)
     set(cachegen "")

@@ -1,0 +1,5 @@
+#include "DemoUndoEvent.h"
+
+#include "UndoEventManagement.h"
+
+void DemoUndoEvent::demoUndo() { UndoEventManagement::getInstance().executeUndoEvent(); }

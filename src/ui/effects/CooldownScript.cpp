@@ -1,0 +1,7 @@
+#include "CooldownScript.h"
+
+void CooldownScript::started()
+{
+    if (leftImage)
+        tween(leftImage).fill(0, span).from(1).ease(QEasingCurve::Linear);
+}

@@ -1,0 +1,7 @@
+#include "InforSticket.h"
+
+void InforSticket::activated()
+{
+    if (animator)
+        animator->setRunning(true);
+}
