@@ -34,10 +34,21 @@ QList<QTcpSocket*> GameServer::sockets() const
 
 bool GameServer::listen(quint16 port)
 {
-    if (m_server.listen(QHostAddress::LocalHost, port))
+    if (m_server.listen(QHostAddress::LocalHost, port)) {
+        m_port = m_server.serverPort();
         return true;
+    }
     qCWarning(lcGame).noquote() << "cannot listen:" << m_server.errorString();
     return false;
+}
+
+bool GameServer::refuseConnections(bool refuse)
+{
+    if (refuse) {
+        m_server.close();
+        return true;
+    }
+    return m_server.isListening() || listen(m_port);
 }
 
 void GameServer::accept()
@@ -76,9 +87,16 @@ void GameServer::read(QTcpSocket* socket)
 
 void GameServer::answer(QTcpSocket* socket, const PortalRequest& request)
 {
-    const auto script = m_scripts.constFind(request.code);
-    if (script != m_scripts.cend() && !script->withhold)
-        deliver(socket, *script);
+    if (const auto script = m_scripts.constFind(request.code); script != m_scripts.cend()) {
+        if (!script->withhold)
+            deliver(socket, *script);
+        return;
+    }
+    if (const auto handler = m_handlers.constFind(request.code); handler != m_handlers.cend()) {
+        const ScriptedReply reply = (*handler)(request);
+        if (!reply.withhold)
+            deliver(socket, reply);
+    }
 }
 
 void GameServer::deliver(QTcpSocket* socket, const ScriptedReply& reply)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QTcpServer>
+#include <functional>
 #include <map>
 
 class QTcpSocket;
@@ -25,20 +26,29 @@ struct ScriptedReply {
 
 /// The portal's game server: the client's frames over real TCP, on loopback
 /// only. It reads request frames, records them, and answers by the script of
-/// each request code; a code without a script gets no answer. Runs on the
-/// thread that creates it.
+/// each request code, or else by its handler; a code with neither gets no
+/// answer. Runs on the thread that creates it.
 class GameServer : public QObject {
     Q_OBJECT
 
 public:
+    /// The portal's own answer to a request.
+    using Handler = std::function<ScriptedReply(const PortalRequest& request)>;
+
     explicit GameServer(QObject* parent = nullptr);
     ~GameServer() override;
 
     /// Listens on 127.0.0.1; port 0 takes a free one.
     bool listen(quint16 port = 0);
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_port; }
 
+    /// A fixed reply for a code, ahead of its handler: what tests use to withhold or reshape an answer.
     void script(quint8 requestCode, ScriptedReply reply) { m_scripts[requestCode] = std::move(reply); }
+    void unscript(quint8 requestCode) { m_scripts.remove(requestCode); }
+    void handle(quint8 requestCode, Handler handler) { m_handlers[requestCode] = std::move(handler); }
+    /// Turns new connections away, as a server that is down does, or takes them
+    /// again on the same port; false when the port cannot be taken again.
+    bool refuseConnections(bool refuse);
     /// Sends frames to every connection now, with the same delivery controls.
     void push(const ScriptedReply& delivery);
     /// Sends bytes exactly as given to every connection, each split offset ending a write.
@@ -63,5 +73,7 @@ private:
     QTcpServer m_server;
     std::map<QTcpSocket*, RequestReader> m_readers;
     QHash<quint8, ScriptedReply> m_scripts;
+    QHash<quint8, Handler> m_handlers;
+    quint16 m_port = 0;
     QList<PortalRequest> m_requests;
 };

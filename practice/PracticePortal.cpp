@@ -1,8 +1,18 @@
 #include "PracticePortal.h"
 
-PracticePortal::PracticePortal(QObject* parent) : QObject(parent)
+#include <QDir>
+
+namespace {
+QString accountsFile(const QString& dataDir)
 {
-    m_game.script(keepAliveCode, {.frames = {PortalFrame::response(keepAliveCode, 0, "{}")}});
+    QDir().mkpath(dataDir);
+    return QDir(dataDir).filePath(QStringLiteral("accounts.sqlite"));
+}
+}  // namespace
+
+PracticePortal::PracticePortal(const QString& dataDir, QObject* parent)
+    : QObject(parent), m_accounts(accountsFile(dataDir)), m_sessions(m_game, m_accounts)
+{
 }
 
-bool PracticePortal::start(quint16 gamePort) { return m_game.listen(gamePort); }
+bool PracticePortal::start(quint16 gamePort) { return m_accounts.isOpen() && m_game.listen(gamePort); }

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 /// The client on a real socket to the portal, polled as the channel polls: every frame, every chunk within budget.
@@ -140,8 +141,9 @@ TEST_F(TransportTest, AnImpossibleLengthIsDroppedAndAStaleHalfFrameNeverPrefixes
 
 TEST(PracticePortalProgram, StartsOnItsOwnAndAnswersAScriptedFrame)
 {
+    QTemporaryDir data;
     QProcess portal;
-    portal.start(QStringLiteral(HALVEX_PRACTICE), {});
+    portal.start(QStringLiteral(HALVEX_PRACTICE), {QStringLiteral("--data-dir"), data.path()});
     ASSERT_TRUE(portal.waitForStarted(5000));
     QByteArray banner;
     ASSERT_TRUE(QTest::qWaitFor([&] {

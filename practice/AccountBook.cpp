@@ -1,0 +1,134 @@
+#include "AccountBook.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+
+namespace {
+constexpr int hashIterations = 20000;
+constexpr int hashBytes = 32;
+constexpr int saltBytes = 16;
+
+QByteArray hashOf(const QString& password, const QByteArray& salt)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, hashIterations,
+                                              hashBytes);
+}
+
+QByteArray freshSalt()
+{
+    QByteArray salt(saltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), saltBytes / 4);
+    return salt;
+}
+
+/// Compares without stopping at the first difference.
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference = static_cast<char>(difference | (a[i] ^ b[i]));
+    return difference == 0;
+}
+
+QString nextConnectionName()
+{
+    static std::atomic<int> next{0};
+    return QStringLiteral("practice-accounts-%1").arg(next++);
+}
+}  // namespace
+
+struct AccountBook::Secret {
+    QByteArray salt;
+    QByteArray hash;
+};
+
+AccountBook::AccountBook(const QString& path) : m_connection(nextConnectionName())
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    database.setDatabaseName(path);
+    if (!database.open()) {
+        m_error = database.lastError().text();
+        return;
+    }
+    QSqlQuery query(database);
+    m_open = query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS accounts ("
+                                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                       " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+                                       " salt BLOB NOT NULL, hash BLOB NOT NULL,"
+                                       " display_name TEXT NOT NULL, gold INTEGER NOT NULL, koin INTEGER NOT NULL)"));
+    if (!m_open)
+        m_error = query.lastError().text();
+}
+
+AccountBook::~AccountBook()
+{
+    {
+        QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+std::optional<AccountBook::Account> AccountBook::create(const QString& username, const QString& password,
+                                                        const QString& displayName, qint64 gold)
+{
+    if (!m_open || username.trimmed().isEmpty() || password.isEmpty())
+        return std::nullopt;
+    const QByteArray salt = freshSalt();
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    query.prepare(QStringLiteral("INSERT INTO accounts (username, salt, hash, display_name, gold, koin)"
+                                 " VALUES (?, ?, ?, ?, ?, 0)"));
+    query.addBindValue(username);
+    query.addBindValue(salt);
+    query.addBindValue(hashOf(password, salt));
+    query.addBindValue(displayName.isEmpty() ? username : displayName);
+    query.addBindValue(gold);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return std::nullopt;
+    }
+    return find(username);
+}
+
+std::optional<AccountBook::Account> AccountBook::find(const QString& username) const
+{
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    query.prepare(QStringLiteral("SELECT id, username, display_name, gold, koin FROM accounts WHERE username = ?"));
+    query.addBindValue(username);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return Account{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+                   query.value(3).toLongLong(), query.value(4).toLongLong()};
+}
+
+std::optional<AccountBook::Secret> AccountBook::secretOf(const QString& username) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    query.prepare(QStringLiteral("SELECT salt, hash FROM accounts WHERE username = ?"));
+    query.addBindValue(username);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return Secret{query.value(0).toByteArray(), query.value(1).toByteArray()};
+}
+
+std::optional<AccountBook::Account> AccountBook::authenticate(const QString& username, const QString& password) const
+{
+    if (!m_open)
+        return std::nullopt;
+    const std::optional<Secret> secret = secretOf(username);
+    // An unknown name costs a hash too, so the time taken tells nothing.
+    const QByteArray tried = hashOf(password, secret ? secret->salt : QByteArray(saltBytes, '\0'));
+    if (!secret || !sameBytes(tried, secret->hash))
+        return std::nullopt;
+    return find(username);
+}

@@ -1,0 +1,92 @@
+#include "PortalSessions.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+
+namespace {
+Q_LOGGING_CATEGORY(lcSessions, "practice.sessions")
+
+QByteArray json(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
+
+ScriptedReply reply(quint8 code, quint8 result, const QJsonObject& body = {})
+{
+    return {.frames = {PortalFrame::response(code, result, json(body))}};
+}
+
+QString freshSign()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
+}
+}  // namespace
+
+PortalSessions::PortalSessions(GameServer& server, AccountBook& accounts) : m_accounts(accounts)
+{
+    server.handle(authCode, [this](const PortalRequest& request) { return login(request); });
+    server.handle(keepAliveCode, [this](const PortalRequest& request) { return keepAlive(request); });
+    server.handle(signOutCode, [this](const PortalRequest& request) { return signOut(request); });
+}
+
+qint32 PortalSessions::freshSessionId() const
+{
+    qint32 id = 0;
+    while (id == 0 || m_sessions.contains(id))
+        id = static_cast<qint32>(QRandomGenerator::system()->bounded(1, 0x7fffffff));
+    return id;
+}
+
+ScriptedReply PortalSessions::login(const PortalRequest& request)
+{
+    const QJsonObject body = QJsonDocument::fromJson(request.json.value_or(QByteArray())).object();
+    if (body.value(QLatin1String("loginType")).toInt() != accountLogin)
+        return reply(authCode, refused, {{QStringLiteral("desc"), QString::fromUtf8(unsupportedLogin)}});
+    const QString username = body.value(QLatin1String("username")).toString();
+    const std::optional<AccountBook::Account> account =
+        m_accounts.authenticate(username, body.value(QLatin1String("password")).toString());
+    if (!account) {
+        qCInfo(lcSessions) << "a login was refused";
+        return reply(authCode, refused, {{QStringLiteral("desc"), QString::fromUtf8(wrongPassword)}});
+    }
+    // One session an account: a new login ends the old one.
+    expire(account->username);
+    const qint32 session = freshSessionId();
+    m_sessions.insert(session, account->username);
+    const QJsonObject player{{QStringLiteral("id"), account->id},
+                             {QStringLiteral("username"), account->username},
+                             {QStringLiteral("displayName"), account->displayName},
+                             {QStringLiteral("gold"), account->gold},
+                             {QStringLiteral("koin"), account->koin}};
+    return reply(authCode, 0,
+                 {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), freshSign()},
+                  {QStringLiteral("desc"), player}});
+}
+
+ScriptedReply PortalSessions::keepAlive(const PortalRequest& request) const
+{
+    // Before a login there is no session to keep.
+    const bool alive = request.sessionId == 0 || m_sessions.contains(request.sessionId);
+    return reply(keepAliveCode, alive ? 0 : invalidSession);
+}
+
+ScriptedReply PortalSessions::signOut(const PortalRequest& request)
+{
+    m_sessions.remove(request.sessionId);
+    return reply(signOutCode, 0);
+}
+
+qint32 PortalSessions::sessionOf(const QString& username) const
+{
+    for (auto session = m_sessions.cbegin(); session != m_sessions.cend(); ++session)
+        if (session.value().compare(username, Qt::CaseInsensitive) == 0)
+            return session.key();
+    return 0;
+}
+
+void PortalSessions::expire(const QString& username)
+{
+    for (auto session = m_sessions.begin(); session != m_sessions.end();)
+        session = session.value().compare(username, Qt::CaseInsensitive) == 0 ? m_sessions.erase(session) : ++session;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "AccountBook.h"
+#include "GameServer.h"
+
+#include <QHash>
+#include <QString>
+
+/// The game server's logins: it checks an account login against the account
+/// book, hands out a session id and a signature, answers keep-alives (refusing
+/// a session that has expired) and ends a session on logout. Tests expire
+/// sessions at will.
+class PortalSessions {
+public:
+    /// The portal's own codes and results: it shares no header with the client.
+    static constexpr quint8 authCode = 1;
+    static constexpr quint8 signOutCode = 4;
+    static constexpr quint8 keepAliveCode = 30;
+    static constexpr quint8 refused = 1;
+    static constexpr quint8 invalidSession = 2;
+    static constexpr qint32 accountLogin = 1;
+
+    static constexpr auto wrongPassword = "Tên đăng nhập hoặc mật khẩu không đúng";
+    static constexpr auto unsupportedLogin = "Hình thức đăng nhập này chưa được hỗ trợ";
+
+    /// Answers `server`'s logins against `accounts`; both must outlive it.
+    PortalSessions(GameServer& server, AccountBook& accounts);
+
+    /// The live session of `username`, 0 when none.
+    qint32 sessionOf(const QString& username) const;
+    /// Ends every session of `username` as if it had timed out; the next keep-alive is refused.
+    void expire(const QString& username);
+    int liveSessions() const { return static_cast<int>(m_sessions.size()); }
+
+private:
+    ScriptedReply login(const PortalRequest& request);
+    ScriptedReply keepAlive(const PortalRequest& request) const;
+    ScriptedReply signOut(const PortalRequest& request);
+    qint32 freshSessionId() const;
+
+    AccountBook& m_accounts;
+    QHash<qint32, QString> m_sessions;  // session id to user name
+};
