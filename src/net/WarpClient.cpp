@@ -1,14 +1,23 @@
 #include "WarpClient.h"
 
 #include "NetFeedback.h"
+#include "Scheduler.h"
 #include "WarpLink.h"
+#include "dispatch/ResponseDispatcher.h"
 
 WarpClient::WarpClient(Scheduler& scheduler, WarpLink& channel, NetFeedback& feedback)
     : m_scheduler(scheduler), m_channel(channel), m_feedback(feedback)
 {
+    m_responses = std::make_unique<ResponseDispatcher>(*this);
+    wc = this;
+    m_scheduler.start(m_life, hookUpTicketCounter());
 }
 
-WarpClient::~WarpClient() = default;
+WarpClient::~WarpClient()
+{
+    if (wc == this)
+        wc = nullptr;
+}
 
 void WarpClient::OnResponse(WarpRequestTypeCode requestType, int resultCode, const QByteArray& payLoad)
 {

@@ -4,23 +4,26 @@
 #include "RequestCode.h"
 #include "Routine.h"
 #include "TimeOutHelper.h"
+#include "WarpClientEvents.h"
 #include "codes/WarpCodes.h"
 
 #include <QByteArray>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class NetFeedback;
+class ResponseDispatcher;
 class Scheduler;
 class WarpLink;
 
 /// The client side of the game-server protocol, on the main thread: it sends
 /// every request with its pending key and time-out, writes request frames
 /// through the channel, cuts received bytes into frames and hands each one to
-/// the handler routed for its code. Its time-outs and its receive buffer are
-/// its own and end with it.
-class WarpClient : private FrameParser::Sink {
+/// the handler routed for its code, and tells the rest of the app through its
+/// events. Its time-outs and its receive buffer are its own and end with it.
+class WarpClient : public WarpClientEvents, private FrameParser::Sink {
 public:
     using TimeOutAction = std::function<void()>;
     using ResponseHandler = std::function<void(int resultCode, const QByteArray& payLoad)>;
@@ -41,6 +44,9 @@ public:
     /// The time-outs and re-sends wait under it.
     const Lifetime& life() const { return m_life; }
     NetFeedback& feedback() const { return m_feedback; }
+
+    /// The client of the main scene; none while there is none.
+    static inline WarpClient* wc = nullptr;
 
     WarpConnectionState currentState = WarpConnectionState::DISCONNECTED;
     /// Written into every request frame: 0 until a login sets it.
@@ -82,7 +88,20 @@ public:
     void ResetReceiveState() { m_frames.reset(); }
     FrameParser& frames() { return m_frames; }
 
+    // Life cycle
+
+    /// Connects through the channel, then runs `onConnected`; asked while
+    /// connected it runs `onConnected` at once. `reconnect` changes nothing.
+    void ConnectedToServer(bool reconnect, std::function<void()> onConnected = {});
+    /// Answers the lobby-information request that got no reply: a refusal with no lobbies.
+    void FakeGetLobbyInfo();
+    /// A lucky-ticket count that arrived before the counter existed; run once it does.
+    std::function<void()> actionCountTicket;
+
     // Dispatch
+
+    /// The handlers of responses by code, which later families extend.
+    ResponseDispatcher& responses() { return *m_responses; }
 
     /// One received response; a code without a route is ignored.
     void OnResponse(WarpRequestTypeCode requestType, int resultCode, const QByteArray& payLoad);
@@ -105,6 +124,7 @@ private:
     void startTimeOut(const QString& key, TimeOutAction action, Seconds duration);
     void stopTimeOut(const QString& key);
     Routine IAgainSendMessage(Seconds delay, Repeat request);
+    Routine hookUpTicketCounter();
 
     Scheduler& m_scheduler;
     WarpLink& m_channel;
@@ -114,5 +134,6 @@ private:
     int m_nCallback = 0;
     std::array<ResponseHandler, 256> m_responseRoutes;
     std::array<NotifyHandler, 256> m_notifyRoutes;
+    std::unique_ptr<ResponseDispatcher> m_responses;
     Lifetime m_life;  // last, so it ends first
 };

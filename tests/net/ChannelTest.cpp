@@ -1,0 +1,242 @@
+#include "ChannelFixture.h"
+
+namespace {
+using Code = WarpResponseResultCode;
+
+class ChannelTest : public ChannelFixture {};
+}  // namespace
+
+TEST_F(ChannelTest, ALoginFromStoredCredentialsBringsThePlayer)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    ASSERT_EQ(loginResults, QList<Code>{Code::SUCCESS});
+    ASSERT_TRUE(logins[0]);
+    EXPECT_EQ(logins[0]->desc.username, username);
+    EXPECT_EQ(logins[0]->desc.displayName, "Minh");
+    EXPECT_EQ(logins[0]->desc.gold, 125000);
+    EXPECT_EQ(logins[0]->sessionid, portal.sessions().sessionOf(username));
+    EXPECT_FALSE(logins[0]->sign.isEmpty());
+    EXPECT_EQ(state(), WarpConnectionState::CONNECTED);
+    EXPECT_TRUE(OldWarpChannel::isLoggedAfterResume);
+    EXPECT_EQ(OldWarpChannel::warp_host, "127.0.0.1") << "a new socket connects to the configured host";
+    EXPECT_EQ(OldWarpChannel::httpRequest, "https://127.0.0.1:8443/api/");
+    // The request carried the account, and the frames after it the session.
+    WarpRequest::SendKeepAlive();
+    ASSERT_TRUE(live([&] { return portal.game().requests().size() >= 2; }));
+    const PortalRequest& auth = portal.game().requests()[0];
+    EXPECT_EQ(auth.code, 1);
+    EXPECT_EQ(auth.sessionId, 0);
+    EXPECT_EQ(portal.game().requests()[1].sessionId, logins[0]->sessionid);
+}
+
+TEST_F(ChannelTest, AWrongPasswordIsRefusedWithTheServersText)
+{
+    storeLogin(username, QStringLiteral("not the password"));
+    startClient();
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(loginResults, QList<Code>{Code::AUTH_ERROR});
+    EXPECT_EQ(logins[0], nullptr);
+    EXPECT_EQ(loginTexts[0], QString::fromUtf8(PortalSessions::wrongPassword));
+    EXPECT_FALSE(OldWarpChannel::isLoggedAfterResume);
+    EXPECT_EQ(client->sessionId, 0);
+}
+
+TEST_F(ChannelTest, AKeepAliveGoesOutEveryThirtySecondsWhileConnectedAndNoneWhileDisconnected)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    auto keepAlives = [&] {
+        return std::count_if(portal.game().requests().cbegin(), portal.game().requests().cend(),
+                             [](const PortalRequest& request) { return request.code == 30; });
+    };
+    const double loggedInAt = engine->clock().unscaledTime();
+    run(Seconds(29.0 - loggedInAt));
+    step(5);
+    EXPECT_EQ(keepAlives(), 0);
+    run(1.2s);
+    ASSERT_TRUE(live([&] { return keepAlives() == 1; }));
+    EXPECT_EQ(portal.game().requests().back().json, QByteArray("{}"));
+    run(30s);
+    ASSERT_TRUE(live([&] { return keepAlives() == 2; }));
+
+    channel->socket_close();
+    run(31s);
+    step(5);
+    EXPECT_EQ(keepAlives(), 2);
+}
+
+TEST_F(ChannelTest, ADroppedConnectionIsRecoveredSilentlyWithTheSamePlayer)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    const qint32 playerId = logins[0]->desc.id;
+    SessionState::turnDataTemp = TurnData{};
+
+    ASSERT_TRUE(dropConnection());
+    EXPECT_TRUE(shell.loadingShown) << "the recovery runs behind the loading screen";
+    EXPECT_FALSE(SessionState::turnDataTemp) << "the table's kept turn is dropped";
+    ASSERT_TRUE(live([&] { return !channel->isRecovering(); }));
+    ASSERT_EQ(loginResults.size(), 2);
+    ASSERT_EQ(loginResults[1], Code::SUCCESS);
+    EXPECT_EQ(logins[1]->desc.id, playerId);
+    EXPECT_EQ(state(), WarpConnectionState::CONNECTED);
+    EXPECT_FALSE(shell.loadingShown);
+    EXPECT_EQ(shell.loadingShows, 1);
+    step(3);
+    EXPECT_TRUE(popupTitle().isEmpty()) << "no popup on this path";
+    EXPECT_TRUE(toastText().isEmpty()) << "and no toast";
+    EXPECT_FALSE(shell.calls.contains("UnLoadGameScene 1"));
+    EXPECT_EQ(portal.sessions().sessionOf(username), client->sessionId) << "the new session is the one in use";
+}
+
+TEST_F(ChannelTest, ARecoveryWhoseLoginIsRefusedEndsDisconnectedOffTheLoadingScreen)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    // The password changed elsewhere meanwhile.
+    UserData stale;
+    stale.username = username;
+    stale.password = QStringLiteral("an old password");
+    lastLogin.remember(stale);
+
+    ASSERT_TRUE(dropConnection());
+    ASSERT_TRUE(live([&] { return !channel->isRecovering(); }));
+    EXPECT_EQ(loginResults.last(), Code::AUTH_ERROR);
+    EXPECT_EQ(state(), WarpConnectionState::DISCONNECTED);
+    EXPECT_FALSE(channel->hasSocket());
+    EXPECT_FALSE(shell.loadingShown);
+}
+
+TEST_F(ChannelTest, ARecoveryThatNeverLogsInGivesUpAfterAMinuteWithTheReport)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    portal.game().script(1, {.withhold = true});
+
+    ASSERT_TRUE(dropConnection());
+    ASSERT_TRUE(live([&] { return portal.game().connectionCount() == 1; }));
+    run(55s);
+    EXPECT_TRUE(channel->isRecovering());
+    EXPECT_TRUE(shell.loadingShown);
+    run(6s);
+    EXPECT_FALSE(channel->isRecovering());
+    EXPECT_FALSE(shell.loadingShown);
+    EXPECT_EQ(state(), WarpConnectionState::DISCONNECTED);
+    step(3);
+    EXPECT_EQ(popupTitle(), "Cảnh Báo");
+    EXPECT_EQ(toastText(), "Quá thời gian kết nối. vui lòng đăng nhập lại");
+    EXPECT_TRUE(shell.calls.contains("UnLoadGameScene 1"));
+}
+
+TEST_F(ChannelTest, ARefusedConnectIsReportedOnceAndNotRetried)
+{
+    startClient();
+    portal.game().refuseConnections(true);
+    client->ConnectedToServer(true);
+    ASSERT_TRUE(live([&] { return state() == WarpConnectionState::DISCONNECTED; }));
+    step(3);
+    EXPECT_EQ(popupTitle(), "Kết nối máy chủ thất bại!") << "no session yet: the network is named";
+    EXPECT_EQ(toastText(), "Kết nối với máy chủ thất bại! Vui lòng kiểm tra lại kết nối Internet");
+    EXPECT_TRUE(UILogView::events().join('\n').contains("TCPSocket/ setupSocket error:"));
+    portal.game().refuseConnections(false);
+    run(2s);
+    EXPECT_EQ(portal.game().connectionCount(), 0) << "no connect of its own afterwards";
+    EXPECT_EQ(state(), WarpConnectionState::DISCONNECTED);
+}
+
+TEST_F(ChannelTest, NothingConnectsBeforeTheConfigurationHasArrived)
+{
+    configuration.served.reset();
+    startClient();
+    client->ConnectedToServer(true);
+    step(3);
+    EXPECT_FALSE(channel->hasSocket());
+    EXPECT_EQ(state(), WarpConnectionState::DISCONNECTED);
+    EXPECT_EQ(portal.game().connectionCount(), 0);
+    EXPECT_EQ(popupTitle(), "Kết nối máy chủ thất bại!");
+}
+
+TEST_F(ChannelTest, AnExpiredSessionEndsTheGameWithItsText)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    portal.sessions().expire(username);
+    WarpRequest::SendKeepAlive();
+    ASSERT_TRUE(live([&] { return state() == WarpConnectionState::DISCONNECTED; }));
+    step(3);
+    EXPECT_EQ(toastText(), "Phiên làm việc hết hạn, vui lòng đăng nhập lại");
+    EXPECT_EQ(popupTitle(), "Cảnh Báo") << "the player was logged in";
+    EXPECT_TRUE(shell.calls.contains("UnLoadGameScene 1"));
+    EXPECT_FALSE(channel->hasSocket());
+    EXPECT_FALSE(channel->isRecovering());
+}
+
+TEST_F(ChannelTest, WithoutAStoredAccountAFailedWriteReloadsTheMainScene)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    lastLogin.forget();
+    portal.game().closeConnections();
+    ASSERT_TRUE(live([&] {
+        WarpRequest::SendKeepAlive();
+        return shell.calls.contains("reloadMainScene");
+    }));
+    EXPECT_EQ(shell.loadingShows, 0);
+}
+
+TEST_F(ChannelTest, ReturningFromTheBackgroundAfterTwoMinutesUnloadsTheGame)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    channel->OnApplicationPause(true);
+    EXPECT_FALSE(OldWarpChannel::isLoggedAfterResume);
+    run(60s);
+    channel->OnApplicationPause(false);
+    EXPECT_FALSE(shell.calls.contains("UnLoadGameScene 1")) << "a minute away keeps the game";
+    channel->OnApplicationPause(true);
+    run(180s);
+    const qsizetype before = portal.game().requests().size();
+    channel->OnApplicationPause(false);
+    EXPECT_TRUE(shell.calls.contains("UnLoadGameScene 1"));
+    ASSERT_TRUE(live([&] { return portal.game().requests().size() > before; }));
+    EXPECT_EQ(portal.game().requests().back().code, 30) << "and a keep-alive goes out";
+}
+
+TEST_F(ChannelTest, TheTestServerSwitchClosesTheConnectionAndTakesTheTestPort)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    channel->SwichServerToTest(true);
+    EXPECT_EQ(state(), WarpConnectionState::DISCONNECTED);
+    EXPECT_EQ(OldWarpChannel::warp_port, 8888);
+    EXPECT_EQ(OldWarpChannel::httpRequest, "http://127.0.0.1:8686/api/");
+    EXPECT_EQ(settings.getInt(QStringLiteral("swichServerToTest")), 1);
+    channel->SwichServerToTest(false);
+    EXPECT_EQ(OldWarpChannel::warp_port, portal.game().port()) << "back to the configured port";
+    EXPECT_EQ(OldWarpChannel::httpRequest, "https://127.0.0.1:8443/api/");
+}
+
+TEST_F(ChannelTest, ANewerChannelTakesOverAndTheOlderLetsGoOfItsConnection)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    {
+        OldWarpChannel newer(engine->scheduler(), {});
+        EXPECT_EQ(OldWarpChannel::Channel, &newer);
+        EXPECT_FALSE(channel->hasSocket());
+        EXPECT_FALSE(channel->isConnected);
+        ASSERT_TRUE(live([&] { return portal.game().connectionCount() == 0; }));
+    }
+    EXPECT_EQ(OldWarpChannel::Channel, nullptr);
+}
