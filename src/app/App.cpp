@@ -5,7 +5,16 @@
 #include "Fonts.h"
 #include "GameBase.h"
 
+#include "CredentialStore.h"
+#include "LastLogin.h"
+#include "OldWarpChannel.h"
+#include "ScreenFeedback.h"
+#include "UIManager.h"
+#include "WarpClient.h"
+#include "requests/WarpRequest.h"
+
 #include <QDir>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QStandardPaths>
@@ -56,11 +65,43 @@ void App::wireServices()
     if (m_options)
         services.reachabilityUrl = m_options->portal.reachabilityUrl;
     AppUtils::setServices(services);
+    wireConnection();
+}
+
+void App::wireConnection()
+{
+    m_credentials = std::make_unique<CredentialStore>(m_dataDir);
+    m_lastLogin = std::make_unique<LastLogin>(*m_settings, *m_credentials);
+    OldWarpChannel::Services channel;
+    channel.lastLogin = m_lastLogin.get();
+    channel.settings = m_settings.get();
+    channel.http = m_http.get();
+    if (m_options)
+        channel.reachabilityUrl = m_options->portal.reachabilityUrl;
+    m_channel = std::make_unique<OldWarpChannel>(m_engine->scheduler(), channel);
+    // The main scene's poll: every frame, so a reply lands within the frame it arrives in.
+    m_channel->recieveDelay = Seconds(0);
+    m_feedback = std::make_unique<ScreenFeedback>();
+    m_client = std::make_unique<WarpClient>(m_engine->scheduler(), *m_channel, *m_feedback);
+    WarpRequest::setLastLogin(m_lastLogin.get());
+    UIManager::setServices({.settings = m_settings.get(), .channel = m_channel.get()});
+    // Only a hidden or suspended app is in the background; a window without focus is not.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_engine.get(),
+                     [this, paused = false](Qt::ApplicationState state) mutable {
+                         const bool away = state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended;
+                         if (away != paused)
+                             m_channel->OnApplicationPause(paused = away);
+                     });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, m_engine.get(), [this] { m_channel->OnApplicationQuit(); });
 }
 
 App::~App()
 {
     m_scenes.reset();
+    UIManager::setServices({});
+    WarpRequest::setLastLogin(nullptr);
+    m_client.reset();
+    m_channel.reset();
     AppUtils::setServices({});
     CachingPlayerPrefs::getInstance().setStore(nullptr);
     m_window.reset();
@@ -71,7 +112,8 @@ App::~App()
 bool App::start()
 {
     Fonts::load();
-    m_window->setInitialProperties({{QStringLiteral("wallet"), QVariant::fromValue(&m_wallet)}});
+    m_window->setInitialProperties({{QStringLiteral("wallet"), QVariant::fromValue(&m_wallet)},
+                                    {QStringLiteral("tester"), m_options && m_options->portal.tester}});
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/Main.qml")));
     if (m_window->status() != QQuickView::Ready) {
         for (const auto& error : m_window->errors())
@@ -83,6 +125,7 @@ bool App::start()
     m_scenes->registerScene(QStringLiteral("Title"), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/TitleScene.qml")));
     m_engine->flush();
     m_scenes->loadScene(QStringLiteral("Title"));
+    m_channel->start();
     if (m_realTime)
         m_realTime->start();
     return true;

@@ -15,6 +15,12 @@
 #include <memory>
 #include <optional>
 
+class CredentialStore;
+class LastLogin;
+class OldWarpChannel;
+class ScreenFeedback;
+class WarpClient;
+
 /// The whole client in one object: the QML engine, the game engine, the device
 /// services, the window and the first scene. `halvex`, `halvex-drive` and the
 /// tests build it alike; only the frame driver differs.
@@ -39,12 +45,15 @@ public:
     Device& device() { return *m_device; }
     SceneManager& scenes() { return *m_scenes; }
     AudioPlayer& audio() { return *m_audio; }
+    OldWarpChannel& channel() { return *m_channel; }
+    WarpClient& client() { return *m_client; }
     const std::optional<LaunchOptions>& options() const { return m_options; }
 
     static constexpr QSize canvas{1280, 720};
 
 private:
     void wireServices();
+    void wireConnection();
 
     std::optional<LaunchOptions> m_options;
     QString m_dataDir;
@@ -57,6 +66,11 @@ private:
     std::unique_ptr<HttpTransport> m_http;
     std::unique_ptr<Ping> m_ping;
     std::unique_ptr<AudioPlayer> m_audio;
+    std::unique_ptr<CredentialStore> m_credentials;
+    std::unique_ptr<LastLogin> m_lastLogin;
+    std::unique_ptr<ScreenFeedback> m_feedback;
+    std::unique_ptr<OldWarpChannel> m_channel;
+    std::unique_ptr<WarpClient> m_client;
     std::unique_ptr<QQuickView> m_window;
     std::unique_ptr<SceneManager> m_scenes;
     Wallet m_wallet;
