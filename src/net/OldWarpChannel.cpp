@@ -268,7 +268,7 @@ void OldWarpChannel::reportLostConnection(int status)
     if (m_recovery.running()) {
         m_recovery.stop();
         if (m_services.shell)
-            m_services.shell->showLoadingCanvas(false);
+            m_services.shell->LoadingCanvas(false);
     }
     setState(WarpConnectionState::DISCONNECTED);
     isConnected = false;
@@ -416,7 +416,7 @@ Routine OldWarpChannel::recover()
         co_return;
     }
     if (shell)
-        shell->showLoadingCanvas(true);
+        shell->LoadingCanvas(true);
     SessionState::turnDataTemp.reset();
     // Only a login made by this recovery ends it.
     isLoggedAfterResume = false;
@@ -482,7 +482,7 @@ void OldWarpChannel::endRecovery(bool loggedIn)
 {
     SessionState::requestTypeLast = WarpRequestTypeCode::CURRENT_DAILY_LOGIN;
     if (m_services.shell)
-        m_services.shell->showLoadingCanvas(false);
+        m_services.shell->LoadingCanvas(false);
     if (loggedIn)
         setState(WarpConnectionState::CONNECTED);
     else

@@ -2,6 +2,7 @@
 #include "../ui/UiFixture.h"
 #include "ConnectionShell.h"
 #include "CredentialStore.h"
+#include "HttpTransport.h"
 #include "LastLogin.h"
 #include "NetFixture.h"
 #include "OldWarpChannel.h"
@@ -61,7 +62,7 @@ public:
         if (configuration->arrived && OldWarpChannel::Channel)
             OldWarpChannel::Channel->ChangeInfoiServer(configuration->arrived->host2);
     }
-    void showLoadingCanvas(bool shown) override
+    void LoadingCanvas(bool shown) override
     {
         loadingShown = shown;
         loadingShows += shown ? 1 : 0;
@@ -88,7 +89,9 @@ protected:
     FakeConfiguration configuration;
     RecordingShell shell;
     RecordedFeedback feedback;
+    /// The page of the recovery's network check; none takes the network as up.
     QUrl reachability;
+    std::unique_ptr<HttpTransport> http;
     std::unique_ptr<OldWarpChannel> channel;
     std::unique_ptr<WarpClient> client;
     Lifetime owner;
@@ -122,6 +125,7 @@ UILogViewPanel {}
     {
         client.reset();
         channel.reset();
+        http.reset();
         WarpRequest::setLastLogin(nullptr);
         ShellState::me.reset();
         SessionState::sign.clear();
@@ -145,9 +149,10 @@ UILogViewPanel {}
     {
         // The version configuration names the game server's port.
         OldWarpChannel::warp_port = portal.game().port();
+        http = std::make_unique<HttpTransport>(engine->scheduler());
         channel = std::make_unique<OldWarpChannel>(
             engine->scheduler(),
-            OldWarpChannel::Services{&configuration, &shell, &lastLogin, &settings, nullptr, reachability});
+            OldWarpChannel::Services{&configuration, &shell, &lastLogin, &settings, http.get(), reachability});
         channel->recieveDelay = 0s;
         client = std::make_unique<WarpClient>(engine->scheduler(), *channel, feedback);
         WarpRequest::setLastLogin(&lastLogin);

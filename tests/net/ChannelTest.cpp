@@ -1,4 +1,8 @@
+#include "../platform/LogCapture.h"
 #include "ChannelFixture.h"
+
+#include <QHttpServer>
+#include <QTcpServer>
 
 namespace {
 using Code = WarpResponseResultCode;
@@ -91,6 +95,41 @@ TEST_F(ChannelTest, ADroppedConnectionIsRecoveredSilentlyWithTheSamePlayer)
     EXPECT_TRUE(toastText().isEmpty()) << "and no toast";
     EXPECT_FALSE(shell.calls.contains("UnLoadGameScene 1"));
     EXPECT_EQ(portal.sessions().sessionOf(username), client->sessionId) << "the new session is the one in use";
+}
+
+TEST_F(ChannelTest, WithoutANetworkTheRecoveryChecksAgainAfterLongerAndLongerPauses)
+{
+    // The reachability page's port, with nothing on it yet.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    reachability = QUrl(QStringLiteral("http://127.0.0.1:%1/ok").arg(port));
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    LogCapture log;
+    ASSERT_TRUE(dropConnection());
+
+    // Twenty seconds: checks at 0, 1, 3, 7 and 15 s, each failing at once.
+    const double until = engine->clock().unscaledTime() + 20;
+    for (int frame = 0; engine->clock().unscaledTime() < until; ++frame) {
+        step();
+        if (frame % 4 == 0)
+            QTest::qWait(1);
+    }
+    EXPECT_EQ(log.count("No Internet?: "), 5);
+    EXPECT_TRUE(channel->isRecovering());
+    EXPECT_TRUE(shell.loadingShown) << "the loading screen stays up while there is no network";
+    EXPECT_EQ(loginResults.size(), 1) << "no login without a network";
+
+    QHttpServer page;
+    page.route(QStringLiteral("/ok"), [] { return QStringLiteral("ok"); });
+    ASSERT_EQ(page.listen(QHostAddress::LocalHost, port), port);
+    run(16s);
+    ASSERT_TRUE(live([&] { return !channel->isRecovering(); }));
+    EXPECT_EQ(state(), WarpConnectionState::CONNECTED);
+    EXPECT_EQ(loginResults.last(), Code::SUCCESS);
 }
 
 TEST_F(ChannelTest, ARecoveryWhoseLoginIsRefusedEndsDisconnectedOffTheLoadingScreen)

@@ -10,7 +10,7 @@ public:
     /// configured server and asks for the API token.
     virtual void CallbackHostRealtime() = 0;
     /// Shows or hides the full-screen loading screen that covers a recovery.
-    virtual void showLoadingCanvas(bool shown) = 0;
+    virtual void LoadingCanvas(bool shown) = 0;
     /// Leaves the current game, going home when `goHome`.
     virtual void UnLoadGameScene(bool goHome) = 0;
     /// Loads the main scene afresh, as after a start without stored credentials.
