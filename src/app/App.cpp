@@ -5,10 +5,14 @@
 #include "Fonts.h"
 #include "GameBase.h"
 
+#include "ChannelPort.h"
+#include "ConfigurationPort.h"
 #include "CredentialStore.h"
+#include "HttpRequest.h"
 #include "LastLogin.h"
 #include "OldWarpChannel.h"
 #include "ScreenFeedback.h"
+#include "ShellState.h"
 #include "UIManager.h"
 #include "WarpClient.h"
 #include "requests/WarpRequest.h"
@@ -72,7 +76,24 @@ void App::wireConnection()
 {
     m_credentials = std::make_unique<CredentialStore>(m_dataDir);
     m_lastLogin = std::make_unique<LastLogin>(*m_settings, *m_credentials);
+    m_channelPort = std::make_unique<ChannelPort>();
+    m_configurationPort = std::make_unique<ConfigurationPort>();
+    HttpRequest::Services web;
+    web.http = m_http.get();
+    web.scheduler = &m_engine->scheduler();
+    web.settings = m_settings.get();
+    web.credentials = m_credentials.get();
+    web.channel = m_channelPort.get();
+    if (m_options) {
+        web.locationUrl = m_options->portal.locationUrl;
+        web.deviceCheckPhrase = m_options->portal.deviceCheckPhrase;
+        ShellState::CONFIG_URL = m_options->portal.configUrl.toString();
+        ShellState::API_BASE = m_options->portal.apiBase.toString();
+    }
+    HttpRequest::setServices(web);
+    HttpRequest::SetAllVarialbe();
     OldWarpChannel::Services channel;
+    channel.configuration = m_configurationPort.get();
     channel.lastLogin = m_lastLogin.get();
     channel.settings = m_settings.get();
     channel.http = m_http.get();
@@ -102,6 +123,7 @@ App::~App()
     WarpRequest::setLastLogin(nullptr);
     m_client.reset();
     m_channel.reset();
+    HttpRequest::setServices({});
     AppUtils::setServices({});
     CachingPlayerPrefs::getInstance().setStore(nullptr);
     m_window.reset();

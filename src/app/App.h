@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+class ChannelPort;
+class ConfigurationPort;
 class CredentialStore;
 class LastLogin;
 class OldWarpChannel;
@@ -69,6 +71,8 @@ private:
     std::unique_ptr<CredentialStore> m_credentials;
     std::unique_ptr<LastLogin> m_lastLogin;
     std::unique_ptr<ScreenFeedback> m_feedback;
+    std::unique_ptr<ChannelPort> m_channelPort;
+    std::unique_ptr<ConfigurationPort> m_configurationPort;
     std::unique_ptr<OldWarpChannel> m_channel;
     std::unique_ptr<WarpClient> m_client;
     std::unique_ptr<QQuickView> m_window;
