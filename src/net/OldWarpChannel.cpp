@@ -67,6 +67,7 @@ OldWarpChannel::~OldWarpChannel()
 
 void OldWarpChannel::retire()
 {
+    stopRecovery();
     m_routines.end();
     m_life.end();
     closeSocket();
@@ -180,7 +181,11 @@ void OldWarpChannel::DisConnectServer()
     socket_disconnect();
 }
 
-void OldWarpChannel::StopAllCoroutines() { m_routines.renew(); }
+void OldWarpChannel::StopAllCoroutines()
+{
+    stopRecovery();
+    m_routines.renew();
+}
 
 // Polling and the frame step
 
@@ -265,8 +270,8 @@ void OldWarpChannel::serverCloseSocket()
 void OldWarpChannel::reportLostConnection(int status)
 {
     // A recovery whose connect failed ends here, with the report instead of its loading screen.
-    if (m_recovery.running()) {
-        m_recovery.stop();
+    if (m_recovering) {
+        stopRecovery();
         if (m_services.shell)
             m_services.shell->LoadingCanvas(false);
     }
@@ -403,14 +408,23 @@ void OldWarpChannel::loginFromStore()
 
 void OldWarpChannel::startRecovery()
 {
-    if (!m_recovery.running())
-        m_recovery = m_scheduler.start(m_routines, recover());
+    if (m_recovering)
+        return;
+    m_recovering = true;
+    m_scheduler.start(m_recoveryLife, recover());
+}
+
+void OldWarpChannel::stopRecovery()
+{
+    m_recovering = false;
+    m_recoveryLife.renew();
 }
 
 Routine OldWarpChannel::recover()
 {
     ConnectionShell* shell = m_services.shell;
     if (!m_services.lastLogin || !m_services.lastLogin->hasAccount()) {
+        m_recovering = false;
         if (shell)
             shell->reloadMainScene();
         co_return;
@@ -425,6 +439,7 @@ Routine OldWarpChannel::recover()
     qCInfo(lcChannel) << "ConnectReplace called";
     executeLogin();
     co_await waitForLogin();
+    m_recovering = false;
 }
 
 Routine OldWarpChannel::checkNetwork()
@@ -480,6 +495,7 @@ Routine OldWarpChannel::waitForLogin()
 
 void OldWarpChannel::endRecovery(bool loggedIn)
 {
+    m_recovering = false;
     SessionState::requestTypeLast = WarpRequestTypeCode::CURRENT_DAILY_LOGIN;
     if (m_services.shell)
         m_services.shell->LoadingCanvas(false);

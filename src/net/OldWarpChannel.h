@@ -130,7 +130,7 @@ public:
     int countPendingKeepAlives = 0;
     int countPendingRecovery = 0;
     /// Whether a recovery is under way.
-    bool isRecovering() const { return m_recovery.running(); }
+    bool isRecovering() const { return m_recovering; }
 
 private:
     const Clock& clock() const;
@@ -146,6 +146,7 @@ private:
     void update();
     void retire();
     void startRecovery();
+    void stopRecovery();
     Routine recover();
     Routine checkNetwork();
     Routine waitForLogin();
@@ -158,7 +159,9 @@ private:
     Lifetime m_life;
     /// The routines that a logout stops; the poll and the frame step go on.
     Lifetime m_routines;
-    RoutineHandle m_recovery;
+    /// A recovery's steps, which a lost-connection report or a logout ends as one.
+    Lifetime m_recoveryLife;
+    bool m_recovering = false;
     RoutineHandle m_pendingLogin;
     double m_startedAt = 0;
 };

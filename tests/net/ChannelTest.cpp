@@ -173,6 +173,24 @@ TEST_F(ChannelTest, ARecoveryThatNeverLogsInGivesUpAfterAMinuteWithTheReport)
     EXPECT_TRUE(shell.calls.contains("UnLoadGameScene 1"));
 }
 
+TEST_F(ChannelTest, ARecoveryWhoseConnectIsRefusedEndsWithOneReport)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    portal.game().refuseConnections(true);
+    ASSERT_TRUE(dropConnection());
+    ASSERT_TRUE(live([&] { return !channel->isRecovering(); }));
+    EXPECT_FALSE(shell.loadingShown);
+    EXPECT_EQ(state(), WarpConnectionState::DISCONNECTED);
+    step(3);
+    EXPECT_EQ(popupTitle(), "Cảnh Báo");
+    EXPECT_EQ(toastText(), "Kết nối với máy chủ thất bại! Vui lòng kiểm tra lại kết nối Internet");
+    run(65s);
+    EXPECT_EQ(shell.calls.count("UnLoadGameScene 1"), 1) << "nothing of the recovery goes on afterwards";
+    EXPECT_EQ(toastText(), "Kết nối với máy chủ thất bại! Vui lòng kiểm tra lại kết nối Internet");
+}
+
 TEST_F(ChannelTest, ARefusedConnectIsReportedOnceAndNotRetried)
 {
     startClient();
