@@ -1,0 +1,17 @@
+#pragma once
+#include <QStringList>
+
+/// What the dispatchers of the game connection ask of the card table that is
+/// loaded: its buttons, and the Phỏm check whether another card can be attached.
+class TableControls {
+public:
+    virtual ~TableControls() = default;
+
+    /// The loaded card table; none while no card table is loaded.
+    static inline TableControls* instance = nullptr;
+
+    /// Switches every table button to `active`, and the named ones to the opposite.
+    virtual void SetAllButtons(bool active, const QStringList& excluded) = 0;
+    /// Asks the server whether any of the player's cards can still be attached to a meld.
+    virtual void checkAttachCard() = 0;
+};
