@@ -5,6 +5,7 @@
 #include "FrameDriver.h"
 #include "ListViewItem.h"
 #include "bundles/Fonts.h"
+#include "widgets/PictureCache.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -119,5 +120,6 @@ int main(int argc, char* argv[])
     entering.print("entrance of the built list");
     std::printf("  %-30s %8.1f ms for %d rows, %.2f ms a row\n", "whole build", buildMs, builder->count(),
                 buildMs / std::max(1, builder->count()));
+    std::printf("  %-30s %8d for the whole run\n", "SVG rasterisations", PictureCache::shared().renders());
     return builder->count() == rowCount ? 0 : 1;
 }

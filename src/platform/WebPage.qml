@@ -7,7 +7,7 @@ Item {
     id: root
     required property WebView host
     property alias url: view.url
-    property var margins: [0, 0, 0, 0]
+    property list<real> margins: [0, 0, 0, 0]
     anchors.fill: parent
     z: 900
 

@@ -73,7 +73,8 @@ void WebView::place()
 {
     if (!m_view || !m_overlay)
         return;
-    m_view->setProperty("margins", QVariantList{m_margins.left(), m_margins.top(), m_margins.right(), m_margins.bottom()});
+    const QList<qreal> edges{qreal(m_margins.left()), qreal(m_margins.top()), qreal(m_margins.right()), qreal(m_margins.bottom())};
+    m_view->setProperty("margins", QVariant::fromValue(edges));
     m_view->setVisible(m_visible);
 }
 

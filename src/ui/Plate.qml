@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Halvex.Ui
@@ -6,7 +7,7 @@ import Halvex.Ui
 // of the theme's gradients, a hairline inside the edge and an optional gloss.
 Item {
     id: plate
-    property var face: Theme.panel
+    property list<color> face: Theme.panel
     property real radius: Theme.windowRadius
     property real edge: Theme.windowStroke
     property int shadowDepth: 4
@@ -15,7 +16,7 @@ Item {
     property bool hairline: true
     property color hairlineColor: Theme.ornament
 
-    function roundedRect(x, y, w, h, r) {
+    function roundedRect(x: real, y: real, w: real, h: real, r: real): string {
         r = Math.max(0, Math.min(r, w / 2, h / 2));
         return "M" + (x + r) + " " + y + "H" + (x + w - r) + "A" + r + " " + r + " 0 0 1 " + (x + w) + " " + (y + r)
              + "V" + (y + h - r) + "A" + r + " " + r + " 0 0 1 " + (x + w - r) + " " + (y + h)

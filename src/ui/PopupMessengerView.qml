@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
@@ -84,6 +85,7 @@ Canvas {
             Repeater {
                 model: 4
                 Picture {
+                    id: corner
                     required property int index
                     width: 36; height: 36
                     x: index % 2 === 0 ? 18 : content.width - 18 - width
@@ -91,8 +93,8 @@ Canvas {
                     source: "qrc:/qt/qml/Halvex/Ui/art/corner.svg"
                     transform: Scale {
                         origin.x: 18; origin.y: 18
-                        xScale: index % 2 === 0 ? 1 : -1
-                        yScale: index < 2 ? 1 : -1
+                        xScale: corner.index % 2 === 0 ? 1 : -1
+                        yScale: corner.index < 2 ? 1 : -1
                     }
                 }
             }

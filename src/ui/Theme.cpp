@@ -3,9 +3,9 @@
 #include "bundles/Fonts.h"
 
 namespace {
-QVariantList colours(std::initializer_list<const char*> names)
+QList<QColor> colours(std::initializer_list<const char*> names)
 {
-    QVariantList list;
+    QList<QColor> list;
     for (const char* name : names)
         list << QColor(QLatin1String(name));
     return list;

@@ -2,7 +2,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 
 /// Every colour, font and size of the look, in one place. Scenes read it as
@@ -14,22 +14,22 @@ class Theme : public QObject {
     QML_SINGLETON
 
     // Surfaces
-    Q_PROPERTY(QVariantList lacquer MEMBER lacquer CONSTANT)
-    Q_PROPERTY(QVariantList darkLacquer MEMBER darkLacquer CONSTANT)
-    Q_PROPERTY(QVariantList redFace MEMBER redFace CONSTANT)
-    Q_PROPERTY(QVariantList blackFace MEMBER blackFace CONSTANT)
-    Q_PROPERTY(QVariantList panel MEMBER panel CONSTANT)
-    Q_PROPERTY(QVariantList well MEMBER well CONSTANT)
-    Q_PROPERTY(QVariantList goldLeaf MEMBER goldLeaf CONSTANT)
+    Q_PROPERTY(QList<QColor> lacquer MEMBER lacquer CONSTANT)
+    Q_PROPERTY(QList<QColor> darkLacquer MEMBER darkLacquer CONSTANT)
+    Q_PROPERTY(QList<QColor> redFace MEMBER redFace CONSTANT)
+    Q_PROPERTY(QList<QColor> blackFace MEMBER blackFace CONSTANT)
+    Q_PROPERTY(QList<QColor> panel MEMBER panel CONSTANT)
+    Q_PROPERTY(QList<QColor> well MEMBER well CONSTANT)
+    Q_PROPERTY(QList<QColor> goldLeaf MEMBER goldLeaf CONSTANT)
     Q_PROPERTY(QColor ornament MEMBER ornament CONSTANT)
-    Q_PROPERTY(QVariantList goldFace MEMBER goldFace CONSTANT)
+    Q_PROPERTY(QList<QColor> goldFace MEMBER goldFace CONSTANT)
     Q_PROPERTY(QColor goldLabel MEMBER goldLabel CONSTANT)
-    Q_PROPERTY(QVariantList goldText MEMBER goldText CONSTANT)
+    Q_PROPERTY(QList<QColor> goldText MEMBER goldText CONSTANT)
     Q_PROPERTY(QColor brand MEMBER brand CONSTANT)
-    Q_PROPERTY(QVariantList jadeFace MEMBER jadeFace CONSTANT)
-    Q_PROPERTY(QVariantList felt MEMBER felt CONSTANT)
+    Q_PROPERTY(QList<QColor> jadeFace MEMBER jadeFace CONSTANT)
+    Q_PROPERTY(QList<QColor> felt MEMBER felt CONSTANT)
     Q_PROPERTY(QColor turnRing MEMBER turnRing CONSTANT)
-    Q_PROPERTY(QVariantList eggshell MEMBER eggshell CONSTANT)
+    Q_PROPERTY(QList<QColor> eggshell MEMBER eggshell CONSTANT)
     Q_PROPERTY(QColor scrim MEMBER scrim CONSTANT)
     Q_PROPERTY(double scrimOpacity MEMBER scrimOpacity CONSTANT)
     Q_PROPERTY(double drumOpacity MEMBER drumOpacity CONSTANT)
@@ -41,7 +41,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor suitRed MEMBER suitRed CONSTANT)
     Q_PROPERTY(QColor suitBlack MEMBER suitBlack CONSTANT)
     Q_PROPERTY(QColor paper MEMBER paper CONSTANT)
-    Q_PROPERTY(QVariantList folk MEMBER folk CONSTANT)
+    Q_PROPERTY(QList<QColor> folk MEMBER folk CONSTANT)
     Q_PROPERTY(QColor errorText MEMBER errorText CONSTANT)
     Q_PROPERTY(QColor errorIcon MEMBER errorIcon CONSTANT)
     Q_PROPERTY(QColor chip500 MEMBER chip500 CONSTANT)
@@ -84,21 +84,21 @@ public:
     /// The values for C++ code.
     static const Theme& tokens();
 
-    QVariantList lacquer, darkLacquer, redFace, blackFace, panel, well, goldLeaf;
+    QList<QColor> lacquer, darkLacquer, redFace, blackFace, panel, well, goldLeaf;
     QColor ornament;
-    QVariantList goldFace;
+    QList<QColor> goldFace;
     QColor goldLabel;
-    QVariantList goldText;
+    QList<QColor> goldText;
     QColor brand;
-    QVariantList jadeFace, felt;
+    QList<QColor> jadeFace, felt;
     QColor turnRing;
-    QVariantList eggshell;
+    QList<QColor> eggshell;
     QColor scrim;
     double scrimOpacity = 0.82;
     double drumOpacity = 0.14;
 
     QColor text, muted, icon, ink, suitRed, suitBlack, paper;
-    QVariantList folk;
+    QList<QColor> folk;
     QColor errorText, errorIcon;
     QColor chip500, chip10K, chip50K, chip500K;
 

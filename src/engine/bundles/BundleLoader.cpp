@@ -1,6 +1,7 @@
 #include "BundleLoader.h"
 
 #include "Scheduler.h"
+#include "widgets/PictureCache.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -41,6 +42,8 @@ ContentBundlePtr open(const BundleEntry& entry, const QString& path)
 {
     const QString root = BundleLoader::rootOf(entry.name);
     const QString mapRoot = root.mid(1);
+    // Art read from an earlier version of this bundle must not stand in for the new one's.
+    PictureCache::shared().forget(root + QLatin1Char('/'));
     if (!QResource::registerResource(path, mapRoot)) {
         qCWarning(lcBundles) << "bundle refused: not a resource bundle:" << entry.name;
         return {};
@@ -55,8 +58,9 @@ ContentBundlePtr open(const BundleEntry& entry, const QString& path)
         qCWarning(lcBundles) << "bundle refused: it holds code:" << entry.name;
         return {};
     }
-    return ContentBundlePtr(new ContentBundle(entry.name, root, files), [path, mapRoot](const ContentBundle* bundle) {
+    return ContentBundlePtr(new ContentBundle(entry.name, root, files), [path, root, mapRoot](const ContentBundle* bundle) {
         QResource::unregisterResource(path, mapRoot);
+        PictureCache::shared().forget(root + QLatin1Char('/'));
         delete bundle;
     });
 }

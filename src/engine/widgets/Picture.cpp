@@ -1,12 +1,13 @@
 #include "Picture.h"
 
+#include "PictureCache.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QtMath>
 
 Q_LOGGING_CATEGORY(lcPicture, "halvex.picture")
@@ -53,9 +54,9 @@ void Picture::reload()
     const QString path = localPath(m_source);
     m_isSvg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
     if (m_isSvg) {
-        QSvgRenderer renderer(path);
-        m_loaded = renderer.isValid();
-        m_naturalSize = renderer.defaultSize();
+        const PictureCache::Document document = PictureCache::shared().document(path);
+        m_loaded = document.valid;
+        m_naturalSize = document.size;
     } else {
         QImageReader reader(path);
         m_image = reader.read();
@@ -146,17 +147,20 @@ void Picture::paint(QPainter* painter)
         }
         return;
     }
-    if (m_isSvg) {
-        const QSize pixels = (target.size() * window()->effectiveDevicePixelRatio()).toSize();
-        if (m_image.size() != pixels) {
-            m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            m_image.fill(Qt::transparent);
-            QPainter svgPainter(&m_image);
-            QSvgRenderer(localPath(m_source)).render(&svgPainter);
-        }
-    }
+    const QColor rgb(color.red(), color.green(), color.blue());
     painter->setOpacity(color.alphaF());
-    painter->drawImage(target, tinted(QColor(color.red(), color.green(), color.blue())));
+    if (!m_isSvg) {
+        painter->drawImage(target, tinted(rgb));
+        return;
+    }
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels = (target.size() * ratio).toSize();
+    // A fill tween repaints every frame: the cache is asked only when size or tint change.
+    if (m_image.size() != pixels || m_tintedWith != rgb) {
+        m_image = PictureCache::shared().image(localPath(m_source), pixels, rgb);
+        m_tintedWith = rgb;
+    }
+    painter->drawImage(target, m_image);
 }
 
 const QImage& Picture::tinted(const QColor& rgb)
@@ -165,13 +169,7 @@ const QImage& Picture::tinted(const QColor& rgb)
         return m_image;
     // A fill tween repaints every frame; the tint is only made again when it changes.
     if (m_tintedWith != rgb || m_tintedFrom != m_image.cacheKey()) {
-        m_tinted = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter tint(&m_tinted);
-        tint.setCompositionMode(QPainter::CompositionMode_Multiply);
-        tint.fillRect(m_tinted.rect(), rgb);
-        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        tint.drawImage(0, 0, m_image);
-        tint.end();
+        m_tinted = PictureCache::tinted(m_image, rgb);
         m_tintedWith = rgb;
         m_tintedFrom = m_image.cacheKey();
     }

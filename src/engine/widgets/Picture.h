@@ -78,8 +78,8 @@ private:
     const QImage& tinted(const QColor& rgb);
 
     QUrl m_source;
-    QImage m_image;
-    QImage m_tinted;  // m_image multiplied by m_tintedWith, kept while neither changes
+    QImage m_image;   // a bitmap as read, or an SVG as shown: rendered and tinted by the shared cache
+    QImage m_tinted;  // a bitmap multiplied by m_tintedWith, kept while neither changes
     QColor m_tintedWith;
     qint64 m_tintedFrom = 0;
     QSizeF m_naturalSize;

@@ -1,7 +1,6 @@
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
-import QtQml  // last, so that Component is QML's template and not the engine's base
 
 // A burst of gold coins that gathers into a seat's money. Tables pool it,
 // take one with CoinBurst.take(), place it where the coins come from and aim
