@@ -30,7 +30,7 @@ public:
     void fillOwnMoney(qint64 gold) override { calls << QStringLiteral("fillOwnMoney %1").arg(gold); }
 
     void CallbackHostRealtime() override {}
-    void showLoadingCanvas(bool) override {}
+    void LoadingCanvas(bool) override {}
     void UnLoadGameScene(bool) override {}
     void reloadMainScene() override {}
     void hideLoadingLobby(bool delay) override { calls << QStringLiteral("hideLoadingLobby %1").arg(delay); }
