@@ -1,5 +1,6 @@
 # Packing content bundles: each bundle is one `rcc --binary` file, and one
-# manifest lists every bundle's file, SHA-256 and size.
+# manifest lists every bundle's file, SHA-256 and size (as manifest.json and
+# as AssetBundles, the manifest bundle's name on the bundle host).
 #
 #   halvex_bundle(prefabs/texture BASE dir... OUTPUT_DIR dir FILES a.svg b.svg OUT var)
 #
@@ -48,7 +49,7 @@ function(halvex_manifest target)
   foreach(name IN LISTS ARG_BUNDLES)
     list(APPEND rccs ${ARG_OUTPUT_DIR}/${name}.rcc)
   endforeach()
-  set(manifest ${ARG_OUTPUT_DIR}/manifest.json)
+  set(manifest ${ARG_OUTPUT_DIR}/manifest.json ${ARG_OUTPUT_DIR}/AssetBundles)
   string(REPLACE ";" "," names "${ARG_BUNDLES}")
   add_custom_command(OUTPUT ${manifest}
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${ARG_OUTPUT_DIR} -DNAMES=${names} -P ${HALVEX_CONTENT_CMAKE_DIR}/WriteManifest.cmake

@@ -1,5 +1,6 @@
 # cmake -DFOLDER=dir -DNAMES=a,b -P WriteManifest.cmake
-# Writes FOLDER/manifest.json: bundle name -> {"file", "sha256", "size"}, in name order.
+# Writes FOLDER/manifest.json: bundle name -> {"file", "sha256", "size"}, in name order;
+# and the same list as FOLDER/AssetBundles, the name the loading scene asks for.
 string(REPLACE "," ";" names "${NAMES}")
 list(SORT names)
 set(json "{}")
@@ -11,3 +12,5 @@ foreach(name IN LISTS names)
 endforeach()
 file(WRITE "${FOLDER}/manifest.json.part" "${json}\n")
 file(RENAME "${FOLDER}/manifest.json.part" "${FOLDER}/manifest.json")
+file(WRITE "${FOLDER}/AssetBundles.part" "${json}\n")
+file(RENAME "${FOLDER}/AssetBundles.part" "${FOLDER}/AssetBundles")

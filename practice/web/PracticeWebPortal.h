@@ -114,6 +114,27 @@ public:
     bool isToken(const QString& token) const { return m_tokens.contains(token); }
     PortalAccounts& accounts() { return *m_accounts; }
 
+    // Content bundles (PracticeBundles.cpp)
+
+    /// Serves every file under `folder`, the packer's output, below
+    /// bundleUrl() + "/Android/": the manifest "AssetBundles" and the bundles.
+    /// False when the folder holds no manifest.
+    bool serveBundles(const QString& folder);
+    /// The bundle file `file` (as the manifest names it, such as
+    /// "prefabs/lobby.rcc") goes out with one byte changed, or whole again.
+    void corruptBundle(const QString& file, bool corrupt = true);
+    /// How many requests reached the bundle host for `file` ("AssetBundles" for the manifest).
+    int bundleRequests(const QString& file) const;
+
+    // Rewarded videos (PracticeAds.cpp)
+
+    static constexpr int adWaitTime = 300;
+    static constexpr qint64 adReward = 5000;
+    /// Lets `sign` stand for `username`'s session in the web API, as a login grants it.
+    void acceptSignature(const QString& sign, const QString& username);
+    /// Coins credited to `username` for watched videos.
+    qint64 adCoins(const QString& username) const { return m_adCoins.value(username.toLower()); }
+
 private:
     class Server;
     struct Reply {
@@ -146,6 +167,10 @@ private:
     Reply forgetPassword(const Form& form);
     Reply recoverPassword(const Form& form);
     Reply errorLogEntry(const Form& form);
+    void adRoutes();
+    Reply admobConfig(const Form& form) const;
+    Reply admobInitialize(const Form& form);
+    Reply admobReward(const Form& form);
 
     Options m_options;
     std::unique_ptr<MemoryAccounts> m_ownAccounts;
@@ -167,4 +192,13 @@ private:
     QHash<QString, QString> m_codes;  // by lower-case user name
     int m_tokenStatus = 0;
     QString m_country = QStringLiteral("VN");
+    QString m_bundleFolder;
+    QSet<QString> m_corruptBundles;
+    QHash<QString, QString> m_signatures;  // sign to lower-case user name
+    struct AdTransaction {
+        QString username;
+        bool credited = false;
+    };
+    QHash<QString, AdTransaction> m_adTransactions;
+    QHash<QString, qint64> m_adCoins;  // by lower-case user name
 };

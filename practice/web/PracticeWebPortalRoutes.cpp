@@ -93,6 +93,7 @@ void PracticeWebPortal::routes()
                                              QStringLiteral("Mẹo: xem lại lịch sử ván chơi trong hồ sơ của bạn.")}}});
         return Reply{200, json(reply)};
     });
+    adRoutes();
 }
 
 PracticeWebPortal::Reply PracticeWebPortal::configuration() const

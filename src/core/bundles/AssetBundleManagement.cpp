@@ -2,7 +2,8 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcBundles, "halvex.bundles")
+// The engine's bundle category: the registry logs beside the loader.
+Q_DECLARE_LOGGING_CATEGORY(lcBundles)
 
 AssetBundleManagement& AssetBundleManagement::getIntance()
 {

@@ -1,0 +1,98 @@
+# cmake -DPARTS=parts.svg -DTILES=tiles.txt -DOUT=dir -P ComposeLobby.cmake
+#
+# Composes the large lobby tiles from the pieces in PARTS: six faces, a
+# glow, the bronze drum that turns behind the emblem, a sparkle, and one
+# emblem per kind of game. TILES names, one line each, a lobby id, its face
+# and its emblem; each gets a tile object Ani_lobby_big_<id>.prefab that
+# lays the pieces out and says how they move. A tile carries no text: the
+# lobby list writes the game's name and counters on its lower panel.
+
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/SvgParts.cmake)
+svg_parts_load("${PARTS}")
+file(MAKE_DIRECTORY "${OUT}")
+
+set(tile_w 294)
+set(tile_h 460)
+set(panel_top 344)
+
+foreach(face red jade indigo plum amber teal)
+  svg_write("${OUT}/tile_${face}.svg" "0 0 ${tile_w} 466" ${tile_w} 466
+    "<rect x=\"0\" y=\"6\" width=\"${tile_w}\" height=\"${tile_h}\" rx=\"20\" fill=\"#000000\" opacity=\"0.45\"/>\n"
+    "<rect x=\"0\" y=\"0\" width=\"${tile_w}\" height=\"${tile_h}\" rx=\"20\" fill=\"url(#tile-${face})\"/>\n"
+    "<use xlink:href=\"#lac-bird\" transform=\"translate(60 312) scale(0.5 0.5)\" fill=\"#E9B949\" opacity=\"0.18\"/>\n"
+    "<use xlink:href=\"#lac-bird\" transform=\"translate(236 300) scale(-0.42 0.42)\" fill=\"#E9B949\" opacity=\"0.14\"/>\n"
+    "<path d=\"M0 ${panel_top}H${tile_w}V440q0 20 -20 20H20q-20 0 -20 -20Z\" fill=\"url(#panel)\"/>\n"
+    "<rect x=\"0\" y=\"343\" width=\"${tile_w}\" height=\"2\" fill=\"url(#rule)\"/>\n"
+    "<rect x=\"1.25\" y=\"1.25\" width=\"291.5\" height=\"457.5\" rx=\"19\" fill=\"none\" stroke=\"url(#gold-leaf)\" stroke-width=\"2.5\"/>\n"
+    "<use xlink:href=\"#corner\" transform=\"translate(9 9) scale(0.6 0.6)\"/>\n"
+    "<use xlink:href=\"#corner\" transform=\"translate(285 9) scale(-0.6 0.6)\"/>\n")
+endforeach()
+
+svg_write("${OUT}/tile_glow.svg" "0 0 292 292" 292 292 "<circle cx=\"146\" cy=\"146\" r=\"146\" fill=\"url(#glow)\"/>\n")
+svg_write("${OUT}/tile_drum.svg" "0 0 244 244" 244 244
+  "<circle cx=\"122\" cy=\"122\" r=\"120\" fill=\"url(#bronze)\" stroke=\"#FFE9A8\" stroke-width=\"2\"/>\n"
+  "<use xlink:href=\"#drum\" transform=\"translate(122 122) scale(0.58 0.58)\" fill=\"#7A2A0C\" stroke=\"#7A2A0C\"/>\n")
+svg_write("${OUT}/tile_sparkle.svg" "-14 -14 28 28" 28 28 "<use xlink:href=\"#sparkle\" fill=\"#FFF0B8\"/>\n")
+
+# Emblems share one canvas, drawn around its centre.
+set(emblem_box "-140 -90 280 180")
+string(CONCAT emblem_tien_len
+  "<use xlink:href=\"#card-2-spade\" transform=\"translate(-83.5 -11) rotate(-13.5) scale(0.98 0.98)\"/>\n"
+  "<use xlink:href=\"#card-2-club\" transform=\"translate(-28.1 -20) rotate(-4.5) scale(0.98 0.98)\"/>\n"
+  "<use xlink:href=\"#card-2-diamond\" transform=\"translate(28.1 -20) rotate(4.5) scale(0.98 0.98)\"/>\n"
+  "<use xlink:href=\"#card-2-heart\" transform=\"translate(83.5 -11) rotate(13.5) scale(0.98 0.98)\"/>\n"
+  "<use xlink:href=\"#cloud\" transform=\"translate(-81 56) scale(0.66 0.66)\"/>\n"
+  "<use xlink:href=\"#cloud\" transform=\"translate(81 56) scale(-0.66 0.66)\"/>\n"
+  "<g transform=\"translate(0 55) scale(1.1 1.1)\"><ellipse cx=\"0\" cy=\"9\" rx=\"29\" ry=\"14\" fill=\"url(#shadow)\" opacity=\"0.8\"/>"
+  "<use xlink:href=\"#chip-flat-500K\" transform=\"translate(-0.8 0)\"/><use xlink:href=\"#chip-flat-500K\" transform=\"translate(0 -5.5)\"/></g>\n")
+foreach(kind phom mau-binh poker bau-cua xoc-dia quay-hu)
+  string(REPLACE "-" "_" name ${kind})
+  set(emblem_${name} "<use xlink:href=\"#emblem-${kind}\" transform=\"scale(1.3 1.3)\"/>\n")
+endforeach()
+string(CONCAT emblem_tai_xiu
+  "<ellipse cx=\"0\" cy=\"52\" rx=\"118\" ry=\"26\" fill=\"url(#shadow)\"/>\n"
+  "<use xlink:href=\"#die-6\" transform=\"translate(0 -30) rotate(6) scale(0.95 0.95)\"/>\n"
+  "<use xlink:href=\"#die-5\" transform=\"translate(-58 22) rotate(-9) scale(0.95 0.95)\"/>\n"
+  "<use xlink:href=\"#die-3\" transform=\"translate(58 24) rotate(11) scale(0.95 0.95)\"/>\n")
+string(CONCAT emblem_roulette
+  "<ellipse cx=\"0\" cy=\"60\" rx=\"104\" ry=\"22\" fill=\"url(#shadow)\"/>\n"
+  "<circle cx=\"0\" cy=\"0\" r=\"78\" fill=\"url(#red-face)\" stroke=\"url(#gold-leaf)\" stroke-width=\"6\"/>\n"
+  "<circle cx=\"0\" cy=\"0\" r=\"58\" fill=\"url(#black-face)\" stroke=\"#E9B949\" stroke-width=\"2\"/>\n"
+  "<use xlink:href=\"#icon-wheel\" transform=\"scale(3 3)\" fill=\"#FFE9A8\" stroke=\"#FFE9A8\"/>\n"
+  "<use xlink:href=\"#token-white\" transform=\"translate(40 -52) scale(0.7 0.7)\"/>\n")
+string(CONCAT emblem_lottery
+  "<ellipse cx=\"0\" cy=\"56\" rx=\"112\" ry=\"22\" fill=\"url(#shadow)\"/>\n"
+  "<use xlink:href=\"#token-red\" transform=\"translate(-66 18) scale(2.1 2.1)\"/>\n"
+  "<use xlink:href=\"#token-white\" transform=\"translate(0 -10) scale(2.4 2.4)\"/>\n"
+  "<use xlink:href=\"#token-red\" transform=\"translate(66 18) scale(2.1 2.1)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(-30 50) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(34 48) scale(0.7 0.7)\"/>\n")
+
+file(STRINGS "${TILES}" tiles REGEX "^[0-9]")
+set(made "")
+foreach(tile IN LISTS tiles)
+  string(REGEX REPLACE "[ \t]+" ";" fields "${tile}")
+  list(GET fields 0 id)
+  list(GET fields 1 face)
+  list(GET fields 2 emblem)
+  if(NOT DEFINED emblem_${emblem})
+    message(FATAL_ERROR "lobby ${id}: no emblem ${emblem}")
+  endif()
+  if(NOT emblem IN_LIST made)
+    svg_write("${OUT}/emblem_${emblem}.svg" "${emblem_box}" 280 180 "${emblem_${emblem}}")
+    list(APPEND made ${emblem})
+  endif()
+  # Layers from the back; rect is x, y, width, height in tile pixels. The
+  # drum turns (degrees a second), the emblem bobs (pixels over a period),
+  # the sparkle pulses down to an opacity and back.
+  file(WRITE "${OUT}/Ani_lobby_big_${id}.prefab"
+    "{\n  \"size\": [${tile_w}, 466],\n  \"layers\": [\n"
+    "    {\"sprite\": \"tile_${face}\", \"rect\": [0, 0, ${tile_w}, 466]},\n"
+    "    {\"sprite\": \"tile_glow\", \"rect\": [1, 6, 292, 292], \"opacity\": 0.9},\n"
+    "    {\"sprite\": \"tile_drum\", \"rect\": [25, 30, 244, 244], \"spin\": 9},\n"
+    "    {\"sprite\": \"emblem_${emblem}\", \"rect\": [7, 158, 280, 180], \"bob\": 5, \"period\": 2.8},\n"
+    "    {\"sprite\": \"tile_sparkle\", \"rect\": [226, 52, 28, 28], \"pulse\": 0.15, \"period\": 1.7},\n"
+    "    {\"sprite\": \"tile_sparkle\", \"rect\": [44, 120, 20, 20], \"pulse\": 0.1, \"period\": 2.3}\n"
+    "  ]\n}\n")
+endforeach()

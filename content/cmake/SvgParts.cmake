@@ -1,0 +1,62 @@
+# Pieces of SVG art kept one element a line, as the look's files keep them,
+# and pictures composed of them. A picture carries only the pieces it draws
+# and the pieces those refer to (by xlink:href="#id" or url(#id)), in the
+# order of the parts file. The body may come in several pieces.
+#
+#   svg_parts_load(parts.svg)
+#   svg_write(out.svg "-40 -40 80 80" 80 80 "<use xlink:href=\"#face\"/>")
+
+function(svg_parts_load file)
+  file(STRINGS "${file}" lines)
+  set(order "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^<[a-zA-Z]+ id=\"([^\"]+)\"")
+      set(id "${CMAKE_MATCH_1}")
+      set_property(GLOBAL PROPERTY "svg_part_${id}" "${line}")
+      list(APPEND order "${id}")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY svg_part_order "${order}")
+endfunction()
+
+# The ids that `text` refers to.
+function(_svg_references text out)
+  set(ids "")
+  string(REGEX MATCHALL "href=\"#[^\"]+\"|url\\(#[^)]+\\)" refs "${text}")
+  foreach(ref IN LISTS refs)
+    string(REGEX REPLACE "^href=\"#|^url\\(#|\"$|\\)$" "" id "${ref}")
+    list(APPEND ids "${id}")
+  endforeach()
+  list(REMOVE_DUPLICATES ids)
+  set(${out} "${ids}" PARENT_SCOPE)
+endfunction()
+
+function(svg_write path viewbox width height)
+  string(JOIN "" body ${ARGN})
+  _svg_references("${body}" pending)
+  set(needed "")
+  while(pending)
+    list(POP_FRONT pending id)
+    if(id IN_LIST needed)
+      continue()
+    endif()
+    get_property(line GLOBAL PROPERTY "svg_part_${id}")
+    if(NOT line)
+      message(FATAL_ERROR "${path}: no piece ${id}")
+    endif()
+    list(APPEND needed "${id}")
+    _svg_references("${line}" more)
+    list(APPEND pending ${more})
+  endwhile()
+  get_property(order GLOBAL PROPERTY svg_part_order)
+  set(defs "")
+  foreach(id IN LISTS order)
+    if(id IN_LIST needed)
+      get_property(line GLOBAL PROPERTY "svg_part_${id}")
+      string(APPEND defs "${line}\n")
+    endif()
+  endforeach()
+  file(WRITE "${path}"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.2\" baseProfile=\"tiny\" width=\"${width}\" height=\"${height}\" viewBox=\"${viewbox}\">\n"
+    "<defs>\n${defs}</defs>\n${body}</svg>\n")
+endfunction()

@@ -1,0 +1,51 @@
+#pragma once
+#include "SingletonBehaviour.h"
+#include "UISlider.h"
+#include "widgets/Label.h"
+
+#include <QPointer>
+#include <functional>
+
+/// The loading text of the splash bars, left of their percentage.
+inline const QString splashLoadingText = QStringLiteral("Vui lòng chờ giây lát...");
+
+/// A splash screen's loading bar, driven two percent a frame towards its
+/// target `process` and then running a follow-up. The event-banner download
+/// of the main screen raises the target after each picture and runs it again
+/// with a status text. Each run goes on from where the bar stands.
+class UISplash : public SingletonBehaviour<UISplash> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString sceneName MEMBER sceneName)
+    Q_PROPERTY(UISlider* loadingBar MEMBER loadingBar REQUIRED)
+    Q_PROPERTY(double process MEMBER process NOTIFY processChanged)
+    Q_PROPERTY(Label* labelStatusProcess MEMBER labelStatusProcess)
+
+public:
+    using Action = std::function<void()>;
+    static constexpr double stepPerFrame = 2;
+
+    using SingletonBehaviour::SingletonBehaviour;
+
+    /// Runs the bar towards `process` with `status` in the status label, then `action` (may be empty).
+    void Start(const QString& status, Action action = {});
+    /// The same; the scene name is not used.
+    void LoadGameScene(const QString& status, const QString& name, Action action = {});
+
+    QString sceneName;
+    QPointer<UISlider> loadingBar;
+    /// The percentage the bar is driven to; cut to 100 when a run starts.
+    double process = 0;
+    /// 100 less `process`, as it stood when the splash started.
+    double processNext = 0;
+    QPointer<Label> labelStatusProcess;
+
+signals:
+    void processChanged();
+
+protected:
+    void started() override { processNext = 100 - process; }
+
+private:
+    Routine run(Action action);
+};

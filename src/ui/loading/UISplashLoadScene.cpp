@@ -1,0 +1,50 @@
+#include "UISplashLoadScene.h"
+
+#include "SceneManager.h"
+#include "UISplash.h"
+
+#include <QLoggingCategory>
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
+
+namespace {
+SceneManager* s_scenes = nullptr;
+}
+
+void UISplashLoadScene::setSceneManager(SceneManager* scenes) { s_scenes = scenes; }
+
+void UISplashLoadScene::StartScene(const QString& status, Action action)
+{
+    LoadGameScene(status, sceneName, std::move(action));
+}
+
+void UISplashLoadScene::LoadGameScene(const QString& status, const QString& name, Action action)
+{
+    if (labelStatusProcess)
+        labelStatusProcess->setText(status);
+    start(load(name, std::move(action)));
+}
+
+Routine UISplashLoadScene::load(QString name, Action action)
+{
+    if (!s_scenes) {
+        qCWarning(lcUi) << "a splash has no scenes to load from";
+        co_return;
+    }
+    const SceneOperation operation = s_scenes->loadScene(name, false);
+    double value = loadingBar ? loadingBar->GetValue() : 0;
+    process = std::min(process, 100.0);
+    while (value < process) {
+        co_await nextFrame();
+        value += stepPerFrame;
+        if (loadingBar)
+            loadingBar->Loading(splashLoadingText, value);
+    }
+    if (action)
+        action();
+    operation.setAllowSceneActivation(true);
+    co_await operation;
+    // Reached only when this splash outlives the scenes the load replaced.
+    s_scenes->setActiveScene(name);
+}

@@ -1,0 +1,111 @@
+#include "BundlePrefab.h"
+#include "SceneFixture.h"
+#include "bundles/BundleLoader.h"
+#include "bundles/LocalBundleFetcher.h"
+#include "widgets/Picture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+/// The game's own bundles, as the packer leaves them.
+class PackedBundles : public SceneFixture {
+protected:
+    ContentBundlePtr bundle(const QString& name)
+    {
+        auto manifest = loader.fetchManifest(life);
+        driver->runUntil([&] { return manifest.isReady(); }, Seconds(2));
+        if (!manifest.isReady() || !manifest.value().manifest)
+            return {};
+        auto loaded = loader.load(life, *manifest.value().manifest, name);
+        driver->runUntil([&] { return loaded.isReady(); }, Seconds(2));
+        return loaded.isReady() ? loaded.value() : ContentBundlePtr{};
+    }
+    QByteArray read(const QUrl& url)
+    {
+        QFile file(QLatin1Char(':') + url.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir cache;
+    LocalBundleFetcher fetcher{QStringLiteral(HALVEX_CONTENT_BUNDLES)};
+    BundleLoader loader{engine->scheduler(), fetcher, fetcher.base(), cache.path()};
+    Lifetime life;
+};
+}  // namespace
+
+TEST(PrefabDocument, UnfitDocumentsAndLayersAreRefused)
+{
+    EXPECT_FALSE(PrefabDocument::parse("[]"));
+    EXPECT_FALSE(PrefabDocument::parse(R"({"size": [0, 10], "layers": []})"));
+    EXPECT_FALSE(PrefabDocument::parse(R"({"size": [1e9, 10]})"));
+    const auto document = PrefabDocument::parse(R"({"size": [100, 50], "layers": [
+        {"sprite": "../secret", "rect": [0, 0, 10, 10]},
+        {"sprite": "coin", "rect": [0, 0, -10, 10]},
+        {"sprite": "coin", "rect": [0, 0, 10]},
+        {"sprite": "coin", "rect": [0, 0, 10, 10], "period": 0},
+        {"sprite": "coin", "rect": [4, 6, 20, 30], "spin": 90, "pulse": 0.5, "opacity": 2}]})");
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->size, QSizeF(100, 50));
+    ASSERT_EQ(document->layers.size(), 1);
+    EXPECT_EQ(document->layers[0].rect, QRectF(4, 6, 20, 30));
+    EXPECT_EQ(document->layers[0].opacity, 1);
+    EXPECT_EQ(document->layers[0].pulse, 0.5);
+}
+
+TEST_F(PackedBundles, EveryGameHasALargeTileWhoseSpritesAreAllInItsBundleAndItMoves)
+{
+    const ContentBundlePtr lobby = bundle(QStringLiteral("prefabs/lobby"));
+    ASSERT_TRUE(lobby);
+    QFile table(QStringLiteral(HALVEX_SOURCE_DIR "/content/art/lobby/tiles.txt"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    int tiles = 0;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QString name = QStringLiteral("Ani_lobby_big_") + QString::fromLatin1(line.split(' ').front());
+        const auto url = lobby->find(name, AssetKind::SceneObject);
+        ASSERT_TRUE(url) << name.toStdString();
+        const auto document = PrefabDocument::parse(read(*url));
+        ASSERT_TRUE(document) << name.toStdString();
+        EXPECT_EQ(document->layers.size(), 6);
+        for (const PrefabLayer& layer : document->layers)
+            EXPECT_TRUE(lobby->find(layer.sprite, AssetKind::Sprite)) << layer.sprite.toStdString();
+        ++tiles;
+    }
+    EXPECT_EQ(tiles, 37);
+
+    QQuickItem* root = load("import QtQuick\nimport Halvex.Ui\nItem { BundlePrefab { objectName: \"tile\" } }");
+    ASSERT_TRUE(root);
+    auto* tile = find<BundlePrefab>("tile");
+    tile->setSource(*lobby->find(QStringLiteral("Ani_lobby_big_7"), AssetKind::SceneObject));
+    ASSERT_TRUE(tile->isLoaded());
+    EXPECT_EQ(tile->implicitWidth(), 294);
+    const QList<Picture*> layers = tile->findChildren<Picture*>();
+    ASSERT_EQ(layers.size(), 6);
+    for (Picture* layer : layers)
+        EXPECT_TRUE(layer->isLoaded());
+    run(Seconds(1.0));
+    EXPECT_NEAR(layers[2]->rotation(), -9, 0.5);  // the drum turns 9 degrees a second
+    EXPECT_LT(layers[3]->y(), 158);                // the emblem is lifted a quarter of its period in
+}
+
+TEST_F(PackedBundles, EveryEmoticonControllerPlaysFramesOfItsOwnBundle)
+{
+    const ContentBundlePtr emochat = bundle(QStringLiteral("prefabs/emochat"));
+    ASSERT_TRUE(emochat);
+    const QStringList controllers = emochat->assetNames(AssetKind::AnimationController);
+    EXPECT_EQ(controllers.size(), 8);
+    for (const QString& name : controllers) {
+        const QJsonObject controller = QJsonDocument::fromJson(read(*emochat->find(name, AssetKind::AnimationController))).object();
+        EXPECT_GT(controller.value("fps").toDouble(), 0) << name.toStdString();
+        const QJsonArray frames = controller.value("frames").toArray();
+        EXPECT_GE(frames.size(), 2) << name.toStdString();
+        for (const QJsonValue& frame : frames)
+            EXPECT_TRUE(emochat->find(frame.toString(), AssetKind::Sprite)) << frame.toString().toStdString();
+    }
+}
