@@ -114,11 +114,14 @@ void App::wireConnection()
                              m_channel->OnApplicationPause(paused = away);
                      });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, m_engine.get(), [this] { m_channel->OnApplicationQuit(); });
+    m_content = std::make_unique<ContentServices>(
+        ContentServices::Parts{*m_engine, *m_settings, *m_http, *m_credentials, *m_device, m_dataDir, m_options});
 }
 
 App::~App()
 {
     m_scenes.reset();
+    m_content.reset();
     UIManager::setServices({});
     WarpRequest::setLastLogin(nullptr);
     m_client.reset();
@@ -144,9 +147,12 @@ bool App::start()
     }
     auto* canvas = m_window->rootObject()->findChild<QQuickItem*>(QStringLiteral("canvas"));
     m_scenes = std::make_unique<SceneManager>(*m_engine, canvas);
+    // The developer screen and the loading scene take build indices 0 and 1.
+    m_content->registerScenes(*m_scenes, m_window->contentItem());
     m_scenes->registerScene(QStringLiteral("Title"), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/TitleScene.qml")));
     m_engine->flush();
-    m_scenes->loadScene(QStringLiteral("Title"));
+    // On a portal the client goes through the loading scene; without one it shows its title.
+    m_scenes->loadScene(m_options ? m_content->firstScene() : QStringLiteral("Title"));
     m_channel->start();
     if (m_realTime)
         m_realTime->start();

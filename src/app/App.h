@@ -1,5 +1,6 @@
 #pragma once
 #include "AudioPlayer.h"
+#include "ContentServices.h"
 #include "Device.h"
 #include "Engine.h"
 #include "FrameDriver.h"
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<ConfigurationPort> m_configurationPort;
     std::unique_ptr<OldWarpChannel> m_channel;
     std::unique_ptr<WarpClient> m_client;
+    std::unique_ptr<ContentServices> m_content;
     std::unique_ptr<QQuickView> m_window;
     std::unique_ptr<SceneManager> m_scenes;
     Wallet m_wallet;

@@ -29,7 +29,7 @@ class TCPSocket;
 class InfoConfigServer : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QStringList listconfig MEMBER listconfig)
+    Q_PROPERTY(QStringList listconfig MEMBER listconfig NOTIFY listconfigChanged)
     /// The address chooser, one switch per option of `listconfig`.
     Q_PROPERTY(QQmlListProperty<Toggle> options READ options)
     Q_PROPERTY(Label* version MEMBER version REQUIRED)
@@ -104,6 +104,9 @@ public:
     QString httpRequestServer;
     QString url_initialize;
     std::unique_ptr<TCPSocket> client_socket;
+
+signals:
+    void listconfigChanged();
 
 protected:
     void created() override;

@@ -118,7 +118,7 @@ Item {
         Plate {
             id: dataWell
             x: 660; y: 104
-            width: window.width - x - 60; height: 392
+            width: window.width - x - 60; height: 432
             face: Theme.well
             radius: Theme.fieldRadius
             edge: Theme.hairline + 1
@@ -134,7 +134,7 @@ Item {
             Label {
                 id: data
                 objectName: "config_data"
-                x: 22; y: 50; width: parent.width - 44; height: parent.height - 64
+                x: 22; y: 50; width: parent.width - 44; height: parent.height - 60
                 fontSize: 16
                 wrap: true
                 verticalAlignment: Text.AlignTop
@@ -142,8 +142,8 @@ Item {
             }
         }
         Item {
-            x: 660; y: dataWell.y + dataWell.height + 20
-            width: dataWell.width; height: 48
+            x: 60; y: window.height - height - 50
+            width: 560; height: 48
             Picture {
                 id: status
                 objectName: "config_token_status"

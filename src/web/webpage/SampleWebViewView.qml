@@ -58,8 +58,9 @@ Item {
             Plate {
                 id: area
                 objectName: "web_page_area"
-                x: (window.width - width) / 2; y: 90
-                width: window.width - 60; height: window.height - 120
+                // Centred in the screen: the native page covers this rectangle.
+                x: (window.width - width) / 2; y: (window.height - height) / 2
+                width: window.width - 60; height: window.height - 176
                 face: Theme.well
                 radius: Theme.fieldRadius
                 edge: Theme.hairline + 1
