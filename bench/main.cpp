@@ -1,6 +1,7 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading]
 #include "FrameParseBench.h"
 #include "ListBench.h"
+#include "LoadingBench.h"
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
         {"records", [] { runRecordDecodeBench(); }},
         {"frames", [] { runFrameParseBench(); }},
         {"lists", [&] { runListBench(programs); }},
+        {"loading", [&] { runLoadingBench(programs, QStringLiteral(HALVEX_BUNDLES), runs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)
