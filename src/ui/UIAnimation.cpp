@@ -137,7 +137,10 @@ void UIAnimation::play(Type type, Action onStart, Action onShown, Action onHidde
     case Type::SlideOut: slideOut(std::move(onHidden)); break;
     case Type::FadeIn: fadeIn(std::move(onStart), std::move(onShown)); break;
     case Type::FadeOut: fadeOut(std::move(onHidden)); break;
-    case Type::None: qCWarning(lcUi).noquote() << "[UIAnimaion] " + nameOf(startPos) + " not implemented!"; break;
+    case Type::None:
+        // A panel set to no animation is refused, with its position named for the scene's author.
+        qCWarning(lcUi).noquote() << "[UIAnimaion] " + nameOf(startPos) + " has no animation to play";
+        break;
     }
 }
 
