@@ -60,6 +60,7 @@ void GameServer::accept()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_readers.erase(socket);
+            std::erase_if(m_sessionSockets, [socket](const auto& entry) { return entry.second == socket; });
             socket->deleteLater();
         });
     }
@@ -80,6 +81,8 @@ void GameServer::read(QTcpSocket* socket)
         if (socket->state() != QAbstractSocket::ConnectedState)
             return;
         m_requests.append(request);
+        if (request.sessionId != 0)
+            m_sessionSockets[request.sessionId] = socket;
         emit requestReceived(request);
         answer(socket, request);
     }
@@ -131,6 +134,15 @@ void GameServer::push(const ScriptedReply& delivery)
 {
     for (QTcpSocket* socket : sockets())
         deliver(socket, delivery);
+}
+
+bool GameServer::pushTo(qint32 sessionId, const ScriptedReply& delivery)
+{
+    const auto socket = m_sessionSockets.find(sessionId);
+    if (socket == m_sessionSockets.end())
+        return false;
+    deliver(socket->second, delivery);
+    return true;
 }
 
 void GameServer::sendRaw(const QByteArray& bytes, const QList<qsizetype>& splitAt)

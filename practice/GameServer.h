@@ -51,6 +51,8 @@ public:
     bool refuseConnections(bool refuse);
     /// Sends frames to every connection now, with the same delivery controls.
     void push(const ScriptedReply& delivery);
+    /// Sends frames to the connection that `sessionId` last spoke on; false when it has none.
+    bool pushTo(qint32 sessionId, const ScriptedReply& delivery);
     /// Sends bytes exactly as given to every connection, each split offset ending a write.
     void sendRaw(const QByteArray& bytes, const QList<qsizetype>& splitAt = {});
     void closeConnections();
@@ -74,6 +76,7 @@ private:
     std::map<QTcpSocket*, RequestReader> m_readers;
     QHash<quint8, ScriptedReply> m_scripts;
     QHash<quint8, Handler> m_handlers;
+    std::map<qint32, QTcpSocket*> m_sessionSockets;
     quint16 m_port = 0;
     QList<PortalRequest> m_requests;
 };

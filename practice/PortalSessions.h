@@ -27,6 +27,8 @@ public:
 
     /// The live session of `username`, 0 when none.
     qint32 sessionOf(const QString& username) const;
+    /// The account of a live session; empty when the session is not live.
+    QString usernameOf(qint32 sessionId) const { return m_sessions.value(sessionId); }
     /// Ends every session of `username` as if it had timed out; the next keep-alive is refused.
     void expire(const QString& username);
     int liveSessions() const { return static_cast<int>(m_sessions.size()); }

@@ -1,14 +1,17 @@
 #pragma once
 #include "AccountBook.h"
 #include "GameServer.h"
+#include "PortalLobby.h"
+#include "PortalPlaces.h"
 #include "PortalSessions.h"
+#include "PortalTables.h"
 
 #include <QObject>
 #include <QString>
 
 /// The local portal the client is played and tested against: its game server
 /// with the accounts of its data folder, which logs players in, keeps their
-/// sessions alive and logs them out.
+/// sessions alive and logs them out, and its lobbies and tables.
 class PracticePortal : public QObject {
     Q_OBJECT
 
@@ -22,9 +25,15 @@ public:
     GameServer& game() { return m_game; }
     AccountBook& accounts() { return m_accounts; }
     PortalSessions& sessions() { return m_sessions; }
+    PortalPlaces& places() { return m_places; }
+    PortalLobby& lobby() { return m_lobby; }
+    PortalTables& tables() { return m_tables; }
 
 private:
     GameServer m_game;
     AccountBook m_accounts;
     PortalSessions m_sessions;
+    PortalPlaces m_places;
+    PortalLobby m_lobby{m_game, m_sessions, m_accounts, m_places};
+    PortalTables m_tables{m_game, m_sessions, m_accounts, m_places};
 };

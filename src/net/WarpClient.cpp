@@ -3,12 +3,14 @@
 #include "NetFeedback.h"
 #include "Scheduler.h"
 #include "WarpLink.h"
+#include "dispatch/NotifyDispatcher.h"
 #include "dispatch/ResponseDispatcher.h"
 
 WarpClient::WarpClient(Scheduler& scheduler, WarpLink& channel, NetFeedback& feedback)
     : m_scheduler(scheduler), m_channel(channel), m_feedback(feedback)
 {
     m_responses = std::make_unique<ResponseDispatcher>(*this);
+    m_notifications = std::make_unique<NotifyDispatcher>(*this);
     wc = this;
     m_scheduler.start(m_life, hookUpTicketCounter());
 }

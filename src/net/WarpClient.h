@@ -14,6 +14,7 @@
 #include <optional>
 
 class NetFeedback;
+class NotifyDispatcher;
 class ResponseDispatcher;
 class Scheduler;
 class WarpLink;
@@ -43,6 +44,8 @@ public:
 
     /// The time-outs and re-sends wait under it.
     const Lifetime& life() const { return m_life; }
+    /// Where the client's routines run.
+    Scheduler& scheduler() const { return m_scheduler; }
     NetFeedback& feedback() const { return m_feedback; }
 
     /// The client of the main scene; none while there is none.
@@ -72,6 +75,8 @@ public:
     const TimeOutHelper& timeOuts() const { return m_timeOuts; }
     /// Re-sends of the web-view request scheduled while the current one waits.
     int nCallback() const { return m_nCallback; }
+    /// The web view's links arrived: its repeats may be re-sent again.
+    void resetWebViewResends() { m_nCallback = 0; }
 
     // Frames
 
@@ -97,11 +102,16 @@ public:
     void FakeGetLobbyInfo();
     /// A lucky-ticket count that arrived before the counter existed; run once it does.
     std::function<void()> actionCountTicket;
+    /// The agency icon is hidden, as the server last reported.
+    bool statusHideBtUIAgent = false;
+    /// Waits a second, then goes one screen back: leaving the table once its match has ended.
+    Routine DelayGoback();
 
     // Dispatch
 
     /// The handlers of responses by code, which later families extend.
     ResponseDispatcher& responses() { return *m_responses; }
+    NotifyDispatcher& notifications() { return *m_notifications; }
 
     /// One received response; a code without a route is ignored.
     void OnResponse(WarpRequestTypeCode requestType, int resultCode, const QByteArray& payLoad);
@@ -135,5 +145,6 @@ private:
     std::array<ResponseHandler, 256> m_responseRoutes;
     std::array<NotifyHandler, 256> m_notifyRoutes;
     std::unique_ptr<ResponseDispatcher> m_responses;
+    std::unique_ptr<NotifyDispatcher> m_notifications;
     Lifetime m_life;  // last, so it ends first
 };

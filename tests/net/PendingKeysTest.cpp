@@ -145,6 +145,9 @@ TEST_F(PendingKeysTest, AWebViewRepeatComesBackTwoSecondsLaterWhileTheFirstStill
     for (int i = 0; i < 30; ++i)
         client->Send(WarpRequestTypeCode::URL_WEBVIEW, std::nullopt, countTimeOut, 5s);
     EXPECT_EQ(client->nCallback(), WarpClient::webViewResendCap);
+    // The links' arrival starts the count afresh.
+    client->OnResponse(WarpRequestTypeCode::URL_WEBVIEW, 0, KivoDictionary().ToStream());
+    EXPECT_EQ(client->nCallback(), 0);
 }
 
 TEST_F(PendingKeysTest, PendingKeysEndWithTheirClient)

@@ -74,12 +74,12 @@ TEST_F(ResponseDispatchTest, EachCodeCancelsItsBuildersKeyAndRaisesItsEvent)
         {Code::REGISTER_CAPCHA, 0, R"({"value":"x"})", {}, {"OnLoadCaptcha"}},
         {Code::URL_WEBVIEW, 0, R"({"paymentCard":"https://pay"})", {}, {"OnLoadWebView"}},
         {Code::URL_LOSTPASS, 0, R"({"url":"https://lost"})", {}, {"OnLoadWebViewLostPass"}},
-        // Ignored codes, and the families that in-room actions and mini games add later.
+        // Ignored codes, and one reply each of the in-room and mini-game families.
         {fromNumber<Code>(0), 0, "{}", {}, {}},
         {Code::REGISTER, 0, "{}", {}, {}},
         {fromNumber<Code>(200), 0, "{}", {}, {}},
         {Code::UPDATE_PEERS, 0, R"({"type":204})", {}, {}},
-        {Code::TAI_XIU, 0, R"({"type":1})", {}, {}},
+        {Code::TAI_XIU, 0, R"({"type":1})", {"TAI_XIU"}, {"OnListTopSeriWinDailyDone", "OnMinigameResponse"}},
     };
     for (const Row& row : rows) {
         const QString name = nameOf(row.code);

@@ -2,8 +2,8 @@
 #include "SocialRecords.h"
 
 /// What the requests and the dispatchers of the game connection ask of the
-/// shell's screens: going back, the top-up prompt, the event badge, the agency
-/// icon and the player's own money widget.
+/// shell's screens: the login window, the way back to the lobbies, the top-up
+/// prompt, the event badge, the agency icon and the player's own money widget.
 class LobbyShell {
 public:
     virtual ~LobbyShell() = default;
@@ -15,8 +15,6 @@ public:
     virtual bool isLoginWindowShown() const = 0;
     /// Hides the current screen and shows the lobby list.
     virtual void BackToLobies() = 0;
-    /// The back action: one screen back.
-    virtual void GoBack() = 0;
     /// Offers a top-up or a rewarded video when the player lacks money for a bet or a spin.
     virtual void showPopopTopUp() = 0;
     virtual void showEventBadget(const EventBannerBadget& badge) = 0;

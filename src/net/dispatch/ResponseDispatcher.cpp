@@ -21,6 +21,9 @@ ResponseDispatcher::ResponseDispatcher(WarpClient& client) : m_client(client)
     ResponseFamilies::addSocial(*this);
     ResponseFamilies::addRewards(*this);
     ResponseFamilies::addPayments(*this);
+    ResponseFamilies::addInRoom(*this);
+    ResponseFamilies::addMiniGames(*this);
+    ResponseFamilies::addSubTyped(*this);
 }
 
 ResponseDispatcher::~ResponseDispatcher()

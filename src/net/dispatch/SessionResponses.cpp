@@ -65,6 +65,7 @@ Handler captcha(WarpClient& client)
 Handler webPages(WarpClient& client)
 {
     return [&client](WarpRequestTypeCode, int, const QByteArray& payLoad) {
+        client.resetWebViewResends();
         if (client.OnLoadWebView.hasSubscribers())
             client.OnLoadWebView.raise(decode<UrlWebView>(client, payLoad), {});
     };

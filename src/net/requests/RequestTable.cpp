@@ -103,10 +103,14 @@ void RequestTable::send(const RequestRow& row, std::optional<QByteArray> json, A
     Action onTimeOut = timeOutAction(row, *client, std::move(callerAction));
     const qint32 wire = row.code ? row.code->wire() : overrides.game.value_or(0);
     const std::optional<WireCode> answeredBy = overrides.answeredBy ? overrides.answeredBy : row.answeredBy;
-    if (answeredBy)
-        client->Send(WireCode(wire), *answeredBy, std::move(payload), std::move(onTimeOut), row.timeOut);
-    else
+    if (answeredBy) {
+        // Named in the log as a table action or a mini game, as the code it is.
+        const WireCode request =
+            row.code ? WireCode(fromNumber<WarpRequestTypeCode>(wire)) : WireCode(fromNumber<LobbyId>(wire));
+        client->Send(request, *answeredBy, std::move(payload), std::move(onTimeOut), row.timeOut);
+    } else {
         client->Send(row.code ? *row.code : RequestCode(wire), std::move(payload), std::move(onTimeOut), row.timeOut);
+    }
 }
 
 void RequestTable::ownTimeOut(const RequestRow& row, WarpClient& client)

@@ -22,7 +22,6 @@ public:
 
     bool isLoginWindowShown() const override { return loginWindowShown; }
     void BackToLobies() override { calls << "BackToLobies"; }
-    void GoBack() override { calls << "GoBack"; }
     void showPopopTopUp() override { calls << "showPopopTopUp"; }
     void showEventBadget(const EventBannerBadget&) override { calls << "showEventBadget"; }
     void SetGiftButton() override { calls << "SetGiftButton"; }

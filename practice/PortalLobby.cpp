@@ -1,0 +1,206 @@
+#include "PortalLobby.h"
+
+#include <QJsonArray>
+
+namespace {
+using Places = PortalPlaces;
+
+qint32 requested(const PortalRequest& request, const char* key)
+{
+    return Places::body(request).value(QLatin1String(key)).toInt(-1);
+}
+
+QJsonArray stakes(qint64 within)
+{
+    QJsonArray list;
+    for (const qint64 stake : Places::openingStakes)
+        if (stake <= within)
+            list.append(stake);
+    return list;
+}
+}  // namespace
+
+PortalLobby::PortalLobby(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places)
+    : m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places)
+{
+    server.handle(listLobbies, [this](const PortalRequest& request) { return lobbyList(request); });
+    server.handle(lobbyStatus, [this](const PortalRequest& request) { return counters(request); });
+    server.handle(subscribeGame, [this](const PortalRequest& request) { return enterGame(request); });
+    server.handle(joinLobby, [this](const PortalRequest& request) { return enterLobby(request); });
+    server.handle(subscribeLobby, [this](const PortalRequest& request) { return subscribe(request); });
+    for (const quint8 code : {leaveLobby, unsubscribeLobby, unsubscribeGame})
+        server.handle(code, [this](const PortalRequest& request) { return leave(request); });
+    server.handle(listRoom, [this](const PortalRequest& request) { return roomList(request); });
+    server.handle(getRooms, [this](const PortalRequest& request) { return slotRooms(request); });
+    server.handle(globalChat, [this](const PortalRequest& request) { return worldChat(request); });
+    server.handle(miniPoker, [this](const PortalRequest& request) { return miniGame(request); });
+}
+
+bool PortalLobby::live(const PortalRequest& request) const
+{
+    return !m_sessions.usernameOf(request.sessionId).isEmpty();
+}
+
+ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
+{
+    if (!live(request))
+        return Places::reply(listLobbies, Places::invalidSession);
+    QJsonArray lobbies;
+    qint32 order = 0;
+    for (const Places::Lobby& lobby : Places::lobbies())
+        lobbies.append(QJsonObject{{QStringLiteral("id"), lobby.id},
+                                   {QStringLiteral("gameId"), lobby.id},
+                                   {QStringLiteral("name"), QString::fromUtf8(lobby.name)},
+                                   {QStringLiteral("order"), order++},
+                                   {QStringLiteral("status"), 1},
+                                   {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
+                                   {QStringLiteral("players"), m_places.playersIn(lobby.id)}});
+    return Places::reply(listLobbies, Places::success, {{QStringLiteral("lobbies"), lobbies}});
+}
+
+ScriptedReply PortalLobby::counters(const PortalRequest& request) const
+{
+    if (!live(request))
+        return Places::reply(lobbyStatus, Places::invalidSession);
+    QJsonArray list;
+    for (const Places::Lobby& lobby : Places::lobbies())
+        list.append(QJsonObject{{QStringLiteral("zoneId"), lobby.id},
+                                {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
+                                {QStringLiteral("player"), m_places.playersIn(lobby.id)}});
+    return Places::reply(lobbyStatus, Places::success, {{QStringLiteral("list"), list}});
+}
+
+ScriptedReply PortalLobby::enterGame(const PortalRequest& request) const
+{
+    if (!live(request))
+        return Places::reply(subscribeGame, Places::invalidSession);
+    return Places::reply(subscribeGame,
+                         Places::lobby(requested(request, "gameId")) ? Places::success : Places::badRequest);
+}
+
+ScriptedReply PortalLobby::enterLobby(const PortalRequest& request)
+{
+    if (!live(request))
+        return Places::reply(joinLobby, Places::invalidSession);
+    const qint32 lobbyId = requested(request, "lobbyId");
+    if (!Places::lobby(lobbyId))
+        return Places::reply(joinLobby, Places::badRequest);
+    m_places.watch(request.sessionId, lobbyId);
+    return Places::reply(joinLobby, Places::success);
+}
+
+ScriptedReply PortalLobby::subscribe(const PortalRequest& request)
+{
+    const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
+    if (!player)
+        return Places::reply(subscribeLobby, Places::invalidSession);
+    const Places::Lobby* lobby = Places::lobby(requested(request, "lobbyId"));
+    if (!lobby)
+        return Places::reply(subscribeLobby, Places::badRequest);
+    m_places.watch(request.sessionId, lobby->id);
+    const QJsonObject bets{{QStringLiteral("gold"), stakes(std::numeric_limits<qint64>::max())},
+                           {QStringLiteral("koin"), QJsonArray()}};
+    const QJsonObject affordable{{QStringLiteral("gold"), stakes(player->gold)},
+                                 {QStringLiteral("koin"), QJsonArray()}};
+    return Places::reply(subscribeLobby, Places::success,
+                         {{QStringLiteral("desc"), QString::fromUtf8(lobby->name)},
+                          {QStringLiteral("listBet"), bets},
+                          {QStringLiteral("listBetAvailable"), affordable}});
+}
+
+ScriptedReply PortalLobby::leave(const PortalRequest& request)
+{
+    // Leaving the lobby ends its watch; leaving the game's subscription asks nothing more.
+    if (request.code == leaveLobby || request.code == unsubscribeLobby)
+        m_places.stopWatching(request.sessionId);
+    return Places::reply(request.code, live(request) ? Places::success : Places::invalidSession);
+}
+
+ScriptedReply PortalLobby::roomList(const PortalRequest& request) const
+{
+    if (!live(request))
+        return Places::reply(listRoom, Places::invalidSession);
+    QJsonArray rooms;
+    for (const Places::Table* table : m_places.tablesOf(requested(request, "zoneId")))
+        rooms.append(QJsonObject{{QStringLiteral("id"), table->id},
+                                 {QStringLiteral("roomState"), table->started ? 1 : 0},
+                                 {QStringLiteral("bet"), table->bet},
+                                 {QStringLiteral("minGold"), table->bet},
+                                 {QStringLiteral("name"), table->name},
+                                 {QStringLiteral("currNumOfPlayer"), static_cast<qint32>(table->players.size())},
+                                 {QStringLiteral("maxPlayer"), table->seats},
+                                 {QStringLiteral("locked"), !table->password.isEmpty()},
+                                 {QStringLiteral("chipType"), 1}});
+    return Places::reply(listRoom, Places::success, {{QStringLiteral("rooms"), rooms}});
+}
+
+ScriptedReply PortalLobby::slotRooms(const PortalRequest& request) const
+{
+    if (!live(request))
+        return Places::reply(getRooms, Places::invalidSession);
+    QJsonArray rooms;
+    for (const Places::Table* table : m_places.tablesOf(requested(request, "lobbyId")))
+        rooms.append(Places::roomInfo(*table));
+    return Places::reply(getRooms, Places::success, {{QStringLiteral("rooms"), rooms}});
+}
+
+ScriptedReply PortalLobby::worldChat(const PortalRequest& request)
+{
+    const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
+    if (!player)
+        return Places::reply(globalChat, Places::invalidSession);
+    const QJsonObject body = Places::body(request);
+    // Type 1 opens the chat: its history, which the portal does not keep.
+    if (body.value(QLatin1String("type")).toInt() != 0)
+        return Places::reply(globalChat, Places::success,
+                             {{QStringLiteral("type"), 1}, {QStringLiteral("data"), QJsonArray()}});
+    const QJsonObject line{{QStringLiteral("message"), body.value(QLatin1String("message")).toString()},
+                           {QStringLiteral("user"), Places::user(*player, -1)}};
+    m_server.push(Places::notice(worldChatLine, line));
+    return Places::reply(globalChat, Places::success, {{QStringLiteral("type"), 0}});
+}
+
+ScriptedReply PortalLobby::miniGame(const PortalRequest& request) const
+{
+    if (!live(request))
+        return Places::reply(miniPoker, Places::invalidSession);
+    const QJsonObject body = Places::body(request);
+    switch (body.value(QLatin1String("type")).toInt()) {
+    case enterMiniGame:
+        return Places::reply(miniPoker, Places::success,
+                             {{QStringLiteral("type"), enterMiniGame},
+                              {QStringLiteral("id"), miniPoker},
+                              {QStringLiteral("isSub"), true},
+                              {QStringLiteral("betChips"), body.value(QLatin1String("bet")).toInteger()},
+                              {QStringLiteral("chipType"), body.value(QLatin1String("chipType")).toInt()},
+                              {QStringLiteral("jackpot"), miniPokerJackpot}});
+    case leaveMiniGame:
+        return Places::reply(miniPoker, Places::success, {{QStringLiteral("type"), leaveMiniGame}});
+    default:
+        // The portal deals no mini poker yet: the window closes.
+        return Places::reply(miniPoker, Places::badRequest);
+    }
+}
+
+bool PortalLobby::notify(quint8 code, QByteArrayView json, qint32 session)
+{
+    const ScriptedReply notice{.frames = {PortalFrame::notification(code, json)}};
+    if (session == 0) {
+        m_server.push(notice);
+        return true;
+    }
+    return m_server.pushTo(session, notice);
+}
+
+bool PortalLobby::sendMoney(const QString& username, qint64 change)
+{
+    const std::optional<AccountBook::Account> account = m_accounts.find(username);
+    const qint32 session = m_sessions.sessionOf(username);
+    if (!account || session == 0)
+        return false;
+    const QJsonObject money{{QStringLiteral("total"), account->gold},
+                            {QStringLiteral("change"), change},
+                            {QStringLiteral("type"), 1},
+                            {QStringLiteral("chipType"), 1}};
+    return m_server.pushTo(session, Places::notice(moneyChanged, money));
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "PortalPlaces.h"
+
+/// The portal's lobby: the games it offers with their true table and player
+/// counts, entering and leaving a game and its lobby, the lobby's tables, the
+/// world chat and mini poker's room. Tests push any notice through it and tell
+/// a player his balance.
+class PortalLobby {
+public:
+    static constexpr quint8 joinLobby = 10;
+    static constexpr quint8 subscribeLobby = 11;
+    static constexpr quint8 unsubscribeLobby = 12;
+    static constexpr quint8 leaveLobby = 13;
+    static constexpr quint8 listLobbies = 14;
+    static constexpr quint8 listRoom = 19;
+    static constexpr quint8 getRooms = 27;
+    static constexpr quint8 globalChat = 73;
+    static constexpr quint8 subscribeGame = 94;
+    static constexpr quint8 unsubscribeGame = 95;
+    static constexpr quint8 miniPoker = 98;
+    static constexpr quint8 lobbyStatus = 107;
+    // Notices
+    static constexpr quint8 moneyChanged = 8;
+    static constexpr quint8 worldChatLine = 53;
+    // Mini-game operations, in "type"
+    static constexpr qint32 enterMiniGame = 23;
+    static constexpr qint32 leaveMiniGame = 24;
+    /// Mini poker's jackpot: the portal's own fund, shown as it is.
+    static constexpr qint64 miniPokerJackpot = 500000;
+
+    /// Answers `server`'s lobby requests; all of them must outlive it.
+    PortalLobby(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places);
+
+    /// Pushes a notice of any code with any payload: to one session, or to every connection with 0.
+    /// False when that session has no connection.
+    bool notify(quint8 code, QByteArrayView json, qint32 session = 0);
+    /// Tells a player his balance after a change, as the server does; false when he is not connected.
+    bool sendMoney(const QString& username, qint64 change);
+
+private:
+    ScriptedReply lobbyList(const PortalRequest& request) const;
+    ScriptedReply counters(const PortalRequest& request) const;
+    ScriptedReply enterGame(const PortalRequest& request) const;
+    ScriptedReply enterLobby(const PortalRequest& request);
+    ScriptedReply subscribe(const PortalRequest& request);
+    ScriptedReply leave(const PortalRequest& request);
+    ScriptedReply roomList(const PortalRequest& request) const;
+    ScriptedReply slotRooms(const PortalRequest& request) const;
+    ScriptedReply worldChat(const PortalRequest& request);
+    ScriptedReply miniGame(const PortalRequest& request) const;
+    bool live(const PortalRequest& request) const;
+
+    GameServer& m_server;
+    PortalSessions& m_sessions;
+    AccountBook& m_accounts;
+    PortalPlaces& m_places;
+};

@@ -1,0 +1,199 @@
+#include "PortalPlaces.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+PortalPlaces::Player* PortalPlaces::Table::player(qint32 session)
+{
+    for (Player& seated : players)
+        if (seated.session == session)
+            return &seated;
+    return nullptr;
+}
+
+const PortalPlaces::Player* PortalPlaces::Table::owner() const
+{
+    for (const Player& seated : players)
+        if (seated.owner)
+            return &seated;
+    return nullptr;
+}
+
+PortalPlaces::PortalPlaces()
+{
+    for (const Lobby& lobby : lobbies())
+        for (const qint64 stake : openingStakes)
+            open(lobby.id, stake, {}).standing = true;
+}
+
+const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
+{
+    static const QList<Lobby> list{
+        {7, "Tiến Lên Miền Nam", 4}, {9, "Phỏm", 4},   {11, "Ba Cây", 6},
+        {13, "Mậu Binh", 4},         {15, "Liêng", 6}, {16, "Sâm", 4},
+        {34, "Xì Dách", 6},          {35, "Poker", 6}, {28, "Xóc Đĩa", 8},
+        {29, "Bầu Cua", 8},
+    };
+    return list;
+}
+
+const PortalPlaces::Lobby* PortalPlaces::lobby(qint32 id)
+{
+    for (const Lobby& lobby : lobbies())
+        if (lobby.id == id)
+            return &lobby;
+    return nullptr;
+}
+
+PortalPlaces::Table* PortalPlaces::table(qint32 id)
+{
+    const auto found = m_tables.find(id);
+    return found == m_tables.end() ? nullptr : &found->second;
+}
+
+PortalPlaces::Table* PortalPlaces::tableOf(qint32 session)
+{
+    for (auto& [id, table] : m_tables)
+        if (table.player(session))
+            return &table;
+    return nullptr;
+}
+
+QList<const PortalPlaces::Table*> PortalPlaces::tablesOf(qint32 lobbyId) const
+{
+    QList<const Table*> list;
+    for (const auto& [id, table] : m_tables)
+        if (table.lobbyId == lobbyId)
+            list << &table;
+    return list;
+}
+
+qint32 PortalPlaces::playersIn(qint32 lobbyId) const
+{
+    qint32 count = 0;
+    for (const Table* table : tablesOf(lobbyId))
+        count += static_cast<qint32>(table->players.size());
+    return count;
+}
+
+PortalPlaces::Table& PortalPlaces::open(qint32 lobbyId, qint64 bet, const QString& password)
+{
+    const qint32 id = m_nextId++;
+    const Lobby* where = lobby(lobbyId);
+    Table& table = m_tables[id];
+    table.id = id;
+    table.lobbyId = lobbyId;
+    table.bet = bet;
+    table.password = password;
+    table.seats = where ? where->seats : 4;
+    table.name = QStringLiteral("Bàn %1").arg(id);
+    return table;
+}
+
+std::optional<qint32> PortalPlaces::stand(qint32 session)
+{
+    Table* table = tableOf(session);
+    if (!table)
+        return std::nullopt;
+    const qint32 id = table->id;
+    const bool wasOwner = table->player(session)->owner;
+    table->players.removeIf([session](const Player& seated) { return seated.session == session; });
+    if (table->players.isEmpty()) {
+        table->started = false;
+        if (!table->standing)
+            m_tables.erase(id);
+    } else if (wasOwner) {
+        table->players.first().owner = true;
+    }
+    return id;
+}
+
+QList<qint32> PortalPlaces::seatsOf(qint32 accountId) const
+{
+    QList<qint32> sessions;
+    for (const auto& [id, table] : m_tables)
+        for (const Player& seated : table.players)
+            if (seated.accountId == accountId)
+                sessions << seated.session;
+    return sessions;
+}
+
+std::optional<qint32> PortalPlaces::watched(qint32 session) const
+{
+    const auto found = m_watching.constFind(session);
+    return found == m_watching.cend() ? std::nullopt : std::optional(*found);
+}
+
+QList<qint32> PortalPlaces::watchers(qint32 lobbyId) const
+{
+    QList<qint32> sessions;
+    for (auto entry = m_watching.cbegin(); entry != m_watching.cend(); ++entry)
+        if (entry.value() == lobbyId)
+            sessions << entry.key();
+    return sessions;
+}
+
+std::optional<PortalPlaces::Player> PortalPlaces::playerOf(const PortalRequest& request, const PortalSessions& sessions,
+                                                           const AccountBook& accounts)
+{
+    const QString username = sessions.usernameOf(request.sessionId);
+    if (username.isEmpty())
+        return std::nullopt;
+    const std::optional<AccountBook::Account> account = accounts.find(username);
+    if (!account)
+        return std::nullopt;
+    return Player{.session = request.sessionId,
+                  .accountId = account->id,
+                  .username = account->username,
+                  .displayName = account->displayName,
+                  .gold = account->gold};
+}
+
+QJsonObject PortalPlaces::body(const PortalRequest& request)
+{
+    return QJsonDocument::fromJson(request.json.value_or(QByteArray())).object();
+}
+
+QJsonObject PortalPlaces::roomInfo(const Table& table)
+{
+    return {{QStringLiteral("id"), table.id},
+            {QStringLiteral("name"), table.name},
+            {QStringLiteral("bet"), table.bet},
+            {QStringLiteral("chipType"), 1},
+            {QStringLiteral("max_player"), table.seats},
+            {QStringLiteral("maxUsers"), table.seats},
+            {QStringLiteral("curr_num_of_player"), static_cast<qint32>(table.players.size())},
+            {QStringLiteral("locked"), !table.password.isEmpty()},
+            {QStringLiteral("started"), table.started},
+            {QStringLiteral("roomState"), table.started ? 1 : 0}};
+}
+
+QJsonObject PortalPlaces::user(const Player& player, qint32 seat)
+{
+    return {{QStringLiteral("id"), player.accountId},
+            {QStringLiteral("username"), player.username},
+            {QStringLiteral("displayName"), player.displayName},
+            {QStringLiteral("gold"), player.gold},
+            {QStringLiteral("seatOrder"), seat},
+            {QStringLiteral("owner"), player.owner},
+            {QStringLiteral("isReady"), player.ready},
+            {QStringLiteral("isPlayer"), true}};
+}
+
+QJsonObject PortalPlaces::users(const Table& table)
+{
+    QJsonArray list;
+    for (qsizetype seat = 0; seat < table.players.size(); ++seat)
+        list.append(user(table.players[seat], static_cast<qint32>(seat)));
+    return {{QStringLiteral("room"), roomInfo(table)}, {QStringLiteral("users"), list}};
+}
+
+ScriptedReply PortalPlaces::reply(quint8 code, quint8 result, const QJsonObject& body)
+{
+    return {.frames = {PortalFrame::response(code, result, QJsonDocument(body).toJson(QJsonDocument::Compact))}};
+}
+
+ScriptedReply PortalPlaces::notice(quint8 code, const QJsonObject& body)
+{
+    return {.frames = {PortalFrame::notification(code, QJsonDocument(body).toJson(QJsonDocument::Compact))}};
+}

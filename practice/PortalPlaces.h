@@ -1,0 +1,102 @@
+#pragma once
+#include "AccountBook.h"
+#include "GameServer.h"
+#include "PortalSessions.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <map>
+#include <optional>
+
+/// The lobbies the portal offers, the tables in them and where each session
+/// is: which lobby it watches and at which table it sits. A player sits at one
+/// table at a time. Tables that the portal opens with each lobby stay when
+/// they empty; tables that players create close with their last player.
+class PortalPlaces {
+public:
+    /// The portal's own numbers of the protocol: it shares no header with the client.
+    static constexpr quint8 success = 0;
+    static constexpr quint8 invalidSession = 2;
+    static constexpr quint8 badRequest = 4;
+    static constexpr quint8 roomStarted = 12;
+    static constexpr quint8 notInTheRoom = 14;
+    static constexpr quint8 invalidChip = 15;
+    static constexpr quint8 invalidMaxPlayer = 16;
+    static constexpr quint8 invalidPassword = 18;
+
+    struct Lobby {
+        qint32 id;
+        const char* name;
+        qint32 seats;
+    };
+    struct Player {
+        qint32 session = 0;
+        qint32 accountId = 0;
+        QString username;
+        QString displayName;
+        qint64 gold = 0;
+        bool ready = false;
+        bool owner = false;
+    };
+    struct Table {
+        qint32 id = 0;
+        qint32 lobbyId = 0;
+        qint64 bet = 0;
+        QString name;
+        QString password;
+        qint32 seats = 0;
+        bool started = false;
+        /// Opened by the portal with its lobby; it stays when it empties.
+        bool standing = false;
+        QList<Player> players;
+
+        Player* player(qint32 session);
+        const Player* owner() const;
+        bool isFull() const { return players.size() >= seats; }
+    };
+
+    /// The stakes of the tables each lobby opens with.
+    static constexpr qint64 openingStakes[] = {100, 1000, 10000};
+
+    PortalPlaces();
+
+    static const QList<Lobby>& lobbies();
+    static const Lobby* lobby(qint32 id);
+
+    Table* table(qint32 id);
+    /// The table `session` sits at.
+    Table* tableOf(qint32 session);
+    QList<const Table*> tablesOf(qint32 lobbyId) const;
+    qint32 playersIn(qint32 lobbyId) const;
+    Table& open(qint32 lobbyId, qint64 bet, const QString& password);
+    /// Takes `session` off its table; the table goes when nobody is left and nobody opened it for good.
+    /// The table's id, or none when the session sat nowhere.
+    std::optional<qint32> stand(qint32 session);
+    /// The sessions under which a player sits anywhere.
+    QList<qint32> seatsOf(qint32 accountId) const;
+
+    void watch(qint32 session, qint32 lobbyId) { m_watching[session] = lobbyId; }
+    void stopWatching(qint32 session) { m_watching.remove(session); }
+    std::optional<qint32> watched(qint32 session) const;
+    QList<qint32> watchers(qint32 lobbyId) const;
+
+    /// The player a request comes from, as he would sit down; none when its session is not live.
+    static std::optional<Player> playerOf(const PortalRequest& request, const PortalSessions& sessions,
+                                          const AccountBook& accounts);
+    /// The JSON object a request carries; empty when it carries none.
+    static QJsonObject body(const PortalRequest& request);
+
+    // What the messages carry
+    static QJsonObject roomInfo(const Table& table);
+    static QJsonObject user(const Player& player, qint32 seat);
+    static QJsonObject users(const Table& table);
+    static ScriptedReply reply(quint8 code, quint8 result, const QJsonObject& body = {});
+    static ScriptedReply notice(quint8 code, const QJsonObject& body);
+
+private:
+    std::map<qint32, Table> m_tables;  // a node each, so a table stays put while others come and go
+    QHash<qint32, qint32> m_watching;  // session to lobby id
+    qint32 m_nextId = 1;
+};

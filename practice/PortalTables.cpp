@@ -1,0 +1,256 @@
+#include "PortalTables.h"
+
+#include <QJsonArray>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcTables, "practice.tables")
+
+using Places = PortalPlaces;
+
+ScriptedReply confirmedByNotice() { return {.withhold = true}; }
+
+ScriptedReply refusedAction(qint32 type, const char* why)
+{
+    return Places::reply(PortalTables::updatePeers, Places::badRequest,
+                         {{QStringLiteral("type"), type}, {QStringLiteral("desc"), QString::fromUtf8(why)}});
+}
+
+QJsonObject aboutPlayer(const Places::Table& table, qint32 accountId)
+{
+    QJsonObject body = Places::users(table);
+    body.insert(QStringLiteral("userId"), accountId);
+    return body;
+}
+}  // namespace
+
+PortalTables::PortalTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places)
+    : m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places)
+{
+    server.handle(joinRoom, [this](const PortalRequest& request) { return join(request); });
+    server.handle(createRoom, [this](const PortalRequest& request) { return create(request); });
+    server.handle(leaveRoom, [this](const PortalRequest& request) { return leave(request); });
+    server.handle(getRoomInfo, [this](const PortalRequest& request) { return roomInformation(request); });
+    server.handle(updatePeers, [this](const PortalRequest& request) { return act(request); });
+    server.handle(chatRoom, [this](const PortalRequest& request) { return chat(request); });
+    server.handle(emotion, [this](const PortalRequest& request) { return chat(request); });
+    // A player who logs out leaves his table and his lobby, while his session is still known.
+    QObject::connect(&server, &GameServer::requestReceived, &server, [this](const PortalRequest& request) {
+        if (request.code == signOut) {
+            standUp(request.sessionId);
+            m_places.stopWatching(request.sessionId);
+        }
+    });
+}
+
+ScriptedReply PortalTables::join(const PortalRequest& request)
+{
+    const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
+    if (!player)
+        return Places::reply(joinRoom, Places::invalidSession);
+    const QJsonObject body = Places::body(request);
+    const qint32 roomId = body.value(QLatin1String("roomId")).toInt(-1);
+    const qint64 bet = body.value(QLatin1String("bet")).toInteger(-1);
+    Places::Table* table = nullptr;
+    if (roomId > 0) {
+        table = m_places.table(roomId);
+    } else {
+        // A quick join: the first open table of the lobby at the stake asked for, or any the player can afford.
+        const qint32 zone = body.value(QLatin1String("zoneId")).toInt(-1);
+        const qint32 lobby = zone > 0 ? zone : m_places.watched(request.sessionId).value_or(0);
+        for (const Places::Table* open : m_places.tablesOf(lobby))
+            if (!open->isFull() && !open->started && open->password.isEmpty() && open->bet <= player->gold
+                && (bet < 0 || open->bet == bet)) {
+                table = m_places.table(open->id);
+                break;
+            }
+    }
+    if (!table)
+        return Places::reply(joinRoom, Places::badRequest);
+    if (table->player(request.sessionId))
+        return Places::reply(joinRoom, Places::success, aboutPlayer(*table, player->accountId));
+    if (table->isFull())
+        return Places::reply(joinRoom, Places::invalidMaxPlayer);
+    if (table->started)
+        return Places::reply(joinRoom, Places::roomStarted);
+    if (!table->password.isEmpty() && body.value(QLatin1String("password")).toString() != table->password)
+        return Places::reply(joinRoom, Places::invalidPassword);
+    if (player->gold < table->bet)
+        return Places::reply(joinRoom, Places::invalidChip);
+    return seat(*player, *table);
+}
+
+ScriptedReply PortalTables::seat(PortalPlaces::Player player, PortalPlaces::Table& table)
+{
+    const qint32 tableId = table.id;
+    // One table a player: any seat of his under this or an older session ends first.
+    for (const qint32 session : m_places.seatsOf(player.accountId))
+        standUp(session);
+    Places::Table* kept = m_places.table(tableId);
+    if (!kept)
+        return Places::reply(joinRoom, Places::badRequest);
+    player.owner = kept->players.isEmpty();
+    kept->players.append(player);
+    qCInfo(lcTables) << "a player sits down at table" << tableId;
+    QJsonObject arrival = aboutPlayer(*kept, player.accountId);
+    arrival.insert(QStringLiteral("users"),
+                   QJsonArray{Places::user(player, static_cast<qint32>(kept->players.size() - 1))});
+    tellTable(*kept, Places::notice(joined, arrival), player.session);
+    return Places::reply(joinRoom, Places::success, aboutPlayer(*kept, player.accountId));
+}
+
+ScriptedReply PortalTables::create(const PortalRequest& request)
+{
+    const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
+    if (!player)
+        return Places::reply(createRoom, Places::invalidSession);
+    const std::optional<qint32> lobby = m_places.watched(request.sessionId);
+    if (!lobby)
+        return Places::reply(createRoom, Places::badRequest);
+    const QJsonObject body = Places::body(request);
+    const qint64 bet = body.value(QLatin1String("bet")).toInteger(0);
+    if (bet <= 0 || bet > player->gold)
+        return Places::reply(createRoom, Places::invalidChip);
+    Places::Table& table = m_places.open(*lobby, bet, body.value(QLatin1String("password")).toString());
+    const qint32 tableId = table.id;
+    seat(*player, table);
+    const Places::Table* opened = m_places.table(tableId);
+    QJsonObject room = Places::roomInfo(*opened);
+    room.insert(QStringLiteral("currNumOfPlayer"), static_cast<qint32>(opened->players.size()));
+    room.insert(QStringLiteral("maxPlayer"), opened->seats);
+    tellLobby(*lobby, Places::notice(roomOpened, {}), request.sessionId);
+    return Places::reply(createRoom, Places::success, {{QStringLiteral("room"), room}});
+}
+
+ScriptedReply PortalTables::leave(const PortalRequest& request)
+{
+    const Places::Table* table = m_places.tableOf(request.sessionId);
+    if (table && table->started)
+        return Places::reply(leaveRoom, Places::roomStarted,
+                             {{QStringLiteral("desc"), QString::fromUtf8(matchRunning)}});
+    standUp(request.sessionId);
+    return Places::reply(leaveRoom, Places::success);
+}
+
+void PortalTables::standUp(qint32 session)
+{
+    Places::Table* table = m_places.tableOf(session);
+    if (!table)
+        return;
+    const qint32 tableId = table->id;
+    const qint32 lobbyId = table->lobbyId;
+    const qint32 accountId = table->player(session)->accountId;
+    const qint32 ownerBefore = table->owner() ? table->owner()->accountId : 0;
+    m_places.stand(session);
+    const Places::Table* stays = m_places.table(tableId);
+    if (!stays) {
+        tellLobby(lobbyId, Places::notice(roomClosed, {}), session);
+        return;
+    }
+    if (stays->players.isEmpty())
+        return;
+    tellTable(*stays, Places::notice(left, aboutPlayer(*stays, accountId)));
+    if (const Places::Player* owner = stays->owner(); owner && owner->accountId != ownerBefore)
+        tellTable(*stays, Places::notice(ownerPassed, {{QStringLiteral("userId"), owner->accountId}}));
+}
+
+ScriptedReply PortalTables::roomInformation(const PortalRequest& request)
+{
+    const Places::Table* table = m_places.tableOf(request.sessionId);
+    if (!table)
+        return Places::reply(getRoomInfo, Places::notInTheRoom);
+    return Places::reply(getRoomInfo, Places::success, Places::users(*table));
+}
+
+ScriptedReply PortalTables::act(const PortalRequest& request)
+{
+    const qint32 type = Places::body(request).value(QLatin1String("type")).toInt();
+    Places::Table* table = m_places.tableOf(request.sessionId);
+    if (!table)
+        return refusedAction(type, "not at a table");
+    switch (type) {
+    case ready:
+        return readiness(request.sessionId, *table, true);
+    case unready:
+        return readiness(request.sessionId, *table, false);
+    case start:
+        return startMatch(request.sessionId, *table);
+    case playersInRoom: {
+        QJsonObject players = Places::users(*table);
+        players.insert(QStringLiteral("type"), playersInRoom);
+        return Places::reply(updatePeers, Places::success, players);
+    }
+    default:
+        return refusedAction(type, "not offered at this table");
+    }
+}
+
+ScriptedReply PortalTables::readiness(qint32 session, PortalPlaces::Table& table, bool isReady)
+{
+    if (table.started)
+        return refusedAction(isReady ? ready : unready, "the match is running");
+    Places::Player* player = table.player(session);
+    player->ready = isReady;
+    // Everyone hears it, the player too: it is his confirmation.
+    tellTable(table, Places::notice(isReady ? readied : unreadied, aboutPlayer(table, player->accountId)));
+    return confirmedByNotice();
+}
+
+ScriptedReply PortalTables::startMatch(qint32 session, PortalPlaces::Table& table)
+{
+    const Places::Player* owner = table.owner();
+    if (!owner || owner->session != session)
+        return refusedAction(start, "only the owner of the table starts");
+    if (table.players.size() < 2)
+        return refusedAction(start, "not enough players");
+    for (const Places::Player& seated : table.players)
+        if (seated.session != session && !seated.ready)
+            return refusedAction(start, "players are not ready");
+    table.started = true;
+    for (Places::Player& seated : table.players)
+        seated.ready = false;
+    tellTable(table, Places::notice(matchStarted, Places::users(table)));
+    return confirmedByNotice();
+}
+
+bool PortalTables::finishMatch(qint32 tableId)
+{
+    Places::Table* table = m_places.table(tableId);
+    if (!table || !table->started)
+        return false;
+    table->started = false;
+    tellTable(*table, Places::notice(matchEnded, Places::users(*table)));
+    return true;
+}
+
+ScriptedReply PortalTables::chat(const PortalRequest& request)
+{
+    const Places::Table* table = m_places.tableOf(request.sessionId);
+    const QJsonObject body = Places::body(request);
+    if (!table)
+        return Places::reply(request.code, Places::badRequest);
+    const Places::Player* speaker = m_places.tableOf(request.sessionId)->player(request.sessionId);
+    const bool emoticon = request.code == emotion;
+    const QJsonObject line{{QStringLiteral("userId"), speaker->accountId},
+                           {QStringLiteral("userName"), speaker->displayName},
+                           {QStringLiteral("message"), body.value(QLatin1String("message")).toString()},
+                           {QStringLiteral("pack"), body.value(QLatin1String("pack")).toString()},
+                           {QStringLiteral("type"), emoticon ? 2 : 0}};
+    tellTable(*table, Places::notice(chatLine, line));
+    // The line's acknowledgement: type 0, no history.
+    return Places::reply(request.code, Places::success, {{QStringLiteral("type"), 0}});
+}
+
+void PortalTables::tellTable(const PortalPlaces::Table& table, const ScriptedReply& notice, qint32 except)
+{
+    for (const Places::Player& seated : table.players)
+        if (seated.session != except)
+            m_server.pushTo(seated.session, notice);
+}
+
+void PortalTables::tellLobby(qint32 lobbyId, const ScriptedReply& notice, qint32 except)
+{
+    for (const qint32 session : m_places.watchers(lobbyId))
+        if (session != except)
+            m_server.pushTo(session, notice);
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include "PortalPlaces.h"
+
+/// The portal's tables: joining, creating and leaving one with notices to the
+/// players already there, the room's information, readiness and the start of
+/// a match, and the table's chat. The rules of each game come with the game.
+class PortalTables {
+public:
+    // Requests
+    static constexpr quint8 signOut = 4;
+    static constexpr quint8 createRoom = 20;
+    static constexpr quint8 joinRoom = 22;
+    static constexpr quint8 leaveRoom = 25;
+    static constexpr quint8 chatRoom = 26;
+    static constexpr quint8 updatePeers = 28;
+    static constexpr quint8 getRoomInfo = 29;
+    static constexpr quint8 emotion = 64;
+    // Actions at a table, in "type"
+    static constexpr qint32 ready = 201;
+    static constexpr qint32 start = 202;
+    static constexpr qint32 unready = 205;
+    static constexpr qint32 playersInRoom = 220;
+    // Notices
+    static constexpr quint8 joined = 1;
+    static constexpr quint8 left = 2;
+    static constexpr quint8 matchStarted = 6;
+    static constexpr quint8 readied = 7;
+    static constexpr quint8 matchEnded = 10;
+    static constexpr quint8 unreadied = 15;
+    static constexpr quint8 ownerPassed = 17;
+    static constexpr quint8 chatLine = 20;
+    static constexpr quint8 roomOpened = 83;
+    static constexpr quint8 roomClosed = 84;
+
+    static constexpr auto matchRunning = "Ván đang diễn ra, bạn sẽ rời bàn khi ván kết thúc";
+
+    /// Answers `server`'s table requests; all of them must outlive it.
+    PortalTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places);
+
+    /// Ends the match at a table, as its game does when the hand is settled; false when none runs there.
+    bool finishMatch(qint32 tableId);
+
+private:
+    ScriptedReply join(const PortalRequest& request);
+    ScriptedReply create(const PortalRequest& request);
+    ScriptedReply leave(const PortalRequest& request);
+    ScriptedReply roomInformation(const PortalRequest& request);
+    ScriptedReply act(const PortalRequest& request);
+    ScriptedReply chat(const PortalRequest& request);
+    ScriptedReply seat(PortalPlaces::Player player, PortalPlaces::Table& table);
+    ScriptedReply readiness(qint32 session, PortalPlaces::Table& table, bool isReady);
+    ScriptedReply startMatch(qint32 session, PortalPlaces::Table& table);
+    /// Takes the session off its table and tells those who stay.
+    void standUp(qint32 session);
+    void tellTable(const PortalPlaces::Table& table, const ScriptedReply& notice, qint32 except = 0);
+    void tellLobby(qint32 lobbyId, const ScriptedReply& notice, qint32 except);
+
+    GameServer& m_server;
+    PortalSessions& m_sessions;
+    AccountBook& m_accounts;
+    PortalPlaces& m_places;
+};
