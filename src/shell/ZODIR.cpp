@@ -9,7 +9,10 @@
 #include "SettingsStore.h"
 #include "UIManager.h"
 #include "scenes/SceneManager.h"
+#include "widgets/Button.h"
 #include "widgets/Markup.h"
+
+#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcShell, "halvex.shell")
 
@@ -40,6 +43,8 @@ void ZODIR::awake()
     me = std::make_shared<UserData>();
     currentMoney = GameBase::MONEY_CASH;
     subscribe();
+    if (auto* hotline = qobject_cast<Button*>(hotlineButton.data()))
+        whileAlive(hotline->clicked, [this] { SupportCall(); });
     if (gameLabel)
         gameLabel->setMarkup(QStringLiteral("<color=#FFC800>") + Markup::escape(GameBase::preGameName)
                              + QStringLiteral("</color> ") + Markup::escape(GameBase::sufGameName));
@@ -132,7 +137,13 @@ Routine ZODIR::refreshCanvasOrder(QPointer<QQuickItem> item, Seconds delay)
 
 void ZODIR::ToggleAutoLogin() { settings().set(ShellSettings::autoLogin, 1); }
 
-void ZODIR::SupportCall() { UIManager::Call(GameBase::hotline); }
+void ZODIR::SupportCall()
+{
+    // The hotline is shown grouped ("1900 6868"); the dialler takes its digits.
+    QString number = GameBase::hotline;
+    number.remove(QRegularExpression(QStringLiteral("[\\s.\\-()]")));
+    UIManager::Call(number);
+}
 
 void ZODIR::SupportFacebookPage() { UIManager::OpenURL(GameBase::fbFanpage); }
 
