@@ -54,11 +54,13 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
     expire(account->username);
     const qint32 session = freshSessionId();
     m_sessions.insert(session, account->username);
-    const QJsonObject player{{QStringLiteral("id"), account->id},
+    QJsonObject player{{QStringLiteral("id"), account->id},
                              {QStringLiteral("username"), account->username},
                              {QStringLiteral("displayName"), account->displayName},
                              {QStringLiteral("gold"), account->gold},
                              {QStringLiteral("koin"), account->koin}};
+    if (describePlayer)
+        describePlayer(player);
     return reply(authCode, 0,
                  {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), freshSign()},
                   {QStringLiteral("desc"), player}});

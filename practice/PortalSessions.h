@@ -3,7 +3,9 @@
 #include "GameServer.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
+#include <functional>
 
 /// The game server's logins: it checks an account login against the account
 /// book, hands out a session id and a signature, answers keep-alives (refusing
@@ -32,6 +34,8 @@ public:
     /// Ends every session of `username` as if it had timed out; the next keep-alive is refused.
     void expire(const QString& username);
     int liveSessions() const { return static_cast<int>(m_sessions.size()); }
+    /// Adds what the portal keeps beside the account book (avatar, chosen name) to a login reply's player.
+    std::function<void(QJsonObject& player)> describePlayer;
 
 private:
     ScriptedReply login(const PortalRequest& request);

@@ -1,8 +1,9 @@
-// halvex-practice [--game-port N] [--data-dir DIR]: the local portal, on loopback, until it is stopped.
-#include "PracticePortal.h"
+// halvex-practice [--game-port N] [--data-dir DIR] [--bundles DIR] [--tester]: the local portal, on loopback, until it is stopped.
+#include "PracticeSite.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -17,9 +18,17 @@ int main(int argc, char* argv[])
                                       QStringLiteral("N"), QStringLiteral("0"));
     parser.addOption(gamePort);
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Folder of the portal's accounts (default: its own in the user's data)."),
+                                     QStringLiteral("Folder of the portal's accounts, certificate and the client's "
+                                                    "settings file (default: its own in the user's data)."),
                                      QStringLiteral("DIR"));
     parser.addOption(dataDir);
+    const QCommandLineOption bundles(QStringLiteral("bundles"),
+                                     QStringLiteral("Folder of the packed content bundles the client loads (default: "
+                                                    "content/Android beside this program, when it is there)."),
+                                     QStringLiteral("DIR"));
+    parser.addOption(bundles);
+    const QCommandLineOption tester(QStringLiteral("tester"), QStringLiteral("The client shows its tester screens."));
+    parser.addOption(tester);
     parser.process(application);
     bool ok = false;
     const uint port = parser.value(gamePort).toUInt(&ok);
@@ -31,18 +40,21 @@ int main(int argc, char* argv[])
                                ? parser.value(dataDir)
                                : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                                      + QStringLiteral("/halvex-practice");
-    PracticePortal portal(folder);
-    if (!portal.accounts().isOpen()) {
-        std::fprintf(stderr, "halvex-practice: the accounts in %s cannot be opened: %s\n", qPrintable(folder),
-                     qPrintable(portal.accounts().error()));
+    const QString builtBundles = QCoreApplication::applicationDirPath() + QStringLiteral("/content/Android");
+    const QString bundleFolder = parser.isSet(bundles)                     ? parser.value(bundles)
+                                 : QFileInfo::exists(builtBundles + "/AssetBundles") ? builtBundles
+                                                                                     : QString();
+    PracticeSite site({.dataDir = folder,
+                       .gamePort = static_cast<quint16>(port),
+                       .tester = parser.isSet(tester),
+                       .bundleFolder = bundleFolder});
+    if (!site.start()) {
+        std::fprintf(stderr, "halvex-practice: %s\n", qPrintable(site.error()));
         return 1;
     }
-    if (!portal.start(static_cast<quint16>(port))) {
-        std::fprintf(stderr, "halvex-practice: the game server cannot listen on port %u\n", port);
-        return 1;
-    }
-    // The one line that tells a script where to connect.
-    std::printf("game server on 127.0.0.1:%u\n", portal.game().port());
+    // The lines that tell a script what to open, in one write once all is up; the port ends it.
+    std::printf("settings %s\n", qPrintable(site.settingsFile()));
+    std::printf("game server on 127.0.0.1:%u\n", site.game().game().port());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -75,6 +75,12 @@ public:
     QString certificatePath() const { return m_certificate ? m_certificate->certificatePath : QString(); }
     QSslCertificate certificate() const { return m_certificate ? m_certificate->certificate : QSslCertificate(); }
 
+    /// A further endpoint that the host adds: it gets the form and whether the
+    /// form's "token" was granted, and answers with a status and a JSON body.
+    using FormFields = QList<std::pair<QString, QString>>;
+    using Answer = std::function<std::pair<int, QByteArray>(const FormFields& form, bool tokenGranted)>;
+    void addRoute(const char* method, const char* path, Answer answer);
+
     /// The game server that "config.json" sends the client to.
     void setGameServer(const QString& host, quint16 port);
 

@@ -2,6 +2,7 @@
 
 #include "AppUtils.h"
 #include "CachingPlayerPrefs.h"
+#include "DeviceIdentity.h"
 #include "Fonts.h"
 #include "GameBase.h"
 
@@ -12,6 +13,7 @@
 #include "LastLogin.h"
 #include "OldWarpChannel.h"
 #include "ScreenFeedback.h"
+#include "ShellPorts.h"
 #include "ShellState.h"
 #include "UIManager.h"
 #include "WarpClient.h"
@@ -56,14 +58,16 @@ void App::wireServices()
     m_audio = std::make_unique<AudioPlayer>(*m_engine);
     GameBase::Setup setup;
     setup.model = m_device->model();
-    setup.deviceUuid = m_device->uniqueId();
+    setup.deviceUuid = DeviceIdentity::of(*m_device);
     if (m_options) {
         setup.apiKey = m_options->portal.apiKey;
         setup.apiSecret = m_options->portal.apiSecret;
     }
     GameBase::initialise(setup);
     CachingPlayerPrefs::getInstance().setStore(m_settings.get());
+    m_shellPorts = std::make_unique<ShellPorts>();
     AppUtils::Services services;
+    services.screenLock = m_shellPorts.get();
     services.ping = m_ping.get();
     services.http = m_http.get();
     if (m_options)
@@ -94,6 +98,7 @@ void App::wireConnection()
     HttpRequest::SetAllVarialbe();
     OldWarpChannel::Services channel;
     channel.configuration = m_configurationPort.get();
+    channel.shell = m_shellPorts.get();
     channel.lastLogin = m_lastLogin.get();
     channel.settings = m_settings.get();
     channel.http = m_http.get();
@@ -121,6 +126,7 @@ void App::wireConnection()
 App::~App()
 {
     m_scenes.reset();
+    unwireShell();
     m_content.reset();
     UIManager::setServices({});
     WarpRequest::setLastLogin(nullptr);
@@ -147,9 +153,12 @@ bool App::start()
     }
     auto* canvas = m_window->rootObject()->findChild<QQuickItem*>(QStringLiteral("canvas"));
     m_scenes = std::make_unique<SceneManager>(*m_engine, canvas);
+    wireShell();
     // The developer screen and the loading scene take build indices 0 and 1.
     m_content->registerScenes(*m_scenes, m_window->contentItem());
     m_scenes->registerScene(QStringLiteral("Title"), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/TitleScene.qml")));
+    // The loading scene lets the main scene in by this name.
+    m_scenes->registerScene(QStringLiteral("1_scene_main"), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/MainScene.qml")));
     m_engine->flush();
     // On a portal the client goes through the loading scene; without one it shows its title.
     m_scenes->loadScene(m_options ? m_content->firstScene() : QStringLiteral("Title"));

@@ -22,6 +22,7 @@ class CredentialStore;
 class LastLogin;
 class OldWarpChannel;
 class ScreenFeedback;
+class ShellPorts;
 class WarpClient;
 
 /// The whole client in one object: the QML engine, the game engine, the device
@@ -57,6 +58,11 @@ public:
 private:
     void wireServices();
     void wireConnection();
+    /// The shell and the layers that call up into it: the HTTP client, the
+    /// channel, the UI toolkit's panel lists and switches, the screen lock,
+    /// the back key.
+    void wireShell();
+    void unwireShell();
 
     std::optional<LaunchOptions> m_options;
     QString m_dataDir;
@@ -71,6 +77,7 @@ private:
     std::unique_ptr<AudioPlayer> m_audio;
     std::unique_ptr<CredentialStore> m_credentials;
     std::unique_ptr<LastLogin> m_lastLogin;
+    std::unique_ptr<ShellPorts> m_shellPorts;
     std::unique_ptr<ScreenFeedback> m_feedback;
     std::unique_ptr<ChannelPort> m_channelPort;
     std::unique_ptr<ConfigurationPort> m_configurationPort;

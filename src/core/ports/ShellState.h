@@ -1,5 +1,7 @@
 #pragma once
 #include "AccountRecords.h"
+#include "LobbyRecords.h"
+#include "Money.h"
 
 #include <QString>
 #include <memory>
@@ -23,6 +25,25 @@ public:
 
     /// The logged-in player; none before the first login.
     static inline std::shared_ptr<UserData> me;
+    /// The lobby the player is in, and the one to enter once it is left; none at home.
+    static inline std::shared_ptr<Lobby> currentLobby;
+    static inline std::shared_ptr<Lobby> nextLobby;
+    /// The table the player joined; none away from a table.
+    static inline std::shared_ptr<Room> currentRoom;
+    /// The money kind of tables and rooms; the shell sets it to the cash descriptor when it is made.
+    static inline Money currentMoney;
+    /// The phone-verification state of the player.
+    static inline qint32 isVerified = 0;
+    /// Leave the table when the hand in progress ends.
+    static inline bool autoLeaveRoom = false;
+    /// The shell answers room replies; a screen that handles its own turns it off meanwhile.
+    static inline bool isListen = true;
+    /// A game scene is loading.
+    static inline bool isLoadingScence = false;
+    /// The player was removed from a table; the shell offers a top-up once for it.
+    static inline bool isUserBeKicked = false;
+    /// The jackpot multiplier badge that the lobby list chose.
+    static inline qint32 multipleOfFundIndex = 1;
 
     /// The address of the remote configuration document "config.json".
     static inline QString CONFIG_URL;

@@ -1,0 +1,89 @@
+#include "BookAccounts.h"
+
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace {
+Q_LOGGING_CATEGORY(lcBookAccounts, "practice.accounts")
+
+constexpr int shortestPassword = 6;
+
+QString randomText(int length, QLatin1String alphabet)
+{
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))]);
+    return text;
+}
+
+bool goodName(const QString& username)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{5,19}$"));
+    return pattern.match(username).hasMatch();
+}
+}  // namespace
+
+std::optional<DeviceAccount> BookAccounts::deviceAccount(const QString& deviceUuid) const
+{
+    const auto device = m_profiles.device(deviceUuid);
+    if (!device)
+        return std::nullopt;
+    return DeviceAccount{device->username, device->password};
+}
+
+DeviceAccount BookAccounts::makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar)
+{
+    if (auto existing = deviceAccount(deviceUuid))
+        return *existing;
+    DeviceAccount made;
+    std::optional<AccountBook::Account> account;
+    made.password = randomText(12, QLatin1String("abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789"));
+    // A fresh name until the book takes one; taken names fail the insert.
+    for (int attempt = 0; attempt < 20 && !account; ++attempt) {
+        made.username = QStringLiteral("hx") + randomText(8, QLatin1String("0123456789"));
+        account = m_book.create(made.username, made.password, fullname, startingGold);
+    }
+    if (!account) {
+        qCWarning(lcBookAccounts).noquote() << "no account could be made for a device:" << m_book.error();
+        return {};
+    }
+    if (!m_profiles.keep({account->id, account->username, fullname.isEmpty() ? account->username : fullname,
+                          avatar >= 1 && avatar <= 32 ? avatar : 1, {}, {}}))
+        qCWarning(lcBookAccounts).noquote() << "a device account's profile was not kept:" << m_profiles.error();
+    if (!m_profiles.keepDevice(deviceUuid, {made.username, made.password}))
+        qCWarning(lcBookAccounts).noquote() << "a device was not kept:" << m_profiles.error();
+    return made;
+}
+
+PortalAccounts::Registration BookAccounts::registerAccount(const QString& username, const QString& password,
+                                                           const QString& mobile, const QString& email)
+{
+    if (!goodName(username))
+        return Registration::BadName;
+    if (password.size() < shortestPassword)
+        return Registration::PasswordTooShort;
+    if (exists(username))
+        return Registration::NameTaken;
+    if (m_profiles.mobileTaken(mobile))
+        return Registration::MobileTaken;
+    const auto account = m_book.create(username, password, username, startingGold);
+    if (!account)
+        return Registration::NameTaken;
+    m_profiles.keep({account->id, account->username, account->username, 1, mobile, email});
+    return Registration::Made;
+}
+
+QString BookAccounts::mobileOf(const QString& username) const
+{
+    const auto profile = m_profiles.byName(username);
+    return profile ? profile->mobile : QString();
+}
+
+bool BookAccounts::changePassword(const QString& username, const QString& password)
+{
+    Q_UNUSED(password);
+    // The account book keeps its hashes to itself and offers no change yet.
+    qCWarning(lcBookAccounts) << "the account book cannot change a password; refused for" << username;
+    return false;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+/// What the portal keeps of a player beside the account book: the avatar, a
+/// display name chosen later, the mobile number and e-mail of a registration,
+/// and the devices that quick play made accounts for. A device account's
+/// password stays readable, since the device calls hand it back to its device.
+/// In the account book's file, in tables of their own; every statement binds its values.
+class PlayerProfiles {
+public:
+    struct Profile {
+        qint32 userId = 0;
+        QString username;
+        QString displayName;
+        int avatar = 1;
+        QString mobile;
+        QString email;
+    };
+    struct Device {
+        QString username;
+        QString password;
+    };
+
+    explicit PlayerProfiles(const QString& path);
+    ~PlayerProfiles();
+    PlayerProfiles(const PlayerProfiles&) = delete;
+    PlayerProfiles& operator=(const PlayerProfiles&) = delete;
+
+    bool isOpen() const { return m_open; }
+    QString error() const { return m_error; }
+
+    bool keep(const Profile& profile);
+    std::optional<Profile> byName(const QString& username) const;
+    std::optional<Profile> byId(qint32 userId) const;
+    bool rename(qint32 userId, const QString& displayName);
+    bool mobileTaken(const QString& mobile) const;
+
+    bool keepDevice(const QString& deviceUuid, const Device& device);
+    std::optional<Device> device(const QString& deviceUuid) const;
+
+private:
+    std::optional<Profile> profileWhere(const char* column, const QVariant& value) const;
+
+    QString m_connection;
+    bool m_open = false;
+    mutable QString m_error;
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include "BookAccounts.h"
+#include "PlayerProfiles.h"
+#include "PracticePortal.h"
+#include "PracticeWebPortal.h"
+
+#include <QString>
+#include <memory>
+
+/// The whole practice portal as a client meets it: the game server with its
+/// account book, the HTTPS side on the same accounts, and the profiles beside
+/// them. Quick play makes device accounts that the game server logs in, the
+/// login reply carries the avatar and name the player chose, and the web API
+/// changes a display name. It writes the client's settings file.
+class PracticeSite {
+public:
+    struct Options {
+        QString dataDir;
+        /// 0 takes a free port.
+        quint16 gamePort = 0;
+        bool tester = false;
+        /// The packed content bundles that the loading scene fetches; none serves none.
+        QString bundleFolder;
+    };
+
+    explicit PracticeSite(Options options);
+
+    /// Opens the books and starts both servers; false, with error(), when it cannot.
+    bool start();
+    QString error() const { return m_error; }
+    /// The settings file written for the client, empty until start() succeeds.
+    QString settingsFile() const { return m_settingsFile; }
+
+    PracticePortal& game() { return m_game; }
+    PracticeWebPortal& web() { return *m_web; }
+    PlayerProfiles& profiles() { return m_profiles; }
+
+private:
+    void describe(QJsonObject& player) const;
+    std::pair<int, QByteArray> changeName(const PracticeWebPortal::FormFields& form, bool tokenGranted);
+
+    Options m_options;
+    PracticePortal m_game;
+    PlayerProfiles m_profiles;
+    BookAccounts m_accounts;
+    std::unique_ptr<PracticeWebPortal> m_web;
+    QString m_error;
+    QString m_settingsFile;
+};

@@ -1,0 +1,9 @@
+#include "PracticeWebPortal.h"
+
+void PracticeWebPortal::addRoute(const char* method, const char* path, Answer answer)
+{
+    route(method, path, [this, answer = std::move(answer)](const Form& form) {
+        const auto [status, body] = answer(form, tokenOk(form));
+        return Reply{status, body};
+    });
+}

@@ -1,0 +1,39 @@
+#include "App.h"
+
+#include "BackKey.h"
+#include "CredentialStore.h"
+#include "HttpRequest.h"
+#include "OldWarpChannel.h"
+#include "ShellPorts.h"
+#include "UIManager.h"
+#include "UiServices.h"
+#include "ZODIR.h"
+
+
+void App::wireShell()
+{
+    UIManager::setServices({.settings = m_settings.get(),
+                            .panels = m_shellPorts.get(),
+                            .invites = m_shellPorts.get(),
+                            .channel = m_channel.get()});
+    ZODIR::setServices({.settings = m_settings.get(),
+                        .credentials = m_credentials.get(),
+                        .lastLogin = m_lastLogin.get(),
+                        .device = m_device.get(),
+                        .scenes = m_scenes.get(),
+                        .wallet = &m_wallet});
+    HttpRequest::Services web = HttpRequest::services();
+    web.scenes = m_scenes.get();
+    web.shell = m_shellPorts.get();
+    HttpRequest::setServices(std::move(web));
+    UiServices::set({.navigation = m_shellPorts.get(), .mainMenu = m_shellPorts.get(), .scenes = m_scenes.get()});
+    m_device->watchBackKey(m_window.get());
+    BackKey::listen(*m_device, m_engine->life());
+}
+
+void App::unwireShell()
+{
+    m_device->watchBackKey(nullptr);
+    UiServices::set({});
+    ZODIR::setServices({});
+}

@@ -1,0 +1,142 @@
+import QtQuick
+import QtQml
+import Halvex.Engine
+import Halvex.Core
+import Halvex.Ui
+import Halvex.Shell
+
+// The main scene: the shell with its login screen, account window and name
+// form, the main menu over the lobby screen, the message popup and the toast.
+Item {
+    id: scene
+    objectName: "1_scene_main"
+    width: 1280
+    height: 720
+
+    UIManager { objectName: "ui_manager" }
+
+    // The lobby screen beneath the main menu; its game tiles come with the lobby list.
+    UIAnimation {
+        id: lobbies
+        objectName: "mainLobiesCanvas"
+        navigation: UIAnimation.Navigation
+        animationIn: UIAnimation.FadeIn
+        animationOut: UIAnimation.FadeOut
+        y: 92
+        width: 1280
+        height: 628
+
+        Picture {
+            anchors.centerIn: parent
+            width: 560; height: 560
+            source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+            opacity: Theme.drumOpacity
+        }
+    }
+
+    MainMenuView {
+        id: menu
+        wallet: shell.wallet
+    }
+
+    LoginScreen { id: login }
+
+    AlphaCanvasGroupTween {
+        id: welcomeFade
+        running: false
+        canvasGroup: login.welcome
+        duration: 0.4
+    }
+
+    LoginView {
+        registerView: nameForm.registerView
+        quickPlayButton: login.quickPlayButton
+        uiAnimation: login
+        popupUserInfor: nameForm
+    }
+
+    LoginPopup { button: login.loginButton }
+
+    LoginUserValidator { fadeIn: welcomeFade }
+
+    AccountPopup { id: account }
+
+    NameForm { id: nameForm }
+
+    // The registry's popups draw above the shell's own windows.
+    Canvas {
+        anchors.fill: parent
+        sortingOrder: 120
+        PopupManager {
+            popups: [
+                PopupObject {
+                    name: 1 // Messenger
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupMessengerView {} }
+                }
+            ]
+        }
+    }
+
+    UIToastView {}
+
+    // Covers the screen while a lost connection is recovered.
+    Canvas {
+        id: reconnecting
+        objectName: "LoadingCanvas"
+        anchors.fill: parent
+        sortingOrder: 140
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+            opacity: Theme.scrimOpacity
+        }
+        MouseArea { anchors.fill: parent }
+        Picture {
+            id: spinner
+            anchors.centerIn: parent
+            width: 96; height: 96
+            source: "qrc:/qt/qml/Halvex/Ui/art/spinner.svg"
+            RotationAnimator on rotation {
+                from: 0; to: 360
+                duration: 900
+                loops: Animation.Infinite
+                running: reconnecting.visible
+            }
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: spinner.y + spinner.height + 24
+            text: "Đang kết nối lại..."
+            fontSize: Theme.labelSize
+            bold: true
+        }
+    }
+
+    // Swallows every tap while a screen loads.
+    Canvas {
+        id: lock
+        objectName: "lockScreenCanvas"
+        anchors.fill: parent
+        sortingOrder: 150
+        visible: false
+        MouseArea { anchors.fill: parent }
+    }
+
+    ZODIR {
+        id: shell
+        loginCanvas: login
+        mainMenuCanvas: menu
+        mainLobiesCanvas: lobbies
+        popupLoginMain: account.panel
+        lockScreenCanvas: lock
+        loadingCanvas: reconnecting
+        hotlineButton: login.hotlineButton
+        hotlineLabel: login.hotlineLabel
+        textVersion: login.versionLabel
+        gameLabel: menu.gameLabel
+        meView: menu.meView
+        underRevList: [login.quickPlayButton]
+    }
+}

@@ -1,0 +1,54 @@
+#include "AvatarView.h"
+
+#include "UtilsGameSystem.h"
+#include "ZODIR.h"
+#include "widgets/Markup.h"
+
+QUrl AvatarView::avatarPicture(int number)
+{
+    if (number < 1 || number > avatarCount)
+        number = 1;
+    return QUrl(QStringLiteral("qrc:/qt/qml/Halvex/Shell/Resources_avatar/avatar_%1.svg").arg(number));
+}
+
+int AvatarView::avatarNumber(const QString& avatar)
+{
+    const int number = UtilsGameSystem::ToInt(avatar, 0);
+    return number >= 1 && number <= avatarCount ? number : 0;
+}
+
+void AvatarView::FillData(std::shared_ptr<UserData> user)
+{
+    if (!user)
+        return;
+    m_data = std::move(user);
+    FillImage(*m_data);
+    FillDisplayName(*m_data);
+    FillMoney(*m_data);
+}
+
+void AvatarView::FillImage(const UserData& user)
+{
+    if (imageAvatar)
+        imageAvatar->setSource(avatarPicture(avatarNumber(user.avatar)));
+}
+
+void AvatarView::FillDisplayName(const UserData& user)
+{
+    if (!displayName)
+        return;
+    if (showId)
+        displayName->setMarkup(Markup::escape(user.displayName) + QStringLiteral(" <color=#ffffff99>")
+                               + QString::number(user.id) + QStringLiteral("</color>"));
+    else
+        displayName->setText(user.displayName);
+    if (UserID)
+        UserID->setText(QString::number(user.id));
+}
+
+void AvatarView::FillMoney(const UserData& user)
+{
+    const bool own = ZODIR::me && ZODIR::me->id == user.id;
+    if (wallet && own)
+        wallet->report(user.gold);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "AccountRecords.h"
+#include "Component.h"
+#include "Wallet.h"
+#include "widgets/Label.h"
+#include "widgets/Picture.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <memory>
+
+/// A player's picture, display name and money: the own player's panel of the
+/// main menu, and later the seats. The picture is one of the 32 built-in
+/// avatars by the record's number; the name is shown as plain text, whatever
+/// the server sent.
+class AvatarView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Picture* imageAvatar MEMBER imageAvatar REQUIRED)
+    Q_PROPERTY(Label* displayName MEMBER displayName REQUIRED)
+    Q_PROPERTY(Label* userId MEMBER UserID)
+    Q_PROPERTY(Wallet* wallet MEMBER wallet)
+    Q_PROPERTY(bool showId MEMBER showId)
+
+public:
+    using Component::Component;
+
+    static constexpr int avatarCount = 32;
+    /// The built-in picture of avatar `number` (1 to 32); any other number gives the first.
+    static QUrl avatarPicture(int number);
+    /// The avatar number a record's text names, or 0 when it names none.
+    static int avatarNumber(const QString& avatar);
+
+    /// Shows `user`; none changes nothing.
+    void FillData(std::shared_ptr<UserData> user);
+    void FillImage(const UserData& user);
+    void FillDisplayName(const UserData& user);
+    /// The own player's money goes to the wallet, which the balance beside the avatar shows.
+    void FillMoney(const UserData& user);
+
+    const std::shared_ptr<UserData>& data() const { return m_data; }
+
+    QPointer<Picture> imageAvatar;
+    QPointer<Label> displayName;
+    QPointer<Label> UserID;
+    QPointer<Wallet> wallet;
+    bool showId = false;
+
+private:
+    std::shared_ptr<UserData> m_data = std::make_shared<UserData>();
+};

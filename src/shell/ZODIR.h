@@ -1,0 +1,244 @@
+#pragma once
+#include "AvatarView.h"
+#include "CredentialStore.h"
+#include "PanelMap.h"
+#include "SessionState.h"
+#include "PopupViewModel.h"
+#include "ShellSettings.h"
+#include "ShellState.h"
+#include "SingletonBehaviour.h"
+#include "UIAnimation.h"
+#include "UIToast.h"
+#include "Wallet.h"
+#include "widgets/Label.h"
+#include "widgets/Toggle.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <functional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcShell)
+
+class Device;
+class LastLogin;
+class SceneManager;
+class SettingsStore;
+
+/// The out-of-game shell of the main scene: the logged-in player, the current
+/// lobby, room and money kind (its ShellState base), the lists of shown
+/// panels whose navigation list is the back stack, the shell's stored
+/// settings, and the moves between the login screen, the main menu and the
+/// lobby screens. One exists while the main scene is loaded; most of its
+/// state is static and outlives it.
+class ZODIR : public SingletonBehaviour<ZODIR>, public ShellState, public SessionState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(UIAnimation* loginCanvas MEMBER LoginCanvas REQUIRED)
+    Q_PROPERTY(UIAnimation* mainMenuCanvas MEMBER mainMenuCanvas REQUIRED)
+    Q_PROPERTY(UIAnimation* mainLobiesCanvas MEMBER mainLobiesCanvas REQUIRED)
+    Q_PROPERTY(UIAnimation* popupLoginMain MEMBER popupLoginMain REQUIRED)
+    Q_PROPERTY(UIToast* popupToast MEMBER popupToast)
+    Q_PROPERTY(Wallet* wallet READ wallet CONSTANT)
+    Q_PROPERTY(UIAnimation* mainRoomsCanvas MEMBER mainRoomsCanvas)
+    Q_PROPERTY(UIAnimation* mainLeaderCanvas MEMBER mainLeaderCanvas)
+    Q_PROPERTY(UIAnimation* inGameCanvas MEMBER inGameCanvas)
+    Q_PROPERTY(UIAnimation* miniGameGroup MEMBER miniGameGroup)
+    Q_PROPERTY(QQuickItem* popupCanvas MEMBER popupCanvas)
+    Q_PROPERTY(QQuickItem* lockScreenCanvas MEMBER lockScreenCanvas)
+    Q_PROPERTY(QQuickItem* loadingCanvas MEMBER LoadingCanvas)
+    Q_PROPERTY(QQuickItem* loginGameOject MEMBER LoginGameOject)
+    Q_PROPERTY(QQuickItem* hotlineButton MEMBER hotlineButton)
+    Q_PROPERTY(Label* gameLabel MEMBER gameLabel)
+    Q_PROPERTY(Label* hotlineLabel MEMBER hotlineLabel)
+    Q_PROPERTY(Label* textVersion MEMBER textVersion)
+    Q_PROPERTY(AvatarView* meView MEMBER meView)
+    Q_PROPERTY(Toggle* inviteToggleInMesBox MEMBER inviteToggleInMesBox)
+    Q_PROPERTY(Toggle* inviteToggleInSettings MEMBER inviteToggleInSettings)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> underRevList READ underRevItems)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> liteList READ liteItems)
+
+public:
+    using Action = std::function<void()>;
+
+    /// What the shell reaches outside the scene; the app wires it before the main scene loads.
+    struct Services {
+        SettingsStore* settings = nullptr;
+        CredentialStore* credentials = nullptr;
+        /// The stored last login: the account and social pairs, their secrets in the credential store.
+        LastLogin* lastLogin = nullptr;
+        Device* device = nullptr;
+        SceneManager* scenes = nullptr;
+        Wallet* wallet = nullptr;
+    };
+    static void setServices(const Services& services);
+    static const Services& services();
+    /// The player's balance as the server reports it.
+    Wallet* wallet() const { return services().wallet; }
+    /// The shell's stored settings over the wired store.
+    static ShellSettings settings() { return ShellSettings(services().settings); }
+
+    using SingletonBehaviour::SingletonBehaviour;
+
+    // The shown panels by kind; the last entry of the navigation list is the top of the back stack.
+    static inline PanelMap listNavigation;
+    static inline PanelMap listPopup;
+    static inline PanelMap listMenu;
+    static inline PanelMap listToast;
+    /// The shell's toast bubble.
+    static inline QPointer<UIToast> Toast;
+    /// Set again at every logout.
+    static inline bool isTheFirst = true;
+
+    // The start-up chain
+
+    /// The pause between the configuration and the token request.
+    static constexpr Seconds tokenDelay{0.1};
+    /// The end of every configuration attempt: points the channel at the configured host and asks for the token.
+    void CallbackHostRealtime();
+    /// A configuration attempt ended before the main scene had a shell.
+    static inline bool configurationWaiting = false;
+    void getAPITokenToServer(const QString& ip);
+
+    // Login
+
+    /// Logs in with an account: stores the pair (the password in the credential store), then connects.
+    static void Login(const QString& username, const QString& password);
+    /// Logs in as this device's account, with no pair; nothing calls it yet.
+    static void QuickLogin();
+    /// Logs in with what is stored, once the version configuration is applied.
+    void AutoLoginCheck();
+    /// Asks whether to log out.
+    static void LogoutShow();
+    /// Registers an account over the HTTP API; the reply logs in with it.
+    void Regiter(const QString& username, const QString& password, const QString& mobile, const QString& email,
+                 const QString& referralCode, qint32 captcha);
+    /// Asks for a one-time code for `mobile`, or the player's own number when empty.
+    void RequestOTP(const QString& mobile);
+    /// Forgets the stored account pair.
+    static void forgetAccount();
+    /// The secret under `key`; an empty reply when there is no credential store.
+    static Completion<CredentialReply> readSecret(const Lifetime& owner, const QString& key);
+
+    // Leaving a game
+
+    /// Leaves the game in front; with no game scene yet it only takes the after-unload step.
+    static void UnLoadGameScene(bool goHome);
+    void ActionOnUnLoadScene(bool goHome);
+    /// Loads the main scene afresh and continues the start-up chain in it.
+    static void reloadMainScene();
+    /// The full-screen loading screen that covers a recovery.
+    void showLoadingCanvas(bool shown);
+
+    // Navigation (every operation acts on the live shell; without one it does nothing)
+
+    /// The back action: closes what is in front, or asks to log out or quit.
+    static void GoBack();
+    /// Back to the login screen's home state; the next login is a first login.
+    static void GotoHome(bool isShowLoginCanvas, Action callback = {});
+    static void GoToLobies();
+    static void BackToLobies();
+    void GoToLeader();
+    static void BackFromLeaderToLast();
+    static void BackFromLeaveRoomToLast();
+    static void ApplicationQuitShow();
+    static void CallbackSussecful() { GoBack(); }
+    /// Shows `message` in the message popup of the scene.
+    static void ShowMessage(Popups::MainMenu::ViewModel::PopupViewModel message);
+    /// Asks for the version configuration, whose reply leads to the automatic-login check.
+    static void Check_GetVersionConfigure();
+
+    // Small services
+
+    /// Opens the shell's login window unless it is shown already.
+    void LoginPopup();
+    /// The main menu turns transparent and takes no input while `isClock`.
+    void ControlStatusRaycastMainMenu(bool isClock);
+    /// Shows or hides the full-screen layer that swallows taps.
+    void lockScreen(bool locked);
+    static void ShowInviteCheck();
+    void ToggleShowInvite();
+    /// Hides and shows `item` again after `delay` (the end of the frame for 0),
+    /// so that it draws above a scene added beneath it.
+    void FixedCanvasOrder(QQuickItem* item, Seconds delay);
+    void setMultiOfFundIndex(qint32 index) { multipleOfFundIndex = index; }
+    Q_INVOKABLE void ToggleAutoLogin();
+    Q_INVOKABLE void SupportCall();
+    Q_INVOKABLE void SupportFacebookPage();
+    Q_INVOKABLE void SupportWebsite();
+    Q_INVOKABLE void UpdateApp();
+    Q_INVOKABLE static void OpenLink(const QString& url);
+    Q_INVOKABLE void CallMobilePhonne(const QString& number);
+    Q_INVOKABLE void CloseWindow(QQuickItem* item);
+    /// Shows `item` only when `url` is not empty.
+    Q_INVOKABLE void CheckEmptyURl(QQuickItem* item, const QString& url);
+    QString GetActiveScene() const;
+    /// The roulette table hides and shows an in-game chat button; the shell has none, and goes on.
+    void ShowButtonChatInGame(bool show);
+    /// Ends the shell's five subscriptions to the HTTP client.
+    void RemoveHttpRequestListener() { m_httpListeners.end(); }
+
+    /// A popup panel of the scene is showing or moving; the back action closes it first.
+    static bool panelShown(const UIAnimation* panel) { return panel && panel->state() != UIAnimation::State::IsHide; }
+    static bool panelMoving(const UIAnimation* panel) { return panel && panel->state() == UIAnimation::State::IsAnimation; }
+
+    // Run-time fields
+    LobbyId currentLobbyId = LobbyId::NONE;
+    QString currentGameScene;
+    bool firstLoginDone = false;
+    bool isGameStarted = false;
+
+    // Scene references
+    QPointer<UIAnimation> LoginCanvas, mainMenuCanvas, mainLobiesCanvas, mainRoomsCanvas, mainLeaderCanvas, inGameCanvas,
+        miniGameGroup, popupLoginMain;
+    QPointer<QQuickItem> popupCanvas, lockScreenCanvas, LoadingCanvas, LoginGameOject, hotlineButton;
+    QPointer<Label> gameLabel, hotlineLabel, textVersion;
+    QPointer<AvatarView> meView;
+    QPointer<UIToast> popupToast;
+    QPointer<Toggle> inviteToggleInMesBox, inviteToggleInSettings;
+    QList<QQuickItem*> underRevList, liteList;
+
+protected:
+    void awake() override;
+    void started() override;
+    void destroying() override;
+
+private:
+    // Replies
+    void Wc_OnLoginDone(WarpResponseResultCode resultCode, std::shared_ptr<RootUserData> data, const QString& desc);
+    void Wc_OnLogoutDone(WarpResponseResultCode resultCode);
+    void Wc_OnGetUserStatDone(WarpResponseResultCode resultCode, std::shared_ptr<RootStat> data);
+    void Http_OnGetAPITokenDone(WarpResponseResultCode status, const QString& apiToken);
+    void Http_OnGetVersionConfigureDone(WarpResponseResultCode status);
+    void Http_OnCheckLocationDone(WarpResponseResultCode status, bool result);
+    void Http_OnRegisterDone(WarpResponseResultCode status, const std::shared_ptr<UserData>& data, const QString& mess);
+    void Http_OnForgotPasswordDone(WarpResponseResultCode status, const QString& data);
+    void subscribe();
+
+    void loginSucceeded(const RootUserData& data);
+    static void loginFailed(WarpResponseResultCode resultCode, const QString& desc);
+    Routine autoLogin();
+    /// Brings the login screen when the automatic login's request runs out unanswered.
+    Routine watchAutoLogin();
+    Routine askForToken();
+    /// Forgets the stored pair of the login type that the server refused.
+    static void forgetRefusedPair();
+
+    Lifetime m_httpListeners;
+    int m_loginReplies = 0;
+    RoutineHandle m_autoLoginWatch;
+
+    QQmlListProperty<QQuickItem> underRevItems() { return {this, &underRevList}; }
+    QQmlListProperty<QQuickItem> liteItems() { return {this, &liteList}; }
+    /// The back action's checks after the first, in their order.
+    void goBack();
+    void gotoHome(bool isShowLoginCanvas, const Action& callback);
+    void goToLobies();
+    void backToLobies();
+    void backFromLeaderToLast();
+    void backFromLeaveRoomToLast();
+    /// Hides the top of the back stack, and takes it off when `remove`.
+    void hideTop(bool remove);
+    Routine refreshCanvasOrder(QPointer<QQuickItem> item, Seconds delay);
+    static void askToQuit();
+};

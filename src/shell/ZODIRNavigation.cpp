@@ -1,0 +1,227 @@
+#include "HttpRequest.h"
+#include "Lifetime.h"
+#include "PopupManager.h"
+#include "PopupMessenger.h"
+#include "Button1Text.h"
+#include "Button2Text.h"
+#include "TilteText.h"
+#include "UIManager.h"
+#include "WarpClient.h"
+#include "widgets/Picture.h"
+#include "ZODIR.h"
+
+#include <algorithm>
+
+namespace {
+using Popups::PopupManager;
+
+bool anyMoving(const PanelMap& map)
+{
+    return std::any_of(map.entries().begin(), map.entries().end(),
+                       [](const PanelMap::Entry& entry) { return ZODIR::panelMoving(entry.second); });
+}
+
+/// The message popup's content panel, when the popup has been made.
+UIAnimation* messageContent()
+{
+    PopupManager* popups = PopupManager::instance();
+    const BasePopup* messenger = popups ? popups->GetPopupByName(Enums::Popup::Messenger) : nullptr;
+    return messenger ? messenger->Content.data() : nullptr;
+}
+
+/// The toast shows a loading notice: its icon is the loading kind's and its panel is not hidden.
+bool loadingToastUp()
+{
+    const UIToast* toast = ZODIR::Toast;
+    return toast && toast->icon && toast->icon->source() == UIToast::ToastIcon(UIToast::ToastType::Loading)
+           && ZODIR::panelShown(toast->anim);
+}
+
+void show(UIAnimation* panel)
+{
+    if (panel)
+        panel->Show();
+}
+
+void hide(UIAnimation* panel)
+{
+    if (panel)
+        panel->Hide();
+}
+}  // namespace
+
+void ZODIR::GoBack()
+{
+    if (listNavigation.isEmpty()) {
+        GotoHome(true);
+        return;
+    }
+    if (ZODIR* shell = instance())
+        shell->goBack();
+}
+
+void ZODIR::goBack()
+{
+    // Every wait below is silent: the press is dropped, nothing is queued.
+    if (loadingToastUp() || panelMoving(messageContent()))
+        return;
+    for (const PanelMap::Entry& entry : listPopup.entries()) {
+        UIAnimation* popup = entry.second;
+        if (!panelShown(popup))
+            continue;
+        if (!panelMoving(popup))
+            popup->Hide();
+        return;
+    }
+    if (anyMoving(listNavigation) || anyMoving(listMenu))
+        return;
+    if (mainLeaderCanvas && mainLeaderCanvas->state() == UIAnimation::State::IsShow) {
+        backFromLeaderToLast();
+        return;
+    }
+    if (panelMoving(mainMenuCanvas))
+        return;
+    if (panelShown(mainLobiesCanvas)) {
+        LogoutShow();
+        return;
+    }
+    if (listNavigation.count() > 1) {
+        hideTop(true);
+        UIAnimation* below = listNavigation.last();
+        listNavigation.removeLast();
+        show(below);
+        return;
+    }
+    askToQuit();
+}
+
+void ZODIR::hideTop(bool remove)
+{
+    hide(listNavigation.last());
+    if (remove)
+        listNavigation.removeLast();
+}
+
+void ZODIR::GotoHome(bool isShowLoginCanvas, Action callback)
+{
+    if (ZODIR* shell = instance())
+        shell->gotoHome(isShowLoginCanvas, callback);
+}
+
+void ZODIR::gotoHome(bool isShowLoginCanvas, const Action& callback)
+{
+    hide(mainMenuCanvas);
+    if (UIAnimation* top = listNavigation.last(); top && top != LoginCanvas)
+        top->Hide();
+    if (LoginCanvas && LoginCanvas->state() == UIAnimation::State::IsHide) {
+        if (isShowLoginCanvas)
+            LoginCanvas->Show();
+        if (!settings().loggedOutFromLobby())
+            Check_GetVersionConfigure();
+    }
+    hide(miniGameGroup);
+    listNavigation.clear();
+    currentLobbyId = LobbyId::NONE;
+    currentLobby.reset();
+    currentRoom.reset();
+    if (WarpClient* client = WarpClient::wc)
+        client->sessionId = 0;
+    UIToast::Hide();
+    if (callback)
+        callback();
+}
+
+void ZODIR::GoToLobies()
+{
+    if (ZODIR* shell = instance())
+        shell->goToLobies();
+}
+
+void ZODIR::goToLobies()
+{
+    hideTop(false);
+    if (LoginCanvas && LoginCanvas->state() == UIAnimation::State::IsShow)
+        LoginCanvas->Hide();
+    show(miniGameGroup);
+    show(mainMenuCanvas);
+    show(mainLobiesCanvas);
+    if (mainMenuCanvas)
+        mainMenuCanvas->setPosition(mainMenuCanvas->position() - mainMenuCanvas->anchoredPosition());
+}
+
+void ZODIR::BackToLobies()
+{
+    if (ZODIR* shell = instance())
+        shell->backToLobies();
+}
+
+void ZODIR::backToLobies()
+{
+    hideTop(true);
+    show(mainLobiesCanvas);
+}
+
+void ZODIR::GoToLeader()
+{
+    hide(mainMenuCanvas);
+    hideTop(false);
+    show(mainLeaderCanvas);
+}
+
+void ZODIR::BackFromLeaderToLast()
+{
+    if (ZODIR* shell = instance())
+        shell->backFromLeaderToLast();
+}
+
+void ZODIR::backFromLeaderToLast()
+{
+    hideTop(true);
+    show(listNavigation.last());
+    show(mainMenuCanvas);
+}
+
+void ZODIR::BackFromLeaveRoomToLast()
+{
+    if (ZODIR* shell = instance())
+        shell->backFromLeaveRoomToLast();
+}
+
+void ZODIR::backFromLeaveRoomToLast()
+{
+    hideTop(true);
+    UIAnimation* top = listNavigation.last();
+    if (top && top == mainLobiesCanvas)
+        currentLobby.reset();
+    show(top);
+    show(mainMenuCanvas);
+    if (mainRoomsCanvas && mainRoomsCanvas->state() == UIAnimation::State::IsShow)
+        mainRoomsCanvas->Hide();
+}
+
+void ZODIR::ApplicationQuitShow() { askToQuit(); }
+
+void ZODIR::askToQuit()
+{
+    using namespace Popups::MainMenu::Model;
+    ShowMessage({.TitleText = QString::fromUtf8(TilteText::kThoatKhoiTroChoi),
+                 .ContentText = QStringLiteral("Bạn có chắc chắn muốn thoát khỏi trò chơi hay không?"),
+                 .Button1Text = QString::fromUtf8(Button1Text::kKhong),
+                 .Button2Text = QString::fromUtf8(Button2Text::kThoat),
+                 .Button2Action = [] { UIManager::ApplicationQuit(); }});
+}
+
+void ZODIR::ShowMessage(Popups::MainMenu::ViewModel::PopupViewModel message)
+{
+    using Popups::MainMenu::PopupMessenger;
+    PopupManager* popups = PopupManager::instance();
+    auto* messenger = popups ? static_cast<PopupMessenger*>(popups->GetPopupByName(Enums::Popup::Messenger)) : nullptr;
+    if (!messenger) {
+        qCWarning(lcShell) << "no message popup in the scene for:" << message.TitleText;
+        return;
+    }
+    messenger->Setup(std::move(message));
+    popups->Display(messenger);
+}
+
+void ZODIR::Check_GetVersionConfigure() { HttpRequest::Instance().GetVersionConfigureCaching(); }

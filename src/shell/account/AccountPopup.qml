@@ -1,0 +1,122 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Shell
+
+// The account login window: the account name and the password, over a scrim.
+Canvas {
+    id: root
+    width: 1280
+    height: 720
+    sortingOrder: 100
+
+    property alias panel: window
+
+    Rectangle {
+        anchors.fill: parent
+        visible: window.state !== UIAnimation.IsHide
+        color: Theme.scrim
+        opacity: Theme.scrimOpacity
+        MouseArea { anchors.fill: parent }
+    }
+
+    UIAnimation {
+        id: window
+        objectName: "popupLoginMain"
+        navigation: UIAnimation.Popup
+        animationIn: UIAnimation.SlideIn
+        startPos: UIAnimation.TopScreenEdge
+        animationOut: UIAnimation.SlideOut
+        endPos: UIAnimation.TopScreenEdge
+        width: 600
+        height: 470
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+
+        MouseArea { anchors.fill: parent }
+        Plate {
+            anchors.fill: parent
+            face: Theme.panel
+            radius: Theme.windowRadius
+            edge: Theme.windowStroke
+        }
+        Picture {
+            anchors.centerIn: parent
+            width: 380; height: 380
+            source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+            opacity: Theme.drumOpacity
+        }
+        Label {
+            x: 40; y: 34
+            width: parent.width - 80; height: 60
+            text: "Đăng nhập"
+            fontFamily: Theme.displayFont
+            fontSize: Theme.headingSize
+            fontWeight: 900
+            color: "#F3CF6A"
+            horizontalAlignment: Text.AlignHCenter
+        }
+        RoundButton {
+            id: close
+            objectName: "login_close"
+            x: parent.width - width - 18; y: 18
+            source: "qrc:/qt/qml/Halvex/Ui/art/icon-close.svg"
+            onTapped: window.Hide()
+        }
+        UndoEventElement { btnUndo: close }
+
+        InputField {
+            id: account
+            objectName: "account"
+            x: 50; y: 118
+            width: parent.width - 100; height: Theme.fieldHeight
+            padding: 64
+            characterLimit: 18
+            placeholder: accountHint
+            Label {
+                id: accountHint
+                x: 64; anchors.verticalCenter: parent.verticalCenter
+                text: "Tên tài khoản"; color: Theme.muted; fontSize: Theme.bodySize
+            }
+            Picture {
+                x: 20; width: 30; height: 30
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/qt/qml/Halvex/Shell/art/icon-user.svg"
+            }
+        }
+        InputField {
+            id: password
+            objectName: "password"
+            x: 50; y: 210
+            width: parent.width - 100; height: Theme.fieldHeight
+            padding: 64
+            characterLimit: 18
+            contentType: InputField.Password
+            placeholder: passwordHint
+            Label {
+                id: passwordHint
+                x: 64; anchors.verticalCenter: parent.verticalCenter
+                text: "Mật khẩu"; color: Theme.muted; fontSize: Theme.bodySize
+            }
+            Picture {
+                x: 20; width: 30; height: 30
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/qt/qml/Halvex/Shell/art/icon-lock.svg"
+            }
+        }
+        ActionButton {
+            id: submit
+            objectName: "login_submit"
+            kind: "gold"
+            text: "Đăng nhập"
+            x: 50; y: 330
+            width: parent.width - 100; height: 80
+        }
+
+        AccountLoginForm {
+            account: account
+            password: password
+            submit: submit
+        }
+    }
+}

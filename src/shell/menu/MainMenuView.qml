@@ -1,0 +1,118 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Core
+import Halvex.Ui
+import Halvex.Shell
+
+// The main menu's top bar: the player's avatar, name and balance, and the brand.
+UIAnimation {
+    id: menu
+    objectName: "mainMenuCanvas"
+    navigation: UIAnimation.Menu
+    animationIn: UIAnimation.SlideIn
+    startPos: UIAnimation.TopScreenEdge
+    animationOut: UIAnimation.SlideOut
+    endPos: UIAnimation.TopScreenEdge
+    width: 1280
+    height: 92
+
+    required property Wallet wallet
+    property alias meView: me
+    property alias gameLabel: brand
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.panel[0] }
+            GradientStop { position: 1.0; color: Theme.panel[1] }
+        }
+    }
+    // The gold edge under the bar.
+    Rectangle {
+        y: parent.height - 3
+        width: parent.width; height: 3
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: Theme.goldLeaf[2] }
+            GradientStop { position: 0.5; color: Theme.goldLeaf[0] }
+            GradientStop { position: 1.0; color: Theme.goldLeaf[2] }
+        }
+    }
+
+    // The player.
+    Item {
+        id: player
+        x: Theme.screenMargin; y: 6
+        width: 240; height: 80
+
+        Rectangle {
+            id: ring
+            width: 78; height: 78
+            radius: width / 2
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
+                GradientStop { position: 0.5; color: Theme.goldLeaf[1] }
+                GradientStop { position: 1.0; color: Theme.goldLeaf[2] }
+            }
+        }
+        Picture {
+            id: picture
+            objectName: "me_avatar"
+            anchors.centerIn: ring
+            width: 70; height: 70
+        }
+        Label {
+            id: name
+            objectName: "me_name"
+            x: ring.width + 12
+            anchors.verticalCenter: ring.verticalCenter
+            width: player.width - x; height: 40
+            fontSize: Theme.labelSize
+            bold: true
+            fit: true
+            minimumFontSize: Theme.minimumBodySize
+        }
+        AvatarView {
+            id: me
+            objectName: "meView"
+            imageAvatar: picture
+            displayName: name
+            wallet: menu.wallet
+        }
+    }
+
+    BalanceBadgeView {
+        x: player.x + player.width + 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 280
+        wallet: menu.wallet
+    }
+
+    // Back from the lobby screen: it asks whether to log out.
+    RoundButton {
+        id: logout
+        objectName: "logout"
+        x: parent.width - width - Theme.screenMargin
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-logout.svg"
+    }
+    UIButton {
+        button: logout
+        isBackButton: true
+        soundName: "click"
+    }
+    UndoEventElement { btnUndo: logout }
+
+    Label {
+        id: brand
+        objectName: "game_label"
+        x: 600; y: 10
+        width: 320; height: 72
+        fontFamily: Theme.displayFont
+        fontSize: 48
+        fontWeight: 900
+        color: Theme.text
+        outlineColor: "#32090A"
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

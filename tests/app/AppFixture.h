@@ -1,0 +1,181 @@
+#pragma once
+#include "App.h"
+#include "CachingPlayerPrefs.h"
+#include "CredentialStore.h"
+#include "GameBase.h"
+#include "HttpRequest.h"
+#include "LoginView.h"
+#include "OldWarpChannel.h"
+#include "PopupManager.h"
+#include "PopupMessenger.h"
+#include "PracticeSite.h"
+#include "QtPrinters.h"
+#include "RegisterView.h"
+#include "UIToast.h"
+#include "WarpClient.h"
+#include "ZODIR.h"
+#include "widgets/Button.h"
+#include "widgets/InputField.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+/// The whole client on the hand-stepped clock against a practice portal of
+/// its own on loopback. The portal's sockets are real: between frames they
+/// get a moment to answer. Each client made here is a fresh start of the app
+/// on the same data folder, so a second one is a restart.
+class AppFixture : public ::testing::Test {
+protected:
+    static constexpr quint8 authCode = 1;
+
+    AppFixture()
+        : site({.dataDir = portalDir.filePath(QStringLiteral("portal")), .bundleFolder = HALVEX_CONTENT_BUNDLES})
+    {
+    }
+
+    void SetUp() override { ASSERT_TRUE(site.start()) << site.error().toStdString(); }
+
+    void TearDown() override
+    {
+        stop();
+        // The process keeps static state across starts; a test begins as a fresh process would.
+        for (const char* key : {"ConfigurationData", "GetVersionConfigure", "isGetNewConfigurationData"})
+            CachingPlayerPrefs::getInstance().Remove(QString::fromLatin1(key));
+        HttpRequest::inforServerConfig.reset();
+        HttpRequest::data.reset();
+        LoginView::userInfor.reset();
+        RegisterView::userInfor.reset();
+        ShellState::me.reset();
+        GameBase::apiToken.clear();
+        GameBase::underRev = true;
+        OldWarpChannel::warp_port = 8686;
+        OldWarpChannel::isUpdate = false;
+    }
+
+    /// Starts the app, as a player does, on the client's data folder.
+    void launch()
+    {
+        stop();
+        const auto parsed = LaunchOptions::parse({QStringLiteral("halvex"), QStringLiteral("--settings"),
+                                                  site.settingsFile(), QStringLiteral("--data-dir"),
+                                                  clientDir.path()});
+        ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed));
+        app = std::make_unique<App>(App::Time::Stepped, std::get<LaunchOptions>(parsed));
+        // The portal's game server listens on a free port, which the real one does not.
+        OldWarpChannel::warp_port = site.game().game().port();
+        // What a previous start cached in this process would not be in a new one.
+        for (const char* key : {"ConfigurationData", "GetVersionConfigure", "isGetNewConfigurationData"})
+            CachingPlayerPrefs::getInstance().Remove(QString::fromLatin1(key));
+        ASSERT_TRUE(app->start());
+    }
+    void stop()
+    {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// Frames pass while real sockets answer, until `ready` holds; false after 20 s of real time.
+    bool settle(const std::function<bool()>& ready, int milliseconds = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!ready()) {
+            if (timer.hasExpired(milliseconds))
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            app->stepper()->step();
+        }
+        return true;
+    }
+    /// `seconds` of app time, with the sockets given their moments.
+    void idle(Seconds seconds)
+    {
+        const double until = app->engine().clock().time() + seconds.count();
+        settle([&] { return app->engine().clock().time() >= until; });
+    }
+
+    /// The item of that object name, by the scene's visual tree (rows that lists make are found too).
+    template <typename T = QQuickItem>
+    T* find(const QString& name) const
+    {
+        QQuickItem* root = app ? app->window().contentItem() : nullptr;
+        return root ? qobject_cast<T*>(findItem(root, name)) : nullptr;
+    }
+    static QQuickItem* findItem(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        return nullptr;
+    }
+    /// The text of a label, empty when there is none of that name.
+    QString text(const char* label) const
+    {
+        const auto* item = find<Label>(QString::fromLatin1(label));
+        return item ? item->text() : QString();
+    }
+    bool shown(const QString& panel) const
+    {
+        const auto* animator = find<UIAnimation>(panel);
+        return animator && animator->state() == UIAnimation::State::IsShow;
+    }
+    bool settleShown(const QString& panel) { return settle([&] { return shown(panel); }); }
+    void tap(const QString& button)
+    {
+        auto* target = find<Button>(button);
+        ASSERT_TRUE(target) << button.toStdString();
+        target->click();
+    }
+
+    /// The message popup as it shows: its title, text and whether it is up.
+    Popups::MainMenu::ViewModel::PopupViewModel message() const
+    {
+        using namespace Popups;
+        auto* popup = PopupManager::instance()
+                          ? static_cast<MainMenu::PopupMessenger*>(
+                                PopupManager::instance()->GetPopupByName(Enums::Popup::Messenger))
+                          : nullptr;
+        return popup && popup->Content && popup->Content->state() != UIAnimation::State::IsHide ? popup->viewModel()
+                                                                                                : decltype(popup->viewModel()){};
+    }
+
+    /// Quick play on a device the portal does not know: the name form, a name, an avatar, the menu.
+    void playQuickAsNewDevice(const QString& name, int avatar)
+    {
+        ASSERT_TRUE(settleShown(QStringLiteral("LoginCanvas")));
+        tap(QStringLiteral("quick_play"));
+        ASSERT_TRUE(settleShown(QStringLiteral("aniPopupInputUserName")));
+        find<InputField>(QStringLiteral("display_name"))->setText(name);
+        tap(QStringLiteral("avatar_%1").arg(avatar));
+        tap(QStringLiteral("name_confirm"));
+        ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
+    }
+
+    /// Whether a password stored by one start is there for the next: only with a
+    /// secret service, which ./test runs; the store keeps it in memory otherwise.
+    static bool secretsOutliveTheApp()
+    {
+        const CredentialStore* credentials = ZODIR::services().credentials;
+        return credentials && credentials->isProtected();
+    }
+
+    int authRequests()
+    {
+        int count = 0;
+        for (const PortalRequest& request : site.game().game().requests())
+            count += request.code == authCode ? 1 : 0;
+        return count;
+    }
+
+    QTemporaryDir portalDir, clientDir;
+    PracticeSite site;
+    std::unique_ptr<App> app;
+};
