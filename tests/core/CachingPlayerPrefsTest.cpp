@@ -1,4 +1,5 @@
 #include "CachingPlayerPrefs.h"
+#include "LogCapture.h"
 #include "QtPrinters.h"
 #include "SettingsStore.h"
 
@@ -13,22 +14,6 @@ struct AdsConfig {
     RECORD_FIELDS(waitTime, unitId)
 };
 
-/// Collects what the cache writes to the log while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::collect);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QString all() const { return s_lines.join('\n'); }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& line) { s_lines << line; }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 class CachingPlayerPrefsTest : public ::testing::Test {
 protected:

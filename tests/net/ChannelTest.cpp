@@ -1,4 +1,4 @@
-#include "../platform/LogCapture.h"
+#include "LogCapture.h"
 #include "ChannelFixture.h"
 
 #include <QHttpServer>

@@ -1,6 +1,6 @@
 #include "KivoDictionary.h"
 #include "KivoMessagePack.h"
-#include "LogLines.h"
+#include "LogCapture.h"
 #include "NetFixture.h"
 #include "records/AccountRecords.h"
 
@@ -108,7 +108,7 @@ TEST(Codec, ContentTypesWithoutTextDecodeToNothingQuietly)
 
 TEST(Codec, LogsNameLengthsAndTheLoginRecordLeavesNoTraceAtAll)
 {
-    LogLines log;
+    LogCapture log;
     UserLogin login;
     login.username = "minh";
     login.password = "S3cret-pass";

@@ -1,5 +1,5 @@
 #include "FrameParser.h"
-#include "LogLines.h"
+#include "LogCapture.h"
 #include "QtPrinters.h"
 #include "ServerFrames.h"
 
@@ -141,7 +141,7 @@ TEST(FrameParser, AHandlerMayFeedMoreOrResetAndThePassHonoursIt)
 
 TEST(FrameParser, ARefusedFrameLeavesOneLineWithItsLengthAndTheLimitIsASetting)
 {
-    LogLines log;
+    LogCapture log;
     Recorder recorder;
     FrameParser parser(recorder);
     parser.setPayloadLimit(100);

@@ -1,4 +1,4 @@
-#include "../platform/LogCapture.h"
+#include "LogCapture.h"
 #include "KivoMessagePack.h"
 #include "NetFixture.h"
 #include "SessionState.h"

@@ -1,5 +1,5 @@
 #include "KivoMessagePack.h"
-#include "LogLines.h"
+#include "LogCapture.h"
 #include "SocketFixture.h"
 
 #include <QElapsedTimer>
@@ -46,7 +46,7 @@ TEST_F(TCPSocketTest, AReplyLongerThanOneReadArrivesAsChunksInOrder)
 
 TEST_F(TCPSocketTest, BeforeItConnectsASocketRefusesToSendAndHasNothingToGive)
 {
-    LogLines log;
+    LogCapture log;
     TCPSocket socket("127.0.0.1", portal.port());
     EXPECT_FALSE(socket.Recv());
     EXPECT_FALSE(socket.RecvBatch());
@@ -71,7 +71,7 @@ TEST_F(TCPSocketTest, ARefusedConnectSetsTheErrorTextAndNeverCallsBack)
     EXPECT_EQ(connected, 0);
     EXPECT_FALSE(socket.isConnected());
 
-    LogLines log;
+    LogCapture log;
     socket.Close();
     socket.Close();
     EXPECT_EQ(log.count("halvex.socket"), 0) << log.all().toStdString();
@@ -102,7 +102,7 @@ TEST_F(TCPSocketTest, CloseWakesABlockedReaderAtOnceAndLeavesNothingToTake)
 
 TEST_F(TCPSocketTest, WhenTheServerHangsUpTheReaderEndsAndTheNextFailingWriteCloses)
 {
-    LogLines log;
+    LogCapture log;
     const auto socket = openSocket();
     ASSERT_TRUE(connect(*socket));
     portal.closeConnections();

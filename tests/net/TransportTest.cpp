@@ -1,5 +1,5 @@
 #include "KivoMessagePack.h"
-#include "LogLines.h"
+#include "LogCapture.h"
 #include "ServerFrames.h"
 #include "SocketFixture.h"
 
@@ -114,7 +114,7 @@ TEST_F(TransportTest, AReplySplitAtAnyOffsetOrCoalescedIsHandedOnOnceAFrameInOrd
 
 TEST_F(TransportTest, AnImpossibleLengthIsDroppedAndAStaleHalfFrameNeverPrefixesTheNextConnection)
 {
-    LogLines log;
+    LogCapture log;
     portal.script(30, {.frames = {PortalFrame::response(30, 0, "{}")}});
     ASSERT_TRUE(connectClient());
     portal.sendRaw(serverResponse(29, 0, QByteArray(64, 'x'), 0xFFFFFFFFu));

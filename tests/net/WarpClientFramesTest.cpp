@@ -1,5 +1,5 @@
 #include "KivoMessagePack.h"
-#include "LogLines.h"
+#include "LogCapture.h"
 #include "NetFixture.h"
 #include "ServerFrames.h"
 #include "WarpClient.h"
@@ -26,7 +26,7 @@ TEST_F(WarpClientFramesTest, ARequestFrameIsByteExact)
 
 TEST_F(WarpClientFramesTest, WithoutAConnectedSocketNothingIsWrittenAndASessionMeansRecovering)
 {
-    LogLines log;
+    LogCapture log;
     link.socket = false;
     client.sessionId = 5;
     client.SendRequest(30, std::nullopt);

@@ -71,7 +71,7 @@ TEST_F(ConfigurationTest, TargetsWithoutAnAddressNeverReachAHost)
 
 TEST_F(UntrustedPortalTest, ACertificateThatDoesNotValidateIsRefused)
 {
-    LogLines log;
+    LogCapture log;
     HttpRequest::Instance().timewait = HttpRequest::configurationRetries;
     channel.ConnectServer();
     ASSERT_TRUE(settle([&] { return !message().TitleText.isEmpty(); }));

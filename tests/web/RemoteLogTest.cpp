@@ -44,7 +44,7 @@ TEST_F(RemoteLogTest, AnEntryCarriesTheUserTheMethodTheErrorAndTheDate)
 
 TEST_F(RemoteLogTest, NothingIsSentWhileTheConfigurationKeepsTheLogOff)
 {
-    LogLines lines;
+    LogCapture lines;
     HttpRequest::inforServerConfig->useLog = false;
     log().Send("IAuthCheckDevice()", "off");
     HttpRequest::inforServerConfig.reset();

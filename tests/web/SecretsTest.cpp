@@ -20,7 +20,7 @@ QString filesUnder(const QString& folder)
 
 TEST_F(SecretsTest, NoSecretReachesALogLineOrAStoredFile)
 {
-    LogLines log;
+    LogCapture log;
     channel.ConnectServer();
     ASSERT_TRUE(settle([&] { return shell.autoLoginChecked; }));
     channel.GetListEvent();

@@ -100,7 +100,7 @@ TEST_F(VersionConfigTest, AFailedRequestRaisesNothingAndCachesNothing)
     channel.base = portal.apiBase().toString() + "api/";
     HttpRequest::SetAllVarialbe();
     portal.setBehaviour("/api/version_cfg", PracticeWebPortal::Behaviour::Fail500);
-    LogLines log;
+    LogCapture log;
     HttpRequest::Instance().GetVersionConfigureCaching();
     ASSERT_TRUE(settle([&] { return log.count("GetVersionConfigure failed") == 1; }));
     idle(Seconds(0.2));

@@ -1,4 +1,5 @@
 #pragma once
+#include "LogCapture.h"
 #include "CachingPlayerPrefs.h"
 #include "ConfigurationChannel.h"
 #include "CredentialStore.h"
@@ -23,30 +24,6 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <functional>
-
-/// Every log line written while it exists, debug included.
-class LogLines {
-public:
-    LogLines()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("halvex.*=true"));
-        s_lines = {};
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
-            s_lines << QString::fromUtf8(context.category) + QLatin1String(": ") + text;
-        });
-    }
-    ~LogLines()
-    {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules({});
-    }
-    QString all() const { return s_lines.join('\n'); }
-    int count(const QString& part) const { return int(s_lines.filter(part).size()); }
-
-private:
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 /// The channel as the HTTP client sees it: the base it was pointed at, and the
 /// configuration attempts and banner fetches it starts on its own object.

@@ -1,4 +1,4 @@
-#include "../LogLines.h"
+#include "LogCapture.h"
 #include "DispatchFixture.h"
 
 namespace {
@@ -265,7 +265,7 @@ TEST_F(NotifyDispatchTest, MarkersHeadTheHandlingAndUnknownCodesAreLoggedOnce)
     notify(12, "{}");
     EXPECT_TRUE(feedback.lines.contains("------------PASS_TURN---------------"));
 
-    LogLines logs;
+    LogCapture logs;
     notify(47, "{}");
     notify(150, "{}");
     EXPECT_EQ(logs.count("is not handled"), 2);

@@ -42,7 +42,7 @@ TEST_F(LoadingSceneTest, AWarmStartFetchesOnlyTheManifest)
 
 TEST_F(LoadingSceneTest, ACorruptBundleIsRefusedAndNamedWhileTheOthersLoadAndTheMainSceneFollows)
 {
-    const LogLines log;
+    const LogCapture log;
     portal.corruptBundle(QStringLiteral("prefabs/lobby.rcc"));
     runLoadingScene();
     ASSERT_TRUE(scenes->isLoaded(QStringLiteral("1_scene_main")));
@@ -55,7 +55,7 @@ TEST_F(LoadingSceneTest, ACorruptBundleIsRefusedAndNamedWhileTheOthersLoadAndThe
 TEST_F(LoadingSceneTest, AFailedManifestShowsItsTextAndLeavesTheLoadingSceneStanding)
 {
     portal.setBehaviour(QStringLiteral("/bundles/Android/AssetBundles"), PracticeWebPortal::Behaviour::Fail500);
-    const LogLines log;
+    const LogCapture log;
     runLoadingScene(1);
     auto* label = canvas->findChild<Label*>(QStringLiteral("loading_percent"));
     ASSERT_TRUE(label);
