@@ -186,7 +186,6 @@ public:
     LobbyId currentLobbyId = LobbyId::NONE;
     QString currentGameScene;
     bool firstLoginDone = false;
-    bool isGameStarted = false;
 
     // Scene references
     QPointer<UIAnimation> LoginCanvas, mainMenuCanvas, mainLobiesCanvas, mainRoomsCanvas, mainLeaderCanvas, inGameCanvas,

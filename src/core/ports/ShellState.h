@@ -2,6 +2,7 @@
 #include "AccountRecords.h"
 #include "LobbyRecords.h"
 #include "Money.h"
+#include "PlaceState.h"
 
 #include <QString>
 #include <memory>
@@ -10,10 +11,11 @@
 enum class TypeconfigGame : qint32 { DEV = 0, REAL = 1, LOCAL_OSKEL = 2, OSKEL = 3 };
 
 /// What the shell holds that the layers beneath it read and fill. The shell
-/// object derives from it, so its members keep the shell's names (`ZODIR::me`).
+/// object derives from it, so its members keep the shell's names (`ZODIR::me`);
+/// where the player is comes from its PlaceState base, which the connection reads.
 /// The portal's addresses come from the settings file, which the app copies
 /// here at start.
-class ShellState {
+class ShellState : public PlaceState {
 public:
     /// A release build. The settings file names one portal either way, so
     /// both builds take its addresses as they stand.
@@ -25,17 +27,12 @@ public:
 
     /// The logged-in player; none before the first login.
     static inline std::shared_ptr<UserData> me;
-    /// The lobby the player is in, and the one to enter once it is left; none at home.
-    static inline std::shared_ptr<Lobby> currentLobby;
+    /// The lobby to enter once the current one is left.
     static inline std::shared_ptr<Lobby> nextLobby;
-    /// The table the player joined; none away from a table.
-    static inline std::shared_ptr<Room> currentRoom;
     /// The money kind of tables and rooms; the shell sets it to the cash descriptor when it is made.
     static inline Money currentMoney;
     /// The phone-verification state of the player.
     static inline qint32 isVerified = 0;
-    /// Leave the table when the hand in progress ends.
-    static inline bool autoLeaveRoom = false;
     /// The shell answers room replies; a screen that handles its own turns it off meanwhile.
     static inline bool isListen = true;
     /// A game scene is loading.

@@ -43,12 +43,18 @@ protected:
 
     /// Loads the loading scene and lets it run until the main scene is in, or
     /// until `seconds` of stepped time pass; the bar's fills, frame by frame.
+    /// Runs the loading scene until the main scene is loaded, or until
+    /// `seconds` have passed both on the app's clock and in real time: the
+    /// portal's replies arrive in real time, however fast the clock is stepped.
     QList<double> runLoadingScene(double seconds = 30)
     {
         scenes->loadScene(QStringLiteral("LoadAssetBundles"));
         settle([&] { return scenes->isLoaded(QStringLiteral("LoadAssetBundles")); });
         QList<double> fills;
         const double until = engine->clock().time() + seconds;
+        QElapsedTimer real;
+        real.start();
+        const auto over = [&] { return engine->clock().time() > until && real.hasExpired(qint64(seconds * 1000)); };
         settle([&] {
             if (auto* bar = canvas->findChild<Picture*>(QStringLiteral("loading_bar")))
                 fills << bar->fillAmount();
@@ -56,8 +62,8 @@ protected:
                 percent = label->text();
             if (auto* tip = canvas->findChild<Label*>(QStringLiteral("loading_tip")); tip && !tip->text().isEmpty())
                 tipsSeen.insert(tip->text());
-            return scenes->isLoaded(QStringLiteral("1_scene_main")) || engine->clock().time() > until;
-        });
+            return scenes->isLoaded(QStringLiteral("1_scene_main")) || over();
+        }, int(seconds * 1000) + 20000);
         return fills;
     }
     QStringList registered() const
