@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The account road played on the real app against the practice portal, in real time:
-#   account-road.sh PRACTICE DRIVE [SHOTS_DIR]
-# Each drive is one start of the app; a restart is the next drive on the same data folder.
+# A road played on the real app against the practice portal, in real time:
+#   road.sh PRACTICE DRIVE ROAD [SHOTS_DIR]
+# ROAD lists one start of the app a line: the client's data folder, then its drive
+# script. A restart is the next line on the same data folder.
 set -euo pipefail
-if [ -z "${ACCOUNT_ROAD_INSIDE:-}" ]; then
+if [ -z "${ROAD_INSIDE:-}" ]; then
     # A session bus and a keyring of their own, so a stored password outlives a restart.
-    export ACCOUNT_ROAD_INSIDE=1 HOME=$(mktemp -d)
+    export ROAD_INSIDE=1 HOME=$(mktemp -d)
     exec dbus-run-session -- "$0" "$@"
 fi
 echo -n halvex | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
-practice=$(realpath "$1") drive=$(realpath "$2") shots=${3:+$(realpath "$3")}
-here=$(cd "$(dirname "$0")" && pwd)
+practice=$(realpath "$1") drive=$(realpath "$2") road=$(realpath "$3") shots=${4:+$(realpath "$4")}
+here=$(dirname "$road")
 work=$(mktemp -d)
 portal=""
 finish() {
@@ -33,10 +34,9 @@ settings=$(sed -n 's/^settings //p' "$work/portal.log")
 play() {
     local client=$1 script=$2
     echo "== $script"
-    (cd "${shots:-$work}" && "$drive" --settings "$settings" --data-dir "$work/$client" "$here/$script")
+    (cd "${shots:-$work}" && "$drive" --settings "$settings" --data-dir "$work/$client" "$here/$script" </dev/null)
 }
-play device new-device.drive
-play device restart.drive
-play device logout.drive
-play device after-logout.drive
-play stranger bad-password.drive
+while read -r client script; do
+    case $client in ''|'#'*) continue ;; esac
+    play "$client" "$script"
+done <"$road"
