@@ -2,7 +2,8 @@
 # A road played on the real app against the practice portal, in real time:
 #   road.sh PRACTICE DRIVE ROAD [SHOTS_DIR]
 # ROAD lists one start of the app a line: the client's data folder, then its drive
-# script. A restart is the next line on the same data folder.
+# script. A restart is the next line on the same data folder. A line
+# "portal ARGS..." gives the practice portal more arguments (for example --tester).
 set -euo pipefail
 if [ -z "${ROAD_INSIDE:-}" ]; then
     # A session bus and a keyring of their own, so a stored password outlives a restart.
@@ -21,7 +22,9 @@ finish() {
 trap finish EXIT
 
 # The client connects to the game server's standard port.
-"$practice" --game-port 8686 --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
+portal_args=$(sed -n 's/^portal //p' "$road")
+# shellcheck disable=SC2086
+"$practice" $portal_args --game-port 8686 --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
 portal=$!
 for _ in $(seq 100); do
     grep -q '^settings ' "$work/portal.log" && break
@@ -37,6 +40,6 @@ play() {
     (cd "${shots:-$work}" && "$drive" --settings "$settings" --data-dir "$work/$client" "$here/$script" </dev/null)
 }
 while read -r client script; do
-    case $client in ''|'#'*) continue ;; esac
+    case $client in ''|'#'*|portal) continue ;; esac
     play "$client" "$script"
 done <"$road"
