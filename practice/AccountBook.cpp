@@ -7,7 +7,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <atomic>
 
 namespace {
 constexpr int hashIterations = 20000;
@@ -38,11 +37,6 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
     return difference == 0;
 }
 
-QString nextConnectionName()
-{
-    static std::atomic<int> next{0};
-    return QStringLiteral("practice-accounts-%1").arg(next++);
-}
 }  // namespace
 
 struct AccountBook::Secret {
@@ -50,49 +44,32 @@ struct AccountBook::Secret {
     QByteArray hash;
 };
 
-AccountBook::AccountBook(const QString& path) : m_connection(nextConnectionName())
+AccountBook::AccountBook(const QString& path)
+    : m_file(path, QStringLiteral("accounts"),
+             {QStringLiteral("CREATE TABLE IF NOT EXISTS accounts ("
+                              " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                              " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+                              " salt BLOB NOT NULL, hash BLOB NOT NULL,"
+                              " display_name TEXT NOT NULL, gold INTEGER NOT NULL, koin INTEGER NOT NULL)")})
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    database.setDatabaseName(path);
-    if (!database.open()) {
-        m_error = database.lastError().text();
-        return;
-    }
-    QSqlQuery query(database);
-    m_open = query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS accounts ("
-                                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                                       " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
-                                       " salt BLOB NOT NULL, hash BLOB NOT NULL,"
-                                       " display_name TEXT NOT NULL, gold INTEGER NOT NULL, koin INTEGER NOT NULL)"));
-    if (!m_open)
-        m_error = query.lastError().text();
-}
-
-AccountBook::~AccountBook()
-{
-    {
-        QSqlDatabase database = QSqlDatabase::database(m_connection, false);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
 }
 
 std::optional<AccountBook::Account> AccountBook::create(const QString& username, const QString& password,
                                                         const QString& displayName, qint64 gold)
 {
-    if (!m_open || username.trimmed().isEmpty() || password.isEmpty())
+    if (!m_file.isOpen() || username.trimmed().isEmpty() || password.isEmpty())
         return std::nullopt;
     const QByteArray salt = freshSalt();
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(m_file.database());
     query.prepare(QStringLiteral("INSERT INTO accounts (username, salt, hash, display_name, gold, koin)"
-                                 " VALUES (?, ?, ?, ?, ?, 0)"));
+                              " VALUES (?, ?, ?, ?, ?, 0)"));
     query.addBindValue(username);
     query.addBindValue(salt);
     query.addBindValue(hashOf(password, salt));
     query.addBindValue(displayName.isEmpty() ? username : displayName);
     query.addBindValue(gold);
     if (!query.exec()) {
-        m_error = query.lastError().text();
+        m_file.setError(query.lastError().text());
         return std::nullopt;
     }
     return find(username);
@@ -100,9 +77,9 @@ std::optional<AccountBook::Account> AccountBook::create(const QString& username,
 
 std::optional<AccountBook::Account> AccountBook::find(const QString& username) const
 {
-    if (!m_open)
+    if (!m_file.isOpen())
         return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(m_file.database());
     query.prepare(QStringLiteral("SELECT id, username, display_name, gold, koin FROM accounts WHERE username = ?"));
     query.addBindValue(username);
     if (!query.exec() || !query.next())
@@ -113,7 +90,7 @@ std::optional<AccountBook::Account> AccountBook::find(const QString& username) c
 
 std::optional<AccountBook::Secret> AccountBook::secretOf(const QString& username) const
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(m_file.database());
     query.prepare(QStringLiteral("SELECT salt, hash FROM accounts WHERE username = ?"));
     query.addBindValue(username);
     if (!query.exec() || !query.next())
@@ -123,7 +100,7 @@ std::optional<AccountBook::Secret> AccountBook::secretOf(const QString& username
 
 std::optional<AccountBook::Account> AccountBook::authenticate(const QString& username, const QString& password) const
 {
-    if (!m_open)
+    if (!m_file.isOpen())
         return std::nullopt;
     const std::optional<Secret> secret = secretOf(username);
     // An unknown name costs a hash too, so the time taken tells nothing.

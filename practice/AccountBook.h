@@ -1,4 +1,5 @@
 #pragma once
+#include "SqliteFile.h"
 #include <QString>
 #include <optional>
 
@@ -17,13 +18,12 @@ public:
 
     /// Opens the book at `path`, making it and its table when absent.
     explicit AccountBook(const QString& path);
-    ~AccountBook();
     AccountBook(const AccountBook&) = delete;
     AccountBook& operator=(const AccountBook&) = delete;
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_file.isOpen(); }
     /// Why the book is not open, or why the last change failed.
-    QString error() const { return m_error; }
+    QString error() const { return m_file.error(); }
 
     /// A new account; none when the name is taken or empty, or the password is.
     std::optional<Account> create(const QString& username, const QString& password, const QString& displayName = {},
@@ -37,7 +37,5 @@ private:
     struct Secret;
     std::optional<Secret> secretOf(const QString& username) const;
 
-    QString m_connection;
-    bool m_open = false;
-    mutable QString m_error;
+    SqliteFile m_file;
 };

@@ -1,27 +1,9 @@
 #include "BookAccounts.h"
 
 #include <QLoggingCategory>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 namespace {
 Q_LOGGING_CATEGORY(lcBookAccounts, "practice.accounts")
-
-constexpr int shortestPassword = 6;
-
-QString randomText(int length, QLatin1String alphabet)
-{
-    QString text;
-    for (int i = 0; i < length; ++i)
-        text += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))]);
-    return text;
-}
-
-bool goodName(const QString& username)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{5,19}$"));
-    return pattern.match(username).hasMatch();
-}
 }  // namespace
 
 std::optional<DeviceAccount> BookAccounts::deviceAccount(const QString& deviceUuid) const
@@ -38,10 +20,10 @@ DeviceAccount BookAccounts::makeDeviceAccount(const QString& deviceUuid, const Q
         return *existing;
     DeviceAccount made;
     std::optional<AccountBook::Account> account;
-    made.password = randomText(12, QLatin1String("abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789"));
+    made.password = freshDevicePassword();
     // A fresh name until the book takes one; taken names fail the insert.
     for (int attempt = 0; attempt < 20 && !account; ++attempt) {
-        made.username = QStringLiteral("hx") + randomText(8, QLatin1String("0123456789"));
+        made.username = freshDeviceName();
         account = m_book.create(made.username, made.password, fullname, startingGold);
     }
     if (!account) {

@@ -4,57 +4,33 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <atomic>
 
 namespace {
 /// An empty text, not NULL, for the columns that refuse NULL.
 QString text(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
-
-QString nextConnectionName()
-{
-    static std::atomic<int> next{0};
-    return QStringLiteral("practice-profiles-%1").arg(next++);
-}
 }  // namespace
 
-PlayerProfiles::PlayerProfiles(const QString& path) : m_connection(nextConnectionName())
+PlayerProfiles::PlayerProfiles(const QString& path)
+    : m_file(path, QStringLiteral("profiles"),
+             {QStringLiteral("CREATE TABLE IF NOT EXISTS profiles ("
+                              " user_id INTEGER PRIMARY KEY,"
+                              " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+                              " display_name TEXT NOT NULL, avatar INTEGER NOT NULL,"
+                              " mobile TEXT NOT NULL, email TEXT NOT NULL)"),
+              QStringLiteral("CREATE TABLE IF NOT EXISTS devices ("
+                              " uuid TEXT PRIMARY KEY,"
+                              " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
+                              " password TEXT NOT NULL)")})
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    database.setDatabaseName(path);
-    if (!database.open()) {
-        m_error = database.lastError().text();
-        return;
-    }
-    QSqlQuery query(database);
-    m_open = query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS profiles ("
-                                       " user_id INTEGER PRIMARY KEY,"
-                                       " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
-                                       " display_name TEXT NOT NULL, avatar INTEGER NOT NULL,"
-                                       " mobile TEXT NOT NULL, email TEXT NOT NULL)"))
-             && query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS devices ("
-                                          " uuid TEXT PRIMARY KEY,"
-                                          " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
-                                          " password TEXT NOT NULL)"));
-    if (!m_open)
-        m_error = query.lastError().text();
-}
-
-PlayerProfiles::~PlayerProfiles()
-{
-    {
-        QSqlDatabase database = QSqlDatabase::database(m_connection, false);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
 }
 
 bool PlayerProfiles::keep(const Profile& profile)
 {
-    if (!m_open)
+    if (!m_file.isOpen())
         return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(m_file.database());
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO profiles (user_id, username, display_name, avatar, mobile, email)"
-                                 " VALUES (?, ?, ?, ?, ?, ?)"));
+                              " VALUES (?, ?, ?, ?, ?, ?)"));
     query.addBindValue(profile.userId);
     query.addBindValue(profile.username);
     query.addBindValue(text(profile.displayName));
@@ -63,15 +39,15 @@ bool PlayerProfiles::keep(const Profile& profile)
     query.addBindValue(text(profile.email));
     if (query.exec())
         return true;
-    m_error = query.lastError().text();
+    m_file.setError(query.lastError().text());
     return false;
 }
 
 std::optional<PlayerProfiles::Profile> PlayerProfiles::profileWhere(const char* column, const QVariant& value) const
 {
-    if (!m_open)
+    if (!m_file.isOpen())
         return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(m_file.database());
     // The column is one of two names of this file, never a value from outside.
     query.prepare(QStringLiteral("SELECT user_id, username, display_name, avatar, mobile, email FROM profiles WHERE %1 = ?")
                       .arg(QLatin1String(column)));
@@ -91,41 +67,41 @@ std::optional<PlayerProfiles::Profile> PlayerProfiles::byId(qint32 userId) const
 
 bool PlayerProfiles::rename(qint32 userId, const QString& displayName)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(m_file.database());
     query.prepare(QStringLiteral("UPDATE profiles SET display_name = ? WHERE user_id = ?"));
     query.addBindValue(displayName);
     query.addBindValue(userId);
-    return m_open && query.exec() && query.numRowsAffected() == 1;
+    return m_file.isOpen() && query.exec() && query.numRowsAffected() == 1;
 }
 
 bool PlayerProfiles::mobileTaken(const QString& mobile) const
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(m_file.database());
     query.prepare(QStringLiteral("SELECT 1 FROM profiles WHERE mobile = ? AND mobile <> ''"));
     query.addBindValue(mobile);
-    return m_open && query.exec() && query.next();
+    return m_file.isOpen() && query.exec() && query.next();
 }
 
 bool PlayerProfiles::keepDevice(const QString& deviceUuid, const Device& device)
 {
-    if (!m_open)
+    if (!m_file.isOpen())
         return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(m_file.database());
     query.prepare(QStringLiteral("INSERT INTO devices (uuid, username, password) VALUES (?, ?, ?)"));
     query.addBindValue(deviceUuid);
     query.addBindValue(device.username);
     query.addBindValue(device.password);
     if (query.exec())
         return true;
-    m_error = query.lastError().text();
+    m_file.setError(query.lastError().text());
     return false;
 }
 
 std::optional<PlayerProfiles::Device> PlayerProfiles::device(const QString& deviceUuid) const
 {
-    if (!m_open)
+    if (!m_file.isOpen())
         return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_connection));
+    QSqlQuery query(m_file.database());
     query.prepare(QStringLiteral("SELECT username, password FROM devices WHERE uuid = ?"));
     query.addBindValue(deviceUuid);
     if (!query.exec() || !query.next())

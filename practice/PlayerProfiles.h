@@ -1,4 +1,5 @@
 #pragma once
+#include "SqliteFile.h"
 #include <QString>
 #include <optional>
 
@@ -23,12 +24,11 @@ public:
     };
 
     explicit PlayerProfiles(const QString& path);
-    ~PlayerProfiles();
     PlayerProfiles(const PlayerProfiles&) = delete;
     PlayerProfiles& operator=(const PlayerProfiles&) = delete;
 
-    bool isOpen() const { return m_open; }
-    QString error() const { return m_error; }
+    bool isOpen() const { return m_file.isOpen(); }
+    QString error() const { return m_file.error(); }
 
     bool keep(const Profile& profile);
     std::optional<Profile> byName(const QString& username) const;
@@ -42,7 +42,5 @@ public:
 private:
     std::optional<Profile> profileWhere(const char* column, const QVariant& value) const;
 
-    QString m_connection;
-    bool m_open = false;
-    mutable QString m_error;
+    SqliteFile m_file;
 };

@@ -5,8 +5,6 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr int shortestPassword = 6;
-
 QByteArray randomBytes(int count)
 {
     QByteArray bytes(count, Qt::Uninitialized);
@@ -23,12 +21,23 @@ QString randomText(int length, QLatin1String alphabet)
     return text;
 }
 
-bool goodName(const QString& username)
+}  // namespace
+
+bool PortalAccounts::goodName(const QString& username)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{5,19}$"));
     return pattern.match(username).hasMatch();
 }
-}  // namespace
+
+QString PortalAccounts::freshDeviceName()
+{
+    return QStringLiteral("hx") + randomText(8, QLatin1String("0123456789"));
+}
+
+QString PortalAccounts::freshDevicePassword()
+{
+    return randomText(12, QLatin1String("abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789"));
+}
 
 QByteArray MemoryAccounts::hashOf(const QByteArray& salt, const QString& password)
 {
@@ -53,9 +62,9 @@ DeviceAccount MemoryAccounts::makeDeviceAccount(const QString& deviceUuid, const
         return *existing;
     DeviceAccount device;
     do
-        device.username = QStringLiteral("hx") + randomText(8, QLatin1String("0123456789"));
+        device.username = freshDeviceName();
     while (exists(device.username));
-    device.password = randomText(12, QLatin1String("abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789"));
+    device.password = freshDevicePassword();
     Account account{device.username, {}, {}, {}, {}, fullname, avatar};
     setPassword(account, device.password);
     m_accounts.insert(device.username.toLower(), account);

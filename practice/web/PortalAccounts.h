@@ -30,6 +30,14 @@ public:
     virtual bool changePassword(const QString& username, const QString& password) = 0;
     /// Whether `password` opens the account.
     virtual bool checkPassword(const QString& username, const QString& password) const = 0;
+
+protected:
+    /// The rules every store shares: the shortest password, the shape of a
+    /// registered name, and the fresh name and password a device account gets.
+    static constexpr int shortestPassword = 6;
+    static bool goodName(const QString& username);
+    static QString freshDeviceName();
+    static QString freshDevicePassword();
 };
 
 /// Accounts held in memory for one run. Passwords of registered accounts are

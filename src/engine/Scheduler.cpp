@@ -7,8 +7,14 @@ Q_LOGGING_CATEGORY(lcRoutine, "halvex.routine")
 struct Scheduler::Entry {
     LifetimeToken owner;
     Routine::Handle handle;
+    /// The routine that waits on this one, if any: when it ends, this one ends too.
+    std::shared_ptr<RoutineState> waiter;
     bool running = false;
-    bool ended() const { return !owner.alive() || handle.promise().state->stopRequested; }
+    bool ended() const
+    {
+        return !owner.alive() || handle.promise().state->stopRequested
+            || (waiter && (waiter->done || waiter->stopRequested));
+    }
 };
 
 struct Scheduler::Call {
@@ -35,7 +41,7 @@ bool Routine::await_suspend(Handle waiter)
     for (const auto& entry : scheduler->m_entries)
         if (entry->handle == waiter)
             owner = entry->owner;
-    RoutineHandle child = scheduler->adopt(owner, release());
+    RoutineHandle child = scheduler->adopt(owner, release(), waiter.promise().state);
     if (!child.running())
         return false;  // finished without waiting: carry on at once
     child.await_suspend(waiter);
@@ -86,12 +92,12 @@ RoutineHandle Scheduler::start(const Lifetime& owner, Routine routine)
     return adopt(owner.token(), routine.release());
 }
 
-RoutineHandle Scheduler::adopt(LifetimeToken owner, Routine::Handle handle)
+RoutineHandle Scheduler::adopt(LifetimeToken owner, Routine::Handle handle, std::shared_ptr<RoutineState> waiter)
 {
     if (!handle)
         return {};
     handle.promise().scheduler = this;
-    auto entry = std::make_shared<Entry>(Entry{std::move(owner), handle});
+    auto entry = std::make_shared<Entry>(Entry{std::move(owner), handle, std::move(waiter)});
     RoutineHandle result(handle.promise().state);
     m_entries.push_back(entry);
     if (!resume(*entry))
@@ -117,7 +123,12 @@ void Scheduler::finish(Entry& entry)
 {
     if (!entry.handle)
         return;
-    entry.handle.promise().state->done = true;
+    const std::shared_ptr<RoutineState> state = entry.handle.promise().state;
+    state->done = true;
+    // A routine it waits on may hold references into its frame, so that one goes first.
+    for (const auto& other : m_entries)
+        if (other->handle && other->waiter == state && !other->running)
+            finish(*other);
     entry.handle.destroy();
     entry.handle = {};
 }

@@ -42,7 +42,7 @@ private:
     friend class Routine;
     struct Entry;
     struct Call;
-    RoutineHandle adopt(LifetimeToken owner, Routine::Handle handle);
+    RoutineHandle adopt(LifetimeToken owner, Routine::Handle handle, std::shared_ptr<RoutineState> waiter = {});
     bool resume(Entry& entry);
     void finish(Entry& entry);
     void runCalls();

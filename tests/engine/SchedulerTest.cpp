@@ -88,6 +88,36 @@ TEST(Scheduler, StoppedByHandleAndWaitingOnAnotherRoutine)
     EXPECT_EQ(log, std::vector<int>{0});
 }
 
+TEST(Scheduler, StoppingARoutineEndsTheRoutineItWaitsOnBeforeItsFrameGoes)
+{
+    Frames f;
+    Lifetime owner;
+    // The child writes into the waiting routine's frame when its wait is over,
+    // as a request's fail action does.
+    auto child = [](bool& failed, bool& childDestroyed) -> Routine {
+        Guard guard{&childDestroyed};
+        co_await wait(0.1s);
+        failed = true;
+    };
+    bool childDestroyed = false, parentDestroyed = false, resumed = false;
+    auto parent = [&]() -> Routine {
+        Guard guard{&parentDestroyed};
+        bool failed = false;
+        co_await child(failed, childDestroyed);
+        resumed = failed;
+    };
+    RoutineHandle handle = f.scheduler.start(owner, parent());
+    f.step();
+    handle.stop();
+    f.step();
+    EXPECT_TRUE(parentDestroyed);
+    EXPECT_TRUE(childDestroyed);
+    for (int i = 0; i < 20; ++i)
+        f.step();
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(f.scheduler.routineCount(), 0u);
+}
+
 TEST(Scheduler, RepeatingCallsKeepTheirCadenceAndCancelByName)
 {
     Frames f;

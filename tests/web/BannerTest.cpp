@@ -43,7 +43,9 @@ TEST_F(BannerTest, AFailingListIsRetriedWithGrowingWaitsThenLeftAlone)
     EXPECT_EQ(portal.count("/banner.json"), HttpRequest::bannerAttempts);
     EXPECT_EQ(channel.bannerFetches, HttpRequest::bannerAttempts);
     const double waits[] = {1, 2, 4, 8, 16, 30, 30};
+    // A request is seen the frame it arrives in, or the one after.
+    const double frames = 2.0 / 60;
     for (int i = 1; i < askedAt.size(); ++i)
-        EXPECT_GE(askedAt[i] - askedAt[i - 1], waits[i - 1]) << i;
+        EXPECT_GE(askedAt[i] - askedAt[i - 1], waits[i - 1] - frames) << i;
     EXPECT_FALSE(HttpRequest::Instance().infoBannerEvent);
 }
