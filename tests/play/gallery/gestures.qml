@@ -41,9 +41,10 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrap: true
             text: world.banners[world.banner]
-            fontFamily: Theme.displayFont
+            // Numbers in the banners are set in the text face: the display face's figures are old-style.
+            fontFamily: Theme.textFont
             fontSize: 36
-            fontWeight: 900
+            bold: true
             color: Theme.brand
             outlineColor: "#640D0E"
         }

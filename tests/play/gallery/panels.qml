@@ -29,6 +29,7 @@ Item {
     Item {
         id: host
         anchors.fill: parent
+        z: 10
         state: "Hide"
         states: [
             State { name: "Show"; PropertyChanges { target: sheet; scale: 1; opacity: 1 } },
@@ -46,8 +47,8 @@ Item {
         Item {
             id: sheet
             objectName: "help_popup"
-            x: 240; y: 200
-            width: 800; height: 440
+            x: 240; y: 190
+            width: 800; height: 400
             Rectangle {
                 x: -sheet.x; y: -sheet.y
                 width: page.width; height: page.height
