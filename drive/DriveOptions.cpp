@@ -13,13 +13,16 @@ struct Parser {
                                QStringLiteral("DIR")};
     QCommandLineOption seed{QStringLiteral("seed"), QStringLiteral("Seeds the run with N, so that it repeats exactly."),
                             QStringLiteral("N")};
+    QCommandLineOption qml{QStringLiteral("qml"),
+                           QStringLiteral("Opens FILE, a QML item, in the app's window in place of its scenes."),
+                           QStringLiteral("FILE")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
 
     Parser()
     {
         parser.setApplicationDescription(QStringLiteral(
             "Drives the app a step a line, from SCRIPT or standard input, answering each step with ok or fail."));
-        parser.addOptions({settings, dataDir, seed, help});
+        parser.addOptions({settings, qml, dataDir, seed, help});
         parser.addPositionalArgument(QStringLiteral("SCRIPT"), QStringLiteral("The steps to take."),
                                      QStringLiteral("[SCRIPT]"));
     }
@@ -36,6 +39,10 @@ std::variant<DriveOptions, QString> DriveOptions::parse(const QStringList& argum
     options.help = p.parser.isSet(p.help);
     options.settingsFile = p.parser.value(p.settings);
     options.dataDir = p.parser.value(p.dataDir);
+    options.qml = p.parser.value(p.qml);
+    // A portal runs on its own time; a QML item is read on the app's stepped clock.
+    if (!options.qml.isEmpty() && !options.settingsFile.isEmpty())
+        return QStringLiteral("--qml opens an item on the app's own clock, without --settings");
     if (p.parser.isSet(p.seed)) {
         bool ok = false;
         options.seed = p.parser.value(p.seed).toULongLong(&ok);

@@ -5,11 +5,14 @@
 #include <variant>
 
 /// The driving tool's command line:
-///   halvex-drive [--settings FILE] [--data-dir DIR] [--seed N] [SCRIPT]
+///   halvex-drive [--settings FILE | --qml FILE] [--data-dir DIR] [--seed N] [SCRIPT]
 struct DriveOptions {
     QString settingsFile;
     QString dataDir;
     std::optional<quint64> seed;
+    /// A QML item to open in place of the app's scenes, for widgets that no
+    /// screen shows yet; empty for the app itself.
+    QString qml;
     /// The script to read; standard input when empty.
     QString script;
     bool help = false;

@@ -34,6 +34,22 @@ void Pointer::tap(QPointF scenePoint)
     m_waiter.settle();
 }
 
+void Pointer::drag(QPointF from, QPointF to, int frames)
+{
+    m_timestamp += tapSpacingMs;
+    sendMouse(QEvent::MouseMove, from, Qt::NoButton);
+    sendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    m_waiter.settle();
+    for (int frame = 1; frame <= frames; ++frame) {
+        m_timestamp += frameMs;
+        sendMouse(QEvent::MouseMove, from + (to - from) * frame / frames, Qt::LeftButton);
+        m_waiter.settle();
+    }
+    m_timestamp += frameMs;
+    sendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    m_waiter.settle();
+}
+
 bool Pointer::type(const QString& text, const QQuickItem& input)
 {
     QQuickItem* focus = m_window.activeFocusItem();

@@ -14,6 +14,9 @@ public:
 
     /// A press and, a frame later, a release at `scenePoint`.
     void tap(QPointF scenePoint);
+    /// A press at `from`, a move a frame for `frames` frames to `to`, and a
+    /// release there: a swipe or a drag as a finger makes it.
+    void drag(QPointF from, QPointF to, int frames);
     /// Commits `text` to the focused input as an input method does, so that
     /// Vietnamese arrives whole; false unless the focus is in `input` and takes text.
     bool type(const QString& text, const QQuickItem& input);

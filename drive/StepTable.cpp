@@ -68,6 +68,24 @@ Answer type(Drive& drive, const Step& step)
     return Answer::success();
 }
 
+// A third of a second: longer than a tap, as a swipe or a drag is.
+constexpr int dragFrames = 20;
+
+Answer drag(Drive& drive, const Step& step)
+{
+    const QStringList by = step.text().split(u' ');
+    bool dxOk = false, dyOk = false;
+    const QPointF move(by.value(0).toDouble(&dxOk), by.value(1).toDouble(&dyOk));
+    if (by.size() != 2 || !dxOk || !dyOk)
+        return Answer::failure(QStringLiteral("drag takes a target, then how far in pixels: dx dy"));
+    QString why;
+    const auto found = aimAt(drive, step.target(), why);
+    if (!found)
+        return Answer::failure(afterTheLimit(why));
+    drive.pointer().drag(found->point, found->point + move, dragFrames);
+    return Answer::success();
+}
+
 Answer see(Drive& drive, const Step& step)
 {
     const Target target = step.target();
@@ -120,6 +138,7 @@ Answer texts(Drive& drive, const Step&)
 constexpr std::array steps{
     StepKind{QLatin1String("tap"), Shape::Target, tap},
     StepKind{QLatin1String("type"), Shape::TargetAndText, type},
+    StepKind{QLatin1String("drag"), Shape::TargetAndText, drag},
     StepKind{QLatin1String("see"), Shape::Target, see},
     StepKind{QLatin1String("gone"), Shape::Target, gone},
     StepKind{QLatin1String("wait"), Shape::Seconds, wait},

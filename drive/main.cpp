@@ -7,7 +7,9 @@
 #include "Drive.h"
 #include "SteppedWaiter.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <fstream>
 #include <iostream>
@@ -37,6 +39,24 @@ std::optional<LaunchOptions> portalOf(const DriveOptions& options)
     return LaunchOptions::fromCommandLine(arguments);
 }
 
+// The item of `file` takes the place of the app's scenes, loaded as a scene
+// is: in the app's canvas, with its modules, theme and clock. False, with
+// QML's own reasons, when it does not compile.
+bool openItem(App& app, const QString& file)
+{
+    const QUrl document = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    QQmlComponent check(&app.qml(), document);
+    if (check.isError()) {
+        for (const QQmlError& error : check.errors())
+            std::cerr << "halvex-drive: " << error.toString().toStdString() << "\n";
+        return false;
+    }
+    static const QString name = QStringLiteral("qml");
+    app.scenes().registerScene(name, document);
+    app.scenes().loadScene(name);
+    return true;
+}
+
 int run(const DriveOptions& options, std::istream& script, const QmlWarnings& warnings)
 {
     std::optional<LaunchOptions> portal;
@@ -47,6 +67,8 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
     }
     App app(options.realTime() ? App::Time::RealTime : App::Time::Stepped, portal);
     if (!app.start())
+        return 2;
+    if (!options.qml.isEmpty() && !openItem(app, options.qml))
         return 2;
     app.window().show();
     app.window().requestActivate();

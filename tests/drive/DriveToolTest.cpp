@@ -75,3 +75,43 @@ TEST(DriveToolTest, RefusesABadCommandLineWithOneClearLine)
     EXPECT_TRUE(run.log.startsWith("halvex-drive: --seed takes a whole number")) << run.log.toStdString();
     EXPECT_TRUE(run.answers.isEmpty());
 }
+
+TEST(DriveToolTest, OpensAQmlItemInPlaceOfTheScenes)
+{
+    QTemporaryDir dir;
+    const QString item = dir.filePath(QStringLiteral("Sample.qml"));
+    QFile file(item);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // The app's modules and theme, and its clock: a notice that hides itself after 8 s of app time.
+    file.write(R"(import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+Item {
+    Label { objectName: "sample"; text: "Bàn chơi"; color: Theme.brand; fontSize: Theme.labelSize }
+    Label { objectName: "notice"; y: 60; text: "Tám giây"; HideObj { timeHide: 8 } }
+})");
+    file.close();
+
+    const DriveRun run = runDrive({QStringLiteral("--qml"), item}, "see \"Bàn chơi\"\ntexts\ngone #notice\ntexts\n");
+    EXPECT_EQ(run.answers, QStringList({"ok", R"(ok ["Bàn chơi","Tám giây"])", "ok", R"(ok ["Bàn chơi"])"}));
+    EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+}
+
+TEST(DriveToolTest, RefusesAQmlItemThatDoesNotCompileOrAPortalBesideIt)
+{
+    QTemporaryDir dir;
+    const QString item = dir.filePath(QStringLiteral("Broken.qml"));
+    QFile file(item);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick\nItem { nosuch: 1 }\n");
+    file.close();
+
+    const DriveRun broken = runDrive({QStringLiteral("--qml"), item}, "texts\n");
+    EXPECT_EQ(broken.exitCode, 2);
+    EXPECT_TRUE(broken.log.contains("Broken.qml:2")) << broken.log.toStdString();
+    EXPECT_TRUE(broken.answers.isEmpty());
+
+    const DriveRun both = runDrive({QStringLiteral("--qml"), item, QStringLiteral("--settings"), item});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_TRUE(both.log.startsWith("halvex-drive: --qml opens an item")) << both.log.toStdString();
+}

@@ -129,3 +129,25 @@ Item { Item {
     EXPECT_EQ(keys->property("backs").toInt(), 1);
     EXPECT_EQ(keys->property("escapes").toInt(), 0);
 }
+
+// A drag lasts longer than a tap and moves all the way: a slider's knob
+// follows it, and a bad distance is refused before anything is pressed.
+TEST_F(TapTest, ADragMovesAFingerFromTheTargetByTheDistanceGiven)
+{
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Slider { objectName: "stake"; x: 100; y: 300; width: 400; height: 60; maximum: 100; value: 50 }
+    MouseArea { objectName: "pad"; x: 700; y: 300; width: 300; height: 300
+        property real startedAt: 0; property real moved: 0
+        onPressed: (mouse) => startedAt = mouse.x
+        onReleased: (mouse) => moved = mouse.x - startedAt }
+})");
+    EXPECT_EQ(drive("drag #stake 100 0\ndrag #pad -120 40\ndrag #pad far 0\n"),
+              QStringList({"ok", "ok", "fail: drag takes a target, then how far in pixels: dx dy"}));
+    const double stake = find<QQuickItem>("stake")->property("value").toDouble();
+    EXPECT_GT(stake, 70);
+    EXPECT_LT(stake, 80);
+    EXPECT_DOUBLE_EQ(find<QQuickItem>("pad")->property("moved").toDouble(), -120);
+}

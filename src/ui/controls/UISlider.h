@@ -18,7 +18,8 @@ class UISlider : public Component {
     Q_PROPERTY(int scaleValue MEMBER scaleValue NOTIFY partsChanged)
     Q_PROPERTY(Label* sliderValue MEMBER sliderValue NOTIFY partsChanged)
     Q_PROPERTY(Slider* slider MEMBER slider NOTIFY partsChanged)
-    Q_PROPERTY(qint64 maxMoneyBet MEMBER MaxMoneyBet NOTIFY partsChanged)
+    // Scenes write amounts as plain numbers; QML declarations take no 64-bit integers.
+    Q_PROPERTY(double maxMoneyBet READ maxMoneyBet WRITE setMaxMoneyBet NOTIFY partsChanged)
     Q_PROPERTY(Label* statusLeft MEMBER statusLeft NOTIFY partsChanged)
     Q_PROPERTY(Label* statusRight MEMBER statusRight NOTIFY partsChanged)
 
@@ -32,6 +33,13 @@ public:
     Q_INVOKABLE qint64 GetValuePoker(qint64 roomBet) const;
     Q_INVOKABLE void Status(const QString& left, const QString& right);
     Q_INVOKABLE void Loading(const QString& status, double percent);
+
+    double maxMoneyBet() const { return double(MaxMoneyBet); }
+    void setMaxMoneyBet(double value)
+    {
+        MaxMoneyBet = qint64(value);
+        emit partsChanged();
+    }
 
     /// Raised once, when the progress first reaches the slider's maximum.
     Event<> eventOnMaxValue;

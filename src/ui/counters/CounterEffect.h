@@ -23,8 +23,9 @@ class CounterEffect : public Component {
     Q_PROPERTY(bool isRun MEMBER isRun NOTIFY settingsChanged)
     Q_PROPERTY(QQmlListProperty<Label> txtNumber READ txtNumberList NOTIFY settingsChanged)
     Q_PROPERTY(double speedCounter MEMBER speedCounter NOTIFY settingsChanged)
-    Q_PROPERTY(qint64 valueNext MEMBER valueNext NOTIFY settingsChanged)
-    Q_PROPERTY(qint64 valueData MEMBER valueData NOTIFY settingsChanged)
+    // Scenes write amounts as plain numbers; QML declarations take no 64-bit integers.
+    Q_PROPERTY(double valueNext READ nextAmount WRITE setNextAmount NOTIFY settingsChanged)
+    Q_PROPERTY(double valueData READ dataAmount WRITE setDataAmount NOTIFY settingsChanged)
 
 public:
     enum class TypeRun { Multi = 0, single = 1 };
@@ -42,6 +43,19 @@ public:
 
     /// What a label shows, read as an amount: dots dropped; 0 when it is not a number.
     static qint64 amountOf(const Label* label);
+
+    double nextAmount() const { return double(valueNext); }
+    void setNextAmount(double value)
+    {
+        valueNext = qint64(value);
+        emit settingsChanged();
+    }
+    double dataAmount() const { return double(valueData); }
+    void setDataAmount(double value)
+    {
+        valueData = qint64(value);
+        emit settingsChanged();
+    }
 
     QQmlListProperty<Label> txtNumberList() { return {this, &txtNumber}; }
 

@@ -4,9 +4,11 @@ import Halvex.Ui
 
 // A burst of gold coins that gathers into a seat's money. Tables pool it,
 // take one with CoinBurst.take(), place it where the coins come from and aim
-// it with SetDestination(); it goes back to the pool by itself.
+// it with SetDestination(); it goes back to the pool by itself. A scene that
+// keeps one of its own aims it through `coins`.
 Item {
     id: burst
+    property alias coins: steering
     width: 0
     height: 0
 
@@ -27,5 +29,5 @@ Item {
             }
         }
     }
-    CoinBurst {}
+    CoinBurst { id: steering }
 }

@@ -9,6 +9,7 @@
 #include "widgets/LayoutGroup.h"
 #include "widgets/ScrollView.h"
 
+#include <QJSEngine>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 
@@ -77,6 +78,29 @@ void ListViewItem::CreateItem(int n, Action action, Action actionFinish)
         emit rowsChanged();
         m_build = start(build(n, action, actionFinish, generation));
     });
+}
+
+void ListViewItem::fill(int n, const QJSValue& row, const QJSValue& finished)
+{
+    Action each;
+    if (row.isCallable())
+        each = [this, row] {
+            QJSEngine* js = qjsEngine(this);
+            if (!js)
+                return;
+            QJSValue call = row;
+            if (const QJSValue result = call.call({js->newQObject(GetInforViewAllObjectIndex()), m_arrayIndex});
+                result.isError())
+                qCWarning(lcRows).noquote() << "a row's fill failed:" << result.toString();
+        };
+    Action last;
+    if (finished.isCallable())
+        last = [finished] {
+            QJSValue call = finished;
+            if (const QJSValue result = call.call(); result.isError())
+                qCWarning(lcRows).noquote() << "a list's finish failed:" << result.toString();
+        };
+    CreateItem(n, std::move(each), std::move(last));
 }
 
 Routine ListViewItem::build(int n, Action action, Action actionFinish, int generation)

@@ -3,6 +3,7 @@
 #include "InforViewAllObjec.h"
 
 #include <QColor>
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlComponent>
 #include <functional>
@@ -48,6 +49,9 @@ public:
     /// its holder; `actionFinish` after the last. With no rows the player is told
     /// the list is empty and the old rows stay.
     void CreateItem(int n, Action action, Action actionFinish);
+    /// CreateItem as a scene calls it: `row(holder, index)` fills each new row,
+    /// `finished()` runs after the last; either may be left out.
+    Q_INVOKABLE void fill(int n, const QJSValue& row = {}, const QJSValue& finished = {});
     InforViewAllObjec* GetInforViewAllObjectIndex() const { return GetListItem_InforViewAll(m_arrayIndex); }
     InforViewAllObjec* GetListItem_InforViewAll(int index) const;
     /// Destroys the rows (their places stay until the next build), then runs `action`.
