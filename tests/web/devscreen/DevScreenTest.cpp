@@ -3,6 +3,7 @@
 #include "SceneManager.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTcpServer>
 
 namespace {
@@ -103,10 +104,11 @@ TEST_F(DevScreenTest, TheBuildsAddressShowsItsDocumentReachesTheGameServerAndGet
     // Continue hands the fields on and opens the loading scene.
     key->setText(QStringLiteral("fedcba9876543210fedcba9876543210"));
     screen->GetLinkConfig(1);
+    const QPointer<InfoConfigServer> leaving = screen;  // goes with its scene
     screen->SaveSetting();
     ASSERT_TRUE(settle([&] { return scenes->isLoaded(QStringLiteral("LoadAssetBundles")); }));
     EXPECT_EQ(GameBase::api_key, "fedcba9876543210fedcba9876543210");
-    EXPECT_FALSE(screen->client_socket);
+    EXPECT_TRUE(!leaving || !leaving->client_socket) << "the screen lets its socket go when it leaves";
 }
 
 TEST_F(DevScreenTest, AnAddressThatFailsIsTriedAgainAfterLongerWaitsAndThenReportedNotForever)
