@@ -98,12 +98,8 @@ Item {
             anchors.centerIn: parent
             width: 96; height: 96
             source: "qrc:/qt/qml/Halvex/Ui/art/spinner.svg"
-            RotationAnimator on rotation {
-                from: 0; to: 360
-                duration: 900
-                loops: Animation.Infinite
-                running: reconnecting.visible
-            }
+            // Turns clockwise, only while the cover shows.
+            LoadingCircle { rotateSpeed: -400 }
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -4,6 +4,8 @@
 # ROAD lists one start of the app a line: the client's data folder, then its drive
 # script. A restart is the next line on the same data folder. A line
 # "portal ARGS..." gives the practice portal more arguments (for example --tester).
+# A line "setting CLIENT KEY NUMBER" stores an integer in that client's settings
+# before its next start (for example SaveSetting 1).
 set -euo pipefail
 if [ -z "${ROAD_INSIDE:-}" ]; then
     # A session bus and a keyring of their own, so a stored password outlives a restart.
@@ -39,7 +41,16 @@ play() {
     echo "== $script"
     (cd "${shots:-$work}" && "$drive" --settings "$settings" --data-dir "$work/$client" "$here/$script" </dev/null)
 }
+store() {
+    local file="$work/$1/settings.json"
+    mkdir -p "$work/$1"
+    [ -s "$file" ] || echo '{}' >"$file"
+    # The store tags each value with its kind: "i:" for an integer.
+    jq -c --arg key "$2" --arg value "i:$(($3))" '.[$key] = $value' "$file" >"$file.new" && mv "$file.new" "$file"
+}
 while read -r client script; do
+    # shellcheck disable=SC2086
+    [ "$client" = setting ] && { store $script; continue; }
     case $client in ''|'#'*|portal) continue ;; esac
     play "$client" "$script"
 done <"$road"

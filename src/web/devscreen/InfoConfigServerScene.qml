@@ -11,6 +11,8 @@ Item {
     objectName: "config_scene"
     width: 1280
     height: 720
+    // A key of 32 characters shows whole, masked, in the field.
+    readonly property int maskSize: 15
 
     Rectangle {
         anchors.fill: parent
@@ -55,8 +57,10 @@ Item {
             }
         }
 
+        // Centred: the tester's overlay holds the top left corner.
         Label {
-            x: 72; y: 26; height: 60
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 26; height: 60
             text: "Cấu hình máy chủ"
             fontFamily: Theme.displayFont
             fontSize: Theme.headingSize
@@ -102,7 +106,7 @@ Item {
                 objectName: "config_key"
                 width: 560; height: Theme.fieldHeight
                 contentType: InputField.Password
-                fontSize: Theme.bodySize
+                fontSize: scene.maskSize
             }
             Label { text: "API secret"; fontSize: Theme.bodySize; color: Theme.muted; height: 28 }
             InputField {
@@ -110,7 +114,7 @@ Item {
                 objectName: "config_secret"
                 width: 560; height: Theme.fieldHeight
                 contentType: InputField.Password
-                fontSize: Theme.bodySize
+                fontSize: scene.maskSize
             }
         }
 
