@@ -56,7 +56,10 @@ play_along() {
     while IFS= read -r line || [ -n "$line" ]; do
         case $line in ''|'#'*) continue ;; esac
         case $line in
-            'portal '*) answer=$(tell_portal "${line#portal }") ;;
+            'portal '*)
+                answer=$(tell_portal "${line#portal }" 2>&1 | tail -n 1)
+                [ -n "$answer" ] || answer="fail: the command port is unreachable"
+                ;;
             *)
                 printf '%s\n' "$line" >&"${app[1]}"
                 IFS= read -r answer <&"${app[0]}" || answer="fail: the app ended"
