@@ -1,4 +1,5 @@
-// halvex-practice [--game-port N] [--data-dir DIR] [--bundles DIR] [--tester]: the local portal, on loopback, until it is stopped.
+// halvex-practice [--game-port N] [--data-dir DIR] [--bundles DIR] [--tester] [--control-port N]: the local portal, on loopback, until it is stopped.
+#include "PracticeControl.h"
 #include "PracticeSite.h"
 
 #include <QCommandLineParser>
@@ -29,11 +30,21 @@ int main(int argc, char* argv[])
     parser.addOption(bundles);
     const QCommandLineOption tester(QStringLiteral("tester"), QStringLiteral("The client shows its tester screens."));
     parser.addOption(tester);
+    const QCommandLineOption controlPort(QStringLiteral("control-port"),
+                                         QStringLiteral("Loopback TCP port of the command port, which pushes notices "
+                                                        "while the app runs (0: a free one; none unless given)."),
+                                         QStringLiteral("N"));
+    parser.addOption(controlPort);
     parser.process(application);
     bool ok = false;
     const uint port = parser.value(gamePort).toUInt(&ok);
     if (!ok || port > 65535) {
         std::fprintf(stderr, "halvex-practice: --game-port takes a port number from 0 to 65535\n");
+        return 2;
+    }
+    const uint commandPort = parser.isSet(controlPort) ? parser.value(controlPort).toUInt(&ok) : 0;
+    if (!ok || commandPort > 65535) {
+        std::fprintf(stderr, "halvex-practice: --control-port takes a port number from 0 to 65535\n");
         return 2;
     }
     const QString folder = parser.isSet(dataDir)
@@ -52,7 +63,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "halvex-practice: %s\n", qPrintable(site.error()));
         return 1;
     }
+    PracticeControl control(site.game());
+    if (parser.isSet(controlPort) && !control.listen(static_cast<quint16>(commandPort))) {
+        std::fprintf(stderr, "halvex-practice: the command port: %s\n", qPrintable(control.error()));
+        return 1;
+    }
     // The lines that tell a script what to open, in one write once all is up; the port ends it.
+    if (parser.isSet(controlPort))
+        std::printf("control on 127.0.0.1:%u\n", control.port());
     std::printf("settings %s\n", qPrintable(site.settingsFile()));
     std::printf("game server on 127.0.0.1:%u\n", site.game().game().port());
     std::fflush(stdout);

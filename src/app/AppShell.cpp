@@ -3,6 +3,7 @@
 #include "BackKey.h"
 #include "CredentialStore.h"
 #include "HttpRequest.h"
+#include "LobbyShell.h"
 #include "OldWarpChannel.h"
 #include "ShellPorts.h"
 #include "UIManager.h"
@@ -26,6 +27,7 @@ void App::wireShell()
     web.scenes = m_scenes.get();
     web.shell = m_shellPorts.get();
     HttpRequest::setServices(std::move(web));
+    LobbyShell::instance = m_shellPorts.get();
     UiServices::set({.navigation = m_shellPorts.get(), .mainMenu = m_shellPorts.get(), .scenes = m_scenes.get()});
     m_device->watchBackKey(m_window.get());
     BackKey::listen(*m_device, m_engine->life());
@@ -35,5 +37,6 @@ void App::unwireShell()
 {
     m_device->watchBackKey(nullptr);
     UiServices::set({});
+    LobbyShell::instance = nullptr;
     ZODIR::setServices({});
 }

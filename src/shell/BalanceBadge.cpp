@@ -1,6 +1,7 @@
 #include "BalanceBadge.h"
 
 #include "Engine.h"
+#include "GameBase.h"
 #include "LongConverter.h"
 
 namespace {
@@ -14,6 +15,8 @@ QString BalanceBadge::format(Coins coins)
 
 void BalanceBadge::activated()
 {
+    if (m_unit)
+        m_unit->setText(GameBase::MONEY_CASH.name);
     // While hidden the badge hears nothing; coming back it shows the truth at once.
     show(m_wallet->balance());
     whileActive(m_wallet->changed, [this](Coins now) {

@@ -5,11 +5,13 @@
 
 /// The balance beside the avatar. When the server reports a new balance the
 /// figure pulses and counts towards it; it never shows a number of its own.
+/// The money's name stands beside the figure.
 class BalanceBadge : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Label* amount MEMBER m_amount REQUIRED)
     Q_PROPERTY(Wallet* wallet MEMBER m_wallet REQUIRED)
+    Q_PROPERTY(Label* unit MEMBER m_unit)
 
 public:
     using Component::Component;
@@ -29,6 +31,7 @@ private:
     void show(Coins coins);
 
     Label* m_amount = nullptr;
+    Label* m_unit = nullptr;
     Wallet* m_wallet = nullptr;
     Coins m_shown = 0;
     RoutineHandle m_pulse;

@@ -3,7 +3,7 @@ import Halvex.Engine
 import Halvex.Core
 import Halvex.Shell
 
-// The coin and the balance figure, in the gold frame of the top bar.
+// The coin, the balance figure and the money's name, in the gold frame of the top bar.
 Item {
     id: root
     required property Wallet wallet
@@ -24,16 +24,28 @@ Item {
     Label {
         id: amount
         objectName: "balance_amount"
-        anchors { left: coin.right; leftMargin: 12; right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
+        anchors { left: coin.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+        // What the money's name leaves; a long balance shrinks to fit.
+        width: root.width - coin.width - 10 - 12 - 8 - unit.contentWidth - 20
         height: 48
         fontSize: 30
         bold: true
         fit: true
         color: "#F3D27A"
-        horizontalAlignment: Text.AlignRight
+        horizontalAlignment: Text.AlignLeft
+    }
+    Label {
+        id: unit
+        objectName: "balance_unit"
+        x: amount.x + Math.min(amount.contentWidth, amount.width) + 8
+        anchors.verticalCenter: parent.verticalCenter
+        height: 40
+        fontSize: 24
+        color: "#D9BF9A"
     }
     BalanceBadge {
         wallet: root.wallet
         amount: amount
+        unit: unit
     }
 }

@@ -81,3 +81,51 @@ void ShellPorts::ControlStatusRaycastMainMenu(bool lock)
     if (ZODIR* shell = ZODIR::instance())
         shell->ControlStatusRaycastMainMenu(lock);
 }
+
+bool ShellPorts::isLoginWindowShown() const
+{
+    const ZODIR* shell = ZODIR::instance();
+    return shell && ZODIR::panelShown(shell->popupLoginMain);
+}
+
+void ShellPorts::BackToLobies()
+{
+    if (ZODIR::instance())
+        ZODIR::BackToLobies();
+    else
+        qCInfo(lcShell) << "no lobby list to go back to before the main scene";
+}
+
+void ShellPorts::showPopopTopUp()
+{
+    // Both ways to more money start in the top-up popup, which comes with the payment screens:
+    // a prompt now would offer a button that leads nowhere.
+    qCWarning(lcShell) << "the player lacks money for this; there is no top-up popup to offer yet";
+}
+
+void ShellPorts::showEventBadget(const EventBannerBadget& badge)
+{
+    // The mailbox and the event banner that carry the badge come with the social screens.
+    qCInfo(lcShell) << "no mailbox to" << (badge.current_event.active ? "show" : "hide") << "the event badge on";
+}
+
+void ShellPorts::SetGiftButton()
+{
+    // The gift button reads the rewards from the player's record when it is built; there is nothing to redraw.
+    qCDebug(lcShell) << "the like and rate rewards changed";
+}
+
+void ShellPorts::HandleStatusIconAgent(bool shown)
+{
+    // The client keeps the state; the agency icon reads it when its screen comes.
+    qCDebug(lcShell) << "the agency icon is" << (shown ? "shown" : "hidden") << "by the server";
+}
+
+void ShellPorts::fillOwnMoney(qint64 gold)
+{
+    // The wallet outlives the scene: the balance beside the avatar shows it whenever it is on screen.
+    if (Wallet* wallet = ZODIR::services().wallet)
+        wallet->report(gold);
+    else
+        qCInfo(lcShell) << "no wallet wired for the player's balance";
+}

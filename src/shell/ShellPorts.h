@@ -2,6 +2,7 @@
 #include "BackNavigation.h"
 #include "ConnectionShell.h"
 #include "InviteToggles.h"
+#include "LobbyShell.h"
 #include "MainMenuInput.h"
 #include "PanelLists.h"
 #include "ScreenLock.h"
@@ -17,7 +18,8 @@ class ShellPorts : public StartupShell,
                    public InviteToggles,
                    public ConnectionShell,
                    public BackNavigation,
-                   public MainMenuInput {
+                   public MainMenuInput,
+                   public LobbyShell {
 public:
     // StartupShell
     const Lifetime* life() const override;
@@ -47,4 +49,13 @@ public:
 
     // MainMenuInput
     void ControlStatusRaycastMainMenu(bool lock) override;
+
+    // LobbyShell
+    bool isLoginWindowShown() const override;
+    void BackToLobies() override;
+    void showPopopTopUp() override;
+    void showEventBadget(const EventBannerBadget& badge) override;
+    void SetGiftButton() override;
+    void HandleStatusIconAgent(bool shown) override;
+    void fillOwnMoney(qint64 gold) override;
 };

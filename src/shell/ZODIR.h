@@ -120,6 +120,11 @@ public:
     /// The secret under `key`; an empty reply when there is no credential store.
     static Completion<CredentialReply> readSecret(const Lifetime& owner, const QString& key);
 
+    // Money
+
+    /// What a money change tells the player: why the balance moved, by the change's sign and cause.
+    static QString moneyChangeText(const UpdatedMoneyData& data);
+
     // Leaving a game
 
     /// Leaves the game in front; with no game scene yet it only takes the after-unload step.
@@ -207,6 +212,7 @@ private:
     void Wc_OnLoginDone(WarpResponseResultCode resultCode, std::shared_ptr<RootUserData> data, const QString& desc);
     void Wc_OnLogoutDone(WarpResponseResultCode resultCode);
     void Wc_OnGetUserStatDone(WarpResponseResultCode resultCode, std::shared_ptr<RootStat> data);
+    void Wc_OnUpdatedMoneyDone(const std::shared_ptr<UpdatedMoneyData>& data);
     void Http_OnGetAPITokenDone(WarpResponseResultCode status, const QString& apiToken);
     void Http_OnGetVersionConfigureDone(WarpResponseResultCode status);
     void Http_OnCheckLocationDone(WarpResponseResultCode status, bool result);

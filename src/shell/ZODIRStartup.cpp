@@ -37,6 +37,8 @@ void ZODIR::subscribe()
     client->OnGetUserStatDone.subscribe(life(), [this](WarpResponseResultCode code, std::shared_ptr<RootStat> data) {
         Wc_OnGetUserStatDone(code, std::move(data));
     });
+    client->OnUpdatedMoneyDone.subscribe(
+        life(), [this](const std::shared_ptr<UpdatedMoneyData>& data) { Wc_OnUpdatedMoneyDone(data); });
 }
 
 // The chain: configuration, token, home, version configuration, automatic login, location

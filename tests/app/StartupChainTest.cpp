@@ -84,6 +84,9 @@ struct StoredStart {
     bool logsIn;
 };
 
+/// The case's own words, not the bytes of the struct, where a test's parameter is printed.
+void PrintTo(const StoredStart& start, std::ostream* out) { *out << start.what; }
+
 class AutomaticLogin : public AppFixture, public ::testing::WithParamInterface<StoredStart> {};
 }  // namespace
 

@@ -6,6 +6,9 @@
 # "portal ARGS..." gives the practice portal more arguments (for example --tester).
 # A line "setting CLIENT KEY NUMBER" stores an integer in that client's settings
 # before its next start (for example SaveSetting 1).
+# A drive script's line "portal COMMAND" goes to the portal's command port
+# (the road's portal needs "--control-port 0") while the app runs, and its
+# answer counts as the step's; such a script is fed to the app step by step.
 set -euo pipefail
 if [ -z "${ROAD_INSIDE:-}" ]; then
     # A session bus and a keyring of their own, so a stored password outlives a restart.
@@ -35,10 +38,50 @@ for _ in $(seq 100); do
 done
 settings=$(sed -n 's/^settings //p' "$work/portal.log")
 [ -n "$settings" ] || { echo "the practice portal wrote no settings file" >&2; exit 1; }
+control_port=$(sed -n 's/^control on 127\.0\.0\.1://p' "$work/portal.log")
+
+# One command to the portal's command port; its one-line answer.
+tell_portal() {
+    [ -n "$control_port" ] || { echo "fail: the road's portal has no command port"; return; }
+    local answer=""
+    exec 3<>"/dev/tcp/127.0.0.1/$control_port"
+    printf '%s\n' "$1" >&3
+    IFS= read -r answer <&3 || answer="fail: the command port did not answer"
+    exec 3>&-
+    echo "$answer"
+}
+
+# The app reads its steps from a pipe, so that portal commands fall between them.
+play_along() {
+    local client=$1 script=$2 failed=0 line answer
+    coproc app { cd "${shots:-$work}" && exec "$drive" --settings "$settings" --data-dir "$work/$client"; }
+    while IFS= read -r line || [ -n "$line" ]; do
+        case $line in ''|'#'*) continue ;; esac
+        case $line in
+            'portal '*)
+                answer=$(tell_portal "${line#portal }" 2>&1 | tail -n 1)
+                [ -n "$answer" ] || answer="fail: the command port is unreachable"
+                ;;
+            *)
+                printf '%s\n' "$line" >&"${app[1]}"
+                IFS= read -r answer <&"${app[0]}" || answer="fail: the app ended"
+                ;;
+        esac
+        echo "$answer"
+        case $answer in ok*) ;; *) echo "$script: $line: $answer" >&2; failed=1; break ;; esac
+    done <"$here/$script"
+    eval "exec ${app[1]}>&-"
+    wait "$app_PID" || failed=1
+    return "$failed"
+}
 
 play() {
     local client=$1 script=$2
     echo "== $script"
+    if grep -q '^portal ' "$here/$script"; then
+        play_along "$client" "$script"
+        return
+    fi
     (cd "${shots:-$work}" && "$drive" --settings "$settings" --data-dir "$work/$client" "$here/$script" </dev/null)
 }
 store() {

@@ -22,10 +22,14 @@ BalanceBadgeView {})",
 };
 }  // namespace
 
-TEST_F(BalanceBadgeTest, ShowsTheReportedBalanceAtOnce)
+TEST_F(BalanceBadgeTest, ShowsTheReportedBalanceAtOnceBesideTheMoneysName)
 {
     step();
     EXPECT_EQ(amount->text(), "1.000");
+    const auto* unit = find<Label>("balance_unit");
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->text(), "Xu");
+    EXPECT_GT(unit->x(), amount->x() + amount->contentWidth()) << "the name follows the figure";
 }
 
 TEST_F(BalanceBadgeTest, PulsesAndCountsTowardsANewBalanceThenShowsItExactly)

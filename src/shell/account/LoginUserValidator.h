@@ -2,6 +2,7 @@
 #include "SingletonBehaviour.h"
 
 #include <QPointer>
+#include <functional>
 
 /// Decides, when the API token has arrived, whether the login screen is shown:
 /// only when no account name and no social-network id are stored. Either way
@@ -18,6 +19,11 @@ public:
     void EnableCanvasLoadingAndGoToHome(bool isShowLoginCanvas);
     void GotoHome();
     void EnableAlphaCanvasGroup();
+    /// Asks the server whether this device has an account and goes home with
+    /// the login screen only when it has none. `callback` runs as soon as the
+    /// question is sent, not when it is answered. The scene may use it in
+    /// place of the stored-name check.
+    void checkUserNameInfor(std::function<void()> callback);
 
     /// The home screen's fade, switched on once the home state is set up.
     QPointer<Component> fadeIn;

@@ -1,0 +1,37 @@
+#pragma once
+#include "PracticePortal.h"
+
+#include <QObject>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+/// A command port beside the portal, on loopback only, through which a road
+/// played on the real app has the server speak up while the app runs. One
+/// command a line, each answered with one line, `ok` or `fail: ` and why:
+///
+///     notify CODE JSON       pushes notice CODE with the JSON object to every connection
+///     money USERNAME CHANGE  tells that player his balance after a change of CHANGE
+class PracticeControl : public QObject {
+    Q_OBJECT
+
+public:
+    /// A command line longer than this is refused and its connection closed.
+    static constexpr qsizetype longestLine = 64 * 1024;
+
+    explicit PracticeControl(PracticePortal& portal, QObject* parent = nullptr);
+
+    /// Listens on 127.0.0.1; port 0 takes a free one.
+    bool listen(quint16 port = 0);
+    quint16 port() const { return m_server.serverPort(); }
+    QString error() const { return m_server.errorString(); }
+
+    /// Carries out one command line; the answer without its line end.
+    QString perform(const QString& line);
+
+private:
+    void read(QTcpSocket* socket);
+
+    PracticePortal& m_portal;
+    QTcpServer m_server;
+};
