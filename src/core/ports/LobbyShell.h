@@ -10,6 +10,8 @@ public:
 
     /// The live shell, set while its object exists; none before.
     static inline LobbyShell* instance = nullptr;
+    /// The live shell; while there is none, says in the log that `dropped` was dropped.
+    static LobbyShell* live(const char* dropped);
 
     /// Whether the login window is on screen.
     virtual bool isLoginWindowShown() const = 0;

@@ -9,6 +9,8 @@ public:
 
     /// The loaded card table; none while no card table is loaded.
     static inline TableControls* instance = nullptr;
+    /// The loaded table; while there is none, says in the log that `dropped` was dropped.
+    static TableControls* live(const char* dropped);
 
     /// Switches every table button to `active`, and the named ones to the opposite.
     virtual void SetAllButtons(bool active, const QStringList& excluded) = 0;

@@ -48,8 +48,8 @@ void notify(WarpClient& client, const QString& text)
 
 void topUp()
 {
-    if (LobbyShell::instance)
-        LobbyShell::instance->showPopopTopUp();
+    if (LobbyShell* shell = LobbyShell::live("the top-up prompt"))
+        shell->showPopopTopUp();
 }
 
 /// A history of the lobby's game, under the id the history screens know it by.
@@ -248,8 +248,8 @@ void succeeded(WarpClient& client, int, const QByteArray& payLoad)
     // An attachment is confirmed alike in every lobby.
     if (typeOf(*tree) == 210) {
         client.StopTimeOut(GameRequestTypesCode_PHOM::ATTACH_CARD_TO_SUITE);
-        if (TableControls::instance)
-            TableControls::instance->SetAllButtons(false, {"submit_btn", "PHOM_gui_btn", "PHOM_xep_btn"});
+        if (TableControls* table = TableControls::live("the table buttons after an attach"))
+            table->SetAllButtons(false, {"submit_btn", "PHOM_gui_btn", "PHOM_xep_btn"});
         return;
     }
     successOf(lobby)(client, *tree, payLoad);

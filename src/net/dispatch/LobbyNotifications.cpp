@@ -76,7 +76,7 @@ Step eventBadge(WarpClient& client)
 {
     return [&client](WarpNotifyTypeCode code, const QByteArray& payLoad) {
         note(code);
-        if (!LobbyShell::instance)
+        if (!LobbyShell::live("the event badge"))
             return;
         const Reply<EventBannerBadget> badge = decode<EventBannerBadget>(client, payLoad);
         if (!badge)

@@ -152,8 +152,8 @@ void lotteryBet(WarpClient& client, Code code, int resultCode, const QByteArray&
     const qint64 balance = gold.toInteger(static_cast<qint64>(gold.toDouble()));
     if (ShellState::me)
         ShellState::me->gold = balance;
-    if (LobbyShell::instance)
-        LobbyShell::instance->fillOwnMoney(balance);
+    if (LobbyShell* shell = LobbyShell::live("the player's balance"))
+        shell->fillOwnMoney(balance);
 }
 }  // namespace
 

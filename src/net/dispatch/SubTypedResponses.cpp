@@ -53,8 +53,8 @@ Step agencyIcon(WarpClient& c)
         const Reply<typeRequset> state = decode<typeRequset>(c, payLoad);
         if (!state)
             return;
-        if (LobbyShell::instance)
-            LobbyShell::instance->HandleStatusIconAgent(state->success);
+        if (LobbyShell* shell = LobbyShell::live("the agency icon"))
+            shell->HandleStatusIconAgent(state->success);
         c.statusHideBtUIAgent = state->success;
     };
 }

@@ -44,8 +44,9 @@ Step attached(WarpClient& client)
         client.OnAttachCardToSuite.raise(turn);
         if (!turn)
             return refuse(code, QStringLiteral("no player who attached"));
-        if (ShellState::me && turn->userId == ShellState::me->id && TableControls::instance)
-            TableControls::instance->checkAttachCard();
+        if (ShellState::me && turn->userId == ShellState::me->id)
+            if (TableControls* table = TableControls::live("the attach check"))
+                table->checkAttachCard();
     };
 }
 

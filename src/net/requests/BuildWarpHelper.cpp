@@ -44,8 +44,8 @@ void BuildWarpHelper::LeaveRoom(const Action& onTimeOut)
         // The server still hears that the player is gone.
         if (WarpClient::wc)
             WarpClient::wc->feedback().log(QStringLiteral("BuildWarpHelper  LeaveRoom: room is null"), false);
-        if (LobbyShell::instance)
-            LobbyShell::instance->BackToLobies();
+        if (LobbyShell* shell = LobbyShell::live("the way back to the lobbies"))
+            shell->BackToLobies();
     }
     RequestTable::send(R::LeaveRoom, roomRequest{.roomId = roomId}, onTimeOut);
 }

@@ -120,8 +120,8 @@ void toastThenHideLoading(const RequestRow& row, WarpClient& client)
 void toastThenBackToLobbies(const RequestRow& row, WarpClient& client)
 {
     RequestTable::showToast(row, client);
-    if (LobbyShell::instance)
-        LobbyShell::instance->BackToLobies();
+    if (LobbyShell* shell = LobbyShell::live("the way back to the lobbies"))
+        shell->BackToLobies();
 }
 
 /// The gift-code screen tells the player itself.

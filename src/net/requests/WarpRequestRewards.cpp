@@ -32,8 +32,8 @@ void markLikeAndRateTaken()
         ShellState::me->isLikeReward = true;
         ShellState::me->isRateReward = true;
     }
-    if (LobbyShell::instance)
-        LobbyShell::instance->SetGiftButton();
+    if (LobbyShell* shell = LobbyShell::live("the gift button"))
+        shell->SetGiftButton();
 }
 }  // namespace
 
