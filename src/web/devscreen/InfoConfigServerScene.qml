@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
@@ -44,6 +45,7 @@ Item {
         Repeater {
             model: 4
             Picture {
+                id: corner
                 required property int index
                 width: 36; height: 36
                 x: index % 2 === 0 ? 18 : window.width - 18 - width
@@ -51,8 +53,8 @@ Item {
                 source: "qrc:/qt/qml/Halvex/Ui/art/corner.svg"
                 transform: Scale {
                     origin.x: 18; origin.y: 18
-                    xScale: index % 2 === 0 ? 1 : -1
-                    yScale: index < 2 ? 1 : -1
+                    xScale: corner.index % 2 === 0 ? 1 : -1
+                    yScale: corner.index < 2 ? 1 : -1
                 }
             }
         }

@@ -42,23 +42,25 @@ Item {
     Repeater {
         model: [[1010, 96, 0.9, 1], [1118, 150, 0.62, 1], [1052, 208, 0.46, 1], [150, 120, 0.7, -1], [228, 186, 0.48, -1]]
         Picture {
+            id: bird
             required property var modelData
             x: modelData[0]; y: modelData[1]
             width: 140 * modelData[2]; height: 60 * modelData[2]
             source: "qrc:/qt/qml/Halvex/Web/art/loading/lac-bird.svg"
             opacity: 0.55
-            transform: Scale { origin.x: 70 * modelData[2]; xScale: modelData[3] }
+            transform: Scale { origin.x: 70 * bird.modelData[2]; xScale: bird.modelData[3] }
         }
     }
     Repeater {
         model: [[-40, 560, 1.3, 1], [1080, 575, 1.15, -1]]
         Picture {
+            id: cloud
             required property var modelData
             x: modelData[0]; y: modelData[1]
             width: 240 * modelData[2]; height: 120 * modelData[2]
             source: "qrc:/qt/qml/Halvex/Web/art/loading/cloud.svg"
             opacity: 0.75
-            transform: Scale { origin.x: 120 * modelData[2]; xScale: modelData[3] }
+            transform: Scale { origin.x: 120 * cloud.modelData[2]; xScale: cloud.modelData[3] }
         }
     }
 
