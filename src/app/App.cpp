@@ -15,6 +15,7 @@
 #include "ScreenFeedback.h"
 #include "ShellPorts.h"
 #include "ShellState.h"
+#include "TesterMode.h"
 #include "UIManager.h"
 #include "WarpClient.h"
 #include "requests/WarpRequest.h"
@@ -143,8 +144,9 @@ App::~App()
 bool App::start()
 {
     Fonts::load();
-    m_window->setInitialProperties({{QStringLiteral("wallet"), QVariant::fromValue(&m_wallet)},
-                                    {QStringLiteral("tester"), m_options && m_options->portal.tester}});
+    // Testers find their tools in the scenes.
+    TesterMode::setTester(m_options && m_options->portal.tester);
+    m_window->setInitialProperties({{QStringLiteral("wallet"), QVariant::fromValue(&m_wallet)}});
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/Main.qml")));
     if (m_window->status() != QQuickView::Ready) {
         for (const auto& error : m_window->errors())

@@ -1,15 +1,12 @@
 import QtQuick
 import Halvex.Engine
 import Halvex.Core
-import Halvex.Net
 
 // The window's root: the 1280×720 design canvas, scaled to fit, on a backdrop
 // that fills whatever the screen's shape is.
 Item {
     id: root
     required property Wallet wallet
-    // The settings file names a tester: the developer overlay shows.
-    required property bool tester
 
     Rectangle {
         anchors.fill: parent
@@ -28,11 +25,5 @@ Item {
         anchors.centerIn: parent
         scale: Math.min(root.width / width, root.height / height)
         // Scenes are loaded into the canvas by the scene manager.
-    }
-
-    FPSDisplayNewView {
-        objectName: "developer_overlay"
-        visible: root.tester
-        z: 1000
     }
 }

@@ -4,16 +4,22 @@ import Halvex.Engine
 import Halvex.Core
 import Halvex.Ui
 import Halvex.Shell
+import Halvex.App
 
 // The main scene: the shell with its login screen, account window and name
-// form, the main menu over the lobby screen, the message popup and the toast.
+// form, the main menu over the lobby screen, the message popup, the toast and
+// the debug log; for testers, their tools on top.
 Item {
     id: scene
     objectName: "1_scene_main"
     width: 1280
     height: 720
 
-    UIManager { objectName: "ui_manager" }
+    UIManager {
+        objectName: "ui_manager"
+        uiLogView: logView
+        debugModeToggle: testerTools.debugSwitch
+    }
 
     // The lobby screen beneath the main menu; its game tiles come with the lobby list.
     UIAnimation {
@@ -80,6 +86,14 @@ Item {
 
     UIToastView {}
 
+    // The debug log over the screens and their popups; it shows only while
+    // the stored debug switch is on.
+    Canvas {
+        anchors.fill: parent
+        sortingOrder: 130
+        UILogViewPanel { id: logView }
+    }
+
     // Covers the screen while a lost connection is recovered.
     Canvas {
         id: reconnecting
@@ -118,6 +132,17 @@ Item {
         sortingOrder: 150
         visible: false
         MouseArea { anchors.fill: parent }
+    }
+
+    // The testers' tools: over the popups, under the debug log that they open.
+    Canvas {
+        anchors.fill: parent
+        sortingOrder: 125
+        visible: TesterMode.tester
+        TesterTools {
+            id: testerTools
+            anchors.fill: parent
+        }
     }
 
     ZODIR {

@@ -3,8 +3,8 @@ import Halvex.Engine
 import Halvex.Ui
 import Halvex.Net
 
-// The tester's overlay in the top-left corner: frame time, frame rate and the
-// connection's state in red, and the two buttons that work the connection.
+// The tester's overlay: frame time, frame rate and the connection's state in
+// red, and the two buttons that work the connection. The scene places it.
 Item {
     id: root
     width: 200
@@ -18,6 +18,8 @@ Item {
         // A fiftieth of the screen's height.
         fontSize: Math.max(14, Math.floor((root.Window.height > 0 ? root.Window.height : 720) / 50))
         color: "red"
+        // A dark edge keeps the red legible on the red lacquer of the screens.
+        outlineColor: "#100404"
     }
     Button {
         id: connectButton

@@ -2,7 +2,7 @@ import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 
-// The diagnostic log: a round control at the lower left opens a panel that
+// The diagnostic log: a round control at the left opens a panel that
 // slides in from the left with the newest lines on top, errors in red.
 // The whole of it shows only while the debug switch is on.
 UIAnimation {
@@ -17,7 +17,8 @@ UIAnimation {
         id: open
         objectName: "log_open"
         x: Theme.screenMargin
-        y: root.height - height - Theme.screenMargin
+        // Above the bottom bars and the hotline of the screens beneath.
+        y: root.height - height - 200
         source: "qrc:/qt/qml/Halvex/Ui/art/icon-log.svg"
         onTapped: log.Show()
     }

@@ -1,0 +1,66 @@
+#include "gameTestManager.h"
+
+#include "CoinBurst.h"
+#include "Engine.h"
+#include "Space.h"
+#include "bundles/AssetBundleData.h"
+#include "pool/ObjectPool.h"
+#include "widgets/Picture.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+
+gameTestManager::gameTestManager(QQuickItem* parent) : Component(parent) {}
+
+gameTestManager::~gameTestManager() = default;
+
+QString gameTestManager::cardSprite(int rank, int suit) { return QStringLiteral("card_%1_%2").arg(rank).arg(suit); }
+
+void gameTestManager::created() { m_coins = std::make_unique<ObjectPool>(engine(), coinEffect, this); }
+
+void gameTestManager::destroying() { m_coins.reset(); }
+
+void gameTestManager::activated()
+{
+    whileActive(fire->clicked, [this] { FireCoins(); });
+    whileActive(jump->clicked, [this] { DealCard(); });
+}
+
+void gameTestManager::FireCoins()
+{
+    const QPointF origin = Space::toCanvas({0, 0});
+    const QPointF target = mapToScene(Space::toCanvas(coinTarget));
+    for (int i = 0; i < coinsPerFire; ++i) {
+        CoinBurst* burst = CoinBurst::take(*m_coins, this);
+        if (!burst) {
+            qCWarning(lcApp) << "the coin effect has no coin burst";
+            return;
+        }
+        QQuickItem* object = burst->parentItem();
+        object->setPosition(origin);
+        burst->SetDestination(target);
+    }
+}
+
+Picture* gameTestManager::DealCard()
+{
+    // The art has suits 0 to 3 (spades, clubs, diamonds, hearts).
+    const int rank = m_random.bounded(1, 14);
+    const int suit = m_random.bounded(0, 4);
+    const AssetBundleData<SpriteAsset> face(QLatin1String(cardBundle), cardSprite(rank, suit));
+    if (!face.data) {
+        qCWarning(lcApp).noquote() << "no card picture" << face.name;
+        return nullptr;
+    }
+    auto* card = qobject_cast<Picture*>(engine().instantiate(*cardTemplate, this));
+    if (!card) {
+        qCWarning(lcApp) << "the card template is not a picture";
+        return nullptr;
+    }
+    const QPointF world{(m_random.generateDouble() * 2 - 1) * cardSpread, (m_random.generateDouble() * 2 - 1) * cardSpread};
+    const QPointF centre = Space::toCanvas(world);
+    card->setPosition(centre - QPointF(card->width() / 2, card->height() / 2));
+    card->setSource(face.data.url);
+    return card;
+}
