@@ -34,8 +34,11 @@ class AppFixture : public ::testing::Test {
 protected:
     static constexpr quint8 authCode = 1;
 
-    AppFixture()
-        : site({.dataDir = portalDir.filePath(QStringLiteral("portal")), .bundleFolder = HALVEX_CONTENT_BUNDLES})
+    /// A tester's portal writes a settings file that names a tester.
+    explicit AppFixture(bool tester = false)
+        : site({.dataDir = portalDir.filePath(QStringLiteral("portal")),
+                .tester = tester,
+                .bundleFolder = HALVEX_CONTENT_BUNDLES})
     {
     }
 
