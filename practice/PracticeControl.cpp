@@ -54,5 +54,11 @@ QString PracticeControl::perform(const QString& line)
         return m_portal.lobby().sendMoney(username, change) ? QStringLiteral("ok")
                                                             : QStringLiteral("fail: that player is not connected");
     }
-    return QStringLiteral("fail: no command ") + command + QStringLiteral("; there are notify and money");
+    if (command == QLatin1String("drop")) {
+        if (!rest.isEmpty())
+            return QStringLiteral("fail: drop takes nothing");
+        m_portal.game().closeConnections();
+        return QStringLiteral("ok");
+    }
+    return QStringLiteral("fail: no command ") + command + QStringLiteral("; there are notify, money and drop");
 }
