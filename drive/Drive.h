@@ -14,6 +14,9 @@ class Drive {
 public:
     /// No step waits longer than this for what it needs.
     static constexpr Seconds stepLimit{10.0};
+    /// A `see` or `gone` may be told to wait longer, up to this, for what comes
+    /// on a portal's own timing (a keep-alive that fails half a minute later).
+    static constexpr Seconds longestStepLimit{120.0};
 
     Drive(QQuickWindow& window, Waiter& waiter)
         : m_window(window), m_waiter(waiter), m_screen(window), m_pointer(window, waiter)

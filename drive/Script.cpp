@@ -63,6 +63,11 @@ constexpr std::array shapeRules{
               "a number of seconds"},
     ShapeRule{[](const Words& w) { return w.size() == 1 && w[0].kind != Word::Kind::Name && !w[0].text.isEmpty(); },
               "one file name"},
+    ShapeRule{[](const Words& w) {
+                  return !w.empty() && w.size() <= 2 && isTarget(w[0])
+                      && (w.size() == 1 || (w[1].kind == Word::Kind::Bare && Script::seconds(w[1].text).has_value()));
+              },
+              "a \"text\" or #name, then at most how many seconds to wait"},
 };
 
 }  // namespace

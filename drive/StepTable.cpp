@@ -86,22 +86,41 @@ Answer drag(Drive& drive, const Step& step)
     return Answer::success();
 }
 
+// How long a `see` or `gone` waits: the usual limit, or the longer one its line names.
+std::optional<Seconds> limitOf(const Step& step, QString& why)
+{
+    if (step.words.size() < 2)
+        return Drive::stepLimit;
+    const double seconds = *Script::seconds(step.words[1].text);
+    if (seconds < 0 || seconds > Drive::longestStepLimit.count()) {
+        why = QStringLiteral("a step waits from 0 to %1 s").arg(Drive::longestStepLimit.count());
+        return std::nullopt;
+    }
+    return Seconds(seconds);
+}
+
 Answer see(Drive& drive, const Step& step)
 {
+    QString why;
+    const auto limit = limitOf(step, why);
+    if (!limit)
+        return Answer::failure(why);
     const Target target = step.target();
-    const bool shown = drive.waiter().waitUntil([&] { return !drive.screen().shown(target).empty(); },
-                                                  Drive::stepLimit);
+    const bool shown = drive.waiter().waitUntil([&] { return !drive.screen().shown(target).empty(); }, *limit);
     return shown ? Answer::success()
-                 : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is not shown")));
+                 : Answer::failure(QStringLiteral("%1 is not shown after %2 s").arg(target.spelled()).arg(limit->count()));
 }
 
 Answer gone(Drive& drive, const Step& step)
 {
+    QString why;
+    const auto limit = limitOf(step, why);
+    if (!limit)
+        return Answer::failure(why);
     const Target target = step.target();
-    const bool hidden = drive.waiter().waitUntil([&] { return drive.screen().shown(target).empty(); },
-                                                   Drive::stepLimit);
+    const bool hidden = drive.waiter().waitUntil([&] { return drive.screen().shown(target).empty(); }, *limit);
     return hidden ? Answer::success()
-                  : Answer::failure(afterTheLimit(target.spelled() + QStringLiteral(" is still shown")));
+                  : Answer::failure(QStringLiteral("%1 is still shown after %2 s").arg(target.spelled()).arg(limit->count()));
 }
 
 Answer wait(Drive& drive, const Step& step)
@@ -139,8 +158,8 @@ constexpr std::array steps{
     StepKind{QLatin1String("tap"), Shape::Target, tap},
     StepKind{QLatin1String("type"), Shape::TargetAndText, type},
     StepKind{QLatin1String("drag"), Shape::TargetAndText, drag},
-    StepKind{QLatin1String("see"), Shape::Target, see},
-    StepKind{QLatin1String("gone"), Shape::Target, gone},
+    StepKind{QLatin1String("see"), Shape::TargetAndLongestWait, see},
+    StepKind{QLatin1String("gone"), Shape::TargetAndLongestWait, gone},
     StepKind{QLatin1String("wait"), Shape::Seconds, wait},
     StepKind{QLatin1String("back"), Shape::Nothing, back},
     StepKind{QLatin1String("shot"), Shape::Path, shot},
