@@ -1,47 +1,12 @@
 #pragma once
-#include "Component.h"
-#include "Engine.h"
+#include "SingletonComponent.h"
 
-#include <QLoggingCategory>
-#include <QPointer>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSingleton)
-
-/// A scene component of which one exists while its scene is loaded, reached
-/// through instance(). The first to be created registers itself; a second one
-/// destroys itself and reports it, and the first keeps working. A destroyed
-/// instance reads as none, so the same component of a scene loaded again registers.
-///
-/// Derived classes do their creation work in awake(), which only the registered
-/// instance receives, in place of created().
+/// A singleton component and its instance slot in one base, for a class that
+/// QML only creates and never lints, such as a test's. A scene type of a QML
+/// module names SingletonComponent first instead: moc records this template
+/// as the superclass, which the QML tools cannot find.
 template <typename T>
-class SingletonBehaviour : public Component {
+class SingletonBehaviour : public SingletonComponent, public SingletonInstance<T> {
 public:
-    using Component::Component;
-
-    static T* instance()
-    {
-        T* registered = s_instance.data();
-        return registered && registered->life().alive() ? registered : nullptr;
-    }
-    static void setInstance(T* component) { s_instance = component; }
-
-protected:
-    virtual void awake() {}
-
-    void created() final
-    {
-        T* registered = instance();
-        if (registered && registered != this) {
-            qCCritical(lcSingleton).noquote()
-                << "An instance of this singleton already exists." << metaObject()->className();
-            engine().destroy(this);
-            return;
-        }
-        s_instance = static_cast<T*>(this);
-        awake();
-    }
-
-private:
-    static inline QPointer<T> s_instance;
+    using SingletonComponent::SingletonComponent;
 };

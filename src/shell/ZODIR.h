@@ -6,7 +6,7 @@
 #include "PopupViewModel.h"
 #include "ShellSettings.h"
 #include "ShellState.h"
-#include "SingletonBehaviour.h"
+#include "SingletonComponent.h"
 #include "UIAnimation.h"
 #include "UIToast.h"
 #include "Wallet.h"
@@ -31,7 +31,7 @@ class SettingsStore;
 /// settings, and the moves between the login screen, the main menu and the
 /// lobby screens. One exists while the main scene is loaded; most of its
 /// state is static and outlives it.
-class ZODIR : public SingletonBehaviour<ZODIR>, public ShellState, public SessionState {
+class ZODIR : public SingletonComponent, public SingletonInstance<ZODIR>, public ShellState, public SessionState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(UIAnimation* loginCanvas MEMBER LoginCanvas REQUIRED)
@@ -78,7 +78,7 @@ public:
     /// The shell's stored settings over the wired store.
     static ShellSettings settings() { return ShellSettings(services().settings); }
 
-    using SingletonBehaviour::SingletonBehaviour;
+    using SingletonComponent::SingletonComponent;
 
     // The shown panels by kind; the last entry of the navigation list is the top of the back stack.
     static inline PanelMap listNavigation;

@@ -1,6 +1,6 @@
 #pragma once
 #include "Routine.h"
-#include "SingletonBehaviour.h"
+#include "SingletonComponent.h"
 #include "UIAnimation.h"
 
 #include <QString>
@@ -8,13 +8,13 @@
 /// Reports failed HTTP calls to the log service that the remote configuration
 /// names, when that configuration switches it on. It also carries a small
 /// tester panel with a way back to the developer configuration screen.
-class HandleMessageLog : public SingletonBehaviour<HandleMessageLog> {
+class HandleMessageLog : public SingletonComponent, public SingletonInstance<HandleMessageLog> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(UIAnimation* animation MEMBER animation REQUIRED)
 
 public:
-    using SingletonBehaviour::SingletonBehaviour;
+    using SingletonComponent::SingletonComponent;
 
     /// The log service; empty until the banner list has been read.
     static inline QString URL;

@@ -1,5 +1,5 @@
 #pragma once
-#include "SingletonBehaviour.h"
+#include "SingletonComponent.h"
 
 #include <QPointer>
 #include <functional>
@@ -7,13 +7,13 @@
 /// Decides, when the API token has arrived, whether the login screen is shown:
 /// only when no account name and no social-network id are stored. Either way
 /// the shell goes to its home state and the home screen fades in.
-class LoginUserValidator : public SingletonBehaviour<LoginUserValidator> {
+class LoginUserValidator : public SingletonComponent, public SingletonInstance<LoginUserValidator> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Component* fadeIn MEMBER fadeIn)
 
 public:
-    using SingletonBehaviour::SingletonBehaviour;
+    using SingletonComponent::SingletonComponent;
 
     void CheckLastLogin();
     void EnableCanvasLoadingAndGoToHome(bool isShowLoginCanvas);

@@ -1,5 +1,5 @@
 #pragma once
-#include "SingletonBehaviour.h"
+#include "SingletonComponent.h"
 #include "UISlider.h"
 #include "widgets/Label.h"
 
@@ -13,7 +13,7 @@ inline const QString splashLoadingText = QStringLiteral("Vui lòng chờ giây l
 /// target `process` and then running a follow-up. The event-banner download
 /// of the main screen raises the target after each picture and runs it again
 /// with a status text. Each run goes on from where the bar stands.
-class UISplash : public SingletonBehaviour<UISplash> {
+class UISplash : public SingletonComponent, public SingletonInstance<UISplash> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString sceneName MEMBER sceneName)
@@ -25,7 +25,7 @@ public:
     using Action = std::function<void()>;
     static constexpr double stepPerFrame = 2;
 
-    using SingletonBehaviour::SingletonBehaviour;
+    using SingletonComponent::SingletonComponent;
 
     /// Runs the bar towards `process` with `status` in the status label, then `action` (may be empty).
     void Start(const QString& status, Action action = {});

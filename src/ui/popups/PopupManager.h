@@ -1,7 +1,7 @@
 #pragma once
 #include "BasePopup.h"
 #include "PopupObject.h"
-#include "SingletonBehaviour.h"
+#include "SingletonComponent.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,13 +16,13 @@ namespace Popups {
 ///
 /// Every caller does the same three things: GetPopupByName(), hand the popup
 /// its view model (its own Setup), Display().
-class PopupManager : public SingletonBehaviour<PopupManager> {
+class PopupManager : public SingletonComponent, public SingletonInstance<PopupManager> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<PopupObject> popups READ popups)
 
 public:
-    using SingletonBehaviour::SingletonBehaviour;
+    using SingletonComponent::SingletonComponent;
 
     QQmlListProperty<PopupObject> popups() { return {this, &m_popupObjList}; }
 

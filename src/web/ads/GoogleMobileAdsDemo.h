@@ -1,7 +1,7 @@
 #pragma once
 #include "ReplyRecords.h"
 #include "RewardedAds.h"
-#include "SingletonBehaviour.h"
+#include "SingletonComponent.h"
 #include "widgets/Label.h"
 #include "widgets/Picture.h"
 
@@ -20,7 +20,7 @@ class SettingsStore;
 /// for a transaction before each showing, claims the reward with it when the
 /// service says the player earned it, and then shows a cool-down. The coins
 /// themselves are the server's to grant.
-class GoogleMobileAdsDemo : public SingletonBehaviour<GoogleMobileAdsDemo> {
+class GoogleMobileAdsDemo : public SingletonComponent, public SingletonInstance<GoogleMobileAdsDemo> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float speed MEMBER speed)
@@ -46,7 +46,7 @@ public:
     static constexpr double noClaim = 100000;
     static constexpr double ticksPerSecond = 1e7;
 
-    using SingletonBehaviour::SingletonBehaviour;
+    using SingletonComponent::SingletonComponent;
     ~GoogleMobileAdsDemo() override;
 
     /// The player asks for a video.

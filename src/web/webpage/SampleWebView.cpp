@@ -21,7 +21,7 @@ void SampleWebView::setServices(Services services) { s_services = std::move(serv
 
 const SampleWebView::Services& SampleWebView::services() { return s_services; }
 
-SampleWebView::SampleWebView(QQuickItem* parent) : SingletonBehaviour(parent) {}
+SampleWebView::SampleWebView(QQuickItem* parent) : SingletonComponent(parent) {}
 
 SampleWebView::~SampleWebView() = default;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "SingletonBehaviour.h"
+#include "SingletonComponent.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -13,7 +13,7 @@ class WebView;
 /// name ("huongdan.html"), whose page, script and picture are copied to the
 /// data folder and shown from there. The native view is made when a page
 /// opens and goes when it closes.
-class SampleWebView : public SingletonBehaviour<SampleWebView> {
+class SampleWebView : public SingletonComponent, public SingletonInstance<SampleWebView> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* rectCanvas MEMBER rectCanvas REQUIRED)

@@ -1,3 +1,0 @@
-#include "SingletonBehaviour.h"
-
-Q_LOGGING_CATEGORY(lcSingleton, "halvex.singleton")
