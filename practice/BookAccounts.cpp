@@ -41,12 +41,8 @@ DeviceAccount BookAccounts::makeDeviceAccount(const QString& deviceUuid, const Q
 PortalAccounts::Registration BookAccounts::registerAccount(const QString& username, const QString& password,
                                                            const QString& mobile, const QString& email)
 {
-    if (!goodName(username))
-        return Registration::BadName;
-    if (password.size() < shortestPassword)
-        return Registration::PasswordTooShort;
-    if (exists(username))
-        return Registration::NameTaken;
+    if (const auto refused = refusal(username, password))
+        return *refused;
     if (m_profiles.mobileTaken(mobile))
         return Registration::MobileTaken;
     const auto account = m_book.create(username, password, username, startingGold);

@@ -1,5 +1,7 @@
 #include "FrameParseBench.h"
 
+#include "Measure.h"
+
 #include "FrameParser.h"
 
 #include <QElapsedTimer>
@@ -38,34 +40,20 @@ private:
 
 constexpr int runs = 15;
 
-template <typename Fn>
-double medianMicros(Fn&& fn)
-{
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        fn();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 void compare(const char* name, const QByteArray& stream, qsizetype expectedFrames)
 {
     QByteArray copy(stream.size(), Qt::Uninitialized);
-    const double bare = medianMicros([&] {
+    const double bare = Measure::medianMicros([&] {
         for (qsizetype at = 0; at < stream.size(); at += chunkSize)
             std::memcpy(copy.data() + at, stream.constData() + at, std::min(chunkSize, stream.size() - at));
-    });
+    }, runs);
     // One parser for every run, as the client keeps one: its buffer is warm after the first.
     Counter counter;
     FrameParser parser(counter);
-    const double parsed = medianMicros([&] {
+    const double parsed = Measure::medianMicros([&] {
         for (qsizetype at = 0; at < stream.size(); at += chunkSize)
             parser.feed(QByteArrayView(stream).sliced(at, std::min(chunkSize, stream.size() - at)));
-    });
+    }, runs);
     const bool complete = counter.frames == expectedFrames * runs && parser.buffered() == 0;
     std::printf("%-26s %8lld B in 1 KiB chunks  memcpy %8.1f us  frames %8.1f us  ratio %.2f%s\n", name,
                 static_cast<long long>(stream.size()), bare, parsed, parsed / bare,

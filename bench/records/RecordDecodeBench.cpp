@@ -1,5 +1,7 @@
 #include "RecordDecodeBench.h"
 
+#include "Measure.h"
+
 #include "records/Json.h"
 #include "records/LobbyRecords.h"
 
@@ -37,27 +39,12 @@ QByteArray lobbyList()
     return R"({"lobbies": [)" + lobbies + "]}";
 }
 
-template <typename Fn>
-double medianMicros(Fn&& fn, int runs = 15, int repeat = 200)
-{
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < repeat; ++i)
-            fn();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0 / repeat);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 template <typename Decode>
 void compare(const char* name, const QByteArray& bytes, Decode decode)
 {
     volatile qsizetype sink = 0;
-    const double bare = medianMicros([&] { sink = sink + QJsonDocument::fromJson(bytes).object().size(); });
-    const double records = medianMicros([&] { sink = sink + decode(bytes); });
+    const double bare = Measure::medianMicros([&] { sink = sink + QJsonDocument::fromJson(bytes).object().size(); }, 15, 200);
+    const double records = Measure::medianMicros([&] { sink = sink + decode(bytes); }, 15, 200);
     std::printf("%-28s %6lld B  json %8.1f us  records %8.1f us  ratio %.2f\n", name,
                 static_cast<long long>(bytes.size()), bare, records, records / bare);
 }

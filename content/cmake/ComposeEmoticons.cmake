@@ -24,6 +24,24 @@ function(controller name fps order)
   file(WRITE "${OUT}/emo_${name}.controller" "{\"fps\": ${fps}, \"loop\": true, \"frames\": [${frames}]}\n")
 endfunction()
 
+# One frame a value: the comma-separated parts of each of `values` replace
+# @1@, @2@ … in the frame's text.
+function(frames name values)
+  string(JOIN "" body ${ARGN})
+  set(index 0)
+  foreach(value IN LISTS values)
+    string(REPLACE "," ";" parts "${value}")
+    set(text "${body}")
+    set(n 1)
+    foreach(part IN LISTS parts)
+      string(REPLACE "@${n}@" "${part}" text "${text}")
+      math(EXPR n "${n} + 1")
+    endforeach()
+    frame(${name} ${index} "${text}")
+    math(EXPR index "${index} + 1")
+  endforeach()
+endfunction()
+
 set(face "<use xlink:href=\"#face\"/>\n")
 set(blush "<use xlink:href=\"#blush\"/>\n")
 
@@ -40,41 +58,23 @@ frame(haha 2 "<g transform=\"translate(0 -2) rotate(6)\">${laugh}</g>\n")
 controller(haha 8 "0;1;0;2")
 
 # In love: the heart eyes beat.
-set(scale_of_frame "0.85;1.12")
-foreach(index RANGE 1)
-  list(GET scale_of_frame ${index} scale)
-  frame(yeu ${index} "${face}<use xlink:href=\"#heart\" transform=\"translate(-13 -8) scale(${scale} ${scale})\"/>\n"
-    "<use xlink:href=\"#heart\" transform=\"translate(13 -8) scale(${scale} ${scale})\"/>\n<use xlink:href=\"#mouth-smile\"/>\n${blush}")
-endforeach()
+frames(yeu "0.85;1.12" "${face}<use xlink:href=\"#heart\" transform=\"translate(-13 -8) scale(@1@ @1@)\"/>\n"
+  "<use xlink:href=\"#heart\" transform=\"translate(13 -8) scale(@1@ @1@)\"/>\n<use xlink:href=\"#mouth-smile\"/>\n${blush}")
 controller(yeu 4 "0;1")
 
 # Cries: the tears run down.
-set(y_of_frame "4;11;18")
-foreach(index RANGE 2)
-  list(GET y_of_frame ${index} y)
-  frame(khoc ${index} "${face}<use xlink:href=\"#eyes-sad\"/>\n<use xlink:href=\"#mouth-sad\"/>\n"
-    "<use xlink:href=\"#tear\" transform=\"translate(-14 ${y}) scale(0.8 0.8)\"/>\n<use xlink:href=\"#tear\" transform=\"translate(14 ${y}) scale(0.8 0.8)\"/>\n")
-endforeach()
+frames(khoc "4;11;18" "${face}<use xlink:href=\"#eyes-sad\"/>\n<use xlink:href=\"#mouth-sad\"/>\n"
+  "<use xlink:href=\"#tear\" transform=\"translate(-14 @1@) scale(0.8 0.8)\"/>\n<use xlink:href=\"#tear\" transform=\"translate(14 @1@) scale(0.8 0.8)\"/>\n")
 controller(khoc 6 "0;1;2")
 
 # Angry: red in the face, shaking, the vein throbbing.
-set(dx_of_frame "-1.5;1.5")
-set(scale_of_frame "1;1.3")
-foreach(index RANGE 1)
-  list(GET dx_of_frame ${index} dx)
-  list(GET scale_of_frame ${index} scale)
-  frame(gian ${index} "<g transform=\"translate(${dx} 0)\"><use xlink:href=\"#face-red\"/><use xlink:href=\"#eyes-angry\"/><use xlink:href=\"#mouth-snarl\"/>"
-    "<use xlink:href=\"#vein\" transform=\"translate(23 -24) scale(${scale} ${scale})\"/></g>\n")
-endforeach()
+frames(gian "-1.5,1;1.5,1.3" "<g transform=\"translate(@1@ 0)\"><use xlink:href=\"#face-red\"/><use xlink:href=\"#eyes-angry\"/><use xlink:href=\"#mouth-snarl\"/>"
+  "<use xlink:href=\"#vein\" transform=\"translate(23 -24) scale(@2@ @2@)\"/></g>\n")
 controller(gian 10 "0;1")
 
 # Cool: a glint runs across the glasses.
-set(x_of_frame "-20;0;20")
-foreach(index RANGE 2)
-  list(GET x_of_frame ${index} x)
-  frame(ngau ${index} "${face}<use xlink:href=\"#glasses\"/>\n<use xlink:href=\"#mouth-smile\"/>\n"
-    "<use xlink:href=\"#glint\" transform=\"translate(${x} -8)\"/>\n")
-endforeach()
+frames(ngau "-20;0;20" "${face}<use xlink:href=\"#glasses\"/>\n<use xlink:href=\"#mouth-smile\"/>\n"
+  "<use xlink:href=\"#glint\" transform=\"translate(@1@ -8)\"/>\n")
 frame(ngau 3 "${face}<use xlink:href=\"#glasses\"/>\n<use xlink:href=\"#mouth-smile\"/>\n")
 controller(ngau 6 "3;3;3;0;1;2")
 

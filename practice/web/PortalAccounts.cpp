@@ -29,6 +29,18 @@ bool PortalAccounts::goodName(const QString& username)
     return pattern.match(username).hasMatch();
 }
 
+std::optional<PortalAccounts::Registration> PortalAccounts::refusal(const QString& username,
+                                                                  const QString& password) const
+{
+    if (!goodName(username))
+        return Registration::BadName;
+    if (password.size() < shortestPassword)
+        return Registration::PasswordTooShort;
+    if (exists(username))
+        return Registration::NameTaken;
+    return std::nullopt;
+}
+
 QString PortalAccounts::freshDeviceName()
 {
     return QStringLiteral("hx") + randomText(8, QLatin1String("0123456789"));
@@ -75,12 +87,8 @@ DeviceAccount MemoryAccounts::makeDeviceAccount(const QString& deviceUuid, const
 PortalAccounts::Registration MemoryAccounts::registerAccount(const QString& username, const QString& password,
                                                              const QString& mobile, const QString& email)
 {
-    if (!goodName(username))
-        return Registration::BadName;
-    if (password.size() < shortestPassword)
-        return Registration::PasswordTooShort;
-    if (exists(username))
-        return Registration::NameTaken;
+    if (const auto refused = refusal(username, password))
+        return *refused;
     if (!mobile.isEmpty())
         for (const Account& other : std::as_const(m_accounts))
             if (other.mobile == mobile)

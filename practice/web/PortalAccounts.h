@@ -38,6 +38,9 @@ protected:
     static bool goodName(const QString& username);
     static QString freshDeviceName();
     static QString freshDevicePassword();
+    /// Why a registration is refused before its mobile number is looked at: a bad
+    /// name, a short password or a taken name; none when it may go on.
+    std::optional<Registration> refusal(const QString& username, const QString& password) const;
 };
 
 /// Accounts held in memory for one run. Passwords of registered accounts are

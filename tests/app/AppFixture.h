@@ -1,4 +1,5 @@
 #pragma once
+#include "Settle.h"
 #include "App.h"
 #include "CachingPlayerPrefs.h"
 #include "CredentialStore.h"
@@ -86,15 +87,7 @@ protected:
     /// Frames pass while real sockets answer, until `ready` holds; false after 20 s of real time.
     bool settle(const std::function<bool()>& ready, int milliseconds = 20000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!ready()) {
-            if (timer.hasExpired(milliseconds))
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            app->stepper()->step();
-        }
-        return true;
+        return settleFrames([this] { app->stepper()->step(); }, ready, milliseconds);
     }
     /// `seconds` of app time, with the sockets given their moments.
     void idle(Seconds seconds)

@@ -14,6 +14,7 @@
 #include "UIToast.h"
 #include "PracticeWebPortal.h"
 #include "SceneFixture.h"
+#include "Settle.h"
 #include "Scheduler.h"
 #include "SettingsStore.h"
 #include "ShellState.h"
@@ -183,15 +184,7 @@ Item {
     /// `milliseconds` of real time.
     bool settle(const std::function<bool()>& ready, int milliseconds = 20000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!ready()) {
-            if (timer.hasExpired(milliseconds))
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            step();
-        }
-        return true;
+        return settleFrames([this] { step(); }, ready, milliseconds);
     }
     /// Stepped time passes while real sockets get `milliseconds` to answer.
     void idle(Seconds stepped, int milliseconds = 200)

@@ -94,38 +94,11 @@ private:
     QJsonValue m_slot;
 };
 
-// A JSON string: quotes, backslashes and control characters escaped, the rest as UTF-8.
-QByteArray quoted(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    QByteArray out;
-    out.reserve(utf8.size() + 2);
-    out += '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            static constexpr char hex[] = "0123456789abcdef";
-            switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += "\\u00"; out += hex[byte >> 4]; out += hex[byte & 0xf];
-            }
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-    return out;
-}
 
 QByteArray scalar(const QJsonValue& value)
 {
     if (value.isString())
-        return quoted(value.toString());
+        return Json::quoted(value.toString());
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
@@ -141,7 +114,7 @@ public:
     void field(const char* key, qint64& value) override { put(key, QByteArray::number(value)); }
     void field(const char* key, float& value) override { real(key, value, 9); }
     void field(const char* key, double& value) override { real(key, value, QLocale::FloatingPointShortest); }
-    void field(const char* key, QString& value) override { put(key, value.isNull() ? "null" : quoted(value)); }
+    void field(const char* key, QString& value) override { put(key, value.isNull() ? "null" : Json::quoted(value)); }
     void field(const char* key, QJsonValue& value) override
     {
         if (value.isObject())
@@ -244,4 +217,31 @@ QByteArray Json::write(RecordRef record)
     Writer writer;
     writer.field(nullptr, record);
     return writer.take();
+}
+
+QByteArray Json::quoted(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size() + 2);
+    out += '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static constexpr char hex[] = "0123456789abcdef";
+            switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += "\\u00"; out += hex[byte >> 4]; out += hex[byte & 0xf];
+            }
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
 }

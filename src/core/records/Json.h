@@ -14,6 +14,8 @@ namespace Json {
 bool readInto(const QByteArray& json, RecordRef record);
 void readInto(const QJsonValue& json, RecordRef record);
 QByteArray write(RecordRef record);
+/// `text` as a JSON string: quotes, backslashes and control characters escaped, the rest as UTF-8.
+QByteArray quoted(const QString& text);
 
 template <Record R>
 R read(const QByteArray& json)

@@ -115,3 +115,13 @@ void ObjectPool::prune()
     std::erase_if(m_idle, [](const auto& item) { return !item; });
     std::erase_if(m_made, [](const auto& item) { return !item; });
 }
+
+void ObjectPool::giveBack(ObjectPool* pool, QQuickItem* item)
+{
+    if (!item)
+        return;
+    if (pool && pool->owns(item))
+        pool->release(item);
+    else
+        item->setVisible(false);
+}

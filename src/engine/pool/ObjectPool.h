@@ -30,6 +30,9 @@ public:
 
     /// Takes `item` back. An object of another pool, or one already back, is left alone.
     void release(QQuickItem* item);
+    /// What a pooled effect does when it is over: `item` goes back to `pool` if
+    /// it came from there, and is hidden otherwise (one placed in a scene by hand).
+    static void giveBack(ObjectPool* pool, QQuickItem* item);
 
     /// Makes objects ahead of need until `count` are idle.
     void prewarm(int count);

@@ -10,6 +10,16 @@
 namespace GameCodes {
 Q_NAMESPACE
 
+// The two plate tables (Xóc Đĩa and Bầu Cua) share every action and notice code.
+#define PLATE_TABLE_ACTIONS                                                                                            \
+    USER_SET_BET = 214, USER_CLEAR_BET = 219, USER_SIT_DOWN = 224, USER_TAKE_OWNER = 225, USER_PASS_OWNER = 226,     \
+    OWNER_SELL_POT = 227, USER_BUY_POT = 228, OWNER_TAKE_ALL = 229, USER_STAND_UP = 230
+#define PLATE_TABLE_NOTICES                                                                                            \
+    END_MATCH = 10, START_MATCH = 6, NOTIFY_USER_SET_BET = 38, NOTIFY_USER_CLEAR_BET = 58, ROOM_STATE_CHANGED = 14,   \
+    NOTIFY_USER_SIT_CHANGED = 63, NOTIFY_USER_TAKE_OWNER = 64, NOTIFY_USER_PASS_OWNER = 65,                          \
+    NOTIFY_OWNER_SELL_POT = 66, NOTIFY_USER_BUY_POT = 67, NOTIFY_OWNER_TAKE_ALL = 68, NOTIFY_RETURN_BET = 69,        \
+    NOTIFY_USER_STAND_UP = 70
+
 enum class GameRequestTypesCode_TLMN : qint32 { PASS_TURN = 203, SUBMIT_TURN = 204 };
 Q_ENUM_NS(GameRequestTypesCode_TLMN)
 
@@ -49,30 +59,10 @@ Q_ENUM_NS(GameRequestTypesCode_LIENG)
 enum class GameRequestTypesCode_XIDACH : qint32 { SUBMIT_TURN = 204, XIDACH_USER_CHECK = 234 };
 Q_ENUM_NS(GameRequestTypesCode_XIDACH)
 
-enum class GameRequestTypesCode_XOCDIA : qint32 {
-    USER_SET_BET = 214,
-    USER_CLEAR_BET = 219,
-    USER_SIT_DOWN = 224,
-    USER_TAKE_OWNER = 225,
-    USER_PASS_OWNER = 226,
-    OWNER_SELL_POT = 227,
-    USER_BUY_POT = 228,
-    OWNER_TAKE_ALL = 229,
-    USER_STAND_UP = 230,
-};
+enum class GameRequestTypesCode_XOCDIA : qint32 { PLATE_TABLE_ACTIONS };
 Q_ENUM_NS(GameRequestTypesCode_XOCDIA)
 
-enum class GameRequestTypesCode_BAUCUA : qint32 {
-    USER_SET_BET = 214,
-    USER_CLEAR_BET = 219,
-    USER_SIT_DOWN = 224,
-    USER_TAKE_OWNER = 225,
-    USER_PASS_OWNER = 226,
-    OWNER_SELL_POT = 227,
-    USER_BUY_POT = 228,
-    OWNER_TAKE_ALL = 229,
-    USER_STAND_UP = 230,
-};
+enum class GameRequestTypesCode_BAUCUA : qint32 { PLATE_TABLE_ACTIONS };
 Q_ENUM_NS(GameRequestTypesCode_BAUCUA)
 
 enum class GameRequestTypesCode_SLOT : qint32 {
@@ -173,38 +163,10 @@ Q_ENUM_NS(GameNotifyTypesCode_POKER)
 enum class GameNotifyTypesCode_XIDACH : qint32 { NOTIFY_USER_CHECK_CARD = 74 };
 Q_ENUM_NS(GameNotifyTypesCode_XIDACH)
 
-enum class GameNotifyTypesCode_XOCDIA : qint32 {
-    END_MATCH = 10,
-    START_MATCH = 6,
-    NOTIFY_USER_SET_BET = 38,
-    NOTIFY_USER_CLEAR_BET = 58,
-    ROOM_STATE_CHANGED = 14,
-    NOTIFY_USER_SIT_CHANGED = 63,
-    NOTIFY_USER_TAKE_OWNER = 64,
-    NOTIFY_USER_PASS_OWNER = 65,
-    NOTIFY_OWNER_SELL_POT = 66,
-    NOTIFY_USER_BUY_POT = 67,
-    NOTIFY_OWNER_TAKE_ALL = 68,
-    NOTIFY_RETURN_BET = 69,
-    NOTIFY_USER_STAND_UP = 70,
-};
+enum class GameNotifyTypesCode_XOCDIA : qint32 { PLATE_TABLE_NOTICES };
 Q_ENUM_NS(GameNotifyTypesCode_XOCDIA)
 
-enum class GameNotifyTypesCode_BAUCUA : qint32 {
-    END_MATCH = 10,
-    START_MATCH = 6,
-    NOTIFY_USER_SET_BET = 38,
-    NOTIFY_USER_CLEAR_BET = 58,
-    ROOM_STATE_CHANGED = 14,
-    NOTIFY_USER_SIT_CHANGED = 63,
-    NOTIFY_USER_TAKE_OWNER = 64,
-    NOTIFY_USER_PASS_OWNER = 65,
-    NOTIFY_OWNER_SELL_POT = 66,
-    NOTIFY_USER_BUY_POT = 67,
-    NOTIFY_OWNER_TAKE_ALL = 68,
-    NOTIFY_RETURN_BET = 69,
-    NOTIFY_USER_STAND_UP = 70,
-};
+enum class GameNotifyTypesCode_BAUCUA : qint32 { PLATE_TABLE_NOTICES };
 Q_ENUM_NS(GameNotifyTypesCode_BAUCUA)
 
 enum class GameNotifyTypesCode_TAIXIU : qint32 { UPDATE_INFO = 1, START_MATCH = 2, END_MATCH = 3, UNSUBSCRIBE = 4 };
@@ -218,6 +180,8 @@ Q_ENUM_NS(GameWarpResponseResultCode_LIENG)
 
 enum class GameWarpResponseResultCode_XOCDIA : qint32 { ROOM_STARTED = 12, INVALID_CHIP = 15 };
 Q_ENUM_NS(GameWarpResponseResultCode_XOCDIA)
+#undef PLATE_TABLE_ACTIONS
+#undef PLATE_TABLE_NOTICES
 }  // namespace GameCodes
 
 using GameCodes::GameRequestTypesCode_TLMN;

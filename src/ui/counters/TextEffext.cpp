@@ -68,11 +68,5 @@ void TextEffext::SetData(const QString& str, double delay, double time)
 
 void TextEffext::finish()
 {
-    QQuickItem* object = parentItem();
-    if (!object)
-        return;
-    if (m_pool && m_pool->owns(object))
-        m_pool->release(object);
-    else
-        object->setVisible(false);
+    ObjectPool::giveBack(m_pool, parentItem());
 }

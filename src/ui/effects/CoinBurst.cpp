@@ -76,11 +76,5 @@ void CoinBurst::steer(double dt)
 
 void CoinBurst::recycle()
 {
-    QQuickItem* object = parentItem();
-    if (!object)
-        return;
-    if (m_pool && m_pool->owns(object))
-        m_pool->release(object);
-    else
-        object->setVisible(false);
+    ObjectPool::giveBack(m_pool, parentItem());
 }

@@ -17,14 +17,9 @@ void UISplash::LoadGameScene(const QString& status, const QString& name, Action 
 
 Routine UISplash::run(Action action)
 {
-    double value = loadingBar ? loadingBar->GetValue() : 0;
     process = std::min(process, 100.0);
-    while (value < process) {
+    for (SplashBarFill fill(loadingBar, process, stepPerFrame); fill.pending(); fill.advance())
         co_await nextFrame();
-        value += stepPerFrame;
-        if (loadingBar)
-            loadingBar->Loading(splashLoadingText, value);
-    }
     if (action)
         action();
 }

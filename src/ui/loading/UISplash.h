@@ -9,6 +9,30 @@
 /// The loading text of the splash bars, left of their percentage.
 inline const QString splashLoadingText = QStringLiteral("Vui lòng chờ giây lát...");
 
+/// A splash's loading bar on its way to `target`, `step` percent a frame from
+/// where it stands, shown with the waiting text; a bar that goes away ends nothing.
+class SplashBarFill {
+public:
+    SplashBarFill(QPointer<UISlider> bar, double target, double step)
+        : m_bar(std::move(bar)), m_value(m_bar ? m_bar->GetValue() : 0), m_target(target), m_step(step)
+    {
+    }
+    bool pending() const { return m_value < m_target; }
+    /// One frame's step.
+    void advance()
+    {
+        m_value += m_step;
+        if (m_bar)
+            m_bar->Loading(splashLoadingText, m_value);
+    }
+
+private:
+    QPointer<UISlider> m_bar;
+    double m_value;
+    double m_target;
+    double m_step;
+};
+
 /// A splash screen's loading bar, driven two percent a frame towards its
 /// target `process` and then running a follow-up. The event-banner download
 /// of the main screen raises the target after each picture and runs it again

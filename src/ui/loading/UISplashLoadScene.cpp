@@ -33,14 +33,9 @@ Routine UISplashLoadScene::load(QString name, Action action)
         co_return;
     }
     const SceneOperation operation = s_scenes->loadScene(name, false);
-    double value = loadingBar ? loadingBar->GetValue() : 0;
     process = std::min(process, 100.0);
-    while (value < process) {
+    for (SplashBarFill fill(loadingBar, process, stepPerFrame); fill.pending(); fill.advance())
         co_await nextFrame();
-        value += stepPerFrame;
-        if (loadingBar)
-            loadingBar->Loading(splashLoadingText, value);
-    }
     if (action)
         action();
     operation.setAllowSceneActivation(true);

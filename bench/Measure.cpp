@@ -1,0 +1,45 @@
+#include "Measure.h"
+
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+
+double Measure::median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QProcessEnvironment Measure::environment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (env.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty()) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (env.value(QStringLiteral("QT_QUICK_BACKEND")).isEmpty())
+            env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    }
+    return env;
+}
+
+std::optional<double> Measure::timeUntil(const QString& program, const QStringList& arguments, const QByteArray& mark,
+                                         const QProcessEnvironment& env, int limitMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    std::optional<double> ms;
+    while (!ms && process.waitForReadyRead(limitMs))
+        if (process.readAllStandardOutput().contains(mark))
+            ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (!process.waitForFinished(limitMs))
+        process.kill();
+    if (!ms)
+        std::fprintf(stderr, "%s gave no \"%s\": %s\n", qPrintable(program), mark.constData(),
+                     qPrintable(QString::fromLocal8Bit(process.readAllStandardError()).trimmed().right(400)));
+    return ms;
+}
