@@ -331,7 +331,12 @@ void OldWarpChannel::ChangeInfoiServer(const QString& address)
     prod_server = address;
     warp_host = address;
     httpRequest = httpRequestServer;
-    prod_port = config.portTcp.toInt();
+    // The server names its game port; the standard one stands while it names none that is usable.
+    bool isNumber = false;
+    const int port = config.portTcp.toInt(&isNumber);
+    prod_port = isNumber && port > 0 && port <= 65535 ? port : defaultGamePort;
+    if (!m_onTestServer)
+        warp_port = prod_port;
 }
 
 void OldWarpChannel::GetListEvent()
@@ -342,6 +347,7 @@ void OldWarpChannel::GetListEvent()
 
 void OldWarpChannel::SwichServerToTest(bool toggle)
 {
+    m_onTestServer = toggle;
     if (toggle) {
         // Plain HTTP: the transport refuses to send a secret on it except to loopback.
         httpRequest = QStringLiteral("http://") + warp_host + QStringLiteral(":8686/api/");
