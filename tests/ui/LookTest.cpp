@@ -97,6 +97,7 @@ TEST_F(LookTest, EachToastKindShowsItsIconInAnEggshellBubble)
 
 TEST_F(LookTest, TheLogPanelListsLinesWithErrorsInRed)
 {
+    run(0.5s);  // the panel has started, and hidden itself, before it is shown
     find<UIAnimation>("log_root")->Show();
     UILogView::Log("Kết nối tới máy chủ 10.0.0.2:8686");
     UILogView::Log("Đăng nhập: mã 0, 2.114 byte");
