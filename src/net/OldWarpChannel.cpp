@@ -130,7 +130,9 @@ void OldWarpChannel::socket_connect(Action onConnected)
         return;
     }
     if (!client_socket->isConnected()) {
-        const QString error = client_socket->error();
+        // A server that hangs up as soon as it accepts fails the connect like one that refuses.
+        const QString error = client_socket->hasEnded() ? QStringLiteral("the server closed the connection")
+                                                        : client_socket->error();
         if (!error.isEmpty()) {
             UILogView::Log(error, true);
             serverCloseSocket();
@@ -224,7 +226,7 @@ void OldWarpChannel::poll()
         WarpClient::wc->ResponseData(received);
     if (client_socket && client_socket->isConnected())
         return;
-    // The socket closed itself on a failed write.
+    // The server hung up, or the socket closed itself on a failed write (a half-open link).
     if (state() == WarpConnectionState::DISCONNECTED)
         return;
     qCInfo(lcChannel) << "DISCONNECT FROM IN GAME";

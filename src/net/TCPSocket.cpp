@@ -207,6 +207,8 @@ QString TCPSocket::error() const
     return m_state->m_Error;
 }
 
+bool TCPSocket::hasEnded() const { return m_state->ended; }
+
 bool TCPSocket::isConnected() const
 {
     if (!m_state->isConnected)

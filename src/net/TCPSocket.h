@@ -53,6 +53,8 @@ public:
     QString error() const;
     /// Connected, and neither closed nor hung up on with nothing left to take.
     bool isConnected() const;
+    /// The reader met the end of the stream or a socket error.
+    bool hasEnded() const;
 
 private:
     struct State;
