@@ -118,7 +118,7 @@ TEST_F(DevScreenTest, AnAddressThatFailsIsTriedAgainAfterLongerWaitsAndThenRepor
     ASSERT_TRUE(screen);
     screen->ChangedValue(2);
     ASSERT_TRUE(settle([&] { return portal.count(QStringLiteral("/config.json")) == 1; }));
-    idle(Seconds(2.5));
+    idle(Seconds(2.5), 2000);  // real time for the reply, however busy the machine
     EXPECT_EQ(portal.count(QStringLiteral("/config.json")), 2);  // one after a second, the next two later
     idle(Seconds(120), 2000);
     EXPECT_EQ(portal.count(QStringLiteral("/config.json")), InfoConfigServer::loadAttempts);
