@@ -133,10 +133,10 @@ FrameParser::Step FrameParser::parseAt(QByteArrayView bytes, qsizetype& length, 
     const quint8 kind = raw[0];
     const bool response = kind == quint8(WarpMessageTypeCode::RESPONSE);
     // What a refusal drops: this frame and every received byte behind it, none handed on before.
-    const qsizetype dropped = bytes.size() + after + m_later.size();
-    if (!response && kind != quint8(WarpMessageTypeCode::UPDATE)) {
+    const auto dropped = [&] { return bytes.size() + after + m_later.size(); };
+    if (!response && kind != quint8(WarpMessageTypeCode::UPDATE)) [[unlikely]] {
         qCWarning(lcFrames).noquote()
-            << QStringLiteral("a frame of unknown kind %1: %2 received bytes dropped").arg(kind).arg(dropped);
+            << QStringLiteral("a frame of unknown kind %1: %2 received bytes dropped").arg(kind).arg(dropped());
         dropAll();
         return Step::Stop;
     }
@@ -147,14 +147,14 @@ FrameParser::Step FrameParser::parseAt(QByteArrayView bytes, qsizetype& length, 
     const quint8 code = raw[1];
     const quint8 result = response ? raw[2] : 0;
     const quint32 announced = qFromBigEndian<quint32>(raw + header - 4);
-    if (announced > static_cast<quint64>(m_payloadLimit)) {
+    if (announced > static_cast<quint64>(m_payloadLimit)) [[unlikely]] {
         qCWarning(lcFrames).noquote()
             << QStringLiteral("a %1 with code %2 announces %3 payload bytes, over the limit of %4: %5 received bytes dropped")
                    .arg(response ? QStringLiteral("response") : QStringLiteral("notification"))
                    .arg(code)
                    .arg(announced)
                    .arg(m_payloadLimit)
-                   .arg(dropped);
+                   .arg(dropped());
         dropAll();
         length = -1;
         return Step::Stop;
@@ -168,7 +168,7 @@ FrameParser::Step FrameParser::parseAt(QByteArrayView bytes, qsizetype& length, 
         m_sink.response(code, result, payload);
     else
         m_sink.notification(code, payload);
-    if (resets != m_resets) {
+    if (resets != m_resets) [[unlikely]] {
         length = -1;
         return Step::Stop;
     }

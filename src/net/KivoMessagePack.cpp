@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QtEndian>
 #include <msgpack.hpp>
 
 namespace {
@@ -76,8 +77,37 @@ private:
 };
 }  // namespace
 
+namespace {
+/// The text of a payload that is exactly one string, read from its header
+/// alone; none for anything else, which the full parse then explains.
+std::optional<QByteArrayView> wholeString(QByteArrayView payLoad)
+{
+    if (payLoad.isEmpty())
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const uchar*>(payLoad.data());
+    const quint8 head = bytes[0];
+    qsizetype header = 1;
+    qsizetype length = 0;
+    if ((head & 0xE0) == 0xA0)
+        length = head & 0x1F;
+    else if (head == 0xD9 && payLoad.size() >= 2)
+        header = 2, length = bytes[1];
+    else if (head == 0xDA && payLoad.size() >= 3)
+        header = 3, length = qFromBigEndian<quint16>(bytes + 1);
+    else if (head == 0xDB && payLoad.size() >= 5)
+        header = 5, length = qsizetype(qFromBigEndian<quint32>(bytes + 1));
+    else
+        return std::nullopt;
+    if (header + length != payLoad.size())
+        return std::nullopt;
+    return payLoad.sliced(header);
+}
+}  // namespace
+
 std::optional<QByteArrayView> KivoMessagePack::unpackText(QByteArrayView payLoad, QString& failure)
 {
+    if (const std::optional<QByteArrayView> text = wholeString(payLoad)) [[likely]]
+        return text;
     const auto size = static_cast<std::size_t>(payLoad.size());
     TextVisitor visitor;
     std::size_t offset = 0;
