@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -68,14 +69,20 @@ int main(int argc, char* argv[])
          }},
     };
     std::size_t next = 0;
-    // Each step counts from the frame that shows it.
-    QObject::connect(&app.window(), &QQuickWindow::frameSwapped, &application, [&] {
-        while (next < steps.size() && steps[next].reached()) {
+    const auto check = [&](bool framed) {
+        // Only the last step may be seen between frames.
+        while (next < steps.size() && (framed || next + 1 == steps.size()) && steps[next].reached()) {
             StartMarks::say(steps[next].name);
             if (++next == steps.size())
                 StartMarks::measureMemoryAndQuit("interactive");
         }
-    });
+    };
+    // Each step counts from the frame that shows it; a window with nothing
+    // more to draw shows no further frame, so its last step is looked for too.
+    QObject::connect(&app.window(), &QQuickWindow::frameSwapped, &application, [&] { check(true); });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &application, [&] { check(false); });
+    poll.start(5);
     app.window().show();
     return QGuiApplication::exec();
 }
