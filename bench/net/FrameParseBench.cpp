@@ -13,7 +13,7 @@
 
 namespace {
 constexpr qsizetype chunkSize = 1024;  // what one read of the socket gives at most
-constexpr int runs = 15;
+constexpr int runs = 101;
 
 /// A response carrying `text` packed, as the server sends a reply.
 QByteArray response(const QByteArray& text)

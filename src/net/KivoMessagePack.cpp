@@ -78,12 +78,12 @@ private:
 }  // namespace
 
 namespace {
-/// The text of a payload that is exactly one string, read from its header
-/// alone; none for anything else, which the full parse then explains.
-std::optional<QByteArrayView> wholeString(QByteArrayView payLoad)
+/// Where the text of a payload that is exactly one string begins, read from
+/// its header alone; 0 for anything else, which the full parse then explains.
+qsizetype wholeStringHeader(QByteArrayView payLoad)
 {
     if (payLoad.isEmpty())
-        return std::nullopt;
+        return 0;
     const auto* bytes = reinterpret_cast<const uchar*>(payLoad.data());
     const quint8 head = bytes[0];
     qsizetype header = 1;
@@ -97,17 +97,15 @@ std::optional<QByteArrayView> wholeString(QByteArrayView payLoad)
     else if (head == 0xDB && payLoad.size() >= 5)
         header = 5, length = qsizetype(qFromBigEndian<quint32>(bytes + 1));
     else
-        return std::nullopt;
-    if (header + length != payLoad.size())
-        return std::nullopt;
-    return payLoad.sliced(header);
+        return 0;
+    return header + length == payLoad.size() ? header : 0;
 }
 }  // namespace
 
-std::optional<QByteArrayView> KivoMessagePack::unpackText(QByteArrayView payLoad, QString& failure)
+namespace {
+/// Why a payload is not one whole string, by the full parse.
+[[gnu::noinline]] std::optional<QByteArrayView> refusedText(QByteArrayView payLoad, QString& failure)
 {
-    if (const std::optional<QByteArrayView> text = wholeString(payLoad)) [[likely]]
-        return text;
     const auto size = static_cast<std::size_t>(payLoad.size());
     TextVisitor visitor;
     std::size_t offset = 0;
@@ -126,6 +124,14 @@ std::optional<QByteArrayView> KivoMessagePack::unpackText(QByteArrayView payLoad
         return std::nullopt;
     }
     return QByteArrayView(visitor.text, static_cast<qsizetype>(visitor.size));
+}
+}  // namespace
+
+std::optional<QByteArrayView> KivoMessagePack::unpackText(QByteArrayView payLoad, QString& failure)
+{
+    if (const qsizetype header = wholeStringHeader(payLoad)) [[likely]]
+        return payLoad.sliced(header);
+    return refusedText(payLoad, failure);
 }
 
 bool KivoMessagePack::decodeInto(const QByteArray& payLoad, WarpContentTypeCode type, RecordRef record,
