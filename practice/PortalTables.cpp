@@ -89,7 +89,7 @@ ScriptedReply PortalTables::seat(PortalPlaces::Player player, PortalPlaces::Tabl
     Places::Table* kept = m_places.table(tableId);
     if (!kept)
         return Places::reply(joinRoom, Places::badRequest);
-    player.owner = kept->players.isEmpty();
+    player.owner = kept->owner() == nullptr;
     kept->players.append(player);
     qCInfo(lcTables) << "a player sits down at table" << tableId;
     QJsonObject arrival = aboutPlayer(*kept, player.accountId);

@@ -130,7 +130,9 @@ TEST_F(PracticeTablesTest, APlayerWalksFromTheLobbyListToATableAndBack)
 
     ASSERT_TRUE(ask([] { WarpRequest::ListLobbies(); }, [&] { return !lobbies.isEmpty(); }));
     EXPECT_EQ(lobbies[0].id, 7);
-    EXPECT_EQ(lobbies[0].name, "Tiến Lên Miền Nam");
+    EXPECT_EQ(lobbies[0].name, "TLMNDL") << "the code name, by which the table picks its rules";
+    EXPECT_EQ(lobbies[0].gameId, 1) << "the card games' tab group";
+    EXPECT_EQ(lobbies[0].play, 0);
     EXPECT_EQ(lobbies[0].tables, 3);
     EXPECT_EQ(lobbies[0].players, 0) << "the counters are true: nobody plays yet";
 
@@ -247,10 +249,14 @@ TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
     EXPECT_EQ(miniReply->jackpot, PortalLobby::miniPokerJackpot);
     EXPECT_FALSE(client->timeOuts().IsWorking("SUBSCRIBE_ROOM"));
 
-    ASSERT_TRUE(portal.lobby().sendMoney(username, 500));
+    ASSERT_EQ(portal.lobby().sendMoney(username, 500, {.type = 2, .popup = true}), PortalLobby::MoneyResult::Booked);
     ASSERT_TRUE(live([&] { return bool(money); }));
-    EXPECT_EQ(money->total, 125000);
+    EXPECT_EQ(money->total, 125500) << "the change is booked before it is told";
     EXPECT_EQ(money->change, 500);
+    EXPECT_EQ(money->type, 2);
+    EXPECT_TRUE(money->isShowPopup);
+    EXPECT_EQ(portal.lobby().sendMoney(username, -200'000), PortalLobby::MoneyResult::Refused)
+        << "no balance goes below zero";
 
     ASSERT_TRUE(portal.lobby().notify(60, R"({"message":"Minh thắng lớn","userId":4})"));
     ASSERT_TRUE(live([&] { return bool(headline); }));
