@@ -1,7 +1,10 @@
 #include "PortalPlaces.h"
 
+#include "PortalBots.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 
 PortalPlaces::Player* PortalPlaces::Table::player(qint32 session)
 {
@@ -19,11 +22,32 @@ const PortalPlaces::Player* PortalPlaces::Table::owner() const
     return nullptr;
 }
 
+qint32 PortalPlaces::Table::freeSeat() const
+{
+    for (const qint32 seat : seatOrders(lobbyId))
+        if (std::none_of(players.begin(), players.end(), [seat](const Player& seated) { return seated.seat == seat; }))
+            return seat;
+    return -1;
+}
+
+QList<qint32> PortalPlaces::seatOrders(qint32 lobbyId)
+{
+    switch (lobbyId) {
+    case 25: return {0, 1};
+    case 26:
+    case 27: return {0, 2};
+    case 28:
+    case 29: return {0, 1, 2, 3, 4, 5, 6, 7};
+    default: return {0, 1, 2, 3};
+    }
+}
+
 PortalPlaces::PortalPlaces()
 {
     for (const Lobby& lobby : lobbies())
         for (const qint64 stake : openingStakes)
             open(lobby.id, stake, {}).standing = true;
+    PortalBots::seatAtOpening(*this);
 }
 
 const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
@@ -79,13 +103,12 @@ qint32 PortalPlaces::playersIn(qint32 lobbyId) const
 PortalPlaces::Table& PortalPlaces::open(qint32 lobbyId, qint64 bet, const QString& password)
 {
     const qint32 id = m_nextId++;
-    const Lobby* where = lobby(lobbyId);
     Table& table = m_tables[id];
     table.id = id;
     table.lobbyId = lobbyId;
     table.bet = bet;
     table.password = password;
-    table.seats = where ? where->seats : 4;
+    table.seats = static_cast<qint32>(seatOrders(lobbyId).size());
     table.name = QStringLiteral("Bàn %1").arg(id);
     return table;
 }
@@ -165,16 +188,19 @@ QJsonObject PortalPlaces::roomInfo(const Table& table)
             {QStringLiteral("curr_num_of_player"), static_cast<qint32>(table.players.size())},
             {QStringLiteral("locked"), !table.password.isEmpty()},
             {QStringLiteral("started"), table.started},
+            {QStringLiteral("state"), table.started ? 1 : 0},
+            {QStringLiteral("timeCountDown"), 0},
             {QStringLiteral("roomState"), table.started ? 1 : 0}};
 }
 
-QJsonObject PortalPlaces::user(const Player& player, qint32 seat)
+QJsonObject PortalPlaces::user(const Player& player)
 {
     return {{QStringLiteral("id"), player.accountId},
             {QStringLiteral("username"), player.username},
             {QStringLiteral("displayName"), player.displayName},
+            {QStringLiteral("avatar"), player.avatar},
             {QStringLiteral("gold"), player.gold},
-            {QStringLiteral("seatOrder"), seat},
+            {QStringLiteral("seatOrder"), player.seat},
             {QStringLiteral("owner"), player.owner},
             {QStringLiteral("isReady"), player.ready},
             {QStringLiteral("isPlayer"), true}};
@@ -183,8 +209,8 @@ QJsonObject PortalPlaces::user(const Player& player, qint32 seat)
 QJsonObject PortalPlaces::users(const Table& table)
 {
     QJsonArray list;
-    for (qsizetype seat = 0; seat < table.players.size(); ++seat)
-        list.append(user(table.players[seat], static_cast<qint32>(seat)));
+    for (const Player& seated : table.players)
+        list.append(user(seated));
     return {{QStringLiteral("room"), roomInfo(table)}, {QStringLiteral("users"), list}};
 }
 
