@@ -19,6 +19,7 @@ UIAnimation {
     visible: false
 
     property alias list: rooms
+    property alias view: roomList
     property alias loading: cover
     property alias toggleGold: gold
 
@@ -146,6 +147,7 @@ UIAnimation {
         detailView: Component { RoomRow {} }
     }
     RoomListView {
+        id: roomList
         uiListView: rooms
         anim: panel
     }
