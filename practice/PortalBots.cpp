@@ -1,41 +1,101 @@
 #include "PortalBots.h"
 
-namespace {
-const char* const names[] = {"Thuỳ Dương", "Bác Sửu", "Ngọc Diễm", "Minh Tâm", "Hoàng Lan", "Văn Toàn",
-                             "Thu Hà",     "Quốc Bảo", "Kim Chi",   "Đức Anh", "Bảo Ngọc", "Hải Đăng"};
-constexpr qint32 nameCount = sizeof(names) / sizeof(names[0]);
-constexpr qint32 avatarCount = 32;
-// Bots at each of a lobby's standing tables, by its stake's place.
-constexpr qint32 botsByStake[] = {2, 1, 2};
+#include <QRandomGenerator>
+#include <algorithm>
+#include <array>
 
-bool dealerLobby(qint32 lobbyId) { return lobbyId == 28 || lobbyId == 29; }
+namespace {
+constexpr std::array names{
+    "Thuỳ Dương", "Bảo Long", "Minh Thư",  "Hoàng Nam", "Khánh Linh", "Đức Anh",  "Ngọc Hân", "Tuấn Kiệt",
+    "Phương Vy",  "Quốc Bảo", "Lan Chi",   "Gia Huy",   "Mai Anh",    "Trung Kiên", "Hải Yến", "Thành Đạt",
+};
+constexpr qint32 avatars = 32;
+
+QRandomGenerator& dice() { return *QRandomGenerator::global(); }
 }  // namespace
 
-PortalPlaces::Player PortalBots::bot(qint32 number)
+PortalBots::PortalBots(PortalPlaces& places, QObject* parent) : QObject(parent), m_places(places)
 {
-    return {.session = 0,
-            .accountId = firstId + number,
-            .username = QStringLiteral("bot%1").arg(number),
-            .displayName = QString::fromUtf8(names[number % nameCount]),
-            .gold = gold,
-            .avatar = QString::number(number % avatarCount + 1)};
+    m_clock.setInterval(250);
+    connect(&m_clock, &QTimer::timeout, this, &PortalBots::tick);
 }
 
-void PortalBots::seatAtOpening(PortalPlaces& places)
+void PortalBots::start(double pace)
 {
-    qint32 number = 0;
-    for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies()) {
-        if (dealerLobby(lobby.id))
-            continue;
-        const QList<const PortalPlaces::Table*> tables = places.tablesOf(lobby.id);
-        for (qsizetype place = 0; place < tables.size() && place < qsizetype(std::size(botsByStake)); ++place) {
-            PortalPlaces::Table* table = places.table(tables[place]->id);
-            for (qint32 count = 0; count < botsByStake[place] && !table->isFull(); ++count) {
-                PortalPlaces::Player seated = bot(number++);
-                seated.seat = table->freeSeat();
-                seated.owner = table->players.isEmpty();
-                table->players.append(seated);
-            }
+    m_pace = pace > 0 ? pace : 1;
+    for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies())
+        for (const PortalPlaces::Table* shown : m_places.tablesOf(lobby.id)) {
+            PortalPlaces::Table* table = m_places.table(shown->id);
+            if (!table->standing)
+                continue;
+            // Before anyone comes, the same company at each lobby: two at the lowest and highest
+            // stakes, one at the middle one (one at a table for two).
+            const bool middle = table->bet == PortalPlaces::openingStakes[1];
+            const int seated = std::min(middle ? 1 : 2, table->seats - 1);
+            for (int i = 0; i < seated; ++i)
+                seat(*table);
         }
-    }
+    m_clock.start();
+}
+
+std::chrono::milliseconds PortalBots::nextPause() const
+{
+    const auto shortest = std::chrono::milliseconds(shortestStay).count();
+    const auto longest = std::chrono::milliseconds(longestStay).count();
+    return std::chrono::milliseconds(
+        static_cast<qint64>(static_cast<double>(dice().bounded(static_cast<qint64>(shortest), static_cast<qint64>(longest + 1))) / m_pace));
+}
+
+PortalPlaces::Player PortalBots::fresh()
+{
+    // Negative numbers are nobody's session or account.
+    --m_next;
+    return {.session = m_next,
+            .accountId = m_next,
+            .username = QStringLiteral("bot%1").arg(-m_next),
+            .displayName = QString::fromUtf8(names[dice().bounded(static_cast<int>(names.size()))]),
+            .gold = 50'000 + 1'000 * static_cast<qint64>(dice().bounded(950)),
+            .ready = true,
+            .bot = true,
+            .avatar = 1 + dice().bounded(avatars)};
+}
+
+bool PortalBots::seat(PortalPlaces::Table& table)
+{
+    if (table.players.size() >= table.seats - 1)
+        return false;
+    PortalPlaces::Player bot = fresh();
+    bot.seat = table.freeSeat();
+    table.players.append(bot);
+    return true;
+}
+
+bool PortalBots::change(PortalPlaces::Table& table)
+{
+    if (!table.standing || table.hasHuman())
+        return false;
+    const bool leave = table.players.size() >= table.seats - 1 || (!table.players.isEmpty() && dice().bounded(2) == 0);
+    if (!leave)
+        return seat(table);
+    if (table.players.isEmpty())
+        return false;
+    m_places.stand(table.players[dice().bounded(static_cast<int>(table.players.size()))].session);
+    return true;
+}
+
+void PortalBots::tick()
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies())
+        for (const PortalPlaces::Table* shown : m_places.tablesOf(lobby.id)) {
+            const auto due = m_due.constFind(shown->id);
+            if (due == m_due.cend()) {
+                m_due.insert(shown->id, now + nextPause());
+                continue;
+            }
+            if (*due > now)
+                continue;
+            change(*m_places.table(shown->id));
+            m_due.insert(shown->id, now + nextPause());
+        }
 }

@@ -44,16 +44,18 @@ bool PortalLobby::live(const PortalRequest& request) const
 
 ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
 {
-    if (!live(request))
+    const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
+    if (!player)
         return Places::reply(listLobbies, Places::invalidSession);
     QJsonArray lobbies;
     qint32 order = 0;
     for (const Places::Lobby& lobby : Places::lobbies())
         lobbies.append(QJsonObject{{QStringLiteral("id"), lobby.id},
-                                   {QStringLiteral("gameId"), lobby.id},
-                                   {QStringLiteral("name"), QString::fromUtf8(lobby.name)},
+                                   {QStringLiteral("gameId"), lobby.group},
+                                   {QStringLiteral("name"), QString::fromUtf8(lobby.code)},
                                    {QStringLiteral("order"), order++},
                                    {QStringLiteral("status"), 1},
+                                   {QStringLiteral("play"), m_accounts.matchesIn(player->accountId, lobby.id)},
                                    {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
                                    {QStringLiteral("players"), m_places.playersIn(lobby.id)}});
     return Places::reply(listLobbies, Places::success, {{QStringLiteral("lobbies"), lobbies}});
@@ -108,7 +110,7 @@ ScriptedReply PortalLobby::subscribe(const PortalRequest& request)
     const QJsonObject affordable{{QStringLiteral("gold"), stakes(player->gold)},
                                  {QStringLiteral("koin"), QJsonArray()}};
     return Places::reply(subscribeLobby, Places::success,
-                         {{QStringLiteral("desc"), QString::fromUtf8(lobby->name)},
+                         {{QStringLiteral("desc"), QString::fromUtf8(lobby->title)},
                           {QStringLiteral("listBet"), bets},
                           {QStringLiteral("listBetAvailable"), affordable}});
 }
@@ -199,15 +201,29 @@ bool PortalLobby::notify(quint8 code, QByteArrayView json, qint32 session)
     return m_server.pushTo(session, notice);
 }
 
-bool PortalLobby::sendMoney(const QString& username, qint64 change)
+PortalLobby::MoneyResult PortalLobby::sendMoney(const QString& username, qint64 change, const MoneyNotice& notice)
 {
     const std::optional<AccountBook::Account> account = m_accounts.find(username);
-    const qint32 session = m_sessions.sessionOf(username);
-    if (!account || session == 0)
-        return false;
-    const QJsonObject money{{QStringLiteral("total"), account->gold},
-                            {QStringLiteral("change"), change},
-                            {QStringLiteral("type"), 1},
-                            {QStringLiteral("chipType"), 1}};
-    return m_server.pushTo(session, Places::notice(moneyChanged, money));
+    if (!account)
+        return MoneyResult::NoAccount;
+    const qint32 session = m_sessions.sessionOf(account->username);
+    if (session == 0)
+        return MoneyResult::NotConnected;
+    const std::optional<qint64> total = m_accounts.book(account->id, change, notice.type);
+    if (!total)
+        return MoneyResult::Refused;
+    QJsonObject money{{QStringLiteral("total"), *total},
+                      {QStringLiteral("change"), change},
+                      {QStringLiteral("type"), notice.type},
+                      {QStringLiteral("chipType"), 1},
+                      {QStringLiteral("isShowPopup"), notice.popup}};
+    if (!notice.message.isEmpty())
+        money.insert(QStringLiteral("message"), notice.message);
+    m_server.pushTo(session, Places::notice(moneyChanged, money));
+    return MoneyResult::Booked;
+}
+
+PortalLobby::MoneyResult PortalLobby::sendMoney(const QString& username, qint64 change)
+{
+    return sendMoney(username, change, MoneyNotice{});
 }

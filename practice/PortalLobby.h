@@ -37,8 +37,18 @@ public:
     /// Pushes a notice of any code with any payload: to one session, or to every connection with 0.
     /// False when that session has no connection.
     bool notify(quint8 code, QByteArrayView json, qint32 session = 0);
-    /// Tells a player his balance after a change, as the server does; false when he is not connected.
-    bool sendMoney(const QString& username, qint64 change);
+    /// What a money notice says beside the amounts.
+    struct MoneyNotice {
+        qint32 type = AccountBook::smsTopUp;
+        bool popup = false;
+        QString message;
+    };
+    enum class MoneyResult { Booked, NoAccount, NotConnected, Refused };
+    /// Books a change on a connected player's account and tells him his new balance, as the server does
+    /// after a payment.
+    MoneyResult sendMoney(const QString& username, qint64 change, const MoneyNotice& notice);
+    /// The same with a top-up's cause and no popup.
+    MoneyResult sendMoney(const QString& username, qint64 change);
 
 private:
     ScriptedReply lobbyList(const PortalRequest& request) const;

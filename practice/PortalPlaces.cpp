@@ -1,7 +1,5 @@
 #include "PortalPlaces.h"
 
-#include "PortalBots.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
@@ -42,21 +40,37 @@ QList<qint32> PortalPlaces::seatOrders(qint32 lobbyId)
     }
 }
 
+bool PortalPlaces::Table::hasHuman() const
+{
+    return std::any_of(players.cbegin(), players.cend(), [](const Player& seated) { return !seated.bot; });
+}
+
 PortalPlaces::PortalPlaces()
 {
     for (const Lobby& lobby : lobbies())
         for (const qint64 stake : openingStakes)
             open(lobby.id, stake, {}).standing = true;
-    PortalBots::seatAtOpening(*this);
 }
 
 const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
 {
     static const QList<Lobby> list{
-        {7, "Tiến Lên Miền Nam", 4}, {9, "Phỏm", 4},   {11, "Ba Cây", 6},
-        {13, "Mậu Binh", 4},         {15, "Liêng", 6}, {16, "Sâm", 4},
-        {34, "Xì Dách", 6},          {35, "Poker", 6}, {28, "Xóc Đĩa", 8},
-        {29, "Bầu Cua", 8},
+        {7, "TLMNDL", cardGames, "Tiến Lên Miền Nam", 4},
+        {9, "PHOM", cardGames, "Phỏm", 4},
+        {11, "BACAY", cardGames, "Ba Cây", 6},
+        {13, "MAUBINH", cardGames, "Mậu Binh", 4},
+        {15, "LIENG", cardGames, "Liêng", 6},
+        {16, "SAM", cardGames, "Sâm", 4},
+        {17, "BACAY_GA", cardGames, "Ba Cây Gà", 6},
+        {25, "TLMNDL_SOLO", cardGames, "Tiến Lên Solo", 2},
+        {26, "PHOM_SOLO", cardGames, "Phỏm Solo", 2},
+        {27, "SAM_SOLO", cardGames, "Sâm Solo", 2},
+        {34, "XIDACH", cardGames, "Xì Dách", 6},
+        {35, "POKER", cardGames, "Poker", 6},
+        {18, "SLOT", slotGames, "Đập Hũ", 1},
+        {19, "XOCDIA_OLD", folkGames, "Xóc Đĩa", 8},
+        {20, "BAUCUA_OLD", folkGames, "Bầu Cua", 8},
+        {33, "TAIXIU2", folkGames, "Tài Xỉu", 8},
     };
     return list;
 }
@@ -126,7 +140,12 @@ std::optional<qint32> PortalPlaces::stand(qint32 session)
         if (!table->standing)
             m_tables.erase(id);
     } else if (wasOwner) {
-        table->players.first().owner = true;
+        // The portal's own players never own a table.
+        for (Player& seated : table->players)
+            if (!seated.bot) {
+                seated.owner = true;
+                break;
+            }
     }
     return id;
 }
@@ -198,10 +217,10 @@ QJsonObject PortalPlaces::user(const Player& player)
     return {{QStringLiteral("id"), player.accountId},
             {QStringLiteral("username"), player.username},
             {QStringLiteral("displayName"), player.displayName},
-            {QStringLiteral("avatar"), player.avatar},
             {QStringLiteral("gold"), player.gold},
             {QStringLiteral("seatOrder"), player.seat},
             {QStringLiteral("owner"), player.owner},
+            {QStringLiteral("avatar"), player.avatar > 0 ? player.avatar : 1},
             {QStringLiteral("isReady"), player.ready},
             {QStringLiteral("isPlayer"), true}};
 }

@@ -26,9 +26,15 @@ public:
     static constexpr quint8 invalidMaxPlayer = 16;
     static constexpr quint8 invalidPassword = 18;
 
+    /// The tab groups the client filters on.
+    enum Group : qint32 { cardGames = 1, miniGames = 2, slotGames = 4, folkGames = 5 };
     struct Lobby {
         qint32 id;
-        const char* name;
+        /// The game's code name: the client picks its table's rules by it.
+        const char* code;
+        Group group;
+        /// What the portal calls it in its own replies.
+        const char* title;
         qint32 seats;
     };
     struct Player {
@@ -40,9 +46,11 @@ public:
         qint64 gold = 0;
         bool ready = false;
         bool owner = false;
+        /// One of the portal's own players, who sits and leaves by itself.
+        bool bot = false;
+        qint32 avatar = 0;
         /// The seat he keeps while he sits: others leaving do not move him.
         qint32 seat = 0;
-        QString avatar;
     };
     struct Table {
         qint32 id = 0;
@@ -59,6 +67,7 @@ public:
         Player* player(qint32 session);
         const Player* owner() const;
         bool isFull() const { return players.size() >= seats; }
+        bool hasHuman() const;
         /// The money a player needs to sit: ten stakes.
         qint64 minGold() const { return bet * 10; }
         /// The first of the lobby's seat orders that nobody holds; -1 when full.

@@ -98,7 +98,7 @@ ScriptedReply PortalTables::seat(PortalPlaces::Player player, PortalPlaces::Tabl
     Places::Table* kept = m_places.table(tableId);
     if (!kept)
         return Places::reply(joinRoom, Places::badRequest);
-    player.owner = kept->players.isEmpty();
+    player.owner = kept->owner() == nullptr;
     player.seat = kept->freeSeat();
     kept->players.append(player);
     qCInfo(lcTables) << "a player sits down at table" << tableId;
@@ -245,7 +245,7 @@ void PortalTables::tellTable(const PortalPlaces::Table& table, const ScriptedRep
 {
     // Bots hear nothing: no connection is theirs.
     for (const Places::Player& seated : table.players)
-        if (seated.session != 0 && seated.session != except)
+        if (!seated.bot && seated.session != except)
             m_server.pushTo(seated.session, notice);
 }
 

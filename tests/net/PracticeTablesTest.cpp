@@ -80,6 +80,9 @@ protected:
 
     void logInPlayer()
     {
+        // The bots take their seats as the portal opens, and keep them for the test.
+        portal.bots().start();
+        portal.bots().stop();
         storeLogin(username, QString::fromUtf8(password));
         startClient();
         ASSERT_TRUE(logIn());
@@ -131,7 +134,9 @@ TEST_F(PracticeTablesTest, APlayerWalksFromTheLobbyListToATableAndBack)
 
     ASSERT_TRUE(ask([] { WarpRequest::ListLobbies(); }, [&] { return !lobbies.isEmpty(); }));
     EXPECT_EQ(lobbies[0].id, 7);
-    EXPECT_EQ(lobbies[0].name, "Tiến Lên Miền Nam");
+    EXPECT_EQ(lobbies[0].name, "TLMNDL") << "the code name, by which the table picks its rules";
+    EXPECT_EQ(lobbies[0].gameId, 1) << "the card games' tab group";
+    EXPECT_EQ(lobbies[0].play, 0);
     EXPECT_EQ(lobbies[0].tables, 3);
     EXPECT_EQ(lobbies[0].players, 5) << "the counters are true: the portal's bots sit at its tables";
 
@@ -148,7 +153,8 @@ TEST_F(PracticeTablesTest, APlayerWalksFromTheLobbyListToATableAndBack)
     const qint32 tableId = rooms->rooms[1].id;
     ASSERT_TRUE(ask([&] { WarpRequest::JoinRoom(MoneyType::FREE, -1, tableId, -1); }, [&] { return bool(joined); }));
     ASSERT_EQ(joined->users.size(), 2) << "the bot already there comes with the reply";
-    EXPECT_TRUE(joined->users[0].owner) << "the bot sat first and owns the table";
+    EXPECT_FALSE(joined->users[0].owner);
+    EXPECT_TRUE(joined->users[1].owner) << "the first human at a table owns it";
     EXPECT_EQ(joined->users[1].username, username);
     EXPECT_EQ(joined->users[1].seatOrder, 1);
     EXPECT_EQ(joined->userId, joined->users[1].id);
@@ -285,10 +291,14 @@ TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
     EXPECT_EQ(miniReply->jackpot, PortalLobby::miniPokerJackpot);
     EXPECT_FALSE(client->timeOuts().IsWorking("SUBSCRIBE_ROOM"));
 
-    ASSERT_TRUE(portal.lobby().sendMoney(username, 500));
+    ASSERT_EQ(portal.lobby().sendMoney(username, 500, {.type = 2, .popup = true}), PortalLobby::MoneyResult::Booked);
     ASSERT_TRUE(live([&] { return bool(money); }));
-    EXPECT_EQ(money->total, 125000);
+    EXPECT_EQ(money->total, 125500) << "the change is booked before it is told";
     EXPECT_EQ(money->change, 500);
+    EXPECT_EQ(money->type, 2);
+    EXPECT_TRUE(money->isShowPopup);
+    EXPECT_EQ(portal.lobby().sendMoney(username, -200'000), PortalLobby::MoneyResult::Refused)
+        << "no balance goes below zero";
 
     ASSERT_TRUE(portal.lobby().notify(60, R"({"message":"Minh thắng lớn","userId":4})"));
     ASSERT_TRUE(live([&] { return bool(headline); }));
