@@ -1,6 +1,7 @@
 #include "PortalBots.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -27,7 +28,10 @@ void PortalBots::start(double pace)
             PortalPlaces::Table* table = m_places.table(shown->id);
             if (!table->standing)
                 continue;
-            const int seated = table->seats > 1 ? dice().bounded(table->seats) : 0;
+            // Before anyone comes, the same company at each lobby: two at the lowest and highest
+            // stakes, one at the middle one (one at a table for two).
+            const bool middle = table->bet == PortalPlaces::openingStakes[1];
+            const int seated = std::min(middle ? 1 : 2, table->seats - 1);
             for (int i = 0; i < seated; ++i)
                 seat(*table);
         }
@@ -60,7 +64,9 @@ bool PortalBots::seat(PortalPlaces::Table& table)
 {
     if (table.players.size() >= table.seats - 1)
         return false;
-    table.players.append(fresh());
+    PortalPlaces::Player bot = fresh();
+    bot.seat = table.freeSeat();
+    table.players.append(bot);
     return true;
 }
 

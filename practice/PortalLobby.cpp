@@ -1,6 +1,7 @@
 #include "PortalLobby.h"
 
 #include <QJsonArray>
+#include <algorithm>
 
 namespace {
 using Places = PortalPlaces;
@@ -76,8 +77,12 @@ ScriptedReply PortalLobby::enterGame(const PortalRequest& request) const
 {
     if (!live(request))
         return Places::reply(subscribeGame, Places::invalidSession);
-    return Places::reply(subscribeGame,
-                         Places::lobby(requested(request, "gameId")) ? Places::success : Places::badRequest);
+    return Places::reply(subscribeGame, isGame(requested(request, "gameId")) ? Places::success : Places::badRequest);
+}
+
+bool PortalLobby::isGame(qint32 gameId)
+{
+    return std::find(std::begin(games), std::end(games), gameId) != std::end(games);
 }
 
 ScriptedReply PortalLobby::enterLobby(const PortalRequest& request)
@@ -127,7 +132,7 @@ ScriptedReply PortalLobby::roomList(const PortalRequest& request) const
         rooms.append(QJsonObject{{QStringLiteral("id"), table->id},
                                  {QStringLiteral("roomState"), table->started ? 1 : 0},
                                  {QStringLiteral("bet"), table->bet},
-                                 {QStringLiteral("minGold"), table->bet},
+                                 {QStringLiteral("minGold"), table->minGold()},
                                  {QStringLiteral("name"), table->name},
                                  {QStringLiteral("currNumOfPlayer"), static_cast<qint32>(table->players.size())},
                                  {QStringLiteral("maxPlayer"), table->seats},
@@ -156,8 +161,10 @@ ScriptedReply PortalLobby::worldChat(const PortalRequest& request)
     if (body.value(QLatin1String("type")).toInt() != 0)
         return Places::reply(globalChat, Places::success,
                              {{QStringLiteral("type"), 1}, {QStringLiteral("data"), QJsonArray()}});
+    Places::Player speaker = *player;
+    speaker.seat = -1;
     const QJsonObject line{{QStringLiteral("message"), body.value(QLatin1String("message")).toString()},
-                           {QStringLiteral("user"), Places::user(*player, -1)}};
+                           {QStringLiteral("user"), Places::user(speaker)}};
     m_server.push(Places::notice(worldChatLine, line));
     return Places::reply(globalChat, Places::success, {{QStringLiteral("type"), 0}});
 }

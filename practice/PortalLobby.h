@@ -25,6 +25,9 @@ public:
     // Mini-game operations, in "type"
     static constexpr qint32 enterMiniGame = 23;
     static constexpr qint32 leaveMiniGame = 24;
+    /// The games, the lobby list's tab groups, that players subscribe: cards, mini games, slots, folk games.
+    static constexpr qint32 games[] = {1, 2, 4, 5};
+    static bool isGame(qint32 gameId);
     /// Mini poker's jackpot: the portal's own fund, shown as it is.
     static constexpr qint64 miniPokerJackpot = 500000;
 

@@ -20,6 +20,26 @@ const PortalPlaces::Player* PortalPlaces::Table::owner() const
     return nullptr;
 }
 
+qint32 PortalPlaces::Table::freeSeat() const
+{
+    for (const qint32 seat : seatOrders(lobbyId))
+        if (std::none_of(players.begin(), players.end(), [seat](const Player& seated) { return seated.seat == seat; }))
+            return seat;
+    return -1;
+}
+
+QList<qint32> PortalPlaces::seatOrders(qint32 lobbyId)
+{
+    switch (lobbyId) {
+    case 25: return {0, 1};
+    case 26:
+    case 27: return {0, 2};
+    case 28:
+    case 29: return {0, 1, 2, 3, 4, 5, 6, 7};
+    default: return {0, 1, 2, 3};
+    }
+}
+
 bool PortalPlaces::Table::hasHuman() const
 {
     return std::any_of(players.cbegin(), players.cend(), [](const Player& seated) { return !seated.bot; });
@@ -97,13 +117,12 @@ qint32 PortalPlaces::playersIn(qint32 lobbyId) const
 PortalPlaces::Table& PortalPlaces::open(qint32 lobbyId, qint64 bet, const QString& password)
 {
     const qint32 id = m_nextId++;
-    const Lobby* where = lobby(lobbyId);
     Table& table = m_tables[id];
     table.id = id;
     table.lobbyId = lobbyId;
     table.bet = bet;
     table.password = password;
-    table.seats = where ? where->seats : 4;
+    table.seats = static_cast<qint32>(seatOrders(lobbyId).size());
     table.name = QStringLiteral("Bàn %1").arg(id);
     return table;
 }
@@ -188,16 +207,18 @@ QJsonObject PortalPlaces::roomInfo(const Table& table)
             {QStringLiteral("curr_num_of_player"), static_cast<qint32>(table.players.size())},
             {QStringLiteral("locked"), !table.password.isEmpty()},
             {QStringLiteral("started"), table.started},
+            {QStringLiteral("state"), table.started ? 1 : 0},
+            {QStringLiteral("timeCountDown"), 0},
             {QStringLiteral("roomState"), table.started ? 1 : 0}};
 }
 
-QJsonObject PortalPlaces::user(const Player& player, qint32 seat)
+QJsonObject PortalPlaces::user(const Player& player)
 {
     return {{QStringLiteral("id"), player.accountId},
             {QStringLiteral("username"), player.username},
             {QStringLiteral("displayName"), player.displayName},
             {QStringLiteral("gold"), player.gold},
-            {QStringLiteral("seatOrder"), seat},
+            {QStringLiteral("seatOrder"), player.seat},
             {QStringLiteral("owner"), player.owner},
             {QStringLiteral("avatar"), player.avatar > 0 ? player.avatar : 1},
             {QStringLiteral("isReady"), player.ready},
@@ -207,8 +228,8 @@ QJsonObject PortalPlaces::user(const Player& player, qint32 seat)
 QJsonObject PortalPlaces::users(const Table& table)
 {
     QJsonArray list;
-    for (qsizetype seat = 0; seat < table.players.size(); ++seat)
-        list.append(user(table.players[seat], static_cast<qint32>(seat)));
+    for (const Player& seated : table.players)
+        list.append(user(seated));
     return {{QStringLiteral("room"), roomInfo(table)}, {QStringLiteral("users"), list}};
 }
 

@@ -68,8 +68,18 @@ QString PracticeControl::perform(const QString& line)
         m_portal.game().closeConnections();
         return QStringLiteral("ok");
     }
+    if (command == QLatin1String("table")) {
+        bool lobbyOk = false, betOk = false;
+        const qint32 lobby = rest.section(' ', 0, 0).toInt(&lobbyOk);
+        const qint64 bet = rest.section(' ', 1, 1).toLongLong(&betOk);
+        const QString password = rest.section(' ', 2, 2);
+        const std::optional<qint32> id =
+            lobbyOk && betOk ? m_portal.tables().openLocked(lobby, bet, password) : std::nullopt;
+        return id ? QStringLiteral("ok")
+                  : QStringLiteral("fail: table takes a lobby id, a stake and a password");
+    }
     return QStringLiteral("fail: no command ") + command
-           + QStringLiteral("; there are notify, money, refuse, withhold and drop");
+           + QStringLiteral("; there are notify, money, refuse, withhold, drop and table");
 }
 
 QString PracticeControl::money(const QStringList& words)

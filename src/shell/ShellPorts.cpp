@@ -71,11 +71,7 @@ void ShellPorts::UnLoadGameScene(bool goHome) { ZODIR::UnLoadGameScene(goHome); 
 
 void ShellPorts::reloadMainScene() { ZODIR::reloadMainScene(); }
 
-void ShellPorts::hideLoadingLobby(bool delay)
-{
-    // The lobby list and its loading overlay come with the lobby screens.
-    qCInfo(lcShell) << "loadingWrapperLobby is null" << (delay ? "(asked with a delay)" : "");
-}
+void ShellPorts::hideLoadingLobby(bool delay) { ZODIR::hideLoadingLobby(delay); }
 
 void ShellPorts::GoBack() { ZODIR::GoBack(); }
 
@@ -99,12 +95,7 @@ void ShellPorts::BackToLobies()
         qCInfo(lcShell) << "no lobby list to go back to before the main scene";
 }
 
-void ShellPorts::showPopopTopUp()
-{
-    // Both ways to more money start in the top-up popup, which comes with the payment screens:
-    // a prompt now would offer a button that leads nowhere.
-    qCWarning(lcShell) << "the player lacks money for this; there is no top-up popup to offer yet";
-}
+void ShellPorts::showPopopTopUp() { ZODIR::showPopopTopUp(); }
 
 void ShellPorts::showEventBadget(const EventBannerBadget& badge) { ZODIR::showEventBadget(badge); }
 

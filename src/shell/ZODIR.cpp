@@ -43,6 +43,7 @@ void ZODIR::awake()
     me = std::make_shared<UserData>();
     currentMoney = GameBase::MONEY_CASH;
     subscribe();
+    subscribeRooms();
     if (auto* hotline = qobject_cast<Button*>(hotlineButton.data()))
         whileAlive(hotline->clicked, [this] { SupportCall(); });
     if (gameLabel)

@@ -111,13 +111,6 @@ void ZODIR::Http_OnCheckLocationDone(WarpResponseResultCode status, bool result)
 
 // Leaving a game
 
-void ZODIR::UnLoadGameScene(bool goHome)
-{
-    // No game scene is loaded on top of the main scene yet: only the step after an unload remains.
-    if (ZODIR* shell = instance())
-        shell->ActionOnUnLoadScene(goHome);
-}
-
 void ZODIR::ActionOnUnLoadScene(bool goHome)
 {
     if (WarpClient::wc && WarpClient::wc->sessionId != 0)
