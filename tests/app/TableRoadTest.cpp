@@ -2,6 +2,7 @@
 #include "IGUIM.h"
 #include "PracticeControl.h"
 #include "RoomListView.h"
+#include "UILogView.h"
 #include "widgets/Label.h"
 
 namespace {
@@ -60,6 +61,10 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     EXPECT_EQ(IGUIM::GetPlayersOnBoard()->size(), 3) << "the player and the two bots";
     EXPECT_FALSE(find<QQuickItem>(QStringLiteral("room_join_loading"))->isVisible()) << "the join cover went";
 
+    // A second table never loads beside the first.
+    ZODIR::LoadGameScene();
+    EXPECT_TRUE(UILogView::events().first().contains("Loading Scene, please wait...!"));
+
     // Back leaves the table, then the lobby: the unsubscriptions follow in their order.
     ZODIR::GoBack();
     ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
@@ -69,6 +74,15 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
     EXPECT_EQ(requestsFrom(mark), (QList<int>{13, 12, 95}));
     EXPECT_FALSE(ZODIR::currentLobby);
+
+    // A lobby without a scene says so over the empty frame, and a later table still loads.
+    ZODIR::currentLobby = std::make_shared<Lobby>(Lobby{.id = 21, .desc = QStringLiteral("Tài Xỉu")});
+    ZODIR::LoadGameScene();
+    EXPECT_FALSE(ZODIR::isLoadingScence);
+    EXPECT_TRUE(ZODIR::instance()->currentGameScene.isEmpty());
+    ZODIR::currentLobby = tienLen();
+    ZODIR::LoadGameScene();
+    ASSERT_TRUE(settle([] { return IGUIM::instance(); }));
 }
 
 TEST_F(TableRoad, ALockedTableAPoorPlayerATableOfHisOwnAndAnInvitation)
