@@ -214,15 +214,18 @@ QJsonObject PortalPlaces::roomInfo(const Table& table)
 
 QJsonObject PortalPlaces::user(const Player& player)
 {
-    return {{QStringLiteral("id"), player.accountId},
-            {QStringLiteral("username"), player.username},
-            {QStringLiteral("displayName"), player.displayName},
-            {QStringLiteral("gold"), player.gold},
-            {QStringLiteral("seatOrder"), player.seat},
-            {QStringLiteral("owner"), player.owner},
-            {QStringLiteral("avatar"), player.avatar > 0 ? player.avatar : 1},
-            {QStringLiteral("isReady"), player.ready},
-            {QStringLiteral("isPlayer"), true}};
+    QJsonObject user{{QStringLiteral("id"), player.accountId},
+                     {QStringLiteral("username"), player.username},
+                     {QStringLiteral("displayName"), player.displayName},
+                     {QStringLiteral("gold"), player.gold},
+                     {QStringLiteral("seatOrder"), player.seat},
+                     {QStringLiteral("owner"), player.owner},
+                     {QStringLiteral("isReady"), player.ready},
+                     {QStringLiteral("isPlayer"), true}};
+    // A player's picture is his profile's, which the game server does not keep: the app has it.
+    if (player.avatar > 0)
+        user.insert(QStringLiteral("avatar"), QString::number(player.avatar));
+    return user;
 }
 
 QJsonObject PortalPlaces::users(const Table& table)

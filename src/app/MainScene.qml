@@ -31,6 +31,7 @@ Item {
     UIAnimation {
         id: inGame
         objectName: "inGameCanvas"
+        navigation: UIAnimation.Navigation
         animationIn: UIAnimation.FadeIn
         animationOut: UIAnimation.FadeOut
         y: 92

@@ -42,6 +42,8 @@ void ZODIR::awake()
     listToast.clear();
     me = std::make_shared<UserData>();
     currentMoney = GameBase::MONEY_CASH;
+    // A main scene loads alone, replacing every other: no table's load runs on.
+    isLoadingScence = false;
     subscribe();
     subscribeRooms();
     if (auto* hotline = qobject_cast<Button*>(hotlineButton.data()))

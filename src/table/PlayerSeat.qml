@@ -63,7 +63,6 @@ Item {
                 id: picture
                 anchors.centerIn: parent
                 width: 90; height: 90
-                layer.enabled: true
             }
             Picture {
                 id: crown

@@ -14,6 +14,7 @@ Canvas {
 
     RoomWindow {
         id: frame
+        windowName: "tao_ban_window"
         title: "Tạo bàn"
         windowWidth: 780
         windowHeight: 500

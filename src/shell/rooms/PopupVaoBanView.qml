@@ -13,6 +13,7 @@ Canvas {
 
     RoomWindow {
         id: frame
+        windowName: "vao_ban_window"
         title: "Vào bàn"
         windowHeight: 480
 

@@ -34,9 +34,8 @@ void RoomListView::activated()
         isRootEnabled = true;
         Get_Data(true);
     }
-    listenForInvites();
     // Shown: the invitations are heard until the panel hides.
-    activeLife().onEnd([this] { m_inviteLife.end(); });
+    listenForInvites();
 }
 
 void RoomListView::listenForInvites()

@@ -60,7 +60,12 @@ public:
 protected:
     void created() override;
     void activated() override;
-    void destroying() override { isRootEnabled = false; }
+    void deactivated() override { m_inviteLife.end(); }
+    void destroying() override
+    {
+        isRootEnabled = false;
+        m_inviteLife.end();
+    }
 
 private:
     void clearRows();

@@ -12,6 +12,7 @@ Item {
     property alias content: window
     property alias title: heading.text
     default property alias body: place.data
+    property string windowName
     property int windowWidth: 720
     property int windowHeight: 460
 
@@ -25,6 +26,7 @@ Item {
 
     UIAnimation {
         id: window
+        objectName: root.windowName
         navigation: UIAnimation.Popup
         animationIn: UIAnimation.SlideIn
         startPos: UIAnimation.TopScreenEdge
