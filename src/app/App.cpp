@@ -5,6 +5,7 @@
 #include "DeviceIdentity.h"
 #include "Fonts.h"
 #include "GameBase.h"
+#include "ImageSheet.h"
 
 #include "ChannelPort.h"
 #include "ConfigurationPort.h"
@@ -67,6 +68,7 @@ void App::wireServices()
     GameBase::initialise(setup);
     CachingPlayerPrefs::getInstance().setStore(m_settings.get());
     m_shellPorts = std::make_unique<ShellPorts>();
+    m_sprites = std::make_unique<ImageSheet>();
     AppUtils::Services services;
     services.screenLock = m_shellPorts.get();
     services.ping = m_ping.get();

@@ -22,24 +22,8 @@ Item {
         debugModeToggle: testerTools.debugSwitch
     }
 
-    // The lobby screen beneath the main menu; its game tiles come with the lobby list.
-    UIAnimation {
-        id: lobbies
-        objectName: "mainLobiesCanvas"
-        navigation: UIAnimation.Navigation
-        animationIn: UIAnimation.FadeIn
-        animationOut: UIAnimation.FadeOut
-        y: 92
-        width: 1280
-        height: 628
-
-        Picture {
-            anchors.centerIn: parent
-            width: 560; height: 560
-            source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
-            opacity: Theme.drumOpacity
-        }
-    }
+    // The lobby screen beneath the main menu.
+    LobbyScreen { id: lobbies }
 
     RoomListScreen { id: rooms }
 

@@ -3,6 +3,7 @@
 #include "LoginView.h"
 #include "RegisterView.h"
 #include "ZODIR.h"
+#include "lobby/LobbyViewListView.h"
 
 const Lifetime* ShellPorts::life() const
 {
@@ -12,8 +13,10 @@ const Lifetime* ShellPorts::life() const
 
 void ShellPorts::Get_Data(bool reload)
 {
-    // The lobby list is not part of this scene yet: there is nothing to clear or ask again.
-    qCInfo(lcShell) << "no lobby list to refresh" << (reload ? "and reload" : "");
+    if (LobbyViewListView* lobbies = LobbyViewListView::Instance())
+        lobbies->Get_Data(reload);
+    else
+        qCInfo(lcShell) << "no lobby screen to refresh before the main scene" << (reload ? "and reload" : "");
 }
 
 void ShellPorts::hideQuickPlay()
@@ -94,11 +97,7 @@ void ShellPorts::BackToLobies()
 
 void ShellPorts::showPopopTopUp() { ZODIR::showPopopTopUp(); }
 
-void ShellPorts::showEventBadget(const EventBannerBadget& badge)
-{
-    // The mailbox and the event banner that carry the badge come with the social screens.
-    qCInfo(lcShell) << "no mailbox to" << (badge.current_event.active ? "show" : "hide") << "the event badge on";
-}
+void ShellPorts::showEventBadget(const EventBannerBadget& badge) { ZODIR::showEventBadget(badge); }
 
 void ShellPorts::SetGiftButton()
 {

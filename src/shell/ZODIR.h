@@ -5,6 +5,10 @@
 #include "SessionState.h"
 #include "PopupViewModel.h"
 #include "RoomListView.h"
+#include "SocialRecords.h"
+#include "LobbyRecords.h"
+#include "ReplyRecords.h"
+#include "UrlWebView.h"
 #include "ShellSettings.h"
 #include "ShellState.h"
 #include "SingletonComponent.h"
@@ -128,10 +132,41 @@ public:
     /// The secret under `key`; an empty reply when there is no credential store.
     static Completion<CredentialReply> readSecret(const Lifetime& owner, const QString& key);
 
+    // The lobby list
+
+    /// The pause between two looks for the lobby screen after a login.
+    static constexpr Seconds lobbyCheckPause{0.1};
+    /// Asks for the lobby list and counts once the lobby screen is up, looking again until it is.
+    void CheckStatusAndActiveLobby();
+    /// Puts the stored last lobby first in the player's favourites.
+    static void LoadLastLobby();
+
     // Money
 
     /// What a money change tells the player: why the balance moved, by the change's sign and cause.
     static QString moneyChangeText(const UpdatedMoneyData& data);
+    /// The mail the lite version's mailbox counts: none of type 1 that speaks of coins.
+    static QList<Message> liteMail(const QList<Message>& list);
+
+    // Notices at any time
+
+    void Wc_OnUpdatedMoneyDone(const std::shared_ptr<UpdatedMoneyData>& data);
+    static void Wc_OnGeneralMessageNotificationDone(const std::shared_ptr<GeneralMessage>& data);
+    static void Wc_OnIAPTopupDone(WarpResponseResultCode status);
+    static void Wc_OnGetPromoConfigDone(WarpResponseResultCode status, const std::shared_ptr<PromotionConfig>& data);
+    static void Wc_OnGetConfigDone(WarpResponseResultCode status, const std::shared_ptr<RootConfig>& data);
+    static void Wc_OnGetMessagesDone(WarpResponseResultCode status, const QList<Message>& list);
+    static void Wc_OnGetSystemMessagesDone(WarpResponseResultCode status, const QList<Message>& list);
+    void Wc_OnGetUserInfoDone(WarpResponseResultCode status, const std::shared_ptr<RootUserInfo>& data);
+    static void showEventBadget(const EventBannerBadget& badge);
+    static void OnActionsInLobbyDone(const std::shared_ptr<SlotJacpot>& data);
+    static void Wc_LoadWEbViewDone(const std::shared_ptr<UrlWebView>& data, const std::function<void()>& action);
+    static void Wc_LoadWebViewLostPassDone(const std::shared_ptr<UrlWebViewLostPass>& data);
+    /// Slot rooms with their jackpots, as the server reports them.
+    static inline QList<RoomSlot> listRoomSlot;
+    static inline std::shared_ptr<UrlWebView> dataWebView;
+    static inline std::shared_ptr<UrlWebViewLostPass> dataWebViewLostPass;
+    static inline qint32 nCallback = 0;
 
     // Into a game and its tables, and back (every operation acts on the live shell)
 
@@ -251,7 +286,6 @@ private:
     void Wc_OnLoginDone(WarpResponseResultCode resultCode, std::shared_ptr<RootUserData> data, const QString& desc);
     void Wc_OnLogoutDone(WarpResponseResultCode resultCode);
     void Wc_OnGetUserStatDone(WarpResponseResultCode resultCode, std::shared_ptr<RootStat> data);
-    void Wc_OnUpdatedMoneyDone(const std::shared_ptr<UpdatedMoneyData>& data);
     void Http_OnGetAPITokenDone(WarpResponseResultCode status, const QString& apiToken);
     void Http_OnGetVersionConfigureDone(WarpResponseResultCode status);
     void Http_OnCheckLocationDone(WarpResponseResultCode status, bool result);
@@ -278,6 +312,7 @@ private:
     Routine unloadScene(QString name, QString desc, bool goHome);
     void showTable();
     RoutineHandle m_lobbyOverlay, m_roomOverlay;
+    void subscribeNotices();
 
     void loginSucceeded(const RootUserData& data);
     static void loginFailed(WarpResponseResultCode resultCode, const QString& desc);

@@ -39,6 +39,7 @@ void ZODIR::subscribe()
     });
     client->OnUpdatedMoneyDone.subscribe(
         life(), [this](const std::shared_ptr<UpdatedMoneyData>& data) { Wc_OnUpdatedMoneyDone(data); });
+    subscribeNotices();
 }
 
 // The chain: configuration, token, home, version configuration, automatic login, location
