@@ -30,12 +30,17 @@ qint32 PortalPlaces::Table::freeSeat() const
 
 QList<qint32> PortalPlaces::seatOrders(qint32 lobbyId)
 {
+    const Lobby* where = lobby(lobbyId);
+    if (where && where->group != cardGames) {
+        QList<qint32> seats;
+        for (qint32 seat = 0; seat < where->seats; ++seat)
+            seats << seat;
+        return seats;
+    }
     switch (lobbyId) {
     case 25: return {0, 1};
     case 26:
     case 27: return {0, 2};
-    case 28:
-    case 29: return {0, 1, 2, 3, 4, 5, 6, 7};
     default: return {0, 1, 2, 3};
     }
 }

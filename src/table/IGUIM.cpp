@@ -25,6 +25,7 @@ IGUIM* live(const char* what)
 
 void IGUIM::awake()
 {
+    SeatMoney::instance = this;
     InitGameMode();
     playersOnBoard.clear();
     createGameManager();
@@ -35,7 +36,25 @@ void IGUIM::awake()
             seat->FillData(nullptr, false);
 }
 
-void IGUIM::destroying() { playersOnBoard.clear(); }
+void IGUIM::destroying()
+{
+    if (SeatMoney::instance == this)
+        SeatMoney::instance = nullptr;
+    playersOnBoard.clear();
+}
+
+bool IGUIM::showOwnMoney(qint64 total)
+{
+    const qint32 ownId = ZODIR::me ? ZODIR::me->id : 0;
+    PlayerView* own = playersOnBoard.value(ownId);
+    if (!own || !own->moneyView)
+        return false;
+    auto record = std::make_shared<UserData>(*own->userData());
+    record->chipChange = total - record->gold;
+    record->gold = total;
+    own->moneyView->FillDataPlayer(record, false);
+    return true;
+}
 
 bool IGUIM::isCasinoLobby(LobbyId lobby)
 {

@@ -2,6 +2,7 @@
 #include "GameTemplate.h"
 #include "LobbyRecords.h"
 #include "PlayerView.h"
+#include "SeatMoney.h"
 #include "SingletonComponent.h"
 #include "UIAnimation.h"
 #include "widgets/Label.h"
@@ -19,7 +20,7 @@ class CardGameManager;
 /// controller from its template and seats the player; from then on the
 /// controllers and the shell reach it through its static operations, which
 /// log and do nothing while no card table is loaded.
-class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM> {
+class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public SeatMoney {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<GameTemplate> templates READ templateList)
@@ -51,6 +52,9 @@ public:
     Q_INVOKABLE void BackBtn_Click();
     /// The table's back button: leaving waits while the match is about to start.
     Q_INVOKABLE void goBack();
+
+    /// The server's new balance on the player's own seat.
+    bool showOwnMoney(qint64 total) override;
 
     void UpdateUIPlayers(const QList<UserData>& users);
     void AddOrUpdatePlayerOnBoard(qint32 id, PlayerView* player) { playersOnBoard.insert(id, player); }
