@@ -7,6 +7,11 @@
 /// password is kept only as a salted PBKDF2-HMAC-SHA256 hash, with the count
 /// of rounds it was made with. Every statement binds its values; nothing a
 /// client sends becomes SQL.
+///
+/// Beside the accounts lies the ledger: every change of a balance is one
+/// entry with its cause, booked in the same transaction as the balance, so a
+/// balance always equals the sum of its account's entries. A new account's
+/// first entry is its opening balance.
 class AccountBook {
 public:
     struct Account {
@@ -38,6 +43,21 @@ public:
     std::optional<Account> authenticate(const QString& username, const QString& password) const;
     /// Puts a hash of `password` in place of the account's; false when there is no such account.
     bool setPassword(const QString& username, const QString& password);
+
+    /// The causes an entry carries, as the money notice names them.
+    static constexpr qint32 opening = 0;
+    static constexpr qint32 smsTopUp = 1;
+    static constexpr qint32 videoReward = 6;
+    /// A match's settlement in a lobby; its lobby id goes with the entry.
+    static constexpr qint32 matchSettled = 100;
+
+    /// Books `change` on the account with its cause; the new balance, or none
+    /// when the account is unknown or the balance would go below zero.
+    std::optional<qint64> book(qint32 accountId, qint64 change, qint32 type, qint32 lobbyId = 0);
+    /// The sum of the account's entries; 0 for an unknown one.
+    qint64 ledgerTotal(qint32 accountId) const;
+    /// How many matches the account settled in `lobbyId`.
+    qint64 matchesIn(qint32 accountId, qint32 lobbyId) const;
 
 private:
     struct Secret;
