@@ -12,6 +12,7 @@
 #include "WarpClient.h"
 #include "WarpRequest.h"
 #include "ZODIR.h"
+#include "lobby/LobbyView.h"
 #include "RoomListView.h"
 #include "scenes/SceneManager.h"
 
@@ -135,7 +136,7 @@ void ZODIR::GoToRooms()
     show(shell->mainRoomsCanvas);
 }
 
-void ZODIR::OnSubSanhCuocDone(WarpResponseResultCode status, const std::shared_ptr<SanhCuocRoomList>&)
+void ZODIR::OnSubSanhCuocDone(WarpResponseResultCode status, const std::shared_ptr<SanhCuocRoomList>& data)
 {
     // A lobby that plays at once joins one of the hall's rooms from its tile; every other one only
     // loses the overlay here, as its room list draws the rooms.
@@ -143,7 +144,7 @@ void ZODIR::OnSubSanhCuocDone(WarpResponseResultCode status, const std::shared_p
         hideLoadingLobby(false);
         return;
     }
-    qCInfo(lcShell) << "no lobby tile takes the quick join of lobby" << currentLobby->id;
+    LobbyView::QuickJoinRoomSanhCuoc(data);
     hideLoadingLobby(false);
 }
 

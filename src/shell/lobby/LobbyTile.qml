@@ -3,10 +3,10 @@ import Halvex.Engine
 import Halvex.Ui
 import Halvex.Shell
 
-// One game of the lobby's rows: its picture, moving once its animation has
+// One game of the lobby's rows, tapped to enter it: its picture, moving once its animation has
 // arrived, the game's name and the portal's counts on the panel below, and a
 // cover while the game is still to come.
-Item {
+Button {
     id: tile
     width: 244
     height: 222
@@ -72,6 +72,7 @@ Item {
     LobbyComingSoon { id: cover; width: tile.width; height: tile.height; pictureHeight: 150 }
 
     LobbyView {
+        button: tile
         icon: face
         nameText: name
         tablesText: tables

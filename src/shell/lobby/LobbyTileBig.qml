@@ -3,8 +3,8 @@ import Halvex.Engine
 import Halvex.Ui
 import Halvex.Shell
 
-// The lobby's large tile, for the game the player comes back to first.
-Item {
+// The lobby's large tile, for the game the player comes back to first; tapped to enter it.
+Button {
     id: tile
     width: 294
     height: 460
@@ -70,6 +70,7 @@ Item {
     LobbyComingSoon { id: cover; width: tile.width; height: tile.height; pictureHeight: 344 }
 
     LobbyView {
+        button: tile
         nameText: name
         tablesText: tables
         playersText: players

@@ -1,6 +1,11 @@
 #include "LobbyView.h"
 
 #include "AppUtils.h"
+#include "LobbyViewListView.h"
+#include "RoomListView.h"
+#include "UIToast.h"
+#include "ZODIR.h"
+#include "requests/WarpRequest.h"
 #include "SpriteRegistry.h"
 #include "UILogView.h"
 #include "Enums.h"
@@ -17,6 +22,12 @@ const QColor comingSoonName(50, 0, 0, 255);
 const QColor comingSoonSubName(50, 0, 0, 200);
 const QColor comingSoonIcon(50, 50, 50, 255);
 }  // namespace
+
+void LobbyView::created()
+{
+    if (button)
+        whileAlive(button->clicked, [this] { GoToRooms(); });
+}
 
 void LobbyView::activated()
 {
@@ -124,4 +135,79 @@ void LobbyView::ShowXJackpot(int index)
     multipleOfFund = index;
     if (index != 1 && inforXhu)
         AppUtils::ShowGameObjectFollowIndex(inforXhu->objs, index);
+}
+
+// Into a lobby
+
+bool LobbyView::playsAtOnce(qint32 id)
+{
+    switch (id) {
+    case 18: case 19: case 20: case 23: case 30: case 31: case 33: case 36: case 37:
+        return true;
+    default:
+        return id >= 39 && id <= 44;
+    }
+}
+
+void LobbyView::GoToRooms()
+{
+    if (!m_lobby)
+        return;
+    ZODIR::showLoadingLobby();
+    if (ZODIR* shell = ZODIR::instance())
+        shell->setMultiOfFundIndex(multipleOfFund);
+    if (playsAtOnce(m_lobby->id)) {
+        QuickPlay();
+        return;
+    }
+    m_lobby->playmode = 0;
+    ZODIR::SubLobby(m_lobby);
+}
+
+void LobbyView::QuickPlay()
+{
+    if (!m_lobby)
+        return;
+    if (m_lobby->id == qint32(LobbyId::LOTTERY_GAMES)) {
+        m_lobby->playmode = 1;
+        ZODIR::currentLobby.reset();
+        ZODIR::SubLobby(m_lobby);
+        return;
+    }
+    const ZODIR* shell = ZODIR::instance();
+    if (ZODIR::currentLobby && ZODIR::currentLobby->id == m_lobby->id && shell
+        && shell->currentLobbyId != LobbyId::NONE) {
+        m_lobby->playmode = 0;
+        QuickJoinRoom(RoomListView::listData1);
+        return;
+    }
+    m_lobby->playmode = 1;
+    ZODIR::SubLobby(m_lobby);
+}
+
+void LobbyView::QuickJoinRoom(const std::shared_ptr<SanhCuocRoomList>& data)
+{
+    if (ZODIR::currentLobby && LobbyCatalog::isSlotType(ZODIR::currentLobby->id)) {
+        ZODIR::GoToIngame();
+        return;
+    }
+    // The server picks the table: any stake, any room, any zone.
+    RoomListView::GetQuickRoomAvaibleSanhCuoc(data.get());
+    UIToast::ShowLoading(QString(), 0);
+    WarpRequest::JoinRoom(ZODIR::currentMoney.type, -1, -1, -1);
+}
+
+void LobbyView::ChangeLobbyMode(int mode)
+{
+    if (mode == lobbyMode || !m_lobby)
+        return;
+    if (roomListView)
+        roomListView->Hide();
+    const QString desc = m_lobby->desc;
+    for (const LobbyCatalog::Shared& lobby : std::as_const(LobbyViewListView::listData))
+        if (lobby->desc.contains(desc) && lobby->lobbymode == mode) {
+            FillData(lobby);
+            ZODIR::SubLobby(lobby);
+            return;
+        }
 }

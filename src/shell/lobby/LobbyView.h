@@ -4,6 +4,7 @@
 #include "LobbyCatalog.h"
 #include "NumberAddEffect.h"
 #include "UIAnimation.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Picture.h"
 
@@ -27,6 +28,7 @@ class LobbyView : public Component {
     Q_PROPERTY(QQuickItem* particleEfx MEMBER particleEfx NOTIFY partsChanged)
     Q_PROPERTY(UIAnimation* roomListView MEMBER roomListView NOTIFY partsChanged)
     Q_PROPERTY(InforViewAllObjec* inforXhu MEMBER inforXhu NOTIFY partsChanged)
+    Q_PROPERTY(Button* button MEMBER button NOTIFY partsChanged)
     Q_PROPERTY(int lobbyId READ lobbyId NOTIFY recordChanged)
     Q_PROPERTY(int status READ status NOTIFY recordChanged)
 
@@ -47,6 +49,18 @@ public:
     void UpdateStatus();
     /// The jackpot multiplier badge of the tile.
     void ShowXJackpot(int index);
+
+    /// A tap on the tile: into the lobby's room list, or at once to a table for games without one.
+    Q_INVOKABLE void GoToRooms();
+    /// Into the lobby, asking for any free table as soon as its rooms arrive.
+    Q_INVOKABLE void QuickPlay();
+    /// Asks for any free table of the current lobby; a slot machine's scene loads at once.
+    static void QuickJoinRoom(const std::shared_ptr<SanhCuocRoomList>& data);
+    static void QuickJoinRoomSanhCuoc(const std::shared_ptr<SanhCuocRoomList>& data) { QuickJoinRoom(data); }
+    /// Switches the tile to the lobby of the same game in mode `lobbyMode` and enters it.
+    Q_INVOKABLE void ChangeLobbyMode(int mode);
+    /// Games that go to a table without a room list.
+    static bool playsAtOnce(qint32 id);
     /// The release date a coming-soon tile shows, "dd.MM.yyyy"; empty when the record has none that reads as a date.
     static QString releaseText(const QString& releaseDate);
 
@@ -65,12 +79,15 @@ public:
     QPointer<QQuickItem> particleEfx;
     QPointer<UIAnimation> roomListView;
     QPointer<InforViewAllObjec> inforXhu;
+    /// Taps on it enter the lobby.
+    QPointer<Button> button;
 
 signals:
     void partsChanged();
     void recordChanged();
 
 protected:
+    void created() override;
     void activated() override;
 
 private:
