@@ -1,9 +1,10 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [table]
 #include "FrameParseBench.h"
 #include "ListBench.h"
 #include "LoadingBench.h"
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
+#include "TableBench.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
         {"frames", [] { runFrameParseBench(); }},
         {"lists", [&] { runListBench(programs); }},
         {"loading", [&] { runLoadingBench(programs, QStringLiteral(HALVEX_BUNDLES), runs); }},
+        {"table", [&] { runTableBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)
