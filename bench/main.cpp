@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
 
     const QString programs = QCoreApplication::applicationDirPath() + QStringLiteral("/bench");
     const std::vector<Bench> benches{
-        {"startup", [&] { runStartupBench(programs, runs); }},
+        {"startup", [&] { runStartupBench(programs, QStringLiteral(HALVEX_BUNDLES), runs); }},
         {"records", [] { runRecordDecodeBench(); }},
         {"frames", [] { runFrameParseBench(); }},
         {"lists", [&] { runListBench(programs); }},
