@@ -85,5 +85,5 @@ TEST_F(LiveShell, ThePortalsCommandPortRefusesWhatItCannotSay)
     for (const char* line : {"notify 300 {}", "notify 8 [1,2]", "notify 8 {\"total\":", "money", "money ann lots",
                              "shout 8 {}", "drop everyone"})
         EXPECT_TRUE(control.perform(QString::fromLatin1(line)).startsWith("fail: ")) << line;
-    EXPECT_EQ(control.perform(QStringLiteral("money nobody 5")), "fail: that player is not connected");
+    EXPECT_EQ(control.perform(QStringLiteral("money nobody 5")), "fail: no account nobody");
 }
