@@ -4,10 +4,10 @@
 #include "PanelMap.h"
 #include "SessionState.h"
 #include "PopupViewModel.h"
+#include "RoomListView.h"
 #include "SocialRecords.h"
 #include "LobbyRecords.h"
 #include "ReplyRecords.h"
-#include "RoomListView.h"
 #include "UrlWebView.h"
 #include "ShellSettings.h"
 #include "ShellState.h"
@@ -292,7 +292,6 @@ private:
     void Http_OnRegisterDone(WarpResponseResultCode status, const std::shared_ptr<UserData>& data, const QString& mess);
     void Http_OnForgotPasswordDone(WarpResponseResultCode status, const QString& data);
     void subscribe();
-    void subscribeNotices();
     /// The replies of the lobby, room and table steps.
     void subscribeRooms();
     void OnSubGameDone(WarpResponseResultCode status);
@@ -313,6 +312,7 @@ private:
     Routine unloadScene(QString name, QString desc, bool goHome);
     void showTable();
     RoutineHandle m_lobbyOverlay, m_roomOverlay;
+    void subscribeNotices();
 
     void loginSucceeded(const RootUserData& data);
     static void loginFailed(WarpResponseResultCode resultCode, const QString& desc);

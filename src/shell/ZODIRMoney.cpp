@@ -56,6 +56,6 @@ void ZODIR::Wc_OnUpdatedMoneyDone(const std::shared_ptr<UpdatedMoneyData>& data)
     if (Wallet* balance = wallet())
         balance->report(data->total);
     // The own seat of the table on screen, if the player sits at one.
-    if (SeatMoney* seat = SeatMoney::instance)
+    if (SeatMoney* seat = SeatMoney::ownSeat)
         seat->showOwnMoney(data->total);
 }

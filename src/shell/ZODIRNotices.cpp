@@ -112,10 +112,12 @@ void ZODIR::showEventBadget(const EventBannerBadget& badge)
     MailScreens* screens = MailScreens::live("the event badge");
     if (!screens)
         return;
-    if (!badge.current_event.active)
+    if (!badge.current_event.active) {
         screens->hideEventBadget();
-    else
-        screens->showEvent(badge);
+        return;
+    }
+    screens->openEventBanner(badge);
+    screens->showEventBannerBadget(1);
 }
 
 void ZODIR::OnActionsInLobbyDone(const std::shared_ptr<SlotJacpot>& data)

@@ -25,7 +25,7 @@ IGUIM* live(const char* what)
 
 void IGUIM::awake()
 {
-    SeatMoney::instance = this;
+    SeatMoney::ownSeat = this;
     InitGameMode();
     playersOnBoard.clear();
     createGameManager();
@@ -38,8 +38,8 @@ void IGUIM::awake()
 
 void IGUIM::destroying()
 {
-    if (SeatMoney::instance == this)
-        SeatMoney::instance = nullptr;
+    if (SeatMoney::ownSeat == this)
+        SeatMoney::ownSeat = nullptr;
     playersOnBoard.clear();
 }
 

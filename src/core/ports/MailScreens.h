@@ -18,7 +18,9 @@ public:
     virtual void takeMail(const QList<Message>& mail) = 0;
     /// The mailbox popup counts the unread mail of the list it is given.
     virtual void countMail(qint32 status, const QList<Message>& mail) = 0;
-    /// The event banner opens with the badge, and the mailbox shows its event badge.
-    virtual void showEvent(const EventBannerBadget& badge) = 0;
+    /// The event banner keeps the badge and opens.
+    virtual void openEventBanner(const EventBannerBadget& badge) = 0;
+    /// The mailbox shows `count` on its event badge.
+    virtual void showEventBannerBadget(qint64 count) = 0;
     virtual void hideEventBadget() = 0;
 };

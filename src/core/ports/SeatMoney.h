@@ -8,7 +8,7 @@ public:
     virtual ~SeatMoney() = default;
 
     /// The loaded table's own seat; none while no table is loaded.
-    static inline SeatMoney* instance = nullptr;
+    static inline SeatMoney* ownSeat = nullptr;
 
     /// Shows `total` on the own seat's money widget, as a change of chips; false when the player has no seat there.
     virtual bool showOwnMoney(qint64 total) = 0;

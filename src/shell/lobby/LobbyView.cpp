@@ -2,6 +2,7 @@
 
 #include "AppUtils.h"
 #include "LobbyViewListView.h"
+#include "MiniGameWindows.h"
 #include "RoomListView.h"
 #include "UIToast.h"
 #include "ZODIR.h"
@@ -14,10 +15,13 @@
 #include "widgets/Toggle.h"
 
 #include <QDate>
+#include <QLoggingCategory>
 #include <QDateTime>
 #include <exception>
 
 namespace {
+Q_LOGGING_CATEGORY(lcLobbyTile, "halvex.lobby.tile")
+
 const QColor comingSoonName(50, 0, 0, 255);
 const QColor comingSoonSubName(50, 0, 0, 200);
 const QColor comingSoonIcon(50, 50, 50, 255);
@@ -149,13 +153,32 @@ bool LobbyView::playsAtOnce(qint32 id)
     }
 }
 
+std::optional<int> LobbyView::miniGameOf(qint32 id)
+{
+    switch (id) {
+    case qint32(LobbyId::MINI_TAIXIU2): return MiniGameWindows::TaiXiu;
+    case qint32(LobbyId::MINI_POKER2): return MiniGameWindows::MiniPoker;
+    case qint32(LobbyId::MINI_CAOTHAP2): return MiniGameWindows::HighLow;
+    default: return std::nullopt;
+    }
+}
+
 void LobbyView::GoToRooms()
 {
     if (!m_lobby)
         return;
-    ZODIR::showLoadingLobby();
     if (ZODIR* shell = ZODIR::instance())
         shell->setMultiOfFundIndex(multipleOfFund);
+    // The mini games float over the lobby: their icons start them and enter no lobby.
+    if (const std::optional<int> kind = miniGameOf(m_lobby->id)) {
+        m_lobby->gameId = 2;
+        if (MiniGameWindows* games = MiniGameWindows::instance)
+            games->ShowGame(*kind);
+        else
+            qCInfo(lcLobbyTile) << "no mini games to start lobby" << m_lobby->id;
+        return;
+    }
+    ZODIR::showLoadingLobby();
     if (playsAtOnce(m_lobby->id)) {
         QuickPlay();
         return;

@@ -9,6 +9,7 @@
 #include "widgets/Picture.h"
 
 #include <QPointer>
+#include <optional>
 
 /// One game tile: the lobby's name, picture and its table and player counts,
 /// or when the game is still to come its release date. The record is shared
@@ -61,6 +62,8 @@ public:
     Q_INVOKABLE void ChangeLobbyMode(int mode);
     /// Games that go to a table without a room list.
     static bool playsAtOnce(qint32 id);
+    /// The floating mini game a lobby's icon starts, if it is one.
+    static std::optional<int> miniGameOf(qint32 id);
     /// The release date a coming-soon tile shows, "dd.MM.yyyy"; empty when the record has none that reads as a date.
     static QString releaseText(const QString& releaseDate);
 

@@ -97,6 +97,9 @@ void LobbyViewListView::Get_Data(bool reload)
         WarpRequest::GetLobbyInfoConfig();
         return;
     }
+    // The games go while the list is asked for again; the rebuilt list brings them back.
+    if (contentsGameMain)
+        contentsGameMain->setVisible(false);
     clearIcons();
     listData.clear();
     listView.clear();
@@ -105,6 +108,7 @@ void LobbyViewListView::Get_Data(bool reload)
 
 Routine LobbyViewListView::askAgain()
 {
+    // Owned by the shown screen: a hidden one asks nothing more.
     co_await wait(listRetry);
     WarpRequest::ListLobbies();
 }
@@ -212,8 +216,6 @@ void LobbyViewListView::FillListGame(const QList<LobbyCatalog::Shared>& lobbies,
     }
     if (!listGameData.isEmpty())
         qCInfo(lcLobbyList) << "the lobby shows" << listGameData.size() << "games";
-    // The rebuilt list shows, whatever hid it.
-    setVisible(true);
     emit rebuilt();
 }
 
