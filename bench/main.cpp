@@ -1,10 +1,11 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table]
 #include "FrameParseBench.h"
 #include "ListBench.h"
 #include "LobbyBench.h"
 #include "LoadingBench.h"
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
+#include "TableBench.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
         {"lists", [&] { runListBench(programs); }},
         {"loading", [&] { runLoadingBench(programs, QStringLiteral(HALVEX_BUNDLES), runs); }},
         {"lobby", [&] { runLobbyBench(programs); }},
+        {"table", [&] { runTableBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)
