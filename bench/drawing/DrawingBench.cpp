@@ -83,45 +83,65 @@ void print(const std::vector<Run>& runs)
                     Measure::median(longest), over);
     }
 }
+
+
+/// A practice portal on the standard game port with accounts of its own, so
+/// every run's device is new to it; stopped when it goes.
+class Portal {
+public:
+    Portal(const QString& programDir, const QProcessEnvironment& env)
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.start(programDir + QStringLiteral("/halvex-practice"),
+                        {QStringLiteral("--game-port"), QStringLiteral("8686"), QStringLiteral("--data-dir"), m_dir.path()});
+        while (m_settings.isEmpty() && m_process.waitForReadyRead(20'000))
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+                if (line.startsWith(QLatin1String("settings ")))
+                    m_settings = line.mid(9);
+            }
+        if (m_settings.isEmpty())
+            std::fprintf(stderr, "the practice portal did not start: %s\n", qPrintable(QString::fromLocal8Bit(m_process.readAllStandardError())));
+    }
+    ~Portal()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    QString settings() const { return m_settings; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_settings;
+};
 }  // namespace
 
 void runDrawingBench(const QString& programDir, int runs)
 {
     const QProcessEnvironment env = Measure::environment();
-    QTemporaryDir portalDir, seedDir;
-    QProcess portal;
-    portal.setProcessEnvironment(env);
-    portal.start(programDir + QStringLiteral("/halvex-practice"),
-                 {QStringLiteral("--game-port"), QStringLiteral("8686"), QStringLiteral("--data-dir"), portalDir.path()});
-    QString settings;
-    while (settings.isEmpty() && portal.waitForReadyRead(20'000))
-        while (portal.canReadLine()) {
-            const QString line = QString::fromLocal8Bit(portal.readLine()).trimmed();
-            if (line.startsWith(QLatin1String("settings ")))
-                settings = line.mid(9);
-        }
-    if (settings.isEmpty()) {
-        std::fprintf(stderr, "the practice portal did not start: %s\n", qPrintable(QString::fromLocal8Bit(portal.readAllStandardError())));
-        return;
-    }
     const QString program = programDir + QStringLiteral("/bench/halvex-bench-drawing");
+    QTemporaryDir seedDir;
     // A first start fills the bundle cache that every measured start copies.
-    const bool seeded = play(program, {QStringLiteral("--settings"), settings, QStringLiteral("--data-dir"), seedDir.path(), QStringLiteral("--until-login")}, env)
-                            .has_value();
+    bool seeded = false;
+    {
+        const Portal portal(programDir, env);
+        seeded = !portal.settings().isEmpty()
+                 && play(program, {QStringLiteral("--settings"), portal.settings(), QStringLiteral("--data-dir"), seedDir.path(), QStringLiteral("--until-login")}, env);
+    }
     std::vector<Run> bare, app;
     for (int round = 0; seeded && round < runs; ++round) {
         QTemporaryDir runDir;
-        if (!copyFolder(seedDir.path(), runDir.path()))
+        const Portal portal(programDir, env);
+        if (portal.settings().isEmpty() || !copyFolder(seedDir.path(), runDir.path()))
             break;
         const auto b = play(program, {QStringLiteral("--bare")}, env);
-        const auto a = play(program, {QStringLiteral("--settings"), settings, QStringLiteral("--data-dir"), runDir.path()}, env);
+        const auto a = play(program, {QStringLiteral("--settings"), portal.settings(), QStringLiteral("--data-dir"), runDir.path()}, env);
         if (!b || !a)
             break;
         bare.push_back(*b);
         app.push_back(*a);
     }
-    portal.kill();
-    portal.waitForFinished();
     if (app.empty() || bare.empty())
         return;
     std::printf("frames drawn, warm start through the menu (%s, %s, 1280x720, %zu runs; the worst run's figures)\n",
