@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -91,17 +92,23 @@ class Portal {
 public:
     Portal(const QString& programDir, const QProcessEnvironment& env)
     {
-        m_process.setProcessEnvironment(env);
-        m_process.start(programDir + QStringLiteral("/halvex-practice"),
-                        {QStringLiteral("--game-port"), QStringLiteral("8686"), QStringLiteral("--data-dir"), m_dir.path()});
-        while (m_settings.isEmpty() && m_process.waitForReadyRead(20'000))
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-                if (line.startsWith(QLatin1String("settings ")))
-                    m_settings = line.mid(9);
-            }
+        // The app's game port is fixed: while another portal holds it, try again.
+        for (int attempt = 0; attempt < 60 && m_settings.isEmpty(); ++attempt) {
+            if (attempt > 0)
+                QThread::sleep(1);
+            m_process.setProcessEnvironment(env);
+            m_process.start(programDir + QStringLiteral("/halvex-practice"),
+                            {QStringLiteral("--game-port"), QStringLiteral("8686"), QStringLiteral("--data-dir"), m_dir.path()});
+            while (m_settings.isEmpty() && m_process.waitForReadyRead(20'000))
+                while (m_process.canReadLine()) {
+                    const QString line = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+                    if (line.startsWith(QLatin1String("settings ")))
+                        m_settings = line.mid(9);
+                }
+            m_process.waitForFinished(0);
+        }
         if (m_settings.isEmpty())
-            std::fprintf(stderr, "the practice portal did not start: %s\n", qPrintable(QString::fromLocal8Bit(m_process.readAllStandardError())));
+            std::fprintf(stderr, "the practice portal did not start on the game port\n");
     }
     ~Portal()
     {

@@ -68,19 +68,20 @@ PictureCache::~PictureCache() { m_workers.waitForDone(); }
 
 PictureCache& PictureCache::shared()
 {
-    static PictureCache cache;
-    // Art is never drawn without the application that fonts and paint
-    // engines belong to: what is queued is dropped and what runs is awaited
-    // as the application goes.
-    static const bool stopsWithApplication = [] {
+    // Never destroyed: bundles held by other statics forget their art as the
+    // program ends, after every function-local static has gone.
+    static PictureCache* const cache = [] {
+        auto* made = new PictureCache;
+        // Art is never drawn without the application that fonts and paint
+        // engines belong to: what is queued is dropped and what runs is
+        // awaited as the application goes.
         qAddPostRoutine([] {
-            cache.m_workers.clear();
-            cache.m_workers.waitForDone();
+            shared().m_workers.clear();
+            shared().m_workers.waitForDone();
         });
-        return true;
+        return made;
     }();
-    Q_UNUSED(stopsWithApplication);
-    return cache;
+    return *cache;
 }
 
 PictureCache::Document PictureCache::document(const QString& path)
