@@ -280,6 +280,30 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     return root;
 }
 
+void Picture::paint(QPainter* painter)
+{
+    const QRectF target = targetRect();
+    const QColor color = shownColor();
+    if (target.isEmpty() || m_fillAmount <= 0 || color.alpha() == 0 || (!m_loaded && !m_source.isEmpty()))
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (m_fillMethod != FillMethod::None && m_fillAmount < 1)
+        painter->setClipPath(fillClip(target), Qt::IntersectClip);
+    painter->setOpacity(painter->opacity() * color.alphaF());
+    if (m_loaded) {
+        const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
+        const QSize pixels = m_isSvg ? (target.size() * ratio).toSize() : m_naturalSize.toSize();
+        painter->drawImage(target, PictureCache::shared().image(m_path, pixels, color.rgb()));
+    } else {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(color.rgb()));
+        painter->drawRoundedRect(target, m_radius, m_radius);
+    }
+    painter->restore();
+}
+
 QColor Picture::shownColor() const
 {
     return QColor::fromRgbF(m_color.redF() * m_stateColor.redF(), m_color.greenF() * m_stateColor.greenF(),

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QUrl>
+
+class QPainter;
 #include <QtQml/qqmlregistration.h>
 
 /// A sprite: an SVG or bitmap from a bundle or built-in resource, or a plain
@@ -65,6 +67,10 @@ public:
     void setPreserveAspect(bool preserve);
     double radius() const { return m_radius; }
     void setRadius(double radius);
+
+    /// Draws the picture as its texture shows it, into any painter (an image,
+    /// a print), its art made now if the cache does not keep it.
+    void paint(QPainter* painter);
 
     /// The region the current fill leaves visible, in item coordinates.
     QPainterPath fillClip(const QRectF& bounds) const;

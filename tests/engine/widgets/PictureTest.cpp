@@ -4,6 +4,7 @@
 #include "widgets/PictureCache.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,9 +109,17 @@ TEST_F(PictureTest, TintStateColourAlphaAndFillsShapeWhatIsShown)
          {25, 25}, Qt::black},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(picture(c.properties)) << c.what;
+        Picture* shape = picture(c.properties);
+        ASSERT_TRUE(shape) << c.what;
         ASSERT_TRUE(PictureCache::shared().settle(5s));
         EXPECT_TRUE(near(shown(c.at), c.expected)) << c.what << ": " << shown(c.at).name().toStdString();
+        // Painted outside the window, it looks as its texture does.
+        QImage canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        shape->paint(&painter);
+        painter.end();
+        EXPECT_TRUE(near(canvas.pixelColor(c.at), c.expected)) << c.what << " painted: " << canvas.pixelColor(c.at).name().toStdString();
     }
 }
 
