@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
 
     const QString programs = QCoreApplication::applicationDirPath() + QStringLiteral("/bench");
     const std::vector<Bench> benches{
-        {"startup", [&] { runStartupBench(programs, runs); }},
+        {"startup", [&] { runStartupBench(programs, QStringLiteral(HALVEX_BUNDLES), runs); }},
         {"records", [] { runRecordDecodeBench(); }},
         {"frames", [] { runFrameParseBench(); }},
         {"lists", [&] { runListBench(programs); }},

@@ -1,6 +1,6 @@
 // Frame times of the staggered list builder: 500 rows of the look's row, one
 // a frame, beside frames of the same scene with nothing to do, and the frames
-// of the entrance that follows. Run by halvex-bench; prints its own lines.
+// of the entrance that follows; each frame's step and drawing. Run by halvex-bench; prints its own lines.
 #include "Engine.h"
 #include "FrameDriver.h"
 #include "ListViewItem.h"
@@ -58,11 +58,14 @@ struct Frames {
     }
 };
 
-double timedStep(SteppedDriver& driver)
+/// One frame as the player gets it: the engine's step, then the window drawn
+/// whole (a grab draws every pixel, more than a frame's damaged part).
+double timedStep(SteppedDriver& driver, QQuickWindow& window)
 {
     QElapsedTimer timer;
     timer.start();
     driver.step();
+    (void)window.grabWindow();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 }  // namespace
@@ -94,7 +97,7 @@ int main(int argc, char* argv[])
         driver.step();
     Frames idle, building, entering;
     for (int i = 0; i < idleFrames; ++i)
-        idle.add(timedStep(driver));
+        idle.add(timedStep(driver, window));
 
     QElapsedTimer wall;
     wall.start();
@@ -108,10 +111,10 @@ int main(int argc, char* argv[])
         },
         {});
     while (builder->building())
-        building.add(timedStep(driver));
+        building.add(timedStep(driver, window));
     const double buildMs = static_cast<double>(wall.nsecsElapsed()) / 1e6;
     for (int i = 0; i < int(entrance.count() / (SteppedDriver::stepMs / 1000.0)); ++i)
-        entering.add(timedStep(driver));
+        entering.add(timedStep(driver, window));
 
     std::printf("list builder, %d rows of the look (%s)\n", rowCount,
                 qPrintable(QGuiApplication::platformName()));

@@ -2,43 +2,175 @@
 
 #include "Measure.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <algorithm>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <vector>
 
 namespace {
-constexpr int startLimitMs = 30'000;
+constexpr int startLimitMs = 60'000;
 
-struct Contender {
-    const char* label;
-    const char* program;
-    std::vector<double> ms;
+/// The steps of a warm start to the login screen, as the app says them.
+const std::vector<std::pair<const char*, const char*>> steps{
+    {"first-frame", "first frame"},
+    {"loading-scene", "loading scene shown"},
+    {"bar-full", "loading bar full"},
+    {"main-scene", "main scene shown"},
+    {"login-shown", "login screen shown (\"Chơi ngay\")"},
+    {"login-interactive", "login screen interactive"},
 };
+
+/// One start: when each mark arrived, and the memory lines.
+struct Start {
+    std::map<QByteArray, double> ms;
+    std::map<QByteArray, std::pair<double, double>> mib;  // peak, resident
+};
+
+std::optional<Start> start(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    Start run;
+    bool done = false;
+    while (!done && process.waitForReadyRead(startLimitMs))
+        while (process.canReadLine()) {
+            const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+            if (words.value(0) == "mark" && words.size() == 2)
+                run.ms.emplace(words[1], static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            if (words.value(0) == "memory" && words.size() == 4) {
+                run.mib[words[1]] = {words[2].toDouble() / 1024, words[3].toDouble() / 1024};
+                done = words[1].endsWith("+3s");
+            }
+        }
+    if (!process.waitForFinished(startLimitMs))
+        process.kill();
+    if (!done) {
+        std::fprintf(stderr, "%s did not reach the end: %s\n", qPrintable(program),
+                     qPrintable(QString::fromLocal8Bit(process.readAllStandardError()).trimmed().right(600)));
+        return std::nullopt;
+    }
+    return run;
+}
+
+double medianOf(const std::vector<Start>& runs, const QByteArray& mark)
+{
+    std::vector<double> values;
+    for (const Start& run : runs)
+        if (const auto found = run.ms.find(mark); found != run.ms.end())
+            values.push_back(found->second);
+    return Measure::median(std::move(values));
+}
+
+double medianMemory(const std::vector<Start>& runs, const QByteArray& name, bool peak)
+{
+    std::vector<double> values;
+    for (const Start& run : runs)
+        if (const auto found = run.mib.find(name); found != run.mib.end())
+            values.push_back(peak ? found->second.first : found->second.second);
+    return Measure::median(std::move(values));
+}
+
+/// A display of its own on Xvfb, for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("1280x720x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp")});
+        if (m_server.waitForReadyRead(10'000))
+            m_display = QStringLiteral(":") + QString::fromLatin1(m_server.readLine().trimmed());
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+void measure(const char* platform, const QProcessEnvironment& env, const QString& programDir, const QString& settings,
+             int runs)
+{
+    QTemporaryDir warmDir;
+    const QString app = programDir + QStringLiteral("/halvex-bench-app");
+    const QString bare = programDir + QStringLiteral("/halvex-bench-bare");
+    const QStringList appArguments{QStringLiteral("--settings"), settings, QStringLiteral("--data-dir"), warmDir.path()};
+    std::vector<Start> apps, bares;
+    // One of each to warm the file cache and fill the warm start's bundle cache;
+    // then turns, so that both meet the machine in the same state.
+    for (int round = -1; round < runs; ++round) {
+        const auto b = start(bare, {}, env);
+        const auto a = start(app, appArguments, env);
+        if (!a || !b)
+            return;
+        if (round >= 0) {
+            bares.push_back(*b);
+            apps.push_back(*a);
+        }
+    }
+    const double bareFrame = medianOf(bares, "first-frame");
+    std::printf("warm start to the interactive login screen, %s, software rendering, median of %d\n", platform, runs);
+    std::printf("  %-44s %8s %8s\n", "step", "app ms", "x bare");
+    for (const auto& [mark, label] : steps) {
+        const double ms = medianOf(apps, mark);
+        std::printf("  %-44s %8.0f %8.1f\n", label, ms, ms / bareFrame);
+    }
+    std::printf("  %-44s %8.0f\n", "bare Qt Quick window with one QML file, first frame", bareFrame);
+    const double appPeak = medianMemory(apps, "interactive", true);
+    const double barePeak = medianMemory(bares, "interactive", true);
+    const double appResident = medianMemory(apps, "interactive", false);
+    const double appLater = medianMemory(apps, "interactive+3s", false);
+    const double appPeakLater = medianMemory(apps, "interactive+3s", true);
+    std::printf("  %-44s %8.1f MiB  (bare %.1f MiB, ratio %.2f)\n", "peak memory at the interactive login screen", appPeak,
+                barePeak, appPeak / barePeak);
+    std::printf("  %-44s %8.1f MiB -> %.1f MiB resident, peak %.1f MiB (%+.1f %%)\n", "3 s later", appResident, appLater,
+                appPeakLater, (appLater - appResident) / appResident * 100);
+}
 }  // namespace
 
-void runStartupBench(const QString& programDir, int runs)
+void runStartupBench(const QString& programDir, const QString& bundleFolder, int runs)
 {
-    const QProcessEnvironment env = Measure::environment();
-    std::vector<Contender> contenders{{"bare Qt Quick window", "halvex-bench-bare", {}},
-                                      {"app", "halvex-bench-app", {}}};
-    // One start each to warm the file cache; then turns, so that both meet the
-    // machine in the same state.
-    for (int round = -1; round < runs; ++round)
-        for (Contender& contender : contenders) {
-            const auto ms = Measure::timeUntil(programDir + u'/' + QLatin1String(contender.program), {}, "frame", env,
-                                               startLimitMs);
-            if (!ms)
-                return;
-            if (round >= 0)
-                contender.ms.push_back(*ms);
-        }
-    const double bare = Measure::median(contenders[0].ms), app = Measure::median(contenders[1].ms);
-    std::printf("cold start to the first frame (%s, median of %d)\n",
-                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), runs);
-    std::printf("  %-22s %8.1f ms\n  %-22s %8.1f ms\n  %-22s %8.2f\n", contenders[0].label, bare,
-                contenders[1].label, app, "ratio app / bare", app / bare);
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    base.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    base.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;*.info=false"));
+    QTemporaryDir portalDir;
+    QProcess portal;
+    portal.setProcessEnvironment(base);
+    portal.start(programDir + QStringLiteral("/halvex-bench-portal"), {portalDir.path(), bundleFolder});
+    if (!portal.waitForReadyRead(startLimitMs)) {
+        std::fprintf(stderr, "the practice portal did not start: %s\n",
+                     qPrintable(QString::fromLocal8Bit(portal.readAllStandardError())));
+        return;
+    }
+    const QString settings = QString::fromLocal8Bit(portal.readLine()).trimmed();
+
+    QProcessEnvironment offscreen = base;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    measure("offscreen", offscreen, programDir, settings, runs);
+
+    const VirtualDisplay xvfb;
+    if (xvfb.display().isEmpty()) {
+        std::fprintf(stderr, "Xvfb did not start: the start on a display is not measured\n");
+    } else {
+        QProcessEnvironment onDisplay = base;
+        onDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        onDisplay.insert(QStringLiteral("DISPLAY"), xvfb.display());
+        measure("Xvfb", onDisplay, programDir, settings, runs);
+    }
+    portal.kill();
+    portal.waitForFinished();
 }

@@ -4,84 +4,175 @@
 
 #include <QLoggingCategory>
 #include <QtEndian>
+#include <algorithm>
+#include <utility>
 
 namespace {
 Q_LOGGING_CATEGORY(lcFrames, "halvex.frames")
+
+/// A gathering buffer keeps its room for the next split frame up to this size.
+constexpr qsizetype keptCapacity = 64 * 1024 + WarpFrames::responseHeaderSize;
+
+bool isResponse(QByteArrayView bytes) { return quint8(bytes[0]) == quint8(WarpMessageTypeCode::RESPONSE); }
+
+qsizetype headerSize(QByteArrayView bytes)
+{
+    return isResponse(bytes) ? WarpFrames::responseHeaderSize : WarpFrames::notificationHeaderSize;
+}
 }  // namespace
 
 void FrameParser::feed(QByteArrayView chunk)
 {
-    if (!chunk.isEmpty())
-        currentData.append(chunk);
-    if (currentData.isEmpty() || m_parsing)
+    if (m_parsing) {
+        m_later.append(chunk);
         return;
-    m_parsing = true;
-    readedCount = 0;
-    parse();
-    m_parsing = false;
-    // One cut a pass, however many frames it handed on: no copying per frame.
-    if (readedCount > 0) {
-        currentData.remove(0, readedCount);
-        readedCount = 0;
     }
+    m_parsing = true;
+    take(chunk);
+    while (!m_later.isEmpty()) {
+        const QByteArray later = std::exchange(m_later, QByteArray());
+        take(later);
+    }
+    m_parsing = false;
 }
 
 void FrameParser::reset()
 {
-    currentData.clear();
-    readedCount = 0;
+    m_later.clear();
+    ++m_resets;
+    // During a pass the gathered frame may be in a handler's hands: the pass lets it go once the handler returns.
+    if (!m_parsing)
+        m_partial.clear();
+}
+
+void FrameParser::dropAll()
+{
+    m_partial.clear();
+    m_later.clear();
     ++m_resets;
 }
 
-void FrameParser::parse()
+void FrameParser::take(QByteArrayView chunk)
 {
-    while (parseAt(readedCount) == Step::Next) {
+    QByteArrayView rest = chunk;
+    if (!m_partial.isEmpty() && !completePartial(rest))
+        return;
+    while (!rest.isEmpty()) {
+        qsizetype length = 0;
+        const Step step = parseAt(rest, length, 0);
+        if (length < 0)
+            return;
+        if (length == 0 || length > rest.size()) {  // the rest of this frame comes in a later chunk
+            keep(rest, length);
+            return;
+        }
+        rest = rest.sliced(length);
+        if (step == Step::Stop) {  // the tail waits for the next feed
+            keep(rest, 0);
+            return;
+        }
     }
 }
 
-FrameParser::Step FrameParser::parseAt(qsizetype start)
+bool FrameParser::completePartial(QByteArrayView& rest)
 {
-    const auto* bytes = reinterpret_cast<const uchar*>(currentData.constData()) + start;
-    const qsizetype available = currentData.size() - start;
-    const quint8 kind = bytes[0];
+    for (;;) {
+        const QByteArrayView front(m_partial);
+        qsizetype length = 0;
+        const Step step = parseAt(front, length, rest.size());
+        if (length < 0) {
+            m_partial.clear();
+            return false;
+        }
+        if (length == 0 || length > front.size()) {
+            // Gather what the frame, or its header, still lacks.
+            const qsizetype wanted = length > 0 ? length : headerSize(front);
+            const qsizetype taken = std::min(wanted - front.size(), rest.size());
+            if (taken == 0)
+                return false;
+            if (length > 0)
+                m_partial.reserve(length);
+            m_partial.append(rest.first(taken));
+            rest = rest.sliced(taken);
+            continue;
+        }
+        release(length);
+        if (step == Step::Stop) {
+            keep(rest, 0);
+            rest = {};
+            return false;
+        }
+        if (m_partial.isEmpty())
+            return true;
+    }
+}
+
+void FrameParser::keep(QByteArrayView tail, qsizetype frameLength)
+{
+    if (tail.isEmpty())
+        return;
+    if (m_partial.isEmpty() && frameLength > tail.size())
+        m_partial.reserve(frameLength);
+    m_partial.append(tail);
+}
+
+void FrameParser::release(qsizetype handed)
+{
+    if (handed < m_partial.size())
+        m_partial.remove(0, handed);
+    else if (m_partial.capacity() > keptCapacity)
+        m_partial = QByteArray();
+    else
+        m_partial.resize(0);
+}
+
+FrameParser::Step FrameParser::parseAt(QByteArrayView bytes, qsizetype& length, qsizetype after)
+{
+    length = -1;
+    const auto* raw = reinterpret_cast<const uchar*>(bytes.data());
+    const quint8 kind = raw[0];
     const bool response = kind == quint8(WarpMessageTypeCode::RESPONSE);
-    if (!response && kind != quint8(WarpMessageTypeCode::UPDATE)) {
-        qCWarning(lcFrames).noquote() << QStringLiteral("a frame of unknown kind %1: %2 received bytes dropped")
-                                             .arg(kind)
-                                             .arg(currentData.size());
-        reset();
+    // What a refusal drops: this frame and every received byte behind it, none handed on before.
+    const auto dropped = [&] { return bytes.size() + after + m_later.size(); };
+    if (!response && kind != quint8(WarpMessageTypeCode::UPDATE)) [[unlikely]] {
+        qCWarning(lcFrames).noquote()
+            << QStringLiteral("a frame of unknown kind %1: %2 received bytes dropped").arg(kind).arg(dropped());
+        dropAll();
         return Step::Stop;
     }
     const qsizetype header = response ? WarpFrames::responseHeaderSize : WarpFrames::notificationHeaderSize;
-    if (available < header)
+    length = 0;
+    if (bytes.size() < header)
         return Step::Stop;
-    const quint8 code = bytes[1];
-    const quint8 result = response ? bytes[2] : 0;
-    const quint32 announced = qFromBigEndian<quint32>(bytes + header - 4);
-    if (announced > static_cast<quint64>(m_payloadLimit)) {
+    const quint8 code = raw[1];
+    const quint8 result = response ? raw[2] : 0;
+    const quint32 announced = qFromBigEndian<quint32>(raw + header - 4);
+    if (announced > static_cast<quint64>(m_payloadLimit)) [[unlikely]] {
         qCWarning(lcFrames).noquote()
             << QStringLiteral("a %1 with code %2 announces %3 payload bytes, over the limit of %4: %5 received bytes dropped")
                    .arg(response ? QStringLiteral("response") : QStringLiteral("notification"))
                    .arg(code)
                    .arg(announced)
                    .arg(m_payloadLimit)
-                   .arg(currentData.size());
-        reset();
+                   .arg(dropped());
+        dropAll();
+        length = -1;
         return Step::Stop;
     }
-    const qsizetype length = header + static_cast<qsizetype>(announced);
-    if (available < length)
+    length = header + static_cast<qsizetype>(announced);
+    if (bytes.size() < length)
         return Step::Stop;
-    const QByteArray payload = currentData.mid(start + header, announced);
+    const QByteArrayView payload = bytes.sliced(header, announced);
     const quint64 resets = m_resets;
     if (response)
         m_sink.response(code, result, payload);
     else
         m_sink.notification(code, payload);
-    if (resets != m_resets)
+    if (resets != m_resets) [[unlikely]] {
+        length = -1;
         return Step::Stop;
-    readedCount += length;
+    }
     // The next frame is tried only when more than a bare header of the same kind remains.
-    const qsizetype left = currentData.size() - readedCount;
+    const qsizetype left = bytes.size() - length + after;
     return left > header ? Step::Next : Step::Stop;
 }

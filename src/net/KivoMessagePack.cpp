@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QtEndian>
 #include <msgpack.hpp>
 
 namespace {
@@ -40,32 +41,104 @@ QByteArray KivoMessagePack::pack(QByteArrayView text)
     return payload;
 }
 
-std::optional<QByteArray> KivoMessagePack::unpackText(const QByteArray& payLoad, QString& failure)
+namespace {
+/// Takes one string at the top and refuses anything else at once: nothing is
+/// allocated, and a string claiming more bytes than there are stops the parse.
+struct TextVisitor : msgpack::null_visitor {
+    const char* text = nullptr;
+    std::uint32_t size = 0;
+    bool other = false;
+    bool bad = false;
+
+    bool visit_str(const char* v, std::uint32_t length)
+    {
+        text = v;
+        size = length;
+        return true;
+    }
+    bool visit_nil() { return refuse(); }
+    bool visit_boolean(bool) { return refuse(); }
+    bool visit_positive_integer(std::uint64_t) { return refuse(); }
+    bool visit_negative_integer(std::int64_t) { return refuse(); }
+    bool visit_float32(float) { return refuse(); }
+    bool visit_float64(double) { return refuse(); }
+    bool visit_bin(const char*, std::uint32_t) { return refuse(); }
+    bool visit_ext(const char*, std::uint32_t) { return refuse(); }
+    bool start_array(std::uint32_t) { return refuse(); }
+    bool start_map(std::uint32_t) { return refuse(); }
+    void parse_error(std::size_t, std::size_t) { bad = true; }
+
+private:
+    bool refuse()
+    {
+        other = true;
+        return false;
+    }
+};
+}  // namespace
+
+namespace {
+/// Where the text of a payload that is exactly one string begins, read from
+/// its header alone; 0 for anything else, which the full parse then explains.
+qsizetype wholeStringHeader(QByteArrayView payLoad)
+{
+    if (payLoad.isEmpty())
+        return 0;
+    const auto* bytes = reinterpret_cast<const uchar*>(payLoad.data());
+    const quint8 head = bytes[0];
+    qsizetype header = 1;
+    qsizetype length = 0;
+    if ((head & 0xE0) == 0xA0)
+        length = head & 0x1F;
+    else if (head == 0xD9 && payLoad.size() >= 2)
+        header = 2, length = bytes[1];
+    else if (head == 0xDA && payLoad.size() >= 3)
+        header = 3, length = qFromBigEndian<quint16>(bytes + 1);
+    else if (head == 0xDB && payLoad.size() >= 5)
+        header = 5, length = qsizetype(qFromBigEndian<quint32>(bytes + 1));
+    else
+        return 0;
+    return header + length == payLoad.size() ? header : 0;
+}
+}  // namespace
+
+namespace {
+/// Why a payload is not one whole string, by the full parse.
+[[gnu::noinline]] std::optional<QByteArrayView> refusedText(QByteArrayView payLoad, QString& failure)
 {
     const auto size = static_cast<std::size_t>(payLoad.size());
-    // One string and nothing else: no containers, binaries or extensions, and
-    // no string longer than the bytes that carry it, so nothing is allocated on a claim.
-    const msgpack::unpack_limit limit(0, 0, size, 0, 0, 1);
-    try {
-        std::size_t offset = 0;
-        const msgpack::object_handle handle = msgpack::unpack(payLoad.constData(), size, offset, nullptr, nullptr, limit);
-        const msgpack::object& value = handle.get();
-        if (value.type != msgpack::type::STR) {
-            failure = QStringLiteral("the payload is not a MessagePack string");
-            return std::nullopt;
-        }
-        return QByteArray(value.via.str.ptr, static_cast<qsizetype>(value.via.str.size));
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
+    TextVisitor visitor;
+    std::size_t offset = 0;
+    const bool parsed = size > 0 && msgpack::parse(payLoad.data(), size, offset, visitor);
+    if (visitor.other || (parsed && !visitor.text)) {
+        failure = QStringLiteral("the payload is not a MessagePack string");
         return std::nullopt;
     }
+    if (!parsed) {
+        failure = visitor.bad ? QStringLiteral("the payload holds a byte MessagePack never uses")
+                              : QStringLiteral("the payload ends inside its string");
+        return std::nullopt;
+    }
+    if (offset != size) {
+        failure = QStringLiteral("%1 bytes follow the payload's string").arg(size - offset);
+        return std::nullopt;
+    }
+    return QByteArrayView(visitor.text, static_cast<qsizetype>(visitor.size));
+}
+}  // namespace
+
+std::optional<QByteArrayView> KivoMessagePack::unpackText(QByteArrayView payLoad, QString& failure)
+{
+    if (const qsizetype header = wholeStringHeader(payLoad)) [[likely]]
+        return payLoad.sliced(header);
+    return refusedText(payLoad, failure);
 }
 
 bool KivoMessagePack::decodeInto(const QByteArray& payLoad, WarpContentTypeCode type, RecordRef record,
                                  NetFeedback& feedback)
 {
     qCDebug(lcCodec).noquote() << "payLoadType:" << nameOf(type);
-    std::optional<QByteArray> text;
+    std::optional<QByteArrayView> text;
     QString failure;
     if (type == WarpContentTypeCode::MESSAGE_PACK)
         text = unpackText(payLoad, failure);
@@ -75,7 +148,8 @@ bool KivoMessagePack::decodeInto(const QByteArray& payLoad, WarpContentTypeCode 
         return false;
     if (text) {
         qCDebug(lcCodec).noquote() << QStringLiteral("Data<%1>").arg(nameOf(type)) << sizeText(text->size());
-        if (Json::readInto(*text, record))
+        // Read where it lies: the text is not copied out of the payload.
+        if (Json::readInto(QByteArray::fromRawData(text->data(), text->size()), record))
             return true;
         failure = QStringLiteral("the text is not a JSON object");
     }
@@ -86,9 +160,10 @@ bool KivoMessagePack::decodeInto(const QByteArray& payLoad, WarpContentTypeCode 
 std::optional<QJsonValue> KivoMessagePack::DeserializeObject(const QByteArray& payLoad)
 {
     QString failure;
-    if (const std::optional<QByteArray> text = unpackText(payLoad, failure)) {
+    if (const std::optional<QByteArrayView> text = unpackText(payLoad, failure)) {
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(*text, &error);
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromRawData(text->data(), text->size()), &error);
         if (error.error == QJsonParseError::NoError)
             return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
         failure = error.errorString();

@@ -48,8 +48,11 @@ public:
 
     /// Packs `text` as one MessagePack string.
     static QByteArray pack(QByteArrayView text);
-    /// The text of a payload that holds one MessagePack string; none with the reason otherwise.
-    static std::optional<QByteArray> unpackText(const QByteArray& payLoad, QString& failure);
+    /// The text of a payload that holds one MessagePack string and nothing
+    /// after it, as a view over the payload; none with the reason otherwise.
+    static std::optional<QByteArrayView> unpackText(QByteArrayView payLoad, QString& failure);
+    /// A view over a payload that ends with the call would outlive it.
+    static std::optional<QByteArrayView> unpackText(QByteArray&& payLoad, QString& failure) = delete;
 
 private:
     static bool decodeInto(const QByteArray& payLoad, WarpContentTypeCode type, RecordRef record, NetFeedback& feedback);

@@ -219,7 +219,7 @@ void OldWarpChannel::poll()
         return;
     }
     // Every chunk that waits, within the budget: a reply lands within a frame.
-    const std::optional<QByteArray> received = client_socket->RecvBatch();
+    const QList<QByteArray> received = client_socket->RecvBatch();
     if (WarpClient::wc)
         WarpClient::wc->ResponseData(received);
     if (client_socket && client_socket->isConnected())

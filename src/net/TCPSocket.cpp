@@ -121,12 +121,13 @@ void TCPSocket::setupSocket(const std::shared_ptr<State>& state)
 
 void TCPSocket::Receive(const std::shared_ptr<State>& state)
 {
-    char buffer[readBufferSize];
     while (!state->closed) {
-        const qsizetype read = state->theStream.receive(buffer, readBufferSize);
+        // Read straight into the chunk that is queued: no copy on the way to the frames.
+        QByteArray chunk(readBufferSize, Qt::Uninitialized);
+        const qsizetype read = state->theStream.receive(chunk.data(), readBufferSize);
         if (read <= 0)
             break;
-        QByteArray chunk(buffer, read);
+        chunk.truncate(read);
         const std::lock_guard guard(receiveLockObj);
         state->m_receives.push_back(std::move(chunk));
     }
@@ -145,17 +146,14 @@ std::optional<QByteArray> TCPSocket::Recv()
     return chunk;
 }
 
-std::optional<QByteArray> TCPSocket::RecvBatch(qsizetype budget)
+QList<QByteArray> TCPSocket::RecvBatch(qsizetype budget)
 {
     const std::lock_guard guard(receiveLockObj);
     auto& queue = m_state->m_receives;
-    if (queue.empty())
-        return std::nullopt;
-    QByteArray taken = std::move(queue.front());
-    queue.pop_front();
-    while (!queue.empty() && taken.size() < budget) {
-        taken += queue.front();
-        queue.pop_front();
+    QList<QByteArray> taken;
+    for (qsizetype bytes = 0; !queue.empty() && bytes < budget; queue.pop_front()) {
+        bytes += queue.front().size();
+        taken.push_back(std::move(queue.front()));
     }
     return taken;
 }

@@ -2,6 +2,7 @@
 #include "Routine.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -42,8 +43,9 @@ public:
     void Send(const QByteArray& bytes);
     /// The oldest received chunk, or none; never waits on the network.
     std::optional<QByteArray> Recv();
-    /// The received chunks in order, joined, until `budget` bytes are taken; none when nothing waits.
-    std::optional<QByteArray> RecvBatch(qsizetype budget = pollBudget);
+    /// The received chunks in order, as they were read, until `budget` bytes
+    /// are taken; empty when nothing waits.
+    QList<QByteArray> RecvBatch(qsizetype budget = pollBudget);
     /// Ends the connection and waits for the reader; safe to repeat, and on a socket that never connected.
     void Close();
 

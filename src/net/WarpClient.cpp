@@ -35,12 +35,14 @@ void WarpClient::OnNotify(WarpNotifyTypeCode notifyType, const QByteArray& payLo
         m_notifyRoutes[code](payLoad);
 }
 
-void WarpClient::response(quint8 requestCode, quint8 resultCode, const QByteArray& payload)
+// The routes read the payload in place: no copy between the received bytes and the record.
+void WarpClient::response(quint8 requestCode, quint8 resultCode, QByteArrayView payload)
 {
-    OnResponse(fromNumber<WarpRequestTypeCode>(requestCode), resultCode, payload);
+    OnResponse(fromNumber<WarpRequestTypeCode>(requestCode), resultCode,
+               QByteArray::fromRawData(payload.data(), payload.size()));
 }
 
-void WarpClient::notification(quint8 notifyCode, const QByteArray& payload)
+void WarpClient::notification(quint8 notifyCode, QByteArrayView payload)
 {
-    OnNotify(fromNumber<WarpNotifyTypeCode>(notifyCode), payload);
+    OnNotify(fromNumber<WarpNotifyTypeCode>(notifyCode), QByteArray::fromRawData(payload.data(), payload.size()));
 }

@@ -27,6 +27,8 @@ class WarpLink;
 class WarpClient : public WarpClientEvents, private FrameParser::Sink {
 public:
     using TimeOutAction = std::function<void()>;
+    /// A handler's payload lies over the received bytes and holds them only
+    /// while it runs: what keeps it takes `kept(payLoad)`.
     using ResponseHandler = std::function<void(int resultCode, const QByteArray& payLoad)>;
     using NotifyHandler = std::function<void(const QByteArray& payLoad)>;
 
@@ -88,6 +90,8 @@ public:
     /// Appends what one receive poll took (none or empty adds nothing) and
     /// handles the complete frames at the front of the buffer.
     void ResponseData(const std::optional<QByteArray>& chunk);
+    /// The chunks of one poll in order; with none, a feed of nothing, which lets a waiting tail through.
+    void ResponseData(const QList<QByteArray>& chunks);
     /// Forgets every received byte and ends a pass in progress: for a new
     /// socket, and for the end of a recovery.
     void ResetReceiveState() { m_frames.reset(); }
@@ -120,6 +124,8 @@ public:
     /// Who handles the responses and notifications of a code byte; one route a code.
     void routeResponse(quint8 code, ResponseHandler handler) { m_responseRoutes[code] = std::move(handler); }
     void routeNotify(quint8 code, NotifyHandler handler) { m_notifyRoutes[code] = std::move(handler); }
+    /// A payload's bytes of its own, to keep past its handler.
+    static QByteArray kept(const QByteArray& payLoad) { return QByteArray(payLoad.constData(), payLoad.size()); }
 
 private:
     struct Repeat {
@@ -129,8 +135,8 @@ private:
         Seconds duration;
     };
 
-    void response(quint8 requestCode, quint8 resultCode, const QByteArray& payload) override;
-    void notification(quint8 notifyCode, const QByteArray& payload) override;
+    void response(quint8 requestCode, quint8 resultCode, QByteArrayView payload) override;
+    void notification(quint8 notifyCode, QByteArrayView payload) override;
     void startTimeOut(const QString& key, TimeOutAction action, Seconds duration);
     void stopTimeOut(const QString& key);
     Routine IAgainSendMessage(Seconds delay, Repeat request);

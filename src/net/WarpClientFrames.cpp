@@ -34,3 +34,14 @@ void WarpClient::ResponseData(const std::optional<QByteArray>& chunk)
 {
     m_frames.feed(chunk ? QByteArrayView(*chunk) : QByteArrayView());
 }
+
+void WarpClient::ResponseData(const QList<QByteArray>& chunks)
+{
+    if (chunks.isEmpty())
+        m_frames.feed({});
+    // A reset drops the rest of the poll too, as it drops the rest of a chunk.
+    const quint64 resets = m_frames.resets();
+    for (const QByteArray& chunk : chunks)
+        if (m_frames.resets() == resets)
+            m_frames.feed(chunk);
+}

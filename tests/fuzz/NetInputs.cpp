@@ -22,15 +22,15 @@ public:
     QList<QByteArray> frames;
     qsizetype bytes = 0;
 
-    void response(quint8 code, quint8 result, const QByteArray& payload) override
+    void response(quint8 code, quint8 result, QByteArrayView payload) override
     {
-        keep(QByteArray(1, 'R') + char(code) + char(result) + payload, 9 + payload.size());
-        decodeEveryWay(payload);
+        keep(QByteArray(1, 'R') + char(code) + char(result) + payload.toByteArray(), 9 + payload.size());
+        decodeEveryWay(QByteArray::fromRawData(payload.data(), payload.size()));
     }
-    void notification(quint8 code, const QByteArray& payload) override
+    void notification(quint8 code, QByteArrayView payload) override
     {
-        keep(QByteArray(1, 'N') + char(code) + payload, 8 + payload.size());
-        decodeEveryWay(payload);
+        keep(QByteArray(1, 'N') + char(code) + payload.toByteArray(), 8 + payload.size());
+        decodeEveryWay(QByteArray::fromRawData(payload.data(), payload.size()));
     }
 
 private:
@@ -92,6 +92,7 @@ void decodeEveryWay(const QByteArray& payload)
     (void)KivoMessagePack::DeserializeObject<RootLobby>(payload, WarpContentTypeCode::JSON, quiet);
     (void)KivoMessagePack::DeserializeObject(payload);
     QString failure;
-    if (KivoMessagePack::unpackText(KivoMessagePack::pack(payload), failure) != payload)
+    const QByteArray packed = KivoMessagePack::pack(payload);
+    if (KivoMessagePack::unpackText(packed, failure) != QByteArrayView(payload))
         std::abort();
 }

@@ -75,6 +75,8 @@ TEST(Codec, BadBytesGiveNoRecordAndOneLineThatNamesTheLengthNotTheBytes)
         {"an array that claims four billion items", QByteArray::fromHex("ddffffffff")},
         {"a string claiming more bytes than there are", QByteArray::fromHex("dbffffffff") + secret},
         {"text that is not JSON", KivoMessagePack::pack(secret)},
+        {"bytes after the string", KivoMessagePack::pack("{}") + QByteArray::fromHex("c0")},
+        {"a second string after the first", KivoMessagePack::pack("{}") + KivoMessagePack::pack("{}")},
         {"JSON that is not an object", KivoMessagePack::pack("[1,2]"), true},
         {"nothing at all", QByteArray()},
     };

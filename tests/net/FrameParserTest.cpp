@@ -1,5 +1,7 @@
 #include "FrameParser.h"
+#include "KivoMessagePack.h"
 #include "LogCapture.h"
+#include "NetFixture.h"
 #include "QtPrinters.h"
 #include "ServerFrames.h"
 
@@ -25,8 +27,11 @@ public:
     QList<Seen> seen;
     std::function<void(const Seen&)> onFrame;
 
-    void response(quint8 code, quint8 result, const QByteArray& payload) override { record({'R', code, result, payload}); }
-    void notification(quint8 code, const QByteArray& payload) override { record({'N', code, 0, payload}); }
+    void response(quint8 code, quint8 result, QByteArrayView payload) override
+    {
+        record({'R', code, result, payload.toByteArray()});
+    }
+    void notification(quint8 code, QByteArrayView payload) override { record({'N', code, 0, payload.toByteArray()}); }
 
 private:
     void record(const Seen& frame)
@@ -43,6 +48,7 @@ struct Case {
     QList<int> seenAfterPoll;  // frames handed on so far, after each poll
     QList<Seen> expected;
     qsizetype bufferedAtEnd;
+    QString logged = {};  // the refusal's line names this, when given
 };
 }  // namespace
 
@@ -63,13 +69,20 @@ TEST(FrameParser, CutsFramesAcrossPollsByTheRulesOfTheWire)
          {1, 2}, {{'R', 1, 0, "ab"}, {'R', 2, 0, ""}}, 0},
         {"an empty notification behind a notification waits for the next poll",
          {serverNotification(1, "abc") + serverNotification(2, ""), ""}, {1, 2}, {{'N', 1, 0, "abc"}, {'N', 2, 0, ""}}, 0},
-        {"an unknown kind drops the whole buffer", {QByteArray(1, 7) + r1}, {0}, {}, 0},
-        {"an unknown kind behind a frame drops the frames after it", {r1 + QByteArray(1, 7) + n1}, {1}, {{'R', 5, 0, ten}}, 0},
+        {"an unknown kind drops the whole buffer", {QByteArray(1, 7) + r1}, {0}, {}, 0,
+         QStringLiteral("kind 7: %1 received bytes dropped").arg(1 + r1.size())},
+        {"an unknown kind behind a frame drops the frames after it", {r1 + QByteArray(1, 7) + n1}, {1}, {{'R', 5, 0, ten}}, 0,
+         QStringLiteral("kind 7: %1 received bytes dropped").arg(1 + n1.size())},
         {"a length over the limit is dropped, not awaited, and the next frame reads", {over, n1}, {0, 1},
-         {{'N', 3, 0, "abcd"}}, 0},
+         {{'N', 3, 0, "abcd"}}, 0, QStringLiteral(": %1 received bytes dropped").arg(over.size())},
+        {"a length over the limit behind a handled frame drops only what follows it", {r2 + over}, {1},
+         {{'R', 29, 4, QByteArray(300, 'x')}}, 0, QStringLiteral(": %1 received bytes dropped").arg(over.size())},
+        {"a length over the limit in a frame gathered across chunks", {r1 + over.left(5), over.mid(5)}, {1, 1},
+         {{'R', 5, 0, ten}}, 0, QStringLiteral(": %1 received bytes dropped").arg(over.size())},
         {"a header split in two", {r2.left(4), r2.mid(4, 3), r2.mid(7)}, {0, 0, 1}, {{'R', 29, 4, QByteArray(300, 'x')}}, 0},
     };
     for (const Case& c : cases) {
+        LogCapture log;
         Recorder recorder;
         FrameParser parser(recorder);
         QList<int> counts;
@@ -80,6 +93,9 @@ TEST(FrameParser, CutsFramesAcrossPollsByTheRulesOfTheWire)
         EXPECT_EQ(counts, c.seenAfterPoll) << c.name;
         EXPECT_EQ(recorder.seen, c.expected) << c.name;
         EXPECT_EQ(parser.buffered(), c.bufferedAtEnd) << c.name;
+        if (!c.logged.isEmpty()) {
+            EXPECT_EQ(log.count(c.logged), 1) << c.name << "\n" << log.all().toStdString();
+        }
     }
 }
 
@@ -152,4 +168,49 @@ TEST(FrameParser, ARefusedFrameLeavesOneLineWithItsLengthAndTheLimitIsASetting)
     EXPECT_EQ(log.count("halvex.frames"), 1) << log.all().toStdString();
     EXPECT_EQ(log.count("announces 101 payload bytes, over the limit of 100"), 1) << log.all().toStdString();
     EXPECT_EQ(log.count("kkk"), 0);
+}
+
+TEST(FrameParser, APayloadViewStaysValidForItsRecordsDecode)
+{
+    struct Table {
+        qint32 id = 0;
+        QString name;
+        RECORD_FIELDS(id, name)
+    };
+    class Decoder : public FrameParser::Sink {
+    public:
+        std::function<void(QByteArrayView)> onResponse;
+        int notifications = 0;
+        void response(quint8, quint8, QByteArrayView payload) override { onResponse(payload); }
+        void notification(quint8, QByteArrayView) override { ++notifications; }
+    };
+    const QByteArray frame = serverResponse(22, 0, KivoMessagePack::pack(R"({"id":7,"name":"Bàn bảy"})"));
+    const QByteArray next = serverNotification(3, QByteArray(5000, 'n'));
+    // Whole in one chunk, the header split, the payload split.
+    for (const qsizetype cut : {frame.size(), qsizetype(4), qsizetype(20)})
+        for (const bool resets : {false, true}) {
+            const std::string name = "cut at " + std::to_string(cut) + (resets ? ", reset by the handler" : "");
+            Decoder decoder;
+            FrameParser parser(decoder);
+            std::optional<Table> decoded;
+            bool inChunk = false;
+            decoder.onResponse = [&](QByteArrayView payload) {
+                inChunk = payload.data() >= frame.constData() && payload.data() < frame.constData() + frame.size();
+                // What the handler does to the parser first must not move the bytes it reads.
+                if (resets)
+                    parser.reset();
+                parser.feed(next);
+                RecordedFeedback feedback;
+                decoded = KivoMessagePack::DeserializeObject<Table>(QByteArray::fromRawData(payload.data(), payload.size()),
+                                                                    WarpContentTypeCode::MESSAGE_PACK, feedback);
+            };
+            parser.feed(QByteArrayView(frame).first(cut));
+            parser.feed(QByteArrayView(frame).sliced(cut));
+            ASSERT_TRUE(decoded) << name;
+            EXPECT_EQ(decoded->id, 7) << name;
+            EXPECT_EQ(decoded->name, QStringLiteral("Bàn bảy")) << name;
+            EXPECT_EQ(inChunk, cut == frame.size()) << name << ": a whole frame is read where it arrived, not copied";
+            EXPECT_EQ(decoder.notifications, 1) << name << ": what the handler fed follows its frame";
+            EXPECT_EQ(parser.buffered(), 0) << name;
+        }
 }

@@ -57,8 +57,9 @@ protected:
     QJsonObject payloadOf(qsizetype index) const
     {
         QString failure;
-        const auto text = KivoMessagePack::unpackText(link.frames[index].mid(WarpFrames::requestHeaderSize), failure);
-        return QJsonDocument::fromJson(text.value_or("")).object();
+        const QByteArray payload = link.frames[index].mid(WarpFrames::requestHeaderSize);
+        const auto text = KivoMessagePack::unpackText(payload, failure);
+        return QJsonDocument::fromJson(text.value_or("").toByteArray()).object();
     }
 };
 }  // namespace

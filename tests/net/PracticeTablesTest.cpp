@@ -47,15 +47,12 @@ public:
     }
 
 private:
-    void response(quint8 code, quint8 result, const QByteArray& payload) override
-    {
-        keep(false, code, result, payload);
-    }
-    void notification(quint8 code, const QByteArray& payload) override { keep(true, code, 0, payload); }
-    void keep(bool isNotice, int code, int result, const QByteArray& payload)
+    void response(quint8 code, quint8 result, QByteArrayView payload) override { keep(false, code, result, payload); }
+    void notification(quint8 code, QByteArrayView payload) override { keep(true, code, 0, payload); }
+    void keep(bool isNotice, int code, int result, QByteArrayView payload)
     {
         QString failure;
-        const QByteArray json = KivoMessagePack::unpackText(payload, failure).value_or(QByteArray());
+        const QByteArray json = KivoMessagePack::unpackText(payload, failure).value_or(QByteArrayView()).toByteArray();
         received << Message{isNotice, code, result, QJsonDocument::fromJson(json).object()};
     }
 

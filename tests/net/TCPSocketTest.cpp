@@ -49,7 +49,7 @@ TEST_F(TCPSocketTest, BeforeItConnectsASocketRefusesToSendAndHasNothingToGive)
     LogCapture log;
     TCPSocket socket("127.0.0.1", portal.port());
     EXPECT_FALSE(socket.Recv());
-    EXPECT_FALSE(socket.RecvBatch());
+    EXPECT_TRUE(socket.RecvBatch().isEmpty());
     socket.Send("lost");
     socket.Close();
     socket.Close();

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -194,10 +195,83 @@ private:
 };
 }  // namespace
 
+namespace {
+constexpr char leastMagnitude[] = "9223372036854775808";  // of the least 64-bit integer
+constexpr qsizetype leastDigits = sizeof(leastMagnitude) - 1;
+
+/// The end of the number at `at` (a '-'), and whether it lies below the least
+/// 64-bit integer; only numbers without an exponent are told apart.
+bool sinksBelowLeast(const char* at, const char* end, const char** numberEnd)
+{
+    const char* digits = at + 1;
+    const char* p = digits;
+    while (p < end && *p >= '0' && *p <= '9')
+        ++p;
+    const qsizetype count = p - digits;
+    bool fraction = false;
+    if (p < end && *p == '.')
+        for (++p; p < end && *p >= '0' && *p <= '9'; ++p)
+            fraction = fraction || *p != '0';
+    *numberEnd = p;
+    if (count != leastDigits)
+        return count > leastDigits;
+    const int order = std::memcmp(digits, leastMagnitude, leastDigits);
+    return order > 0 || (order == 0 && fraction);
+}
+
+/// Qt reads a number as a 64-bit integer whenever its double is whole and in
+/// range, so a number just below the least 64-bit integer would read as that
+/// integer. Such numbers become one that no integer field takes; the text is
+/// copied only when it holds one.
+QByteArray withoutSunkenIntegers(const QByteArray& json)
+{
+    const char* begin = json.constData();
+    const char* end = begin + json.size();
+    const auto longNegative = [&](const char* from) {
+        for (const char* p = from; (p = static_cast<const char*>(std::memchr(p, '-', std::size_t(end - p)))); ++p) {
+            qsizetype digits = 0;
+            while (p + 1 + digits < end && p[1 + digits] >= '0' && p[1 + digits] <= '9')
+                ++digits;
+            if (digits >= leastDigits)
+                return true;
+        }
+        return false;
+    };
+    if (!longNegative(begin))
+        return json;
+    QByteArray out;
+    const char* copied = begin;
+    bool inString = false;
+    for (const char* p = begin; p < end; ++p) {
+        if (inString) {
+            if (*p == '\\')
+                ++p;
+            else if (*p == '"')
+                inString = false;
+            continue;
+        }
+        if (*p == '"') {
+            inString = true;
+        } else if (*p == '-') {
+            const char* numberEnd = p;
+            if (sinksBelowLeast(p, end, &numberEnd)) {
+                out.append(copied, p - copied).append("-1e300");
+                copied = numberEnd;
+            }
+            p = numberEnd - 1;
+        }
+    }
+    if (copied == begin)
+        return json;
+    out.append(copied, end - copied);
+    return out;
+}
+}  // namespace
+
 bool Json::readInto(const QByteArray& json, RecordRef record)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(withoutSunkenIntegers(json), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return false;
     readInto(document.object(), record);

@@ -166,7 +166,7 @@ void dealerTaiXiuSucceeded(WarpClient& client, const QJsonValue& tree, const QBy
         client.StopTimeOut(Casino::NOTIFY_USER_CLEAR_BET);
         client.StopTimeOut(GameRequestTypesCode_XOCDIA::USER_CLEAR_BET);
         if (client.OnTaiXiuClearBet.hasSubscribers())
-            client.OnTaiXiuClearBet.raise(payLoad);
+            client.OnTaiXiuClearBet.raise(WarpClient::kept(payLoad));
     } else if (*type == 214) {
         client.StopTimeOut(GameRequestTypesCode_XOCDIA::USER_SET_BET);
         Reply<CasinoTurnData> bet = decode<CasinoTurnData>(client, payLoad);

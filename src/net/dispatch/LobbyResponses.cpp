@@ -46,7 +46,7 @@ Handler roomInfo(WarpClient& client)
     return [&client](WarpRequestTypeCode code, int resultCode, const QByteArray& payLoad) {
         client.StopTimeOut(code);
         if (client.OnGetRoomInfo.hasSubscribers())
-            client.OnGetRoomInfo.raise(static_cast<qint32>(code), resultCode, payLoad);
+            client.OnGetRoomInfo.raise(static_cast<qint32>(code), resultCode, WarpClient::kept(payLoad));
     };
 }
 }  // namespace

@@ -49,7 +49,7 @@ Step raw(Event<QByteArray>& event)
 {
     return [&event](WarpNotifyTypeCode, const QByteArray& payLoad) {
         if (event.hasSubscribers())
-            event.raise(payLoad);
+            event.raise(WarpClient::kept(payLoad));
     };
 }
 
@@ -57,7 +57,7 @@ Step rawWithType(Event<QByteArray, WarpContentTypeCode>& event)
 {
     return [&event](WarpNotifyTypeCode, const QByteArray& payLoad) {
         if (event.hasSubscribers())
-            event.raise(payLoad, WarpContentTypeCode::MESSAGE_PACK);
+            event.raise(WarpClient::kept(payLoad), WarpContentTypeCode::MESSAGE_PACK);
     };
 }
 

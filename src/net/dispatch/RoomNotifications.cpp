@@ -36,7 +36,7 @@ Step matchEnded(WarpClient& client)
     return [&client](WarpNotifyTypeCode, const QByteArray& payLoad) {
         if (!client.OnEndMatch.hasSubscribers())
             return;
-        client.OnEndMatch.raise(payLoad);
+        client.OnEndMatch.raise(WarpClient::kept(payLoad));
         client.feedback().log(QStringLiteral("------------END_MATCH--------------- ZODIR.autoLeaveRoom : ")
                                   + (PlaceState::autoLeaveRoom ? QStringLiteral("True") : QStringLiteral("False")),
                               false);

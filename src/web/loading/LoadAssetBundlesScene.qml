@@ -212,6 +212,8 @@ Item {
 
     LoadAssetBundles {
         objectName: "load_asset_bundles"
+        // A warm start has nothing to wait for: its bar fills in a quarter of a second.
+        speedFill: 4
         imgProcess: bar
         process: percent
         tipView: tip

@@ -62,11 +62,24 @@ TEST(Json, OutOfRangeNumbersAndBadTextLeaveTheRecordAsItWas)
     struct Small {
         qint16 s = 5;
         qint32 i = 6;
-        RECORD_FIELDS(s, i)
+        qint64 l = 7;
+        RECORD_FIELDS(s, i, l)
     };
-    const auto small = Json::read<Small>(QByteArray(R"({"s": 40000, "i": 3000000000})"));
-    EXPECT_EQ(small.s, 5);
-    EXPECT_EQ(small.i, 6);
+    const struct {
+        const char* json;
+        qint64 l;
+    } rows[] = {
+        {R"({"s": 40000, "i": 3000000000, "l": 9223372036854775808})", 7},
+        {R"({"s": -32769, "i": -2147483649, "l": -9223372036854775809})", 7},
+        {R"({"l": -9223372036854775808})", std::numeric_limits<qint64>::min()},
+        {R"({"l": 9223372036854775807})", std::numeric_limits<qint64>::max()},
+    };
+    for (const auto& row : rows) {
+        const auto small = Json::read<Small>(QByteArray(row.json));
+        EXPECT_EQ(small.s, 5) << row.json;
+        EXPECT_EQ(small.i, 6) << row.json;
+        EXPECT_EQ(small.l, row.l) << row.json;
+    }
     EXPECT_FALSE(Json::tryRead<Small>("[1]"));
     EXPECT_FALSE(Json::tryRead<Small>("{\"s\":"));
     EXPECT_FALSE(Json::tryRead<Small>(QByteArray(100000, '[')));

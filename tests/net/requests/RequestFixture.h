@@ -76,7 +76,8 @@ protected:
     static QByteArray payloadText(const QByteArray& frame)
     {
         QString failure;
-        return KivoMessagePack::unpackText(frame.mid(headerSize), failure).value_or(QByteArray("not a payload"));
+        const QByteArray payload = frame.mid(headerSize);
+        return KivoMessagePack::unpackText(payload, failure).value_or("not a payload").toByteArray();
     }
     QByteArray lastText() const { return link.frames.isEmpty() ? QByteArray() : payloadText(link.frames.last()); }
     bool pending(const QString& key) const { return client->timeOuts().IsWorking(key); }
