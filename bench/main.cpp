@@ -1,7 +1,8 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [drawing]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [drawing]
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
 #include "ListBench.h"
+#include "LobbyBench.h"
 #include "LoadingBench.h"
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
@@ -29,7 +30,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, drawing"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, drawing"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
         {"frames", [] { runFrameParseBench(); }},
         {"lists", [&] { runListBench(programs); }},
         {"loading", [&] { runLoadingBench(programs, QStringLiteral(HALVEX_BUNDLES), runs); }},
+        {"lobby", [&] { runLobbyBench(programs); }},
         {"drawing", [&] { runDrawingBench(QCoreApplication::applicationDirPath(), runs); }},
     };
     const QStringList wanted = parser.positionalArguments();
