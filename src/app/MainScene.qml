@@ -5,7 +5,6 @@ import Halvex.Core
 import Halvex.Ui
 import Halvex.Shell
 import Halvex.App
-import Halvex.Web
 
 // The main scene: the shell with its login screen, account window and name
 // form, the main menu over the lobby screen, the message popup, the toast and
@@ -136,12 +135,6 @@ Item {
 
     UIToastView {}
 
-    // The rewarded video's service: the top-up prompt's "Xem Video" starts it. Its button is not
-    // shown on this screen.
-    GoogleMobileAdsDemoView {
-        opacity: 0
-        enabled: false
-    }
 
     // The debug log over the screens and their popups; it shows only while
     // the stored debug switch is on.
