@@ -118,8 +118,11 @@ TEST_F(DevScreenTest, AnAddressThatFailsIsTriedAgainAfterLongerWaitsAndThenRepor
     ASSERT_TRUE(screen);
     screen->ChangedValue(2);
     ASSERT_TRUE(settle([&] { return portal.count(QStringLiteral("/config.json")) == 1; }));
-    idle(Seconds(2.5));
+    idle(Seconds(2.5), 2000);  // real time for the reply, however busy the machine
     EXPECT_EQ(portal.count(QStringLiteral("/config.json")), 2);  // one after a second, the next two later
+    // Each try waits for its reply in real time, however busy the machine; then no more come.
+    ASSERT_TRUE(settle([&] { return portal.count(QStringLiteral("/config.json")) == InfoConfigServer::loadAttempts; },
+                       60000));
     idle(Seconds(120), 2000);
     EXPECT_EQ(portal.count(QStringLiteral("/config.json")), InfoConfigServer::loadAttempts);
     EXPECT_EQ(part<Label>("config_data")->text(), "URL loading fail!");
