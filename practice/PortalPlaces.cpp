@@ -76,6 +76,8 @@ const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
         {19, "XOCDIA_OLD", folkGames, "Xóc Đĩa", 8},
         {20, "BAUCUA_OLD", folkGames, "Bầu Cua", 8},
         {33, "TAIXIU2", folkGames, "Tài Xỉu", 8},
+        {28, "XOCDIA", folkGames, "Xóc Đĩa", 6, false},
+        {29, "BAUCUA", folkGames, "Bầu Cua", 6, false},
     };
     return list;
 }

@@ -42,6 +42,10 @@ int main(int argc, char* argv[])
             .arg(AccountBook::defaultHashIterations),
         QStringLiteral("N"), QString::number(AccountBook::defaultHashIterations));
     parser.addOption(hashIterations);
+    const QCommandLineOption pace(QStringLiteral("pace"),
+                                  QStringLiteral("How many times faster the rounds and the bots run (default: 1; roads take more)."),
+                                  QStringLiteral("X"), QStringLiteral("1"));
+    parser.addOption(pace);
     parser.process(application);
     bool ok = false;
     const uint port = parser.value(gamePort).toUInt(&ok);
@@ -57,6 +61,11 @@ int main(int argc, char* argv[])
     const int rounds = parser.value(hashIterations).toInt(&ok);
     if (!ok || rounds < 1) {
         std::fprintf(stderr, "halvex-practice: --hash-iterations takes a count from 1 up\n");
+        return 2;
+    }
+    const double speed = parser.value(pace).toDouble(&ok);
+    if (!ok || speed <= 0) {
+        std::fprintf(stderr, "halvex-practice: --pace takes a number above 0\n");
         return 2;
     }
     const QString folder = parser.isSet(dataDir)
@@ -77,7 +86,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     // The standing tables fill with the portal's own players, who come and go.
-    site.game().bots().start();
+    site.game().bots().start(speed);
+    site.game().dealer().start(speed);
     PracticeControl control(site.game());
     if (parser.isSet(controlPort) && !control.listen(static_cast<quint16>(commandPort))) {
         std::fprintf(stderr, "halvex-practice: the command port: %s\n", qPrintable(control.error()));
