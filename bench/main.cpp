@@ -1,6 +1,7 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby]
 #include "FrameParseBench.h"
 #include "ListBench.h"
+#include "LobbyBench.h"
 #include "LoadingBench.h"
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
@@ -28,7 +29,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
         {"frames", [] { runFrameParseBench(); }},
         {"lists", [&] { runListBench(programs); }},
         {"loading", [&] { runLoadingBench(programs, QStringLiteral(HALVEX_BUNDLES), runs); }},
+        {"lobby", [&] { runLobbyBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)

@@ -50,7 +50,15 @@ AccountBook::AccountBook(const QString& path)
                               " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                               " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
                               " salt BLOB NOT NULL, hash BLOB NOT NULL,"
-                              " display_name TEXT NOT NULL, gold INTEGER NOT NULL, koin INTEGER NOT NULL)")})
+                              " display_name TEXT NOT NULL, gold INTEGER NOT NULL, koin INTEGER NOT NULL)"),
+              QStringLiteral("CREATE TABLE IF NOT EXISTS ledger ("
+                              " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                              " account_id INTEGER NOT NULL REFERENCES accounts(id),"
+                              " change INTEGER NOT NULL, type INTEGER NOT NULL, lobby_id INTEGER NOT NULL DEFAULT 0,"
+                              " booked_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)"),
+              // A book kept before the ledger opens each account with the balance it had.
+              QStringLiteral("INSERT INTO ledger (account_id, change, type)"
+                              " SELECT id, gold, 0 FROM accounts WHERE id NOT IN (SELECT account_id FROM ledger)")})
 {
 }
 
@@ -67,12 +75,79 @@ std::optional<AccountBook::Account> AccountBook::create(const QString& username,
     query.addBindValue(salt);
     query.addBindValue(hashOf(password, salt));
     query.addBindValue(displayName.isEmpty() ? username : displayName);
-    query.addBindValue(gold);
+    query.addBindValue(0);
     if (!query.exec()) {
         m_file.setError(query.lastError().text());
         return std::nullopt;
     }
+    const std::optional<Account> made = find(username);
+    if (made && gold != 0 && !book(made->id, gold, opening))
+        return std::nullopt;
     return find(username);
+}
+
+std::optional<qint64> AccountBook::book(qint32 accountId, qint64 change, qint32 type, qint32 lobbyId)
+{
+    if (!m_file.isOpen())
+        return std::nullopt;
+    QSqlDatabase database = m_file.database();
+    if (!database.transaction()) {
+        m_file.setError(database.lastError().text());
+        return std::nullopt;
+    }
+    const auto fail = [&](const QSqlQuery& query) -> std::optional<qint64> {
+        m_file.setError(query.lastError().text());
+        database.rollback();
+        return std::nullopt;
+    };
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("UPDATE accounts SET gold = gold + ? WHERE id = ? AND gold + ? >= 0"));
+    query.addBindValue(change);
+    query.addBindValue(accountId);
+    query.addBindValue(change);
+    if (!query.exec())
+        return fail(query);
+    if (query.numRowsAffected() != 1) {
+        database.rollback();
+        m_file.setError(QStringLiteral("no such account, or too little on it"));
+        return std::nullopt;
+    }
+    query.prepare(QStringLiteral("INSERT INTO ledger (account_id, change, type, lobby_id) VALUES (?, ?, ?, ?)"));
+    query.addBindValue(accountId);
+    query.addBindValue(change);
+    query.addBindValue(type);
+    query.addBindValue(lobbyId);
+    if (!query.exec())
+        return fail(query);
+    query.prepare(QStringLiteral("SELECT gold FROM accounts WHERE id = ?"));
+    query.addBindValue(accountId);
+    if (!query.exec() || !query.next())
+        return fail(query);
+    const qint64 total = query.value(0).toLongLong();
+    if (!database.commit()) {
+        m_file.setError(database.lastError().text());
+        database.rollback();
+        return std::nullopt;
+    }
+    return total;
+}
+
+qint64 AccountBook::ledgerTotal(qint32 accountId) const
+{
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT COALESCE(SUM(change), 0) FROM ledger WHERE account_id = ?"));
+    query.addBindValue(accountId);
+    return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
+}
+
+qint64 AccountBook::matchesIn(qint32 accountId, qint32 lobbyId) const
+{
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM ledger WHERE account_id = ? AND lobby_id = ? AND type = ?"));
+    query.addBindValue(accountId);
+    query.addBindValue(lobbyId);
+    query.addBindValue(matchSettled);
+    return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }
 
 std::optional<AccountBook::Account> AccountBook::find(const QString& username) const

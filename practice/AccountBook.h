@@ -6,6 +6,11 @@
 /// The portal's accounts, on disk in SQLite, so they survive a restart. A
 /// password is kept only as a salted PBKDF2 hash. Every statement binds its
 /// values; nothing a client sends becomes SQL.
+///
+/// Beside the accounts lies the ledger: every change of a balance is one
+/// entry with its cause, booked in the same transaction as the balance, so a
+/// balance always equals the sum of its account's entries. A new account's
+/// first entry is its opening balance.
 class AccountBook {
 public:
     struct Account {
@@ -32,6 +37,21 @@ public:
     std::optional<Account> find(const QString& username) const;
     /// The account when `password` opens it.
     std::optional<Account> authenticate(const QString& username, const QString& password) const;
+
+    /// The causes an entry carries, as the money notice names them.
+    static constexpr qint32 opening = 0;
+    static constexpr qint32 smsTopUp = 1;
+    static constexpr qint32 videoReward = 6;
+    /// A match's settlement in a lobby; its lobby id goes with the entry.
+    static constexpr qint32 matchSettled = 100;
+
+    /// Books `change` on the account with its cause; the new balance, or none
+    /// when the account is unknown or the balance would go below zero.
+    std::optional<qint64> book(qint32 accountId, qint64 change, qint32 type, qint32 lobbyId = 0);
+    /// The sum of the account's entries; 0 for an unknown one.
+    qint64 ledgerTotal(qint32 accountId) const;
+    /// How many matches the account settled in `lobbyId`.
+    qint64 matchesIn(qint32 accountId, qint32 lobbyId) const;
 
 private:
     struct Secret;

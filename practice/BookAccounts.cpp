@@ -65,3 +65,13 @@ bool BookAccounts::changePassword(const QString& username, const QString& passwo
     qCWarning(lcBookAccounts) << "the account book cannot change a password; refused for" << username;
     return false;
 }
+
+bool BookAccounts::credit(const QString& username, qint64 amount, qint32 type)
+{
+    const auto account = m_book.find(username);
+    if (!account || !m_book.book(account->id, amount, type)) {
+        qCWarning(lcBookAccounts).noquote() << "a credit was not booked for" << username << m_book.error();
+        return false;
+    }
+    return true;
+}

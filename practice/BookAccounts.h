@@ -24,6 +24,7 @@ public:
     {
         return m_book.authenticate(username, password).has_value();
     }
+    bool credit(const QString& username, qint64 amount, qint32 type) override;
 
 private:
     AccountBook& m_book;

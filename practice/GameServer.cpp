@@ -90,6 +90,13 @@ void GameServer::read(QTcpSocket* socket)
 
 void GameServer::answer(QTcpSocket* socket, const PortalRequest& request)
 {
+    if (const auto once = m_once.constFind(request.code); once != m_once.cend()) {
+        const std::optional<quint8> result = *once;
+        m_once.erase(once);
+        if (result)
+            deliver(socket, {.frames = {PortalFrame::response(request.code, *result, "{}")}});
+        return;
+    }
     if (const auto script = m_scripts.constFind(request.code); script != m_scripts.cend()) {
         if (!script->withhold)
             deliver(socket, *script);

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <functional>
 #include <map>
+#include <optional>
 
 class QTcpSocket;
 
@@ -46,6 +47,10 @@ public:
     void script(quint8 requestCode, ScriptedReply reply) { m_scripts[requestCode] = std::move(reply); }
     void unscript(quint8 requestCode) { m_scripts.remove(requestCode); }
     void handle(quint8 requestCode, Handler handler) { m_handlers[requestCode] = std::move(handler); }
+    /// The next request of that code only is answered with `result` and an empty body, ahead of any script.
+    void refuseNext(quint8 requestCode, quint8 result) { m_once[requestCode] = result; }
+    /// The next request of that code only gets no answer at all.
+    void withholdNext(quint8 requestCode) { m_once[requestCode] = std::nullopt; }
     /// Turns new connections away, as a server that is down does, or takes them
     /// again on the same port; false when the port cannot be taken again.
     bool refuseConnections(bool refuse);
@@ -76,6 +81,7 @@ private:
     std::map<QTcpSocket*, RequestReader> m_readers;
     QHash<quint8, ScriptedReply> m_scripts;
     QHash<quint8, Handler> m_handlers;
+    QHash<quint8, std::optional<quint8>> m_once;  // a refusal's result, or none to withhold
     std::map<qint32, QTcpSocket*> m_sessionSockets;
     quint16 m_port = 0;
     QList<PortalRequest> m_requests;

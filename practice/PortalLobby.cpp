@@ -1,6 +1,7 @@
 #include "PortalLobby.h"
 
 #include <QJsonArray>
+#include <algorithm>
 
 namespace {
 using Places = PortalPlaces;
@@ -43,16 +44,18 @@ bool PortalLobby::live(const PortalRequest& request) const
 
 ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
 {
-    if (!live(request))
+    const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
+    if (!player)
         return Places::reply(listLobbies, Places::invalidSession);
     QJsonArray lobbies;
     qint32 order = 0;
     for (const Places::Lobby& lobby : Places::lobbies())
         lobbies.append(QJsonObject{{QStringLiteral("id"), lobby.id},
-                                   {QStringLiteral("gameId"), lobby.id},
-                                   {QStringLiteral("name"), QString::fromUtf8(lobby.name)},
+                                   {QStringLiteral("gameId"), lobby.group},
+                                   {QStringLiteral("name"), QString::fromUtf8(lobby.code)},
                                    {QStringLiteral("order"), order++},
                                    {QStringLiteral("status"), 1},
+                                   {QStringLiteral("play"), m_accounts.matchesIn(player->accountId, lobby.id)},
                                    {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
                                    {QStringLiteral("players"), m_places.playersIn(lobby.id)}});
     return Places::reply(listLobbies, Places::success, {{QStringLiteral("lobbies"), lobbies}});
@@ -74,8 +77,12 @@ ScriptedReply PortalLobby::enterGame(const PortalRequest& request) const
 {
     if (!live(request))
         return Places::reply(subscribeGame, Places::invalidSession);
-    return Places::reply(subscribeGame,
-                         Places::lobby(requested(request, "gameId")) ? Places::success : Places::badRequest);
+    return Places::reply(subscribeGame, isGame(requested(request, "gameId")) ? Places::success : Places::badRequest);
+}
+
+bool PortalLobby::isGame(qint32 gameId)
+{
+    return std::find(std::begin(games), std::end(games), gameId) != std::end(games);
 }
 
 ScriptedReply PortalLobby::enterLobby(const PortalRequest& request)
@@ -103,7 +110,7 @@ ScriptedReply PortalLobby::subscribe(const PortalRequest& request)
     const QJsonObject affordable{{QStringLiteral("gold"), stakes(player->gold)},
                                  {QStringLiteral("koin"), QJsonArray()}};
     return Places::reply(subscribeLobby, Places::success,
-                         {{QStringLiteral("desc"), QString::fromUtf8(lobby->name)},
+                         {{QStringLiteral("desc"), QString::fromUtf8(lobby->title)},
                           {QStringLiteral("listBet"), bets},
                           {QStringLiteral("listBetAvailable"), affordable}});
 }
@@ -125,7 +132,7 @@ ScriptedReply PortalLobby::roomList(const PortalRequest& request) const
         rooms.append(QJsonObject{{QStringLiteral("id"), table->id},
                                  {QStringLiteral("roomState"), table->started ? 1 : 0},
                                  {QStringLiteral("bet"), table->bet},
-                                 {QStringLiteral("minGold"), table->bet},
+                                 {QStringLiteral("minGold"), table->minGold()},
                                  {QStringLiteral("name"), table->name},
                                  {QStringLiteral("currNumOfPlayer"), static_cast<qint32>(table->players.size())},
                                  {QStringLiteral("maxPlayer"), table->seats},
@@ -154,8 +161,10 @@ ScriptedReply PortalLobby::worldChat(const PortalRequest& request)
     if (body.value(QLatin1String("type")).toInt() != 0)
         return Places::reply(globalChat, Places::success,
                              {{QStringLiteral("type"), 1}, {QStringLiteral("data"), QJsonArray()}});
+    Places::Player speaker = *player;
+    speaker.seat = -1;
     const QJsonObject line{{QStringLiteral("message"), body.value(QLatin1String("message")).toString()},
-                           {QStringLiteral("user"), Places::user(*player, -1)}};
+                           {QStringLiteral("user"), Places::user(speaker)}};
     m_server.push(Places::notice(worldChatLine, line));
     return Places::reply(globalChat, Places::success, {{QStringLiteral("type"), 0}});
 }
@@ -192,15 +201,29 @@ bool PortalLobby::notify(quint8 code, QByteArrayView json, qint32 session)
     return m_server.pushTo(session, notice);
 }
 
-bool PortalLobby::sendMoney(const QString& username, qint64 change)
+PortalLobby::MoneyResult PortalLobby::sendMoney(const QString& username, qint64 change, const MoneyNotice& notice)
 {
     const std::optional<AccountBook::Account> account = m_accounts.find(username);
-    const qint32 session = m_sessions.sessionOf(username);
-    if (!account || session == 0)
-        return false;
-    const QJsonObject money{{QStringLiteral("total"), account->gold},
-                            {QStringLiteral("change"), change},
-                            {QStringLiteral("type"), 1},
-                            {QStringLiteral("chipType"), 1}};
-    return m_server.pushTo(session, Places::notice(moneyChanged, money));
+    if (!account)
+        return MoneyResult::NoAccount;
+    const qint32 session = m_sessions.sessionOf(account->username);
+    if (session == 0)
+        return MoneyResult::NotConnected;
+    const std::optional<qint64> total = m_accounts.book(account->id, change, notice.type);
+    if (!total)
+        return MoneyResult::Refused;
+    QJsonObject money{{QStringLiteral("total"), *total},
+                      {QStringLiteral("change"), change},
+                      {QStringLiteral("type"), notice.type},
+                      {QStringLiteral("chipType"), 1},
+                      {QStringLiteral("isShowPopup"), notice.popup}};
+    if (!notice.message.isEmpty())
+        money.insert(QStringLiteral("message"), notice.message);
+    m_server.pushTo(session, Places::notice(moneyChanged, money));
+    return MoneyResult::Booked;
+}
+
+PortalLobby::MoneyResult PortalLobby::sendMoney(const QString& username, qint64 change)
+{
+    return sendMoney(username, change, MoneyNotice{});
 }

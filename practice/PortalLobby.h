@@ -25,6 +25,9 @@ public:
     // Mini-game operations, in "type"
     static constexpr qint32 enterMiniGame = 23;
     static constexpr qint32 leaveMiniGame = 24;
+    /// The games, the lobby list's tab groups, that players subscribe: cards, mini games, slots, folk games.
+    static constexpr qint32 games[] = {1, 2, 4, 5};
+    static bool isGame(qint32 gameId);
     /// Mini poker's jackpot: the portal's own fund, shown as it is.
     static constexpr qint64 miniPokerJackpot = 500000;
 
@@ -34,8 +37,18 @@ public:
     /// Pushes a notice of any code with any payload: to one session, or to every connection with 0.
     /// False when that session has no connection.
     bool notify(quint8 code, QByteArrayView json, qint32 session = 0);
-    /// Tells a player his balance after a change, as the server does; false when he is not connected.
-    bool sendMoney(const QString& username, qint64 change);
+    /// What a money notice says beside the amounts.
+    struct MoneyNotice {
+        qint32 type = AccountBook::smsTopUp;
+        bool popup = false;
+        QString message;
+    };
+    enum class MoneyResult { Booked, NoAccount, NotConnected, Refused };
+    /// Books a change on a connected player's account and tells him his new balance, as the server does
+    /// after a payment.
+    MoneyResult sendMoney(const QString& username, qint64 change, const MoneyNotice& notice);
+    /// The same with a top-up's cause and no popup.
+    MoneyResult sendMoney(const QString& username, qint64 change);
 
 private:
     ScriptedReply lobbyList(const PortalRequest& request) const;

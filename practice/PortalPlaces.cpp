@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 
 PortalPlaces::Player* PortalPlaces::Table::player(qint32 session)
 {
@@ -19,6 +20,36 @@ const PortalPlaces::Player* PortalPlaces::Table::owner() const
     return nullptr;
 }
 
+qint32 PortalPlaces::Table::freeSeat() const
+{
+    for (const qint32 seat : seatOrders(lobbyId))
+        if (std::none_of(players.begin(), players.end(), [seat](const Player& seated) { return seated.seat == seat; }))
+            return seat;
+    return -1;
+}
+
+QList<qint32> PortalPlaces::seatOrders(qint32 lobbyId)
+{
+    const Lobby* where = lobby(lobbyId);
+    if (where && where->group != cardGames) {
+        QList<qint32> seats;
+        for (qint32 seat = 0; seat < where->seats; ++seat)
+            seats << seat;
+        return seats;
+    }
+    switch (lobbyId) {
+    case 25: return {0, 1};
+    case 26:
+    case 27: return {0, 2};
+    default: return {0, 1, 2, 3};
+    }
+}
+
+bool PortalPlaces::Table::hasHuman() const
+{
+    return std::any_of(players.cbegin(), players.cend(), [](const Player& seated) { return !seated.bot; });
+}
+
 PortalPlaces::PortalPlaces()
 {
     for (const Lobby& lobby : lobbies())
@@ -29,10 +60,22 @@ PortalPlaces::PortalPlaces()
 const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
 {
     static const QList<Lobby> list{
-        {7, "Tiến Lên Miền Nam", 4}, {9, "Phỏm", 4},   {11, "Ba Cây", 6},
-        {13, "Mậu Binh", 4},         {15, "Liêng", 6}, {16, "Sâm", 4},
-        {34, "Xì Dách", 6},          {35, "Poker", 6}, {28, "Xóc Đĩa", 8},
-        {29, "Bầu Cua", 8},
+        {7, "TLMNDL", cardGames, "Tiến Lên Miền Nam", 4},
+        {9, "PHOM", cardGames, "Phỏm", 4},
+        {11, "BACAY", cardGames, "Ba Cây", 6},
+        {13, "MAUBINH", cardGames, "Mậu Binh", 4},
+        {15, "LIENG", cardGames, "Liêng", 6},
+        {16, "SAM", cardGames, "Sâm", 4},
+        {17, "BACAY_GA", cardGames, "Ba Cây Gà", 6},
+        {25, "TLMNDL_SOLO", cardGames, "Tiến Lên Solo", 2},
+        {26, "PHOM_SOLO", cardGames, "Phỏm Solo", 2},
+        {27, "SAM_SOLO", cardGames, "Sâm Solo", 2},
+        {34, "XIDACH", cardGames, "Xì Dách", 6},
+        {35, "POKER", cardGames, "Poker", 6},
+        {18, "SLOT", slotGames, "Đập Hũ", 1},
+        {19, "XOCDIA_OLD", folkGames, "Xóc Đĩa", 8},
+        {20, "BAUCUA_OLD", folkGames, "Bầu Cua", 8},
+        {33, "TAIXIU2", folkGames, "Tài Xỉu", 8},
     };
     return list;
 }
@@ -79,13 +122,12 @@ qint32 PortalPlaces::playersIn(qint32 lobbyId) const
 PortalPlaces::Table& PortalPlaces::open(qint32 lobbyId, qint64 bet, const QString& password)
 {
     const qint32 id = m_nextId++;
-    const Lobby* where = lobby(lobbyId);
     Table& table = m_tables[id];
     table.id = id;
     table.lobbyId = lobbyId;
     table.bet = bet;
     table.password = password;
-    table.seats = where ? where->seats : 4;
+    table.seats = static_cast<qint32>(seatOrders(lobbyId).size());
     table.name = QStringLiteral("Bàn %1").arg(id);
     return table;
 }
@@ -103,7 +145,12 @@ std::optional<qint32> PortalPlaces::stand(qint32 session)
         if (!table->standing)
             m_tables.erase(id);
     } else if (wasOwner) {
-        table->players.first().owner = true;
+        // The portal's own players never own a table.
+        for (Player& seated : table->players)
+            if (!seated.bot) {
+                seated.owner = true;
+                break;
+            }
     }
     return id;
 }
@@ -165,26 +212,32 @@ QJsonObject PortalPlaces::roomInfo(const Table& table)
             {QStringLiteral("curr_num_of_player"), static_cast<qint32>(table.players.size())},
             {QStringLiteral("locked"), !table.password.isEmpty()},
             {QStringLiteral("started"), table.started},
+            {QStringLiteral("state"), table.started ? 1 : 0},
+            {QStringLiteral("timeCountDown"), 0},
             {QStringLiteral("roomState"), table.started ? 1 : 0}};
 }
 
-QJsonObject PortalPlaces::user(const Player& player, qint32 seat)
+QJsonObject PortalPlaces::user(const Player& player)
 {
-    return {{QStringLiteral("id"), player.accountId},
-            {QStringLiteral("username"), player.username},
-            {QStringLiteral("displayName"), player.displayName},
-            {QStringLiteral("gold"), player.gold},
-            {QStringLiteral("seatOrder"), seat},
-            {QStringLiteral("owner"), player.owner},
-            {QStringLiteral("isReady"), player.ready},
-            {QStringLiteral("isPlayer"), true}};
+    QJsonObject user{{QStringLiteral("id"), player.accountId},
+                     {QStringLiteral("username"), player.username},
+                     {QStringLiteral("displayName"), player.displayName},
+                     {QStringLiteral("gold"), player.gold},
+                     {QStringLiteral("seatOrder"), player.seat},
+                     {QStringLiteral("owner"), player.owner},
+                     {QStringLiteral("isReady"), player.ready},
+                     {QStringLiteral("isPlayer"), true}};
+    // A player's picture is his profile's, which the game server does not keep: the app has it.
+    if (player.avatar > 0)
+        user.insert(QStringLiteral("avatar"), QString::number(player.avatar));
+    return user;
 }
 
 QJsonObject PortalPlaces::users(const Table& table)
 {
     QJsonArray list;
-    for (qsizetype seat = 0; seat < table.players.size(); ++seat)
-        list.append(user(table.players[seat], static_cast<qint32>(seat)));
+    for (const Player& seated : table.players)
+        list.append(user(seated));
     return {{QStringLiteral("room"), roomInfo(table)}, {QStringLiteral("users"), list}};
 }
 

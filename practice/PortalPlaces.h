@@ -26,12 +26,19 @@ public:
     static constexpr quint8 invalidMaxPlayer = 16;
     static constexpr quint8 invalidPassword = 18;
 
+    /// The tab groups the client filters on.
+    enum Group : qint32 { cardGames = 1, miniGames = 2, slotGames = 4, folkGames = 5 };
     struct Lobby {
         qint32 id;
-        const char* name;
+        /// The game's code name: the client picks its table's rules by it.
+        const char* code;
+        Group group;
+        /// What the portal calls it in its own replies.
+        const char* title;
         qint32 seats;
     };
     struct Player {
+        /// 0 for a bot of the portal's own, which no connection hears.
         qint32 session = 0;
         qint32 accountId = 0;
         QString username;
@@ -39,6 +46,11 @@ public:
         qint64 gold = 0;
         bool ready = false;
         bool owner = false;
+        /// One of the portal's own players, who sits and leaves by itself.
+        bool bot = false;
+        qint32 avatar = 0;
+        /// The seat he keeps while he sits: others leaving do not move him.
+        qint32 seat = 0;
     };
     struct Table {
         qint32 id = 0;
@@ -55,7 +67,16 @@ public:
         Player* player(qint32 session);
         const Player* owner() const;
         bool isFull() const { return players.size() >= seats; }
+        bool hasHuman() const;
+        /// The money a player needs to sit: ten stakes.
+        qint64 minGold() const { return bet * 10; }
+        /// The first of the lobby's seat orders that nobody holds; -1 when full.
+        qint32 freeSeat() const;
     };
+
+    /// The seat orders of a lobby's tables: four at the card tables, two at
+    /// the games for two, where Phỏm and Sâm face each other across the table.
+    static QList<qint32> seatOrders(qint32 lobbyId);
 
     /// The stakes of the tables each lobby opens with.
     static constexpr qint64 openingStakes[] = {100, 1000, 10000};
@@ -90,7 +111,7 @@ public:
 
     // What the messages carry
     static QJsonObject roomInfo(const Table& table);
-    static QJsonObject user(const Player& player, qint32 seat);
+    static QJsonObject user(const Player& player);
     static QJsonObject users(const Table& table);
     static ScriptedReply reply(quint8 code, quint8 result, const QJsonObject& body = {});
     static ScriptedReply notice(quint8 code, const QJsonObject& body);

@@ -92,3 +92,11 @@ void PortalSessions::expire(const QString& username)
     for (auto session = m_sessions.begin(); session != m_sessions.end();)
         session = session.value().compare(username, Qt::CaseInsensitive) == 0 ? m_sessions.erase(session) : ++session;
 }
+
+QStringList PortalSessions::liveUsernames() const
+{
+    QStringList names = m_sessions.values();
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}

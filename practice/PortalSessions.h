@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 /// The game server's logins: it checks an account login against the account
@@ -34,6 +35,8 @@ public:
     /// Ends every session of `username` as if it had timed out; the next keep-alive is refused.
     void expire(const QString& username);
     int liveSessions() const { return static_cast<int>(m_sessions.size()); }
+    /// The accounts with a live session, each once.
+    QStringList liveUsernames() const;
     /// Adds what the portal keeps beside the account book (avatar, chosen name) to a login reply's player.
     std::function<void(QJsonObject& player)> describePlayer;
 

@@ -22,6 +22,14 @@ QJsonObject aboutPlayer(const Places::Table& table, qint32 accountId)
     body.insert(QStringLiteral("userId"), accountId);
     return body;
 }
+
+/// What a player hears on sitting down: the table, who sits there, and the length of a turn.
+QJsonObject seated(const Places::Table& table, qint32 accountId)
+{
+    QJsonObject body = aboutPlayer(table, accountId);
+    body.insert(QStringLiteral("intervalPlay"), PortalTables::intervalPlay);
+    return body;
+}
 }  // namespace
 
 PortalTables::PortalTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places)
@@ -59,7 +67,7 @@ ScriptedReply PortalTables::join(const PortalRequest& request)
         const qint32 zone = body.value(QLatin1String("zoneId")).toInt(-1);
         const qint32 lobby = zone > 0 ? zone : m_places.watched(request.sessionId).value_or(0);
         for (const Places::Table* open : m_places.tablesOf(lobby))
-            if (!open->isFull() && !open->started && open->password.isEmpty() && open->bet <= player->gold
+            if (!open->isFull() && !open->started && open->password.isEmpty() && open->minGold() <= player->gold
                 && (bet < 0 || open->bet == bet)) {
                 table = m_places.table(open->id);
                 break;
@@ -68,14 +76,15 @@ ScriptedReply PortalTables::join(const PortalRequest& request)
     if (!table)
         return Places::reply(joinRoom, Places::badRequest);
     if (table->player(request.sessionId))
-        return Places::reply(joinRoom, Places::success, aboutPlayer(*table, player->accountId));
+        return Places::reply(joinRoom, Places::success, seated(*table, player->accountId));
     if (table->isFull())
         return Places::reply(joinRoom, Places::invalidMaxPlayer);
     if (table->started)
         return Places::reply(joinRoom, Places::roomStarted);
+    // A wrong password is a bad request, which the join popup reads as such.
     if (!table->password.isEmpty() && body.value(QLatin1String("password")).toString() != table->password)
-        return Places::reply(joinRoom, Places::invalidPassword);
-    if (player->gold < table->bet)
+        return Places::reply(joinRoom, Places::badRequest);
+    if (player->gold < table->minGold())
         return Places::reply(joinRoom, Places::invalidChip);
     return seat(*player, *table);
 }
@@ -89,14 +98,14 @@ ScriptedReply PortalTables::seat(PortalPlaces::Player player, PortalPlaces::Tabl
     Places::Table* kept = m_places.table(tableId);
     if (!kept)
         return Places::reply(joinRoom, Places::badRequest);
-    player.owner = kept->players.isEmpty();
+    player.owner = kept->owner() == nullptr;
+    player.seat = kept->freeSeat();
     kept->players.append(player);
     qCInfo(lcTables) << "a player sits down at table" << tableId;
     QJsonObject arrival = aboutPlayer(*kept, player.accountId);
-    arrival.insert(QStringLiteral("users"),
-                   QJsonArray{Places::user(player, static_cast<qint32>(kept->players.size() - 1))});
+    arrival.insert(QStringLiteral("users"), QJsonArray{Places::user(player)});
     tellTable(*kept, Places::notice(joined, arrival), player.session);
-    return Places::reply(joinRoom, Places::success, aboutPlayer(*kept, player.accountId));
+    return Places::reply(joinRoom, Places::success, seated(*kept, player.accountId));
 }
 
 ScriptedReply PortalTables::create(const PortalRequest& request)
@@ -109,7 +118,7 @@ ScriptedReply PortalTables::create(const PortalRequest& request)
         return Places::reply(createRoom, Places::badRequest);
     const QJsonObject body = Places::body(request);
     const qint64 bet = body.value(QLatin1String("bet")).toInteger(0);
-    if (bet <= 0 || bet > player->gold)
+    if (bet <= 0 || bet * 10 > player->gold)
         return Places::reply(createRoom, Places::invalidChip);
     Places::Table& table = m_places.open(*lobby, bet, body.value(QLatin1String("password")).toString());
     const qint32 tableId = table.id;
@@ -173,8 +182,6 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
         return readiness(request.sessionId, *table, true);
     case unready:
         return readiness(request.sessionId, *table, false);
-    case start:
-        return startMatch(request.sessionId, *table);
     case playersInRoom: {
         QJsonObject players = Places::users(*table);
         players.insert(QStringLiteral("type"), playersInRoom);
@@ -193,23 +200,6 @@ ScriptedReply PortalTables::readiness(qint32 session, PortalPlaces::Table& table
     player->ready = isReady;
     // Everyone hears it, the player too: it is his confirmation.
     tellTable(table, Places::notice(isReady ? readied : unreadied, aboutPlayer(table, player->accountId)));
-    return confirmedByNotice();
-}
-
-ScriptedReply PortalTables::startMatch(qint32 session, PortalPlaces::Table& table)
-{
-    const Places::Player* owner = table.owner();
-    if (!owner || owner->session != session)
-        return refusedAction(start, "only the owner of the table starts");
-    if (table.players.size() < 2)
-        return refusedAction(start, "not enough players");
-    for (const Places::Player& seated : table.players)
-        if (seated.session != session && !seated.ready)
-            return refusedAction(start, "players are not ready");
-    table.started = true;
-    for (Places::Player& seated : table.players)
-        seated.ready = false;
-    tellTable(table, Places::notice(matchStarted, Places::users(table)));
     return confirmedByNotice();
 }
 
@@ -241,10 +231,21 @@ ScriptedReply PortalTables::chat(const PortalRequest& request)
     return Places::reply(request.code, Places::success, {{QStringLiteral("type"), 0}});
 }
 
+std::optional<qint32> PortalTables::openLocked(qint32 lobbyId, qint64 bet, const QString& password)
+{
+    if (!Places::lobby(lobbyId) || bet <= 0 || password.isEmpty())
+        return std::nullopt;
+    Places::Table& table = m_places.open(lobbyId, bet, password);
+    table.standing = true;
+    tellLobby(lobbyId, Places::notice(roomOpened, {}), 0);
+    return table.id;
+}
+
 void PortalTables::tellTable(const PortalPlaces::Table& table, const ScriptedReply& notice, qint32 except)
 {
+    // Bots hear nothing: no connection is theirs.
     for (const Places::Player& seated : table.players)
-        if (seated.session != except)
+        if (!seated.bot && seated.session != except)
             m_server.pushTo(seated.session, notice);
 }
 

@@ -17,7 +17,6 @@ public:
     static constexpr quint8 emotion = 64;
     // Actions at a table, in "type"
     static constexpr qint32 ready = 201;
-    static constexpr qint32 start = 202;
     static constexpr qint32 unready = 205;
     static constexpr qint32 playersInRoom = 220;
     // Notices
@@ -33,12 +32,16 @@ public:
     static constexpr quint8 roomClosed = 84;
 
     static constexpr auto matchRunning = "Ván đang diễn ra, bạn sẽ rời bàn khi ván kết thúc";
+    /// Seconds of a turn, as the join reply tells.
+    static constexpr qint32 intervalPlay = 30;
 
     /// Answers `server`'s table requests; all of them must outlive it.
     PortalTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places);
 
     /// Ends the match at a table, as its game does when the hand is settled; false when none runs there.
     bool finishMatch(qint32 tableId);
+    /// Opens a standing table behind a password in a lobby, for a road to join; its id, or none for an unknown lobby.
+    std::optional<qint32> openLocked(qint32 lobbyId, qint64 bet, const QString& password);
 
 private:
     ScriptedReply join(const PortalRequest& request);
@@ -49,7 +52,6 @@ private:
     ScriptedReply chat(const PortalRequest& request);
     ScriptedReply seat(PortalPlaces::Player player, PortalPlaces::Table& table);
     ScriptedReply readiness(qint32 session, PortalPlaces::Table& table, bool isReady);
-    ScriptedReply startMatch(qint32 session, PortalPlaces::Table& table);
     /// Takes the session off its table and tells those who stay.
     void standUp(qint32 session);
     void tellTable(const PortalPlaces::Table& table, const ScriptedReply& notice, qint32 except = 0);

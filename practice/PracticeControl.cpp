@@ -45,14 +45,22 @@ QString PracticeControl::perform(const QString& line)
         m_portal.lobby().notify(static_cast<quint8>(code), json);
         return QStringLiteral("ok");
     }
-    if (command == QLatin1String("money")) {
-        bool ok = false;
-        const QString username = rest.section(' ', 0, 0);
-        const qint64 change = rest.section(' ', 1, 1).toLongLong(&ok);
-        if (username.isEmpty() || !ok)
-            return QStringLiteral("fail: money takes a user name and a whole change");
-        return m_portal.lobby().sendMoney(username, change) ? QStringLiteral("ok")
-                                                            : QStringLiteral("fail: that player is not connected");
+    if (command == QLatin1String("money"))
+        return money(rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("refuse") || command == QLatin1String("withhold")) {
+        const QStringList words = rest.split(' ', Qt::SkipEmptyParts);
+        const bool refuse = command == QLatin1String("refuse");
+        bool codeOk = false, resultOk = !refuse;
+        const uint code = words.value(0).toUInt(&codeOk);
+        const uint result = refuse ? words.value(1).toUInt(&resultOk) : 0;
+        if (!codeOk || code > 255 || !resultOk || result > 255 || words.size() != (refuse ? 2 : 1))
+            return refuse ? QStringLiteral("fail: refuse takes a request code and a result, each from 0 to 255")
+                          : QStringLiteral("fail: withhold takes a request code from 0 to 255");
+        if (refuse)
+            m_portal.game().refuseNext(static_cast<quint8>(code), static_cast<quint8>(result));
+        else
+            m_portal.game().withholdNext(static_cast<quint8>(code));
+        return QStringLiteral("ok");
     }
     if (command == QLatin1String("drop")) {
         if (!rest.isEmpty())
@@ -60,5 +68,50 @@ QString PracticeControl::perform(const QString& line)
         m_portal.game().closeConnections();
         return QStringLiteral("ok");
     }
-    return QStringLiteral("fail: no command ") + command + QStringLiteral("; there are notify, money and drop");
+    if (command == QLatin1String("table")) {
+        bool lobbyOk = false, betOk = false;
+        const qint32 lobby = rest.section(' ', 0, 0).toInt(&lobbyOk);
+        const qint64 bet = rest.section(' ', 1, 1).toLongLong(&betOk);
+        const QString password = rest.section(' ', 2, 2);
+        const std::optional<qint32> id =
+            lobbyOk && betOk ? m_portal.tables().openLocked(lobby, bet, password) : std::nullopt;
+        return id ? QStringLiteral("ok")
+                  : QStringLiteral("fail: table takes a lobby id, a stake and a password");
+    }
+    return QStringLiteral("fail: no command ") + command
+           + QStringLiteral("; there are notify, money, refuse, withhold, drop and table");
+}
+
+QString PracticeControl::money(const QStringList& words)
+{
+    const QString usage = QStringLiteral("fail: money takes a user name (or * for every connected player), a whole "
+                                         "change, then a cause from 0 to 99 and popup, as wanted");
+    bool ok = false;
+    const qint64 change = words.value(1).toLongLong(&ok);
+    if (words.size() < 2 || words.size() > 4 || !ok)
+        return usage;
+    PortalLobby::MoneyNotice notice;
+    for (const QString& word : words.mid(2)) {
+        bool isType = false;
+        const int type = word.toInt(&isType);
+        if (word == QLatin1String("popup"))
+            notice.popup = true;
+        else if (isType && type >= 0 && type < 100)
+            notice.type = type;
+        else
+            return usage;
+    }
+    const QStringList players =
+        words[0] == QLatin1String("*") ? m_portal.sessions().liveUsernames() : QStringList{words[0]};
+    if (players.isEmpty())
+        return QStringLiteral("fail: no player is connected");
+    for (const QString& player : players) {
+        switch (m_portal.lobby().sendMoney(player, change, notice)) {
+        case PortalLobby::MoneyResult::Booked: break;
+        case PortalLobby::MoneyResult::NoAccount: return QStringLiteral("fail: no account ") + player;
+        case PortalLobby::MoneyResult::NotConnected: return QStringLiteral("fail: that player is not connected");
+        case PortalLobby::MoneyResult::Refused: return QStringLiteral("fail: the book refused the change");
+        }
+    }
+    return QStringLiteral("ok");
 }

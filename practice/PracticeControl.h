@@ -11,7 +11,13 @@ class QTcpSocket;
 /// command a line, each answered with one line, `ok` or `fail: ` and why:
 ///
 ///     notify CODE JSON       pushes notice CODE with the JSON object to every connection
-///     money USERNAME CHANGE  tells that player his balance after a change of CHANGE
+///     money USERNAME CHANGE [TYPE] [popup]
+///                            books CHANGE on that player's account (* for every connected
+///                            player) with cause TYPE (1 unless given) and tells him his
+///                            new balance, with the reason in a popup when asked
+///     refuse CODE RESULT     answers the next request CODE with that result and nothing more
+///     withhold CODE          leaves the next request CODE unanswered
+///     drop                   hangs up on every connection
 class PracticeControl : public QObject {
     Q_OBJECT
 
@@ -31,6 +37,7 @@ public:
 
 private:
     void read(QTcpSocket* socket);
+    QString money(const QStringList& words);
 
     PracticePortal& m_portal;
     QTcpServer m_server;

@@ -1,6 +1,7 @@
 #pragma once
 #include "AccountBook.h"
 #include "GameServer.h"
+#include "PortalBots.h"
 #include "PortalLobby.h"
 #include "PortalPlaces.h"
 #include "PortalSessions.h"
@@ -28,6 +29,8 @@ public:
     PortalPlaces& places() { return m_places; }
     PortalLobby& lobby() { return m_lobby; }
     PortalTables& tables() { return m_tables; }
+    /// The portal's own players; they sit down only once started.
+    PortalBots& bots() { return m_bots; }
 
 private:
     GameServer m_game;
@@ -36,4 +39,5 @@ private:
     PortalPlaces m_places;
     PortalLobby m_lobby{m_game, m_sessions, m_accounts, m_places};
     PortalTables m_tables{m_game, m_sessions, m_accounts, m_places};
+    PortalBots m_bots{m_places};
 };

@@ -63,6 +63,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "halvex-practice: %s\n", qPrintable(site.error()));
         return 1;
     }
+    // The standing tables fill with the portal's own players, who come and go.
+    site.game().bots().start();
     PracticeControl control(site.game());
     if (parser.isSet(controlPort) && !control.listen(static_cast<quint16>(commandPort))) {
         std::fprintf(stderr, "halvex-practice: the command port: %s\n", qPrintable(control.error()));

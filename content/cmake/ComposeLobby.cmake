@@ -1,23 +1,30 @@
-# cmake -DPARTS=parts.svg -DTILES=tiles.txt -DOUT=dir -P ComposeLobby.cmake
+# cmake -DPARTS=parts.svg -DTILES=tiles.txt -DOUT=dir -DICONS=dir -P ComposeLobby.cmake
 #
-# Composes the large lobby tiles from the pieces in PARTS: six faces, a
-# glow, the bronze drum that turns behind the emblem, a sparkle, and one
+# Composes the lobby tiles from the pieces in PARTS: six faces in two sizes,
+# a glow, the bronze drum that turns behind the emblem, a sparkle, and one
 # emblem per kind of game. TILES names, one line each, a lobby id, its face
-# and its emblem; each gets a tile object Ani_lobby_big_<id>.prefab that
-# lays the pieces out and says how they move. A tile carries no text: the
-# lobby list writes the game's name and counters on its lower panel.
+# and its emblem; each gets a large tile object Ani_lobby_big_<id>.prefab
+# and a small one Ani_lobby_<id>.prefab that lay the pieces out and say how
+# they move, and in ICONS the same tiles standing still as single pictures,
+# icon_lobby_big_<id>.svg and icon_lobby_<id>.svg. A tile carries no text:
+# the lobby list writes the game's name and counters on its lower panel.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/SvgParts.cmake)
 svg_parts_load("${PARTS}")
 file(MAKE_DIRECTORY "${OUT}")
+file(MAKE_DIRECTORY "${ICONS}")
 
 set(tile_w 294)
 set(tile_h 460)
 set(panel_top 344)
+# The small tile: its picture above, its panel from small_panel down.
+set(small_w 244)
+set(small_h 222)
+set(small_panel 150)
 
 foreach(face red jade indigo plum amber teal)
-  svg_write("${OUT}/tile_${face}.svg" "0 0 ${tile_w} 466" ${tile_w} 466
+  string(CONCAT face_big_${face}
     "<rect x=\"0\" y=\"6\" width=\"${tile_w}\" height=\"${tile_h}\" rx=\"20\" fill=\"#000000\" opacity=\"0.45\"/>\n"
     "<rect x=\"0\" y=\"0\" width=\"${tile_w}\" height=\"${tile_h}\" rx=\"20\" fill=\"url(#tile-${face})\"/>\n"
     "<use xlink:href=\"#lac-bird\" transform=\"translate(60 312) scale(0.5 0.5)\" fill=\"#E9B949\" opacity=\"0.18\"/>\n"
@@ -27,12 +34,24 @@ foreach(face red jade indigo plum amber teal)
     "<rect x=\"1.25\" y=\"1.25\" width=\"291.5\" height=\"457.5\" rx=\"19\" fill=\"none\" stroke=\"url(#gold-leaf)\" stroke-width=\"2.5\"/>\n"
     "<use xlink:href=\"#corner\" transform=\"translate(9 9) scale(0.6 0.6)\"/>\n"
     "<use xlink:href=\"#corner\" transform=\"translate(285 9) scale(-0.6 0.6)\"/>\n")
+  string(CONCAT face_small_${face}
+    "<rect x=\"0\" y=\"5\" width=\"${small_w}\" height=\"${small_h}\" rx=\"20\" fill=\"#000000\" opacity=\"0.45\"/>\n"
+    "<rect x=\"0\" y=\"0\" width=\"${small_w}\" height=\"${small_h}\" rx=\"20\" fill=\"url(#tile-${face})\"/>\n"
+    "<use xlink:href=\"#lac-bird\" transform=\"translate(200 118) scale(-0.34 0.34)\" fill=\"#E9B949\" opacity=\"0.14\"/>\n"
+    "<path d=\"M0 ${small_panel}H${small_w}V202q0 20 -20 20H20q-20 0 -20 -20Z\" fill=\"url(#panel)\"/>\n"
+    "<rect x=\"0\" y=\"149\" width=\"${small_w}\" height=\"2\" fill=\"url(#rule)\"/>\n"
+    "<rect x=\"1.25\" y=\"1.25\" width=\"241.5\" height=\"219.5\" rx=\"19\" fill=\"none\" stroke=\"url(#gold-leaf)\" stroke-width=\"2.5\"/>\n"
+    "<use xlink:href=\"#corner\" transform=\"translate(8 8) scale(0.5 0.5)\"/>\n"
+    "<use xlink:href=\"#corner\" transform=\"translate(236 8) scale(-0.5 0.5)\"/>\n")
+  svg_write("${OUT}/tile_${face}.svg" "0 0 ${tile_w} 466" ${tile_w} 466 "${face_big_${face}}")
+  svg_write("${OUT}/tile_${face}_small.svg" "0 0 ${small_w} 227" ${small_w} 227 "${face_small_${face}}")
 endforeach()
-
-svg_write("${OUT}/tile_glow.svg" "0 0 292 292" 292 292 "<circle cx=\"146\" cy=\"146\" r=\"146\" fill=\"url(#glow)\"/>\n")
-svg_write("${OUT}/tile_drum.svg" "0 0 244 244" 244 244
+string(CONCAT drum_body
   "<circle cx=\"122\" cy=\"122\" r=\"120\" fill=\"url(#bronze)\" stroke=\"#FFE9A8\" stroke-width=\"2\"/>\n"
   "<use xlink:href=\"#drum\" transform=\"translate(122 122) scale(0.58 0.58)\" fill=\"#7A2A0C\" stroke=\"#7A2A0C\"/>\n")
+
+svg_write("${OUT}/tile_glow.svg" "0 0 292 292" 292 292 "<circle cx=\"146\" cy=\"146\" r=\"146\" fill=\"url(#glow)\"/>\n")
+svg_write("${OUT}/tile_drum.svg" "0 0 244 244" 244 244 ${drum_body})
 svg_write("${OUT}/tile_sparkle.svg" "-14 -14 28 28" 28 28 "<use xlink:href=\"#sparkle\" fill=\"#FFF0B8\"/>\n")
 
 # Emblems share one canvas, drawn around its centre.
@@ -95,4 +114,23 @@ foreach(tile IN LISTS tiles)
     "    {\"sprite\": \"tile_sparkle\", \"rect\": [226, 52, 28, 28], \"pulse\": 0.15, \"period\": 1.7},\n"
     "    {\"sprite\": \"tile_sparkle\", \"rect\": [44, 120, 20, 20], \"pulse\": 0.1, \"period\": 2.3}\n"
     "  ]\n}\n")
+  file(WRITE "${OUT}/Ani_lobby_${id}.prefab"
+    "{\n  \"size\": [${small_w}, 227],\n  \"layers\": [\n"
+    "    {\"sprite\": \"tile_${face}_small\", \"rect\": [0, 0, ${small_w}, 227]},\n"
+    "    {\"sprite\": \"tile_glow\", \"rect\": [47, -2, 150, 150], \"opacity\": 0.8},\n"
+    "    {\"sprite\": \"tile_drum\", \"rect\": [62, 12, 120, 120], \"spin\": 9},\n"
+    "    {\"sprite\": \"emblem_${emblem}\", \"rect\": [27, 12, 190, 122], \"bob\": 3, \"period\": 2.8},\n"
+    "    {\"sprite\": \"tile_sparkle\", \"rect\": [196, 20, 20, 20], \"pulse\": 0.15, \"period\": 1.7}\n"
+    "  ]\n}\n")
+  # The same tiles standing still, for the sprite registry.
+  svg_write("${ICONS}/icon_lobby_big_${id}.svg" "0 0 ${tile_w} 466" ${tile_w} 466
+    "${face_big_${face}}"
+    "<circle cx=\"147\" cy=\"152\" r=\"146\" fill=\"url(#glow)\" opacity=\"0.9\"/>\n"
+    "<g transform=\"translate(25 30)\">${drum_body}</g>\n"
+    "<g transform=\"translate(147 248)\">${emblem_${emblem}}</g>\n")
+  svg_write("${ICONS}/icon_lobby_${id}.svg" "0 0 ${small_w} 227" ${small_w} 227
+    "${face_small_${face}}"
+    "<circle cx=\"122\" cy=\"73\" r=\"75\" fill=\"url(#glow)\" opacity=\"0.8\"/>\n"
+    "<g transform=\"translate(62 12) scale(0.4918 0.4918)\">${drum_body}</g>\n"
+    "<g transform=\"translate(122 73) scale(0.6786 0.6786)\">${emblem_${emblem}}</g>\n")
 endforeach()

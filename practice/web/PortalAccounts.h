@@ -30,6 +30,8 @@ public:
     virtual bool changePassword(const QString& username, const QString& password) = 0;
     /// Whether `password` opens the account.
     virtual bool checkPassword(const QString& username, const QString& password) const = 0;
+    /// Books a credit on the account's balance with its cause; false when the store keeps no balance for it.
+    virtual bool credit(const QString& username, qint64 amount, qint32 type) = 0;
 
 protected:
     /// The rules every store shares: the shortest password, the shape of a
@@ -55,6 +57,8 @@ public:
     QString mobileOf(const QString& username) const override;
     bool changePassword(const QString& username, const QString& password) override;
     bool checkPassword(const QString& username, const QString& password) const override;
+    /// Accounts held in memory have no balance: the game server's book keeps those.
+    bool credit(const QString&, qint64, qint32) override { return false; }
 
 private:
     struct Account {

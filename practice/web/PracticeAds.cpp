@@ -62,5 +62,6 @@ PracticeWebPortal::Reply PracticeWebPortal::admobReward(const Form& form)
         return {200, reply(1, QStringLiteral("Giao dịch không hợp lệ"))};
     transaction->credited = true;
     m_adCoins[transaction->username] += adReward;
+    m_accounts->credit(transaction->username, adReward, videoRewardType);
     return {200, reply(0, QStringLiteral("Bạn nhận được 5.000 Xu"))};
 }

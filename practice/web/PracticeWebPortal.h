@@ -136,6 +136,8 @@ public:
 
     static constexpr int adWaitTime = 300;
     static constexpr qint64 adReward = 5000;
+    /// The cause a video's reward is booked under, as the money notice names it.
+    static constexpr qint32 videoRewardType = 6;
     /// Lets `sign` stand for `username`'s session in the web API, as a login grants it.
     void acceptSignature(const QString& sign, const QString& username);
     /// Coins credited to `username` for watched videos.

@@ -5,6 +5,7 @@
 #include "DeviceIdentity.h"
 #include "Fonts.h"
 #include "GameBase.h"
+#include "ImageSheet.h"
 
 #include "ChannelPort.h"
 #include "ConfigurationPort.h"
@@ -67,6 +68,7 @@ void App::wireServices()
     GameBase::initialise(setup);
     CachingPlayerPrefs::getInstance().setStore(m_settings.get());
     m_shellPorts = std::make_unique<ShellPorts>();
+    m_sprites = std::make_unique<ImageSheet>();
     AppUtils::Services services;
     services.screenLock = m_shellPorts.get();
     services.ping = m_ping.get();
@@ -161,6 +163,9 @@ bool App::start()
     m_scenes->registerScene(QStringLiteral("Title"), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/TitleScene.qml")));
     // The loading scene lets the main scene in by this name.
     m_scenes->registerScene(QStringLiteral("1_scene_main"), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/MainScene.qml")));
+    // The card games' table, loaded over the main scene.
+    m_scenes->registerScene(QStringLiteral("_Scene_Card_Card"),
+                            QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/CardTableScene.qml")));
     m_engine->flush();
     // On a portal the client goes through the loading scene; without one it shows its title.
     m_scenes->loadScene(m_options ? m_content->firstScene() : QStringLiteral("Title"));

@@ -17,6 +17,7 @@
 #include <optional>
 
 class ChannelPort;
+class ImageSheet;
 class ConfigurationPort;
 class CredentialStore;
 class LastLogin;
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<CredentialStore> m_credentials;
     std::unique_ptr<LastLogin> m_lastLogin;
     std::unique_ptr<ShellPorts> m_shellPorts;
+    std::unique_ptr<ImageSheet> m_sprites;
     std::unique_ptr<ScreenFeedback> m_feedback;
     std::unique_ptr<ChannelPort> m_channelPort;
     std::unique_ptr<ConfigurationPort> m_configurationPort;

@@ -3,6 +3,7 @@
 #include "BackKey.h"
 #include "CredentialStore.h"
 #include "HttpRequest.h"
+#include "ImageSheet.h"
 #include "LobbyShell.h"
 #include "OldWarpChannel.h"
 #include "ShellPorts.h"
@@ -28,7 +29,10 @@ void App::wireShell()
     web.shell = m_shellPorts.get();
     HttpRequest::setServices(std::move(web));
     LobbyShell::instance = m_shellPorts.get();
-    UiServices::set({.navigation = m_shellPorts.get(), .mainMenu = m_shellPorts.get(), .scenes = m_scenes.get()});
+    UiServices::set({.navigation = m_shellPorts.get(),
+                     .mainMenu = m_shellPorts.get(),
+                     .sprites = m_sprites.get(),
+                     .scenes = m_scenes.get()});
     m_device->watchBackKey(m_window.get());
     BackKey::listen(*m_device, m_engine->life());
 }

@@ -5,6 +5,7 @@ import Halvex.Core
 import Halvex.Ui
 import Halvex.Shell
 import Halvex.App
+import Halvex.Web
 
 // The main scene: the shell with its login screen, account window and name
 // form, the main menu over the lobby screen, the message popup, the toast and
@@ -21,22 +22,61 @@ Item {
         debugModeToggle: testerTools.debugSwitch
     }
 
-    // The lobby screen beneath the main menu; its game tiles come with the lobby list.
+    // The lobby screen beneath the main menu.
+    LobbyScreen { id: lobbies }
+
+    RoomListScreen { id: rooms }
+
+    // The frame over a loaded table: the game and the stake beside the table's back button.
     UIAnimation {
-        id: lobbies
-        objectName: "mainLobiesCanvas"
+        id: inGame
+        objectName: "inGameCanvas"
         navigation: UIAnimation.Navigation
         animationIn: UIAnimation.FadeIn
         animationOut: UIAnimation.FadeOut
         y: 92
         width: 1280
-        height: 628
+        height: 120
+        visible: false
 
+        Label {
+            id: lobbyName
+            objectName: "lobbyName"
+            x: 112; y: 10
+            width: 420; height: 44
+            fontFamily: Theme.displayFont
+            fontSize: 32
+            minimumFontSize: 22
+            fit: true
+            bold: true
+            color: Theme.goldText[1]
+            outlineColor: "#5A2A06"
+        }
+        Label {
+            id: roomBet
+            objectName: "roomBetValue"
+            x: 112; y: 54
+            width: 420; height: 30
+            fontSize: Theme.labelSize
+            bold: true
+            color: Theme.text
+        }
+    }
+
+    // Covers the lobby screens while a lobby is being entered.
+    Item {
+        id: lobbyLoading
+        objectName: "loadingWrapperLobby"
+        y: 92
+        width: 1280
+        height: 628
+        visible: false
+        MouseArea { anchors.fill: parent }
         Picture {
             anchors.centerIn: parent
-            width: 560; height: 560
-            source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
-            opacity: Theme.drumOpacity
+            width: 96; height: 96
+            source: "qrc:/qt/qml/Halvex/Ui/art/spinner.svg"
+            LoadingCircle { rotateSpeed: -400 }
         }
     }
 
@@ -79,12 +119,29 @@ Item {
                     name: 1 // Messenger
                     sortingOrder: 120
                     popupTemplate: Component { PopupMessengerView {} }
+                },
+                PopupObject {
+                    name: 12 // TaoBan
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupTaoBanView {} }
+                },
+                PopupObject {
+                    name: 13 // VaoBan
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupVaoBanView {} }
                 }
             ]
         }
     }
 
     UIToastView {}
+
+    // The rewarded video's service: the top-up prompt's "Xem Video" starts it. Its button is not
+    // shown on this screen.
+    GoogleMobileAdsDemoView {
+        opacity: 0
+        enabled: false
+    }
 
     // The debug log over the screens and their popups; it shows only while
     // the stored debug switch is on.
@@ -150,6 +207,14 @@ Item {
         loginCanvas: login
         mainMenuCanvas: menu
         mainLobiesCanvas: lobbies
+        mainRoomsCanvas: rooms
+        inGameCanvas: inGame
+        roomListView: rooms.view
+        roomListViewLoading: rooms.loading
+        loadingWrapperLobby: lobbyLoading
+        lobbyName: lobbyName
+        roomBetValue: roomBet
+        toggleGold: rooms.toggleGold
         popupLoginMain: account.panel
         lockScreenCanvas: lock
         loadingCanvas: reconnecting

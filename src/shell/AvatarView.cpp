@@ -52,3 +52,9 @@ void AvatarView::FillMoney(const UserData& user)
     if (wallet && own)
         wallet->report(user.gold);
 }
+
+void AvatarView::SetReady(bool isReady)
+{
+    if (imageAvatar)
+        imageAvatar->setOpacity(isReady ? 1.0 : 50.0 / 255.0);
+}

@@ -37,6 +37,8 @@ public:
     void FillDisplayName(const UserData& user);
     /// The own player's money goes to the wallet, which the balance beside the avatar shows.
     void FillMoney(const UserData& user);
+    /// A player who is not ready shows dimmed.
+    void SetReady(bool isReady);
 
     const std::shared_ptr<UserData>& data() const { return m_data; }
 

@@ -3,6 +3,7 @@
 #include "LoginView.h"
 #include "RegisterView.h"
 #include "ZODIR.h"
+#include "lobby/LobbyViewListView.h"
 
 const Lifetime* ShellPorts::life() const
 {
@@ -12,8 +13,10 @@ const Lifetime* ShellPorts::life() const
 
 void ShellPorts::Get_Data(bool reload)
 {
-    // The lobby list is not part of this scene yet: there is nothing to clear or ask again.
-    qCInfo(lcShell) << "no lobby list to refresh" << (reload ? "and reload" : "");
+    if (LobbyViewListView* lobbies = LobbyViewListView::Instance())
+        lobbies->Get_Data(reload);
+    else
+        qCInfo(lcShell) << "no lobby screen to refresh before the main scene" << (reload ? "and reload" : "");
 }
 
 void ShellPorts::hideQuickPlay()
@@ -68,11 +71,7 @@ void ShellPorts::UnLoadGameScene(bool goHome) { ZODIR::UnLoadGameScene(goHome); 
 
 void ShellPorts::reloadMainScene() { ZODIR::reloadMainScene(); }
 
-void ShellPorts::hideLoadingLobby(bool delay)
-{
-    // The lobby list and its loading overlay come with the lobby screens.
-    qCInfo(lcShell) << "loadingWrapperLobby is null" << (delay ? "(asked with a delay)" : "");
-}
+void ShellPorts::hideLoadingLobby(bool delay) { ZODIR::hideLoadingLobby(delay); }
 
 void ShellPorts::GoBack() { ZODIR::GoBack(); }
 
@@ -96,18 +95,9 @@ void ShellPorts::BackToLobies()
         qCInfo(lcShell) << "no lobby list to go back to before the main scene";
 }
 
-void ShellPorts::showPopopTopUp()
-{
-    // Both ways to more money start in the top-up popup, which comes with the payment screens:
-    // a prompt now would offer a button that leads nowhere.
-    qCWarning(lcShell) << "the player lacks money for this; there is no top-up popup to offer yet";
-}
+void ShellPorts::showPopopTopUp() { ZODIR::showPopopTopUp(); }
 
-void ShellPorts::showEventBadget(const EventBannerBadget& badge)
-{
-    // The mailbox and the event banner that carry the badge come with the social screens.
-    qCInfo(lcShell) << "no mailbox to" << (badge.current_event.active ? "show" : "hide") << "the event badge on";
-}
+void ShellPorts::showEventBadget(const EventBannerBadget& badge) { ZODIR::showEventBadget(badge); }
 
 void ShellPorts::SetGiftButton()
 {

@@ -42,7 +42,10 @@ void ZODIR::awake()
     listToast.clear();
     me = std::make_shared<UserData>();
     currentMoney = GameBase::MONEY_CASH;
+    // A main scene loads alone, replacing every other: no table's load runs on.
+    isLoadingScence = false;
     subscribe();
+    subscribeRooms();
     if (auto* hotline = qobject_cast<Button*>(hotlineButton.data()))
         whileAlive(hotline->clicked, [this] { SupportCall(); });
     if (gameLabel)

@@ -4,6 +4,11 @@
 #include "PanelMap.h"
 #include "SessionState.h"
 #include "PopupViewModel.h"
+#include "RoomListView.h"
+#include "SocialRecords.h"
+#include "LobbyRecords.h"
+#include "ReplyRecords.h"
+#include "UrlWebView.h"
 #include "ShellSettings.h"
 #include "ShellState.h"
 #include "SingletonComponent.h"
@@ -55,6 +60,13 @@ class ZODIR : public SingletonComponent, public SingletonInstance<ZODIR>, public
     Q_PROPERTY(AvatarView* meView MEMBER meView)
     Q_PROPERTY(Toggle* inviteToggleInMesBox MEMBER inviteToggleInMesBox)
     Q_PROPERTY(Toggle* inviteToggleInSettings MEMBER inviteToggleInSettings)
+    Q_PROPERTY(RoomListView* roomListView MEMBER roomListView)
+    Q_PROPERTY(QQuickItem* roomListViewLoading MEMBER roomListViewLoading)
+    Q_PROPERTY(QQuickItem* loadingWrapperLobby MEMBER loadingWrapperLobby)
+    Q_PROPERTY(Label* lobbyName MEMBER lobbyName)
+    Q_PROPERTY(Label* roomBetValue MEMBER roomBetValue)
+    Q_PROPERTY(Toggle* toggleGold MEMBER toggleGold)
+    Q_PROPERTY(Toggle* toggleKoin MEMBER toggleKoin)
     Q_PROPERTY(QQmlListProperty<QQuickItem> underRevList READ underRevItems)
     Q_PROPERTY(QQmlListProperty<QQuickItem> liteList READ liteItems)
 
@@ -120,12 +132,70 @@ public:
     /// The secret under `key`; an empty reply when there is no credential store.
     static Completion<CredentialReply> readSecret(const Lifetime& owner, const QString& key);
 
+    // The lobby list
+
+    /// The pause between two looks for the lobby screen after a login.
+    static constexpr Seconds lobbyCheckPause{0.1};
+    /// Asks for the lobby list and counts once the lobby screen is up, looking again until it is.
+    void CheckStatusAndActiveLobby();
+    /// Puts the stored last lobby first in the player's favourites.
+    static void LoadLastLobby();
+
     // Money
 
     /// What a money change tells the player: why the balance moved, by the change's sign and cause.
     static QString moneyChangeText(const UpdatedMoneyData& data);
+    /// The mail the lite version's mailbox counts: none of type 1 that speaks of coins.
+    static QList<Message> liteMail(const QList<Message>& list);
 
-    // Leaving a game
+    // Notices at any time
+
+    void Wc_OnUpdatedMoneyDone(const std::shared_ptr<UpdatedMoneyData>& data);
+    static void Wc_OnGeneralMessageNotificationDone(const std::shared_ptr<GeneralMessage>& data);
+    static void Wc_OnIAPTopupDone(WarpResponseResultCode status);
+    static void Wc_OnGetPromoConfigDone(WarpResponseResultCode status, const std::shared_ptr<PromotionConfig>& data);
+    static void Wc_OnGetConfigDone(WarpResponseResultCode status, const std::shared_ptr<RootConfig>& data);
+    static void Wc_OnGetMessagesDone(WarpResponseResultCode status, const QList<Message>& list);
+    static void Wc_OnGetSystemMessagesDone(WarpResponseResultCode status, const QList<Message>& list);
+    void Wc_OnGetUserInfoDone(WarpResponseResultCode status, const std::shared_ptr<RootUserInfo>& data);
+    static void showEventBadget(const EventBannerBadget& badge);
+    static void OnActionsInLobbyDone(const std::shared_ptr<SlotJacpot>& data);
+    static void Wc_LoadWEbViewDone(const std::shared_ptr<UrlWebView>& data, const std::function<void()>& action);
+    static void Wc_LoadWebViewLostPassDone(const std::shared_ptr<UrlWebViewLostPass>& data);
+    /// Slot rooms with their jackpots, as the server reports them.
+    static inline QList<RoomSlot> listRoomSlot;
+    static inline std::shared_ptr<UrlWebView> dataWebView;
+    static inline std::shared_ptr<UrlWebViewLostPass> dataWebViewLostPass;
+    static inline qint32 nCallback = 0;
+
+    // Into a game and its tables, and back (every operation acts on the live shell)
+
+    /// Enters `lobby`: subscribes its game, joins it and shows its room list; leaves the current lobby first.
+    static void SubLobby(const std::shared_ptr<Lobby>& lobby);
+    /// Leaves the current lobby, its subscription and its game; then enters `next` when given.
+    static void UnSubLobby(const std::shared_ptr<Lobby>& next);
+    static void GoToRooms();
+    static void GoToIngame();
+    /// Loads the current lobby's table scene over the main scene; a second load is refused.
+    static void LoadGameScene();
+    /// Stores the current lobby as the one to lead with at the next login.
+    static void SaveLastLobby();
+    /// The main menu shows beside every table but the slot machines.
+    static void CheckGameShowMainMenu();
+    /// The lobby's loading overlay: shown for at most 3 s; hidden at once or 2 s later.
+    static void showLoadingLobby();
+    static void hideLoadingLobby(bool isDelay);
+    /// The room list's join overlay goes `seconds` from now.
+    static void hideLoadingMainRoomScreen(int seconds);
+    /// The room list's money kind; a lobby that plays for cash only refuses the other.
+    static void ChangeMoneyType(int type);
+    static void ToggleChangeMoneyType(int type);
+    /// Offers a rewarded video to the player who lacks money for a table or a spin.
+    static void showPopopTopUp();
+    /// Slot machines: their lobbies show no lobby and bet labels while they leave.
+    static bool isSlotLobby(LobbyId id);
+    /// The percentage a scene operation shows: its first 90 % as half, the rest eased toward the whole.
+    static double shownProgress(double progress, double shownBefore);
 
     /// Leaves the game in front; with no game scene yet it only takes the after-unload step.
     static void UnLoadGameScene(bool goHome);
@@ -201,6 +271,10 @@ public:
     QPointer<UIToast> popupToast;
     QPointer<Toggle> inviteToggleInMesBox, inviteToggleInSettings;
     QList<QQuickItem*> underRevList, liteList;
+    QPointer<RoomListView> roomListView;
+    QPointer<QQuickItem> roomListViewLoading, loadingWrapperLobby;
+    QPointer<Label> lobbyName, roomBetValue;
+    QPointer<Toggle> toggleGold, toggleKoin;
 
 protected:
     void awake() override;
@@ -212,13 +286,33 @@ private:
     void Wc_OnLoginDone(WarpResponseResultCode resultCode, std::shared_ptr<RootUserData> data, const QString& desc);
     void Wc_OnLogoutDone(WarpResponseResultCode resultCode);
     void Wc_OnGetUserStatDone(WarpResponseResultCode resultCode, std::shared_ptr<RootStat> data);
-    void Wc_OnUpdatedMoneyDone(const std::shared_ptr<UpdatedMoneyData>& data);
     void Http_OnGetAPITokenDone(WarpResponseResultCode status, const QString& apiToken);
     void Http_OnGetVersionConfigureDone(WarpResponseResultCode status);
     void Http_OnCheckLocationDone(WarpResponseResultCode status, bool result);
     void Http_OnRegisterDone(WarpResponseResultCode status, const std::shared_ptr<UserData>& data, const QString& mess);
     void Http_OnForgotPasswordDone(WarpResponseResultCode status, const QString& data);
     void subscribe();
+    /// The replies of the lobby, room and table steps.
+    void subscribeRooms();
+    void OnSubGameDone(WarpResponseResultCode status);
+    void OnJoinLobbyDone(WarpResponseResultCode status);
+    void OnSubSanhCuocDone(WarpResponseResultCode status, const std::shared_ptr<SanhCuocRoomList>& data);
+    void OnLeaveLobbyDone(WarpResponseResultCode status);
+    void OnUnSubLobbyDone(WarpResponseResultCode status);
+    void OnUnsubGameDone(WarpResponseResultCode status);
+    void OnGetRoomsDone(WarpResponseResultCode status, const QList<RoomSlot>& rooms);
+    void OnCreateRoomDone(WarpResponseResultCode status, const std::shared_ptr<CreateRoomInfo>& info);
+    void OnJoinRoomDone(WarpResponseResultCode status, const std::shared_ptr<Room>& room);
+    void OnLeaveRoom(const std::shared_ptr<Room>& room, qint32 status);
+    /// A join or a create the player cannot afford.
+    void refusedForMoney();
+    Routine DelaySeconds(int seconds);
+    Routine hideLobbyOverlay(Seconds delay);
+    Routine loadScene(QString name, QString desc);
+    Routine unloadScene(QString name, QString desc, bool goHome);
+    void showTable();
+    RoutineHandle m_lobbyOverlay, m_roomOverlay;
+    void subscribeNotices();
 
     void loginSucceeded(const RootUserData& data);
     static void loginFailed(WarpResponseResultCode resultCode, const QString& desc);

@@ -9,6 +9,7 @@
 #include "UIManager.h"
 #include "WarpClient.h"
 #include "ZODIR.h"
+#include "lobby/LobbyViewListView.h"
 #include "requests/WarpRequest.h"
 
 namespace {
@@ -236,6 +237,8 @@ void ZODIR::loginSucceeded(const RootUserData& data)
         mainRoomsCanvas->Hide();
         mainRoomsCanvas->setVisible(false);
     }
+    if (!inGameCanvas || inGameCanvas->state() == UIAnimation::State::IsHide)
+        invoke(QStringLiteral("CheckStatusAndActiveLobby"), lobbyCheckPause, [this] { CheckStatusAndActiveLobby(); });
     me = std::make_shared<UserData>(data.desc);
     me->verified = data.verified;
     sign = data.sign;
@@ -256,18 +259,10 @@ void ZODIR::loginSucceeded(const RootUserData& data)
     const bool firstLogin = !client || client->sessionId == 0;
     if (client)
         client->sessionId = data.sessionid;
-    if (firstLogin)
+    if (firstLogin) {
+        LoadLastLobby();
         GoToLobies();
-    UIToast::Hide();
-}
-
-// Player statistics
-
-void ZODIR::Wc_OnGetUserStatDone(WarpResponseResultCode resultCode, std::shared_ptr<RootStat> data)
-{
-    // The favourites they order belong to the lobby list; without it only the lobby screen follows.
-    if (resultCode == Code::SUCCESS && data && isListen)
-        GoToLobies();
+    }
     UIToast::Hide();
 }
 
@@ -289,6 +284,8 @@ void ZODIR::LogoutShow()
 void ZODIR::Wc_OnLogoutDone(WarpResponseResultCode resultCode)
 {
     Q_UNUSED(resultCode);
+    if (LobbyViewListView* lobbies = LobbyViewListView::Instance())
+        lobbies->isFirstAuth = true;
     AppUtils::LockScreenMain(false);
     if (mainMenuCanvas)
         mainMenuCanvas->setVisible(false);

@@ -1,6 +1,7 @@
 #include "AppUtils.h"
 #include "GameBase.h"
 #include "LongConverter.h"
+#include "SeatMoney.h"
 #include "TilteText.h"
 #include "ZODIR.h"
 
@@ -51,7 +52,10 @@ void ZODIR::Wc_OnUpdatedMoneyDone(const std::shared_ptr<UpdatedMoneyData>& data)
         me->gold = data->total;
     if (data->isShowPopup)
         ShowMessage({.TitleText = QString::fromUtf8(TilteText::kThongBao), .ContentText = moneyChangeText(*data)});
-    // The balance beside the avatar shows the wallet; the table seats that also show it come with the tables.
+    // The balance beside the avatar shows the wallet.
     if (Wallet* balance = wallet())
         balance->report(data->total);
+    // The own seat of the table on screen, if the player sits at one.
+    if (SeatMoney* seat = SeatMoney::ownSeat)
+        seat->showOwnMoney(data->total);
 }

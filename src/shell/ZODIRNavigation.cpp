@@ -1,3 +1,4 @@
+#include "BuildWarpHelper.h"
 #include "HttpRequest.h"
 #include "Lifetime.h"
 #include "PopupManager.h"
@@ -79,8 +80,17 @@ void ZODIR::goBack()
         backFromLeaderToLast();
         return;
     }
+    if (panelShown(inGameCanvas)) {
+        // The slot machines, which keep a spin from being left, come with their screens.
+        BuildWarpHelper::LeaveRoom({});
+        return;
+    }
     if (panelMoving(mainMenuCanvas))
         return;
+    if (panelShown(mainRoomsCanvas)) {
+        UnSubLobby({});
+        return;
+    }
     if (panelShown(mainLobiesCanvas)) {
         LogoutShow();
         return;

@@ -39,6 +39,7 @@ void ZODIR::subscribe()
     });
     client->OnUpdatedMoneyDone.subscribe(
         life(), [this](const std::shared_ptr<UpdatedMoneyData>& data) { Wc_OnUpdatedMoneyDone(data); });
+    subscribeNotices();
 }
 
 // The chain: configuration, token, home, version configuration, automatic login, location
@@ -109,13 +110,6 @@ void ZODIR::Http_OnCheckLocationDone(WarpResponseResultCode status, bool result)
 }
 
 // Leaving a game
-
-void ZODIR::UnLoadGameScene(bool goHome)
-{
-    // No game scene is loaded on top of the main scene yet: only the step after an unload remains.
-    if (ZODIR* shell = instance())
-        shell->ActionOnUnLoadScene(goHome);
-}
 
 void ZODIR::ActionOnUnLoadScene(bool goHome)
 {

@@ -83,7 +83,9 @@ TEST_F(LiveShell, TheDeviceCheckShowsTheLoginScreenOnlyToADeviceWithoutAnAccount
 TEST_F(LiveShell, ThePortalsCommandPortRefusesWhatItCannotSay)
 {
     for (const char* line : {"notify 300 {}", "notify 8 [1,2]", "notify 8 {\"total\":", "money", "money ann lots",
-                             "shout 8 {}", "drop everyone"})
+                             "money ann 5 loud", "money ann 5 100", "shout 8 {}", "drop everyone", "refuse 107",
+                             "refuse 300 2", "withhold", "withhold 107 2"})
         EXPECT_TRUE(control.perform(QString::fromLatin1(line)).startsWith("fail: ")) << line;
-    EXPECT_EQ(control.perform(QStringLiteral("money nobody 5")), "fail: that player is not connected");
+    EXPECT_EQ(control.perform(QStringLiteral("money nobody 5")), "fail: no account nobody");
+    EXPECT_EQ(control.perform(QStringLiteral("money * 5")), "fail: no player is connected");
 }

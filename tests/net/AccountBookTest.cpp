@@ -32,3 +32,22 @@ TEST(AccountBook, AccountsSurviveARestartAndOnlyTheirPasswordOpensThem)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("DROP TABLE")) << "only a salted hash is kept";
 }
+
+TEST(AccountBook, EveryBalanceIsTheSumOfItsLedger)
+{
+    QTemporaryDir dir;
+    AccountBook book(dir.filePath(QStringLiteral("accounts.sqlite")));
+    const auto minh = book.create(QStringLiteral("minh"), QStringLiteral("secret"), {}, 100'000);
+    const auto lan = book.create(QStringLiteral("lan"), QStringLiteral("secret"));
+    ASSERT_TRUE(minh && lan);
+    EXPECT_EQ(book.book(minh->id, 25'000, 2), 125'000);
+    EXPECT_EQ(book.book(minh->id, -5'000, 3), 120'000);
+    EXPECT_EQ(book.book(lan->id, 5'000, AccountBook::videoReward), 5'000);
+    EXPECT_FALSE(book.book(lan->id, -5'001, 3)) << "a balance never goes below zero";
+    EXPECT_FALSE(book.book(9999, 10, 4)) << "no such account";
+    EXPECT_EQ(book.book(minh->id, 300, AccountBook::matchSettled, 9), 120'300);
+    for (const auto& account : {minh, lan})
+        EXPECT_EQ(book.find(account->username)->gold, book.ledgerTotal(account->id)) << account->username.toStdString();
+    EXPECT_EQ(book.matchesIn(minh->id, 9), 1);
+    EXPECT_EQ(book.matchesIn(minh->id, 7), 0);
+}

@@ -5,6 +5,7 @@
 #include "WarpFrames.h"
 #include "requests/BuildWarpHelper.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -76,6 +77,9 @@ protected:
 
     void logInPlayer()
     {
+        // The bots take their seats as the portal opens, and keep them for the test.
+        portal.bots().start();
+        portal.bots().stop();
         storeLogin(username, QString::fromUtf8(password));
         startClient();
         ASSERT_TRUE(logIn());
@@ -127,21 +131,31 @@ TEST_F(PracticeTablesTest, APlayerWalksFromTheLobbyListToATableAndBack)
 
     ASSERT_TRUE(ask([] { WarpRequest::ListLobbies(); }, [&] { return !lobbies.isEmpty(); }));
     EXPECT_EQ(lobbies[0].id, 7);
-    EXPECT_EQ(lobbies[0].name, "Tiến Lên Miền Nam");
+    EXPECT_EQ(lobbies[0].name, "TLMNDL") << "the code name, by which the table picks its rules";
+    EXPECT_EQ(lobbies[0].gameId, 1) << "the card games' tab group";
+    EXPECT_EQ(lobbies[0].play, 0);
     EXPECT_EQ(lobbies[0].tables, 3);
-    EXPECT_EQ(lobbies[0].players, 0) << "the counters are true: nobody plays yet";
+    EXPECT_EQ(lobbies[0].players, 5) << "the counters are true: the portal's bots sit at its tables";
 
-    ASSERT_TRUE(ask([] { WarpRequest::SubGame(7); }, [&] { return entered == 1; }));
+    // The game subscribed is the card games' group, not the lobby.
+    ASSERT_TRUE(ask([] { WarpRequest::SubGame(1); }, [&] { return entered == 1; }));
     ASSERT_TRUE(ask([] { WarpRequest::JoinLobby(7); }, [&] { return entered == 2; }));
     ASSERT_TRUE(ask([] { WarpRequest::SubLobby(7); }, [&] { return bool(rooms); }));
     ASSERT_EQ(rooms->rooms.size(), 3);
     EXPECT_EQ(rooms->rooms[1].bet, 1000);
+    EXPECT_EQ(rooms->rooms[1].minGold, 10000) << "a table asks ten stakes to sit";
+    EXPECT_EQ(rooms->rooms[1].currNumOfPlayer, 1);
+    EXPECT_EQ(rooms->rooms[1].maxPlayer, 4);
 
     const qint32 tableId = rooms->rooms[1].id;
     ASSERT_TRUE(ask([&] { WarpRequest::JoinRoom(MoneyType::FREE, -1, tableId, -1); }, [&] { return bool(joined); }));
-    ASSERT_EQ(joined->users.size(), 1);
-    EXPECT_EQ(joined->users[0].username, username);
-    EXPECT_TRUE(joined->users[0].owner) << "the first player at a table owns it";
+    ASSERT_EQ(joined->users.size(), 2) << "the bot already there comes with the reply";
+    EXPECT_FALSE(joined->users[0].owner);
+    EXPECT_TRUE(joined->users[1].owner) << "the first human at a table owns it";
+    EXPECT_EQ(joined->users[1].username, username);
+    EXPECT_EQ(joined->users[1].seatOrder, 1);
+    EXPECT_EQ(joined->userId, joined->users[1].id);
+    EXPECT_EQ(joined->intervalPlay, 30);
     EXPECT_EQ(joined->room.id, tableId);
     PlaceState::currentRoom = joined;
 
@@ -150,45 +164,48 @@ TEST_F(PracticeTablesTest, APlayerWalksFromTheLobbyListToATableAndBack)
     EXPECT_FALSE(client->timeOuts().IsWorking("SET_READY")) << "the notice confirms the player's own action";
 
     ASSERT_TRUE(ask([] { WarpRequest::GetLobbyInfoConfig(); }, [&] { return !counters.isEmpty(); }));
-    EXPECT_EQ(counters[0].player, 1);
+    EXPECT_EQ(counters[0].player, 6);
 
     ASSERT_TRUE(ask([] { BuildWarpHelper::LeaveRoom([] {}); }, [&] { return leftWith.has_value(); }));
     EXPECT_EQ(*leftWith, 0);
-    EXPECT_EQ(portal.places().playersIn(7), 0);
+    EXPECT_EQ(portal.places().playersIn(7), 5);
 }
 
-TEST_F(PracticeTablesTest, TheOthersAtATableHearWhoComesGoesGetsReadyAndStarts)
+TEST_F(PracticeTablesTest, TheOthersAtATableHearWhoComesAndGoesAndEveryoneKeepsHisSeat)
 {
     logInPlayer();
     std::shared_ptr<Room> joined;
     QList<std::shared_ptr<Room>> arrivals;
     QList<qint32> departures;
-    int starts = 0;
     client->OnJoinRoomDone.subscribe(listens, [&](Code, std::shared_ptr<Room> room) { joined = room; });
     client->OnJoinRoom.subscribe(listens, [&](std::shared_ptr<Room> room) { arrivals << room; });
     client->OnLeaveRoom.subscribe(listens, [&](std::shared_ptr<Room> room, qint32) { departures << room->userId; });
-    client->OnStartMatch.subscribe(listens, [&](const QByteArray&) { ++starts; });
     WarpRequest::JoinLobby(7);
-    const qint32 tableId = portal.places().tablesOf(7)[0]->id;
+    const QList<const PortalPlaces::Table*> tables = portal.places().tablesOf(7);
+    const qint32 tableId = tables[1]->id;
     ASSERT_TRUE(ask([&] { WarpRequest::JoinRoom(MoneyType::FREE, -1, tableId, -1); }, [&] { return bool(joined); }));
-
-    // Alone, the owner cannot start.
-    ASSERT_TRUE(ask([] { BuildWarpHelper::StartRequest([] {}); },
-                    [&] { return feedback.lines.contains("toast: Chưa đủ người chơi"); }));
 
     seatPeer(tableId);
     ASSERT_TRUE(live([&] { return !arrivals.isEmpty(); }));
     ASSERT_EQ(arrivals[0]->users.size(), 1);
     EXPECT_EQ(arrivals[0]->users[0].username, peerName);
+    EXPECT_EQ(arrivals[0]->users[0].seatOrder, 2);
 
-    ASSERT_TRUE(ask([] { BuildWarpHelper::StartRequest([] {}); },
-                    [&] { return feedback.lines.contains("toast: Người chơi chưa sẵn sàng"); }));
-    peer.send(28, R"({"type":201})");
-    ASSERT_TRUE(live([&] { return bool(peer.take(true, 7)); }));
-    ASSERT_TRUE(ask([] { BuildWarpHelper::StartRequest([] {}); }, [&] { return starts == 1; }));
-    EXPECT_TRUE(live([&] { return bool(peer.take(true, 6)); })) << "the peer hears the match start too";
+    // The player goes: the peer keeps seat 2, and a newcomer takes the seat he left.
+    BuildWarpHelper::LeaveRoom([] {});
+    EXPECT_TRUE(live([&] { return bool(peer.take(true, 2)); }));
+    peer.send(29, R"({"type":29,"roomId":0})");
+    std::optional<PortalPeer::Message> information;
+    ASSERT_TRUE(live([&] { return bool(information = peer.take(false, 29)); }));
+    const QJsonArray users = information->body.value("users").toArray();
+    ASSERT_EQ(users.size(), 2);
+    EXPECT_EQ(users[1].toObject().value("seatOrder").toInt(), 2);
+    joined.reset();
+    ASSERT_TRUE(ask([&] { WarpRequest::JoinRoom(MoneyType::FREE, -1, tableId, -1); }, [&] { return bool(joined); }));
+    EXPECT_EQ(joined->users.last().seatOrder, 1);
 
-    // A match holds the table: leaving is refused with the server's reason.
+    // A match holds the table: leaving is refused with the server's reason. The portal's games start matches.
+    portal.places().table(tableId)->started = true;
     std::optional<QString> refusal;
     client->OnLeaveRoom.subscribe(listens, [&](std::shared_ptr<Room> room, qint32 result) {
         if (result == qint32(Code::ROOM_STARTED))
@@ -200,18 +217,45 @@ TEST_F(PracticeTablesTest, TheOthersAtATableHearWhoComesGoesGetsReadyAndStarts)
     ASSERT_TRUE(portal.tables().finishMatch(tableId));
     peer.send(25, R"({"roomId":0})");
     ASSERT_TRUE(live([&] { return departures.contains(portal.accounts().find(peerName)->id); }));
+}
 
-    // A table of the player's own opens for those watching the lobby and closes with him.
+TEST_F(PracticeTablesTest, JoinsAndTablesOfOnesOwnAreRefusedForAWrongPasswordOrTooLittleMoney)
+{
+    logInPlayer();
+    QList<Code> joins, creates;
     std::shared_ptr<CreateRoomInfo> created;
-    client->OnCreateRoomDone.subscribe(listens, [&](Code, std::shared_ptr<CreateRoomInfo> info) { created = info; });
-    ASSERT_TRUE(ask([] { WarpRequest::CreateRoom({}, 500); }, [&] { return bool(created); }));
-    EXPECT_EQ(created->room.bet, 500);
-    EXPECT_TRUE(live([&] { return bool(peer.take(true, 83)); }));
-    EXPECT_EQ(portal.places().tablesOf(7).size(), 4);
+    client->OnJoinRoomDone.subscribe(listens, [&](Code result, std::shared_ptr<Room>) { joins << result; });
+    client->OnCreateRoomDone.subscribe(listens, [&](Code result, std::shared_ptr<CreateRoomInfo> info) {
+        creates << result;
+        created = info;
+    });
+    seatPeer(portal.places().tablesOf(7)[0]->id);
+    const std::optional<qint32> locked = portal.tables().openLocked(7, 1000, QStringLiteral("hx-4421"));
+    ASSERT_TRUE(locked);
+    WarpRequest::JoinLobby(7);
+
+    ASSERT_TRUE(ask([&] { WarpRequest::JoinRoom(MoneyType::FREE, 1000, *locked, -1, QStringLiteral("sai")); },
+                    [&] { return joins.size() == 1; }));
+    EXPECT_EQ(joins[0], Code::BAD_REQUEST) << "a wrong password reads as a bad request";
+    ASSERT_TRUE(ask([&] { WarpRequest::JoinRoom(MoneyType::FREE, 1000, *locked, -1, QStringLiteral("hx-4421")); },
+                    [&] { return joins.size() == 2; }));
+    EXPECT_EQ(joins[1], Code::SUCCESS);
+
+    // 125.000 covers ten stakes of 10.000, not of 20.000.
+    ASSERT_TRUE(ask([] { WarpRequest::CreateRoom({}, 20000); }, [&] { return creates.size() == 1; }));
+    EXPECT_EQ(creates[0], Code::INVALID_CHIP);
+    ASSERT_TRUE(
+        ask([] { WarpRequest::CreateRoom(QStringLiteral("kin"), 10000); }, [&] { return creates.size() == 2; }));
+    ASSERT_EQ(creates[1], Code::SUCCESS);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->room.bet, 10000);
+    EXPECT_TRUE(created->room.locked);
+    EXPECT_TRUE(live([&] { return bool(peer.take(true, 83)); })) << "those watching the lobby hear of the new table";
+    EXPECT_EQ(portal.places().tablesOf(7).size(), 5);
     WarpRequest::LeaveLobby(7);  // the player's own lobby watch ends; the peer still watches
     BuildWarpHelper::LeaveRoom([] {});
     EXPECT_TRUE(live([&] { return bool(peer.take(true, 84)); }));
-    EXPECT_EQ(portal.places().tablesOf(7).size(), 3);
+    EXPECT_EQ(portal.places().tablesOf(7).size(), 4);
 }
 
 TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
@@ -244,10 +288,14 @@ TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
     EXPECT_EQ(miniReply->jackpot, PortalLobby::miniPokerJackpot);
     EXPECT_FALSE(client->timeOuts().IsWorking("SUBSCRIBE_ROOM"));
 
-    ASSERT_TRUE(portal.lobby().sendMoney(username, 500));
+    ASSERT_EQ(portal.lobby().sendMoney(username, 500, {.type = 2, .popup = true}), PortalLobby::MoneyResult::Booked);
     ASSERT_TRUE(live([&] { return bool(money); }));
-    EXPECT_EQ(money->total, 125000);
+    EXPECT_EQ(money->total, 125500) << "the change is booked before it is told";
     EXPECT_EQ(money->change, 500);
+    EXPECT_EQ(money->type, 2);
+    EXPECT_TRUE(money->isShowPopup);
+    EXPECT_EQ(portal.lobby().sendMoney(username, -200'000), PortalLobby::MoneyResult::Refused)
+        << "no balance goes below zero";
 
     ASSERT_TRUE(portal.lobby().notify(60, R"({"message":"Minh thắng lớn","userId":4})"));
     ASSERT_TRUE(live([&] { return bool(headline); }));

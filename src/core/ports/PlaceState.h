@@ -19,6 +19,9 @@ public:
     static inline bool autoLeaveRoom = false;
     /// A match is running at the player's table.
     static inline bool isGameStarted = false;
+    /// The last second the card table's start countdown showed, -1 for none;
+    /// the table cannot be left while it reads 0 or 1.
+    static inline qint32 countDownNumber = -1;
 
     /// The current lobby's id, `NONE` outside a game.
     static LobbyId lobbyId() { return currentLobby ? fromNumber<LobbyId>(currentLobby->id) : LobbyId::NONE; }

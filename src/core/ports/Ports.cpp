@@ -1,4 +1,5 @@
 #include "LobbyShell.h"
+#include "MailScreens.h"
 #include "TableControls.h"
 
 #include <QLoggingCategory>
@@ -16,5 +17,12 @@ TableControls* TableControls::live(const char* dropped)
 {
     if (!instance)
         qCInfo(lcPorts) << "no card table to take it:" << dropped << "dropped";
+    return instance;
+}
+
+MailScreens* MailScreens::live(const char* dropped)
+{
+    if (!instance)
+        qCInfo(lcPorts) << "no mailbox to take it:" << dropped << "dropped";
     return instance;
 }

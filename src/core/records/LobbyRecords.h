@@ -22,6 +22,8 @@ struct Lobby {
     qint64 tables = 0;
     qint64 players = 0;
     qint32 multipleOfFund = 0;
+    /// The counters come from a status reply; until one names the lobby they are unknown.
+    bool counted = false;
     RECORD_FIELDS(id, gameId, playmode, lobbymode, onlyChip, name, desc, scenename, order, releaseDate, status, level, win,
                   play, shotname, subname, tables, players, multipleOfFund)
 };

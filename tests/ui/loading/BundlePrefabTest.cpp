@@ -57,24 +57,32 @@ TEST(PrefabDocument, UnfitDocumentsAndLayersAreRefused)
     EXPECT_EQ(document->layers[0].pulse, 0.5);
 }
 
-TEST_F(PackedBundles, EveryGameHasALargeTileWhoseSpritesAreAllInItsBundleAndItMoves)
+TEST_F(PackedBundles, EveryGameHasTilesWhoseSpritesAreAllInTheirBundlesAndTheyMove)
 {
     const ContentBundlePtr lobby = bundle(QStringLiteral("prefabs/lobby"));
-    ASSERT_TRUE(lobby);
+    const ContentBundlePtr texture = bundle(QStringLiteral("prefabs/texture"));
+    ASSERT_TRUE(lobby && texture);
     QFile table(QStringLiteral(HALVEX_SOURCE_DIR "/content/art/lobby/tiles.txt"));
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     int tiles = 0;
     for (const QByteArray& line : table.readAll().split('\n')) {
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        const QString name = QStringLiteral("Ani_lobby_big_") + QString::fromLatin1(line.split(' ').front());
-        const auto url = lobby->find(name, AssetKind::SceneObject);
-        ASSERT_TRUE(url) << name.toStdString();
-        const auto document = PrefabDocument::parse(read(*url));
-        ASSERT_TRUE(document) << name.toStdString();
-        EXPECT_EQ(document->layers.size(), 6);
-        for (const PrefabLayer& layer : document->layers)
-            EXPECT_TRUE(lobby->find(layer.sprite, AssetKind::Sprite)) << layer.sprite.toStdString();
+        const QString id = QString::fromLatin1(line.split(' ').front());
+        // The large tile and the small one of the rows, each with every sprite it names.
+        for (const auto& [prefix, layers] : {std::pair{"Ani_lobby_big_", 6}, std::pair{"Ani_lobby_", 5}}) {
+            const QString name = QString::fromLatin1(prefix) + id;
+            const auto url = lobby->find(name, AssetKind::SceneObject);
+            ASSERT_TRUE(url) << name.toStdString();
+            const auto document = PrefabDocument::parse(read(*url));
+            ASSERT_TRUE(document) << name.toStdString();
+            EXPECT_EQ(document->layers.size(), layers) << name.toStdString();
+            for (const PrefabLayer& layer : document->layers)
+                EXPECT_TRUE(lobby->find(layer.sprite, AssetKind::Sprite)) << layer.sprite.toStdString();
+        }
+        // The same tiles standing still, among the shared pictures.
+        for (const char* prefix : {"icon_lobby_big_", "icon_lobby_"})
+            EXPECT_TRUE(texture->find(QString::fromLatin1(prefix) + id, AssetKind::Sprite)) << prefix << id.toStdString();
         ++tiles;
     }
     EXPECT_EQ(tiles, 37);

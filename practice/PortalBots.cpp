@@ -1,0 +1,101 @@
+#include "PortalBots.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr std::array names{
+    "Thuỳ Dương", "Bảo Long", "Minh Thư",  "Hoàng Nam", "Khánh Linh", "Đức Anh",  "Ngọc Hân", "Tuấn Kiệt",
+    "Phương Vy",  "Quốc Bảo", "Lan Chi",   "Gia Huy",   "Mai Anh",    "Trung Kiên", "Hải Yến", "Thành Đạt",
+};
+constexpr qint32 avatars = 32;
+
+QRandomGenerator& dice() { return *QRandomGenerator::global(); }
+}  // namespace
+
+PortalBots::PortalBots(PortalPlaces& places, QObject* parent) : QObject(parent), m_places(places)
+{
+    m_clock.setInterval(250);
+    connect(&m_clock, &QTimer::timeout, this, &PortalBots::tick);
+}
+
+void PortalBots::start(double pace)
+{
+    m_pace = pace > 0 ? pace : 1;
+    for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies())
+        for (const PortalPlaces::Table* shown : m_places.tablesOf(lobby.id)) {
+            PortalPlaces::Table* table = m_places.table(shown->id);
+            if (!table->standing)
+                continue;
+            // Before anyone comes, the same company at each lobby: two at the lowest and highest
+            // stakes, one at the middle one (one at a table for two).
+            const bool middle = table->bet == PortalPlaces::openingStakes[1];
+            const int seated = std::min(middle ? 1 : 2, table->seats - 1);
+            for (int i = 0; i < seated; ++i)
+                seat(*table);
+        }
+    m_clock.start();
+}
+
+std::chrono::milliseconds PortalBots::nextPause() const
+{
+    const auto shortest = std::chrono::milliseconds(shortestStay).count();
+    const auto longest = std::chrono::milliseconds(longestStay).count();
+    return std::chrono::milliseconds(
+        static_cast<qint64>(static_cast<double>(dice().bounded(static_cast<qint64>(shortest), static_cast<qint64>(longest + 1))) / m_pace));
+}
+
+PortalPlaces::Player PortalBots::fresh()
+{
+    // Negative numbers are nobody's session or account.
+    --m_next;
+    return {.session = m_next,
+            .accountId = m_next,
+            .username = QStringLiteral("bot%1").arg(-m_next),
+            .displayName = QString::fromUtf8(names[dice().bounded(static_cast<int>(names.size()))]),
+            .gold = 50'000 + 1'000 * static_cast<qint64>(dice().bounded(950)),
+            .ready = true,
+            .bot = true,
+            .avatar = 1 + dice().bounded(avatars)};
+}
+
+bool PortalBots::seat(PortalPlaces::Table& table)
+{
+    if (table.players.size() >= table.seats - 1)
+        return false;
+    PortalPlaces::Player bot = fresh();
+    bot.seat = table.freeSeat();
+    table.players.append(bot);
+    return true;
+}
+
+bool PortalBots::change(PortalPlaces::Table& table)
+{
+    if (!table.standing || table.hasHuman())
+        return false;
+    const bool leave = table.players.size() >= table.seats - 1 || (!table.players.isEmpty() && dice().bounded(2) == 0);
+    if (!leave)
+        return seat(table);
+    if (table.players.isEmpty())
+        return false;
+    m_places.stand(table.players[dice().bounded(static_cast<int>(table.players.size()))].session);
+    return true;
+}
+
+void PortalBots::tick()
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies())
+        for (const PortalPlaces::Table* shown : m_places.tablesOf(lobby.id)) {
+            const auto due = m_due.constFind(shown->id);
+            if (due == m_due.cend()) {
+                m_due.insert(shown->id, now + nextPause());
+                continue;
+            }
+            if (*due > now)
+                continue;
+            change(*m_places.table(shown->id));
+            m_due.insert(shown->id, now + nextPause());
+        }
+}

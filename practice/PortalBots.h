@@ -1,0 +1,41 @@
+#pragma once
+#include "PortalPlaces.h"
+
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+
+/// The portal's own players: made-up names with avatars that sit at the
+/// tables each lobby opens with, so its counts show a living portal. Where no
+/// human sits, one of them sits down or gets up every 20 to 60 seconds; they
+/// always leave a seat free, and they keep still while a human is at the table.
+class PortalBots : public QObject {
+    Q_OBJECT
+
+public:
+    /// The pause between two changes at one table.
+    static constexpr std::chrono::seconds shortestStay{20}, longestStay{60};
+
+    explicit PortalBots(PortalPlaces& places, QObject* parent = nullptr);
+
+    /// Seats a few at each standing table and lets them come and go from now on.
+    /// `pace` divides every pause: the tests' portals run faster.
+    void start(double pace = 1);
+    void stop() { m_clock.stop(); }
+    bool running() const { return m_clock.isActive(); }
+    /// One change at `table`: a bot sits down or gets up; false when none can, as at a table with a human.
+    bool change(PortalPlaces::Table& table);
+
+private:
+    void tick();
+    std::chrono::milliseconds nextPause() const;
+    PortalPlaces::Player fresh();
+    bool seat(PortalPlaces::Table& table);
+
+    PortalPlaces& m_places;
+    QTimer m_clock;
+    double m_pace = 1;
+    QHash<qint32, std::chrono::steady_clock::time_point> m_due;  // table id to its next change
+    qint32 m_next = 0;
+};

@@ -1,0 +1,183 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Shapes
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Table
+
+// The card table, loaded over the main scene and drawn beneath its menu,
+// frame, popups and toasts: the lacquer backdrop, the red rim and the felt
+// with the drum, the back button, the table's number and the four seats,
+// the player's own at the bottom left.
+Item {
+    id: scene
+    objectName: "_Scene_Card_Card"
+    width: 1280
+    height: 720
+    z: -1
+
+    // The backdrop.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.darkLacquer[0] }
+            GradientStop { position: 0.6; color: Theme.darkLacquer[1] }
+            GradientStop { position: 1.0; color: Theme.darkLacquer[2] }
+        }
+    }
+    Picture {
+        x: -160; y: 380
+        width: 520; height: 520
+        source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+        opacity: Theme.drumOpacity
+    }
+    Picture {
+        x: 960; y: -120
+        width: 460; height: 460
+        source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+        opacity: Theme.drumOpacity
+    }
+
+    // The table: a shadow, the gold-edged red rim and the felt.
+    Item {
+        id: table
+        x: 100; y: 150
+        width: 1080; height: 520
+
+        Rectangle {
+            x: 6; y: 14
+            width: parent.width - 12; height: parent.height - 8
+            radius: height / 2
+            color: "#000000"
+            opacity: 0.35
+        }
+        Plate {
+            id: rim
+            anchors.fill: parent
+            face: Theme.redFace
+            radius: height / 2
+            edge: 5
+            shadowDepth: 0
+            gloss: true
+            glossOpacity: 0.35
+            hairlineColor: Theme.goldLeaf[0]
+        }
+        Rectangle {
+            id: feltEdge
+            anchors.fill: parent
+            anchors.margins: 34
+            radius: height / 2
+            color: Theme.goldLeaf[2]
+        }
+        Shape {
+            id: felt
+            anchors.fill: parent
+            anchors.margins: 37
+            ShapePath {
+                strokeWidth: 0
+                strokeColor: "transparent"
+                fillGradient: RadialGradient {
+                    centerX: felt.width / 2; centerY: felt.height / 2
+                    centerRadius: felt.width * 0.55
+                    focalX: centerX; focalY: centerY
+                    GradientStop { position: 0.0; color: Theme.felt[0] }
+                    GradientStop { position: 0.55; color: Theme.felt[1] }
+                    GradientStop { position: 1.0; color: Theme.felt[2] }
+                }
+                PathSvg {
+                    readonly property real r: felt.height / 2
+                    path: "M" + r + " 0H" + (felt.width - r) + "A" + r + " " + r + " 0 0 1 " + (felt.width - r) + " "
+                          + felt.height + "H" + r + "A" + r + " " + r + " 0 0 1 " + r + " 0Z"
+                }
+            }
+        }
+        // A hairline inside the felt, as on the rim.
+        Rectangle {
+            anchors.fill: felt
+            anchors.margins: 22
+            radius: height / 2
+            color: "transparent"
+            border.color: "#4DFFFFFF"
+            border.width: 1.5
+            opacity: 0.5
+        }
+        Picture {
+            anchors.centerIn: felt
+            width: 340; height: 340
+            source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+            color: Qt.rgba(0.02, 0.2, 0.15, 0.55)
+        }
+    }
+
+    RoundButton {
+        id: back
+        objectName: "table_back"
+        x: Theme.screenMargin; y: 104
+        source: "qrc:/qt/qml/Halvex/Table/art/icon-back.svg"
+        onTapped: controller.goBack()
+    }
+    UndoEventElement { btnUndo: back }
+
+    Label {
+        id: roomId
+        objectName: "table_id"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: table.y + table.height - 110
+        fontSize: Theme.bodySize
+        bold: true
+        color: "#B3FBF1DA"
+    }
+
+    // The seats show once the room's information has placed the players.
+    UIAnimation {
+        id: seats
+        objectName: "table_seats"
+        animationIn: UIAnimation.FadeIn
+        animationOut: UIAnimation.FadeOut
+        anchors.fill: parent
+        visible: false
+
+        PlayerSeat {
+            id: across
+            objectName: "seat_across"
+            plateBeside: true
+            width: 270; height: 106
+            x: (scene.width - 106) / 2 - 60; y: 96
+        }
+        PlayerSeat {
+            id: left
+            objectName: "seat_left"
+            x: 24; y: 236
+        }
+        PlayerSeat {
+            id: right
+            objectName: "seat_right"
+            x: scene.width - width - 24; y: 236
+        }
+        PlayerSeat {
+            id: own
+            objectName: "seat_me"
+            isMe: true
+            x: 28; y: 520
+            height: 174
+        }
+    }
+
+    IGUIM {
+        id: controller
+        currentUser: own.view
+        players: [across.view, left.view, right.view]
+        txtRoomID: roomId
+        anim: seats
+        templates: [
+            GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "LIENG_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "POKER_GameManager"; manager: Component { CardGameManager {} } }
+        ]
+    }
+}

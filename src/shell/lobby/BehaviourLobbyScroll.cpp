@@ -1,0 +1,64 @@
+#include "BehaviourLobbyScroll.h"
+
+#include "Clock.h"
+#include "Engine.h"
+
+#include <QLineF>
+#include <algorithm>
+
+void BehaviourLobbyScroll::started()
+{
+    if (trListView)
+        poIdel = poEnd = trListView->position();
+}
+
+void BehaviourLobbyScroll::setup(int count)
+{
+    paddingLeft = static_cast<int>(gridPadding) / 2;
+    widthListView = trListView ? trListView->width() : 0;
+    countListView = count;
+    disMove = widthListView + paddingLeft + rowSpacing;
+    indexListView = std::clamp(indexListView, 0, std::max(0, countListView - 2));
+    isActive = true;
+    emit moved();
+}
+
+void BehaviourLobbyScroll::next()
+{
+    if (!isActive)
+        return;
+    indexListView = std::max(0, indexListView - 1);
+    moveToIndex();
+}
+
+void BehaviourLobbyScroll::back()
+{
+    if (!isActive)
+        return;
+    indexListView = std::max(0, std::min(indexListView + 1, countListView - 2));
+    moveToIndex();
+}
+
+void BehaviourLobbyScroll::moveToIndex()
+{
+    if (!trContent)
+        return;
+    poEnd = {(moveX - disMove) * indexListView, trContent->y()};
+    isMove = true;
+    requestFrames(true);
+    emit moved();
+}
+
+void BehaviourLobbyScroll::frame()
+{
+    if (!isMove || !trContent)
+        return;
+    const double fraction = std::min(1.0, engine().clock().deltaTime() * speed);
+    poCurrent = trContent->position() + (poEnd - trContent->position()) * fraction;
+    if (QLineF(poCurrent, poEnd).length() < closeEnough) {
+        poCurrent = poEnd;
+        isMove = false;
+        requestFrames(false);
+    }
+    trContent->setPosition(poCurrent);
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Shell
+
+// The lobby screen beneath the main menu: the tabs at the left, the game the
+// player comes back to first on the large tile, and the other games in two
+// rows that slide sideways a column at a time.
+UIAnimation {
+    id: screen
+    objectName: "mainLobiesCanvas"
+    navigation: UIAnimation.Navigation
+    animationIn: UIAnimation.FadeIn
+    animationOut: UIAnimation.FadeOut
+    y: 92
+    width: 1280
+    height: 628
+
+    property alias lobbyList: list
+
+    Picture {
+        anchors.centerIn: parent
+        width: 560; height: 560
+        source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+        opacity: Theme.drumOpacity
+    }
+
+    // The tabs; the first is chosen when the screen opens.
+    ToggleGroup { id: tabGroup }
+    Column {
+        x: Theme.screenMargin + 4; y: 66
+        spacing: 12
+        LobbyTab { id: tab0; index: 0; text: "Nổi bật"; glyph: "tab-featured"; group: tabGroup; isOn: true; onChosen: (i) => { if (list) list.OnClickGameType(i) } }
+        LobbyTab { id: tab1; index: 1; text: "Dân gian"; glyph: "tab-folk"; group: tabGroup; onChosen: (i) => { if (list) list.OnClickGameType(i) } }
+        LobbyTab { id: tab2; index: 2; text: "Quay hũ"; glyph: "tab-slots"; group: tabGroup; onChosen: (i) => { if (list) list.OnClickGameType(i) } }
+        LobbyTab { id: tab3; index: 3; text: "Tất cả"; glyph: "tab-all"; group: tabGroup; onChosen: (i) => { if (list) list.OnClickGameType(i) } }
+    }
+
+    // The games.
+    Item {
+        id: games
+        objectName: "contentsGameMain"
+        x: 182; y: 65
+        width: 1078; height: 466
+        visible: false
+
+        Item {
+            id: large
+            width: 294; height: 466
+        }
+        Item {
+            id: window
+            x: 310
+            width: 768; height: 466
+            clip: true
+            Grid {
+                id: rows
+                objectName: "lobby_rows"
+                rows: 2
+                flow: Grid.TopToBottom
+                rowSpacing: 16
+                columnSpacing: 16
+            }
+            Item { id: column; width: 244; height: 466 }
+            BehaviourLobbyScroll {
+                id: pager
+                trContent: rows
+                trListView: column
+                rowSpacing: 16
+                speed: 8
+            }
+            // A swipe slides the rows a column the other way.
+            DragHandler {
+                id: swipe
+                target: null
+                xAxis.enabled: true
+                yAxis.enabled: false
+                onActiveChanged: {
+                    if (active)
+                        return;
+                    if (centroid.position.x - centroid.pressPosition.x < -40)
+                        pager.back();
+                    else if (centroid.position.x - centroid.pressPosition.x > 40)
+                        pager.next();
+                }
+            }
+        }
+    }
+
+    LobbyViewListView {
+        id: list
+        contentsLisGame: rows
+        itemGameNew: Component { LobbyTile {} }
+        contentsLisGameBig: large
+        itemGameNewBig: Component { LobbyTileBig {} }
+        contentsGameMain: games
+        behaviourLobbyScroll: pager
+        btnGames: [tab0.mark, tab1.mark, tab2.mark, tab3.mark]
+        // Games listed before their releases.
+        comingSoonGameIds: [18, 19, 20, 33]
+    }
+}

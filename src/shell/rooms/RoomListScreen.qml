@@ -1,0 +1,175 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Shell
+
+// The room list of a lobby, under the main menu: the money kind, opening a
+// table of one's own and a refresh above the column heads, the tables below,
+// and the cover while a join is on its way.
+UIAnimation {
+    id: panel
+    objectName: "mainRoomsCanvas"
+    navigation: UIAnimation.Navigation
+    animationIn: UIAnimation.FadeIn
+    animationOut: UIAnimation.FadeOut
+    y: 92
+    width: 1280
+    height: 628
+    visible: false
+
+    property alias list: rooms
+    property alias view: roomList
+    property alias loading: cover
+    property alias toggleGold: gold
+
+    Picture {
+        anchors.centerIn: parent
+        width: 560; height: 560
+        source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+        opacity: Theme.drumOpacity
+    }
+
+    // The bar of the hall.
+    Item {
+        id: bar
+        x: Theme.screenMargin; y: 14
+        width: panel.width - 2 * Theme.screenMargin; height: 80
+
+        Toggle {
+            id: gold
+            objectName: "toggleGold"
+            width: 150; height: Theme.touchTarget
+            anchors.verticalCenter: parent.verticalCenter
+            isOn: true
+            graphic: goldFace
+            Plate {
+                anchors.fill: parent
+                face: Theme.blackFace
+                radius: Theme.buttonRadius
+                edge: Theme.buttonStroke
+                shadowDepth: 2
+                hairline: false
+            }
+            Plate {
+                id: goldFace
+                anchors.fill: parent
+                face: Theme.goldFace
+                radius: Theme.buttonRadius
+                edge: Theme.buttonStroke
+                shadowDepth: 0
+                gloss: true
+                hairline: false
+            }
+            Picture {
+                x: 18; width: 36; height: 36
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/qt/qml/Halvex/Shell/art/coin.svg"
+            }
+            Label {
+                x: 62; width: parent.width - 74
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Xu"
+                fontFamily: Theme.displayFont
+                fontSize: Theme.buttonTextSize
+                bold: true
+                color: gold.isOn ? Theme.goldLabel : Theme.text
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+
+        RoundButton {
+            id: refresh
+            objectName: "refresh_btn"
+            anchors.right: create.left
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-refresh.svg"
+        }
+        ActionButton {
+            id: create
+            objectName: "create_table_btn"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Tạo bàn"
+        }
+    }
+
+    SanhCuocManager {
+        btnTaoBan: create
+        btnRefresh: refresh
+    }
+
+    // The column heads.
+    Item {
+        id: heads
+        x: 60; y: bar.y + bar.height + 8
+        width: 1160; height: 40
+        Repeater {
+            model: [["Bàn", 24, 160], ["Mức cược", 240, 200], ["Tối thiểu", 500, 260], ["Người chơi", 820, 180]]
+            Label {
+                required property var modelData
+                x: modelData[1]; width: modelData[2]
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData[0]
+                fontSize: Theme.bodySize
+                bold: true
+                color: Theme.muted
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        Rectangle {
+            y: parent.height - 2
+            width: parent.width; height: 1.5
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.0; color: "#00E9B949" }
+                GradientStop { position: 0.5; color: Theme.ornament }
+                GradientStop { position: 1.0; color: "#00E9B949" }
+            }
+        }
+    }
+
+    ScrollView {
+        id: scroll
+        objectName: "room_scroll"
+        x: 60; y: heads.y + heads.height + 6
+        width: 1160; height: panel.height - y - 16
+        vertical: true
+        clip: true
+        content: VerticalGroup { id: column; width: scroll.width; spacing: 0 }
+    }
+    UIListView {
+        id: rooms
+        scrollRect: scroll
+        verticalContent: column
+        autoFade: false
+        detailView: Component { RoomRow {} }
+    }
+    RoomListView {
+        id: roomList
+        uiListView: rooms
+        anim: panel
+    }
+
+    // The cover while a join is on its way.
+    Item {
+        id: cover
+        objectName: "room_join_loading"
+        anchors.fill: parent
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+            opacity: 0.5
+        }
+        MouseArea { anchors.fill: parent }
+        Picture {
+            anchors.centerIn: parent
+            width: 96; height: 96
+            source: "qrc:/qt/qml/Halvex/Ui/art/spinner.svg"
+            LoadingCircle { rotateSpeed: -400 }
+        }
+    }
+    LoadingRoomView { loadingObject: cover }
+}

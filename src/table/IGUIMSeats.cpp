@@ -1,0 +1,84 @@
+#include "CardGameManager.h"
+#include "IGUIM.h"
+#include "PlayerView.h"
+#include "UILogView.h"
+#include "UIToast.h"
+#include "ZODIR.h"
+
+namespace {
+/// The seat views by the other's place counted round the table from the player: 1 right, 2 across, 3 left.
+constexpr int viewByPlace[] = {-1, 2, 0, 1};
+constexpr qint32 tableSeats = 4;
+
+/// What the player's own record keeps of the shell's: the server's seat record lacks them.
+void keepOwnFields(UserData& record, const UserData& me)
+{
+    record.verified = me.verified;
+    record.username = me.username;
+    record.mobile = me.mobile;
+    record.faceBookId = me.faceBookId;
+    record.link_acc = me.link_acc;
+    record.link_fb = me.link_fb;
+}
+}  // namespace
+
+int IGUIM::seatView(qint32 ownSeat, qint32 seatOrder, LobbyId lobby)
+{
+    if (ownSeat < 0 || ownSeat >= tableSeats)
+        return -1;
+    if (lobby == LobbyId::TLMNDL_SOLO)
+        return 0;
+    if (seatOrder < 0 || seatOrder >= tableSeats || seatOrder == ownSeat)
+        return -1;
+    return viewByPlace[(seatOrder - ownSeat + tableSeats) % tableSeats];
+}
+
+void IGUIM::UpdateUIPlayers(const QList<UserData>& users)
+{
+    const qint32 ownId = ZODIR::me ? ZODIR::me->id : 0;
+    const auto own = std::find_if(users.begin(), users.end(), [ownId](const UserData& user) { return user.id == ownId; });
+    if (own == users.end()) {
+        UIToast::Show(QStringLiteral("Bạn đã thoát khỏi phòng hiện tại"), UIToast::ToastType::Warning, 1);
+        ZODIR::GoBack();
+        return;
+    }
+    auto record = std::make_shared<UserData>(*own);
+    if (ZODIR::me)
+        keepOwnFields(*record, *ZODIR::me);
+    ZODIR::me = record;
+    const bool started = roomData && roomData->started;
+    currentUser->FillData(record, false);
+    currentUser->SetReady(record->isReady);
+    AddOrUpdatePlayerOnBoard(record->id, currentUser);
+    if (!started)
+        currentUser->Reset();
+    QString failure;
+    if (!placeOthers(users, record->seatOrder, started, failure)) {
+        UILogView::Log(QStringLiteral("UpdateUIPlayers: ") + failure, true);
+        UIToast::Show(QStringLiteral("Có sự cố xảy ra, vui lòng thử lại"), UIToast::ToastType::Warning, 1);
+        BackBtn_Click();
+    }
+}
+
+bool IGUIM::placeOthers(const QList<UserData>& users, qint32 ownSeat, bool started, QString& failure)
+{
+    const qint32 ownId = ZODIR::me->id;
+    const LobbyId lobby = PlaceState::lobbyId();
+    for (const UserData& user : users) {
+        if (user.id == ownId)
+            continue;
+        const int view = seatView(ownSeat, user.seatOrder, lobby);
+        if (view < 0 || view >= players.size() || !players[view]) {
+            failure = QStringLiteral("no seat for seat order %1 beside the own %2").arg(user.seatOrder).arg(ownSeat);
+            return false;
+        }
+        PlayerView* seat = players[view];
+        seat->FillData(std::make_shared<UserData>(user), false);
+        seat->SetReady(user.isReady);
+        if (!user.isPlayer || !started)
+            seat->Reset();
+        seat->SetBet(0);
+        AddOrUpdatePlayerOnBoard(user.id, seat);
+    }
+    return true;
+}

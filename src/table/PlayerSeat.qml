@@ -1,0 +1,138 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Shell
+import Halvex.Table
+
+// A seat of the card table: the avatar in its gold ring, the owner's crown,
+// and the name plate with the money under or beside it. While nobody sits
+// there a faint ring keeps the place.
+Item {
+    id: root
+    width: 156
+    height: 160
+
+    property alias view: seatView
+    /// Where the plate sits: under the avatar, or to its right.
+    property bool plateBeside: false
+    property bool isMe: false
+
+    readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
+
+    // The empty place.
+    Item {
+        id: empty
+        objectName: "seat_empty"
+        x: root.avatarX; y: 0
+        width: 106; height: 106
+        Rectangle {
+            anchors.centerIn: parent
+            width: 90; height: 90; radius: 45
+            color: "#40000000"
+            border.color: Theme.ornament
+            border.width: 1.5
+            opacity: 0.5
+        }
+    }
+
+    Item {
+        id: seated
+        objectName: root.isMe ? "seat_own" : "seat_taken"
+        anchors.fill: parent
+        visible: false
+
+        Item {
+            id: ring
+            x: root.avatarX; y: 0
+            width: 106; height: 106
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
+                    GradientStop { position: 0.5; color: Theme.goldLeaf[2] }
+                    GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
+                }
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 96; height: 96; radius: 48
+                color: "#1E0A08"
+            }
+            Picture {
+                id: picture
+                anchors.centerIn: parent
+                width: 90; height: 90
+            }
+            Picture {
+                id: crown
+                objectName: "seat_owner"
+                x: ring.width - 40; y: -6
+                width: 40; height: 36
+                source: "qrc:/qt/qml/Halvex/Ui/art/widgets/crown-gold.svg"
+                visible: false
+            }
+        }
+
+        Plate {
+            id: plate
+            x: root.plateBeside ? ring.width + 8 : 0
+            y: root.plateBeside ? (ring.height - height) / 2 : ring.height + 6
+            width: 156; height: 62
+            face: Theme.panel
+            radius: Theme.plateRadius
+            edge: Theme.hairline
+            shadowDepth: 2
+            hairline: false
+
+            Label {
+                id: name
+                objectName: root.isMe ? "own_name" : "seat_name"
+                x: 8; width: parent.width - 16
+                y: 5; height: 26
+                fontSize: 20
+                minimumFontSize: 16
+                fit: true
+                bold: true
+                color: Theme.text
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Label {
+                id: money
+                objectName: root.isMe ? "own_money" : "seat_money"
+                x: 8; width: parent.width - 16
+                y: 31; height: 26
+                fontSize: 22
+                minimumFontSize: 16
+                fit: true
+                bold: true
+                color: Theme.brand
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
+    AvatarView {
+        id: avatar
+        imageAvatar: picture
+        displayName: name
+    }
+    NumberAddEffect {
+        id: counter
+        number: money
+        type: NumberAddEffect.ToFull
+    }
+    PlayerMoneyView {
+        id: purse
+        moneyNumber: counter
+    }
+    PlayerView {
+        id: seatView
+        avatarView: avatar
+        moneyView: purse
+        seat: seated
+        owner: crown
+        iconDefault: empty
+        isMe: root.isMe
+    }
+}

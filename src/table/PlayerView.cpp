@@ -1,0 +1,76 @@
+#include "PlayerView.h"
+
+#include "IGUIM.h"
+#include "ZODIR.h"
+
+namespace {
+/// Poker shows no owner while its table is loaded.
+bool ownerShown(bool isOwner) { return isOwner && !(PlaceState::lobbyId() == LobbyId::POKER && IGUIM::instance()); }
+
+/// What a new record lacks the seat's previous one gives: the name, the picture, the social id, the phone.
+void copyDataIfEmpty(UserData& record, const UserData& previous)
+{
+    if (record.id != previous.id)
+        return;
+    if (record.displayName.isEmpty())
+        record.displayName = previous.displayName;
+    if (record.avatar.isEmpty())
+        record.avatar = previous.avatar;
+    if (record.faceBookId.isEmpty())
+        record.faceBookId = previous.faceBookId;
+    if (record.mobile.isEmpty())
+        record.mobile = previous.mobile;
+}
+}  // namespace
+
+void PlayerView::FillData(const std::shared_ptr<UserData>& user, bool isEndMatch)
+{
+    if (!user) {
+        seat->setVisible(false);
+        if (iconDefault)
+            std::exchange(iconDefault, nullptr)->setVisible(true);
+        return;
+    }
+    copyDataIfEmpty(*user, *m_userData);
+    const bool own = ZODIR::me && user->id == ZODIR::me->id;
+    if (ZODIR* shell = ZODIR::instance(); own && shell && shell->meView)
+        shell->meView->FillMoney(*user);
+    seat->setVisible(true);
+    if (const ZODIR* shell = ZODIR::instance())
+        playing = shell->currentLobbyId;
+    if (user != m_userData) {
+        avatarView->FillData(user);
+        moneyView->FillDataPlayer(user, isEndMatch);
+    }
+    m_userData = user;
+    owner->setVisible(ownerShown(user->owner));
+    if (iconDefault)
+        iconDefault->setVisible(false);
+}
+
+void PlayerView::Reset()
+{
+    if (playing != LobbyId::BACAY)
+        SetBet(0);
+    SetStatus(QString());
+}
+
+void PlayerView::SetStatus(const QString& status)
+{
+    if (!avatarView->displayName)
+        return;
+    if (status.isEmpty())
+        avatarView->FillDisplayName(*m_userData);
+    else
+        avatarView->displayName->setText(status);
+}
+
+void PlayerView::SetReady(bool) { avatarView->SetReady(true); }
+
+void PlayerView::SetOwner(bool isOwner) { owner->setVisible(ownerShown(isOwner)); }
+
+void PlayerView::SetBet(qint64 betValue)
+{
+    if (betMoneyView)
+        betMoneyView->UpdateBet(betValue);
+}

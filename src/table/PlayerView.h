@@ -1,0 +1,48 @@
+#pragma once
+#include "AvatarView.h"
+#include "Component.h"
+#include "Enums.h"
+#include "PlayerMoneyView.h"
+
+#include <QPointer>
+#include <memory>
+
+/// One seat of a card table: the seated user's avatar with name and money,
+/// the owner's mark, and a placeholder while nobody sits there.
+class PlayerView : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AvatarView* avatarView MEMBER avatarView REQUIRED)
+    Q_PROPERTY(PlayerMoneyView* moneyView MEMBER moneyView REQUIRED)
+    Q_PROPERTY(PlayerMoneyView* betMoneyView MEMBER betMoneyView)
+    Q_PROPERTY(QQuickItem* seat MEMBER seat REQUIRED)
+    Q_PROPERTY(QQuickItem* owner MEMBER owner REQUIRED)
+    Q_PROPERTY(QQuickItem* iconDefault MEMBER iconDefault)
+    Q_PROPERTY(bool isMe MEMBER isMe)
+
+public:
+    using Component::Component;
+
+    /// Seats `user`; none empties the seat and shows its placeholder.
+    void FillData(const std::shared_ptr<UserData>& user, bool isEndMatch);
+    /// A new hand: the bet goes, the status shows the name again.
+    void Reset();
+    void SetStatus(const QString& status);
+    void SetReady(bool isready);
+    void SetOwner(bool isOwner);
+    void SetBet(qint64 betValue);
+    const std::shared_ptr<UserData>& userData() const { return m_userData; }
+
+    QPointer<AvatarView> avatarView;
+    QPointer<PlayerMoneyView> moneyView;
+    QPointer<PlayerMoneyView> betMoneyView;
+    /// The seat's own object, hidden while it is empty.
+    QPointer<QQuickItem> seat;
+    QPointer<QQuickItem> owner;
+    QPointer<QQuickItem> iconDefault;
+    bool isMe = false;
+    LobbyId playing = LobbyId::NONE;
+
+private:
+    std::shared_ptr<UserData> m_userData = std::make_shared<UserData>();
+};

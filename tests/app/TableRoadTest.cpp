@@ -1,0 +1,150 @@
+#include "AppFixture.h"
+#include "IGUIM.h"
+#include "PracticeControl.h"
+#include "RoomListView.h"
+#include "UILogView.h"
+#include "widgets/Label.h"
+
+namespace {
+class TableRoad : public AppFixture {
+protected:
+    /// The lobby of the card game for four, as the lobby list gives it.
+    static std::shared_ptr<Lobby> tienLen()
+    {
+        return std::make_shared<Lobby>(
+            Lobby{.id = 7, .gameId = 1, .playmode = 0, .name = QStringLiteral("TLMNDL"), .desc = QStringLiteral("Tiến Lên Đếm Lá")});
+    }
+    /// The request codes the app sent from `from` on, in order.
+    QList<int> requestsFrom(qsizetype from)
+    {
+        QList<int> codes;
+        const QList<PortalRequest> all = site.game().game().requests();
+        for (qsizetype i = from; i < all.size(); ++i)
+            if (all[i].code != 30)  // keep-alives come on their own clock
+                codes << all[i].code;
+        return codes;
+    }
+    qsizetype requestCount() { return site.game().game().requests().size(); }
+    /// The row of a table of the room list.
+    QString row(qint32 tableId) const { return QStringLiteral("room_%1").arg(tableId); }
+    bool tableShown() { return shown(QStringLiteral("table_seats")); }
+
+    PracticeControl control{site.game()};
+};
+}  // namespace
+
+TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
+{
+    site.game().bots().start();
+    site.game().bots().stop();
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+
+    qsizetype mark = requestCount();
+    ZODIR::SubLobby(tienLen());
+    const qint32 table = site.game().places().tablesOf(7)[2]->id;
+    ASSERT_TRUE(settle([&] { return find<QQuickItem>(row(table)) && shown(QStringLiteral("mainRoomsCanvas")); }));
+    EXPECT_EQ(requestsFrom(mark), (QList<int>{94, 10, 11, 19})) << "game, lobby, its subscription and rooms";
+
+    // The same lobby again asks nothing.
+    mark = requestCount();
+    ZODIR::SubLobby(tienLen());
+    idle(1s);
+    EXPECT_TRUE(requestsFrom(mark).isEmpty());
+
+    tap(row(table));
+    ASSERT_TRUE(settle([&] { return tableShown() && text("own_money") == "100.000"; }));
+    EXPECT_EQ(text("lobbyName"), "TIẾN LÊN ĐẾM LÁ");
+    EXPECT_EQ(text("roomBetValue"), "10.000 Xu");
+    EXPECT_EQ(text("table_id"), QStringLiteral("ID Bàn: %1").arg(table));
+    ASSERT_TRUE(IGUIM::GetPlayersOnBoard());
+    EXPECT_EQ(IGUIM::GetPlayersOnBoard()->size(), 3) << "the player and the two bots";
+    EXPECT_FALSE(find<QQuickItem>(QStringLiteral("room_join_loading"))->isVisible()) << "the join cover went";
+
+    // A second table never loads beside the first.
+    ZODIR::LoadGameScene();
+    EXPECT_TRUE(UILogView::events().first().contains("Loading Scene, please wait...!"));
+
+    // Back leaves the table, then the lobby: the unsubscriptions follow in their order.
+    ZODIR::GoBack();
+    ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
+    EXPECT_EQ(text("lobbyName"), "LOADING...");
+    mark = requestCount();
+    ZODIR::GoBack();
+    ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
+    EXPECT_EQ(requestsFrom(mark), (QList<int>{13, 12, 95}));
+    EXPECT_FALSE(ZODIR::currentLobby);
+
+    // A lobby without a scene says so over the empty frame, and a later table still loads.
+    ZODIR::currentLobby = std::make_shared<Lobby>(Lobby{.id = 21, .desc = QStringLiteral("Tài Xỉu")});
+    ZODIR::LoadGameScene();
+    EXPECT_FALSE(ZODIR::isLoadingScence);
+    EXPECT_TRUE(ZODIR::instance()->currentGameScene.isEmpty());
+    ZODIR::currentLobby = tienLen();
+    ZODIR::LoadGameScene();
+    ASSERT_TRUE(settle([] { return IGUIM::instance(); }));
+}
+
+TEST_F(TableRoad, ALockedTableAPoorPlayerATableOfHisOwnAndAnInvitation)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    ASSERT_EQ(control.perform(QStringLiteral("table 7 1000 hx-7")), "ok");
+    ZODIR::SubLobby(tienLen());
+    const QList<const PortalPlaces::Table*> tables = site.game().places().tablesOf(7);
+    const qint32 locked = tables.last()->id, cheap = tables[1]->id, dear = tables[2]->id;
+    ASSERT_TRUE(settle([&] { return find<QQuickItem>(row(locked)) && shown(QStringLiteral("mainRoomsCanvas")); }));
+
+    // A wrong password keeps the popup with the server's word; the right one seats him.
+    tap(row(locked));
+    ASSERT_TRUE(settleShown(QStringLiteral("vao_ban_window")));
+    find<InputField>(QStringLiteral("vao_ban_password"))->setText(QStringLiteral("sai"));
+    tap(QStringLiteral("vao_ban_confirm"));
+    ASSERT_TRUE(settle([&] { return text("vao_ban_notice") == "Sai mật khẩu! Mời nhập lại"; }));
+    EXPECT_FALSE(tableShown());
+    EXPECT_FALSE(find<QQuickItem>(QStringLiteral("room_join_loading"))->isVisible());
+    find<InputField>(QStringLiteral("vao_ban_password"))->setText(QStringLiteral("hx-7"));
+    tap(QStringLiteral("vao_ban_confirm"));
+    ASSERT_TRUE(settle([&] { return tableShown() && text("table_id") == QStringLiteral("ID Bàn: %1").arg(locked); }));
+    ZODIR::GoBack();
+    ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
+
+    // A table of his own at 10K: ten stakes are all he has.
+    tap(QStringLiteral("create_table_btn"));
+    ASSERT_TRUE(settleShown(QStringLiteral("tao_ban_window")));
+    tap(QStringLiteral("stake_10K"));
+    tap(QStringLiteral("tao_ban_confirm"));
+    ASSERT_TRUE(settle([&] { return tableShown() && ZODIR::currentRoom && ZODIR::currentRoom->room.bet == 10000; }));
+    const qint32 own = ZODIR::currentRoom->room.id;
+    EXPECT_EQ(text("table_id"), QStringLiteral("ID Bàn: %1").arg(own)) << "the created table is the room";
+    EXPECT_EQ(IGUIM::GetPlayersOnBoard()->size(), 1);
+    ZODIR::GoBack();
+    ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
+    EXPECT_FALSE(site.game().places().table(own)) << "his table closed with him";
+
+    // One coin short of ten stakes: the row offers the video instead of the table.
+    ASSERT_EQ(control.perform(QStringLiteral("money ") + ZODIR::me->username + QStringLiteral(" -1000")), "ok");
+    ASSERT_TRUE(settle([&] { return ZODIR::me->gold == 99000; }));
+    tap(QStringLiteral("refresh_btn"));
+    idle(1s);
+    ASSERT_TRUE(settle([&] { return find<QQuickItem>(row(dear)); }));
+    tap(row(dear));
+    ASSERT_TRUE(settle([&] { return message().ContentText.startsWith("Có vẻ như bạn cần thêm ít Xu"); }));
+    EXPECT_EQ(message().Button1Text, "Xem Video");
+    EXPECT_FALSE(tableShown());
+    tap(QStringLiteral("message_button_1"));
+    ASSERT_TRUE(settle([&] { return message().TitleText == "Quảng cáo"; })) << "the video explains itself first";
+    tap(QStringLiteral("message_button_2"));
+    ASSERT_TRUE(settle([&] { return message().TitleText.isEmpty(); }));
+
+    // Invitations: one to another lobby is dropped; one to this lobby seats him on "Đồng ý".
+    ASSERT_EQ(control.perform(QStringLiteral(R"(notify 21 {"type":1,"bet":1000,"roomId":5,"zoneId":9})")), "ok");
+    idle(1s);
+    EXPECT_TRUE(message().TitleText.isEmpty());
+    ASSERT_EQ(control.perform(QStringLiteral(R"(notify 21 {"type":1,"bet":1000,"roomId":%1,"zoneId":7})").arg(cheap)),
+              "ok");
+    ASSERT_TRUE(settle([&] { return message().TitleText == "Lời mời"; }));
+    EXPECT_TRUE(message().ContentText.contains("phòng cược 1000 Xu"));
+    tap(QStringLiteral("message_button_1"));
+    ASSERT_TRUE(settle([&] { return tableShown() && text("table_id") == QStringLiteral("ID Bàn: %1").arg(cheap); }));
+}

@@ -1,0 +1,128 @@
+#include "LobbyViewListView.h"
+#include "SceneFixture.h"
+#include "UIAnimation.h"
+#include "ZODIR.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+using Code = WarpResponseResultCode;
+
+Lobby listed(qint32 id, qint32 group, qint32 status = 1)
+{
+    Lobby lobby;
+    lobby.id = id;
+    lobby.gameId = group;
+    lobby.status = status;
+    return lobby;
+}
+
+class LobbyScreenTest : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        LobbyViewListView::listData.clear();
+        LobbyViewListView::listView.clear();
+        LobbyViewListView::listFavoriteData.clear();
+        LobbyViewListView::listLobbiesStatus.clear();
+        ZODIR::listRoomSlot.clear();
+        load(R"(import QtQuick
+import Halvex.Shell
+Item { width: 1280; height: 720; LobbyScreen {} }
+)");
+        step();
+        auto* screen = find<UIAnimation>(QStringLiteral("mainLobiesCanvas"));
+        ASSERT_TRUE(screen);
+        screen->setVisible(true);
+        step();
+        list = LobbyViewListView::Instance();
+        ASSERT_TRUE(list);
+    }
+    void TearDown() override
+    {
+        LobbyViewListView::listData.clear();
+        LobbyViewListView::listView.clear();
+    }
+
+    /// The tile of `id`: its name, tables and players texts as shown.
+    QStringList tile(const QString& name)
+    {
+        auto* icon = find<QQuickItem>(name);
+        if (!icon)
+            return {};
+        QStringList texts;
+        for (const char* part : {"lobby_name", "lobby_tables", "lobby_players"}) {
+            auto* label = icon->findChild<Label*>(QString::fromLatin1(part));
+            texts << (label && label->isVisible() && label->parentItem()->isVisible() ? label->text() : QStringLiteral("-"));
+        }
+        return texts;
+    }
+    void counts(const QList<LobbyStatus>& list, Code code = Code::SUCCESS)
+    {
+        this->list->Wc_OnGetLobbyInfo(code, list);
+        run(0.1s);
+    }
+
+    LobbyViewListView* list = nullptr;
+};
+}  // namespace
+
+TEST_F(LobbyScreenTest, TheTilesShowTheServersCountsOrSayTheyWait)
+{
+    list->Wc_OnListLobbiesDone(Code::SUCCESS, {listed(9, 1), listed(7, 1), listed(13, 1), listed(31, 5), listed(19, 5),
+                                               listed(34, 1, 9), listed(28, 5)});
+    run(0.1s);
+    EXPECT_EQ(list->iconCount(), 5) << "status 1 only, and never lobby 28";
+    ASSERT_TRUE(find<QQuickItem>("9_PHOM"));
+    EXPECT_EQ(tile("7_TLMNDL"), (QStringList{"TIẾN LÊN ĐẾM LÁ", "LOADING", "Please wait..."}));
+
+    counts({{7, 4, 11}, {9, 3, 0}, {31, 0, 7}, {19, 1, 6}});
+    EXPECT_EQ(tile("7_TLMNDL"), (QStringList{"TIẾN LÊN ĐẾM LÁ", "4 BÀN", "11 NGƯỜI"}));
+    EXPECT_EQ(tile("9_PHOM"), (QStringList{"PHỎM", "3 BÀN", "0 NGƯỜI"})) << "nobody there is shown as it is";
+    EXPECT_EQ(tile("13_MAUBINH"), (QStringList{"MẬU BINH", "LOADING", "Please wait..."})) << "lacking from the reply";
+    EXPECT_EQ(tile("31_XENG_HOAQUA")[2], "7 NGƯỜI");
+    EXPECT_EQ(tile("31_XENG_HOAQUA")[1], "-") << "the fruit machine counts no tables";
+    EXPECT_EQ(tile("19_XOCDIA_OLD"), (QStringList{"XÓC ĐĨA", "-", "-"})) << "coming soon: covered, no counts";
+
+    counts({}, Code::BAD_REQUEST);
+    EXPECT_EQ(tile("7_TLMNDL")[1], "4 BÀN") << "a failed refresh keeps the last counts";
+    counts({{7, 5, 14}});
+    EXPECT_EQ(tile("7_TLMNDL")[1], "5 BÀN");
+    EXPECT_EQ(tile("9_PHOM")[1], "LOADING");
+    counts({});
+    EXPECT_EQ(tile("7_TLMNDL")[1], "LOADING") << "an empty reply counts nothing";
+}
+
+TEST_F(LobbyScreenTest, TheLastLobbyLeadsOnTheLargeTileAndTabsFilter)
+{
+    LobbyViewListView::listFavoriteData = {listed(13, 0)};
+    LobbyViewListView::listFavoriteData[0].play = 999999999;
+    list->Wc_OnListLobbiesDone(Code::SUCCESS, {listed(7, 1), listed(9, 1), listed(13, 1), listed(19, 5), listed(18, 4)});
+    run(0.1s);
+    ASSERT_FALSE(list->icons().isEmpty());
+    EXPECT_EQ(list->icons().first()->objectName(), "13_MAUBINH");
+    EXPECT_EQ(list->icons().first()->width(), 294) << "the large tile";
+    EXPECT_EQ(list->iconCount(), 4) << "the first tab shows no slot machine";
+
+    list->OnClickGameType(LobbyCatalog::Slots);
+    run(0.1s);
+    ASSERT_EQ(list->iconCount(), 1);
+    EXPECT_EQ(list->icons().first()->objectName(), "18_SLOT");
+
+    // A slot room's jackpot shows on the slot machine's tile, the largest of all known rooms.
+    ZODIR::OnActionsInLobbyDone(std::make_shared<SlotJacpot>(SlotJacpot{.jackpot = 300000, .roomId = 4}));
+    ZODIR::OnActionsInLobbyDone(std::make_shared<SlotJacpot>(SlotJacpot{.jackpot = 120000, .roomId = 5}));
+    ASSERT_EQ(ZODIR::listRoomSlot.size(), 2);
+    EXPECT_EQ(LobbyViewListView::listView.first()->lobbyData()->tables, 300000);
+}
+
+TEST_F(LobbyScreenTest, AReleaseDateReadsAsDayMonthYearOrNotAtAll)
+{
+    EXPECT_EQ(LobbyView::releaseText("2027-01-15"), "15.01.2027");
+    EXPECT_EQ(LobbyView::releaseText("2027-01-15T08:00:00"), "15.01.2027");
+    EXPECT_EQ(LobbyView::releaseText("15.01.2027"), "15.01.2027");
+    EXPECT_EQ(LobbyView::releaseText("soon"), "");
+    EXPECT_EQ(LobbyView::releaseText(""), "");
+}
