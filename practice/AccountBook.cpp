@@ -86,6 +86,23 @@ std::optional<AccountBook::Account> AccountBook::create(const QString& username,
     return find(username);
 }
 
+bool AccountBook::setPassword(const QString& username, const QString& password)
+{
+    if (!m_file.isOpen() || password.isEmpty())
+        return false;
+    const QByteArray salt = freshSalt();
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("UPDATE accounts SET salt = ?, hash = ? WHERE username = ?"));
+    query.addBindValue(salt);
+    query.addBindValue(hashOf(password, salt));
+    query.addBindValue(username);
+    if (!query.exec()) {
+        m_file.setError(query.lastError().text());
+        return false;
+    }
+    return query.numRowsAffected() == 1;
+}
+
 std::optional<qint64> AccountBook::book(qint32 accountId, qint64 change, qint32 type, qint32 lobbyId)
 {
     if (!m_file.isOpen())

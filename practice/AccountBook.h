@@ -35,6 +35,8 @@ public:
                                   qint64 gold = 0);
     /// User names compare without regard to case.
     std::optional<Account> find(const QString& username) const;
+    /// A new password for the account, as a fresh salted hash; false for an unknown account.
+    bool setPassword(const QString& username, const QString& password);
     /// The account when `password` opens it.
     std::optional<Account> authenticate(const QString& username, const QString& password) const;
 

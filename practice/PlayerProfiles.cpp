@@ -20,7 +20,10 @@ PlayerProfiles::PlayerProfiles(const QString& path)
               QStringLiteral("CREATE TABLE IF NOT EXISTS devices ("
                               " uuid TEXT PRIMARY KEY,"
                               " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
-                              " password TEXT NOT NULL)")})
+                              " password TEXT NOT NULL)"),
+              QStringLiteral("CREATE TABLE IF NOT EXISTS verified ("
+                              " user_id INTEGER PRIMARY KEY,"
+                              " mobile TEXT NOT NULL UNIQUE)")})
 {
 }
 
@@ -107,4 +110,48 @@ std::optional<PlayerProfiles::Device> PlayerProfiles::device(const QString& devi
     if (!query.exec() || !query.next())
         return std::nullopt;
     return Device{query.value(0).toString(), query.value(1).toString()};
+}
+
+QString PlayerProfiles::verifiedMobile(qint32 userId) const
+{
+    if (!m_file.isOpen())
+        return {};
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT mobile FROM verified WHERE user_id = ?"));
+    query.addBindValue(userId);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+PlayerProfiles::Verification PlayerProfiles::verify(qint32 userId, const QString& mobile)
+{
+    if (!verifiedMobile(userId).isEmpty())
+        return Verification::AlreadyVerified;
+    QSqlQuery taken(m_file.database());
+    taken.prepare(QStringLiteral("SELECT 1 FROM verified WHERE mobile = ?"));
+    taken.addBindValue(mobile);
+    if (!m_file.isOpen() || !taken.exec())
+        return Verification::Failed;
+    if (taken.next())
+        return Verification::MobileTaken;
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("INSERT INTO verified (user_id, mobile) VALUES (?, ?)"));
+    query.addBindValue(userId);
+    query.addBindValue(mobile);
+    if (!query.exec()) {
+        m_file.setError(query.lastError().text());
+        return Verification::Failed;
+    }
+    return Verification::Verified;
+}
+
+void PlayerProfiles::setDevicePassword(const QString& username, const QString& password)
+{
+    if (!m_file.isOpen())
+        return;
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("UPDATE devices SET password = ? WHERE username = ?"));
+    query.addBindValue(password);
+    query.addBindValue(username);
+    if (!query.exec())
+        m_file.setError(query.lastError().text());
 }

@@ -36,8 +36,16 @@ public:
     bool rename(qint32 userId, const QString& displayName);
     bool mobileTaken(const QString& mobile) const;
 
+    /// A player's phone, once checked by a one-time code: one number an account, one account a number.
+    enum class Verification { Verified, AlreadyVerified, MobileTaken, Failed };
+    Verification verify(qint32 userId, const QString& mobile);
+    /// The checked number of a player; empty while he has none.
+    QString verifiedMobile(qint32 userId) const;
+
     bool keepDevice(const QString& deviceUuid, const Device& device);
     std::optional<Device> device(const QString& deviceUuid) const;
+    /// A device account's new password; nothing for an account no device made.
+    void setDevicePassword(const QString& username, const QString& password);
 
 private:
     std::optional<Profile> profileWhere(const char* column, const QVariant& value) const;

@@ -37,6 +37,8 @@ PracticeSite::PracticeSite(Options options)
     web.tester = m_options.tester;
     m_web = std::make_unique<PracticeWebPortal>(web);
     m_game.sessions().describePlayer = [this](QJsonObject& player) { describe(player); };
+    m_phones = std::make_unique<PortalPhones>(PortalPhones::Parts{m_game.game(), m_game.sessions(), m_game.accounts(),
+                                                                  m_profiles, m_game.lobby(), m_web->codes()});
     m_web->addRoute("POST", "/api/user/change_name", [this](const PracticeWebPortal::FormFields& form, bool token) {
         return changeName(form, token);
     });
@@ -76,7 +78,9 @@ void PracticeSite::describe(QJsonObject& player) const
         return;
     player.insert(QStringLiteral("displayName"), profile->displayName);
     player.insert(QStringLiteral("avatar"), QString::number(profile->avatar));
-    player.insert(QStringLiteral("mobile"), profile->mobile);
+    const QString verified = m_profiles.verifiedMobile(profile->userId);
+    player.insert(QStringLiteral("mobile"), verified.isEmpty() ? profile->mobile : verified);
+    player.insert(QStringLiteral("verified"), verified.isEmpty() ? 0 : 1);
 }
 
 std::pair<int, QByteArray> PracticeSite::changeName(const PracticeWebPortal::FormFields& form, bool tokenGranted)

@@ -1,6 +1,7 @@
 #pragma once
 #include "BookAccounts.h"
 #include "PlayerProfiles.h"
+#include "PortalPhones.h"
 #include "PracticePortal.h"
 #include "PracticeWebPortal.h"
 
@@ -44,6 +45,7 @@ private:
     PlayerProfiles m_profiles;
     BookAccounts m_accounts;
     std::unique_ptr<PracticeWebPortal> m_web;
+    std::unique_ptr<PortalPhones> m_phones;
     QString m_error;
     QString m_settingsFile;
 };

@@ -226,8 +226,8 @@ PracticeWebPortal::Reply PracticeWebPortal::sendCode(const Form& form)
 {
     if (!tokenOk(form))
         return {401, json(status(401, badToken))};
-    const QString code = QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
-    m_codes.insert(value(form, "username").toLower(), code);
+    // The number goes with the code: the code checks that number, whatever is asked later.
+    m_codes.issue(value(form, "username"), value(form, "mobile"));
     return {200, json(status(0, QStringLiteral("Mã xác nhận đã được gửi tới số điện thoại của bạn")))};
 }
 
@@ -244,7 +244,10 @@ PracticeWebPortal::Reply PracticeWebPortal::forgetPassword(const Form& form)
     const QString given = value(form, "mobile");
     if (!given.isEmpty() && given != mobile)
         return {200, json(status(1, QStringLiteral("Số điện thoại không đúng với tài khoản")))};
-    return sendCode(form);
+    if (m_codes.tooMany(username))
+        return {200, json(status(3, QStringLiteral("Bạn đã yêu cầu quá nhiều mã, vui lòng thử lại sau")))};
+    m_codes.issue(username, mobile);
+    return {200, json(status(0, QStringLiteral("Mã xác nhận đã được gửi tới số điện thoại của bạn")))};
 }
 
 PracticeWebPortal::Reply PracticeWebPortal::recoverPassword(const Form& form)
@@ -254,11 +257,11 @@ PracticeWebPortal::Reply PracticeWebPortal::recoverPassword(const Form& form)
     const QString username = value(form, "username");
     if (!m_accounts->exists(username))
         return {200, json(status(1, QStringLiteral("Tài khoản không tồn tại")))};
-    const QString code = m_codes.value(username.toLower());
-    if (code.isEmpty() || value(form, "otp") != code)
+    if (m_codes.take(username, value(form, "otp")) != OneTimeCodes::Check::Accepted)
         return {200, json(status(4, QStringLiteral("Mã xác nhận không đúng")))};
-    m_codes.remove(username.toLower());
-    m_accounts->changePassword(username, value(form, "password"));
+    // A password the store refused is no success.
+    if (!m_accounts->changePassword(username, value(form, "password")))
+        return {200, json(status(5, QStringLiteral("Không đổi được mật khẩu")))};
     return {200, json(status(0, QStringLiteral("Đổi mật khẩu thành công")))};
 }
 

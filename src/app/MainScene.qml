@@ -105,7 +105,12 @@ Item {
 
     LoginUserValidator { fadeIn: welcomeFade }
 
-    AccountPopup { id: account }
+    AccountPopup {
+        id: account
+        onForgotPassword: recovery.show()
+    }
+
+    PopupRecoverPasswordView { id: recovery }
 
     NameForm { id: nameForm }
 
@@ -119,6 +124,21 @@ Item {
                     name: 1 // Messenger
                     sortingOrder: 120
                     popupTemplate: Component { PopupMessengerView {} }
+                },
+                PopupObject {
+                    name: 7 // UserProfile
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupUserProfileView {} }
+                },
+                PopupObject {
+                    name: 8 // Settings
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupSettingsView {} }
+                },
+                PopupObject {
+                    name: 10 // TermOfUse
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupTermOfUseView {} }
                 },
                 PopupObject {
                     name: 12 // TaoBan
@@ -135,6 +155,8 @@ Item {
     }
 
     UIToastView {}
+
+    ManagerUIViewButton {}
 
     // The rewarded video's service: the top-up prompt's "Xem Video" starts it. Its button is not
     // shown on this screen.
