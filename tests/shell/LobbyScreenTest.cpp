@@ -1,4 +1,5 @@
 #include "LobbyViewListView.h"
+#include "LogCapture.h"
 #include "SceneFixture.h"
 #include "UIAnimation.h"
 #include "ZODIR.h"
@@ -125,4 +126,20 @@ TEST_F(LobbyScreenTest, AReleaseDateReadsAsDayMonthYearOrNotAtAll)
     EXPECT_EQ(LobbyView::releaseText("15.01.2027"), "15.01.2027");
     EXPECT_EQ(LobbyView::releaseText("soon"), "");
     EXPECT_EQ(LobbyView::releaseText(""), "");
+}
+
+TEST_F(LobbyScreenTest, AFailedOrEmptyListIsAskedForAgainOnceASecond)
+{
+    LogCapture log;
+    const auto asks = [&log] { return log.count(QStringLiteral("ListLobbies has no client")); };
+    list->Wc_OnListLobbiesDone(Code::BAD_REQUEST, {});
+    list->Wc_OnListLobbiesDone(Code::BAD_REQUEST, {});
+    run(0.5s);
+    EXPECT_EQ(asks(), 0) << "never at once";
+    run(0.6s);
+    EXPECT_EQ(asks(), 1) << "one request for the two failures";
+    list->Wc_OnListLobbiesDone(Code::SUCCESS, {});
+    run(1.1s);
+    EXPECT_EQ(asks(), 2) << "an empty list is asked for again too";
+    EXPECT_EQ(list->iconCount(), 0);
 }
