@@ -37,18 +37,9 @@ void PopupSettings::Start()
 
 void PopupSettings::AddListener()
 {
-    whileAlive(m_toggleMusic->valueChanged, [this](bool on, bool byPlayer) {
-        if (byPlayer)
-            ToggleMusic(on);
-    });
-    whileAlive(m_toggleVibrate->valueChanged, [this](bool on, bool byPlayer) {
-        if (byPlayer)
-            ToggleVibrate(on);
-    });
-    whileAlive(m_toggleInvite->valueChanged, [this](bool on, bool byPlayer) {
-        if (byPlayer)
-            ToggleInvite(on);
-    });
+    whileAlive(m_toggleMusic->valueChanged, [this](bool on, bool) { ToggleMusic(on); });
+    whileAlive(m_toggleVibrate->valueChanged, [this](bool on, bool) { ToggleVibrate(on); });
+    whileAlive(m_toggleInvite->valueChanged, [this](bool on, bool) { ToggleInvite(on); });
     whileAlive(m_btnDangXuat->clicked, [this] { OnBtnDangXuatClicked(); });
     if (hotlineButton)
         whileAlive(hotlineButton->clicked, [this] {

@@ -16,10 +16,7 @@ void PopupUserProfile::Start()
 
 void PopupUserProfile::AddListener()
 {
-    whileAlive(m_toggleChat->valueChanged, [this](bool on, bool byPlayer) {
-        if (byPlayer)
-            ToggleChat(on);
-    });
+    whileAlive(m_toggleChat->valueChanged, [this](bool on, bool) { ToggleChat(on); });
 }
 
 PopupUserInfo* PopupUserProfile::userInfo() const
