@@ -23,7 +23,10 @@ PlayerProfiles::PlayerProfiles(const QString& path)
                               " password TEXT NOT NULL)"),
               QStringLiteral("CREATE TABLE IF NOT EXISTS verified ("
                               " user_id INTEGER PRIMARY KEY,"
-                              " mobile TEXT NOT NULL UNIQUE)")})
+                              " mobile TEXT NOT NULL UNIQUE)"),
+              QStringLiteral("CREATE TABLE IF NOT EXISTS social ("
+                              " social_id TEXT PRIMARY KEY,"
+                              " user_id INTEGER NOT NULL UNIQUE)")})
 {
 }
 
@@ -154,4 +157,28 @@ void PlayerProfiles::setDevicePassword(const QString& username, const QString& p
     query.addBindValue(username);
     if (!query.exec())
         m_file.setError(query.lastError().text());
+}
+
+qint32 PlayerProfiles::socialOwner(const QString& socialId) const
+{
+    if (!m_file.isOpen())
+        return 0;
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT user_id FROM social WHERE social_id = ?"));
+    query.addBindValue(socialId);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+bool PlayerProfiles::linkSocial(const QString& socialId, qint32 userId)
+{
+    if (!m_file.isOpen())
+        return false;
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("INSERT INTO social (social_id, user_id) VALUES (?, ?)"));
+    query.addBindValue(socialId);
+    query.addBindValue(userId);
+    if (query.exec())
+        return true;
+    m_file.setError(query.lastError().text());
+    return false;
 }

@@ -42,6 +42,10 @@ public:
     /// The checked number of a player; empty while he has none.
     QString verifiedMobile(qint32 userId) const;
 
+    /// The player a social-network id is linked to; 0 when none. One id an account, one account an id.
+    qint32 socialOwner(const QString& socialId) const;
+    bool linkSocial(const QString& socialId, qint32 userId);
+
     bool keepDevice(const QString& deviceUuid, const Device& device);
     std::optional<Device> device(const QString& deviceUuid) const;
     /// A device account's new password; nothing for an account no device made.

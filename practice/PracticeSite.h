@@ -38,6 +38,8 @@ public:
 
 private:
     void describe(QJsonObject& player) const;
+    std::optional<QString> socialAccount(const QString& socialId, const QString& token);
+    ScriptedReply linkSocial(const PortalRequest& request);
     std::pair<int, QByteArray> changeName(const PracticeWebPortal::FormFields& form, bool tokenGranted);
 
     Options m_options;

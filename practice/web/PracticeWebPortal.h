@@ -117,6 +117,12 @@ public:
     const QList<ErrorLogEntry>& errorLog() const { return m_errorLog; }
     /// The last one-time code sent for `username`; empty if none.
     QString lastCode(const QString& username) const { return m_codes.last(username); }
+    /// Whether the social network's token page issued `token` for `userId`.
+    bool socialTokenIssued(const QString& userId, const QString& token) const
+    {
+        return !token.isEmpty() && m_socialTokens.value(userId) == token;
+    }
+    QUrl socialTokenUrl() const { return url(QStringLiteral("/social/token")); }
     /// The codes sent to players' phones, which the game server checks too.
     OneTimeCodes& codes() { return m_codes; }
     /// Whether `token` was granted by "initialize".
@@ -201,6 +207,7 @@ private:
     QList<ErrorLogEntry> m_errorLog;
     QSet<QString> m_tokens;
     OneTimeCodes m_codes;
+    QHash<QString, QString> m_socialTokens;  // the token page's last token by user id
     int m_tokenStatus = 0;
     QString m_country = QStringLiteral("VN");
     QString m_bundleFolder;

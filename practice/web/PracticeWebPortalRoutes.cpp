@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUuid>
 
 // Every key below is spelled here, apart from the client's records, so a key
@@ -46,6 +47,16 @@ void PracticeWebPortal::routes()
     });
     route("POST", "/log", [this](const Form& form) { return errorLogEntry(form); });
 
+    // The social network's own page: it issues an access token for a user id.
+    route("POST", "/social/token", [this](const Form& form) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,32}$"));
+        const QString userId = value(form, "user_id");
+        if (!digits.match(userId).hasMatch())
+            return Reply{400, json(status(400, QStringLiteral("unknown user")))};
+        const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces) + QUuid::createUuid().toString(QUuid::Id128);
+        m_socialTokens.insert(userId, token);
+        return Reply{200, json({{QStringLiteral("token"), token}})};
+    });
     route("POST", "/api/initialize", [this](const Form& form) { return initialize(form); });
     route("POST", "/api/version_cfg", [this](const Form&) { return versionConfiguration(); });
     route("POST", "/api/auth/check_device", [this](const Form& form) { return checkDevice(form); });

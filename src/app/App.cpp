@@ -160,7 +160,8 @@ bool App::start()
     }
     auto* canvas = m_window->rootObject()->findChild<QQuickItem*>(QStringLiteral("canvas"));
     m_scenes = std::make_unique<SceneManager>(*m_engine, canvas);
-    m_social = std::make_unique<DesktopSocialLogin>(*m_engine, m_window->contentItem());
+    m_social = std::make_unique<DesktopSocialLogin>(*m_engine, m_window->contentItem(), m_http.get(),
+                                                    m_options ? m_options->portal.socialLoginUrl : QUrl());
     wireShell();
     // The developer screen and the loading scene take build indices 0 and 1.
     m_content->registerScenes(*m_scenes, m_window->contentItem());

@@ -85,7 +85,10 @@ Item {
         wallet: shell.wallet
     }
 
-    LoginScreen { id: login }
+    LoginScreen {
+        id: login
+        onSocialLogin: shell.LoginWithFB()
+    }
 
     AlphaCanvasGroupTween {
         id: welcomeFade

@@ -1,4 +1,8 @@
 #include "AppFixture.h"
+#include "LastLogin.h"
+
+#include <QTest>
+#include "requests/WarpRequest.h"
 #include "PopupRecoverPassword.h"
 #include "PopupVerifyPhone.h"
 
@@ -87,6 +91,88 @@ TEST_F(AccountMore, AVerifiedPhoneEarnsFiveHundredThatTheLedgerBooks)
     ASSERT_TRUE(settle([&] { return toast() == QStringLiteral("Xác thực số điện thoại thành công!"); }));
     EXPECT_EQ(ZODIR::me->mobile, "0912345678");
     EXPECT_FALSE(find<QQuickItem>(QStringLiteral("profile_verify"))->isVisible()) << "a checked phone is checked once";
+}
+
+}  // namespace
+
+namespace {
+
+/// Logging in through the social network, whose token page the portal serves.
+class SocialLoginRoad : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        launch();
+        app->window().show();  // the network's panel takes real presses
+        ASSERT_TRUE(settleShown(QStringLiteral("LoginCanvas")));
+    }
+    /// A press and release on the network's panel, which is no widget of the app.
+    void press(const char* name)
+    {
+        auto* target = find<QQuickItem>(QString::fromLatin1(name));
+        ASSERT_TRUE(target) << name;
+        settle([] { return false; }, 100);  // lets the panel lay itself out
+        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseClick(&app->window(), Qt::LeftButton, {}, centre);
+    }
+    bool panelShown() const
+    {
+        const auto* panel = find<QQuickItem>(QStringLiteral("service_panel"));
+        return panel && panel->isVisible();
+    }
+    void answerPanel(const QString& userId)
+    {
+        ASSERT_TRUE(settle([&] { return panelShown(); }));
+        find<QQuickItem>(QStringLiteral("service_field"))->setProperty("text", userId);
+        press("service_confirm");
+    }
+    LastLogin& lastLogin() { return *ZODIR::services().lastLogin; }
+};
+
+TEST_F(SocialLoginRoad, ACancelledLoginStoresNothing)
+{
+    tap(QStringLiteral("social_login"));
+    ASSERT_TRUE(settle([&] { return panelShown(); }));
+    press("service_cancel");
+    ASSERT_TRUE(settle([&] { return !panelShown(); }));
+    idle(1s);
+    EXPECT_EQ(lastLogin().faceBookId(), QString());
+    EXPECT_EQ(authRequests(), 0);
+    EXPECT_EQ(app->engine().clock().timeScale(), 1.0) << "the game runs again once the panel has gone";
+}
+
+TEST_F(SocialLoginRoad, AFirstLoginMakesAnAccountAndAStoredAccountPairNoLongerWins)
+{
+    // A player who once logged in with an account pair now logs in by the social network.
+    UserData stored;
+    stored.username = QStringLiteral("someoneelse");
+    stored.password = QStringLiteral("matkhau-cu");
+    lastLogin().remember(stored);
+    tap(QStringLiteral("social_login"));
+    answerPanel(QStringLiteral("100200300"));
+    ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
+    EXPECT_EQ(app->wallet().balance(), 100'000);
+    EXPECT_EQ(lastLogin().username(), QString()) << "the account pair went before the connection";
+    EXPECT_EQ(lastLogin().password(), QString());
+    EXPECT_EQ(lastLogin().faceBookId(), "100200300");
+    const auto account = site.game().accounts().find(QStringLiteral("mxh100200300"));
+    ASSERT_TRUE(account);
+    EXPECT_EQ(site.game().accounts().ledgerTotal(account->id), 100'000);
+}
+
+TEST_F(SocialLoginRoad, ATokenTheNetworkNeverIssuedIsRefused)
+{
+    // The stored pair names an id whose token the network's page never gave.
+    UserData forged;
+    forged.faceBookId = QStringLiteral("100200300");
+    forged.facebookAccessToken = QStringLiteral("made-up-token");
+    lastLogin().remember(forged);
+    app->client().ConnectedToServer(false, [] { WarpRequest::Login(LoginType::FACEBOOK); });
+    ASSERT_TRUE(settle([&] { return !message().ContentText.isEmpty(); }));
+    EXPECT_EQ(authRequests(), 1);
+    EXPECT_EQ(message().ContentText, "Phiên đăng nhập mạng xã hội không hợp lệ");
+    EXPECT_FALSE(site.game().accounts().find(QStringLiteral("mxh100200300")));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ import Halvex.Ui
 import Halvex.Shell
 
 // The own profile: the avatar in its gold ring, name and id, money, the
-// phone with its check and the chat switch.
+// phone with its check, the chat switch and the link to a social account.
 // The phone check opens over it.
 Canvas {
     id: root
@@ -24,7 +24,7 @@ Canvas {
         closeName: "profile_close"
         title: "Hồ sơ"
         windowWidth: 900
-        windowHeight: 470
+        windowHeight: 500
 
         Rectangle {
             id: ring
@@ -160,12 +160,38 @@ Canvas {
             text: "Trò chuyện trong bàn"
         }
 
+        ActionButton {
+            id: link
+            objectName: "profile_link"
+            kind: "black"
+            x: facts.x; y: facts.y + facts.height + 28
+            width: facts.width; height: 76
+            text: ""
+            Row {
+                anchors.centerIn: parent
+                spacing: 14
+                Picture {
+                    width: 44; height: 36
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "qrc:/qt/qml/Halvex/Shell/art/icon-people.svg"
+                }
+                Label {
+                    height: 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Liên kết mạng xã hội"
+                    fontSize: Theme.labelSize
+                    bold: true
+                }
+            }
+        }
+
         PopupUserInfo {
             id: info
             avatarView: avatar
             goldView: gold
             mobile: phone
             btnVerify: verify
+            btnLinkFacebook: link
         }
     }
 
