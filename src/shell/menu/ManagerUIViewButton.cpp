@@ -45,8 +45,7 @@ void ManagerUIViewButton::OpenLink(Label* linkfb)
 
 void ManagerUIViewButton::OpenFanFacebook()
 {
-    if (linkFanFacebook)
-        AppUtils::OpenLink(linkFanFacebook->text());
+    AppUtils::OpenLink(linkFanFacebook);
 }
 
 void ManagerUIViewButton::CallPhoneToString(Label* labelPhone)

@@ -13,7 +13,7 @@ class RegisterView;
 class ManagerUIViewButton : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Label* linkFanFacebook MEMBER linkFanFacebook)
+    Q_PROPERTY(QString linkFanFacebook MEMBER linkFanFacebook)
     Q_PROPERTY(Label* statusSocket MEMBER statusSocket)
     Q_PROPERTY(QQuickItem* popupUpdateProfile MEMBER popupUpdateProfile)
     Q_PROPERTY(RegisterView* registerView MEMBER registerView)
@@ -35,7 +35,9 @@ public:
     /// The display-name form of the profile.
     Q_INVOKABLE void OpenPopupUpdateProfile();
 
-    QPointer<Label> linkFanFacebook, statusSocket;
+    /// The address of the portal's social-network page; the login reply names it.
+    QString linkFanFacebook;
+    QPointer<Label> statusSocket;
     QPointer<QQuickItem> popupUpdateProfile;
     QPointer<RegisterView> registerView;
 
