@@ -1,10 +1,12 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [drawing]
+#include "DrawingBench.h"
 #include "FrameParseBench.h"
 #include "ListBench.h"
 #include "LobbyBench.h"
 #include "LoadingBench.h"
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
+#include "TableBench.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,7 +31,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, drawing"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -47,6 +49,8 @@ int main(int argc, char* argv[])
         {"lists", [&] { runListBench(programs); }},
         {"loading", [&] { runLoadingBench(programs, QStringLiteral(HALVEX_BUNDLES), runs); }},
         {"lobby", [&] { runLobbyBench(programs); }},
+        {"table", [&] { runTableBench(programs); }},
+        {"drawing", [&] { runDrawingBench(QCoreApplication::applicationDirPath(), runs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)

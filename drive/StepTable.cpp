@@ -4,6 +4,7 @@
 #include "Answer.h"
 #include "Drive.h"
 #include "Waiter.h"
+#include "widgets/PictureCache.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -140,6 +141,11 @@ Answer back(Drive& drive, const Step&)
 
 Answer shot(Drive& drive, const Step& step)
 {
+    // A shot shows the art its pictures asked for, however busy the machine:
+    // rasters under way are awaited, then drawn by the grab's own frame.
+    const auto artDrawn = [] { return PictureCache::shared().pending() == 0; };
+    if (!drive.waiter().waitUntil(artDrawn, Drive::stepLimit))
+        return Answer::failure(QStringLiteral("the art is not drawn after %1 s").arg(Drive::stepLimit.count()));
     const QImage image = drive.window().grabWindow();
     if (image.isNull())
         return Answer::failure(QStringLiteral("the window gives no picture"));

@@ -113,7 +113,7 @@ Item {
         id: back
         objectName: "table_back"
         x: Theme.screenMargin; y: 104
-        source: "qrc:/qt/qml/Halvex/Table/art/icon-back.svg"
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-back.svg"
         onTapped: controller.goBack()
     }
     UndoEventElement { btnUndo: back }

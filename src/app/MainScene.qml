@@ -5,7 +5,6 @@ import Halvex.Core
 import Halvex.Ui
 import Halvex.Shell
 import Halvex.App
-import Halvex.Web
 
 // The main scene: the shell with its login screen, account window and name
 // form, the main menu over the lobby screen, the message popup, the toast and
@@ -159,6 +158,7 @@ Item {
 
     UIToastView {}
 
+<<<<<<< HEAD
     ManagerUIViewButton {}
 
     // The rewarded video's service: the top-up prompt's "Xem Video" starts it. Its button is not
@@ -167,6 +167,8 @@ Item {
         opacity: 0
         enabled: false
     }
+=======
+>>>>>>> main
 
     // The debug log over the screens and their popups; it shows only while
     // the stored debug switch is on.

@@ -1,6 +1,7 @@
 #include "FrameDriver.h"
 
 #include "Engine.h"
+#include "widgets/PictureCache.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -51,6 +52,9 @@ SteppedDriver::~SteppedDriver()
 
 void SteppedDriver::step()
 {
+    // Art made on the picture cache's threads is in before the frame, so a
+    // run sees the same frames every time, however busy the machine is.
+    PictureCache::shared().settle();
     m_ms += stepMs;
     advance();
     m_engine.tick(std::chrono::milliseconds(stepMs));

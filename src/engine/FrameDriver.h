@@ -35,7 +35,7 @@ public:
     explicit SteppedDriver(Engine& engine, QObject* parent = nullptr);
     ~SteppedDriver() override;
 
-    /// One frame: Qt Quick animations, the engine, posted events and deferred deletes.
+    /// One frame: the art asked for on the last, Qt Quick animations, the engine, posted events and deferred deletes.
     void step();
     /// Steps until `seconds` of app time have passed.
     void run(Seconds seconds);

@@ -57,6 +57,11 @@ void ZODIR::subscribeRooms()
     WarpClient* client = WarpClient::wc;
     if (!client)
         return;
+    // A new login forgets the rows the last player was shown.
+    client->OnLoginDone.subscribe(life(), [](WarpResponseResultCode status, const auto&, const QString&) {
+        if (status == WarpResponseResultCode::SUCCESS)
+            RoomListView::clearData();
+    });
     client->OnSubGameDone.subscribe(life(), [this](WarpResponseResultCode status) { OnSubGameDone(status); });
     client->OnJoinLobbyDone.subscribe(life(), [this](WarpResponseResultCode status) { OnJoinLobbyDone(status); });
     client->OnSubSanhCuocDone.subscribe(

@@ -37,6 +37,8 @@ public:
     enum class GameMode { CARD = 0, CASINO = 1 };
 
     using SingletonComponent::SingletonComponent;
+    /// The loaded card table; SeatMoney's slot of the same name is reached as SeatMoney::instance.
+    using SingletonInstance<IGUIM>::instance;
 
     /// Places the room's users on the seats.
     static void SetUsers(const QList<UserData>& users);

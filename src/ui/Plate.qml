@@ -7,6 +7,14 @@ import Halvex.Ui
 // of the theme's gradients, a hairline inside the edge and an optional gloss.
 Item {
     id: plate
+    // Drawn once into a texture of its size, and that texture drawn each frame:
+    // a path with a gradient costs a software frame far more than a copy.
+    layer.enabled: true
+    layer.smooth: true
+    // The texture takes in the shadow round the plate.
+    layer.sourceRect: Qt.rect(-shadowReach, -shadowReach, width + 2 * shadowReach,
+                              height + 2 * shadowReach + shadowDepth * 1.5)
+    readonly property real shadowReach: shadowDepth * 4
     property list<color> face: Theme.panel
     property real radius: Theme.windowRadius
     property real edge: Theme.windowStroke

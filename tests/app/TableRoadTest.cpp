@@ -20,7 +20,7 @@ protected:
         QList<int> codes;
         const QList<PortalRequest> all = site.game().game().requests();
         for (qsizetype i = from; i < all.size(); ++i)
-            if (all[i].code != 30)  // keep-alives come on their own clock
+            if (all[i].code != 30 && all[i].code != 107)  // keep-alives and the lobby's counts come on their own clocks
                 codes << all[i].code;
         return codes;
     }

@@ -1,11 +1,18 @@
 #include "SceneManager.h"
 
 #include "Engine.h"
+#include "widgets/PictureCache.h"
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
 
 Q_LOGGING_CATEGORY(lcScenes, "halvex.scenes")
+
+namespace {
+// How long a new scene's first frame waits for the art its pictures asked for
+// as they were created; what is not made by then appears on a later frame.
+constexpr std::chrono::milliseconds sceneArtWait{30};
+}  // namespace
 
 SceneManager::SceneManager(Engine& engine, QQuickItem* canvas) : m_engine(engine), m_canvas(canvas) {}
 
@@ -119,6 +126,7 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     }
     if (root->width() <= 0 && root->height() <= 0)
         root->setSize(m_canvas->size());
+    PictureCache::shared().settle(sceneArtWait);
     m_loaded.emplace_back(name, buildIndex, root);
     if (mode == Mode::Single || m_active.isEmpty())
         m_active = name;

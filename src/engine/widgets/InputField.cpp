@@ -59,6 +59,7 @@ enum EchoMode { Normal = 0, Password = 2 };  // TextInput.echoMode
 
 InputField::InputField(QQuickItem* parent) : Selectable(parent)
 {
+    setFlag(ItemHasContents);
     setAntialiasing(true);
     connect(this, &Selectable::lookChanged, this, [this] { update(); });
     connect(this, &Selectable::interactableChanged, this, [this] { update(); });

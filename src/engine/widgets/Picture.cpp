@@ -2,12 +2,15 @@
 
 #include "PictureCache.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGOpacityNode>
+#include <QSGRectangleNode>
 #include <QtMath>
 
 Q_LOGGING_CATEGORY(lcPicture, "halvex.picture")
@@ -21,10 +24,13 @@ QString localPath(const QUrl& url)
         return url.toLocalFile();
     return url.toString();  // a ":/..." path given as a URL
 }
+
+constexpr QRgb white = qRgb(255, 255, 255);
 }  // namespace
 
-Picture::Picture(QQuickItem* parent) : QQuickPaintedItem(parent)
+Picture::Picture(QQuickItem* parent) : QQuickItem(parent)
 {
+    setFlag(ItemHasContents);
     setAntialiasing(true);
 }
 
@@ -44,38 +50,92 @@ void Picture::setSourcePath(const QString& path)
 
 void Picture::reload()
 {
-    m_image = {};
     m_loaded = false;
     m_naturalSize = {};
-    if (m_source.isEmpty()) {
-        update();
-        return;
-    }
-    const QString path = localPath(m_source);
-    m_isSvg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    if (m_isSvg) {
-        const PictureCache::Document document = PictureCache::shared().document(path);
+    m_path.clear();
+    if (!m_source.isEmpty()) {
+        m_path = localPath(m_source);
+        const PictureCache::Document document = PictureCache::shared().document(m_path);
         m_loaded = document.valid;
+        m_isSvg = document.svg;
         m_naturalSize = document.size;
-    } else {
-        QImageReader reader(path);
-        m_image = reader.read();
-        m_loaded = !m_image.isNull();
-        m_naturalSize = m_image.size();
+        if (!m_loaded)
+            qCWarning(lcPicture).noquote() << "picture not found:" << QFileInfo(m_path).fileName();
+        else if (implicitWidth() <= 0 && implicitHeight() <= 0)
+            setImplicitSize(m_naturalSize.width(), m_naturalSize.height());
     }
+    // The last image stays on screen until the new art is ready; no art at all clears it.
     if (!m_loaded)
-        qCWarning(lcPicture).noquote() << "picture not found:" << QFileInfo(path).fileName();
-    else if (implicitWidth() <= 0 && implicitHeight() <= 0)
-        setImplicitSize(m_naturalSize.width(), m_naturalSize.height());
-    m_image = m_isSvg ? QImage() : m_image;
+        m_image = {};
+    changed();
+}
+
+void Picture::changed()
+{
     update();
+    if (!isComponentComplete())
+        return;  // the document is still being built: it asks once, complete
+    if (window())
+        polish();  // asks before the next frame, once its geometry has settled
+    else
+        ask();
+}
+
+void Picture::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // Asked at once, so the art is made while the rest of its scene is created.
+    ask();
+}
+
+void Picture::updatePolish() { ask(); }
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        changed();
 }
 
 void Picture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size() && m_isSvg)
-        m_image = {};
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        changed();
+}
+
+QSize Picture::wantedPixels() const
+{
+    if (!m_isSvg)
+        return m_naturalSize.toSize();
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
+    return (targetRect().size() * ratio).toSize();
+}
+
+void Picture::ask()
+{
+    if (!m_loaded)
+        return;
+    const QColor color = shownColor();
+    const QSize pixels = wantedPixels();
+    const QRgb tint = color.rgb();
+    if (pixels.isEmpty() || (pixels == m_imagePixels && tint == m_imageTint && !m_image.isNull()))
+        return;
+    // Asked again once the cache has it.
+    const QImage image = PictureCache::shared().request(m_path, pixels, tint, this);
+    if (image.isNull())
+        return;
+    m_image = image;
+    m_imagePixels = pixels;
+    m_imageTint = tint;
+    update();
+}
+
+bool Picture::isReady() const
+{
+    if (!m_loaded)
+        return true;
+    return !m_image.isNull() && m_imagePixels == wantedPixels() && m_imageTint == shownColor().rgb();
 }
 
 QRectF Picture::targetRect() const
@@ -130,50 +190,118 @@ QPainterPath Picture::fillClip(const QRectF& r) const
     return path;
 }
 
+
+const QImage& Picture::shapeImage(QSize pixels, QRgb rgb)
+{
+    if (m_shape.size() != pixels || m_shape.pixel(pixels.width() / 2, pixels.height() / 2) != rgb) {
+        m_shape = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_shape.fill(Qt::transparent);
+        QPainter painter(&m_shape);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(rgb));
+        const qreal scale = pixels.width() / std::max(1.0, targetRect().width());
+        painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(pixels)), m_radius * scale, m_radius * scale);
+    }
+    return m_shape;
+}
+
+QImage Picture::radialCut(const QImage& image) const
+{
+    // The cut is drawn in the raster's own pixels: a cool-down ring costs a
+    // pass over its few pixels a frame, never a render of its art.
+    QImage cut(image.size(), QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    QPainter painter(&cut);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(fillClip(QRectF(QPointF(0, 0), QSizeF(image.size()))));
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return cut;
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    const QRectF target = targetRect();
+    const QColor color = shownColor();
+    const bool hasArt = m_loaded ? !m_image.isNull() : m_source.isEmpty();
+    if (target.isEmpty() || m_fillAmount <= 0 || color.alpha() == 0 || !hasArt || !window()) {
+        delete old;
+        m_textured = 0;
+        return nullptr;
+    }
+    const bool partial = m_fillMethod != FillMethod::None && m_fillAmount < 1;
+    const bool radial = partial && m_fillMethod == FillMethod::Radial;
+    // A linear fill shows part of the whole texture; a radial one cuts its raster.
+    const QRectF shown = partial && !radial ? fillClip(target).boundingRect() : target;
+
+    auto* root = static_cast<QSGOpacityNode*>(old);
+    if (!root)
+        root = new QSGOpacityNode;
+    root->setOpacity(color.alphaF());
+    QSGNode* content = root->firstChild();
+
+    if (!m_loaded && m_radius <= 0 && !radial) {
+        // A plain square shape is a rectangle of the scene graph's own.
+        auto* rectangle = dynamic_cast<QSGRectangleNode*>(content);
+        if (!rectangle) {
+            delete content;
+            rectangle = window()->createRectangleNode();
+            root->appendChildNode(rectangle);
+            m_textured = 0;
+        }
+        rectangle->setRect(shown);
+        rectangle->setColor(QColor(color.rgb()));
+        return root;
+    }
+
+    QImage art = m_loaded ? m_image : shapeImage((target.size() * window()->effectiveDevicePixelRatio()).toSize(), color.rgb());
+    if (radial)
+        art = radialCut(art);
+    auto* image = dynamic_cast<QSGImageNode*>(content);
+    if (!image) {
+        delete content;
+        image = window()->createImageNode();
+        image->setOwnsTexture(true);
+        image->setFiltering(QSGTexture::Linear);
+        root->appendChildNode(image);
+        m_textured = 0;
+    }
+    if (m_textured != art.cacheKey()) {
+        image->setTexture(window()->createTextureFromImage(art));
+        m_textured = art.cacheKey();
+    }
+    image->setRect(shown);
+    const QSizeF texture = art.size();
+    image->setSourceRect(QRectF((shown.x() - target.x()) / target.width() * texture.width(),
+                                (shown.y() - target.y()) / target.height() * texture.height(),
+                                shown.width() / target.width() * texture.width(),
+                                shown.height() / target.height() * texture.height()));
+    return root;
+}
+
 void Picture::paint(QPainter* painter)
 {
     const QRectF target = targetRect();
     const QColor color = shownColor();
-    if (target.isEmpty() || m_fillAmount <= 0 || color.alpha() == 0)
+    if (target.isEmpty() || m_fillAmount <= 0 || color.alpha() == 0 || (!m_loaded && !m_source.isEmpty()))
         return;
+    painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing);
     if (m_fillMethod != FillMethod::None && m_fillAmount < 1)
-        painter->setClipPath(fillClip(target));
-    if (!m_loaded) {
-        if (m_source.isEmpty()) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(color);
-            painter->drawRoundedRect(target, m_radius, m_radius);
-        }
-        return;
+        painter->setClipPath(fillClip(target), Qt::IntersectClip);
+    painter->setOpacity(painter->opacity() * color.alphaF());
+    if (m_loaded) {
+        const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
+        const QSize pixels = m_isSvg ? (target.size() * ratio).toSize() : m_naturalSize.toSize();
+        painter->drawImage(target, PictureCache::shared().image(m_path, pixels, color.rgb()));
+    } else {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(color.rgb()));
+        painter->drawRoundedRect(target, m_radius, m_radius);
     }
-    const QColor rgb(color.red(), color.green(), color.blue());
-    painter->setOpacity(color.alphaF());
-    if (!m_isSvg) {
-        painter->drawImage(target, tinted(rgb));
-        return;
-    }
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels = (target.size() * ratio).toSize();
-    // A fill tween repaints every frame: the cache is asked only when size or tint change.
-    if (m_image.size() != pixels || m_tintedWith != rgb) {
-        m_image = PictureCache::shared().image(localPath(m_source), pixels, rgb);
-        m_tintedWith = rgb;
-    }
-    painter->drawImage(target, m_image);
-}
-
-const QImage& Picture::tinted(const QColor& rgb)
-{
-    if (rgb == Qt::white)
-        return m_image;
-    // A fill tween repaints every frame; the tint is only made again when it changes.
-    if (m_tintedWith != rgb || m_tintedFrom != m_image.cacheKey()) {
-        m_tinted = PictureCache::tinted(m_image, rgb);
-        m_tintedWith = rgb;
-        m_tintedFrom = m_image.cacheKey();
-    }
-    return m_tinted;
+    painter->restore();
 }
 
 QColor Picture::shownColor() const
@@ -187,7 +315,7 @@ void Picture::setStateColor(const QColor& color)
     if (m_stateColor == color)
         return;
     m_stateColor = color;
-    update();
+    changed();
     emit appearanceChanged();
 }
 
@@ -196,7 +324,7 @@ void Picture::setColor(const QColor& color)
     if (m_color == color)
         return;
     m_color = color;
-    update();
+    changed();
     emit appearanceChanged();
 }
 
@@ -234,13 +362,14 @@ void Picture::setFillAmount(double amount)
 void Picture::setPreserveAspect(bool preserve)
 {
     m_preserveAspect = preserve;
-    update();
+    changed();
     emit appearanceChanged();
 }
 
 void Picture::setRadius(double radius)
 {
     m_radius = radius;
+    m_shape = {};
     update();
     emit appearanceChanged();
 }

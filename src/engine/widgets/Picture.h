@@ -1,14 +1,21 @@
 #pragma once
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QUrl>
+
+class QPainter;
 #include <QtQml/qqmlregistration.h>
 
 /// A sprite: an SVG or bitmap from a bundle or built-in resource, or a plain
 /// tinted shape when it has no source. It can be partly filled, horizontally,
 /// vertically or radially, as timers, progress bars and cooldowns need.
-class Picture : public QQuickPaintedItem {
+///
+/// It is drawn as a texture of its art rasterised at the size it is shown
+/// (see PictureCache), so no frame renders an SVG. Art that is not rasterised
+/// yet shows nothing, and appears on the frame it is ready; a picture whose
+/// source or size changes keeps its last image until the new one is.
+class Picture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -36,6 +43,8 @@ public:
     /// A resource path such as ":/content/cards/AS.svg".
     void setSourcePath(const QString& path);
     bool isLoaded() const { return m_loaded; }
+    /// Whether its art is shown at the size and tint it is drawn at now (a picture without art is).
+    bool isReady() const;
 
     /// Multiplies the picture; its alpha makes the picture translucent.
     QColor color() const { return m_color; }
@@ -59,7 +68,9 @@ public:
     double radius() const { return m_radius; }
     void setRadius(double radius);
 
-    void paint(QPainter* painter) override;
+    /// Draws the picture as its texture shows it, into any painter (an image,
+    /// a print), its art made now if the cache does not keep it.
+    void paint(QPainter* painter);
 
     /// The region the current fill leaves visible, in item coordinates.
     QPainterPath fillClip(const QRectF& bounds) const;
@@ -71,17 +82,27 @@ signals:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void componentComplete() override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     void reload();
+    void changed();
+    void ask();
     QRectF targetRect() const;
-    const QImage& tinted(const QColor& rgb);
+    QSize wantedPixels() const;
+    const QImage& shapeImage(QSize pixels, QRgb rgb);
+    QImage radialCut(const QImage& image) const;
 
     QUrl m_source;
-    QImage m_image;   // a bitmap as read, or an SVG as shown: rendered and tinted by the shared cache
-    QImage m_tinted;  // a bitmap multiplied by m_tintedWith, kept while neither changes
-    QColor m_tintedWith;
-    qint64 m_tintedFrom = 0;
+    QString m_path;
+    QImage m_image;  // the raster shown, as kept by the shared cache
+    QSize m_imagePixels;
+    QRgb m_imageTint = 0;
+    QImage m_shape;  // a rounded shape of no art, drawn for its size and colour
+    qint64 m_textured = 0;  // the raster the texture was made from
     QSizeF m_naturalSize;
     bool m_loaded = false;
     bool m_isSvg = false;

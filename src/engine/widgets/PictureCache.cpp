@@ -1,20 +1,87 @@
 #include "PictureCache.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QQuickItem>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcPictureCache, "halvex.picture")
 
 namespace {
 // Documents are a few bytes each: a count bounds them.
 constexpr qsizetype documentLimit = 1024;
+// Art is made beside the GUI and render threads, never by all of the machine.
+constexpr int workerLimit = 2;
+
+bool isSvg(const QString& path) { return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+
+/// A length of the root element in user units: "48", "48px"; none for other units.
+std::optional<double> length(QStringView text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^\s*([0-9]*\.?[0-9]+)\s*(px)?\s*$)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
+/// The size an SVG declares on its root element, read without parsing the rest.
+std::optional<QSizeF> declaredSize(const QString& path, bool& isDocument)
+{
+    isDocument = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("svg"))
+        return std::nullopt;
+    isDocument = true;
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const auto width = length(attributes.value(QLatin1String("width")));
+    const auto height = length(attributes.value(QLatin1String("height")));
+    if (width && height)
+        return QSizeF(*width, *height);
+    const QList<QStringView> box = attributes.value(QLatin1String("viewBox")).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    if (box.size() == 4 && box[2].toDouble() > 0 && box[3].toDouble() > 0)
+        return QSizeF(box[2].toDouble(), box[3].toDouble());
+    return std::nullopt;
+}
 }  // namespace
 
-PictureCache::PictureCache(qsizetype budgetBytes) : m_images(budgetBytes), m_documents(documentLimit) {}
+PictureCache::PictureCache(qsizetype budgetBytes) : m_images(budgetBytes), m_documents(documentLimit)
+{
+    m_workers.setMaxThreadCount(workerLimit);
+    m_workers.setObjectName(QStringLiteral("art"));
+}
+
+PictureCache::~PictureCache() { m_workers.waitForDone(); }
 
 PictureCache& PictureCache::shared()
 {
-    static PictureCache cache;
-    return cache;
+    // Never destroyed: bundles held by other statics forget their art as the
+    // program ends, after every function-local static has gone.
+    static PictureCache* const cache = [] {
+        auto* made = new PictureCache;
+        // Art is never drawn without the application that fonts and paint
+        // engines belong to: what is queued is dropped and what runs is
+        // awaited as the application goes.
+        qAddPostRoutine([] {
+            shared().m_workers.clear();
+            shared().m_workers.waitForDone();
+        });
+        return made;
+    }();
+    return *cache;
 }
 
 PictureCache::Document PictureCache::document(const QString& path)
@@ -24,11 +91,34 @@ PictureCache::Document PictureCache::document(const QString& path)
         if (const Document* known = m_documents.object(path))
             return *known;
     }
-    const QSvgRenderer renderer(path);
-    const Document read{renderer.isValid(), renderer.defaultSize()};
+    Document read;
+    read.svg = isSvg(path);
+    if (read.svg) {
+        bool isDocument = false;
+        if (const auto size = declaredSize(path, isDocument)) {
+            read.valid = true;
+            read.size = *size;
+        } else if (isDocument) {
+            // No size on the root: only the whole document says how large it is.
+            const QSvgRenderer renderer(path);
+            read.valid = renderer.isValid();
+            read.size = renderer.defaultSize();
+        }
+    } else {
+        QImageReader reader(path);
+        read.valid = reader.canRead();
+        read.size = reader.size();
+    }
     const QMutexLocker locker(&m_mutex);
     m_documents.insert(path, new Document(read));
     return read;
+}
+
+QImage PictureCache::kept(const Key& key)
+{
+    const QMutexLocker locker(&m_mutex);
+    const QImage* image = m_images.object(key);
+    return image ? *image : QImage();
 }
 
 QImage PictureCache::image(const QString& path, QSize pixels, QColor tint)
@@ -36,31 +126,131 @@ QImage PictureCache::image(const QString& path, QSize pixels, QColor tint)
     if (pixels.isEmpty())
         return {};
     const Key key{path, pixels, tint.rgb()};
+    if (QImage image = kept(key); !image.isNull())
+        return image;
+    quint64 generation = 0;
     {
         const QMutexLocker locker(&m_mutex);
-        if (const QImage* kept = m_images.object(key))
-            return *kept;
+        generation = m_generation;
     }
-    // Made outside the lock, so one window's new art never holds up another's paint.
-    const QImage made = tint.rgb() == qRgb(255, 255, 255) ? render(path, pixels) : tinted(image(path, pixels), tint);
-    if (made.isNull())
-        return made;
-    const QMutexLocker locker(&m_mutex);
-    // A raster larger than the whole budget is shown but not kept.
-    m_images.insert(key, new QImage(made), made.sizeInBytes());
+    // Made outside the lock, so one thread's new art never holds up another's.
+    const QImage made = make(key);
+    keep(key, made, generation);
     return made;
+}
+
+QImage PictureCache::make(const Key& key)
+{
+    if (key.tint == qRgb(255, 255, 255))
+        return render(key.path, key.pixels);
+    return tinted(image(key.path, key.pixels), QColor(key.tint));
+}
+
+void PictureCache::keep(const Key& key, const QImage& image, quint64 generation)
+{
+    if (image.isNull())
+        return;
+    const QMutexLocker locker(&m_mutex);
+    // A raster larger than the whole budget is shown but not kept; one made
+    // from art forgotten meanwhile is not kept either.
+    if (generation == m_generation)
+        m_images.insert(key, new QImage(image), image.sizeInBytes());
+}
+
+QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQuickItem* waiter)
+{
+    if (pixels.isEmpty())
+        return {};
+    const Key key{path, pixels, tint.rgb()};
+    const Key art{path, pixels, qRgb(255, 255, 255)};
+    // Asked for and not yet told: not ready, even if a worker has just made
+    // it, so a frame sees art appear only once its waiters are told.
+    const auto asked = m_waiting.find(art);
+    if (asked != m_waiting.end()) {
+        if (waiter && !asked->contains(waiter))
+            asked->append(waiter);
+        return {};
+    }
+    if (QImage image = kept(key); !image.isNull())
+        return image;
+    // A tint of a kept raster is one pass over its pixels: every tint of one
+    // art shares its one render, and a colour tween never waits for a worker.
+    if (key != art) {
+        if (const QImage white = kept(art); !white.isNull()) {
+            const QImage made = tinted(white, tint);
+            const QMutexLocker locker(&m_mutex);
+            m_images.insert(key, new QImage(made), made.sizeInBytes());
+            return made;
+        }
+    }
+    m_waiting.insert(art, {QPointer<QQuickItem>(waiter)});
+    quint64 generation = 0;
+    {
+        const QMutexLocker locker(&m_mutex);
+        generation = m_generation;
+    }
+    m_workers.start([this, art, generation] {
+        keep(art, render(art.path, art.pixels), generation);
+        {
+            const QMutexLocker locker(&m_mutex);
+            m_made.append(art);
+            m_madeOne.wakeAll();
+        }
+        QMetaObject::invokeMethod(&m_home, [this] { deliver(); }, Qt::QueuedConnection);
+    });
+    return {};
+}
+
+void PictureCache::deliver()
+{
+    QList<Key> made;
+    {
+        const QMutexLocker locker(&m_mutex);
+        made.swap(m_made);
+    }
+    for (const Key& key : std::as_const(made)) {
+        const QList<QPointer<QQuickItem>> waiters = m_waiting.take(key);
+        for (const QPointer<QQuickItem>& waiter : waiters)
+            if (waiter)
+                waiter->polish();
+    }
+}
+
+bool PictureCache::settle(std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit);
+    while (!m_waiting.isEmpty()) {
+        {
+            QMutexLocker locker(&m_mutex);
+            if (m_made.isEmpty() && !m_madeOne.wait(&m_mutex, deadline))
+                return false;
+        }
+        deliver();
+    }
+    return true;
 }
 
 QImage PictureCache::render(const QString& path, QSize pixels)
 {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QImage raster(pixels, QImage::Format_ARGB32_Premultiplied);
-    raster.fill(Qt::transparent);
-    QPainter painter(&raster);
-    renderer.render(&painter);
-    painter.end();
+    QImage raster;
+    if (isSvg(path)) {
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid()) {
+            qCWarning(lcPictureCache).noquote() << "art does not read:" << path;
+            return {};
+        }
+        raster = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        raster.fill(Qt::transparent);
+        QPainter painter(&raster);
+        renderer.render(&painter);
+    } else {
+        raster = QImageReader(path).read();
+        if (raster.isNull()) {
+            qCWarning(lcPictureCache).noquote() << "art does not read:" << path;
+            return {};
+        }
+        raster.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
     const QMutexLocker locker(&m_mutex);
     ++m_renders;
     return raster;
@@ -83,6 +273,7 @@ QImage PictureCache::tinted(const QImage& image, const QColor& rgb)
 void PictureCache::forget(const QString& prefix)
 {
     const QMutexLocker locker(&m_mutex);
+    ++m_generation;
     for (const Key& key : m_images.keys()) {
         if (key.path.startsWith(prefix))
             m_images.remove(key);

@@ -1,51 +1,80 @@
 #pragma once
 #include <QCache>
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QMutex>
+#include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <chrono>
 
-/// SVG art rendered once for every picture that shows it: a list of 500 rows
-/// with the same bar parses and rasterises the bar once, and tints it once for
-/// each of its colours. Rasters are kept by path, size in device pixels (the
-/// item's size times its screen's pixel ratio) and tint, the least recently
-/// used going first once their bytes pass the budget. Pictures keep the raster they show, so an evicted one lives on
-/// while it is on screen. Safe from any thread, since each window paints on
-/// its own render thread.
+class QQuickItem;
+
+/// Art rasterised once for every picture that shows it: a list of 500 rows
+/// with the same bar reads and rasterises the bar once, and tints it once for
+/// each of its colours. An SVG is rendered at the size it is drawn, in device
+/// pixels (the item's size times its screen's pixel ratio); a bitmap is decoded
+/// at its own size and scaled as a texture. Rasters are kept by path, size and
+/// tint, the least recently used going first once their bytes pass the
+/// budget; pictures keep the raster they show, so an evicted one lives on
+/// while it is on screen, and a scene change keeps the cache as it is.
+///
+/// `request` is the way a frame asks: it never rasterises on the calling
+/// thread but hands the work to the cache's own threads and polishes the item
+/// that asked once the raster is kept, so no frame waits for art.
 class PictureCache {
 public:
-    /// What a picture needs to know of an SVG before it has a size.
+    /// What a picture needs to know of its art before it has a size: read
+    /// from the file's header, never by rendering it.
     struct Document {
         bool valid = false;
+        bool svg = false;
         QSizeF size;
     };
 
     static constexpr qsizetype defaultBudget = 48 * 1024 * 1024;
 
     explicit PictureCache(qsizetype budgetBytes = defaultBudget);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
 
     /// The cache that every Picture uses.
     static PictureCache& shared();
 
     Document document(const QString& path);
-    /// The SVG at `path` rendered to `pixels` and multiplied by `tint`; null
-    /// when it cannot be read.
+    /// The art at `path` rendered to `pixels` (an SVG; a bitmap keeps its own
+    /// size) and multiplied by `tint`, made now on the calling thread if it is
+    /// not kept; null when it cannot be read. Safe from any thread.
     QImage image(const QString& path, QSize pixels, QColor tint = Qt::white);
+    /// The same raster if it is kept, or one tint away from a kept raster;
+    /// otherwise null, and it is made on the cache's threads, after which
+    /// `waiter` is polished on the thread the cache was made on, to ask again.
+    /// From that thread only.
+    QImage request(const QString& path, QSize pixels, QColor tint, QQuickItem* waiter);
+    /// Waits until every raster asked for is made and its waiters told, or
+    /// `limit` has passed; returns whether none is left. From the cache's thread.
+    bool settle(std::chrono::milliseconds limit = std::chrono::hours(1));
+    /// How many asked-for rasters are not yet told to their waiters.
+    qsizetype pending() const { return m_waiting.size(); }
+
     /// `image` multiplied by `rgb`, its alpha kept.
     static QImage tinted(const QImage& image, const QColor& rgb);
     /// Drops what was read under `prefix`, as when a bundle's resources go away
-    /// and another version may take their place.
+    /// and another version may take their place; rasters under way are not kept.
     void forget(const QString& prefix);
 
-    /// How many times an SVG was rasterised, kept or not.
+    /// How many times art was rasterised or decoded, kept or not.
     int renders() const;
     qsizetype bytes() const;
 
 private:
-    QImage render(const QString& path, QSize pixels);
-
     struct Key {
         QString path;
         QSize pixels;
@@ -57,8 +86,22 @@ private:
         return qHashMulti(seed, key.path, key.pixels.width(), key.pixels.height(), key.tint);
     }
 
+    QImage kept(const Key& key);
+    QImage make(const Key& key);
+    QImage render(const QString& path, QSize pixels);
+    void keep(const Key& key, const QImage& image, quint64 generation);
+    void deliver();
+
     mutable QMutex m_mutex;
+    QWaitCondition m_madeOne;
     QCache<Key, QImage> m_images;
     QCache<QString, Document> m_documents;
     int m_renders = 0;
+    quint64 m_generation = 0;
+    QList<Key> m_made;  // made on a worker, not yet told
+
+    // The cache's own thread only.
+    QHash<Key, QList<QPointer<QQuickItem>>> m_waiting;
+    QObject m_home;  // where the workers' news is delivered
+    QThreadPool m_workers;  // last: it finishes its work before the rest goes
 };

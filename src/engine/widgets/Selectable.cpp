@@ -11,6 +11,9 @@ constexpr Seconds pressUp = 100ms;
 
 Selectable::Selectable(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
+    // Its picture and label draw it; a widget that paints itself says so.
+    // Otherwise every button would blend an empty texture of its size each frame.
+    setFlag(ItemHasContents, false);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
 }

@@ -3,6 +3,7 @@ import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Shell
+import Halvex.Web
 
 // The room list of a lobby, under the main menu: the money kind, opening a
 // table of one's own and a refresh above the column heads, the tables below,
@@ -36,9 +37,19 @@ UIAnimation {
         x: Theme.screenMargin; y: 14
         width: panel.width - 2 * Theme.screenMargin; height: 80
 
+        RoundButton {
+            id: back
+            objectName: "rooms_back"
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-back.svg"
+        }
+        UIButton { button: back; isBackButton: true }
+        UndoEventElement { btnUndo: back }
+
         Toggle {
             id: gold
             objectName: "toggleGold"
+            x: back.width + Theme.gap
             width: 150; height: Theme.touchTarget
             anchors.verticalCenter: parent.verticalCenter
             isOn: true
@@ -93,6 +104,14 @@ UIAnimation {
             anchors.verticalCenter: parent.verticalCenter
             text: "Tạo bàn"
         }
+    }
+
+    // The rewarded video's service, which the prompt's "Xem Video" starts: it takes its
+    // configuration once the player has logged in and first opens a room list. Its button
+    // is not shown here.
+    GoogleMobileAdsDemoView {
+        opacity: 0
+        enabled: false
     }
 
     SanhCuocManager {

@@ -15,6 +15,8 @@ Item {
 
     Shape {
         anchors.fill: parent
+        // The backdrop never changes: drawn once into a texture, copied each frame.
+        layer.enabled: true
         ShapePath {
             strokeWidth: 0
             strokeColor: "transparent"

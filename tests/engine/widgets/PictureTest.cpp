@@ -1,3 +1,5 @@
+#include "SceneFixture.h"
+#include "scenes/SceneManager.h"
 #include "widgets/Picture.h"
 #include "widgets/PictureCache.h"
 
@@ -5,21 +7,10 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
-#include <vector>
+
+using namespace std::chrono_literals;
 
 namespace {
-/// What `picture` paints over black, read at its centre.
-QColor painted(Picture& picture)
-{
-    QImage canvas(20, 20, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    picture.paint(&painter);
-    painter.end();
-    return canvas.pixelColor(10, 10);
-}
-
 /// A square SVG of one colour at `path`.
 void writeSvg(const QString& path, const char* fill)
 {
@@ -28,64 +19,143 @@ void writeSvg(const QString& path, const char* fill)
     file.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)")
                + R"(<rect width="10" height="10" fill=")" + fill + R"("/></svg>)");
 }
+
+bool near(QColor got, QColor expected)
+{
+    return std::abs(got.red() - expected.red()) <= 2 && std::abs(got.green() - expected.green()) <= 2
+           && std::abs(got.blue() - expected.blue()) <= 2;
+}
+
+class PictureTest : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        window->setColor(Qt::black);
+        writeSvg(dir.filePath("white.svg"), "#ffffff");
+        QImage white(4, 4, QImage::Format_ARGB32);
+        white.fill(Qt::white);
+        ASSERT_TRUE(white.save(dir.filePath("white.png")));
+    }
+    /// A 100×100 picture at the window's corner, as a scene writes it.
+    Picture* picture(const QString& properties)
+    {
+        if (m_shown)
+            m_shown->setVisible(false);
+        m_shown = load(QStringLiteral("import QtQuick\nimport Halvex.Engine\nItem { Picture { objectName: \"p\"; "
+                            "width: 100; height: 100; %1 } }")
+                 .arg(properties)
+                 .toUtf8());
+        return find<Picture>(QStringLiteral("p"));
+    }
+    QString art(const char* name) const { return QUrl::fromLocalFile(dir.filePath(QLatin1String(name))).toString(); }
+    QColor shown(QPoint at) { return window->grabWindow().pixelColor(at); }
+
+    QTemporaryDir dir;
+
+private:
+    QQuickItem* m_shown = nullptr;
+};
 }  // namespace
 
-TEST(Picture, ColourAndStateColourMultiplyAndAlphaFades)
+TEST_F(PictureTest, ArtNotYetRasterisedShowsNothingThenAppearsWhole)
 {
-    QTemporaryDir dir;
-    QImage white(4, 4, QImage::Format_ARGB32);
-    white.fill(Qt::white);
-    ASSERT_TRUE(white.save(dir.filePath("white.png")));
+    writeSvg(dir.filePath("red.svg"), "#ff0000");
+    Picture* red = picture(QStringLiteral("source: \"%1\"").arg(art("red.svg")));
+    ASSERT_TRUE(red && red->isLoaded());
+    EXPECT_EQ(red->implicitWidth(), 10) << "the size the file declares, read before any raster";
+    EXPECT_FALSE(red->isReady());
+    EXPECT_EQ(shown({50, 50}), QColor(Qt::black)) << "nothing, not a grey box, while the raster is made";
 
-    Picture picture;
-    picture.setSize({20, 20});
-    picture.setSourcePath(dir.filePath("white.png"));
-    ASSERT_TRUE(picture.isLoaded());
+    ASSERT_TRUE(PictureCache::shared().settle(5s));
+    EXPECT_EQ(shown({50, 50}), QColor(Qt::red)) << "the frame after it is made";
+    EXPECT_TRUE(red->isReady());
 
+    // Resized, it keeps its image until the raster of the new size is made.
+    red->setSize({60, 60});
+    EXPECT_EQ(shown({30, 30}), QColor(Qt::red));
+    ASSERT_TRUE(PictureCache::shared().settle(5s));
+    EXPECT_EQ(shown({30, 30}), QColor(Qt::red));
+    EXPECT_EQ(shown({80, 80}), QColor(Qt::black));
+}
+
+TEST_F(PictureTest, TintStateColourAlphaAndFillsShapeWhatIsShown)
+{
     struct Case {
-        QColor color, state, expected;
+        const char* what;
+        QString properties;
+        QPoint at;
+        QColor expected;
     } cases[] = {
-        {Qt::white, Qt::white, Qt::white},
-        {QColor(255, 0, 0), Qt::white, QColor(255, 0, 0)},
-        {QColor(255, 0, 0), QColor(128, 128, 128), QColor(128, 0, 0)},
-        {QColor(255, 255, 255, 0), Qt::white, Qt::black},  // a transparent picture shows nothing
-        {QColor(255, 255, 255, 128), Qt::white, QColor(128, 128, 128)},
+        {"svg as drawn", QStringLiteral("source: \"%1\"").arg(art("white.svg")), {50, 50}, Qt::white},
+        {"tinted", QStringLiteral("source: \"%1\"; color: \"#ff0000\"").arg(art("white.svg")), {50, 50}, QColor(255, 0, 0)},
+        {"tint times state", QStringLiteral("source: \"%1\"; color: \"#ff0000\"; stateColor: \"#808080\"").arg(art("white.png")),
+         {50, 50}, QColor(128, 0, 0)},
+        {"half transparent", QStringLiteral("source: \"%1\"; color: \"#80ffffff\"").arg(art("white.png")), {50, 50},
+         QColor(128, 128, 128)},
+        {"transparent", QStringLiteral("source: \"%1\"; color: \"#00ffffff\"").arg(art("white.svg")), {50, 50}, Qt::black},
+        {"shape of no art", QStringLiteral("color: \"#00ff00\""), {50, 50}, QColor(0, 255, 0)},
+        {"rounded shape, corner cut", QStringLiteral("color: \"#00ff00\"; radius: 30"), {1, 1}, Qt::black},
+        {"rounded shape, inside", QStringLiteral("color: \"#00ff00\"; radius: 30"), {50, 50}, QColor(0, 255, 0)},
+        {"bar filled from the left, shown",
+         QStringLiteral("source: \"%1\"; fillMethod: Picture.Horizontal; fillAmount: 0.5").arg(art("white.svg")), {25, 50}, Qt::white},
+        {"bar filled from the left, hidden",
+         QStringLiteral("source: \"%1\"; fillMethod: Picture.Horizontal; fillAmount: 0.5").arg(art("white.svg")), {75, 50}, Qt::black},
+        {"bar filled from the bottom, hidden", QStringLiteral("fillMethod: Picture.Vertical; fillAmount: 0.5"), {50, 25}, Qt::black},
+        {"bar filled from the bottom, shown", QStringLiteral("fillMethod: Picture.Vertical; fillAmount: 0.5"), {50, 75}, Qt::white},
+        // A clockwise quarter from 12 o'clock covers the top right.
+        {"ring, swept", QStringLiteral("source: \"%1\"; fillMethod: Picture.Radial; fillOrigin: Picture.Top; fillAmount: 0.25").arg(art("white.svg")),
+         {75, 25}, Qt::white},
+        {"ring, not yet swept", QStringLiteral("source: \"%1\"; fillMethod: Picture.Radial; fillOrigin: Picture.Top; fillAmount: 0.25").arg(art("white.svg")),
+         {25, 25}, Qt::black},
     };
     for (const Case& c : cases) {
-        picture.setColor(c.color);
-        picture.setStateColor(c.state);
-        const QColor got = painted(picture);
-        EXPECT_NEAR(got.red(), c.expected.red(), 2) << c.color.name(QColor::HexArgb).toStdString();
-        EXPECT_NEAR(got.green(), c.expected.green(), 2) << c.color.name(QColor::HexArgb).toStdString();
+        Picture* shape = picture(c.properties);
+        ASSERT_TRUE(shape) << c.what;
+        ASSERT_TRUE(PictureCache::shared().settle(5s));
+        EXPECT_TRUE(near(shown(c.at), c.expected)) << c.what << ": " << shown(c.at).name().toStdString();
+        // Painted outside the window, it looks as its texture does.
+        QImage canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        shape->paint(&painter);
+        painter.end();
+        EXPECT_TRUE(near(canvas.pixelColor(c.at), c.expected)) << c.what << " painted: " << canvas.pixelColor(c.at).name().toStdString();
     }
 }
 
-TEST(Picture, PicturesOfOneArtShareOneRasterAndTintIt)
+TEST_F(PictureTest, RastersAreKeptByArtAndSizeWhateverTheTintAndOutliveTheirScene)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bar.svg");
-    writeSvg(path, "#ffffff");
+    writeSvg(dir.filePath("bar.svg"), "#ffffff");
+    const QString bar = art("bar.svg");
+    auto writeScene = [&](const char* name, int rows, int size) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("import QtQuick\nimport Halvex.Engine\nColumn { Repeater { model: %1; Picture { "
+                                  "width: %2; height: %2; source: \"%3\"; color: index % 2 ? \"red\" : \"blue\" } } }")
+                       .arg(rows)
+                       .arg(size)
+                       .arg(bar)
+                       .toUtf8());
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    SceneManager scenes(*engine, window->contentItem());
+    scenes.registerScene(QStringLiteral("lobby"), writeScene("lobby.qml", 20, 20));
+    scenes.registerScene(QStringLiteral("table"), writeScene("table.qml", 4, 20));
+    scenes.registerScene(QStringLiteral("rankings"), writeScene("rankings.qml", 4, 16));
     PictureCache& cache = PictureCache::shared();
     const int before = cache.renders();
+    auto show = [&](const char* name) {
+        const SceneOperation operation = scenes.loadScene(QString::fromLatin1(name));
+        EXPECT_TRUE(driver->runUntil([&] { return operation.isDone(); }, 2s)) << name;
+        step(2);
+        return cache.renders() - before;
+    };
 
-    std::vector<std::unique_ptr<Picture>> rows;
-    for (int i = 0; i < 20; ++i) {
-        rows.push_back(std::make_unique<Picture>());
-        rows.back()->setSize({20, 20});
-        rows.back()->setSourcePath(path);
-        rows.back()->setColor(i % 2 ? QColor(255, 0, 0) : QColor(0, 0, 255));
-    }
-    for (auto& row : rows)
-        ASSERT_TRUE(row->isLoaded());
-    EXPECT_EQ(painted(*rows[0]), QColor(0, 0, 255));
-    EXPECT_EQ(painted(*rows[1]), QColor(255, 0, 0));
-    for (auto& row : rows)
-        painted(*row);
-    EXPECT_EQ(cache.renders() - before, 1) << "the same art at the same size is rasterised once, whatever its tint";
-
-    rows[2]->setSize({16, 16});
-    painted(*rows[2]);
-    EXPECT_EQ(cache.renders() - before, 2) << "another size is another raster";
+    EXPECT_EQ(show("lobby"), 1) << "twenty rows, two tints: one raster of the art at its size";
+    const QColor blue = window->grabWindow().pixelColor(10, 10);
+    EXPECT_TRUE(near(blue, Qt::blue)) << blue.name().toStdString();
+    EXPECT_EQ(show("table"), 1) << "the next scene finds the raster kept";
+    EXPECT_EQ(show("rankings"), 2) << "another size is another raster";
 }
 
 TEST(PictureCache, KeepsTheMostRecentlyUsedWithinItsBudgetAndForgetsByPrefix)
@@ -120,4 +190,5 @@ TEST(PictureCache, KeepsTheMostRecentlyUsedWithinItsBudgetAndForgetsByPrefix)
     cache.forget(dir.path() + QLatin1Char('/'));
     EXPECT_EQ(cache.image(dir.filePath("b.svg"), size).pixelColor(5, 5), QColor(Qt::black));
     EXPECT_TRUE(cache.image(dir.filePath("missing.svg"), size).isNull());
+    EXPECT_FALSE(cache.document(dir.filePath("missing.svg")).valid);
 }

@@ -1,0 +1,175 @@
+#include "DrawingBench.h"
+
+#include "Measure.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace {
+constexpr int runLimitMs = 120'000;
+constexpr double frameBudgetMs = 1000.0 / 60.0;
+
+/// What one run says: its phases and scenes, in order.
+struct Run {
+    struct Phase {
+        QString name;
+        int frames = 0, over = 0;
+        double median = 0, longest = 0;
+    };
+    std::vector<Phase> phases;
+    std::vector<std::pair<QString, double>> scenes;
+};
+
+std::optional<Run> play(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(runLimitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s did not finish its road: %s\n", qPrintable(program),
+                     qPrintable(QString::fromLocal8Bit(process.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -3)));
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    Run run;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('|'));
+        if (fields.size() == 6 && fields[0] == QLatin1String("phase"))
+            run.phases.push_back({fields[1], fields[2].toInt(), fields[3].toInt(), fields[4].toDouble(), fields[5].toDouble()});
+        else if (fields.size() == 3 && fields[0] == QLatin1String("scene"))
+            run.scenes.emplace_back(fields[1], fields[2].toDouble());
+    }
+    return run;
+}
+
+/// A copy of the folder, so every run starts from the same cached bundles as a new device.
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + file.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+void print(const std::vector<Run>& runs)
+{
+    // Phases by name in the order of the first run; the worst run's figures.
+    for (const Run::Phase& first : runs.front().phases) {
+        std::vector<double> longest;
+        int frames = 0, over = 0;
+        double median = 0;
+        for (const Run& run : runs)
+            for (const Run::Phase& phase : run.phases)
+                if (phase.name == first.name) {
+                    longest.push_back(phase.longest);
+                    frames = std::max(frames, phase.frames);
+                    over = std::max(over, phase.over);
+                    median = std::max(median, phase.median);
+                }
+        std::printf("  %-44s %5d frames  stretch median %6.2f ms  longest %6.2f ms (median run %6.2f)  over 16.7 ms: %d\n",
+                    qPrintable(first.name), frames, median, *std::max_element(longest.begin(), longest.end()),
+                    Measure::median(longest), over);
+    }
+}
+
+
+/// A practice portal on the standard game port with accounts of its own, so
+/// every run's device is new to it; stopped when it goes.
+class Portal {
+public:
+    Portal(const QString& programDir, const QProcessEnvironment& env)
+    {
+        // The app's game port is fixed: while another portal holds it, try again.
+        for (int attempt = 0; attempt < 60 && m_settings.isEmpty(); ++attempt) {
+            if (attempt > 0)
+                QThread::sleep(1);
+            m_process.setProcessEnvironment(env);
+            m_process.start(programDir + QStringLiteral("/halvex-practice"),
+                            {QStringLiteral("--game-port"), QStringLiteral("8686"), QStringLiteral("--data-dir"), m_dir.path()});
+            while (m_settings.isEmpty() && m_process.waitForReadyRead(20'000))
+                while (m_process.canReadLine()) {
+                    const QString line = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+                    if (line.startsWith(QLatin1String("settings ")))
+                        m_settings = line.mid(9);
+                }
+            m_process.waitForFinished(0);
+        }
+        if (m_settings.isEmpty())
+            std::fprintf(stderr, "the practice portal did not start on the game port\n");
+    }
+    ~Portal()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    QString settings() const { return m_settings; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_settings;
+};
+}  // namespace
+
+void runDrawingBench(const QString& programDir, int runs)
+{
+    const QProcessEnvironment env = Measure::environment();
+    const QString program = programDir + QStringLiteral("/bench/halvex-bench-drawing");
+    QTemporaryDir seedDir;
+    // A first start fills the bundle cache that every measured start copies.
+    bool seeded = false;
+    {
+        const Portal portal(programDir, env);
+        seeded = !portal.settings().isEmpty()
+                 && play(program, {QStringLiteral("--settings"), portal.settings(), QStringLiteral("--data-dir"), seedDir.path(), QStringLiteral("--until-login")}, env);
+    }
+    std::vector<Run> bare, app;
+    for (int round = 0; seeded && round < runs; ++round) {
+        QTemporaryDir runDir;
+        const Portal portal(programDir, env);
+        if (portal.settings().isEmpty() || !copyFolder(seedDir.path(), runDir.path()))
+            break;
+        const auto b = play(program, {QStringLiteral("--bare")}, env);
+        const auto a = play(program, {QStringLiteral("--settings"), portal.settings(), QStringLiteral("--data-dir"), runDir.path()}, env);
+        if (!b || !a)
+            break;
+        bare.push_back(*b);
+        app.push_back(*a);
+    }
+    if (app.empty() || bare.empty())
+        return;
+    std::printf("frames drawn, warm start through the menu (%s, %s, 1280x720, %zu runs; the worst run's figures)\n",
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), qPrintable(env.value(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("default"))),
+                app.size());
+    print(bare);
+    print(app);
+    QMap<QString, std::vector<double>> firsts;
+    for (const Run& run : app)
+        for (const auto& [name, ms] : run.scenes)
+            firsts[name].push_back(ms);
+    for (auto it = firsts.cbegin(); it != firsts.cend(); ++it)
+        std::printf("  first frame of scene %-23s median %6.2f ms  longest %6.2f ms\n", qPrintable(it.key()),
+                    Measure::median(it.value()), *std::max_element(it.value().begin(), it.value().end()));
+    double bareLongest = 0, appLongest = 0;
+    for (const Run& run : bare)
+        for (const Run::Phase& phase : run.phases)
+            bareLongest = std::max(bareLongest, phase.longest);
+    for (const Run& run : app)
+        for (const Run::Phase& phase : run.phases)
+            appLongest = std::max(appLongest, phase.longest);
+    std::printf("  %-44s %6.2f ms (bare %6.2f ms, ratio %.2f; budget %.1f ms)\n", "longest stretch of the road", appLongest,
+                bareLongest, bareLongest > 0 ? appLongest / bareLongest : 0.0, frameBudgetMs);
+}

@@ -1,0 +1,84 @@
+#include "FrameMeter.h"
+
+#include <QQuickWindow>
+#include <algorithm>
+#include <cstdio>
+#include <glib.h>
+
+namespace {
+constexpr double frameBudgetMs = 1000.0 / 60.0;
+// The event loop's own poll, which the meter wraps.
+GPollFunc loopPoll = nullptr;
+FrameMeter* meter = nullptr;
+}  // namespace
+
+FrameMeter::FrameMeter(QQuickWindow& window)
+{
+    m_clock.start();
+    meter = this;
+    loopPoll = g_main_context_get_poll_func(g_main_context_default());
+    g_main_context_set_poll_func(g_main_context_default(), reinterpret_cast<GPollFunc>(&FrameMeter::poll));
+    connect(&window, &QQuickWindow::frameSwapped, this, &FrameMeter::swapped, Qt::DirectConnection);
+}
+
+FrameMeter::~FrameMeter()
+{
+    g_main_context_set_poll_func(g_main_context_default(), loopPoll);
+    meter = nullptr;
+}
+
+int FrameMeter::poll(void* fds, unsigned count, int timeout)
+{
+    // A poll that may not wait is part of the stretch around it.
+    if (timeout == 0 || !meter)
+        return loopPoll(static_cast<GPollFD*>(fds), count, timeout);
+    meter->waits();
+    const int ready = loopPoll(static_cast<GPollFD*>(fds), count, timeout);
+    meter->woken();
+    return ready;
+}
+
+void FrameMeter::woken() { m_since = now(); }
+
+void FrameMeter::waits()
+{
+    if (!m_phase.isEmpty())
+        m_stretches.push_back(now() - m_since);
+    if (m_scenes) {
+        for (const QString& name : m_scenes())
+            if (!m_known.contains(name)) {
+                m_known << name;
+                m_born.emplace_back(name, m_since);
+            }
+    }
+}
+
+void FrameMeter::swapped()
+{
+    if (!m_phase.isEmpty())
+        ++m_frames;
+    for (const auto& [name, born] : std::exchange(m_born, {}))
+        std::printf("scene|%s|%.2f\n", qPrintable(name), now() - born);
+    std::fflush(stdout);
+}
+
+void FrameMeter::begin(const QString& phase)
+{
+    m_phase = phase;
+    m_stretches.clear();
+    m_frames = 0;
+}
+
+void FrameMeter::end()
+{
+    if (m_phase.isEmpty())
+        return;
+    std::vector<double> sorted = m_stretches;
+    std::sort(sorted.begin(), sorted.end());
+    const auto over = std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > frameBudgetMs; });
+    const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    const double longest = sorted.empty() ? 0 : sorted.back();
+    std::printf("phase|%s|%d|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, int(over), median, longest);
+    std::fflush(stdout);
+    m_phase.clear();
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QQuickWindow;
+
+/// What the GUI thread spends, as a player feels it: every stretch it works
+/// between two waits of its event loop (timed around the loop's own poll) is
+/// one stall, and a stretch longer than
+/// a frame at 60 Hz delays the picture whether it draws one or not. Frames
+/// shown and stalls are counted by phase; a scene's first frame is timed from
+/// the start of the stretch that created it to the end of the frame that
+/// first shows it. Lines go to standard output, one a phase or scene:
+///   phase|NAME|FRAMES|STALLS OVER 16.7 MS|MEDIAN MS|LONGEST MS
+///   scene|NAME|MS
+class FrameMeter : public QObject {
+public:
+    explicit FrameMeter(QQuickWindow& window);
+    ~FrameMeter() override;
+
+    /// Names the loaded scenes, asked after each stretch of work.
+    void watchScenes(std::function<QStringList()> loaded) { m_scenes = std::move(loaded); }
+    void begin(const QString& phase);
+    void end();
+
+private:
+    void waits();
+    void woken();
+    static int poll(void* fds, unsigned count, int timeout);
+    void swapped();
+    double now() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6; }
+
+    QElapsedTimer m_clock;
+    double m_since = 0;  // the start of the stretch under way
+    QString m_phase;
+    std::vector<double> m_stretches;
+    int m_frames = 0;
+    std::function<QStringList()> m_scenes;
+    QStringList m_known;
+    std::vector<std::pair<QString, double>> m_born;  // created, not yet shown
+};

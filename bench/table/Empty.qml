@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    width: 1280
+    height: 720
+}
