@@ -158,17 +158,7 @@ Item {
 
     UIToastView {}
 
-<<<<<<< HEAD
     ManagerUIViewButton {}
-
-    // The rewarded video's service: the top-up prompt's "Xem Video" starts it. Its button is not
-    // shown on this screen.
-    GoogleMobileAdsDemoView {
-        opacity: 0
-        enabled: false
-    }
-=======
->>>>>>> main
 
     // The debug log over the screens and their popups; it shows only while
     // the stored debug switch is on.
