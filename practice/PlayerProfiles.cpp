@@ -19,14 +19,16 @@ PlayerProfiles::PlayerProfiles(const QString& path)
                               " mobile TEXT NOT NULL, email TEXT NOT NULL)"),
               QStringLiteral("CREATE TABLE IF NOT EXISTS devices ("
                               " uuid TEXT PRIMARY KEY,"
-                              " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
-                              " password TEXT NOT NULL)"),
+                              " username TEXT NOT NULL UNIQUE COLLATE NOCASE)"),
               QStringLiteral("CREATE TABLE IF NOT EXISTS verified ("
                               " user_id INTEGER PRIMARY KEY,"
                               " mobile TEXT NOT NULL UNIQUE)"),
               QStringLiteral("CREATE TABLE IF NOT EXISTS social ("
                               " social_id TEXT PRIMARY KEY,"
-                              " user_id INTEGER NOT NULL UNIQUE)")})
+                              " user_id INTEGER NOT NULL UNIQUE)")},
+              {},
+              // An earlier portal kept the device passwords readable here; the account book has their hashes.
+              {{QStringLiteral("devices"), QStringLiteral("password"), {}}})
 {
 }
 
@@ -93,10 +95,9 @@ bool PlayerProfiles::keepDevice(const QString& deviceUuid, const Device& device)
     if (!m_file.isOpen())
         return false;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("INSERT INTO devices (uuid, username, password) VALUES (?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO devices (uuid, username) VALUES (?, ?)"));
     query.addBindValue(deviceUuid);
     query.addBindValue(device.username);
-    query.addBindValue(device.password);
     if (query.exec())
         return true;
     m_file.setError(query.lastError().text());
@@ -108,11 +109,11 @@ std::optional<PlayerProfiles::Device> PlayerProfiles::device(const QString& devi
     if (!m_file.isOpen())
         return std::nullopt;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT username, password FROM devices WHERE uuid = ?"));
+    query.prepare(QStringLiteral("SELECT username FROM devices WHERE uuid = ?"));
     query.addBindValue(deviceUuid);
     if (!query.exec() || !query.next())
         return std::nullopt;
-    return Device{query.value(0).toString(), query.value(1).toString()};
+    return Device{query.value(0).toString()};
 }
 
 QString PlayerProfiles::verifiedMobile(qint32 userId) const
@@ -145,18 +146,6 @@ PlayerProfiles::Verification PlayerProfiles::verify(qint32 userId, const QString
         return Verification::Failed;
     }
     return Verification::Verified;
-}
-
-void PlayerProfiles::setDevicePassword(const QString& username, const QString& password)
-{
-    if (!m_file.isOpen())
-        return;
-    QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("UPDATE devices SET password = ? WHERE username = ?"));
-    query.addBindValue(password);
-    query.addBindValue(username);
-    if (!query.exec())
-        m_file.setError(query.lastError().text());
 }
 
 qint32 PlayerProfiles::socialOwner(const QString& socialId) const

@@ -5,8 +5,8 @@
 
 /// What the portal keeps of a player beside the account book: the avatar, a
 /// display name chosen later, the mobile number and e-mail of a registration,
-/// and the devices that quick play made accounts for. A device account's
-/// password stays readable, since the device calls hand it back to its device.
+/// and the devices that quick play made accounts for, by the account's name
+/// alone: the account book keeps the hash of its password.
 /// In the account book's file, in tables of their own; every statement binds its values.
 class PlayerProfiles {
 public:
@@ -20,7 +20,6 @@ public:
     };
     struct Device {
         QString username;
-        QString password;
     };
 
     explicit PlayerProfiles(const QString& path);
@@ -48,8 +47,6 @@ public:
 
     bool keepDevice(const QString& deviceUuid, const Device& device);
     std::optional<Device> device(const QString& deviceUuid) const;
-    /// A device account's new password; nothing for an account no device made.
-    void setDevicePassword(const QString& username, const QString& password);
 
 private:
     std::optional<Profile> profileWhere(const char* column, const QVariant& value) const;

@@ -33,7 +33,7 @@ constexpr quint8 linkRefused = 1;
 
 PracticeSite::PracticeSite(Options options)
     : m_options(std::move(options)),
-      m_game(m_options.dataDir),
+      m_game(m_options.dataDir, m_options.hashIterations),
       m_profiles(accountsFile(m_options.dataDir)),
       m_accounts(m_game.accounts(), m_profiles)
 {
