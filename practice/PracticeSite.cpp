@@ -29,7 +29,7 @@ PracticeSite::PracticeSite(Options options)
     : m_options(std::move(options)),
       m_game(m_options.dataDir),
       m_profiles(accountsFile(m_options.dataDir)),
-      m_accounts(m_game.accounts(), m_profiles)
+      m_accounts(m_game.accounts(), m_profiles, &m_game.lobby())
 {
     PracticeWebPortal::Options web;
     web.dataDir = m_options.dataDir;
@@ -37,6 +37,9 @@ PracticeSite::PracticeSite(Options options)
     web.tester = m_options.tester;
     m_web = std::make_unique<PracticeWebPortal>(web);
     m_game.sessions().describePlayer = [this](QJsonObject& player) { describe(player); };
+    m_game.sessions().signedIn = [this](const QString& sign, const QString& username) {
+        m_web->acceptSignature(sign, username);
+    };
     m_web->addRoute("POST", "/api/user/change_name", [this](const PracticeWebPortal::FormFields& form, bool token) {
         return changeName(form, token);
     });

@@ -203,6 +203,7 @@ Item {
         mainRoomsCanvas: rooms
         inGameCanvas: inGame
         roomListView: rooms.view
+        lobbyViewInRooms: rooms.lobbyView
         roomListViewLoading: rooms.loading
         loadingWrapperLobby: lobbyLoading
         lobbyName: lobbyName
