@@ -20,7 +20,7 @@ public:
     {
     }
 
-    std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) const override;
+    std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) override;
     DeviceAccount makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar) override;
     Registration registerAccount(const QString& username, const QString& password, const QString& mobile,
                                  const QString& email) override;
