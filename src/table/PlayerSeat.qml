@@ -25,13 +25,22 @@ Item {
         objectName: "seat_empty"
         x: root.avatarX; y: 0
         width: 106; height: 106
+        // Opaque, as a seated player's ring is, so the rim never shows through where the place overlaps it.
         Rectangle {
             anchors.centerIn: parent
-            width: 90; height: 90; radius: 45
-            color: "#40000000"
+            width: 96; height: 96; radius: 48
+            color: "#2A0F0B"
             border.color: Theme.ornament
-            border.width: 1.5
-            opacity: 0.5
+            border.width: 2
+            opacity: 0.9
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 78; height: 78; radius: 39
+            color: "transparent"
+            border.color: Theme.ornament
+            border.width: 1
+            opacity: 0.35
         }
     }
 
