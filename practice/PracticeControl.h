@@ -18,6 +18,9 @@ class QTcpSocket;
 ///     refuse CODE RESULT     answers the next request CODE with that result and nothing more
 ///     withhold CODE          leaves the next request CODE unanswered
 ///     drop                   hangs up on every connection
+///     deal LOBBY HANDS       fixes the next deal at that lobby's tables: hands by seat order,
+///                            "/" between hands and "," between cards (3_0 the three of
+///                            spades); an empty hand is dealt from the rest of the deck
 class PracticeControl : public QObject {
     Q_OBJECT
 
@@ -38,6 +41,7 @@ public:
 private:
     void read(QTcpSocket* socket);
     QString money(const QStringList& words);
+    QString deal(const QStringList& words);
 
     PracticePortal& m_portal;
     QTcpServer m_server;
