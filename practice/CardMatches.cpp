@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 
@@ -229,6 +230,10 @@ void CardMatches::play(qint32 tableId, qint32 accountId, const QList<PortalCard>
         hand.removeOne(card);
     match.board = cards;
     match.leader = accountId;
+    QStringList texts;
+    for (const PortalCard& card : cards)
+        texts.append(card.text());
+    qCInfo(lcMatches) << "player" << accountId << "plays" << texts.join(' ') << "at table" << tableId;
     tell(*table, Places::notice(played, {{QStringLiteral("userId"), accountId},
                                          {QStringLiteral("cards"), toJson(cards)},
                                          {QStringLiteral("remainCardCount"), static_cast<qint32>(hand.size())}}));

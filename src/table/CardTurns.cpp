@@ -107,8 +107,9 @@ void CardGameManager::Instance_OnSubmitTurn(const TurnData& data)
         } else {
             continue;
         }
+        // Off the hand it no longer sits raised or answers a tap.
+        card->SetSelected(false);
         card->canTouch = false;
-        card->isSelected = false;
         AddCardToBoard(card);
         card->SetSortingOrder(static_cast<int>(cardsOnBoard.size()) - 200);
         const double angle = QRandomGenerator::global()->bounded(-15, 15);

@@ -150,8 +150,12 @@ TEST_F(TableCards, ARefusedPlayDropsBackAndAPlayLandsOnTheFelt)
     EXPECT_EQ(cards->cardsOnHand.size(), 12);
     EXPECT_FALSE(cards->cardsOnHand.contains("3_0"));
     EXPECT_EQ(cards->cardsOnBoard.value("3_0")->objectName(), QStringLiteral("board_3_0"));
-    // The bots answer on top of it.
-    ASSERT_TRUE(settle([&] { return cards->cardsOnBoard.size() >= 2 || cards->cardsOnBoard.isEmpty(); }));
+    // The bots answer on top of it, each card showing its own face, not one a pooled card showed before.
+    ASSERT_TRUE(settle([&] { return cards->cardsOnBoard.size() >= 2; }));
+    for (auto card = cards->cardsOnBoard.cbegin(); card != cards->cardsOnBoard.cend(); ++card) {
+        EXPECT_TRUE(card.value()->contentImg->source().toString().contains("card_" + card.key())) << card.key().toStdString();
+        EXPECT_FALSE(card.value()->raised());
+    }
 }
 
 TEST_F(TableCards, BoardCardsOfOneTextAllStayAndAShownHandLiesInRowsOfFive)

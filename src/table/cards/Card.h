@@ -60,6 +60,7 @@ public:
     void getOffetSetYRoot(double value) { m_restY = value; }
     double getOffetSetYRoot() const { return m_restY; }
 
+    bool raised() const { return isSelected; }
     QPointF worldPosition() const;
     void setWorldPosition(QPointF world);
     void setWorldScale(double scale);
@@ -88,7 +89,6 @@ signals:
 
 private:
     bool up() const { return m_up; }
-    bool raised() const { return isSelected; }
     void setSelectedFlag(bool selected);
     double turn() const { return m_turn; }
     void showPicture(const QString& name, Picture* picture);
