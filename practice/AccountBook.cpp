@@ -7,15 +7,17 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
-constexpr int hashIterations = 20000;
 constexpr int hashBytes = 32;
 constexpr int saltBytes = 16;
+/// The count of the hashes made before the count became a setting.
+constexpr int earlierIterations = 20000;
 
-QByteArray hashOf(const QString& password, const QByteArray& salt)
+QByteArray hashOf(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, hashIterations,
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
                                               hashBytes);
 }
 
@@ -42,9 +44,10 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
 struct AccountBook::Secret {
     QByteArray salt;
     QByteArray hash;
+    int iterations = 0;
 };
 
-AccountBook::AccountBook(const QString& path)
+AccountBook::AccountBook(const QString& path, int hashIterations)
     : m_file(path, QStringLiteral("accounts"),
              {QStringLiteral("CREATE TABLE IF NOT EXISTS accounts ("
                               " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -58,7 +61,11 @@ AccountBook::AccountBook(const QString& path)
                               " booked_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)"),
               // A book kept before the ledger opens each account with the balance it had.
               QStringLiteral("INSERT INTO ledger (account_id, change, type)"
-                              " SELECT id, gold, 0 FROM accounts WHERE id NOT IN (SELECT account_id FROM ledger)")})
+                              " SELECT id, gold, 0 FROM accounts WHERE id NOT IN (SELECT account_id FROM ledger)")},
+             // Each hash keeps the count it was made with, so a new count leaves old passwords working.
+             {{QStringLiteral("accounts"), QStringLiteral("iterations"),
+               QStringLiteral("INTEGER NOT NULL DEFAULT %1").arg(earlierIterations)}}),
+      m_hashIterations(std::max(1, hashIterations))
 {
 }
 
@@ -69,11 +76,12 @@ std::optional<AccountBook::Account> AccountBook::create(const QString& username,
         return std::nullopt;
     const QByteArray salt = freshSalt();
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("INSERT INTO accounts (username, salt, hash, display_name, gold, koin)"
-                              " VALUES (?, ?, ?, ?, ?, 0)"));
+    query.prepare(QStringLiteral("INSERT INTO accounts (username, salt, hash, iterations, display_name, gold, koin)"
+                              " VALUES (?, ?, ?, ?, ?, ?, 0)"));
     query.addBindValue(username);
     query.addBindValue(salt);
-    query.addBindValue(hashOf(password, salt));
+    query.addBindValue(hashOf(password, salt, m_hashIterations));
+    query.addBindValue(m_hashIterations);
     query.addBindValue(displayName.isEmpty() ? username : displayName);
     query.addBindValue(0);
     if (!query.exec()) {
@@ -166,11 +174,29 @@ std::optional<AccountBook::Account> AccountBook::find(const QString& username) c
 std::optional<AccountBook::Secret> AccountBook::secretOf(const QString& username) const
 {
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT salt, hash FROM accounts WHERE username = ?"));
+    query.prepare(QStringLiteral("SELECT salt, hash, iterations FROM accounts WHERE username = ?"));
     query.addBindValue(username);
     if (!query.exec() || !query.next())
         return std::nullopt;
-    return Secret{query.value(0).toByteArray(), query.value(1).toByteArray()};
+    return Secret{query.value(0).toByteArray(), query.value(1).toByteArray(), query.value(2).toInt()};
+}
+
+bool AccountBook::setPassword(const QString& username, const QString& password)
+{
+    if (!m_file.isOpen() || password.isEmpty())
+        return false;
+    const QByteArray salt = freshSalt();
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("UPDATE accounts SET salt = ?, hash = ?, iterations = ? WHERE username = ?"));
+    query.addBindValue(salt);
+    query.addBindValue(hashOf(password, salt, m_hashIterations));
+    query.addBindValue(m_hashIterations);
+    query.addBindValue(username);
+    if (!query.exec()) {
+        m_file.setError(query.lastError().text());
+        return false;
+    }
+    return query.numRowsAffected() == 1;
 }
 
 std::optional<AccountBook::Account> AccountBook::authenticate(const QString& username, const QString& password) const
@@ -179,7 +205,8 @@ std::optional<AccountBook::Account> AccountBook::authenticate(const QString& use
         return std::nullopt;
     const std::optional<Secret> secret = secretOf(username);
     // An unknown name costs a hash too, so the time taken tells nothing.
-    const QByteArray tried = hashOf(password, secret ? secret->salt : QByteArray(saltBytes, '\0'));
+    const QByteArray tried = hashOf(password, secret ? secret->salt : QByteArray(saltBytes, '\0'),
+                                    secret && secret->iterations > 0 ? secret->iterations : m_hashIterations);
     if (!secret || !sameBytes(tried, secret->hash))
         return std::nullopt;
     return find(username);

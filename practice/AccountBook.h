@@ -4,8 +4,9 @@
 #include <optional>
 
 /// The portal's accounts, on disk in SQLite, so they survive a restart. A
-/// password is kept only as a salted PBKDF2 hash. Every statement binds its
-/// values; nothing a client sends becomes SQL.
+/// password is kept only as a salted PBKDF2-HMAC-SHA256 hash, with the count
+/// of rounds it was made with. Every statement binds its values; nothing a
+/// client sends becomes SQL.
 ///
 /// Beside the accounts lies the ledger: every change of a balance is one
 /// entry with its cause, booked in the same transaction as the balance, so a
@@ -21,8 +22,11 @@ public:
         qint64 koin = 0;
     };
 
-    /// Opens the book at `path`, making it and its table when absent.
-    explicit AccountBook(const QString& path);
+    /// The rounds of a new hash by today's guidance for PBKDF2-HMAC-SHA256; tests may ask for fewer.
+    static constexpr int defaultHashIterations = 600'000;
+
+    /// Opens the book at `path`, making it and its table when absent; new hashes take `hashIterations` rounds.
+    explicit AccountBook(const QString& path, int hashIterations = defaultHashIterations);
     AccountBook(const AccountBook&) = delete;
     AccountBook& operator=(const AccountBook&) = delete;
 
@@ -37,6 +41,8 @@ public:
     std::optional<Account> find(const QString& username) const;
     /// The account when `password` opens it.
     std::optional<Account> authenticate(const QString& username, const QString& password) const;
+    /// Puts a hash of `password` in place of the account's; false when there is no such account.
+    bool setPassword(const QString& username, const QString& password);
 
     /// The causes an entry carries, as the money notice names them.
     static constexpr qint32 opening = 0;
@@ -58,4 +64,5 @@ private:
     std::optional<Secret> secretOf(const QString& username) const;
 
     SqliteFile m_file;
+    int m_hashIterations;
 };

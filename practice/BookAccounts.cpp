@@ -6,12 +6,17 @@ namespace {
 Q_LOGGING_CATEGORY(lcBookAccounts, "practice.accounts")
 }  // namespace
 
-std::optional<DeviceAccount> BookAccounts::deviceAccount(const QString& deviceUuid) const
+std::optional<DeviceAccount> BookAccounts::deviceAccount(const QString& deviceUuid)
 {
     const auto device = m_profiles.device(deviceUuid);
     if (!device)
         return std::nullopt;
-    return DeviceAccount{device->username, device->password};
+    DeviceAccount issued{device->username, freshDevicePassword()};
+    if (!m_book.setPassword(issued.username, issued.password)) {
+        qCWarning(lcBookAccounts).noquote() << "a device's password could not be issued:" << m_book.error();
+        return std::nullopt;
+    }
+    return issued;
 }
 
 DeviceAccount BookAccounts::makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar)
@@ -33,7 +38,7 @@ DeviceAccount BookAccounts::makeDeviceAccount(const QString& deviceUuid, const Q
     if (!m_profiles.keep({account->id, account->username, fullname.isEmpty() ? account->username : fullname,
                           avatar >= 1 && avatar <= 32 ? avatar : 1, {}, {}}))
         qCWarning(lcBookAccounts).noquote() << "a device account's profile was not kept:" << m_profiles.error();
-    if (!m_profiles.keepDevice(deviceUuid, {made.username, made.password}))
+    if (!m_profiles.keepDevice(deviceUuid, {made.username}))
         qCWarning(lcBookAccounts).noquote() << "a device was not kept:" << m_profiles.error();
     return made;
 }

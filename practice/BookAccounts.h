@@ -13,7 +13,7 @@ public:
 
     BookAccounts(AccountBook& book, PlayerProfiles& profiles) : m_book(book), m_profiles(profiles) {}
 
-    std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) const override;
+    std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) override;
     DeviceAccount makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar) override;
     Registration registerAccount(const QString& username, const QString& password, const QString& mobile,
                                  const QString& email) override;

@@ -19,8 +19,10 @@ PlayerProfiles::PlayerProfiles(const QString& path)
                               " mobile TEXT NOT NULL, email TEXT NOT NULL)"),
               QStringLiteral("CREATE TABLE IF NOT EXISTS devices ("
                               " uuid TEXT PRIMARY KEY,"
-                              " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
-                              " password TEXT NOT NULL)")})
+                              " username TEXT NOT NULL UNIQUE COLLATE NOCASE)")},
+             {},
+             // An earlier portal kept the device passwords readable here; the account book has their hashes.
+             {{QStringLiteral("devices"), QStringLiteral("password"), {}}})
 {
 }
 
@@ -87,10 +89,9 @@ bool PlayerProfiles::keepDevice(const QString& deviceUuid, const Device& device)
     if (!m_file.isOpen())
         return false;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("INSERT INTO devices (uuid, username, password) VALUES (?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO devices (uuid, username) VALUES (?, ?)"));
     query.addBindValue(deviceUuid);
     query.addBindValue(device.username);
-    query.addBindValue(device.password);
     if (query.exec())
         return true;
     m_file.setError(query.lastError().text());
@@ -102,9 +103,9 @@ std::optional<PlayerProfiles::Device> PlayerProfiles::device(const QString& devi
     if (!m_file.isOpen())
         return std::nullopt;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT username, password FROM devices WHERE uuid = ?"));
+    query.prepare(QStringLiteral("SELECT username FROM devices WHERE uuid = ?"));
     query.addBindValue(deviceUuid);
     if (!query.exec() || !query.next())
         return std::nullopt;
-    return Device{query.value(0).toString(), query.value(1).toString()};
+    return Device{query.value(0).toString()};
 }

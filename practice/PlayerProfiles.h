@@ -5,8 +5,8 @@
 
 /// What the portal keeps of a player beside the account book: the avatar, a
 /// display name chosen later, the mobile number and e-mail of a registration,
-/// and the devices that quick play made accounts for. A device account's
-/// password stays readable, since the device calls hand it back to its device.
+/// and the devices that quick play made accounts for, by the account's name
+/// alone: the account book keeps the hash of its password.
 /// In the account book's file, in tables of their own; every statement binds its values.
 class PlayerProfiles {
 public:
@@ -20,7 +20,6 @@ public:
     };
     struct Device {
         QString username;
-        QString password;
     };
 
     explicit PlayerProfiles(const QString& path);

@@ -10,8 +10,8 @@ QString accountsFile(const QString& dataDir)
 }
 }  // namespace
 
-PracticePortal::PracticePortal(const QString& dataDir, QObject* parent)
-    : QObject(parent), m_accounts(accountsFile(dataDir)), m_sessions(m_game, m_accounts)
+PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObject* parent)
+    : QObject(parent), m_accounts(accountsFile(dataDir), hashIterations), m_sessions(m_game, m_accounts)
 {
 }
 

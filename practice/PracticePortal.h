@@ -17,8 +17,9 @@ class PracticePortal : public QObject {
     Q_OBJECT
 
 public:
-    /// The accounts live in `dataDir`, made when absent.
-    explicit PracticePortal(const QString& dataDir, QObject* parent = nullptr);
+    /// The accounts live in `dataDir`, made when absent; a new password hash takes `hashIterations` rounds.
+    explicit PracticePortal(const QString& dataDir, int hashIterations = AccountBook::defaultHashIterations,
+                            QObject* parent = nullptr);
 
     /// Starts listening on loopback; port 0 takes a free one. False when the
     /// port is taken or the accounts cannot be opened.

@@ -21,6 +21,8 @@ public:
         bool tester = false;
         /// The packed content bundles that the loading scene fetches; none serves none.
         QString bundleFolder;
+        /// The rounds of a new password hash in the account book.
+        int hashIterations = AccountBook::defaultHashIterations;
     };
 
     explicit PracticeSite(Options options);

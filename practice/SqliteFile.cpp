@@ -1,26 +1,39 @@
 #include "SqliteFile.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 #include <atomic>
 
-SqliteFile::SqliteFile(const QString& path, const QString& kind, const QStringList& schema)
+SqliteFile::SqliteFile(const QString& path, const QString& kind, const QStringList& schema,
+                       const QList<Column>& added, const QList<Column>& dropped)
 {
     static std::atomic<int> next{0};
     m_connection = QStringLiteral("practice-%1-%2").arg(kind).arg(next++);
+    // Made owner-only before SQLite opens it; its journals take the same rights.
+    {
+        QFile file(path);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     database.setDatabaseName(path);
     if (!database.open()) {
         m_error = database.lastError().text();
         return;
     }
-    QSqlQuery query(database);
-    for (const QString& statement : schema) {
-        if (!query.exec(statement)) {
-            m_error = query.lastError().text();
+    for (const QString& statement : schema)
+        if (!run(statement))
             return;
-        }
-    }
+    for (const Column& column : added)
+        if (!hasColumn(column)
+            && !run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(column.table, column.name, column.declaration)))
+            return;
+    for (const Column& column : dropped)
+        if (hasColumn(column) && !run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(column.table, column.name)))
+            return;
     m_open = true;
 }
 
@@ -31,4 +44,25 @@ SqliteFile::~SqliteFile()
         database.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool SqliteFile::run(const QString& statement)
+{
+    QSqlQuery query(database());
+    if (query.exec(statement))
+        return true;
+    m_error = query.lastError().text();
+    return false;
+}
+
+bool SqliteFile::hasColumn(const Column& column) const
+{
+    // The names are the portal's own, never a client's.
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(column.table)))
+        return false;
+    while (query.next())
+        if (query.value(1).toString() == column.name)
+            return true;
+    return false;
 }

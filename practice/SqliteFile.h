@@ -1,14 +1,27 @@
 #pragma once
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 /// One SQLite file on a connection of its own, with its tables made when it
-/// opens; the connection is closed and let go with the object.
+/// opens; the connection is closed and let go with the object. The file is
+/// for its owner's eyes only.
 class SqliteFile {
 public:
-    /// Opens `path` and runs `schema`, one statement at a time; `kind` names the connection.
-    SqliteFile(const QString& path, const QString& kind, const QStringList& schema);
+    /// A column that a file made by an earlier portal may lack, or may still have.
+    struct Column {
+        QString table;
+        QString name;
+        /// Its type and default, as ALTER TABLE ADD COLUMN takes them; unused for a column dropped.
+        QString declaration;
+    };
+
+    /// Opens `path` and runs `schema`, one statement at a time; `kind` names the
+    /// connection. Then adds each column of `added` that a table lacks and drops
+    /// each of `dropped` that one still has.
+    SqliteFile(const QString& path, const QString& kind, const QStringList& schema, const QList<Column>& added = {},
+               const QList<Column>& dropped = {});
     ~SqliteFile();
     SqliteFile(const SqliteFile&) = delete;
     SqliteFile& operator=(const SqliteFile&) = delete;
@@ -20,6 +33,9 @@ public:
     void setError(const QString& error) const { m_error = error; }
 
 private:
+    bool hasColumn(const Column& column) const;
+    bool run(const QString& statement);
+
     QString m_connection;
     bool m_open = false;
     mutable QString m_error;

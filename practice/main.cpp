@@ -1,4 +1,5 @@
-// halvex-practice [--game-port N] [--data-dir DIR] [--bundles DIR] [--tester] [--control-port N]: the local portal, on loopback, until it is stopped.
+// halvex-practice [--game-port N] [--data-dir DIR] [--bundles DIR] [--tester] [--control-port N] [--hash-iterations N]
+// [--pace N] [--seed N]: the local portal, on loopback, until it is stopped.
 #include "PortalDice.h"
 #include "PracticeControl.h"
 #include "PracticeSite.h"
@@ -36,6 +37,12 @@ int main(int argc, char* argv[])
                                                         "while the app runs (0: a free one; none unless given)."),
                                          QStringLiteral("N"));
     parser.addOption(controlPort);
+    const QCommandLineOption hashIterations(
+        QStringLiteral("hash-iterations"),
+        QStringLiteral("PBKDF2 rounds of a new password hash in the accounts (default: %1; tests take fewer).")
+            .arg(AccountBook::defaultHashIterations),
+        QStringLiteral("N"), QString::number(AccountBook::defaultHashIterations));
+    parser.addOption(hashIterations);
     const QCommandLineOption pace(QStringLiteral("pace"),
                                   QStringLiteral("Divides the bots' and the matches' pauses (1 unless given)."),
                                   QStringLiteral("N"), QStringLiteral("1"));
@@ -55,6 +62,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "halvex-practice: --control-port takes a port number from 0 to 65535\n");
         return 2;
     }
+    const int rounds = parser.value(hashIterations).toInt(&ok);
+    if (!ok || rounds < 1) {
+        std::fprintf(stderr, "halvex-practice: --hash-iterations takes a count from 1 up\n");
+        return 2;
+    }
     const QString folder = parser.isSet(dataDir)
                                ? parser.value(dataDir)
                                : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -66,7 +78,8 @@ int main(int argc, char* argv[])
     PracticeSite site({.dataDir = folder,
                        .gamePort = static_cast<quint16>(port),
                        .tester = parser.isSet(tester),
-                       .bundleFolder = bundleFolder});
+                       .bundleFolder = bundleFolder,
+                       .hashIterations = rounds});
     if (!site.start()) {
         std::fprintf(stderr, "halvex-practice: %s\n", qPrintable(site.error()));
         return 1;

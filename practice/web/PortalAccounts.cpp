@@ -62,10 +62,14 @@ void MemoryAccounts::setPassword(Account& account, const QString& password)
     account.hash = hashOf(account.salt, password);
 }
 
-std::optional<DeviceAccount> MemoryAccounts::deviceAccount(const QString& deviceUuid) const
+std::optional<DeviceAccount> MemoryAccounts::deviceAccount(const QString& deviceUuid)
 {
     const auto found = m_devices.constFind(deviceUuid);
-    return found == m_devices.cend() ? std::nullopt : std::optional<DeviceAccount>(*found);
+    if (found == m_devices.cend())
+        return std::nullopt;
+    DeviceAccount issued{*found, freshDevicePassword()};
+    setPassword(m_accounts[issued.username.toLower()], issued.password);
+    return issued;
 }
 
 DeviceAccount MemoryAccounts::makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar)
@@ -80,7 +84,7 @@ DeviceAccount MemoryAccounts::makeDeviceAccount(const QString& deviceUuid, const
     Account account{device.username, {}, {}, {}, {}, fullname, avatar};
     setPassword(account, device.password);
     m_accounts.insert(device.username.toLower(), account);
-    m_devices.insert(deviceUuid, device);
+    m_devices.insert(deviceUuid, device.username);
     return device;
 }
 
@@ -110,9 +114,6 @@ bool MemoryAccounts::changePassword(const QString& username, const QString& pass
     if (found == m_accounts.end())
         return false;
     setPassword(*found, password);
-    for (DeviceAccount& device : m_devices)
-        if (device.username.compare(username, Qt::CaseInsensitive) == 0)
-            device.password = password;
     return true;
 }
 

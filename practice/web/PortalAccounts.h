@@ -4,7 +4,7 @@
 #include <optional>
 
 /// A device's account as the device calls hand it out: the protocol returns
-/// its password, so the portal keeps that one readable.
+/// a password, so each call issues a fresh one and keeps only its hash.
 struct DeviceAccount {
     QString username;
     QString password;
@@ -19,8 +19,9 @@ public:
     enum class Registration { Made = 0, PasswordTooShort = 7, NameTaken = 5, BadName = 28, MobileTaken = 53 };
 
     virtual ~PortalAccounts() = default;
-    virtual std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) const = 0;
-    /// The device's account, made with a fresh name and password if it has none.
+    /// The device's account with a fresh password in place of the one before; none when it has no account.
+    virtual std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) = 0;
+    /// The device's account, made with a fresh name if it has none, with a fresh password.
     virtual DeviceAccount makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar) = 0;
     virtual Registration registerAccount(const QString& username, const QString& password, const QString& mobile,
                                          const QString& email) = 0;
@@ -49,7 +50,7 @@ protected:
 /// kept as salted hashes.
 class MemoryAccounts : public PortalAccounts {
 public:
-    std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) const override;
+    std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) override;
     DeviceAccount makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar) override;
     Registration registerAccount(const QString& username, const QString& password, const QString& mobile,
                                  const QString& email) override;
@@ -74,5 +75,5 @@ private:
     void setPassword(Account& account, const QString& password);
 
     QHash<QString, Account> m_accounts;  // by lower-case user name
-    QHash<QString, DeviceAccount> m_devices;
+    QHash<QString, QString> m_devices;  // device to its account's user name
 };

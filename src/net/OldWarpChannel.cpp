@@ -130,7 +130,9 @@ void OldWarpChannel::socket_connect(Action onConnected)
         return;
     }
     if (!client_socket->isConnected()) {
-        const QString error = client_socket->error();
+        // A server that hangs up as soon as it accepts fails the connect like one that refuses.
+        const QString error = client_socket->hasEnded() ? QStringLiteral("the server closed the connection")
+                                                        : client_socket->error();
         if (!error.isEmpty()) {
             UILogView::Log(error, true);
             serverCloseSocket();
@@ -224,7 +226,7 @@ void OldWarpChannel::poll()
         WarpClient::wc->ResponseData(received);
     if (client_socket && client_socket->isConnected())
         return;
-    // The socket closed itself on a failed write.
+    // The server hung up, or the socket closed itself on a failed write (a half-open link).
     if (state() == WarpConnectionState::DISCONNECTED)
         return;
     qCInfo(lcChannel) << "DISCONNECT FROM IN GAME";
@@ -331,7 +333,12 @@ void OldWarpChannel::ChangeInfoiServer(const QString& address)
     prod_server = address;
     warp_host = address;
     httpRequest = httpRequestServer;
-    prod_port = config.portTcp.toInt();
+    // The server names its game port; the standard one stands while it names none that is usable.
+    bool isNumber = false;
+    const int port = config.portTcp.toInt(&isNumber);
+    prod_port = isNumber && port > 0 && port <= 65535 ? port : defaultGamePort;
+    if (!m_onTestServer)
+        warp_port = prod_port;
 }
 
 void OldWarpChannel::GetListEvent()
@@ -342,6 +349,7 @@ void OldWarpChannel::GetListEvent()
 
 void OldWarpChannel::SwichServerToTest(bool toggle)
 {
+    m_onTestServer = toggle;
     if (toggle) {
         // Plain HTTP: the transport refuses to send a secret on it except to loopback.
         httpRequest = QStringLiteral("http://") + warp_host + QStringLiteral(":8686/api/");

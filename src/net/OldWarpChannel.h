@@ -54,6 +54,8 @@ public:
     static constexpr Seconds recoveryLoginTimeOut{60};
     /// The port of the test server, reached through the test-server switch.
     static constexpr qint32 testServerPort = 8888;
+    /// The game server's port while its configuration names none.
+    static constexpr qint32 defaultGamePort = 8686;
 
     OldWarpChannel(Scheduler& scheduler, Services services);
     ~OldWarpChannel() override;
@@ -65,9 +67,9 @@ public:
 
     // Where the next socket connects, and the HTTP API of the game server
     static inline QString warp_host;
-    static inline qint32 warp_port = 8686;
+    static inline qint32 warp_port = defaultGamePort;
     static inline QString prod_server;
-    static inline qint32 prod_port = 8686;
+    static inline qint32 prod_port = defaultGamePort;
     static inline QString ip;
     static inline QString httpRequest = QStringLiteral("http://:8686/api/");
     static inline QString httpRequestServer = httpRequest;
@@ -162,6 +164,8 @@ private:
     /// A recovery's steps, which a lost-connection report or a logout ends as one.
     Lifetime m_recoveryLife;
     bool m_recovering = false;
+    /// The testers' switch points the socket at the test server; a configuration then leaves the port alone.
+    bool m_onTestServer = false;
     RoutineHandle m_pendingLogin;
     double m_startedAt = 0;
 };

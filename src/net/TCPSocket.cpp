@@ -37,6 +37,8 @@ struct TCPSocket::State {
     std::atomic<bool> streamReady{false};
     std::atomic<bool> closed{false};
     std::atomic<bool> isConnected{false};
+    /// The reader met the end of the stream or a socket error: the peer is gone.
+    std::atomic<bool> ended{false};
 
     std::deque<QByteArray> m_receives;  // guarded by receiveLockObj
 
@@ -131,7 +133,9 @@ void TCPSocket::Receive(const std::shared_ptr<State>& state)
         const std::lock_guard guard(receiveLockObj);
         state->m_receives.push_back(std::move(chunk));
     }
-    // A peer that closed is noticed by the owner at its next failing write.
+    // A read that ends is a lost connection, once what came before it is taken.
+    if (!state->closed)
+        state->ended = true;
     qCWarning(lcSocket) << "plugin recv is ended....";
 }
 
@@ -201,4 +205,15 @@ QString TCPSocket::error() const
     return m_state->m_Error;
 }
 
-bool TCPSocket::isConnected() const { return m_state->isConnected; }
+bool TCPSocket::hasEnded() const { return m_state->ended; }
+
+bool TCPSocket::isConnected() const
+{
+    if (!m_state->isConnected)
+        return false;
+    if (!m_state->ended)
+        return true;
+    // The reader queued its last chunks before it ended: they are still handed out.
+    const std::lock_guard guard(receiveLockObj);
+    return !m_state->m_receives.empty();
+}

@@ -13,8 +13,10 @@
 /// of its own, so a slow connect never holds up a frame; a background reader
 /// queues whatever arrives as chunks of at most 1024 bytes, exactly as each
 /// read returned them; the main thread takes them without waiting and writes
-/// synchronously. It knows nothing of frames. A socket is never reconnected:
-/// once closed, its owner makes a new one.
+/// synchronously. It knows nothing of frames. A read that ends (the peer hung
+/// up, or the socket failed) leaves the socket disconnected once the chunks
+/// before it are taken. A socket is never reconnected: once closed, its owner
+/// makes a new one.
 class TCPSocket {
 public:
     static constexpr qsizetype readBufferSize = 1024;
@@ -51,7 +53,10 @@ public:
 
     /// The last connect error, empty when none.
     QString error() const;
+    /// Connected, and neither closed nor hung up on with nothing left to take.
     bool isConnected() const;
+    /// The reader met the end of the stream or a socket error.
+    bool hasEnded() const;
 
 private:
     struct State;

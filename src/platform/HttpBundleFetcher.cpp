@@ -14,9 +14,9 @@ Routine forward(Completion<HttpReply> reply, Completion<FetchReply> fetched)
 }
 }  // namespace
 
-Completion<FetchReply> HttpBundleFetcher::fetch(const Lifetime& owner, const QUrl& url)
+Completion<FetchReply> HttpBundleFetcher::fetch(const Lifetime& owner, const QUrl& url, qint64 limit)
 {
     Completion<FetchReply> fetched;
-    m_scheduler.start(owner, forward(m_http.get(owner, url), fetched));
+    m_scheduler.start(owner, forward(m_http.get(owner, url, HttpTransport::Secrecy::Public, limit), fetched));
     return fetched;
 }

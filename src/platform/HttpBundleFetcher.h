@@ -10,7 +10,7 @@ class HttpBundleFetcher : public BundleFetcher {
 public:
     HttpBundleFetcher(HttpTransport& http, Scheduler& scheduler) : m_http(http), m_scheduler(scheduler) {}
 
-    Completion<FetchReply> fetch(const Lifetime& owner, const QUrl& url) override;
+    Completion<FetchReply> fetch(const Lifetime& owner, const QUrl& url, qint64 limit = manifestLimit) override;
 
 private:
     HttpTransport& m_http;

@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRegularExpression>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcHttp, "halvex.http")
 
@@ -106,7 +107,7 @@ QNetworkRequest HttpTransport::prepare(const QUrl& url, Secrecy secrecy) const
     return request;
 }
 
-Completion<HttpReply> HttpTransport::get(const Lifetime& owner, const QUrl& url, Secrecy secrecy)
+Completion<HttpReply> HttpTransport::get(const Lifetime& owner, const QUrl& url, Secrecy secrecy, qint64 replyLimit)
 {
     Completion<HttpReply> done;
     if (!allows(url, secrecy)) {
@@ -116,7 +117,8 @@ Completion<HttpReply> HttpTransport::get(const Lifetime& owner, const QUrl& url,
     }
     if (!owner.alive())
         return done;
-    follow(owner, "GET", m_network.get(prepare(url, secrecy)), [done](HttpReply reply) { done.set(std::move(reply)); });
+    follow(owner, "GET", m_network.get(prepare(url, secrecy)), replyLimit,
+           [done](HttpReply reply) { done.set(std::move(reply)); });
     return done;
 }
 
@@ -133,7 +135,7 @@ Completion<HttpReply> HttpTransport::postForm(const Lifetime& owner, const QUrl&
         return done;
     QNetworkRequest request = prepare(url, secrecy);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    follow(owner, "POST", m_network.post(request, encodeForm(fields)),
+    follow(owner, "POST", m_network.post(request, encodeForm(fields)), jsonReplyLimit,
            [done](HttpReply reply) { done.set(std::move(reply)); });
     return done;
 }
@@ -147,7 +149,7 @@ Completion<PictureReply> HttpTransport::downloadPicture(const Lifetime& owner, c
     }
     if (!owner.alive())
         return done;
-    follow(owner, "GET", m_network.get(prepare(url, Secrecy::Public)), [done](HttpReply reply) {
+    follow(owner, "GET", m_network.get(prepare(url, Secrecy::Public)), pictureReplyLimit, [done](HttpReply reply) {
         PictureReply picture{reply.status, {}, reply.error};
         if (reply.ok()) {
             QBuffer buffer(&reply.body);
@@ -162,12 +164,21 @@ Completion<PictureReply> HttpTransport::downloadPicture(const Lifetime& owner, c
     return done;
 }
 
-void HttpTransport::follow(const Lifetime& owner, const char* verb, QNetworkReply* reply,
+void HttpTransport::follow(const Lifetime& owner, const char* verb, QNetworkReply* reply, qint64 replyLimit,
                            std::function<void(HttpReply)> deliver)
 {
     const QString address = safeAddress(reply->url());
+    // A reply that announces or brings more than its kind may hold is cut off as it comes.
+    auto oversize = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, replyLimit, oversize](qint64 received, qint64 total) {
+        if (*oversize || (received <= replyLimit && total <= replyLimit))
+            return;
+        *oversize = true;
+        reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, verb, address, token = owner.token(), deliver = std::move(deliver)] {
+                     [reply, verb, address, replyLimit, oversize, token = owner.token(), deliver = std::move(deliver)] {
         reply->deleteLater();
         if (!token.alive()) {
             qCDebug(lcHttp).noquote() << verb << address << "dropped: its owner has ended";
@@ -175,8 +186,11 @@ void HttpTransport::follow(const Lifetime& owner, const char* verb, QNetworkRepl
         }
         HttpReply result;
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        result.body = reply->readAll();
-        if (reply->error() != QNetworkReply::NoError)
+        if (*oversize)
+            result.error = QStringLiteral("refused: the reply is larger than %1 bytes").arg(replyLimit);
+        else
+            result.body = reply->readAll();
+        if (result.error.isEmpty() && reply->error() != QNetworkReply::NoError)
             result.error = withoutQueries(reply->errorString());
         if (result.error.isEmpty())
             qCDebug(lcHttp).noquote() << verb << address << "->" << result.status << result.body.size() << "bytes";

@@ -40,18 +40,26 @@ using FormFields = QList<std::pair<QString, QString>>;
 /// ends first the request is aborted and its reply never delivered. TLS is
 /// always validated, against the system's authorities and at most one more
 /// certificate that the settings file trusts. Plain HTTP that carries a secret
-/// goes to loopback only.
+/// goes to loopback only. A reply is kept up to a size by its kind: one that
+/// announces or sends more is aborted and fails with a refusal.
 class HttpTransport {
 public:
     /// Whether a request carries a password, token or signature.
     enum class Secrecy { Public, Secret };
+
+    /// The most a reply of the game server's and web API's JSON may hold.
+    static constexpr qint64 jsonReplyLimit = 4 * 1024 * 1024;
+    /// The most a downloaded picture may hold, before it is decoded.
+    static constexpr qint64 pictureReplyLimit = 8 * 1024 * 1024;
 
     explicit HttpTransport(Scheduler& scheduler, const QSslCertificate& trusted = QSslCertificate());
     ~HttpTransport();
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
 
-    Completion<HttpReply> get(const Lifetime& owner, const QUrl& url, Secrecy secrecy = Secrecy::Public);
+    /// A reply of more than `replyLimit` bytes is refused.
+    Completion<HttpReply> get(const Lifetime& owner, const QUrl& url, Secrecy secrecy = Secrecy::Public,
+                              qint64 replyLimit = jsonReplyLimit);
     /// Posts `fields` in the given order as an URL-encoded form.
     Completion<HttpReply> postForm(const Lifetime& owner, const QUrl& url, const FormFields& fields,
                                    Secrecy secrecy = Secrecy::Public);
@@ -71,7 +79,7 @@ public:
 private:
     QNetworkRequest prepare(const QUrl& url, Secrecy secrecy) const;
     /// Follows `reply` for `owner` and hands its outcome to `deliver`, unless the owner ended.
-    void follow(const Lifetime& owner, const char* verb, QNetworkReply* reply,
+    void follow(const Lifetime& owner, const char* verb, QNetworkReply* reply, qint64 replyLimit,
                 std::function<void(HttpReply)> deliver);
 
     Scheduler& m_scheduler;

@@ -1,5 +1,7 @@
 #include "LaunchOptions.h"
 
+#include "BoundedRead.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -58,8 +60,11 @@ std::variant<PortalSettings, LaunchError> LaunchOptions::readSettings(const QStr
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return fault(file, in.errorString());
+    const std::optional<QByteArray> text = readAtMost(in);
+    if (!text)
+        return fault(file, QStringLiteral("larger than %1 bytes").arg(storedFileLimit));
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(in.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*text, &error);
     if (error.error != QJsonParseError::NoError)
         return fault(file, QStringLiteral("not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
     if (!document.isObject())

@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "BoundedRead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +31,13 @@ void SettingsStore::load()
         qCWarning(lcSettings) << "settings unreadable, starting empty:" << file.errorString();
         return;
     }
+    const std::optional<QByteArray> text = readAtMost(file);
+    if (!text) {
+        qCWarning(lcSettings) << "settings file is larger than" << storedFileLimit << "bytes, starting empty";
+        return;
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(lcSettings) << "settings file is corrupt, starting empty";
         return;

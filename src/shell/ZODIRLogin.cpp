@@ -252,8 +252,8 @@ void ZODIR::loginSucceeded(const RootUserData& data)
         meView->FillData(me);
     settings().set(ShellSettings::autoLogin, 1);
     settings().set(ShellSettings::loginType, static_cast<qint64>(loginType));
-    // The account window has done its part once a login succeeds.
-    if (popupLoginMain && popupLoginMain->state() == UIAnimation::State::IsShow)
+    // The account window has done its part once a login succeeds, even while it still slides in.
+    if (popupLoginMain && popupLoginMain->shownOrShowing())
         popupLoginMain->Hide();
     WarpClient* client = WarpClient::wc;
     const bool firstLogin = !client || client->sessionId == 0;

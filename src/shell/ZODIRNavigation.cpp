@@ -120,8 +120,10 @@ void ZODIR::GotoHome(bool isShowLoginCanvas, Action callback)
 
 void ZODIR::gotoHome(bool isShowLoginCanvas, const Action& callback)
 {
-    hide(mainMenuCanvas);
-    if (UIAnimation* top = listNavigation.last(); top && top != LoginCanvas)
+    // Only what is shown or on its way in is hidden: a second call at home queues nothing.
+    if (mainMenuCanvas && mainMenuCanvas->shownOrShowing())
+        mainMenuCanvas->Hide();
+    if (UIAnimation* top = listNavigation.last(); top && top != LoginCanvas && top->shownOrShowing())
         top->Hide();
     if (LoginCanvas && LoginCanvas->state() == UIAnimation::State::IsHide) {
         if (isShowLoginCanvas)
@@ -150,7 +152,8 @@ void ZODIR::GoToLobies()
 void ZODIR::goToLobies()
 {
     hideTop(false);
-    if (LoginCanvas && LoginCanvas->state() == UIAnimation::State::IsShow)
+    // A login screen still fading in is hidden too, once its fade settles.
+    if (LoginCanvas && LoginCanvas->shownOrShowing())
         LoginCanvas->Hide();
     show(miniGameGroup);
     show(mainMenuCanvas);

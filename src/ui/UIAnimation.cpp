@@ -84,10 +84,13 @@ void UIAnimation::Show(Action actionOnStart, Action actionOnShowCompleted)
         UIManager::PlaySound(soundOnStart);
     setVisible(true);
     qCDebug(lcUi).noquote() << "navigation: " + nameOf(navigation);
-    if (navigation == NavigationType::Toast)
+    if (navigation == NavigationType::Toast) {
         play(animationIn, std::move(actionOnStart), std::move(actionOnShowCompleted), {}, true);
-    else
-        manager->run(playWhenSettled(this, animationIn, std::move(actionOnStart), std::move(actionOnShowCompleted), {}));
+        return;
+    }
+    m_latestIn = true;
+    manager->run(playWhenSettled(this, ++m_requests, true, animationIn, std::move(actionOnStart),
+                                 std::move(actionOnShowCompleted), {}));
 }
 
 void UIAnimation::Hide()
@@ -101,16 +104,19 @@ void UIAnimation::Hide(Action actionOnHideCompleted)
         play(animationOut, {}, {}, std::move(actionOnHideCompleted), true);
         return;
     }
-    if (UIManager* manager = UIManager::instance())
-        manager->run(playWhenSettled(this, animationOut, {}, {}, std::move(actionOnHideCompleted)));
+    if (UIManager* manager = UIManager::instance()) {
+        m_latestIn = false;
+        manager->run(playWhenSettled(this, ++m_requests, false, animationOut, {}, {}, std::move(actionOnHideCompleted)));
+    }
 }
 
-Routine UIAnimation::playWhenSettled(QPointer<UIAnimation> panel, Type type, Action onStart, Action onShown,
-                                     Action onHidden)
+Routine UIAnimation::playWhenSettled(QPointer<UIAnimation> panel, quint64 request, bool goesIn, Type type,
+                                     Action onStart, Action onShown, Action onHidden)
 {
     while (panel && panel->m_state == State::IsAnimation)
         co_await wait(waitStep);
-    if (panel)
+    // A later request the other way came while this one waited: the later one says where the panel goes.
+    if (panel && (panel->m_requests == request || panel->m_latestIn == goesIn))
         panel->play(type, std::move(onStart), std::move(onShown), std::move(onHidden), true);
 }
 
@@ -219,6 +225,7 @@ void UIAnimation::completeMove()
 void UIAnimation::slideIn(Action onStart, Action onShown)
 {
     const State before = m_state;
+    m_goingIn = true;
     setState(State::IsAnimation);
     registerPanel(Type::SlideIn);
     qCDebug(lcUi).noquote() << "timeAnimationIn: " << timeAnimationIn << "timeDelayIn: " << timeDelayIn;
@@ -250,6 +257,7 @@ void UIAnimation::slideIn(Action onStart, Action onShown)
 void UIAnimation::slideOut(Action onHidden)
 {
     const State before = m_state;
+    m_goingIn = false;
     setState(State::IsAnimation);
     completeMove();
     if (!canSlide(endPos)) {
@@ -273,6 +281,7 @@ void UIAnimation::slideOut(Action onHidden)
 
 void UIAnimation::fadeIn(Action onStart, Action onShown)
 {
+    m_goingIn = true;
     setState(State::IsAnimation);
     registerPanel(Type::FadeIn);
     setOpacity(0);
@@ -297,6 +306,7 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
 
 void UIAnimation::fadeOut(Action onHidden)
 {
+    m_goingIn = false;
     setState(State::IsAnimation);
     setEnabled(false);
     if (m_fade)

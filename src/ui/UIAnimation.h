@@ -18,8 +18,10 @@
 /// with x and y (or an item around it), not with anchors, so the slide can move it.
 ///
 /// Show and hide requests that come while the panel is animating wait for the
-/// animation to end, checking every 0.1 s of game time on the UI manager;
-/// toasts never wait.
+/// animation to end, checking every 0.1 s of game time on the UI manager. A
+/// waiting request is dropped when a later one goes the other way, so a hide
+/// asked while the panel shows wins once the show settles, and a hide queued
+/// before a show never plays after it. Toasts never wait.
 class UIAnimation : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -64,6 +66,8 @@ public:
     explicit UIAnimation(QQuickItem* parent = nullptr);
 
     State state() const { return m_state; }
+    /// Shown, or animating on its way in.
+    bool shownOrShowing() const { return m_state == State::IsShow || (m_state == State::IsAnimation && m_goingIn); }
 
     /// Shows with callbacks that raise eventOnStart and eventOnShowCompleted.
     Q_INVOKABLE void Show();
@@ -111,7 +115,8 @@ protected:
 
 private:
     struct Motion;
-    static Routine playWhenSettled(QPointer<UIAnimation> panel, Type type, Action onStart, Action onShown, Action onHidden);
+    static Routine playWhenSettled(QPointer<UIAnimation> panel, quint64 request, bool goesIn, Type type,
+                                   Action onStart, Action onShown, Action onHidden);
     void play(Type type, Action onStart, Action onShown, Action onHidden, bool report);
     void slideIn(Action onStart, Action onShown);
     void slideOut(Action onHidden);
@@ -128,6 +133,11 @@ private:
     void completeMove();
 
     State m_state = State::IsHide;
+    /// Counts show and hide requests, so a waiting one knows when a later one came, and which way the latest goes.
+    quint64 m_requests = 0;
+    bool m_latestIn = false;
+    /// Which way the last animation went.
+    bool m_goingIn = false;
     QPointF m_home;
     std::shared_ptr<Motion> m_move;
     std::shared_ptr<Motion> m_fade;

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QString>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,9 @@ public:
     static constexpr QLatin1String devicePasswordKey{"devicePassword"};
     /// Configuration attempts in a row without a configuration before the player is told.
     static constexpr int configurationRetries = 400;
+    /// The pause before the first retry of the configuration, doubling with each to the longest.
+    static constexpr Seconds firstConfigurationRetry{0.5};
+    static constexpr Seconds longestConfigurationRetry{8.0};
     /// Banner fetches in a row that may fail before the client stops asking.
     static constexpr int bannerAttempts = 8;
     static constexpr Seconds firstBannerRetry{1.0};
@@ -113,6 +117,8 @@ public:
     static inline Event<WarpResponseResultCode, QString> OnGetAPITokenDone;
     static inline Event<WarpResponseResultCode, QString> OnForgotPasswordDone;
     static inline Event<WarpResponseResultCode> OnGetVersionConfigureDone;
+    /// An attempt read no configuration and the next waits: why, for the player.
+    static inline Event<QString> OnServerConfigRetrying;
     static inline Event<WarpResponseResultCode, std::shared_ptr<UserData>, QString> OnRegisterDone;
     static inline Event<WarpResponseResultCode, std::optional<QList<UserData>>> OnGetDealerConfigDone;
     static inline Event<WarpResponseResultCode, bool> OnCheckLocationDone;
@@ -193,6 +199,11 @@ private:
     static Routine exchange(QString url, std::optional<FormFields> form, HttpTransport::Secrecy secrecy,
                             std::function<void(const HttpReply&)> handle);
     Routine deviceCall(const char* method, QString url, FormFields form, Action action, bool registration);
+    /// The pause after `failures` failures in a row: `first`, doubling with each, at most `longest`.
+    static Seconds doublingPause(Seconds first, Seconds longest, int failures)
+    {
+        return std::min(longest, first * (1 << std::clamp(failures - 1, 0, 16)));
+    }
 
     int m_bannerFailures = 0;
 };

@@ -52,6 +52,10 @@ Routine HttpRequest::GetServerConfig(Action finish)
         if (timewait < configurationRetries) {
             ++timewait;
             qCWarning(lcWeb) << "inforServerConfig is null";
+            OnServerConfigRetrying.raise(!failed                   ? QStringLiteral("the configuration is unreadable")
+                                         : reply.error.isEmpty() ? QStringLiteral("HTTP %1").arg(reply.status)
+                                                                 : HttpTransport::withoutQueries(reply.error));
+            co_await waitUnscaled(doublingPause(firstConfigurationRetry, longestConfigurationRetry, timewait));
             if (ConfigurationChannel* channel = services().channel)
                 channel->ConnectServer();
         } else {

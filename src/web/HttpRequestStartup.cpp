@@ -246,7 +246,7 @@ Routine HttpRequest::IGetJsonBanner()
             m_bannerFailures = 0;
             co_return;
         }
-        co_await waitUnscaled(std::min(longestBannerRetry, firstBannerRetry * (1 << (m_bannerFailures - 1))));
+        co_await waitUnscaled(doublingPause(firstBannerRetry, longestBannerRetry, m_bannerFailures));
         if (ConfigurationChannel* channel = services().channel)
             channel->GetListEvent();
         co_return;

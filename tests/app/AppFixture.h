@@ -39,7 +39,8 @@ protected:
     explicit AppFixture(bool tester = false)
         : site({.dataDir = portalDir.filePath(QStringLiteral("portal")),
                 .tester = tester,
-                .bundleFolder = HALVEX_CONTENT_BUNDLES})
+                .bundleFolder = HALVEX_CONTENT_BUNDLES,
+                .hashIterations = 1000})
     {
     }
 
@@ -71,8 +72,6 @@ protected:
                                                   clientDir.path()});
         ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed));
         app = std::make_unique<App>(App::Time::Stepped, std::get<LaunchOptions>(parsed));
-        // The portal's game server listens on a free port, which the real one does not.
-        OldWarpChannel::warp_port = site.game().game().port();
         // What a previous start cached in this process would not be in a new one.
         for (const char* key : {"ConfigurationData", "GetVersionConfigure", "isGetNewConfigurationData"})
             CachingPlayerPrefs::getInstance().Remove(QString::fromLatin1(key));

@@ -9,7 +9,7 @@ TEST(AccountBook, AccountsSurviveARestartAndOnlyTheirPasswordOpensThem)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("accounts.sqlite"));
     {
-        AccountBook book(path);
+        AccountBook book(path, 1000);
         ASSERT_TRUE(book.isOpen()) << book.error().toStdString();
         const auto made = book.create(QStringLiteral("Minh"), QStringLiteral("Mật khẩu'; DROP TABLE accounts;--"),
                                       QStringLiteral("Minh Béo"), 5000);
@@ -19,7 +19,8 @@ TEST(AccountBook, AccountsSurviveARestartAndOnlyTheirPasswordOpensThem)
         EXPECT_FALSE(book.create(QStringLiteral(" "), QStringLiteral("x")));
         EXPECT_FALSE(book.create(QStringLiteral("lan"), QString()));
     }
-    AccountBook reopened(path);
+    // A portal set to another count still opens the hashes made before.
+    AccountBook reopened(path, 1200);
     const auto account = reopened.authenticate(QStringLiteral("MINH"), QStringLiteral("Mật khẩu'; DROP TABLE accounts;--"));
     ASSERT_TRUE(account);
     EXPECT_EQ(account->username, "Minh");
@@ -31,12 +32,14 @@ TEST(AccountBook, AccountsSurviveARestartAndOnlyTheirPasswordOpensThem)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("DROP TABLE")) << "only a salted hash is kept";
+    EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0)
+        << "the owner's alone";
 }
 
 TEST(AccountBook, EveryBalanceIsTheSumOfItsLedger)
 {
     QTemporaryDir dir;
-    AccountBook book(dir.filePath(QStringLiteral("accounts.sqlite")));
+    AccountBook book(dir.filePath(QStringLiteral("accounts.sqlite")), 1000);
     const auto minh = book.create(QStringLiteral("minh"), QStringLiteral("secret"), {}, 100'000);
     const auto lan = book.create(QStringLiteral("lan"), QStringLiteral("secret"));
     ASSERT_TRUE(minh && lan);

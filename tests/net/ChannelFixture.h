@@ -82,7 +82,7 @@ protected:
     static constexpr auto passwordTail = "k7#xqZ9";
 
     QTemporaryDir dir;
-    PracticePortal portal{dir.filePath(QStringLiteral("portal"))};
+    PracticePortal portal{dir.filePath(QStringLiteral("portal")), 1000};
     SettingsStore settings{dir.filePath(QStringLiteral("client/settings.json"))};
     CredentialStore credentials{dir.filePath(QStringLiteral("client"))};
     LastLogin lastLogin{settings, credentials};
@@ -147,8 +147,6 @@ UILogViewPanel {}
     /// Makes the channel and the client as the app does, and starts the channel.
     void startClient()
     {
-        // The version configuration names the game server's port.
-        OldWarpChannel::warp_port = portal.game().port();
         http = std::make_unique<HttpTransport>(engine->scheduler());
         channel = std::make_unique<OldWarpChannel>(
             engine->scheduler(),
@@ -195,15 +193,12 @@ UILogViewPanel {}
         return live([&] { return logins.size() > before; });
     }
 
-    /// The portal hangs up; the client notices at its next failing write.
+    /// The portal hangs up; the client notices within a second, as its read ends, with no write.
     bool dropConnection()
     {
         portal.game().closeConnections();
-        return live([&] {
-            if (!channel->isRecovering())
-                WarpRequest::SendKeepAlive();
-            return channel->isRecovering();
-        });
+        const double from = engine->clock().unscaledTime();
+        return live([&] { return channel->isRecovering(); }) && engine->clock().unscaledTime() - from < 1;
     }
 
     QString popupTitle()

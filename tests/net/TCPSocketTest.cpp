@@ -100,18 +100,22 @@ TEST_F(TCPSocketTest, CloseWakesABlockedReaderAtOnceAndLeavesNothingToTake)
     EXPECT_FALSE(late->isConnected());
 }
 
-TEST_F(TCPSocketTest, WhenTheServerHangsUpTheReaderEndsAndTheNextFailingWriteCloses)
+TEST_F(TCPSocketTest, WhenTheServerHangsUpTheSocketIsLostOnceWhatCameBeforeIsTaken)
 {
     LogCapture log;
+    const PortalFrame reply = PortalFrame::response(5, 0, "{}");
+    portal.script(5, {.frames = {reply}});
     const auto socket = openSocket();
     ASSERT_TRUE(connect(*socket));
+    socket->Send(requestFrame(5, KivoMessagePack::pack("{}")));
+    ASSERT_TRUE(settle([&] { return portal.requests().size() == 1; }));
     portal.closeConnections();
     ASSERT_TRUE(settle([&] { return log.count("plugin recv is ended....") == 1; }));
-    EXPECT_TRUE(socket->isConnected()) << "the reader alone changes nothing";
-    ASSERT_TRUE(settle([&] {
-        socket->Send(requestFrame(30, KivoMessagePack::pack("{}")));
-        return !socket->isConnected();
-    }));
-    EXPECT_EQ(log.count("Socket error:"), 1) << log.all().toStdString();
-    EXPECT_TRUE(socket->error().isEmpty()) << "a failed write sets no error text";
+    EXPECT_TRUE(socket->isConnected()) << "the reply before the hang-up waits to be taken";
+    QByteArray received;
+    while (const auto chunk = socket->Recv())
+        received += *chunk;
+    EXPECT_EQ(received, reply.bytes());
+    EXPECT_FALSE(socket->isConnected()) << "no write is needed to notice";
+    EXPECT_TRUE(socket->error().isEmpty()) << "a hang-up sets no connect error";
 }

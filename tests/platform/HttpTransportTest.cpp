@@ -156,6 +156,23 @@ TEST_F(HttpTransportTest, AnHttpErrorKeepsStatusAndBodyAndLogsNoQuery)
     EXPECT_FALSE(log.all().contains("S1GN"));
 }
 
+TEST_F(HttpTransportTest, AReplyOverTheLimitOfItsKindIsRefusedWithoutItsBody)
+{
+    LogCapture log;
+    LocalServer server;
+    HttpTransport http(engine->scheduler());
+    auto json = http.get(owner, server.url("/large"));
+    auto bundle = http.get(owner, server.url("/large"), HttpTransport::Secrecy::Public, 6 * 1024 * 1024);
+    ASSERT_TRUE(settle(json));
+    ASSERT_TRUE(settle(bundle));
+    EXPECT_FALSE(json.value().ok());
+    EXPECT_TRUE(json.value().body.isEmpty());
+    EXPECT_EQ(json.value().error, "refused: the reply is larger than 4194304 bytes");
+    EXPECT_EQ(log.count("larger than 4194304 bytes"), 1) << log.all().toStdString();
+    EXPECT_TRUE(bundle.value().ok()) << bundle.value().error.toStdString();
+    EXPECT_EQ(bundle.value().body.size(), 5 * 1024 * 1024);
+}
+
 TEST_F(HttpTransportTest, APictureIsDecodedAndAnythingElseIsAnError)
 {
     LocalServer server;

@@ -86,6 +86,7 @@ TEST_F(LaunchOptionsTest, EveryFaultEndsInOneLineThatNamesIt)
         const char* names;
     } cases[] = {
         {{"--settings", dir.filePath("absent.json")}, "absent.json"},
+        {{"--settings", "/dev/zero"}, "/dev/zero: larger than 1048576 bytes"},
         {{"--settings", write("{\"configUrl\": ", "cut.json")}, "not JSON"},
         {{"--settings", write("[1]", "array.json")}, "not a JSON object"},
         {{"--settings", write(noSecret)}, "missing key \"apiSecret\""},

@@ -38,7 +38,9 @@ LocalServer::LocalServer(const TestCertificate* tls) : m_tls(tls != nullptr)
         lastBody = request.body();
         lastContentType = request.value("Content-Type");
         const QString path = request.url().path();
-        if (path == QLatin1String("/missing")) {
+        if (path == QLatin1String("/large")) {
+            responder.write(QByteArray(5 * 1024 * 1024, 'x'), "application/json");
+        } else if (path == QLatin1String("/missing")) {
             responder.write(QByteArrayLiteral("gone"), "text/plain", QHttpServerResponder::StatusCode::NotFound);
         } else if (path == QLatin1String("/picture")) {
             QImage image(3, 2, QImage::Format_RGB32);

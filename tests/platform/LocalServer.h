@@ -16,7 +16,8 @@ struct TestCertificate {
 };
 
 /// An HTTP or HTTPS server on loopback that records what it was sent.
-/// "/picture" answers a small PNG, "/missing" 404; every other path answers "ok".
+/// "/picture" answers a small PNG, "/missing" 404, "/large" 5 MiB of text;
+/// every other path answers "ok".
 class LocalServer {
 public:
     explicit LocalServer(const TestCertificate* tls = nullptr);

@@ -27,7 +27,9 @@ TEST(SettingsStore, ACorruptFileReadsAsAbsentAndIsReplacedWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("settings.json");
-    for (const QByteArray& corrupt : {QByteArray("{\"musicState\": \"i:1\""), QByteArray("[1,2]"), QByteArray("\xff\xfe")}) {
+    // Over the size bound, a file is refused unread however it goes on.
+    const QByteArray huge = "{\"musicState\": \"i:1\", \"pad\": \"" + QByteArray(1024 * 1024, 'x') + "\"}";
+    for (const QByteArray& corrupt : {QByteArray("{\"musicState\": \"i:1\""), QByteArray("[1,2]"), QByteArray("\xff\xfe"), huge}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(corrupt);

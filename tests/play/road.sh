@@ -26,10 +26,10 @@ finish() {
 }
 trap finish EXIT
 
-# The client connects to the game server's standard port.
+# The portal takes a free game port and names it in its configuration, so roads play side by side.
 portal_args=$(sed -n 's/^portal //p' "$road")
 # shellcheck disable=SC2086
-"$practice" $portal_args --game-port 8686 --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
+"$practice" $portal_args --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
 portal=$!
 for _ in $(seq 100); do
     grep -q '^settings ' "$work/portal.log" && break

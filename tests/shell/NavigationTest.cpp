@@ -6,7 +6,31 @@ class Navigation : public ShellFixture {
 protected:
     void SetUp() override { loadShell(); }
 };
+
+/// A first login whose reply lands that many frames after the login screen's first frame.
+class FastLogin : public Navigation, public ::testing::WithParamInterface<int> {};
 }  // namespace
+
+TEST_P(FastLogin, LandsOnTheMenuWithTheLoginScreenGone)
+{
+    // The login screen and the menu move as the app's do.
+    panel("LoginCanvas")->timeAnimationIn = 0.35;
+    panel("LoginCanvas")->timeAnimationOut = 0.25;
+    panel("mainMenuCanvas")->timeAnimationIn = panel("mainMenuCanvas")->timeAnimationOut = 0.3;
+    ASSERT_EQ(panel("LoginCanvas")->state(), UIAnimation::State::IsHide);
+    // Home at the start; the cached version answers at once and the chain goes home again.
+    ZODIR::GotoHome(true);
+    step();
+    ASSERT_EQ(panel("LoginCanvas")->state(), UIAnimation::State::IsAnimation);
+    ASSERT_GE(versionAsks, 1);
+    step(GetParam());
+    ZODIR::GoToLobies();  // what the first successful login does
+    run(3s);
+    EXPECT_EQ(panel("LoginCanvas")->state(), UIAnimation::State::IsHide);
+    EXPECT_TRUE(shown("mainMenuCanvas"));
+    EXPECT_TRUE(shown("mainLobiesCanvas"));
+}
+INSTANTIATE_TEST_SUITE_P(FramesAfterTheLoginScreen, FastLogin, ::testing::Values(0, 1, 5, 10, 20));
 
 TEST_F(Navigation, ShownPanelsStackInTheOrderTheyFirstShowedAndBackReturnsToThePreviousOne)
 {

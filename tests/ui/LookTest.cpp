@@ -98,6 +98,7 @@ TEST_F(LookTest, EachToastKindShowsItsIconInAnEggshellBubble)
 TEST_F(LookTest, TheLogPanelListsLinesWithErrorsInRed)
 {
     find<UIAnimation>("log_root")->Show();
+    run(1s);  // the log starts once it is first shown, and its start hides it until asked again
     UILogView::Log("Kết nối tới máy chủ 10.0.0.2:8686");
     UILogView::Log("Đăng nhập: mã 0, 2.114 byte");
     UILogView::Log("WarpClient: OnResponse: dữ liệu không đọc được", true);

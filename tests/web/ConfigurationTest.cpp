@@ -30,6 +30,27 @@ TEST_F(ConfigurationTest, AnUnreachableHostIsTried401TimesThenThePlayerIsTold)
     EXPECT_TRUE(shown.Button1Action) << "its button quits";
 }
 
+TEST_F(ConfigurationTest, RetriesWaitOnTheClockFromHalfASecondDoublingToEight)
+{
+    ASSERT_TRUE(portal.refuseConnections(true));
+    QList<double> failed, started;
+    QStringList reasons;
+    const Lifetime listening;
+    HttpRequest::OnServerConfigRetrying.subscribe(listening, [&](const QString& why) {
+        failed << engine->clock().unscaledTime();
+        reasons << why;
+    });
+    channel.ConnectServer();
+    for (int attempt = 2; attempt <= 7; ++attempt) {
+        ASSERT_TRUE(settle([&] { return channel.attempts == attempt; })) << attempt;
+        started << engine->clock().unscaledTime();
+    }
+    const QList<double> pauses{0.5, 1, 2, 4, 8, 8};
+    for (qsizetype i = 0; i < pauses.size(); ++i)
+        EXPECT_NEAR(started[i] - failed[i], pauses[i], 0.05) << "before attempt " << i + 2;
+    EXPECT_FALSE(reasons.value(0).isEmpty()) << "the loading scene is told why it waits";
+}
+
 TEST_F(ConfigurationTest, AnErrorPageOrAClosedConnectionCountsAsNoConfiguration)
 {
     // Each of them, one attempt before the bound: the next failure is the last.

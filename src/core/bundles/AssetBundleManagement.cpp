@@ -1,5 +1,7 @@
 #include "AssetBundleManagement.h"
 
+#include "widgets/PictureCache.h"
+
 #include <QLoggingCategory>
 
 // The engine's bundle category: the registry logs beside the loader.
@@ -7,6 +9,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcBundles)
 
 AssetBundleManagement& AssetBundleManagement::getIntance()
 {
+    // A bundle lets go of its art in the picture cache as it goes, so the cache
+    // is made first and, destroyed in reverse, outlives the registry at exit.
+    PictureCache::shared();
     static AssetBundleManagement registry;
     return registry;
 }

@@ -135,7 +135,7 @@ Completion<ContentBundlePtr> BundleLoader::load(const Lifetime& owner, const Bun
         done.set(open(*entry, path));
         return done;
     }
-    auto reply = m_fetcher.fetch(owner, m_base.resolved(QUrl(entry->file)));
+    auto reply = m_fetcher.fetch(owner, m_base.resolved(QUrl(entry->file)), BundleFetcher::bundleLimit(entry->size));
     m_scheduler.start(owner, receive(reply, *entry, path, done));
     return done;
 }

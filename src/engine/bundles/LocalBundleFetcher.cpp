@@ -7,7 +7,7 @@ LocalBundleFetcher::LocalBundleFetcher(const QString& folder) : m_folder(QDir(fo
 
 QUrl LocalBundleFetcher::base() const { return QUrl::fromLocalFile(m_folder + QLatin1Char('/')); }
 
-Completion<FetchReply> LocalBundleFetcher::fetch(const Lifetime&, const QUrl& url)
+Completion<FetchReply> LocalBundleFetcher::fetch(const Lifetime&, const QUrl& url, qint64 limit)
 {
     Completion<FetchReply> reply;
     const QString path = QDir::cleanPath(url.toLocalFile());
@@ -20,6 +20,10 @@ Completion<FetchReply> LocalBundleFetcher::fetch(const Lifetime&, const QUrl& ur
         reply.set({{}, file.errorString()});
         return reply;
     }
-    reply.set({file.readAll(), {}});
+    if (file.size() > limit) {
+        reply.set({{}, QStringLiteral("refused: the file is larger than %1 bytes").arg(limit)});
+        return reply;
+    }
+    reply.set({file.read(limit), {}});
     return reply;
 }

@@ -9,7 +9,7 @@ public:
 
     /// The address of the folder, for a BundleLoader's base.
     QUrl base() const;
-    Completion<FetchReply> fetch(const Lifetime& owner, const QUrl& url) override;
+    Completion<FetchReply> fetch(const Lifetime& owner, const QUrl& url, qint64 limit = manifestLimit) override;
 
 private:
     QString m_folder;

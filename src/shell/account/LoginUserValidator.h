@@ -2,6 +2,8 @@
 #include "SingletonComponent.h"
 
 #include <QPointer>
+
+struct InforUser;
 #include <functional>
 
 /// Decides, when the API token has arrived, whether the login screen is shown:
@@ -27,4 +29,8 @@ public:
 
     /// The home screen's fade, switched on once the home state is set up.
     QPointer<Component> fadeIn;
+
+private:
+    /// Keeps the password a device check handed out, for the next login of that account.
+    void keepIssuedPassword(const InforUser& account);
 };

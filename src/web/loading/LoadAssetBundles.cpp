@@ -6,6 +6,7 @@
 #include "BundlePrefab.h"
 #include "Engine.h"
 #include "HttpCall.h"
+#include "HttpRequest.h"
 #include "HttpRequestHelper.h"
 #include "ReplyRecords.h"
 #include "SceneManager.h"
@@ -69,6 +70,11 @@ void LoadAssetBundles::created()
     m_isLoadedMainScene = false;
     if (BundleURL.isEmpty())
         BundleURL = s_services.bundleUrl;
+    // While the server's configuration is retried, the percentage label says why it waits.
+    HttpRequest::OnServerConfigRetrying.subscribe(life(), [this](const QString& why) {
+        if (process)
+            process->setText(why);
+    });
 }
 
 void LoadAssetBundles::started()

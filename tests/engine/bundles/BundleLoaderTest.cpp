@@ -16,10 +16,10 @@ namespace {
 class CountingFetcher : public BundleFetcher {
 public:
     explicit CountingFetcher(const QString& folder) : local(folder) {}
-    Completion<FetchReply> fetch(const Lifetime& owner, const QUrl& url) override
+    Completion<FetchReply> fetch(const Lifetime& owner, const QUrl& url, qint64 limit) override
     {
         asked << QFileInfo(url.path()).fileName();
-        return local.fetch(owner, url);
+        return local.fetch(owner, url, limit);
     }
     LocalBundleFetcher local;
     QStringList asked;

@@ -117,9 +117,20 @@ TEST_F(DevScreenTest, AnAddressThatFailsIsTriedAgainAfterLongerWaitsAndThenRepor
     InfoConfigServer* screen = openScreen();
     ASSERT_TRUE(screen);
     screen->ChangedValue(2);
-    ASSERT_TRUE(settle([&] { return portal.count(QStringLiteral("/config.json")) == 1; }));
-    idle(Seconds(2.5));
-    EXPECT_EQ(portal.count(QStringLiteral("/config.json")), 2);  // one after a second, the next two later
+    // Each pause starts when the failed reply lands, which takes real time on a busy machine, so the
+    // gaps between tries are read on the app's clock rather than at a fixed moment.
+    auto nextTry = [&](int count) {
+        EXPECT_TRUE(settle([&] { return portal.count(QStringLiteral("/config.json")) == count; }));
+        return engine->clock().time();
+    };
+    const double first = nextTry(1);
+    const double second = nextTry(2);
+    const double third = nextTry(3);
+    EXPECT_GE(second - first, InfoConfigServer::firstRetry.count());
+    EXPECT_GE(third - second, 2 * InfoConfigServer::firstRetry.count());  // the pause doubles
+    // Each try waits for its reply in real time, however busy the machine; then no more come.
+    ASSERT_TRUE(settle([&] { return portal.count(QStringLiteral("/config.json")) == InfoConfigServer::loadAttempts; },
+                       60000));
     idle(Seconds(120), 2000);
     EXPECT_EQ(portal.count(QStringLiteral("/config.json")), InfoConfigServer::loadAttempts);
     EXPECT_EQ(part<Label>("config_data")->text(), "URL loading fail!");
