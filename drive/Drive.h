@@ -5,6 +5,8 @@
 #include "Screen.h"
 #include "Script.h"
 
+#include <functional>
+
 class QQuickWindow;
 class Waiter;
 
@@ -30,6 +32,9 @@ public:
     Waiter& waiter() { return m_waiter; }
     const Screen& screen() const { return m_screen; }
     Pointer& pointer() { return m_pointer; }
+
+    /// Delivers a push message with a title and a body, as the push service would; none where the app has none.
+    std::function<void(const QString& title, const QString& body)> deliverPush;
 
 private:
     QQuickWindow& m_window;

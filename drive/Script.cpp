@@ -68,6 +68,10 @@ constexpr std::array shapeRules{
                       && (w.size() == 1 || (w[1].kind == Word::Kind::Bare && Script::seconds(w[1].text).has_value()));
               },
               "a \"text\" or #name, then at most how many seconds to wait"},
+    ShapeRule{[](const Words& w) {
+                  return w.size() == 2 && w[0].kind != Word::Kind::Name && w[1].kind != Word::Kind::Name;
+              },
+              "two texts"},
 };
 
 }  // namespace

@@ -160,6 +160,14 @@ Answer texts(Drive& drive, const Step&)
     return Answer::success(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
 }
 
+Answer push(Drive& drive, const Step& step)
+{
+    if (!drive.deliverPush)
+        return Answer::failure(QStringLiteral("this app hears no push messages"));
+    drive.deliverPush(step.words[0].text, step.words[1].text);
+    return Answer::success();
+}
+
 constexpr std::array steps{
     StepKind{QLatin1String("tap"), Shape::Target, tap},
     StepKind{QLatin1String("type"), Shape::TargetAndText, type},
@@ -170,6 +178,7 @@ constexpr std::array steps{
     StepKind{QLatin1String("back"), Shape::Nothing, back},
     StepKind{QLatin1String("shot"), Shape::Path, shot},
     StepKind{QLatin1String("texts"), Shape::Nothing, texts},
+    StepKind{QLatin1String("push"), Shape::TwoTexts, push},
 };
 
 }  // namespace

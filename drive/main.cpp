@@ -6,6 +6,7 @@
 #include "ScriptRunner.h"
 #include "Drive.h"
 #include "SteppedWaiter.h"
+#include "desktop/DesktopPushMessaging.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -78,6 +79,9 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
     else
         waiter = std::make_unique<SteppedWaiter>(*app.stepper());
     Drive drive(app.window(), *waiter);
+    drive.deliverPush = [&app](const QString& title, const QString& body) {
+        app.push().deliver({QStringLiteral("halvex-drive"), PushNotification{title, body, {}}}, QStringLiteral("all"));
+    };
     return ScriptRunner(drive, warnings, std::cout, std::cerr).run(script);
 }
 

@@ -60,15 +60,20 @@ PortalAccounts::Registration BookAccounts::registerAccount(const QString& userna
 QString BookAccounts::mobileOf(const QString& username) const
 {
     const auto profile = m_profiles.byName(username);
-    return profile ? profile->mobile : QString();
+    if (!profile)
+        return {};
+    // A phone checked by a code counts first: it is the one that gets the recovery codes.
+    const QString verified = m_profiles.verifiedMobile(profile->userId);
+    return verified.isEmpty() ? profile->mobile : verified;
 }
 
 bool BookAccounts::changePassword(const QString& username, const QString& password)
 {
-    Q_UNUSED(password);
-    // The account book keeps its hashes to itself and offers no change yet.
-    qCWarning(lcBookAccounts) << "the account book cannot change a password; refused for" << username;
-    return false;
+    if (!m_book.setPassword(username, password)) {
+        qCWarning(lcBookAccounts) << "a password was not changed" << m_book.error();
+        return false;
+    }
+    return true;
 }
 
 bool BookAccounts::credit(const QString& username, qint64 amount, qint32 type)

@@ -19,10 +19,16 @@ PlayerProfiles::PlayerProfiles(const QString& path)
                               " mobile TEXT NOT NULL, email TEXT NOT NULL)"),
               QStringLiteral("CREATE TABLE IF NOT EXISTS devices ("
                               " uuid TEXT PRIMARY KEY,"
-                              " username TEXT NOT NULL UNIQUE COLLATE NOCASE)")},
-             {},
-             // An earlier portal kept the device passwords readable here; the account book has their hashes.
-             {{QStringLiteral("devices"), QStringLiteral("password"), {}}})
+                              " username TEXT NOT NULL UNIQUE COLLATE NOCASE)"),
+              QStringLiteral("CREATE TABLE IF NOT EXISTS verified ("
+                              " user_id INTEGER PRIMARY KEY,"
+                              " mobile TEXT NOT NULL UNIQUE)"),
+              QStringLiteral("CREATE TABLE IF NOT EXISTS social ("
+                              " social_id TEXT PRIMARY KEY,"
+                              " user_id INTEGER NOT NULL UNIQUE)")},
+              {},
+              // An earlier portal kept the device passwords readable here; the account book has their hashes.
+              {{QStringLiteral("devices"), QStringLiteral("password"), {}}})
 {
 }
 
@@ -108,4 +114,60 @@ std::optional<PlayerProfiles::Device> PlayerProfiles::device(const QString& devi
     if (!query.exec() || !query.next())
         return std::nullopt;
     return Device{query.value(0).toString()};
+}
+
+QString PlayerProfiles::verifiedMobile(qint32 userId) const
+{
+    if (!m_file.isOpen())
+        return {};
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT mobile FROM verified WHERE user_id = ?"));
+    query.addBindValue(userId);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+PlayerProfiles::Verification PlayerProfiles::verify(qint32 userId, const QString& mobile)
+{
+    if (!verifiedMobile(userId).isEmpty())
+        return Verification::AlreadyVerified;
+    QSqlQuery taken(m_file.database());
+    taken.prepare(QStringLiteral("SELECT 1 FROM verified WHERE mobile = ?"));
+    taken.addBindValue(mobile);
+    if (!m_file.isOpen() || !taken.exec())
+        return Verification::Failed;
+    if (taken.next())
+        return Verification::MobileTaken;
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("INSERT INTO verified (user_id, mobile) VALUES (?, ?)"));
+    query.addBindValue(userId);
+    query.addBindValue(mobile);
+    if (!query.exec()) {
+        m_file.setError(query.lastError().text());
+        return Verification::Failed;
+    }
+    return Verification::Verified;
+}
+
+qint32 PlayerProfiles::socialOwner(const QString& socialId) const
+{
+    if (!m_file.isOpen())
+        return 0;
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT user_id FROM social WHERE social_id = ?"));
+    query.addBindValue(socialId);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+bool PlayerProfiles::linkSocial(const QString& socialId, qint32 userId)
+{
+    if (!m_file.isOpen())
+        return false;
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("INSERT INTO social (social_id, user_id) VALUES (?, ?)"));
+    query.addBindValue(socialId);
+    query.addBindValue(userId);
+    if (query.exec())
+        return true;
+    m_file.setError(query.lastError().text());
+    return false;
 }

@@ -35,6 +35,16 @@ public:
     bool rename(qint32 userId, const QString& displayName);
     bool mobileTaken(const QString& mobile) const;
 
+    /// A player's phone, once checked by a one-time code: one number an account, one account a number.
+    enum class Verification { Verified, AlreadyVerified, MobileTaken, Failed };
+    Verification verify(qint32 userId, const QString& mobile);
+    /// The checked number of a player; empty while he has none.
+    QString verifiedMobile(qint32 userId) const;
+
+    /// The player a social-network id is linked to; 0 when none. One id an account, one account an id.
+    qint32 socialOwner(const QString& socialId) const;
+    bool linkSocial(const QString& socialId, qint32 userId);
+
     bool keepDevice(const QString& deviceUuid, const Device& device);
     std::optional<Device> device(const QString& deviceUuid) const;
 

@@ -41,14 +41,25 @@ qint32 PortalSessions::freshSessionId() const
 ScriptedReply PortalSessions::login(const PortalRequest& request)
 {
     const QJsonObject body = QJsonDocument::fromJson(request.json.value_or(QByteArray())).object();
-    if (body.value(QLatin1String("loginType")).toInt() != accountLogin)
+    const qint32 type = body.value(QLatin1String("loginType")).toInt();
+    std::optional<AccountBook::Account> account;
+    if (type == accountLogin) {
+        account = m_accounts.authenticate(body.value(QLatin1String("username")).toString(),
+                                          body.value(QLatin1String("password")).toString());
+        if (!account) {
+            qCInfo(lcSessions) << "a login was refused";
+            return reply(authCode, refused, {{QStringLiteral("desc"), QString::fromUtf8(wrongPassword)}});
+        }
+    } else if (type == socialLogin && socialAccount) {
+        const std::optional<QString> username = socialAccount(body.value(QLatin1String("fbId")).toString(),
+                                                              body.value(QLatin1String("fbToken")).toString());
+        account = username ? m_accounts.find(*username) : std::nullopt;
+        if (!account) {
+            qCInfo(lcSessions) << "a social login was refused";
+            return reply(authCode, refused, {{QStringLiteral("desc"), QString::fromUtf8(refusedToken)}});
+        }
+    } else {
         return reply(authCode, refused, {{QStringLiteral("desc"), QString::fromUtf8(unsupportedLogin)}});
-    const QString username = body.value(QLatin1String("username")).toString();
-    const std::optional<AccountBook::Account> account =
-        m_accounts.authenticate(username, body.value(QLatin1String("password")).toString());
-    if (!account) {
-        qCInfo(lcSessions) << "a login was refused";
-        return reply(authCode, refused, {{QStringLiteral("desc"), QString::fromUtf8(wrongPassword)}});
     }
     // One session an account: a new login ends the old one.
     expire(account->username);

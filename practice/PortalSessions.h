@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 /// The game server's logins: it checks an account login against the account
 /// book, hands out a session id and a signature, answers keep-alives (refusing
@@ -21,12 +22,18 @@ public:
     static constexpr quint8 refused = 1;
     static constexpr quint8 invalidSession = 2;
     static constexpr qint32 accountLogin = 1;
+    static constexpr qint32 socialLogin = 2;
+    static constexpr auto refusedToken = "Phiên đăng nhập mạng xã hội không hợp lệ";
 
     static constexpr auto wrongPassword = "Tên đăng nhập hoặc mật khẩu không đúng";
     static constexpr auto unsupportedLogin = "Hình thức đăng nhập này chưa được hỗ trợ";
 
     /// Answers `server`'s logins against `accounts`; both must outlive it.
     PortalSessions(GameServer& server, AccountBook& accounts);
+
+    /// The account a social-network login opens (made at its first login), or none for a token
+    /// the network did not issue; without it social logins are refused.
+    std::function<std::optional<QString>(const QString& socialId, const QString& token)> socialAccount;
 
     /// The live session of `username`, 0 when none.
     qint32 sessionOf(const QString& username) const;

@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <QTcpSocket>
 
 PracticeControl::PracticeControl(PracticePortal& portal, QObject* parent) : QObject(parent), m_portal(portal)
@@ -62,6 +63,24 @@ QString PracticeControl::perform(const QString& line)
             m_portal.game().withholdNext(static_cast<quint8>(code));
         return QStringLiteral("ok");
     }
+    if (command == QLatin1String("code")) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{6}$"));
+        if (!digits.match(rest).hasMatch())
+            return QStringLiteral("fail: code takes six digits");
+        if (!fixCode)
+            return QStringLiteral("fail: this portal sends no codes");
+        fixCode(rest);
+        return QStringLiteral("ok");
+    }
+    if (command == QLatin1String("account")) {
+        const QStringList words = rest.split(' ', Qt::SkipEmptyParts);
+        if (words.size() != 3)
+            return QStringLiteral("fail: account takes a user name, a password and a phone number");
+        if (!makeAccount)
+            return QStringLiteral("fail: this portal makes no accounts");
+        return makeAccount(words[0], words[1], words[2]) ? QStringLiteral("ok")
+                                                         : QStringLiteral("fail: the portal refused that account");
+    }
     if (command == QLatin1String("drop")) {
         if (!rest.isEmpty())
             return QStringLiteral("fail: drop takes nothing");
@@ -81,7 +100,7 @@ QString PracticeControl::perform(const QString& line)
     if (command == QLatin1String("deal"))
         return deal(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
-           + QStringLiteral("; there are notify, money, refuse, withhold, drop, table and deal");
+           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table and deal");
 }
 
 QString PracticeControl::money(const QStringList& words)

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QTcpServer>
+#include <functional>
 
 class QTcpSocket;
 
@@ -17,6 +18,9 @@ class QTcpSocket;
 ///                            new balance, with the reason in a popup when asked
 ///     refuse CODE RESULT     answers the next request CODE with that result and nothing more
 ///     withhold CODE          leaves the next request CODE unanswered
+///     code DIGITS            the next one-time code sent to a phone is DIGITS (six of them)
+///     account NAME PASSWORD MOBILE
+///                            registers an account with that phone, as the web API does
 ///     drop                   hangs up on every connection
 ///     deal LOBBY HANDS       fixes the next deal at that lobby's tables: hands by seat order,
 ///                            "/" between hands and "," between cards (3_0 the three of
@@ -37,6 +41,11 @@ public:
 
     /// Carries out one command line; the answer without its line end.
     QString perform(const QString& line);
+
+    /// Fixes the next one-time code, where the portal sends codes; none refuses `code`.
+    std::function<void(const QString&)> fixCode;
+    /// Registers an account with a phone, where the portal keeps accounts; none refuses `account`.
+    std::function<bool(const QString& username, const QString& password, const QString& mobile)> makeAccount;
 
 private:
     void read(QTcpSocket* socket);

@@ -25,6 +25,12 @@ QByteArray status(int number, const QString& message)
 }
 }  // namespace
 
+namespace {
+constexpr quint8 linkSocialCode = 76;
+constexpr quint8 linkTaken = 5;
+constexpr quint8 linkRefused = 1;
+}  // namespace
+
 PracticeSite::PracticeSite(Options options)
     : m_options(std::move(options)),
       m_game(m_options.dataDir, m_options.hashIterations),
@@ -37,6 +43,12 @@ PracticeSite::PracticeSite(Options options)
     web.tester = m_options.tester;
     m_web = std::make_unique<PracticeWebPortal>(web);
     m_game.sessions().describePlayer = [this](QJsonObject& player) { describe(player); };
+    m_game.sessions().socialAccount = [this](const QString& socialId, const QString& token) {
+        return socialAccount(socialId, token);
+    };
+    m_game.game().handle(linkSocialCode, [this](const PortalRequest& request) { return linkSocial(request); });
+    m_phones = std::make_unique<PortalPhones>(PortalPhones::Parts{m_game.game(), m_game.sessions(), m_game.accounts(),
+                                                                  m_profiles, m_game.lobby(), m_web->codes()});
     m_web->addRoute("POST", "/api/user/change_name", [this](const PracticeWebPortal::FormFields& form, bool token) {
         return changeName(form, token);
     });
@@ -69,6 +81,43 @@ bool PracticeSite::start()
     return true;
 }
 
+std::optional<QString> PracticeSite::socialAccount(const QString& socialId, const QString& token)
+{
+    // Only a token that the network's own page issued for this id opens an account.
+    if (!m_web->socialTokenIssued(socialId, token))
+        return std::nullopt;
+    if (const qint32 owner = m_profiles.socialOwner(socialId)) {
+        const auto profile = m_profiles.byId(owner);
+        return profile ? std::optional<QString>(profile->username) : std::nullopt;
+    }
+    // A first login makes the account, with what every new account holds.
+    const QString username = QStringLiteral("mxh") + socialId;
+    const QString name = QStringLiteral("Người chơi ") + socialId.right(4);
+    const auto made = m_game.accounts().create(username, PortalAccounts::freshPassword(), name,
+                                               BookAccounts::startingGold);
+    if (!made || !m_profiles.keep({made->id, username, name, 1, {}, {}}) || !m_profiles.linkSocial(socialId, made->id))
+        return std::nullopt;
+    return username;
+}
+
+ScriptedReply PracticeSite::linkSocial(const PortalRequest& request)
+{
+    const QJsonObject body = QJsonDocument::fromJson(request.json.value_or(QByteArray())).object();
+    const QString socialId = body.value(QLatin1String("fbId")).toString();
+    const auto account = m_game.accounts().find(m_game.sessions().usernameOf(request.sessionId));
+    const auto answer = [](quint8 result) {
+        return ScriptedReply{.frames = {PortalFrame::response(linkSocialCode, result, QByteArrayLiteral("{}"))}};
+    };
+    if (!account || !m_web->socialTokenIssued(socialId, body.value(QLatin1String("fbToken")).toString()))
+        return answer(linkRefused);
+    const qint32 owner = m_profiles.socialOwner(socialId);
+    if (owner == account->id)
+        return answer(0);
+    if (owner != 0)
+        return answer(linkTaken);
+    return answer(m_profiles.linkSocial(socialId, account->id) ? 0 : linkRefused);
+}
+
 void PracticeSite::describe(QJsonObject& player) const
 {
     const auto profile = m_profiles.byName(player.value(QLatin1String("username")).toString());
@@ -76,7 +125,9 @@ void PracticeSite::describe(QJsonObject& player) const
         return;
     player.insert(QStringLiteral("displayName"), profile->displayName);
     player.insert(QStringLiteral("avatar"), QString::number(profile->avatar));
-    player.insert(QStringLiteral("mobile"), profile->mobile);
+    const QString verified = m_profiles.verifiedMobile(profile->userId);
+    player.insert(QStringLiteral("mobile"), verified.isEmpty() ? profile->mobile : verified);
+    player.insert(QStringLiteral("verified"), verified.isEmpty() ? 0 : 1);
 }
 
 std::pair<int, QByteArray> PracticeSite::changeName(const PracticeWebPortal::FormFields& form, bool tokenGranted)

@@ -1,6 +1,7 @@
 #pragma once
 #include "BookAccounts.h"
 #include "PlayerProfiles.h"
+#include "PortalPhones.h"
 #include "PracticePortal.h"
 #include "PracticeWebPortal.h"
 
@@ -39,6 +40,8 @@ public:
 
 private:
     void describe(QJsonObject& player) const;
+    std::optional<QString> socialAccount(const QString& socialId, const QString& token);
+    ScriptedReply linkSocial(const PortalRequest& request);
     std::pair<int, QByteArray> changeName(const PracticeWebPortal::FormFields& form, bool tokenGranted);
 
     Options m_options;
@@ -46,6 +49,7 @@ private:
     PlayerProfiles m_profiles;
     BookAccounts m_accounts;
     std::unique_ptr<PracticeWebPortal> m_web;
+    std::unique_ptr<PortalPhones> m_phones;
     QString m_error;
     QString m_settingsFile;
 };

@@ -101,6 +101,10 @@ int main(int argc, char* argv[])
     // The standing tables fill with the portal's own players, who come and go.
     site.game().bots().start(speed);
     PracticeControl control(site.game());
+    control.fixCode = [&site](const QString& code) { site.web().codes().fixNext(code); };
+    control.makeAccount = [&site](const QString& username, const QString& password, const QString& mobile) {
+        return site.web().accounts().registerAccount(username, password, mobile, {}) == PortalAccounts::Registration::Made;
+    };
     if (parser.isSet(controlPort) && !control.listen(static_cast<quint16>(commandPort))) {
         std::fprintf(stderr, "halvex-practice: the command port: %s\n", qPrintable(control.error()));
         return 1;

@@ -41,6 +41,12 @@ protected:
     static bool goodName(const QString& username);
     static QString freshDeviceName();
     static QString freshDevicePassword();
+
+public:
+    /// A password no one is told, for an account that logs in another way.
+    static QString freshPassword() { return freshDevicePassword() + freshDevicePassword(); }
+
+protected:
     /// Why a registration is refused before its mobile number is looked at: a bad
     /// name, a short password or a taken name; none when it may go on.
     std::optional<Registration> refusal(const QString& username, const QString& password) const;

@@ -137,6 +137,7 @@ QString PracticeWebPortal::writeSettings(const QString& file) const
         {QStringLiteral("deviceCheckPhrase"), m_options.deviceCheckPhrase},
         {QStringLiteral("trustedCertificate"), certificatePath()},
         {QStringLiteral("tester"), m_options.tester},
+        {QStringLiteral("socialLoginUrl"), socialTokenUrl().toString()},
     };
     // It holds the portal's credentials: for its owner's eyes only.
     QSaveFile out(path);

@@ -1,4 +1,5 @@
 #pragma once
+#include "OneTimeCodes.h"
 #include "PortalAccounts.h"
 #include "PortalCertificate.h"
 
@@ -115,7 +116,15 @@ public:
     int count(const QString& path) const;
     const QList<ErrorLogEntry>& errorLog() const { return m_errorLog; }
     /// The last one-time code sent for `username`; empty if none.
-    QString lastCode(const QString& username) const { return m_codes.value(username.toLower()); }
+    QString lastCode(const QString& username) const { return m_codes.last(username); }
+    /// Whether the social network's token page issued `token` for `userId`.
+    bool socialTokenIssued(const QString& userId, const QString& token) const
+    {
+        return !token.isEmpty() && m_socialTokens.value(userId) == token;
+    }
+    QUrl socialTokenUrl() const { return url(QStringLiteral("/social/token")); }
+    /// The codes sent to players' phones, which the game server checks too.
+    OneTimeCodes& codes() { return m_codes; }
     /// Whether `token` was granted by "initialize".
     bool isToken(const QString& token) const { return m_tokens.contains(token); }
     PortalAccounts& accounts() { return *m_accounts; }
@@ -197,7 +206,8 @@ private:
     QList<Received> m_received;
     QList<ErrorLogEntry> m_errorLog;
     QSet<QString> m_tokens;
-    QHash<QString, QString> m_codes;  // by lower-case user name
+    OneTimeCodes m_codes;
+    QHash<QString, QString> m_socialTokens;  // the token page's last token by user id
     int m_tokenStatus = 0;
     QString m_country = QStringLiteral("VN");
     QString m_bundleFolder;

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUuid>
 
 // Every key below is spelled here, apart from the client's records, so a key
@@ -46,6 +47,16 @@ void PracticeWebPortal::routes()
     });
     route("POST", "/log", [this](const Form& form) { return errorLogEntry(form); });
 
+    // The social network's own page: it issues an access token for a user id.
+    route("POST", "/social/token", [this](const Form& form) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,32}$"));
+        const QString userId = value(form, "user_id");
+        if (!digits.match(userId).hasMatch())
+            return Reply{400, json(status(400, QStringLiteral("unknown user")))};
+        const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces) + QUuid::createUuid().toString(QUuid::Id128);
+        m_socialTokens.insert(userId, token);
+        return Reply{200, json({{QStringLiteral("token"), token}})};
+    });
     route("POST", "/api/initialize", [this](const Form& form) { return initialize(form); });
     route("POST", "/api/version_cfg", [this](const Form&) { return versionConfiguration(); });
     route("POST", "/api/auth/check_device", [this](const Form& form) { return checkDevice(form); });
@@ -226,8 +237,8 @@ PracticeWebPortal::Reply PracticeWebPortal::sendCode(const Form& form)
 {
     if (!tokenOk(form))
         return {401, json(status(401, badToken))};
-    const QString code = QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
-    m_codes.insert(value(form, "username").toLower(), code);
+    // The number goes with the code: the code checks that number, whatever is asked later.
+    m_codes.issue(value(form, "username"), value(form, "mobile"));
     return {200, json(status(0, QStringLiteral("Mã xác nhận đã được gửi tới số điện thoại của bạn")))};
 }
 
@@ -244,7 +255,10 @@ PracticeWebPortal::Reply PracticeWebPortal::forgetPassword(const Form& form)
     const QString given = value(form, "mobile");
     if (!given.isEmpty() && given != mobile)
         return {200, json(status(1, QStringLiteral("Số điện thoại không đúng với tài khoản")))};
-    return sendCode(form);
+    if (m_codes.tooMany(username))
+        return {200, json(status(3, QStringLiteral("Bạn đã yêu cầu quá nhiều mã, vui lòng thử lại sau")))};
+    m_codes.issue(username, mobile);
+    return {200, json(status(0, QStringLiteral("Mã xác nhận đã được gửi tới số điện thoại của bạn")))};
 }
 
 PracticeWebPortal::Reply PracticeWebPortal::recoverPassword(const Form& form)
@@ -254,11 +268,11 @@ PracticeWebPortal::Reply PracticeWebPortal::recoverPassword(const Form& form)
     const QString username = value(form, "username");
     if (!m_accounts->exists(username))
         return {200, json(status(1, QStringLiteral("Tài khoản không tồn tại")))};
-    const QString code = m_codes.value(username.toLower());
-    if (code.isEmpty() || value(form, "otp") != code)
+    if (m_codes.take(username, value(form, "otp")) != OneTimeCodes::Check::Accepted)
         return {200, json(status(4, QStringLiteral("Mã xác nhận không đúng")))};
-    m_codes.remove(username.toLower());
-    m_accounts->changePassword(username, value(form, "password"));
+    // A password the store refused is no success.
+    if (!m_accounts->changePassword(username, value(form, "password")))
+        return {200, json(status(5, QStringLiteral("Không đổi được mật khẩu")))};
     return {200, json(status(0, QStringLiteral("Đổi mật khẩu thành công")))};
 }
 

@@ -19,6 +19,8 @@
 #include "TesterMode.h"
 #include "UIManager.h"
 #include "WarpClient.h"
+#include "desktop/DesktopPushMessaging.h"
+#include "desktop/DesktopSocialLogin.h"
 #include "requests/WarpRequest.h"
 
 #include <QDir>
@@ -122,6 +124,7 @@ void App::wireConnection()
                              m_channel->OnApplicationPause(paused = away);
                      });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, m_engine.get(), [this] { m_channel->OnApplicationQuit(); });
+    m_push = std::make_unique<DesktopPushMessaging>();
     m_content = std::make_unique<ContentServices>(
         ContentServices::Parts{*m_engine, *m_settings, *m_http, *m_credentials, *m_device, m_dataDir, m_options});
 }
@@ -157,6 +160,8 @@ bool App::start()
     }
     auto* canvas = m_window->rootObject()->findChild<QQuickItem*>(QStringLiteral("canvas"));
     m_scenes = std::make_unique<SceneManager>(*m_engine, canvas);
+    m_social = std::make_unique<DesktopSocialLogin>(*m_engine, m_window->contentItem(), m_http.get(),
+                                                    m_options ? m_options->portal.socialLoginUrl : QUrl());
     wireShell();
     // The developer screen and the loading scene take build indices 0 and 1.
     m_content->registerScenes(*m_scenes, m_window->contentItem());

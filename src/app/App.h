@@ -17,6 +17,8 @@
 #include <optional>
 
 class ChannelPort;
+class DesktopPushMessaging;
+class DesktopSocialLogin;
 class ImageSheet;
 class ConfigurationPort;
 class CredentialStore;
@@ -53,6 +55,8 @@ public:
     OldWarpChannel& channel() { return *m_channel; }
     WarpClient& client() { return *m_client; }
     const std::optional<LaunchOptions>& options() const { return m_options; }
+    /// The push service's desktop stand-in, which a developer's tool delivers messages through.
+    DesktopPushMessaging& push() { return *m_push; }
 
     static constexpr QSize canvas{1280, 720};
 
@@ -88,5 +92,7 @@ private:
     std::unique_ptr<ContentServices> m_content;
     std::unique_ptr<QQuickView> m_window;
     std::unique_ptr<SceneManager> m_scenes;
+    std::unique_ptr<DesktopPushMessaging> m_push;
+    std::unique_ptr<DesktopSocialLogin> m_social;
     Wallet m_wallet;
 };

@@ -10,6 +10,8 @@
 #include "UIManager.h"
 #include "UiServices.h"
 #include "ZODIR.h"
+#include "desktop/DesktopPushMessaging.h"
+#include "desktop/DesktopSocialLogin.h"
 
 
 void App::wireShell()
@@ -23,7 +25,9 @@ void App::wireShell()
                         .lastLogin = m_lastLogin.get(),
                         .device = m_device.get(),
                         .scenes = m_scenes.get(),
-                        .wallet = &m_wallet});
+                        .wallet = &m_wallet,
+                        .push = m_push.get(),
+                        .social = m_social.get()});
     HttpRequest::Services web = HttpRequest::services();
     web.scenes = m_scenes.get();
     web.shell = m_shellPorts.get();

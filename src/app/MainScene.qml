@@ -84,7 +84,10 @@ Item {
         wallet: shell.wallet
     }
 
-    LoginScreen { id: login }
+    LoginScreen {
+        id: login
+        onSocialLogin: shell.LoginWithFB()
+    }
 
     AlphaCanvasGroupTween {
         id: welcomeFade
@@ -104,7 +107,12 @@ Item {
 
     LoginUserValidator { fadeIn: welcomeFade }
 
-    AccountPopup { id: account }
+    AccountPopup {
+        id: account
+        onForgotPassword: recovery.show()
+    }
+
+    PopupRecoverPasswordView { id: recovery }
 
     NameForm { id: nameForm }
 
@@ -118,6 +126,21 @@ Item {
                     name: 1 // Messenger
                     sortingOrder: 120
                     popupTemplate: Component { PopupMessengerView {} }
+                },
+                PopupObject {
+                    name: 7 // UserProfile
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupUserProfileView {} }
+                },
+                PopupObject {
+                    name: 8 // Settings
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupSettingsView {} }
+                },
+                PopupObject {
+                    name: 10 // TermOfUse
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupTermOfUseView {} }
                 },
                 PopupObject {
                     name: 12 // TaoBan
@@ -135,6 +158,7 @@ Item {
 
     UIToastView {}
 
+    ManagerUIViewButton {}
 
     // The debug log over the screens and their popups; it shows only while
     // the stored debug switch is on.

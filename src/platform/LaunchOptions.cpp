@@ -91,6 +91,12 @@ std::variant<PortalSettings, LaunchError> LaunchOptions::readSettings(const QStr
             return fault(file, QStringLiteral("\"%1\" is not a text").arg(key));
         *textField(settings, i) = json.value(key).toString();
     }
+    if (json.contains(QLatin1String("socialLoginUrl"))) {
+        const auto url = address(json.value(QLatin1String("socialLoginUrl")));
+        if (!url)
+            return fault(file, QStringLiteral("\"socialLoginUrl\" is not an http or https address"));
+        settings.socialLoginUrl = *url;
+    }
     const QJsonValue tester = json.value(QLatin1String("tester"));
     if (!tester.isUndefined() && !tester.isBool())
         return fault(file, QStringLiteral("\"tester\" is not true or false"));

@@ -17,6 +17,7 @@ struct PortalSettings {
     QString trustedCertificatePath;   // empty when the file names none
     QSslCertificate trustedCertificate;
     bool tester = false;
+    QUrl socialLoginUrl;   // optional: the social network's page that issues access tokens
 };
 
 /// Why the client cannot start: one line for the terminal.

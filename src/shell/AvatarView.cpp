@@ -1,6 +1,9 @@
 #include "AvatarView.h"
 
+#include "GameBase.h"
+#include "PopupManager.h"
 #include "UtilsGameSystem.h"
+#include "menu/PopupUserProfile.h"
 #include "ZODIR.h"
 #include "widgets/Markup.h"
 
@@ -57,4 +60,18 @@ void AvatarView::SetReady(bool isReady)
 {
     if (imageAvatar)
         imageAvatar->setOpacity(isReady ? 1.0 : 50.0 / 255.0);
+}
+
+void AvatarView::ShowUserInfo()
+{
+    if (isCanShowInfo && GameBase::underRev)
+        return;
+    Popups::PopupManager* popups = Popups::PopupManager::instance();
+    auto* popup = popups ? qobject_cast<Popups::MainMenu::PopupUserProfile*>(
+                               popups->GetPopupByName(Enums::Popup::UserProfile))
+                         : nullptr;
+    if (!popup)
+        return;
+    popup->Setup({.UserData = m_data});
+    popups->Display(popup);
 }

@@ -21,6 +21,7 @@ class AvatarView : public Component {
     Q_PROPERTY(Label* userId MEMBER UserID)
     Q_PROPERTY(Wallet* wallet MEMBER wallet)
     Q_PROPERTY(bool showId MEMBER showId)
+    Q_PROPERTY(bool isCanShowInfo MEMBER isCanShowInfo)
 
 public:
     using Component::Component;
@@ -39,6 +40,8 @@ public:
     void FillMoney(const UserData& user);
     /// A player who is not ready shows dimmed.
     void SetReady(bool isReady);
+    /// The avatar's tap: opens this player's profile (not in review mode when the avatar may show one).
+    Q_INVOKABLE void ShowUserInfo();
 
     const std::shared_ptr<UserData>& data() const { return m_data; }
 
@@ -47,6 +50,7 @@ public:
     QPointer<Label> UserID;
     QPointer<Wallet> wallet;
     bool showId = false;
+    bool isCanShowInfo = true;
 
 private:
     std::shared_ptr<UserData> m_data = std::make_shared<UserData>();

@@ -58,6 +58,7 @@ void ZODIR::started()
     // Every toast of the scene exists by now; the scene's own, or the live one.
     Toast = popupToast ? popupToast.data() : UIToast::instance();
     ShowInviteCheck();
+    SetUpPushMessaging();
     FixedCanvasOrder(popupCanvas, Seconds(0));
     UIToast::ShowLoading(QString(), 0);
     if (std::exchange(configurationWaiting, false))
@@ -96,24 +97,27 @@ void ZODIR::lockScreen(bool locked)
 void ZODIR::ShowInviteCheck()
 {
     ZODIR* shell = instance();
-    if (!shell || !shell->inviteToggleInMesBox)
+    if (!shell)
         return;
+    // Either switch may not exist yet: each popup is made when first opened.
     const bool on = settings().get(ShellSettings::showInvite) == 1;
-    shell->inviteToggleInMesBox->setIsOnWithoutNotify(on);
+    if (shell->inviteToggleInMesBox)
+        shell->inviteToggleInMesBox->setIsOnWithoutNotify(on);
     if (shell->inviteToggleInSettings)
         shell->inviteToggleInSettings->setIsOnWithoutNotify(on);
 }
 
 void ZODIR::ToggleShowInvite()
 {
-    if (!inviteToggleInMesBox || !inviteToggleInSettings)
+    if (!inviteToggleInMesBox && !inviteToggleInSettings)
         return;
     // The switch the player just used is the one on the screen in front.
     const auto* messenger = Popups::PopupManager::instance()
                                 ? Popups::PopupManager::instance()->GetPopupByName(Enums::Popup::Messenger)
                                 : nullptr;
     const bool inMessage = messenger && messenger->Content && messenger->Content->isVisible();
-    const Toggle* used = inMessage ? inviteToggleInMesBox.data() : inviteToggleInSettings.data();
+    const Toggle* used = (inMessage || !inviteToggleInSettings) && inviteToggleInMesBox ? inviteToggleInMesBox.data()
+                                                                                          : inviteToggleInSettings.data();
     settings().set(ShellSettings::showInvite, used->isOn() ? 1 : 0);
     ShowInviteCheck();
 }

@@ -26,7 +26,12 @@
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
 class Device;
+class Engine;
 class LastLogin;
+class PushMessaging;
+class SocialLogin;
+struct PushMessage;
+struct PushTaskResult;
 class SceneManager;
 class SettingsStore;
 
@@ -82,6 +87,10 @@ public:
         Device* device = nullptr;
         SceneManager* scenes = nullptr;
         Wallet* wallet = nullptr;
+        /// Push messages; none leaves the shell without them.
+        PushMessaging* push = nullptr;
+        /// The social-network login; none leaves its button without effect.
+        SocialLogin* social = nullptr;
     };
     static void setServices(const Services& services);
     static const Services& services();
@@ -131,6 +140,24 @@ public:
     static void forgetAccount();
     /// The secret under `key`; an empty reply when there is no credential store.
     static Completion<CredentialReply> readSecret(const Lifetime& owner, const QString& key);
+
+    // Push messages and the social-network login
+
+    /// The push topic every device hears.
+    static inline const QString topic = QStringLiteral("all");
+    /// Sets up push messaging, once an app start.
+    void SetUpPushMessaging();
+    static inline bool pushSetUpStarted = false;
+    static inline bool pushMessagingReady = false;
+    /// A push message: one with a visible part shows in the message popup.
+    static void OnMessageReceived(const PushMessage& message);
+    /// How an asynchronous push step ended, logged under `operation`; true when it completed.
+    static bool logPushCompletion(const PushTaskResult& result, const QString& operation);
+    /// Logs in through the social network, then logs in to the game with that account.
+    Q_INVOKABLE static void LoginWithFB();
+    /// Logs in through the social network, then runs `onFacebookLoginDone` with the token in `me`.
+    static void LoginWithFB(Action onFacebookLoginDone);
+    static inline Action actionOnFacebookLoginDone;
 
     // The lobby list
 
@@ -322,6 +349,11 @@ private:
     Routine askForToken();
     /// Forgets the stored pair of the login type that the server refused.
     static void forgetRefusedPair();
+
+    static Routine setUpPush(PushMessaging* push, Engine* engine);
+    Routine loginWithFB(SocialLogin* social);
+    static void defaultFacebookLoginDone();
+    static inline bool m_socialHidden = false;
 
     Lifetime m_httpListeners;
     int m_loginReplies = 0;

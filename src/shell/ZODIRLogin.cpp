@@ -10,6 +10,7 @@
 #include "WarpClient.h"
 #include "ZODIR.h"
 #include "lobby/LobbyViewListView.h"
+#include "menu/ManagerUIViewButton.h"
 #include "requests/WarpRequest.h"
 
 namespace {
@@ -248,6 +249,8 @@ void ZODIR::loginSucceeded(const RootUserData& data)
     isVerified = me->verified;
     GameBase::isVerifiedAvatar = data.verified;
     GameBase::adsDes = data.adsDes;
+    if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())
+        buttons->linkFanFacebook = data.fbFanpage;
     if (meView)
         meView->FillData(me);
     settings().set(ShellSettings::autoLogin, 1);

@@ -123,6 +123,8 @@ public:
     static inline Event<WarpResponseResultCode, std::optional<QList<UserData>>> OnGetDealerConfigDone;
     static inline Event<WarpResponseResultCode, bool> OnCheckLocationDone;
     static inline Event<RECOVERPASSWORD> OnRequestOTPToChangePasswordDone;
+    /// A one-time code request that got no answer (BAD_REQUEST).
+    static inline Event<WarpResponseResultCode> OnRequestOTPFailed;
     static inline Event<RECOVERPASSWORD> OnRecoverPasswordDone;
     static inline Event<std::optional<TopupCardStatus>> OnGetTopupCardAvaiableStatusDone;
     static inline Event<std::optional<TelcoStatus>> OnGetTelcoAvailableStatusDone;

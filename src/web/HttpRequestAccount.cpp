@@ -208,9 +208,10 @@ Routine HttpRequest::RequestOTP(QString _username, QString _mobile)
 {
     const FormFields form{{field("username"), _username}, {field("mobile"), _mobile}, {field("token"), GameBase::apiToken}};
     return exchange(url_requestOTP, form, Secrecy::Secret, [](const HttpReply& reply) {
-        // What the code request answers is not read; only an answer that never came is reported.
+        // What the code request answers is not read; only an answer that never came is reported,
+        // to the screen that waits for the code.
         if (reply.body.isEmpty())
-            OnRegisterDone.raise(WarpResponseResultCode::BAD_REQUEST, nullptr, QString());
+            OnRequestOTPFailed.raise(WarpResponseResultCode::BAD_REQUEST);
     });
 }
 

@@ -140,8 +140,9 @@ TEST_F(DesktopServicesTest, APurchaseIsConfirmedAndStaysPendingUntilCompleted)
     EXPECT_EQ(bought.size(), 2);
 }
 
-TEST_F(DesktopServicesTest, ASocialLoginAsksForTheUserIdAndGivesAToken)
+TEST_F(DesktopServicesTest, ASocialLoginAsksForTheUserIdAndWithoutATokenPageLogsNoOneIn)
 {
+    // The token page itself is met against the practice portal (tests/app).
     DesktopSocialLogin social(*engine, overlay());
     EXPECT_FALSE(social.logIn(owner, {"public_profile"}).value().error.isEmpty());
     ASSERT_TRUE(social.initialize().value());
@@ -162,11 +163,10 @@ TEST_F(DesktopServicesTest, ASocialLoginAsksForTheUserIdAndGivesAToken)
     EXPECT_FALSE(panelShown());
     ASSERT_TRUE(login.isReady());
     const SocialLoginResult result = login.value();
-    ASSERT_TRUE(result.loggedIn());
-    EXPECT_EQ(result.token->userId, "100012345");
-    EXPECT_EQ(result.token->token.size(), 64);
-    EXPECT_EQ(result.token->permissions, QStringList({"public_profile", "email"}));
-    EXPECT_EQ(social.currentToken()->token, result.token->token);
+    EXPECT_FALSE(result.loggedIn()) << "no token is made up";
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(social.currentToken());
     EXPECT_EQ(hidden, QList<bool>({true, false}));
 
     auto cancelled = social.logIn(owner, {"public_profile"});

@@ -28,8 +28,10 @@ trap finish EXIT
 
 # The portal takes a free game port and names it in its configuration, so roads play side by side.
 portal_args=$(sed -n 's/^portal //p' "$road")
+# A light password hash, so that a login answers within its time-out however busy the machine
+# (the portal's default count is for players' accounts, not for tests).
 # shellcheck disable=SC2086
-"$practice" $portal_args --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
+"$practice" --hash-iterations 10000 $portal_args --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
 portal=$!
 for _ in $(seq 100); do
     grep -q '^settings ' "$work/portal.log" && break

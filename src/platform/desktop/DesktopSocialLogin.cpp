@@ -1,9 +1,14 @@
 #include "DesktopSocialLogin.h"
 
-#include <QRandomGenerator>
+#include "Engine.h"
+#include "HttpTransport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
-DesktopSocialLogin::DesktopSocialLogin(Engine& engine, QQuickItem* overlay) : m_panel(engine, overlay)
+DesktopSocialLogin::DesktopSocialLogin(Engine& engine, QQuickItem* overlay, HttpTransport* http, QUrl tokenPage)
+    : m_engine(engine), m_http(http), m_tokenPage(std::move(tokenPage)), m_panel(engine, overlay)
 {
     m_panel.confirmed.subscribe(m_life, [this](const QString& userId) { confirmUser(userId); });
     m_panel.cancelled.subscribe(m_life, [this] { answer({std::nullopt, true, {}}); });
@@ -50,10 +55,25 @@ void DesktopSocialLogin::confirmUser(const QString& userId)
         m_panel.setMessage(QStringLiteral("Mã người dùng chỉ gồm chữ số"));
         return;
     }
-    QString token;
-    for (int i = 0; i < 4; ++i)
-        token += QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
-    m_token = SocialToken{id, token, m_asked};
+    if (!m_http || !m_tokenPage.isValid()) {
+        answer({std::nullopt, false, QStringLiteral("the social network has no token page here")});
+        return;
+    }
+    m_panel.setMessage(QStringLiteral("Đang đăng nhập..."));
+    m_engine.scheduler().start(m_life, fetchToken(id));
+}
+
+Routine DesktopSocialLogin::fetchToken(QString userId)
+{
+    Completion<HttpReply> asked =
+        m_http->postForm(m_life, m_tokenPage, {{QStringLiteral("user_id"), userId}}, HttpTransport::Secrecy::Secret);
+    const HttpReply reply = co_await asked;
+    const QString token = QJsonDocument::fromJson(reply.body).object().value(QLatin1String("token")).toString();
+    if (!reply.ok() || token.isEmpty()) {
+        answer({std::nullopt, false, QStringLiteral("the social network issued no token (HTTP %1)").arg(reply.status)});
+        co_return;
+    }
+    m_token = SocialToken{userId, token, m_asked};
     answer({m_token, false, {}});
 }
 

@@ -2,14 +2,18 @@
 #include "ServicePanel.h"
 #include "SocialLogin.h"
 
+#include <QUrl>
+
 class Engine;
+class HttpTransport;
 class QQuickItem;
 
-/// Social log-in on a desktop: a panel asks for the user id (digits) and
-/// hands back a fresh access token for it with the permissions asked for.
+/// Social log-in on a desktop: a panel asks for the user id (digits), and the
+/// network's token page issues the access token for it (a POST of "user_id",
+/// answered with {"token"}). Without a page it can log no one in.
 class DesktopSocialLogin : public SocialLogin {
 public:
-    DesktopSocialLogin(Engine& engine, QQuickItem* overlay);
+    DesktopSocialLogin(Engine& engine, QQuickItem* overlay, HttpTransport* http = nullptr, QUrl tokenPage = {});
 
     bool isInitialized() const override { return m_initialized; }
     Completion<bool> initialize() override;
@@ -20,7 +24,11 @@ public:
 private:
     void answer(SocialLoginResult result);
     void confirmUser(const QString& userId);
+    Routine fetchToken(QString userId);
 
+    Engine& m_engine;
+    HttpTransport* m_http;
+    QUrl m_tokenPage;
     ServicePanel m_panel;
     Lifetime m_life;
     bool m_initialized = false;

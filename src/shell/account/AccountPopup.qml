@@ -11,6 +11,7 @@ Canvas {
     sortingOrder: 100
 
     property alias panel: window
+    signal forgotPassword()
 
     Rectangle {
         anchors.fill: parent
@@ -29,7 +30,7 @@ Canvas {
         animationOut: UIAnimation.SlideOut
         endPos: UIAnimation.TopScreenEdge
         width: 600
-        height: 470
+        height: 490
         x: (root.width - width) / 2
         y: (root.height - height) / 2
 
@@ -104,12 +105,33 @@ Canvas {
                 source: "qrc:/qt/qml/Halvex/Shell/art/icon-lock.svg"
             }
         }
+        Button {
+            id: forgot
+            objectName: "forgot_password"
+            x: parent.width - width - 50; y: 290
+            width: forgotText.implicitWidth + 16; height: 52
+            pressScale: 0.96
+            onTapped: root.forgotPassword()
+            Label {
+                id: forgotText
+                anchors.centerIn: parent
+                text: "Quên mật khẩu?"
+                fontSize: Theme.bodySize
+                color: "#F3CF6A"
+            }
+            Rectangle {
+                x: 8; width: parent.width - 16
+                y: parent.height - 8; height: 1.5
+                color: "#F3CF6A"
+                opacity: 0.7
+            }
+        }
         ActionButton {
             id: submit
             objectName: "login_submit"
             kind: "gold"
             text: "Đăng nhập"
-            x: 50; y: 330
+            x: 50; y: 360
             width: parent.width - 100; height: 80
         }
 

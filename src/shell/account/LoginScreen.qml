@@ -5,7 +5,8 @@ import Halvex.Ui
 import Halvex.Shell
 
 // The login screen: the brand over the lacquer landscape, the welcome panel
-// with the account login and quick play, the hotline and the version.
+// with the account login, quick play and the social login, the hotline and
+// the version.
 UIAnimation {
     id: screen
     objectName: "LoginCanvas"
@@ -23,6 +24,8 @@ UIAnimation {
     property alias hotlineLabel: hotlineNumber
     property alias versionLabel: version
     property alias welcome: welcome
+    /// The social-network button was tapped.
+    signal socialLogin()
 
     // The landscape takes the taps meant for whatever lies under the screen.
     MouseArea { anchors.fill: parent }
@@ -77,8 +80,8 @@ UIAnimation {
     // The welcome panel.
     Item {
         id: welcome
-        x: 752; y: 150
-        width: 486; height: 430
+        x: 752; y: 104
+        width: 486; height: 520
 
         Plate {
             anchors.fill: parent
@@ -132,6 +135,31 @@ UIAnimation {
             text: "Chơi ngay"
             x: 38; y: 306
             width: parent.width - 76; height: 80
+        }
+        ActionButton {
+            id: social
+            objectName: "social_login"
+            kind: "black"
+            text: ""
+            x: 38; y: 406
+            width: parent.width - 76; height: 72
+            onTapped: screen.socialLogin()
+            Row {
+                anchors.centerIn: parent
+                spacing: 14
+                Picture {
+                    width: 44; height: 36
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "qrc:/qt/qml/Halvex/Shell/art/icon-people.svg"
+                }
+                Label {
+                    height: 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Đăng nhập mạng xã hội"
+                    fontSize: Theme.labelSize
+                    bold: true
+                }
+            }
         }
     }
 

@@ -39,11 +39,14 @@ UIAnimation {
         }
     }
 
-    // The player.
-    Item {
+    // The player; a tap opens his profile.
+    Button {
         id: player
+        objectName: "me_button"
         x: Theme.screenMargin; y: 6
         width: 240; height: 80
+        pressScale: 0.97
+        onTapped: me.ShowUserInfo()
 
         Rectangle {
             id: ring
@@ -86,6 +89,26 @@ UIAnimation {
         anchors.verticalCenter: parent.verticalCenter
         width: 280
         wallet: menu.wallet
+    }
+
+    // The round buttons of the bar's right: the terms of use and the settings.
+    RoundButton {
+        id: terms
+        objectName: "terms_button"
+        x: settings.x - width - 14
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-terms.svg"
+    }
+    RoundButton {
+        id: settings
+        objectName: "settings_button"
+        x: logout.x - width - 14
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-gear.svg"
+    }
+    MainMenuManager {
+        m_btnSettings: settings
+        m_btnDieuKhoanSuDung: terms
     }
 
     // Back from the lobby screen: it asks whether to log out.

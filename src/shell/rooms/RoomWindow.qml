@@ -13,6 +13,7 @@ Item {
     property alias title: heading.text
     default property alias body: place.data
     property string windowName
+    property string closeName: "room_popup_close"
     property int windowWidth: 720
     property int windowHeight: 460
 
@@ -66,7 +67,7 @@ Item {
         }
         RoundButton {
             id: close
-            objectName: "room_popup_close"
+            objectName: root.closeName
             x: window.width - width - 18; y: 18
             source: "qrc:/qt/qml/Halvex/Ui/art/icon-close.svg"
             onTapped: window.Hide()

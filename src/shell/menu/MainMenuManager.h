@@ -1,0 +1,30 @@
+#pragma once
+#include "Component.h"
+#include "widgets/Button.h"
+
+#include <QPointer>
+
+namespace MainMenu::Top {
+
+/// The round buttons at the right of the main menu's top bar; each opens its
+/// popup through the popup registry. The settings and the terms of use are
+/// here so far.
+class MainMenuManager : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Button* m_btnSettings MEMBER m_btnSettings REQUIRED)
+    Q_PROPERTY(Button* m_btnDieuKhoanSuDung MEMBER m_btnDieuKhoanSuDung REQUIRED)
+
+public:
+    using Component::Component;
+
+    void OnBtnSettingsClicked();
+    void OnBtnDieuKhoanSuDungClicked();
+
+    QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung;
+
+protected:
+    void started() override;
+};
+
+}  // namespace MainMenu::Top

@@ -1,0 +1,86 @@
+#include "ManagerUIViewButton.h"
+
+#include "AppUtils.h"
+#include "GameBase.h"
+#include "PopupManager.h"
+#include "PopupMessenger.h"
+#include "UIMessageBox.h"
+#include "UIManager.h"
+#include "UIToast.h"
+#include "WarpClient.h"
+#include "ZODIR.h"
+#include "account/RegisterView.h"
+
+#include <QRegularExpression>
+
+void ManagerUIViewButton::created()
+{
+    if (s_instance && s_instance != this) {
+        setVisible(false);
+        deleteLater();
+        return;
+    }
+    s_instance = this;
+}
+
+void ManagerUIViewButton::destroying()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void ManagerUIViewButton::ShowNotifi(const QString& mess)
+{
+    ZODIR::ShowMessage({.TitleText = QString(), .ContentText = mess, .Button1Action = [] {
+                            if (UIMessageBox* box = UIMessageBox::MessageBox())
+                                box->Hide({});
+                        }});
+}
+
+void ManagerUIViewButton::OpenLink(Label* linkfb)
+{
+    if (linkfb && !linkfb->text().isEmpty())
+        UIManager::OpenURL(linkfb->text());
+}
+
+void ManagerUIViewButton::OpenFanFacebook()
+{
+    AppUtils::OpenLink(linkFanFacebook);
+}
+
+void ManagerUIViewButton::CallPhoneToString(Label* labelPhone)
+{
+    if (!labelPhone || labelPhone->text().trimmed().isEmpty()) {
+        UIToast::ShowNotification(QStringLiteral("Số điện thoại của bạn không tồn tại!"));
+        return;
+    }
+    // A number is shown grouped ("1900 0000"); the dialler takes its digits.
+    QString number = labelPhone->text();
+    number.remove(QRegularExpression(QStringLiteral("[\\s.\\-()]")));
+    if (ZODIR* shell = ZODIR::instance())
+        shell->CallMobilePhonne(number);
+}
+
+void ManagerUIViewButton::CheckReconect()
+{
+    if (statusSocket && WarpClient::wc)
+        statusSocket->setText(nameOf(WarpClient::wc->currentState));
+    QPointer<ManagerUIViewButton> self(this);
+    start(AppUtils::CheckInternet([self] {
+        if (!self || !WarpClient::wc || WarpClient::wc->currentState != WarpConnectionState::CONNECTED)
+            return;
+        if (ZODIR* shell = ZODIR::instance(); shell && shell->LoadingCanvas)
+            shell->LoadingCanvas->setVisible(false);
+        if (self->statusSocket)
+            self->statusSocket->setText(QString());
+    }));
+}
+
+void ManagerUIViewButton::OpenPopupUpdateProfile()
+{
+    if (!popupUpdateProfile)
+        return;
+    popupUpdateProfile->setVisible(true);
+    if (registerView)
+        registerView->showPopupUpdateUserName();
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "Component.h"
+#include "widgets/Label.h"
+
+#include <QPointer>
+
+class RegisterView;
+
+/// The main scene's small button actions of the lobby screens: the
+/// portal's page, links and the dialler, notices, the reconnect cover's
+/// status and the display-name form. The first one created serves; a later
+/// copy takes its scene object away.
+class ManagerUIViewButton : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString linkFanFacebook MEMBER linkFanFacebook)
+    Q_PROPERTY(Label* statusSocket MEMBER statusSocket)
+    Q_PROPERTY(QQuickItem* popupUpdateProfile MEMBER popupUpdateProfile)
+    Q_PROPERTY(RegisterView* registerView MEMBER registerView)
+
+public:
+    using Component::Component;
+
+    static ManagerUIViewButton* instance() { return s_instance; }
+
+    /// A message with no title and a button that closes it.
+    Q_INVOKABLE void ShowNotifi(const QString& mess);
+    /// Opens the label's address in the browser; an empty one opens nothing.
+    Q_INVOKABLE void OpenLink(Label* linkfb);
+    Q_INVOKABLE void OpenFanFacebook();
+    /// Dials the label's number, or says there is none.
+    Q_INVOKABLE void CallPhoneToString(Label* labelPhone);
+    /// The connection's state on the reconnect cover; a connected, reachable game lifts the cover.
+    Q_INVOKABLE void CheckReconect();
+    /// The display-name form of the profile.
+    Q_INVOKABLE void OpenPopupUpdateProfile();
+
+    /// The address of the portal's social-network page; the login reply names it.
+    QString linkFanFacebook;
+    QPointer<Label> statusSocket;
+    QPointer<QQuickItem> popupUpdateProfile;
+    QPointer<RegisterView> registerView;
+
+protected:
+    void created() override;
+    void destroying() override;
+
+private:
+    static inline QPointer<ManagerUIViewButton> s_instance;
+};

@@ -1,0 +1,65 @@
+#pragma once
+#include "AccountRecords.h"
+#include "AvatarView.h"
+#include "Component.h"
+#include "WarpClient.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+
+#include <QPointer>
+#include <memory>
+
+/// The profile view: a player's avatar, name, id, money and phone number. It
+/// asks the server for the full record when shown and applies the reply to the
+/// record it shows. The own profile offers the phone check and the link to a
+/// social account.
+class PopupUserInfo : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AvatarView* avatarView MEMBER avatarView REQUIRED)
+    Q_PROPERTY(Label* goldView MEMBER goldView REQUIRED)
+    Q_PROPERTY(Label* mobile MEMBER mobile REQUIRED)
+    Q_PROPERTY(Button* btnVerify MEMBER btnVerify)
+    Q_PROPERTY(Button* btnLinkFacebook MEMBER btnLinkFacebook)
+
+public:
+    using Component::Component;
+
+    /// What another player's phone reads as.
+    static constexpr auto hiddenMobile = "**********";
+    /// What an own phone that is missing or too short reads as.
+    static constexpr auto noMobile = "chưa có";
+    static constexpr int shortestMobile = 8;
+
+    static PopupUserInfo* instance() { return s_instance; }
+
+    /// Fills the view for `user`, asks the server for the rest and shows it.
+    void Show(std::shared_ptr<UserData> user);
+    void FillData(std::shared_ptr<UserData> user);
+    bool IsMe(const UserData& user) const;
+    /// The phone text of `user` as this view shows it.
+    static QString mobileText(const UserData& user, bool isMe);
+    /// Links the own account to a social account; the shell logs in there first.
+    void LinkFacebookShow();
+
+    const std::shared_ptr<UserData>& userData() const { return m_userData; }
+
+    QPointer<AvatarView> avatarView;
+    QPointer<Label> goldView, mobile;
+    QPointer<Button> btnVerify, btnLinkFacebook;
+
+    /// The phone check's button: the own profile opens it.
+    Event<> verifyRequested;
+
+protected:
+    void created() override;
+    void activated() override;
+    void destroying() override;
+
+private:
+    void Wc_OnGetUserInfoDone(WarpResponseResultCode status, const std::shared_ptr<RootUserInfo>& data);
+    void showMoney(qint64 amount);
+
+    std::shared_ptr<UserData> m_userData;
+    static inline QPointer<PopupUserInfo> s_instance;
+};
