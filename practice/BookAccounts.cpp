@@ -1,5 +1,7 @@
 #include "BookAccounts.h"
 
+#include "PortalLobby.h"
+
 #include <QLoggingCategory>
 
 namespace {
@@ -78,6 +80,16 @@ bool BookAccounts::changePassword(const QString& username, const QString& passwo
 
 bool BookAccounts::credit(const QString& username, qint64 amount, qint32 type)
 {
+    if (m_lobby) {
+        // A connected player hears his new balance with its cause; one away from the game finds it at his next login.
+        const PortalLobby::MoneyResult told = m_lobby->sendMoney(username, amount, {.type = type, .popup = true});
+        if (told == PortalLobby::MoneyResult::Booked)
+            return true;
+        if (told != PortalLobby::MoneyResult::NotConnected) {
+            qCWarning(lcBookAccounts).noquote() << "a credit was not booked for" << username;
+            return false;
+        }
+    }
     const auto account = m_book.find(username);
     if (!account || !m_book.book(account->id, amount, type)) {
         qCWarning(lcBookAccounts).noquote() << "a credit was not booked for" << username << m_book.error();

@@ -3,6 +3,8 @@
 #include "PlayerProfiles.h"
 #include "PortalAccounts.h"
 
+class PortalLobby;
+
 /// The accounts of the portal's HTTPS side kept where the game server finds
 /// them: a device account or a registration goes into the account book, so the
 /// game server logs it in, with its avatar, name and numbers beside it.
@@ -11,7 +13,12 @@ public:
     /// What a new account holds to play with.
     static constexpr qint64 startingGold = 100'000;
 
-    BookAccounts(AccountBook& book, PlayerProfiles& profiles) : m_book(book), m_profiles(profiles) {}
+    /// With `lobby`, a credit to a connected player is told to him at once, as
+    /// the game server tells any change it books.
+    BookAccounts(AccountBook& book, PlayerProfiles& profiles, PortalLobby* lobby = nullptr)
+        : m_book(book), m_profiles(profiles), m_lobby(lobby)
+    {
+    }
 
     std::optional<DeviceAccount> deviceAccount(const QString& deviceUuid) override;
     DeviceAccount makeDeviceAccount(const QString& deviceUuid, const QString& fullname, int avatar) override;
@@ -29,4 +36,5 @@ public:
 private:
     AccountBook& m_book;
     PlayerProfiles& m_profiles;
+    PortalLobby* m_lobby = nullptr;
 };

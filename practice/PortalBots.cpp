@@ -1,5 +1,7 @@
 #include "PortalBots.h"
 
+#include "PortalDice.h"
+
 #include <QRandomGenerator>
 #include <algorithm>
 #include <array>
@@ -11,7 +13,7 @@ constexpr std::array names{
 };
 constexpr qint32 avatars = 32;
 
-QRandomGenerator& dice() { return *QRandomGenerator::global(); }
+QRandomGenerator& dice() { return PortalDice::dice(); }
 }  // namespace
 
 PortalBots::PortalBots(PortalPlaces& places, QObject* parent) : QObject(parent), m_places(places)

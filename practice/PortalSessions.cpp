@@ -72,8 +72,11 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
                              {QStringLiteral("koin"), account->koin}};
     if (describePlayer)
         describePlayer(player);
+    const QString sign = freshSign();
+    if (signedIn)
+        signedIn(sign, account->username);
     return reply(authCode, 0,
-                 {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), freshSign()},
+                 {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), sign},
                   {QStringLiteral("desc"), player}});
 }
 

@@ -46,6 +46,8 @@ public:
     QStringList liveUsernames() const;
     /// Adds what the portal keeps beside the account book (avatar, chosen name) to a login reply's player.
     std::function<void(QJsonObject& player)> describePlayer;
+    /// Told of each login's signature, which stands for the player at the web API.
+    std::function<void(const QString& sign, const QString& username)> signedIn;
 
 private:
     ScriptedReply login(const PortalRequest& request);

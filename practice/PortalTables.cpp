@@ -105,7 +105,9 @@ ScriptedReply PortalTables::seat(PortalPlaces::Player player, PortalPlaces::Tabl
     QJsonObject arrival = aboutPlayer(*kept, player.accountId);
     arrival.insert(QStringLiteral("users"), QJsonArray{Places::user(player)});
     tellTable(*kept, Places::notice(joined, arrival), player.session);
-    return Places::reply(joinRoom, Places::success, seated(*kept, player.accountId));
+    ScriptedReply answer = Places::reply(joinRoom, Places::success, seated(*kept, player.accountId));
+    m_matches.consider(tableId);
+    return answer;
 }
 
 ScriptedReply PortalTables::create(const PortalRequest& request)
@@ -150,7 +152,12 @@ void PortalTables::standUp(qint32 session)
     const qint32 lobbyId = table->lobbyId;
     const qint32 accountId = table->player(session)->accountId;
     const qint32 ownerBefore = table->owner() ? table->owner()->accountId : 0;
+    const bool midMatch = table->started;
     m_places.stand(session);
+    if (midMatch)
+        m_matches.abandon(tableId);
+    else
+        m_matches.consider(tableId);
     const Places::Table* stays = m_places.table(tableId);
     if (!stays) {
         tellLobby(lobbyId, Places::notice(roomClosed, {}), session);
@@ -187,6 +194,10 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
         players.insert(QStringLiteral("type"), playersInRoom);
         return Places::reply(updatePeers, Places::success, players);
     }
+    case CardMatches::submit:
+    case CardMatches::pass:
+        // The play or the pass is confirmed by the notice everyone hears.
+        return m_matches.act(request.sessionId, type, Places::body(request)).value_or(confirmedByNotice());
     default:
         return refusedAction(type, "not offered at this table");
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "CardMatches.h"
 #include "PortalPlaces.h"
 
 /// The portal's tables: joining, creating and leaving one with notices to the
@@ -40,6 +41,8 @@ public:
 
     /// Ends the match at a table, as its game does when the hand is settled; false when none runs there.
     bool finishMatch(qint32 tableId);
+    /// The card tables' matches.
+    CardMatches& matches() { return m_matches; }
     /// Opens a standing table behind a password in a lobby, for a road to join; its id, or none for an unknown lobby.
     std::optional<qint32> openLocked(qint32 lobbyId, qint64 bet, const QString& password);
 
@@ -61,4 +64,5 @@ private:
     PortalSessions& m_sessions;
     AccountBook& m_accounts;
     PortalPlaces& m_places;
+    CardMatches m_matches{m_server, m_places};
 };

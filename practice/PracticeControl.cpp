@@ -97,8 +97,10 @@ QString PracticeControl::perform(const QString& line)
         return id ? QStringLiteral("ok")
                   : QStringLiteral("fail: table takes a lobby id, a stake and a password");
     }
+    if (command == QLatin1String("deal"))
+        return deal(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
-           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop and table");
+           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table and deal");
 }
 
 QString PracticeControl::money(const QStringList& words)
@@ -132,5 +134,30 @@ QString PracticeControl::money(const QStringList& words)
         case PortalLobby::MoneyResult::Refused: return QStringLiteral("fail: the book refused the change");
         }
     }
+    return QStringLiteral("ok");
+}
+
+QString PracticeControl::deal(const QStringList& words)
+{
+    bool ok = false;
+    const qint32 lobby = words.value(0).toInt(&ok);
+    if (!ok || words.size() != 2 || !CardMatches::plays(lobby))
+        return QStringLiteral("fail: deal takes a lobby whose tables play and hands like 3_0,4_1/5_2");
+    QList<QList<PortalCard>> hands;
+    QList<PortalCard> seen;
+    for (const QString& hand : words[1].split(QLatin1Char('/'))) {
+        QList<PortalCard> cards;
+        for (const QString& text : hand.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const std::optional<PortalCard> card = PortalCard::fromText(text);
+            if (!card || seen.contains(*card))
+                return QStringLiteral("fail: no card or a second ") + text;
+            seen.append(*card);
+            cards.append(*card);
+        }
+        if (!cards.isEmpty() && cards.size() != TienLenRules::handSize)
+            return QStringLiteral("fail: a hand holds 13 cards");
+        hands.append(cards);
+    }
+    m_portal.tables().matches().fixDeal(lobby, hands);
     return QStringLiteral("ok");
 }

@@ -22,6 +22,9 @@ class QTcpSocket;
 ///     account NAME PASSWORD MOBILE
 ///                            registers an account with that phone, as the web API does
 ///     drop                   hangs up on every connection
+///     deal LOBBY HANDS       fixes the next deal at that lobby's tables: hands by seat order,
+///                            "/" between hands and "," between cards (3_0 the three of
+///                            spades); an empty hand is dealt from the rest of the deck
 class PracticeControl : public QObject {
     Q_OBJECT
 
@@ -47,6 +50,7 @@ public:
 private:
     void read(QTcpSocket* socket);
     QString money(const QStringList& words);
+    QString deal(const QStringList& words);
 
     PracticePortal& m_portal;
     QTcpServer m_server;

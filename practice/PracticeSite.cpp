@@ -35,7 +35,7 @@ PracticeSite::PracticeSite(Options options)
     : m_options(std::move(options)),
       m_game(m_options.dataDir, m_options.hashIterations),
       m_profiles(accountsFile(m_options.dataDir)),
-      m_accounts(m_game.accounts(), m_profiles)
+      m_accounts(m_game.accounts(), m_profiles, &m_game.lobby())
 {
     PracticeWebPortal::Options web;
     web.dataDir = m_options.dataDir;
@@ -49,6 +49,9 @@ PracticeSite::PracticeSite(Options options)
     m_game.game().handle(linkSocialCode, [this](const PortalRequest& request) { return linkSocial(request); });
     m_phones = std::make_unique<PortalPhones>(PortalPhones::Parts{m_game.game(), m_game.sessions(), m_game.accounts(),
                                                                   m_profiles, m_game.lobby(), m_web->codes()});
+    m_game.sessions().signedIn = [this](const QString& sign, const QString& username) {
+        m_web->acceptSignature(sign, username);
+    };
     m_web->addRoute("POST", "/api/user/change_name", [this](const PracticeWebPortal::FormFields& form, bool token) {
         return changeName(form, token);
     });

@@ -1,5 +1,6 @@
-// halvex-practice [--game-port N] [--data-dir DIR] [--bundles DIR] [--tester] [--control-port N] [--hash-iterations N]:
-// the local portal, on loopback, until it is stopped.
+// halvex-practice [--game-port N] [--data-dir DIR] [--bundles DIR] [--tester] [--control-port N] [--hash-iterations N]
+// [--pace N] [--seed N]: the local portal, on loopback, until it is stopped.
+#include "PortalDice.h"
 #include "PracticeControl.h"
 #include "PracticeSite.h"
 
@@ -43,9 +44,12 @@ int main(int argc, char* argv[])
         QStringLiteral("N"), QString::number(AccountBook::defaultHashIterations));
     parser.addOption(hashIterations);
     const QCommandLineOption pace(QStringLiteral("pace"),
-                                  QStringLiteral("How many times faster the rounds and the bots run (default: 1; roads take more)."),
-                                  QStringLiteral("X"), QStringLiteral("1"));
+                                  QStringLiteral("Divides the bots' and the matches' pauses (1 unless given)."),
+                                  QStringLiteral("N"), QStringLiteral("1"));
     parser.addOption(pace);
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Plays every chance the same way."),
+                                  QStringLiteral("N"));
+    parser.addOption(seed);
     parser.process(application);
     bool ok = false;
     const uint port = parser.value(gamePort).toUInt(&ok);
@@ -61,11 +65,6 @@ int main(int argc, char* argv[])
     const int rounds = parser.value(hashIterations).toInt(&ok);
     if (!ok || rounds < 1) {
         std::fprintf(stderr, "halvex-practice: --hash-iterations takes a count from 1 up\n");
-        return 2;
-    }
-    const double speed = parser.value(pace).toDouble(&ok);
-    if (!ok || speed <= 0) {
-        std::fprintf(stderr, "halvex-practice: --pace takes a number above 0\n");
         return 2;
     }
     const QString folder = parser.isSet(dataDir)
@@ -85,6 +84,20 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "halvex-practice: %s\n", qPrintable(site.error()));
         return 1;
     }
+    const double speed = parser.value(pace).toDouble(&ok);
+    if (!ok || speed <= 0) {
+        std::fprintf(stderr, "halvex-practice: --pace takes a number above 0\n");
+        return 2;
+    }
+    if (parser.isSet(seed)) {
+        const uint value = parser.value(seed).toUInt(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "halvex-practice: --seed takes a whole number\n");
+            return 2;
+        }
+        PortalDice::seed(value);
+    }
+    site.game().tables().matches().setPace(speed);
     // The standing tables fill with the portal's own players, who come and go.
     site.game().bots().start(speed);
     site.game().dealer().start(speed);

@@ -1,14 +1,20 @@
 // Loads and unloads of the card table's scene beside those of an empty scene,
 // 20 each on the stepped clock, as a ratio; and the live objects after the
-// first and the last unload, which must be the same. Run by halvex-bench;
-// prints its own lines.
+// first and the last unload, which must be the same; then the frames of a
+// four-seat deal (52 cards in flight and in the hand) beside the idle table's,
+// each stepped and drawn, as shares of a 60 Hz frame, and the card pool's
+// size after a second deal. Run by halvex-bench; prints its own lines.
+#include "CardGameManager.h"
 #include "Engine.h"
+#include "IGUIM.h"
 #include "FrameDriver.h"
 #include "PlaceState.h"
 #include "bundles/Fonts.h"
 #include "scenes/SceneManager.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <vector>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -48,6 +54,28 @@ Run cycle(SceneManager& scenes, SteppedDriver& driver, const QQuickWindow& windo
     run.afterLast = liveObjects(window);
     return run;
 }
+
+/// Milliseconds of each of `count` frames, each stepped and drawn.
+std::vector<double> frames(SteppedDriver& driver, QQuickWindow& window, int count)
+{
+    std::vector<double> spent;
+    QElapsedTimer timer;
+    for (int i = 0; i < count; ++i) {
+        timer.start();
+        driver.step();
+        window.grabWindow();
+        spent.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(spent.begin(), spent.end());
+    return spent;
+}
+
+void printFrames(const char* name, const std::vector<double>& spent)
+{
+    constexpr double frame = 1000.0 / 60;
+    std::printf("  %-30s median %5.2f ms (%.0f%% of a frame), worst %5.2f ms (%.0f%%)\n", name, spent[spent.size() / 2],
+                100 * spent[spent.size() / 2] / frame, spent.back(), 100 * spent.back() / frame);
+}
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -75,5 +103,31 @@ int main(int argc, char* argv[])
     std::printf("  %-30s %8.1f ms  %.1f× the empty scene\n", "card table", table.ms, table.ms / std::max(empty.ms, 0.001));
     std::printf("  %-30s %8lld after the first, %lld after the last\n", "live objects",
                 static_cast<long long>(table.afterFirst), static_cast<long long>(table.afterLast));
-    return table.afterFirst == table.afterLast ? 0 : 1;
+
+    // The deal at a table of four: three copies of each card fly to the others' badges.
+    const SceneOperation load = scenes.loadSceneAdditive(QStringLiteral("_Scene_Card_Card"), true);
+    while (!load.isDone())
+        driver.step();
+    IGUIM* cardTable = IGUIM::instance();
+    CardGameManager* manager = cardTable ? cardTable->gameManager.data() : nullptr;
+    if (!manager)
+        return 1;
+    cardTable->AddOrUpdatePlayerOnBoard(1, cardTable->currentUser);
+    for (qsizetype seat = 0; seat < cardTable->players.size(); ++seat)
+        cardTable->AddOrUpdatePlayerOnBoard(static_cast<qint32>(seat + 2), cardTable->players[seat]);
+    QList<CardData> hand;
+    for (int rank = 1; rank <= 13; ++rank)
+        hand.append({rank, rank % 4});
+    const std::vector<double> idle = frames(driver, window, 60);
+    manager->StartMatch(hand, false);
+    const std::vector<double> deal = frames(driver, window, 150);
+    const int poolAfterFirst = manager->pool()->size();
+    manager->StartMatch(hand, false);
+    frames(driver, window, 150);
+    std::printf("card table, a deal of 13 at four seats, stepped and drawn\n");
+    printFrames("idle table", idle);
+    printFrames("the deal", deal);
+    std::printf("  %-30s %8d after the first deal, %d after the second\n", "card pool", poolAfterFirst,
+                manager->pool()->size());
+    return table.afterFirst == table.afterLast && poolAfterFirst == manager->pool()->size() ? 0 : 1;
 }

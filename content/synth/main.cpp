@@ -43,6 +43,17 @@ Signal deal()
     return s;
 }
 
+/// A whole hand dealt: thirteen cards 0.1 s apart, as the table flies them.
+Signal dealThirteen()
+{
+    const Signal one = deal();
+    Signal s(effectRate, 12 * 0.1 + one.seconds());
+    for (int i = 0; i < 13; ++i)
+        s.mix(one, i * 0.1, 0.8);
+    s.normalise(0.6);
+    return s;
+}
+
 Signal win()
 {
     const Instruments voice(effectRate);
@@ -115,7 +126,7 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         Signal (*make)();
-    } sounds[] = {{"click", click}, {"chip", chip}, {"deal", deal}, {"win", win}, {"lose", lose}, {"music_lobby", lobbyMusic}};
+    } sounds[] = {{"click", click}, {"chip", chip}, {"deal", deal}, {"deal_13", dealThirteen}, {"win", win}, {"lose", lose}, {"music_lobby", lobbyMusic}};
     for (const auto& sound : sounds)
         if (!sound.make().writeWav(folder + "/" + sound.name + ".wav")) {
             std::fprintf(stderr, "halvex-synth: cannot write %s/%s.wav\n", folder.c_str(), sound.name);

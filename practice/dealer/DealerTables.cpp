@@ -1,5 +1,7 @@
 #include "DealerTables.h"
 
+#include "PortalDice.h"
+
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -18,7 +20,7 @@ constexpr qint32 houseId = -1'000'000;
 /// The chips a bot picks from, as multiples of the table's stake.
 constexpr std::array<qint64, 4> chipSteps{1, 5, 10, 20};
 
-QRandomGenerator& dice() { return *QRandomGenerator::global(); }
+QRandomGenerator& dice() { return PortalDice::dice(); }
 
 ScriptedReply refused(qint32 type, quint8 result, const char* why)
 {

@@ -152,6 +152,7 @@ Item {
         PlayerSeat {
             id: right
             objectName: "seat_right"
+            badgeBefore: true
             x: scene.width - width - 24; y: 236
         }
         PlayerSeat {
@@ -163,12 +164,57 @@ Item {
         }
     }
 
+    // The cards: the hand, the deal's flights and the plays on the felt.
+    Item {
+        id: folderCard
+        objectName: "table_cards"
+        width: 1280; height: 720
+        Item {
+            id: handAnchor
+            x: 640; y: 684
+        }
+    }
+
+    // The player's actions on his turn.
+    Column {
+        x: scene.width - 218; y: 522
+        spacing: 14
+        ActionButton {
+            id: submit
+            objectName: "submit_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Đánh"
+            visible: false
+            onTapped: controller.SubmitBtn_Click()
+        }
+        ActionButton {
+            id: pass
+            objectName: "pass_btn"
+            kind: "black"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Bỏ lượt"
+            visible: false
+            onTapped: controller.PassBtn_Click()
+        }
+    }
+    InGameUI {
+        id: cardButtons
+        buttonsInGame: [submit, pass]
+    }
+
     IGUIM {
         id: controller
         currentUser: own.view
         players: [across.view, left.view, right.view]
         txtRoomID: roomId
         anim: seats
+        cardGameUI: cardButtons
+        folderCard: folderCard
+        cardOnHandTransform: handAnchor
+        // Its own file, not a component of this one: the pool makes cards long after the scene is made.
+        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },

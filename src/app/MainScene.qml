@@ -227,6 +227,7 @@ Item {
         mainRoomsCanvas: rooms
         inGameCanvas: inGame
         roomListView: rooms.view
+        lobbyViewInRooms: rooms.lobbyView
         roomListViewLoading: rooms.loading
         loadingWrapperLobby: lobbyLoading
         lobbyName: lobbyName

@@ -7,6 +7,7 @@
 #include "RoomListView.h"
 #include "SocialRecords.h"
 #include "LobbyRecords.h"
+#include "LobbyView.h"
 #include "ReplyRecords.h"
 #include "UrlWebView.h"
 #include "ShellSettings.h"
@@ -66,6 +67,7 @@ class ZODIR : public SingletonComponent, public SingletonInstance<ZODIR>, public
     Q_PROPERTY(Toggle* inviteToggleInMesBox MEMBER inviteToggleInMesBox)
     Q_PROPERTY(Toggle* inviteToggleInSettings MEMBER inviteToggleInSettings)
     Q_PROPERTY(RoomListView* roomListView MEMBER roomListView)
+    Q_PROPERTY(LobbyView* lobbyViewInRooms MEMBER lobbyViewInRooms)
     Q_PROPERTY(QQuickItem* roomListViewLoading MEMBER roomListViewLoading)
     Q_PROPERTY(QQuickItem* loadingWrapperLobby MEMBER loadingWrapperLobby)
     Q_PROPERTY(Label* lobbyName MEMBER lobbyName)
@@ -299,6 +301,8 @@ public:
     QPointer<Toggle> inviteToggleInMesBox, inviteToggleInSettings;
     QList<QQuickItem*> underRevList, liteList;
     QPointer<RoomListView> roomListView;
+    /// The tile over the room list, showing the lobby being entered.
+    QPointer<LobbyView> lobbyViewInRooms;
     QPointer<QQuickItem> roomListViewLoading, loadingWrapperLobby;
     QPointer<Label> lobbyName, roomBetValue;
     QPointer<Toggle> toggleGold, toggleKoin;

@@ -5,18 +5,61 @@
 #include "UILogView.h"
 #include "ZODIR.h"
 
-void CardGameManager::AddListener()
+CardGameManager::~CardGameManager() = default;
+
+void CardGameManager::created()
 {
-    WarpClient* client = WarpClient::wc;
-    if (!client)
-        return;
-    m_listening.renew();
-    client->OnGetRoomInfo.subscribe(m_listening, [this](qint32 requestType, qint32 resultCode, const QByteArray& payLoad) {
-        Instance_OnGetRoomInfo(requestType, resultCode, payLoad);
-    });
+    cardsOnHand.clear();
+    cardsOnBoard.clear();
+    lastSubmitCards.clear();
+    // Idle cards wait in the table's card folder, whose scene made their template.
+    QQuickItem* home = this;
+    if (const IGUIM* table = IGUIM::instance()) {
+        if (!cardPrefab)
+            cardPrefab = table->cardTemplate;
+        if (table->folderCard)
+            home = table->folderCard;
+    }
+    m_pool = std::make_unique<ObjectPool>(engine(), cardPrefab, home);
+    m_pool->prewarm(poolSize);
+    GameManager::created();
 }
 
-void CardGameManager::RemoveListener() { m_listening.end(); }
+void CardGameManager::AddListener()
+{
+    m_listening.renew();
+    // The table's own cards are pressed whether or not the server is reached.
+    Card::touches.subscribe(m_listening, [this](QPointF at) { touchAt(at); });
+    if (WarpClient* client = WarpClient::wc) {
+        // In the order the games rely on; the virtual ones reach a game's own handler.
+        client->OnGetRoomInfo.subscribe(m_listening,
+                                        [this](qint32 requestType, qint32 resultCode, const QByteArray& payLoad) {
+                                            Instance_OnGetRoomInfo(requestType, resultCode, payLoad);
+                                        });
+        client->OnStartMatch.subscribe(m_listening, [this](const QByteArray& payLoad) { Instance_OnStartMatch(payLoad); });
+        client->OnEndMatch.subscribe(m_listening, [this](const QByteArray& payLoad) { Instance_OnEndMatch(payLoad); });
+        client->OnSetTurn.subscribe(m_listening, [this](const std::shared_ptr<TurnData>& data) {
+            if (data)
+                Instance_OnSetTurn(*data);
+        });
+        client->OnPassTurn.subscribe(m_listening, [this](const std::shared_ptr<TurnData>& data) {
+            if (data)
+                Instance_OnPassTurn(*data);
+        });
+        client->OnSubmitTurn.subscribe(m_listening, [this](const std::shared_ptr<TurnData>& data) {
+            if (data)
+                Instance_OnSubmitTurn(*data);
+        });
+        client->OnSubmitFailed.subscribe(m_listening, [this] { _wc_OnSubmitFailed(); });
+    }
+    sweepLeftovers();
+}
+
+void CardGameManager::RemoveListener()
+{
+    m_listening.end();
+    ClearCards();
+}
 
 void CardGameManager::LoadScene()
 {

@@ -1,35 +1,109 @@
 #pragma once
 #include "GameManager.h"
 #include "WarpClient.h"
+#include "cards/Card.h"
+#include "pool/ObjectPool.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QStringList>
+#include <memory>
+
+class PlayerView;
 
 /// The controller of a card table. Its life cycle: the table events are
 /// heard from its creation, the room's information rebuilds the table, and
-/// leaving clears the player's ownership and the table's room. Each card
-/// game derives from it; until a game's own controller comes, this one runs
-/// its table.
+/// leaving clears the player's ownership and the table's room. It holds the
+/// player's hand and the board, every card taken from its pool; each card
+/// game derives from it, and until a game's own controller comes this one
+/// runs its table.
 class CardGameManager : public GameManager {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* cardPrefab MEMBER cardPrefab)
+    Q_PROPERTY(double distanceCards MEMBER distanceCards)
+    Q_PROPERTY(double cardOnHandScale MEMBER cardOnHandScale)
+    Q_PROPERTY(double cardOnBoardScale MEMBER cardOnBoardScale)
+    Q_PROPERTY(double offsetY MEMBER offsetY)
 
 public:
     using GameManager::GameManager;
+    ~CardGameManager() override;
+
+    /// Cards the pool holds ready when the table opens.
+    static constexpr int poolSize = 50;
 
     /// Seconds of a turn; the room's own length replaces it when the room's information arrives.
     float interval = 30;
+    QPointer<QQmlComponent> cardPrefab;
+    float distanceCards = 0.8f;
+    float cardOnHandScale = 0.4f;
+    float cardOnBoardScale = 0.4f;
+    float offsetTLMN = 1;
+    float offsetY = 1.2f;
+    int cardsEachRow = 5;
+    /// The game whose template made this controller, as the table lists it.
+    QString game;
+
+    QHash<QString, Card*> cardsOnHand;
+    QHash<QString, Card*> cardsOnBoard;
+    QList<CardData> lastSubmitCards;
 
     void LoadScene() override;
     /// The table's full rebuild from the room's information.
     void Instance_OnGetRoomInfo(qint32 requestType, qint32 resultCode, const QByteArray& payLoad);
 
+    // The hand
+    virtual void StartMatch(const QList<CardData>& cards, bool skipAnimate);
+    virtual void ReorderCardOnHand();
+    /// The selected cards of the hand, in the hand's order.
+    QList<CardData> GetSubmitCards() const;
+    virtual void _wc_OnSubmitFailed();
+    /// A press at a scene point: of the hand's cards under it, the rightmost toggles; nothing under a table button.
+    void touchAt(QPointF scenePoint);
+
+    // The board
+    void AddCardToBoard(Card* card);
+    void ShowCardsEachPlayer(qint32 id, const QList<CardData>& cards, bool cardDisable);
+    /// Every card goes back to the pool; both dictionaries empty.
+    void ClearCards();
+    static QSizeF CalculateSizeOfCards(int count, double distance, QPointF direction, double cardSize);
+
+    // A match and its turns
+    virtual void Instance_OnStartMatch(const QByteArray& payLoadBytes);
+    virtual void Instance_OnSetTurn(const TurnData& data);
+    void Instance_OnPassTurn(const TurnData& data);
+    virtual void Instance_OnSubmitTurn(const TurnData& data);
+    virtual void Instance_OnEndMatch(const QByteArray& payLoadBytes);
+    /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
+    virtual void checkAttachCard();
+
+    /// A card from the pool with `data`, at `world`.
+    Card* takeCard(const CardData& data, QPointF world);
+    /// The hand's anchor in world units.
+    QPointF handAnchor() const;
+    ObjectPool* pool() const { return m_pool.get(); }
+    /// Tiến Lên and Sâm count the cards on the others' badges.
+    bool countsCards() const;
+    bool isGame(const char* prefix) const { return game.startsWith(QLatin1String(prefix)); }
+
 protected:
+    void created() override;
     void AddListener() override;
     void RemoveListener() override;
     void OnUnloadScene() override;
     bool isCardTable() const override { return true; }
 
 private:
+    void giveBack(Card* card);
+    /// Cards the last scene left: none of the table's own Poker cards.
+    void sweepLeftovers();
+    void layHandCard(Card* card, int k, int n);
+
     /// The table's events, heard from creation until the controller unsubscribes.
     Lifetime m_listening;
+    std::unique_ptr<ObjectPool> m_pool;
+    int m_boardSerial = 0;
 };

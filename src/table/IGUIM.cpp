@@ -5,11 +5,16 @@
 #include "Engine.h"
 #include "GameBase.h"
 #include "PlayerView.h"
+#include "TableSpace.h"
+#include "pool/ObjectPool.h"
+
+#include <QQmlEngine>
 #include "UILogView.h"
 #include "UIManager.h"
 #include "UIToast.h"
 #include "Ultility.h"
 #include "ZODIR.h"
+#include "cards/CardLogic.h"
 
 namespace {
 IGUIM* live(const char* what)
@@ -26,6 +31,13 @@ IGUIM* live(const char* what)
 void IGUIM::awake()
 {
     SeatMoney::ownSeat = this;
+    TableControls::instance = &m_controls;
+    TableSpace::folder = folderCard;
+    if (cardTemplate) {
+        // Made by the scene's script, the template would otherwise go with its garbage.
+        QQmlEngine::setObjectOwnership(cardTemplate, QQmlEngine::CppOwnership);
+        cardTemplate->setParent(this);
+    }
     InitGameMode();
     playersOnBoard.clear();
     createGameManager();
@@ -40,6 +52,8 @@ void IGUIM::destroying()
 {
     if (SeatMoney::ownSeat == this)
         SeatMoney::ownSeat = nullptr;
+    if (TableControls::instance == &m_controls)
+        TableControls::instance = nullptr;
     playersOnBoard.clear();
 }
 
@@ -104,8 +118,10 @@ void IGUIM::createGameManager()
             continue;
         QQuickItem* made = engine().instantiate(*entry->manager, this);
         gameManager = qobject_cast<CardGameManager*>(made);
-        if (gameManager)
+        if (gameManager) {
+            gameManager->game = entry->name;
             return;
+        }
         qCWarning(lcTable) << "the template of" << entry->name << "makes no card-table controller";
     }
     // The table cannot run without its game: the player is told and taken back.
@@ -138,6 +154,102 @@ QHash<qint32, PlayerView*>* IGUIM::GetPlayersOnBoard()
 {
     IGUIM* table = live("GetPlayersOnBoard");
     return table ? &table->playersOnBoard : nullptr;
+}
+
+// Cards and buttons
+
+Card* IGUIM::CreateCard(ObjectPool& pool, const CardData& cardData, QPointF position)
+{
+    IGUIM* table = live("CreateCard");
+    if (!table || !table->folderCard)
+        return nullptr;
+    Card* card = pool.get<Card>(table->folderCard);
+    if (!card)
+        return nullptr;
+    card->setRotation(0);
+    card->setWorldPosition(position);
+    card->SetData(cardData);
+    return card;
+}
+
+void IGUIM::SetAllButtons(bool active, const QStringList& excludes)
+{
+    if (IGUIM* table = live("SetAllButtons"); table && table->cardGameUI)
+        table->cardGameUI->SetAllButtons(active, excludes);
+}
+
+void IGUIM::SetButtonActive(const QString& btnName, bool active)
+{
+    if (IGUIM* table = live("SetButtonActive"); table && table->cardGameUI)
+        table->cardGameUI->SetButtonActive(btnName, active);
+}
+
+void IGUIM::SetButtonsActive(const QStringList& btnNames, const QList<bool>& active)
+{
+    if (IGUIM* table = live("SetButtonsActive"); table && table->cardGameUI)
+        table->cardGameUI->SetButtonsActive(btnNames, active);
+}
+
+void IGUIM::Controls::checkAttachCard()
+{
+    if (IGUIM* table = IGUIM::instance(); table && table->gameManager)
+        table->gameManager->checkAttachCard();
+}
+
+// The player's plays
+
+namespace {
+void connectionTrouble()
+{
+    UIToast::Show(QStringLiteral("Kết nối gặp sự cố, vui lòng thử lại!"), UIToast::ToastType::Warning, 1);
+}
+}  // namespace
+
+void IGUIM::SubmitBtn_Click()
+{
+    if (!gameManager)
+        return;
+    const QList<CardData> cards = gameManager->GetSubmitCards();
+    if (cards.isEmpty()) {
+        UIToast::Show(QStringLiteral("Hãy chọn bài đánh"), UIToast::ToastType::Warning, 1);
+        return;
+    }
+    if (gameManager->isGame("PHOM") && cards.size() > 1) {
+        UIToast::Show(QStringLiteral("Bài đánh ko hợp lệ"), UIToast::ToastType::Warning, 1);
+        return;
+    }
+    UIToast::ShowLoading(QString());
+    if (gameManager->isGame("SAM") && !samPlayHolds(cards)) {
+        UIToast::Show(QStringLiteral("Đánh bài không hợp lệ"), UIToast::ToastType::Warning, 1);
+        gameManager->_wc_OnSubmitFailed();
+        return;
+    }
+    QPointer<CardGameManager> manager(gameManager);
+    BuildWarpHelper::TLMN_SubmitTurnRequest(cards, [manager] {
+        qCWarning(lcTable) << "the play timed out";
+        if (manager)
+            manager->_wc_OnSubmitFailed();
+        connectionTrouble();
+    });
+}
+
+void IGUIM::PassBtn_Click()
+{
+    UIToast::ShowLoading(QString());
+    BuildWarpHelper::TLMN_PassTurnRequest([] {
+        qCWarning(lcTable) << "the pass timed out";
+        connectionTrouble();
+    });
+}
+
+bool IGUIM::samPlayHolds(const QList<CardData>& cards)
+{
+    using namespace CardLogic;
+    if (cards.size() == 3)
+        return IsSanh(cards) || isSamCo(cards);
+    if (cards.size() == 4)
+        return IsSanh(cards) || IsTuQuy(cards);
+    return cards.size() < 3 || IsSanh(cards);
 }
 
 // The room panel

@@ -1,5 +1,8 @@
 #pragma once
 #include "GameTemplate.h"
+#include "InGameUI.h"
+#include "TableControls.h"
+#include "cards/Card.h"
 #include "LobbyRecords.h"
 #include "PlayerView.h"
 #include "SeatMoney.h"
@@ -14,6 +17,7 @@
 #include <memory>
 
 class CardGameManager;
+class ObjectPool;
 
 /// The view controller of a card table, one a card-table scene. Made with
 /// the scene, it picks the table's mode from the lobby, makes the game's
@@ -32,6 +36,14 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(Label* txtRoomID MEMBER m_txtRoomID REQUIRED)
     Q_PROPERTY(UIAnimation* anim MEMBER anim)
     Q_PROPERTY(int gameMode READ gameModeNumber NOTIFY gameModeChanged)
+    /// The buttons of the card games' panel.
+    Q_PROPERTY(InGameUI* cardGameUI MEMBER cardGameUI REQUIRED)
+    /// Where the table's cards are laid: it spans the design canvas.
+    Q_PROPERTY(QQuickItem* folderCard MEMBER folderCard REQUIRED)
+    /// The own hand's anchor.
+    Q_PROPERTY(QQuickItem* cardOnHandTransform MEMBER cardOnHandTransform REQUIRED)
+    /// The card every game's controller pools, unless its own template names another.
+    Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate REQUIRED)
 
 public:
     enum class GameMode { CARD = 0, CASINO = 1 };
@@ -47,6 +59,20 @@ public:
     static std::shared_ptr<RoomInfo> GetRoomData();
     /// The seat of every seated user by id; none while no card table is loaded.
     static QHash<qint32, PlayerView*>* GetPlayersOnBoard();
+    /// A card of `pool` with `cardData` at `position` (world units), laid in the card folder.
+    static Card* CreateCard(ObjectPool& pool, const CardData& cardData, QPointF position);
+    /// The panel's buttons: every one but `excludes` (active), or only `excludes` (not active).
+    static void SetAllButtons(bool active, const QStringList& excludes);
+    static void SetButtonActive(const QString& btnName, bool active);
+    static void SetButtonsActive(const QStringList& btnNames, const QList<bool>& active);
+
+    /// Plays the selected cards.
+    Q_INVOKABLE void SubmitBtn_Click();
+    /// Passes the turn.
+    Q_INVOKABLE void PassBtn_Click();
+    /// Whether a Sâm play of these cards can stand: a straight, three or four of a kind; one or two cards always.
+    static bool samPlayHolds(const QList<CardData>& cards);
+
     /// Seats for the players besides the player.
     int maxPlayerInGame() const { return static_cast<int>(players.size()) + 1; }
 
@@ -81,6 +107,10 @@ public:
     QList<QQuickItem*> tableBackgrounds, folderCardLobbyIDs;
     QPointer<Label> m_txtRoomID;
     QPointer<UIAnimation> anim;
+    QPointer<InGameUI> cardGameUI;
+    QPointer<QQuickItem> folderCard;
+    QPointer<QQuickItem> cardOnHandTransform;
+    QPointer<QQmlComponent> cardTemplate;
 
 signals:
     void gameModeChanged();
@@ -90,7 +120,15 @@ protected:
     void destroying() override;
 
 private:
+    /// What the game connection asks of the loaded table.
+    class Controls : public TableControls {
+    public:
+        void SetAllButtons(bool active, const QStringList& excluded) override { IGUIM::SetAllButtons(active, excluded); }
+        void checkAttachCard() override;
+    };
+
     void createGameManager();
+    Controls m_controls;
     /// Seats the others; false, with the reason, on a seat order that fits no seat.
     bool placeOthers(const QList<UserData>& users, qint32 ownSeat, bool started, QString& failure);
     int gameModeNumber() const { return static_cast<int>(gameMode); }

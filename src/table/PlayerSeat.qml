@@ -16,6 +16,8 @@ Item {
     /// Where the plate sits: under the avatar, or to its right.
     property bool plateBeside: false
     property bool isMe: false
+    /// The card badge sits before the avatar (to its left) rather than after it.
+    property bool badgeBefore: plateBeside
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
 
@@ -25,13 +27,22 @@ Item {
         objectName: "seat_empty"
         x: root.avatarX; y: 0
         width: 106; height: 106
+        // Opaque, as a seated player's ring is, so the rim never shows through where the place overlaps it.
         Rectangle {
             anchors.centerIn: parent
-            width: 90; height: 90; radius: 45
-            color: "#40000000"
+            width: 96; height: 96; radius: 48
+            color: "#2A0F0B"
             border.color: Theme.ornament
-            border.width: 1.5
-            opacity: 0.5
+            border.width: 2
+            opacity: 0.9
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 78; height: 78; radius: 39
+            color: "transparent"
+            border.color: Theme.ornament
+            border.width: 1
+            opacity: 0.35
         }
     }
 
@@ -112,6 +123,44 @@ Item {
         }
     }
 
+    // The others' cards: a small fan of backs with the count beside it.
+    CardView {
+        id: badge
+        objectName: "seat_cards"
+        remainCard: count
+        visible: false
+        x: root.badgeBefore ? root.avatarX - 62 : (root.avatarX + 106 + 4)
+        y: root.plateBeside ? 20 : 18
+        width: 54; height: 72
+        Picture {
+            x: 6; y: 2
+            width: 40; height: 55
+            rotation: 8
+            source: "qrc:/qt/qml/Halvex/Table/art/card-back.svg"
+        }
+        Picture {
+            x: 0; y: 4
+            width: 40; height: 55
+            source: "qrc:/qt/qml/Halvex/Table/art/card-back.svg"
+        }
+        Rectangle {
+            x: 24; y: 40
+            width: 34; height: 34; radius: 17
+            color: "#1E0A08"
+            border.color: Theme.goldLeaf[1]
+            border.width: 2
+            Label {
+                id: count
+                objectName: "seat_card_count"
+                anchors.fill: parent
+                fontSize: 18
+                bold: true
+                color: Theme.text
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
     AvatarView {
         id: avatar
         imageAvatar: picture
@@ -134,5 +183,6 @@ Item {
         owner: crown
         iconDefault: empty
         isMe: root.isMe
+        cardView: root.isMe ? null : badge
     }
 }

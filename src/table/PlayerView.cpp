@@ -1,6 +1,7 @@
 #include "PlayerView.h"
 
 #include "IGUIM.h"
+#include "TableSpace.h"
 #include "ZODIR.h"
 
 namespace {
@@ -74,3 +75,35 @@ void PlayerView::SetBet(qint64 betValue)
     if (betMoneyView)
         betMoneyView->UpdateBet(betValue);
 }
+
+void PlayerView::SetRemainCard(int value)
+{
+    if (cardView)
+        cardView->UpdateView(isMe ? 0 : value);
+}
+
+void PlayerView::PlusRemainCard()
+{
+    if (!cardView)
+        return;
+    if (isMe)
+        cardView->UpdateView(0);
+    else
+        cardView->PlusCard();
+}
+
+QPointF PlayerView::Position() const
+{
+    const QPointF at = TableSpace::worldOf(seat ? seat.data() : parentItem());
+    const QString name = parentItem() ? parentItem()->objectName() : QString();
+    // Towards the table's middle, as the seat's name places it.
+    if (name.contains(QLatin1String("left"), Qt::CaseInsensitive))
+        return at + QPointF(2, 0);
+    if (name.contains(QLatin1String("right"), Qt::CaseInsensitive))
+        return at - QPointF(2, 0);
+    if (name.contains(QLatin1String("top"), Qt::CaseInsensitive) || name.contains(QLatin1String("across")))
+        return at - QPointF(0, 2);
+    return at;
+}
+
+QPointF PlayerView::badgePosition() const { return TableSpace::worldOf(cardView ? cardView.data() : seat.data()); }

@@ -3,6 +3,9 @@
 #include "Component.h"
 #include "Enums.h"
 #include "PlayerMoneyView.h"
+#include "cards/CardView.h"
+
+#include <QPointF>
 
 #include <QPointer>
 #include <memory>
@@ -19,6 +22,9 @@ class PlayerView : public Component {
     Q_PROPERTY(QQuickItem* owner MEMBER owner REQUIRED)
     Q_PROPERTY(QQuickItem* iconDefault MEMBER iconDefault)
     Q_PROPERTY(bool isMe MEMBER isMe)
+    Q_PROPERTY(CardView* cardView MEMBER cardView)
+    /// The sides to which a shown hand's columns (x) and rows (y) grow.
+    Q_PROPERTY(QPointF showCardDirection MEMBER showCardDirection)
 
 public:
     using Component::Component;
@@ -32,6 +38,16 @@ public:
     void SetOwner(bool isOwner);
     void SetBet(qint64 betValue);
     const std::shared_ptr<UserData>& userData() const { return m_userData; }
+    /// The cards the seat's player holds, on its badge; the own seat shows none.
+    void SetRemainCard(int value);
+    void PlusRemainCard();
+    /// Where the seat's plays start from: beside the seat, towards the table.
+    QPointF Position() const;
+    /// The badge's place on the table, where dealt cards fly.
+    QPointF badgePosition() const;
+
+    QPointer<CardView> cardView;
+    QPointF showCardDirection{1, -1};
 
     QPointer<AvatarView> avatarView;
     QPointer<PlayerMoneyView> moneyView;

@@ -1,9 +1,11 @@
 #include "AppFixture.h"
 #include "IGUIM.h"
+#include "LobbyView.h"
 #include "PracticeControl.h"
 #include "RoomListView.h"
 #include "UILogView.h"
 #include "widgets/Label.h"
+#include "widgets/Toggle.h"
 
 namespace {
 class TableRoad : public AppFixture {
@@ -52,8 +54,19 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     idle(1s);
     EXPECT_TRUE(requestsFrom(mark).isEmpty());
 
+    // What the shell knows of him and the seat record lacks stays his.
+    const QString username = ZODIR::me->username;
+    ZODIR::me->mobile = QStringLiteral("0912345678");
+    ZODIR::me->faceBookId = QStringLiteral("fb-77");
+    ZODIR::me->link_acc = 1;
+    ZODIR::me->link_fb = 1;
     tap(row(table));
     ASSERT_TRUE(settle([&] { return tableShown() && text("own_money") == "100.000"; }));
+    EXPECT_EQ(ZODIR::me->username, username);
+    EXPECT_EQ(ZODIR::me->mobile, "0912345678");
+    EXPECT_EQ(ZODIR::me->faceBookId, "fb-77");
+    EXPECT_EQ(ZODIR::me->link_acc, 1);
+    EXPECT_EQ(ZODIR::me->link_fb, 1);
     EXPECT_EQ(text("lobbyName"), "TIẾN LÊN ĐẾM LÁ");
     EXPECT_EQ(text("roomBetValue"), "10.000 Xu");
     EXPECT_EQ(text("table_id"), QStringLiteral("ID Bàn: %1").arg(table));
@@ -134,17 +147,66 @@ TEST_F(TableRoad, ALockedTableAPoorPlayerATableOfHisOwnAndAnInvitation)
     EXPECT_FALSE(tableShown());
     tap(QStringLiteral("message_button_1"));
     ASSERT_TRUE(settle([&] { return message().TitleText == "Quảng cáo"; })) << "the video explains itself first";
-    tap(QStringLiteral("message_button_2"));
+    // Watched to its end, the video's reward is the portal's: booked there and told as his new balance.
+    tap(QStringLiteral("message_button_1"));
+    ASSERT_TRUE(settle([&] { return ZODIR::me->gold == 104000; }));
+    ASSERT_TRUE(settle([&] { return message().ContentText == "Xem video thành công, nhận thưởng 5.000 Xu"; }));
+    tap(QStringLiteral("message_button_1"));
     ASSERT_TRUE(settle([&] { return message().TitleText.isEmpty(); }));
+    EXPECT_EQ(site.web().adCoins(ZODIR::me->username), 5000);
+    EXPECT_EQ(site.game().accounts().ledgerTotal(site.game().accounts().find(ZODIR::me->username)->id), 104000);
 
-    // Invitations: one to another lobby is dropped; one to this lobby seats him on "Đồng ý".
+    // With no stake offered, there is nothing to confirm.
+    const RootRoom stakes = RoomListView::listData;
+    RoomListView::listData = {};
+    tap(QStringLiteral("create_table_btn"));
+    ASSERT_TRUE(settleShown(QStringLiteral("tao_ban_window")));
+    EXPECT_FALSE(find<Button>(QStringLiteral("tao_ban_confirm"))->interactable());
+    find<UIAnimation>(QStringLiteral("tao_ban_window"))->Hide();
+    RoomListView::listData = stakes;
+
+    // Invitations: one to another lobby is dropped, and all while he turned them off; one to this lobby
+    // seats him on "Đồng ý".
     ASSERT_EQ(control.perform(QStringLiteral(R"(notify 21 {"type":1,"bet":1000,"roomId":5,"zoneId":9})")), "ok");
     idle(1s);
     EXPECT_TRUE(message().TitleText.isEmpty());
+    ZODIR::settings().set(ShellSettings::showInvite, 0);
+    ASSERT_EQ(control.perform(QStringLiteral(R"(notify 21 {"type":1,"bet":1000,"roomId":%1,"zoneId":7})").arg(cheap)),
+              "ok");
+    idle(1s);
+    EXPECT_TRUE(message().TitleText.isEmpty());
+    ZODIR::settings().set(ShellSettings::showInvite, 1);
     ASSERT_EQ(control.perform(QStringLiteral(R"(notify 21 {"type":1,"bet":1000,"roomId":%1,"zoneId":7})").arg(cheap)),
               "ok");
     ASSERT_TRUE(settle([&] { return message().TitleText == "Lời mời"; }));
     EXPECT_TRUE(message().ContentText.contains("phòng cược 1000 Xu"));
     tap(QStringLiteral("message_button_1"));
     ASSERT_TRUE(settle([&] { return tableShown() && text("table_id") == QStringLiteral("ID Bàn: %1").arg(cheap); }));
+}
+
+TEST_F(TableRoad, TheRoomListWearsItsLobbysTileAndSwitchesToTheSoloLobby)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    ASSERT_TRUE(settle([&] { return find<Button>(QStringLiteral("7_TLMNDL")); }));
+    tap(QStringLiteral("7_TLMNDL"));
+    ASSERT_TRUE(settle([&] { return shown(QStringLiteral("mainRoomsCanvas")) && ZODIR::instance()->currentLobbyId == LobbyId::TLMNDL; }));
+    const LobbyView* header = ZODIR::instance()->lobbyViewInRooms;
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->lobbyId(), 7);
+    ASSERT_TRUE(header->lobbyData());
+    EXPECT_EQ(header->lobbyData(), ZODIR::currentLobby) << "the header shows the lobby screen's own record";
+    ASSERT_TRUE(settle([&] { return find(QStringLiteral("lobby_modes"))->isVisible(); }));
+
+    // The two-player lobby: the usual one is left in the server's order, then the other entered.
+    const qsizetype mark = requestCount();
+    find<Toggle>(QStringLiteral("mode_solo"))->setIsOn(true);
+    ASSERT_TRUE(settle([&] { return ZODIR::instance()->currentLobbyId == LobbyId::TLMNDL_SOLO && shown(QStringLiteral("mainRoomsCanvas")); }));
+    EXPECT_EQ(requestsFrom(mark), (QList<int>{13, 12, 95, 94, 10, 11, 19}));
+    EXPECT_EQ(header->lobbyId(), 25);
+
+    // And back to the usual tables.
+    find<Toggle>(QStringLiteral("mode_usual"))->setIsOn(true);
+    ASSERT_TRUE(settle([&] { return ZODIR::instance()->currentLobbyId == LobbyId::TLMNDL && shown(QStringLiteral("mainRoomsCanvas")); }));
+    EXPECT_EQ(header->lobbyId(), 7);
 }

@@ -53,6 +53,8 @@ void Picture::reload()
     m_loaded = false;
     m_naturalSize = {};
     m_path.clear();
+    // A new picture of the same size and tint is still new art to ask for.
+    m_imagePixels = {};
     if (!m_source.isEmpty()) {
         m_path = localPath(m_source);
         const PictureCache::Document document = PictureCache::shared().document(m_path);

@@ -11,6 +11,8 @@ Button {
     width: 244
     height: 222
 
+    property alias view: lobbyView
+
     Picture {
         id: face
         width: 244; height: 227
@@ -72,6 +74,7 @@ Button {
     LobbyComingSoon { id: cover; width: tile.width; height: tile.height; pictureHeight: 150 }
 
     LobbyView {
+        id: lobbyView
         button: tile
         icon: face
         nameText: name

@@ -184,7 +184,15 @@ void LobbyView::GoToRooms()
         return;
     }
     m_lobby->playmode = 0;
+    fillHeader();
     ZODIR::SubLobby(m_lobby);
+}
+
+void LobbyView::fillHeader() const
+{
+    const ZODIR* shell = ZODIR::instance();
+    if (shell && shell->lobbyViewInRooms && shell->lobbyViewInRooms != this)
+        shell->lobbyViewInRooms->FillData(m_lobby);
 }
 
 void LobbyView::QuickPlay()
@@ -205,6 +213,7 @@ void LobbyView::QuickPlay()
         return;
     }
     m_lobby->playmode = 1;
+    fillHeader();
     ZODIR::SubLobby(m_lobby);
 }
 
@@ -226,11 +235,23 @@ void LobbyView::ChangeLobbyMode(int mode)
         return;
     if (roomListView)
         roomListView->Hide();
-    const QString desc = m_lobby->desc;
+    if (const LobbyCatalog::Shared lobby = lobbyInMode(mode)) {
+        FillData(lobby);
+        ZODIR::SubLobby(lobby);
+    }
+}
+
+LobbyCatalog::Shared LobbyView::lobbyInMode(int mode) const
+{
+    if (!m_lobby)
+        return {};
     for (const LobbyCatalog::Shared& lobby : std::as_const(LobbyViewListView::listData))
-        if (lobby->desc.contains(desc) && lobby->lobbymode == mode) {
-            FillData(lobby);
-            ZODIR::SubLobby(lobby);
-            return;
-        }
+        if (lobby->desc.contains(m_lobby->desc) && lobby->lobbymode == mode)
+            return lobby;
+    return {};
+}
+
+bool LobbyView::hasSoloLobby() const
+{
+    return lobbyInMode(qint32(LobbyMode::SOLO)) && lobbyInMode(qint32(LobbyMode::MULTI));
 }

@@ -32,6 +32,7 @@ class LobbyView : public Component {
     Q_PROPERTY(Button* button MEMBER button NOTIFY partsChanged)
     Q_PROPERTY(int lobbyId READ lobbyId NOTIFY recordChanged)
     Q_PROPERTY(int status READ status NOTIFY recordChanged)
+    Q_PROPERTY(qint32 lobbyMode MEMBER lobbyMode NOTIFY recordChanged)
 
 public:
     using Component::Component;
@@ -60,6 +61,10 @@ public:
     static void QuickJoinRoomSanhCuoc(const std::shared_ptr<SanhCuocRoomList>& data) { QuickJoinRoom(data); }
     /// Switches the tile to the lobby of the same game in mode `lobbyMode` and enters it.
     Q_INVOKABLE void ChangeLobbyMode(int mode);
+    /// The lobby of the same game in mode `mode`, as the mode switch finds it; none when the game has no such lobby.
+    LobbyCatalog::Shared lobbyInMode(int mode) const;
+    /// Whether the game is played in both the usual and the two-player mode, so the switch has somewhere to go.
+    Q_INVOKABLE bool hasSoloLobby() const;
     /// Games that go to a table without a room list.
     static bool playsAtOnce(qint32 id);
     /// The floating mini game a lobby's icon starts, if it is one.
@@ -96,6 +101,8 @@ protected:
 private:
     void fill(const Lobby& lobby);
     void showWaiting();
+    /// The room list's header tile takes this tile's record.
+    void fillHeader() const;
 
     LobbyCatalog::Shared m_lobby;
     qint32 m_status = 0;

@@ -8,6 +8,7 @@
 #include "SpriteRegistry.h"
 #include "UIListView.h"
 #include "UILogView.h"
+#include "ZODIR.h"
 #include "UiServices.h"
 #include "WarpClient.h"
 #include "requests/WarpRequest.h"
@@ -286,6 +287,11 @@ void LobbyViewListView::TrueTablePlayer()
     for (const QPointer<LobbyView>& tile : std::as_const(listView))
         if (tile && tile->isVisible())
             tile->UpdateStatus();
+    // The room list's header shares the record, so it takes the reply's counts as they stand.
+    const ZODIR* shell = ZODIR::instance();
+    if (LobbyView* header = shell ? shell->lobbyViewInRooms.data() : nullptr;
+        header && header->isVisible() && header->lobbyData() && !LobbyCatalog::isSlotType(header->lobbyId()))
+        header->UpdateStatus();
 }
 
 void LobbyViewListView::FakeTablePlayer()

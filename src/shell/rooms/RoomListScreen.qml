@@ -23,6 +23,48 @@ UIAnimation {
     property alias view: roomList
     property alias loading: cover
     property alias toggleGold: gold
+    property alias lobbyView: header.view
+
+    // One side of the switch between a game's usual tables and its two-player ones.
+    component ModeToggle: Toggle {
+        id: mode
+        required property int lobbyMode
+        required property string text
+        width: 118; height: Theme.touchTarget
+        graphic: modeFace
+        onIsOnChanged: if (isOn) header.view.ChangeLobbyMode(lobbyMode)
+        Plate {
+            anchors.fill: parent
+            face: Theme.blackFace
+            radius: Theme.buttonRadius
+            edge: Theme.buttonStroke
+            shadowDepth: 2
+            hairline: false
+        }
+        Plate {
+            id: modeFace
+            anchors.fill: parent
+            face: Theme.goldFace
+            radius: Theme.buttonRadius
+            edge: Theme.buttonStroke
+            shadowDepth: 0
+            gloss: true
+            hairline: false
+        }
+        Label {
+            anchors.fill: parent
+            anchors.leftMargin: 10; anchors.rightMargin: 10
+            text: mode.text
+            fontFamily: Theme.displayFont
+            fontSize: Theme.bodySize
+            fit: true
+            minimumFontSize: 18
+            bold: true
+            color: mode.isOn ? Theme.goldLabel : Theme.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
 
     Picture {
         anchors.centerIn: parent
@@ -119,13 +161,40 @@ UIAnimation {
         btnRefresh: refresh
     }
 
+    // The lobby's own tile over its tables, and the switch to its two-player lobby.
+    LobbyTile {
+        id: header
+        objectName: "rooms_header"
+        x: Theme.screenMargin; y: bar.y + bar.height + 8
+        enabled: false
+    }
+    ToggleGroup { id: modes }
+    Row {
+        id: modeSwitch
+        objectName: "lobby_modes"
+        x: header.x; y: header.y + header.height + 14
+        spacing: 8
+        visible: false
+        ModeToggle { id: usual; objectName: "mode_usual"; lobbyMode: 1; text: "Thường"; group: modes }
+        ModeToggle { id: solo; objectName: "mode_solo"; lobbyMode: 2; text: "Solo"; group: modes }
+    }
+    Connections {
+        target: header.view
+        function onRecordChanged() {
+            modeSwitch.visible = header.view.hasSoloLobby()
+            // The tile's own mode: the switch asks for nothing when it already shows it.
+            usual.isOn = header.view.lobbyMode !== 2
+            solo.isOn = header.view.lobbyMode === 2
+        }
+    }
+
     // The column heads.
     Item {
         id: heads
-        x: 60; y: bar.y + bar.height + 8
-        width: 1160; height: 40
+        x: header.x + header.width + Theme.gap; y: bar.y + bar.height + 8
+        width: panel.width - x - Theme.screenMargin; height: 40
         Repeater {
-            model: [["Bàn", 24, 160], ["Mức cược", 240, 200], ["Tối thiểu", 500, 260], ["Người chơi", 820, 180]]
+            model: [["Bàn", 8, 150], ["Mức cược", 170, 190], ["Tối thiểu", 370, 240], ["Người chơi", 620, 170]]
             Label {
                 required property var modelData
                 x: modelData[1]; width: modelData[2]
@@ -152,8 +221,8 @@ UIAnimation {
     ScrollView {
         id: scroll
         objectName: "room_scroll"
-        x: 60; y: heads.y + heads.height + 6
-        width: 1160; height: panel.height - y - 16
+        x: heads.x; y: heads.y + heads.height + 6
+        width: heads.width; height: panel.height - y - 16
         vertical: true
         clip: true
         content: VerticalGroup { id: column; width: scroll.width; spacing: 0 }

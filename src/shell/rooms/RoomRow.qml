@@ -7,7 +7,7 @@ import Halvex.Shell
 // seats taken and a lock; every other row carries the lacquer bar.
 Item {
     id: row
-    width: 1160
+    width: 974
     height: 76
 
     Plate {
@@ -29,7 +29,7 @@ Item {
     }
     Label {
         id: number
-        x: 24; width: 160
+        x: 8; width: 150
         anchors.verticalCenter: parent.verticalCenter
         fontSize: Theme.labelSize
         bold: true
@@ -38,7 +38,7 @@ Item {
     }
     Label {
         id: stake
-        x: 240; width: 200
+        x: 170; width: 190
         anchors.verticalCenter: parent.verticalCenter
         fontSize: Theme.moneySize
         bold: true
@@ -47,7 +47,7 @@ Item {
     }
     Label {
         id: least
-        x: 500; width: 260
+        x: 370; width: 240
         anchors.verticalCenter: parent.verticalCenter
         fontSize: Theme.moneySize
         bold: true
@@ -56,7 +56,7 @@ Item {
     }
     Label {
         id: seats
-        x: 820; width: 180
+        x: 620; width: 170
         anchors.verticalCenter: parent.verticalCenter
         fontSize: Theme.labelSize
         bold: true
@@ -66,7 +66,7 @@ Item {
     Picture {
         id: lock
         objectName: "room_lock"
-        x: 1060; width: 40; height: 40
+        x: 860; width: 40; height: 40
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-lock.svg"
         color: Theme.icon

@@ -1,0 +1,323 @@
+#include "CardMatches.h"
+
+#include "PortalDice.h"
+
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QStringList>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMatches, "practice.matches")
+
+using Places = PortalPlaces;
+
+constexpr quint8 updatePeers = 28;
+/// The rest between the end of a match and the next countdown.
+constexpr double restBetweenMatches = 3;
+constexpr int shortestThought = 1000, longestThought = 3000;  // ms
+constexpr auto refusedPlay = "Đánh bài không hợp lệ";
+
+QJsonArray toJson(const QList<PortalCard>& cards)
+{
+    QJsonArray list;
+    for (const PortalCard& card : cards)
+        list.append(QJsonObject{{QStringLiteral("card"), card.rank}, {QStringLiteral("face"), card.suit}});
+    return list;
+}
+
+std::optional<QList<PortalCard>> fromJson(const QJsonValue& value)
+{
+    QList<PortalCard> cards;
+    for (const QJsonValue& entry : value.toArray()) {
+        const int rank = entry[QLatin1String("card")].toInt(-1), suit = entry[QLatin1String("face")].toInt(-1);
+        // An ace counted high is the ace.
+        const int plain = rank == 14 ? 1 : rank;
+        if (plain < 1 || plain > 13 || suit < 0 || suit > 3)
+            return std::nullopt;
+        cards.append({plain, suit});
+    }
+    return cards;
+}
+
+ScriptedReply refused(qint32 type, const QString& why)
+{
+    return Places::reply(updatePeers, Places::badRequest, {{QStringLiteral("type"), type}, {QStringLiteral("desc"), why}});
+}
+}  // namespace
+
+struct CardMatches::Match {
+    /// Its pending pauses end with it.
+    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
+    int secondsLeft = 0;
+    bool counting = false;
+    bool running = false;
+    /// Account ids in seat order.
+    QList<qint32> order;
+    QHash<qint32, QList<PortalCard>> hands;
+    qint32 mover = 0;
+    /// Who made the play on the board; the series' opener until someone plays.
+    qint32 leader = 0;
+    QList<PortalCard> board;
+    QSet<qint32> passers;
+    /// The last match's winner, who leads the next; none at a table's first.
+    qint32 lastWinner = 0;
+};
+
+CardMatches::CardMatches(GameServer& server, PortalPlaces& places) : m_server(server), m_places(places) {}
+CardMatches::~CardMatches() = default;
+
+bool CardMatches::plays(qint32 lobbyId) { return lobbyId == 7 || lobbyId == 25; }
+
+CardMatches::Match& CardMatches::matchOf(qint32 tableId)
+{
+    std::unique_ptr<Match>& match = m_matches[tableId];
+    if (!match)
+        match = std::make_unique<Match>();
+    return *match;
+}
+
+void CardMatches::later(qint32 tableId, double seconds, std::function<void()> fn)
+{
+    const int ms = static_cast<int>(seconds * 1000 / std::max(m_pace, 0.01));
+    QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
+}
+
+void CardMatches::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
+{
+    for (const Places::Player& seated : table.players)
+        if (!seated.bot)
+            m_server.pushTo(seated.session, notice);
+}
+
+void CardMatches::consider(qint32 tableId)
+{
+    Places::Table* table = m_places.table(tableId);
+    if (!table || !plays(table->lobbyId) || table->started)
+        return;
+    Match& match = matchOf(tableId);
+    const bool enough = table->players.size() >= 2 && table->hasHuman();
+    if (enough && !match.counting) {
+        match.counting = true;
+        match.secondsLeft = countdownSeconds;
+        tick(tableId);
+    } else if (!enough && match.counting) {
+        match.counting = false;
+        match.clock = std::make_unique<QObject>();
+        tell(*table, Places::notice(countdownStopped, {}));
+    }
+}
+
+void CardMatches::tick(qint32 tableId)
+{
+    Places::Table* table = m_places.table(tableId);
+    Match& match = matchOf(tableId);
+    if (!table || !match.counting)
+        return;
+    if (match.secondsLeft == 0) {
+        match.counting = false;
+        deal(*table);
+        return;
+    }
+    tell(*table, Places::notice(countdown, {{QStringLiteral("timeCountDown"), match.secondsLeft}}));
+    --match.secondsLeft;
+    later(tableId, 1, [this, tableId] { tick(tableId); });
+}
+
+void CardMatches::deal(PortalPlaces::Table& table)
+{
+    Match& match = matchOf(table.id);
+    QList<Places::Player*> seated;
+    for (Places::Player& player : table.players)
+        seated.append(&player);
+    std::sort(seated.begin(), seated.end(), [](const Places::Player* a, const Places::Player* b) { return a->seat < b->seat; });
+    QList<PortalCard> rest = TienLenRules::deck();
+    std::shuffle(rest.begin(), rest.end(), PortalDice::dice());
+    const QList<QList<PortalCard>> fixed = m_fixed.take(table.lobbyId);
+    // The fixed hands by seat order first, out of the deck; the others from what is left.
+    for (const QList<PortalCard>& hand : fixed)
+        for (const PortalCard& card : hand)
+            rest.removeOne(card);
+    match.order.clear();
+    match.hands.clear();
+    for (const Places::Player* player : std::as_const(seated)) {
+        QList<PortalCard> hand = fixed.value(player->seat);
+        if (hand.isEmpty()) {
+            hand = rest.mid(0, TienLenRules::handSize);
+            rest.remove(0, hand.size());
+        }
+        TienLenRules::order(hand);
+        match.order.append(player->accountId);
+        match.hands.insert(player->accountId, hand);
+    }
+    table.started = true;
+    match.running = true;
+    match.board.clear();
+    match.passers.clear();
+    qCInfo(lcMatches) << "a match starts at table" << table.id << "seats" << match.order;
+    for (const Places::Player* player : std::as_const(seated))
+        if (!player->bot)
+            m_server.pushTo(player->session,
+                            Places::notice(started, {{QStringLiteral("cards"), toJson(match.hands.value(player->accountId))},
+                                                     {QStringLiteral("userId"), player->accountId}}));
+    qint32 first = match.lastWinner;
+    if (!match.order.contains(first)) {
+        // The lowest card dealt leads a table's first match.
+        int lowest = 1 << 30;
+        for (const qint32 id : std::as_const(match.order))
+            for (const PortalCard& card : match.hands.value(id))
+                if (card.strength() < lowest) {
+                    lowest = card.strength();
+                    first = id;
+                }
+    }
+    match.leader = first;
+    // The deal lands before the first turn.
+    later(table.id, 2, [this, id = table.id, first] { giveTurn(id, first, true); });
+}
+
+void CardMatches::giveTurn(qint32 tableId, qint32 accountId, bool newTurn)
+{
+    Places::Table* table = m_places.table(tableId);
+    Match& match = matchOf(tableId);
+    if (!table || !match.running)
+        return;
+    match.mover = accountId;
+    if (newTurn) {
+        match.leader = accountId;
+        match.board.clear();
+        match.passers.clear();
+    }
+    tell(*table, Places::notice(turn, {{QStringLiteral("userId"), accountId}, {QStringLiteral("newTurn"), newTurn}}));
+    for (const Places::Player& player : table->players)
+        if (player.accountId == accountId && player.bot) {
+            const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
+            later(tableId, thought, [this, tableId, accountId] { botMove(tableId, accountId); });
+        }
+}
+
+std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const QJsonObject& body)
+{
+    Places::Table* table = m_places.tableOf(session);
+    if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
+        return refused(type, QStringLiteral("no match is running"));
+    Match& match = matchOf(table->id);
+    const qint32 accountId = table->player(session)->accountId;
+    if (match.mover != accountId)
+        return refused(type, QStringLiteral("not your turn"));
+    if (type == pass) {
+        if (match.board.isEmpty())
+            return refused(type, QStringLiteral("the opener of a series plays"));
+        passTurn(table->id, accountId);
+        return std::nullopt;
+    }
+    const std::optional<QList<PortalCard>> cards = fromJson(body.value(QLatin1String("cards")));
+    const QList<PortalCard>& hand = match.hands[accountId];
+    const bool held = cards && std::all_of(cards->begin(), cards->end(), [&](PortalCard c) { return hand.contains(c); });
+    if (!held || !TienLenRules::beats(*cards, match.board))
+        return refused(type, QString::fromUtf8(refusedPlay));
+    play(table->id, accountId, *cards);
+    return std::nullopt;
+}
+
+void CardMatches::play(qint32 tableId, qint32 accountId, const QList<PortalCard>& cards)
+{
+    Places::Table* table = m_places.table(tableId);
+    Match& match = matchOf(tableId);
+    QList<PortalCard>& hand = match.hands[accountId];
+    for (const PortalCard& card : cards)
+        hand.removeOne(card);
+    match.board = cards;
+    match.leader = accountId;
+    QStringList texts;
+    for (const PortalCard& card : cards)
+        texts.append(card.text());
+    qCInfo(lcMatches) << "player" << accountId << "plays" << texts.join(' ') << "at table" << tableId;
+    tell(*table, Places::notice(played, {{QStringLiteral("userId"), accountId},
+                                         {QStringLiteral("cards"), toJson(cards)},
+                                         {QStringLiteral("remainCardCount"), static_cast<qint32>(hand.size())}}));
+    if (hand.isEmpty()) {
+        finish(tableId, accountId);
+        return;
+    }
+    advance(tableId);
+}
+
+void CardMatches::passTurn(qint32 tableId, qint32 accountId)
+{
+    Match& match = matchOf(tableId);
+    match.passers.insert(accountId);
+    tell(*m_places.table(tableId), Places::notice(passed, {{QStringLiteral("userId"), accountId}}));
+    advance(tableId);
+}
+
+void CardMatches::advance(qint32 tableId)
+{
+    Match& match = matchOf(tableId);
+    const qsizetype at = match.order.indexOf(match.mover);
+    for (qsizetype step = 1; step <= match.order.size(); ++step) {
+        const qint32 next = match.order[(at + step) % match.order.size()];
+        if (next == match.leader) {
+            // Everyone else passed: the series is his, and a new one opens with him.
+            giveTurn(tableId, next, true);
+            return;
+        }
+        if (!match.passers.contains(next)) {
+            giveTurn(tableId, next, false);
+            return;
+        }
+    }
+}
+
+void CardMatches::botMove(qint32 tableId, qint32 accountId)
+{
+    Match& match = matchOf(tableId);
+    if (!match.running || match.mover != accountId)
+        return;
+    const QList<PortalCard> choice = TienLenRules::botPlay(match.hands.value(accountId), match.board);
+    if (choice.isEmpty())
+        passTurn(tableId, accountId);
+    else
+        play(tableId, accountId, choice);
+}
+
+void CardMatches::finish(qint32 tableId, qint32 winner)
+{
+    Places::Table* table = m_places.table(tableId);
+    Match& match = matchOf(tableId);
+    match.running = false;
+    match.lastWinner = winner;
+    match.clock = std::make_unique<QObject>();
+    if (!table)
+        return;
+    table->started = false;
+    // No money moves yet: every change is nothing.
+    QJsonObject body = Places::users(*table);
+    QJsonArray users = body.value(QLatin1String("users")).toArray();
+    for (QJsonValueRef user : users) {
+        QJsonObject entry = user.toObject();
+        entry.insert(QStringLiteral("chipChange"), 0);
+        entry.insert(QStringLiteral("remainCardCount"),
+                     static_cast<qint32>(match.hands.value(entry.value(QLatin1String("id")).toInt()).size()));
+        user = entry;
+    }
+    body.insert(QStringLiteral("users"), users);
+    body.insert(QStringLiteral("winnerId"), winner);
+    tell(*table, Places::notice(ended, body));
+    qCInfo(lcMatches) << "the match at table" << tableId << "is won by" << winner;
+    later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
+}
+
+void CardMatches::abandon(qint32 tableId)
+{
+    auto found = m_matches.find(tableId);
+    if (found == m_matches.end())
+        return;
+    Match& match = *found->second;
+    if (match.running) {
+        finish(tableId, 0);
+        match.lastWinner = 0;
+    }
+    consider(tableId);
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "PortalPlaces.h"
+#include "TienLenRules.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <map>
+#include <memory>
+
+/// The match loop of the card tables: a countdown once two sit, the deal,
+/// turns in seat order, plays judged by the game's rules, passes, a series
+/// won when all others pass, and the end when one is out of cards. Bots move
+/// by the rules after a human's pause.
+class CardMatches {
+public:
+    // Notices
+    static constexpr quint8 countdown = 80;
+    static constexpr quint8 countdownStopped = 81;
+    static constexpr quint8 started = 6;
+    static constexpr quint8 ended = 10;
+    static constexpr quint8 played = 11;
+    static constexpr quint8 passed = 12;
+    static constexpr quint8 turn = 13;
+    // Actions, in "type"
+    static constexpr qint32 pass = 203;
+    static constexpr qint32 submit = 204;
+    /// Seconds counted down before a deal.
+    static constexpr int countdownSeconds = 5;
+
+    CardMatches(GameServer& server, PortalPlaces& places);
+    ~CardMatches();
+
+    /// Divides every pause: the countdown's seconds, the bots' thinking, the rest between matches.
+    void setPace(double pace) { m_pace = pace; }
+    /// Whether a lobby's tables play matches here.
+    static bool plays(qint32 lobbyId);
+    /// Starts or stops the countdown at a table as its players come and go.
+    void consider(qint32 tableId);
+    /// Deals these hands, by seat order, at the next match of the lobby; the rest of the deck goes to the others.
+    void fixDeal(qint32 lobbyId, const QList<QList<PortalCard>>& hands) { m_fixed[lobbyId] = hands; }
+    /// A player's play or pass; an answer for the player, or none when the notices answer him.
+    std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
+    /// A player leaves a table mid-match: the match ends there.
+    void abandon(qint32 tableId);
+
+private:
+    struct Match;
+    Match& matchOf(qint32 tableId);
+    void tick(qint32 tableId);
+    void deal(PortalPlaces::Table& table);
+    void giveTurn(qint32 tableId, qint32 accountId, bool newTurn);
+    void play(qint32 tableId, qint32 accountId, const QList<PortalCard>& cards);
+    void passTurn(qint32 tableId, qint32 accountId);
+    void advance(qint32 tableId);
+    void finish(qint32 tableId, qint32 winner);
+    void botMove(qint32 tableId, qint32 accountId);
+    void later(qint32 tableId, double seconds, std::function<void()> fn);
+    void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
+
+    GameServer& m_server;
+    PortalPlaces& m_places;
+    double m_pace = 1;
+    std::map<qint32, std::unique_ptr<Match>> m_matches;
+    QHash<qint32, QList<QList<PortalCard>>> m_fixed;
+};

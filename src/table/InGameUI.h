@@ -1,0 +1,34 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QQuickItem>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+/// A card table's panel of action buttons, each reached by its object's
+/// name; the table's controllers switch them in groups and never hold one.
+class InGameUI : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlListProperty<QQuickItem> buttonsInGame READ buttonList)
+
+public:
+    using QObject::QObject;
+
+    /// With `active` every button shows but the named ones; without, only the named ones show.
+    void SetAllButtons(bool active, const QStringList& excludes);
+    /// False, with a line in the log, for a name the panel lacks.
+    bool SetButtonActive(const QString& btnName, bool active);
+    void SetButtonsActive(const QStringList& btnNames, const QList<bool>& active);
+    /// The names of the buttons shown, in the panel's order.
+    QStringList GetCurrentBtnState() const;
+    QQuickItem* button(const QString& name) const;
+    const QList<QQuickItem*>& buttons() const { return buttonsInGame; }
+
+    QList<QQuickItem*> buttonsInGame;
+
+private:
+    QQmlListProperty<QQuickItem> buttonList() { return {this, &buttonsInGame}; }
+};

@@ -1,0 +1,100 @@
+#pragma once
+#include "CardRecords.h"
+#include "Component.h"
+#include "Event.h"
+#include "widgets/Label.h"
+#include "widgets/Picture.h"
+
+#include <QPointF>
+#include <QPointer>
+
+/// One card on a table, taken from its table's pool: its picture, a turn
+/// face up, the raise while selected, a highlight, a label plate over it,
+/// and its own drawing order. Positions are in table world units.
+class Card : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Picture* contentImg MEMBER contentImg REQUIRED)
+    /// The back, shown until the card turns face up.
+    Q_PROPERTY(Picture* coverImg MEMBER coverImg)
+    Q_PROPERTY(bool raised READ raised NOTIFY selectionChanged)
+    Q_PROPERTY(QQuickItem* highlightImg MEMBER highlightImg)
+    Q_PROPERTY(QQuickItem* headerImg MEMBER headerImg)
+    Q_PROPERTY(Label* headerWinTxt MEMBER headerWinTxt)
+    Q_PROPERTY(Label* headerLoseTxt MEMBER headerLoseTxt)
+    Q_PROPERTY(bool isUp READ up NOTIFY turned)
+    /// How far the turn has gone, 0 edge-on to 1 flat.
+    Q_PROPERTY(double turn READ turn NOTIFY turned)
+
+public:
+    using Component::Component;
+
+    /// The scale at which the picture shows at its own size.
+    static constexpr double pictureScale = 0.4;
+    /// How far a selected card rises.
+    static constexpr double raise = 0.2;
+    /// The fly-in of SetCard.
+    static constexpr double tweenTime = 0.25;
+
+    /// Every press on a card, at its scene point: the table decides which card it reaches.
+    static inline Event<QPointF> touches;
+
+    /// Binds `data` and its picture: its face, the cover for a hidden card, and the cover too for an empty one.
+    void SetData(const CardData& data);
+    /// Binds `data` without touching the picture; shows the card, flying it from `start` after `delay` if given.
+    void SetCard(const CardData& data, std::optional<QPointF> start, double delay, std::function<void(Card*)> onComplete);
+    void SetFlip(bool up, double speed);
+    void SetSelected(bool selected);
+    void TouchHandle() { SetSelected(!isSelected); }
+    void SetHighLight(bool highlight);
+    /// A label over the card in the win or the lose colour; empty hides the plate.
+    void SetHeader(const QString& str, bool win);
+    void SetSortingOrder(int order);
+    void Reset();
+    /// Greys the picture.
+    void SetDisable();
+    void SetCoord(double x, double y) { coordinate = {x, y}; }
+    /// Moves, turns (degrees, counter-clockwise) and scales the card together; the move's tween is returned.
+    Tween DoAnimate(double time, double delay, QPointF pos, double rotate, double scale);
+    void UnActiveCard() { setVisible(false); }
+    void getOffetSetYRoot(double value) { m_restY = value; }
+    double getOffetSetYRoot() const { return m_restY; }
+
+    bool raised() const { return isSelected; }
+    QPointF worldPosition() const;
+    void setWorldPosition(QPointF world);
+    void setWorldScale(double scale);
+    double worldRotation() const;
+
+    /// The press of the card's own tap area.
+    Q_INVOKABLE void pressed(QPointF scenePoint) { touches.raise(scenePoint); }
+
+    CardData cardData;
+    QPointF coordinate;
+    bool canTouch = false;
+    bool isSelected = false;
+    bool isHighlight = false;
+    int orderOnCanvas = 0;
+    bool isCommunityCard = false;
+    QPointer<Picture> contentImg;
+    QPointer<Picture> coverImg;
+    QPointer<QQuickItem> highlightImg;
+    QPointer<QQuickItem> headerImg;
+    QPointer<Label> headerWinTxt;
+    QPointer<Label> headerLoseTxt;
+
+signals:
+    void turned();
+    void selectionChanged();
+
+private:
+    bool up() const { return m_up; }
+    void setSelectedFlag(bool selected);
+    double turn() const { return m_turn; }
+    void showPicture(const QString& name, Picture* picture);
+    void stopTweens();
+
+    bool m_up = false;
+    double m_turn = 1;
+    double m_restY = 0;
+};

@@ -1,0 +1,97 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Table
+
+// The table's card: its back until it turns, its face on the eggshell
+// blank, a soft shadow, the gold frame while raised or highlighted, and the
+// label plate over it. A press goes to the table, which picks the card.
+Card {
+    id: card
+    width: 76
+    height: 104
+    contentImg: face
+    coverImg: cover
+    highlightImg: glow
+    headerImg: plate
+    headerWinTxt: winText
+    headerLoseTxt: loseText
+
+    Item {
+        id: body
+        anchors.fill: parent
+        transform: Scale { origin.x: body.width / 2; xScale: Math.max(0.02, card.turn) }
+
+        Rectangle {
+            x: 2; y: 4
+            width: parent.width; height: parent.height
+            radius: 7
+            color: "#000000"
+            opacity: 0.3
+        }
+        Picture {
+            id: face
+            anchors.fill: parent
+            visible: card.isUp
+        }
+        Picture {
+            id: cover
+            anchors.fill: parent
+            visible: !card.isUp
+        }
+        Rectangle {
+            id: glow
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 9
+            color: "transparent"
+            border.color: Theme.goldLeaf[1]
+            border.width: 4
+            visible: false
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 9
+            color: "transparent"
+            border.color: Theme.goldLeaf[1]
+            border.width: 4
+            visible: card.raised && !glow.visible
+        }
+    }
+
+    Plate {
+        id: plate
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -30
+        width: 88; height: 26
+        face: Theme.panel
+        radius: 8
+        edge: Theme.hairline
+        shadowDepth: 1
+        visible: false
+        Label {
+            id: winText
+            anchors.fill: parent
+            fontSize: 16
+            bold: true
+            fit: true
+            color: Theme.brand
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
+            id: loseText
+            anchors.fill: parent
+            fontSize: 16
+            bold: true
+            fit: true
+            color: Theme.muted
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    TapHandler {
+        gesturePolicy: TapHandler.DragThreshold
+        onPressedChanged: if (pressed) card.pressed(card.mapToItem(null, point.position))
+    }
+}
