@@ -47,6 +47,8 @@ public:
     void script(quint8 requestCode, ScriptedReply reply) { m_scripts[requestCode] = std::move(reply); }
     void unscript(quint8 requestCode) { m_scripts.remove(requestCode); }
     void handle(quint8 requestCode, Handler handler) { m_handlers[requestCode] = std::move(handler); }
+    /// The handler of a code, empty when none: a later handler keeps it to pass on what is not its own.
+    Handler handler(quint8 requestCode) const { return m_handlers.value(requestCode); }
     /// The next request of that code only is answered with `result` and an empty body, ahead of any script.
     void refuseNext(quint8 requestCode, quint8 result) { m_once[requestCode] = result; }
     /// The next request of that code only gets no answer at all.

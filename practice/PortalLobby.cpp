@@ -49,7 +49,9 @@ ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
         return Places::reply(listLobbies, Places::invalidSession);
     QJsonArray lobbies;
     qint32 order = 0;
-    for (const Places::Lobby& lobby : Places::lobbies())
+    for (const Places::Lobby& lobby : Places::lobbies()) {
+        if (!lobby.listed)
+            continue;
         lobbies.append(QJsonObject{{QStringLiteral("id"), lobby.id},
                                    {QStringLiteral("gameId"), lobby.group},
                                    {QStringLiteral("name"), QString::fromUtf8(lobby.code)},
@@ -58,6 +60,7 @@ ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
                                    {QStringLiteral("play"), m_accounts.matchesIn(player->accountId, lobby.id)},
                                    {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
                                    {QStringLiteral("players"), m_places.playersIn(lobby.id)}});
+    }
     return Places::reply(listLobbies, Places::success, {{QStringLiteral("lobbies"), lobbies}});
 }
 
@@ -67,9 +70,11 @@ ScriptedReply PortalLobby::counters(const PortalRequest& request) const
         return Places::reply(lobbyStatus, Places::invalidSession);
     QJsonArray list;
     for (const Places::Lobby& lobby : Places::lobbies())
-        list.append(QJsonObject{{QStringLiteral("zoneId"), lobby.id},
-                                {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
-                                {QStringLiteral("player"), m_places.playersIn(lobby.id)}});
+        if (lobby.listed)
+            list.append(
+                QJsonObject{{QStringLiteral("zoneId"), lobby.id},
+                            {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
+                            {QStringLiteral("player"), m_places.playersIn(lobby.id)}});
     return Places::reply(lobbyStatus, Places::success, {{QStringLiteral("list"), list}});
 }
 

@@ -76,6 +76,8 @@ const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
         {19, "XOCDIA_OLD", folkGames, "Xóc Đĩa", 8},
         {20, "BAUCUA_OLD", folkGames, "Bầu Cua", 8},
         {33, "TAIXIU2", folkGames, "Tài Xỉu", 8},
+        {28, "XOCDIA", folkGames, "Xóc Đĩa", 6, false},
+        {29, "BAUCUA", folkGames, "Bầu Cua", 6, false},
     };
     return list;
 }
@@ -121,7 +123,12 @@ qint32 PortalPlaces::playersIn(qint32 lobbyId) const
 
 PortalPlaces::Table& PortalPlaces::open(qint32 lobbyId, qint64 bet, const QString& password)
 {
-    const qint32 id = m_nextId++;
+    // The tables of a lobby entered by number only count in a range of their own (29001, 29002 …),
+    // so they never move the numbers of the listed lobbies' tables.
+    const Lobby* where = lobby(lobbyId);
+    qint32 id = where && !where->listed ? lobbyId * 1000 + 1 : m_nextId++;
+    while (m_tables.count(id) > 0)
+        ++id;
     Table& table = m_tables[id];
     table.id = id;
     table.lobbyId = lobbyId;

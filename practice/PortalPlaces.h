@@ -36,6 +36,8 @@ public:
         /// What the portal calls it in its own replies.
         const char* title;
         qint32 seats;
+        /// Shown in the lobby list; a table dealt by the house is entered only by its number.
+        bool listed = true;
     };
     struct Player {
         /// 0 for a bot of the portal's own, which no connection hears.

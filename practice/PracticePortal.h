@@ -1,5 +1,6 @@
 #pragma once
 #include "AccountBook.h"
+#include "dealer/DealerTables.h"
 #include "GameServer.h"
 #include "PortalBots.h"
 #include "PortalLobby.h"
@@ -32,6 +33,8 @@ public:
     PortalTables& tables() { return m_tables; }
     /// The portal's own players; they sit down only once started.
     PortalBots& bots() { return m_bots; }
+    /// The tables the house deals; their rounds run only once started.
+    DealerTables& dealer() { return m_dealer; }
 
 private:
     GameServer m_game;
@@ -41,4 +44,6 @@ private:
     PortalLobby m_lobby{m_game, m_sessions, m_accounts, m_places};
     PortalTables m_tables{m_game, m_sessions, m_accounts, m_places};
     PortalBots m_bots{m_places};
+    // After the tables: it passes on the requests that are not its own.
+    DealerTables m_dealer{m_game, m_sessions, m_accounts, m_places};
 };

@@ -100,6 +100,7 @@ int main(int argc, char* argv[])
     site.game().tables().matches().setPace(speed);
     // The standing tables fill with the portal's own players, who come and go.
     site.game().bots().start(speed);
+    site.game().dealer().start(speed);
     PracticeControl control(site.game());
     control.fixCode = [&site](const QString& code) { site.web().codes().fixNext(code); };
     control.makeAccount = [&site](const QString& username, const QString& password, const QString& mobile) {

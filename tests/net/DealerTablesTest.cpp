@@ -1,0 +1,160 @@
+#include "ChannelFixture.h"
+#include "PortalPeer.h"
+
+#include <QJsonArray>
+
+namespace {
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A player at a table the house deals, with the round's clock in the test's hand.
+class DealerTablesTest : public ChannelFixture {
+protected:
+    PortalPeer peer;
+    qint32 tableId = 0;
+    Clock::time_point now = Clock::now();
+
+    void SetUp() override
+    {
+        ChannelFixture::SetUp();
+        portal.bots().start();
+        portal.bots().stop();
+        ASSERT_TRUE(portal.accounts().create("lan", "Hoa-Sen 42#", "Lan", 50000));
+        ASSERT_TRUE(peer.connectTo(portal.game().port()));
+        peer.send(1, R"({"loginType":1,"username":"lan","password":"Hoa-Sen 42#"})");
+        std::optional<PortalPeer::Message> login;
+        ASSERT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
+        peer.session = login->body.value("sessionid").toInt();
+        tableId = portal.places().tablesOf(29).at(1)->id;
+        ASSERT_EQ(portal.places().table(tableId)->bet, 1000);
+    }
+
+    std::optional<PortalPeer::Message> await(bool isNotice, int code)
+    {
+        std::optional<PortalPeer::Message> message;
+        live([&] { return bool(message = peer.take(isNotice, code)); });
+        return message;
+    }
+    /// Runs the round's clock on to the next state and returns its notice.
+    qint32 nextState()
+    {
+        now += 21s;
+        portal.dealer().advance(now);
+        const std::optional<PortalPeer::Message> state = await(true, DealerTables::roomState);
+        return state ? std::as_const(state->body)["room"]["stateNew"].toInt() : -100;
+    }
+    void act(const QByteArray& json) { peer.send(28, json); }
+    static const QJsonObject own(const QJsonArray& users)
+    {
+        for (const QJsonValue user : users)
+            if (user["displayName"] == "Lan")
+                return user.toObject();
+        return {};
+    }
+    static qint64 pot(const QJsonObject& room, int number)
+    {
+        for (const QJsonValue slot : room["slots"].toArray())
+            if (slot["pot"].toInt() == number)
+                return slot["bet"].toInteger();
+        return -1;
+    }
+};
+}  // namespace
+
+TEST_F(DealerTablesTest, TheHouseDealsToSixSeatsAndThoseWhoStand)
+{
+    peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
+    const std::optional<PortalPeer::Message> joined = await(false, 22);
+    ASSERT_TRUE(joined);
+    ASSERT_EQ(joined->result, 0);
+    const QJsonArray users = std::as_const(joined->body)["users"].toArray();
+    const QJsonObject house = users.first().toObject();
+    EXPECT_EQ(house["displayName"], "Nhà cái");
+    EXPECT_EQ(house["seatOrder"], -2);
+    EXPECT_TRUE(house["owner"].toBool());
+    EXPECT_EQ(own(users)["seatOrder"], -1) << "he comes in standing";
+    EXPECT_FALSE(own(users)["isPlayer"].toBool());
+    EXPECT_EQ(own(users)["properties"]["pot_bet_3"], 0);
+    for (const QJsonValue user : users)
+        EXPECT_LE(user["seatOrder"].toInt(), 5);
+    const QJsonObject room = std::as_const(joined->body)["room"].toObject();
+    EXPECT_EQ(room["bet"], 1000);
+    EXPECT_EQ(room["slots"].toArray().size(), 6);
+    EXPECT_FALSE(room["lucky"].toBool());
+
+    // He sits down and stands up again; everyone hears it.
+    act(R"({"type":224})");
+    const std::optional<PortalPeer::Message> sat = await(true, DealerTables::seated);
+    ASSERT_TRUE(sat);
+    EXPECT_GE(own(std::as_const(sat->body)["users"].toArray())["seatOrder"].toInt(), 0);
+    act(R"({"type":230})");
+    const std::optional<PortalPeer::Message> stood = await(true, DealerTables::stood);
+    ASSERT_TRUE(stood);
+    EXPECT_EQ(own(std::as_const(stood->body)["users"].toArray())["seatOrder"], -1);
+
+    // The list of the room: the house, the seated and the standing.
+    act(R"({"type":220})");
+    const std::optional<PortalPeer::Message> listed = await(false, 28);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(std::as_const(listed->body)["users"].toArray().size(), users.size());
+}
+
+TEST_F(DealerTablesTest, BetsOpenOnlyInTheirStateWithinTheBalanceAndComeBackAtTheEnd)
+{
+    peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
+    ASSERT_TRUE(await(false, 22));
+    portal.dealer().advance(now);
+    ASSERT_EQ(std::as_const(await(true, DealerTables::roomState)->body)["room"]["stateNew"], 0) << "a human there starts a round";
+
+    act(R"({"type":214,"pot":3,"bet":10000})");
+    std::optional<PortalPeer::Message> refused = await(false, 28);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->result, 12) << "bets are closed while waiting";
+
+    ASSERT_EQ(nextState(), 1);
+    ASSERT_EQ(nextState(), 2);
+    act(R"({"type":214,"pot":3,"bet":10000})");
+    const std::optional<PortalPeer::Message> placed = await(true, DealerTables::betPlaced);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(std::as_const(placed->body)["pot"], 3);
+    EXPECT_EQ(std::as_const(placed->body)["bet"], 10000);
+    EXPECT_EQ(std::as_const(placed->body)["user"]["properties"]["pot_bet_3"], 10000);
+    EXPECT_EQ(pot(std::as_const(placed->body)["room"].toObject(), 3), 10000);
+
+    act(R"({"type":214,"pot":1,"bet":40001})");
+    refused = await(false, 28);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->result, 15) << "beyond his 50 000 with 10 000 down";
+
+    // The seated bots bet while bets are open.
+    ASSERT_TRUE(portal.dealer().botBet(tableId));
+    const std::optional<PortalPeer::Message> botChip = await(true, DealerTables::betPlaced);
+    ASSERT_TRUE(botChip);
+    EXPECT_NE(std::as_const(botChip->body)["user"]["displayName"], "Lan");
+
+    act(R"({"type":219})");
+    const std::optional<PortalPeer::Message> cancelled = await(true, DealerTables::betCancelled);
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(std::as_const(cancelled->body)["user"]["properties"]["pot_bet_3"], 0);
+    EXPECT_EQ(portal.dealer().betOf(tableId, portal.accounts().find("lan")->id), 0);
+
+    act(R"({"type":214,"pot":2,"bet":5000})");
+    ASSERT_TRUE(await(true, DealerTables::betPlaced));
+    ASSERT_EQ(nextState(), 5);
+    ASSERT_EQ(nextState(), 6);
+    const std::array<qint64, DealerTables::pots> none{};
+    EXPECT_EQ(portal.dealer().potTotals(tableId), none) << "the end gives every bet back";
+    EXPECT_EQ(portal.accounts().find("lan")->gold, 50000) << "and no money moves";
+    ASSERT_EQ(nextState(), 0) << "and a new round begins";
+}
+
+TEST_F(DealerTablesTest, TheLobbyListNeverShowsTheHousesLobbies)
+{
+    for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies())
+        EXPECT_EQ(lobby.listed, !DealerTables::isDealerLobby(lobby.id)) << lobby.id;
+    peer.send(14, "{}");
+    const std::optional<PortalPeer::Message> list = await(false, 14);
+    ASSERT_TRUE(list);
+    for (const QJsonValue lobby : std::as_const(list->body)["lobbies"].toArray())
+        EXPECT_FALSE(DealerTables::isDealerLobby(lobby["id"].toInt()));
+}
