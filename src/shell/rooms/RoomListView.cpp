@@ -11,7 +11,6 @@
 #include "WarpRequest.h"
 #include "ZODIR.h"
 
-#include <QRandomGenerator>
 
 void RoomListView::created()
 {
@@ -198,6 +197,6 @@ qint64 RoomListView::GetQuickRoomAvaible(const RootRoom* data)
         ZODIR::currentMoney.type == MoneyType::FREE ? data->listBetAvailable.gold : data->listBetAvailable.koin;
     if (bets.isEmpty())
         return 0;
-    const qsizetype offered = std::min<qsizetype>(bets.size(), maxBetRoom);
-    return bets[QRandomGenerator::global()->bounded(static_cast<int>(offered))];
+    // The server orders the stakes it offers; the client takes its first rather than drawing one.
+    return bets.first();
 }

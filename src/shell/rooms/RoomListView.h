@@ -32,8 +32,6 @@ public:
     /// The rows drawn.
     static inline QList<QPointer<RoomView>> listView;
 
-    static constexpr int maxBetRoom = 12;
-
     void Get_Data(bool reload);
     void Get_Data_If_Cleared();
     void FillData(bool reload);
