@@ -1,5 +1,6 @@
 #pragma once
 #include "CardGameManager.h"
+#include "GameBase.h"
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
 #include "NetFeedback.h"
@@ -41,7 +42,11 @@ class TableFixture : public SceneFixture {
 protected:
     static constexpr qint32 ownId = 100;
 
-    TableFixture() : client(engine->scheduler(), link, link) { WarpClient::wc = &client; }
+    TableFixture() : client(engine->scheduler(), link, link)
+    {
+        WarpClient::wc = &client;
+        ZODIR::currentMoney = GameBase::MONEY_CASH;
+    }
     ~TableFixture() override
     {
         WarpClient::wc = nullptr;
@@ -74,7 +79,11 @@ protected:
         room->intervalPlay = 30;
         room->users = QList<UserData>{*ZODIR::me} + others;
         PlaceState::currentRoom = room;
-        load(tableQml);
+        // A table of another game in the same test: the last one goes first, as the shell unloads it.
+        delete scene.data();
+        step();
+        link.frames.clear();
+        scene = load(tableQml);
         table = IGUIM::instance();
         ASSERT_TRUE(table && table->gameManager);
         // The load's own room request.
@@ -94,6 +103,7 @@ protected:
     KeptFrames link;
     WarpClient client;
     IGUIM* table = nullptr;
+    QPointer<QQuickItem> scene;
 
 private:
     static constexpr auto tableQml = R"(import QtQuick
@@ -107,6 +117,7 @@ Item {
     PlayerSeat { id: right; objectName: "seat_right"; x: 1100; y: 236 }
     PlayerSeat { id: own; objectName: "seat_me"; isMe: true; x: 28; y: 520; height: 174 }
     Label { id: roomId }
+    UIToastView {}
     UIAnimation { id: seats; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut }
     Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
     Item { id: start; objectName: "start_btn"; visible: false }
