@@ -118,6 +118,16 @@ Item {
     }
     UndoEventElement { btnUndo: back }
 
+    // The rules of the table's game.
+    RoundButton {
+        id: rules
+        objectName: "rules_btn"
+        x: scene.width - width - Theme.screenMargin; y: 104
+        source: "qrc:/qt/qml/Halvex/Table/art/icon-rules.svg"
+        visible: controller.hasGameRules
+        onTapped: controller.showGameRules()
+    }
+
     Label {
         id: roomId
         objectName: "table_id"

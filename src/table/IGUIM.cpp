@@ -42,6 +42,7 @@ void IGUIM::awake()
     playersOnBoard.clear();
     createGameManager();
     makeEffectPools();
+    followChatSwitch();
     if (currentUser && ZODIR::me)
         currentUser->FillData(ZODIR::me, false);
     for (PlayerView* seat : std::as_const(players))
