@@ -33,11 +33,13 @@ void IGUIM::awake()
     SeatMoney::ownSeat = this;
     TableControls::instance = &m_controls;
     TableSpace::folder = folderCard;
-    if (cardTemplate) {
-        // Made by the scene's script, the template would otherwise go with its garbage.
-        QQmlEngine::setObjectOwnership(cardTemplate, QQmlEngine::CppOwnership);
-        cardTemplate->setParent(this);
-    }
+    // Made by the scene's script, the templates would otherwise go with its garbage.
+    for (QQmlComponent* prefab : {cardTemplate.data(), coinBurstTemplate.data(), coinRainTemplate.data(),
+                                  textEffectTemplate.data(), chipTemplate.data()})
+        if (prefab) {
+            QQmlEngine::setObjectOwnership(prefab, QQmlEngine::CppOwnership);
+            prefab->setParent(this);
+        }
     InitGameMode();
     playersOnBoard.clear();
     createGameManager();
