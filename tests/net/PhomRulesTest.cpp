@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <random>
 
 namespace {
 using PhomRules::Place;
@@ -273,4 +274,81 @@ TEST(PhomRules, BotsDiscardTheirHighestLooseCardAndAttachAllButTheLast)
     EXPECT_EQ(sent[1].meld, 1);
     EXPECT_EQ(sent[1].card, cards("9_3").first());
     EXPECT_EQ(PhomRules::botAttachments(cards("8_3 9_3"), suites("5_3 6_3 7_3")).size(), 1) << "one is kept to discard";
+}
+
+// Whole matches of bots by the rules alone: every take stays layable, every
+// discard and lay-down and attachment is one the rules let stand, and the bets add up.
+TEST(PhomRules, SeededBotMatchesKeepEveryMoveWithinTheRules)
+{
+    std::mt19937 dice(2026);
+    int outrightWins = 0, takes = 0, attachments = 0;
+    for (const int players : {4, 2})
+        for (int match = 0; match < 200; ++match) {
+            QList<PortalCard> deck = PortalCard::deck();
+            std::shuffle(deck.begin(), deck.end(), dice);
+            PhomRules::Deal dealt = PhomRules::deal(deck, players, 0);
+            QList<QList<PortalCard>> taken(players), discards(players);
+            QList<QList<QList<PortalCard>>> laid(players);
+            bool over = std::any_of(dealt.hands.begin(), dealt.hands.end(), PhomRules::isUKhan);
+            for (int turn = 0; !over && turn < PhomRules::rounds * players; ++turn) {
+                const int seat = turn % players;
+                QList<PortalCard>& hand = dealt.hands[seat];
+                if (turn > 0) {
+                    QList<PortalCard>& before = discards[(seat + players - 1) % players];
+                    if (PhomRules::botTakes(hand, taken[seat], before.last())) {
+                        ++takes;
+                        taken[seat].append(before.last());
+                        hand.append(before.takeLast());
+                    } else {
+                        ASSERT_FALSE(dealt.pile.isEmpty()) << "turn " << turn << " of " << players;
+                        hand.append(dealt.pile.takeFirst());
+                    }
+                    if (PhomRules::isU(hand, taken[seat])) {
+                        ++outrightWins;
+                        over = true;
+                        break;
+                    }
+                }
+                if (turn / players == PhomRules::rounds - 1) {
+                    const std::optional<PhomRules::LayDown> lay = PhomRules::bestLayDown(hand, taken[seat]);
+                    ASSERT_TRUE(lay) << "every take can still be laid";
+                    ASSERT_TRUE(lay->melds.isEmpty() || PhomRules::laysDown(hand, taken[seat], lay->melds));
+                    laid[seat] = lay->melds;
+                    hand = lay->left;
+                    taken[seat].clear();
+                    QList<QList<PortalCard>> others;
+                    QList<QList<PortalCard>*> owners;
+                    for (int other = 0; other < players; ++other)
+                        for (QList<PortalCard>& meld : laid[other])
+                            if (other != seat) {
+                                others.append(meld);
+                                owners.append(&meld);
+                            }
+                    for (const PhomRules::Attachment& a : PhomRules::botAttachments(hand, others)) {
+                        ASSERT_TRUE(PhomRules::attaches(*owners[a.meld], {a.card}));
+                        owners[a.meld]->append(a.card);
+                        hand.removeOne(a.card);
+                        ++attachments;
+                    }
+                }
+                ASSERT_FALSE(hand.isEmpty());
+                const PortalCard discard = PhomRules::botDiscard(hand, taken[seat]);
+                ASSERT_TRUE(PhomRules::mayDiscard(hand, taken[seat], discard)) << discard.text().toStdString();
+                hand.removeOne(discard);
+                discards[seat].append(discard);
+            }
+            if (over)
+                continue;
+            QList<Standing> standings;
+            for (int seat = 0; seat < players; ++seat)
+                standings.append({PhomRules::points(dealt.hands[seat]), !laid[seat].isEmpty()});
+            const QList<Place> places = PhomRules::byPoints(standings);
+            EXPECT_EQ(sum(places), 0);
+            EXPECT_EQ(std::count_if(places.begin(), places.end(), [](const Place& p) { return p.order == 0; }), 1);
+            EXPECT_EQ(std::count_if(places.begin(), places.end(), [](const Place& p) { return p.order == -1; }), 1);
+        }
+    // The seed plays the rules' rarer paths too.
+    EXPECT_GT(takes, 0);
+    EXPECT_GT(attachments, 0);
+    EXPECT_GT(outrightWins, 0);
 }
