@@ -73,7 +73,8 @@ void CardGameManager::Instance_OnPassTurn(const TurnData& data)
     UILogView::Log(QStringLiteral("pass turn - userId: ") + QString::number(data.userId));
     if (ZODIR::me && data.userId == ZODIR::me->id)
         for (Card* card : std::as_const(cardsOnHand)) {
-            UILogView::Log(QStringLiteral("cardsOnHand.Keys: ") + card->cardData.ToString(), true);
+            if (tester)
+                UILogView::Log(QStringLiteral("cardsOnHand.Keys: ") + card->cardData.ToString(), true);
             card->SetSelected(false);
         }
     const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
