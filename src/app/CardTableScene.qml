@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Halvex.Engine
@@ -225,6 +224,11 @@ Item {
         cardOnHandTransform: handAnchor
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.
         cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        // The effects' templates, pooled from the start.
+        coinBurstTemplate: Component { CoinBurstView {} }
+        coinRainTemplate: Component { CoinRainView {} }
+        textEffectTemplate: Component { FloatingText {} }
+        chipTemplate: Component { TableChip {} }
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },

@@ -79,6 +79,8 @@ public:
     virtual void Instance_OnStartMatch(const QByteArray& payLoadBytes);
     virtual void Instance_OnSetTurn(const TurnData& data);
     void Instance_OnPassTurn(const TurnData& data);
+    /// A hand that won as dealt: the words, the coins, the winner's cards, and the match's buttons gone.
+    void Instance_OnWhiteWin(const TurnData& data);
     virtual void Instance_OnSubmitTurn(const TurnData& data);
     virtual void Instance_OnEndMatch(const QByteArray& payLoadBytes);
     /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
@@ -96,6 +98,20 @@ public:
     virtual const Melds* suitesOnGame() const { return nullptr; }
     /// Raises the melds the hand could lay down, where the game lays them; it always answers false.
     virtual bool SuggestSuite(bool /*isEnableSubmitButton*/) { return false; }
+
+    // The room around the match
+    /// The pause between the player's own removal and the table's unloading.
+    static constexpr Seconds kickedUnload{3};
+    /// A turn's seconds where the room names none.
+    static constexpr float defaultInterval = 30;
+    void Instance_OnReconnected(qint32 resultCode);
+    void Instance_OnJoinRoom(const std::shared_ptr<Room>& data);
+    void Instance_OnLeaveRoom(const std::shared_ptr<Room>& data, qint32 resultCode);
+    void Instance_OnKickUser(qint32 userId);
+    void Instance_OnReady(const TurnData& data);
+    void Instance_OnUnready(const TurnData& data);
+    virtual void Instance_OnPassOwner(const TurnData& data);
+    void Instance_OnChipChanged(const QList<UserData>& data);
 
     /// A card from the pool with `data`, at `world`.
     Card* takeCard(const CardData& data, QPointF world);
@@ -118,6 +134,12 @@ private:
     /// Cards the last scene left: none of the table's own Poker cards.
     void sweepLeftovers();
     void layHandCard(Card* card, int k, int n);
+    /// The room's events, beside the match's.
+    void listenToRoom();
+    /// The rest of the rebuild once the seats and the room are placed: the running match, or the buttons before one.
+    void rebuildFromRoomInfo(const GetRoomInfoData& data);
+    void rebuildRunningMatch(const GetRoomInfoData& data);
+    void replaySeat(const UserData& user, PlayerView& seat);
 
     /// The table's events, heard from creation until the controller unsubscribes.
     Lifetime m_listening;

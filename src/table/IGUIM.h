@@ -10,15 +10,16 @@
 #include "UIAnimation.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "pool/ObjectPool.h"
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QQmlListProperty>
 #include <memory>
+#include <optional>
 
 class CardGameManager;
-class ObjectPool;
 
 /// The view controller of a card table, one a card-table scene. Made with
 /// the scene, it picks the table's mode from the lobby, makes the game's
@@ -50,6 +51,11 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     /// The cover and the per-seat buttons of the dealer's check at Xì Dách.
     Q_PROPERTY(QQuickItem* objFadeCheck MEMBER ObjFadeCheck)
     Q_PROPERTY(QQuickItem* groupBtnCheck MEMBER GroupBtnCheck)
+    // The effects' templates; each is pooled when the table opens.
+    Q_PROPERTY(QQmlComponent* coinBurstTemplate MEMBER coinBurstTemplate)
+    Q_PROPERTY(QQmlComponent* coinRainTemplate MEMBER coinRainTemplate)
+    Q_PROPERTY(QQmlComponent* textEffectTemplate MEMBER textEffectTemplate)
+    Q_PROPERTY(QQmlComponent* chipTemplate MEMBER chipTemplate)
 
 public:
     enum class GameMode { CARD = 0, CASINO = 1 };
@@ -71,6 +77,23 @@ public:
     static void SetAllButtons(bool active, const QStringList& excludes);
     static void SetButtonActive(const QString& btnName, bool active);
     static void SetButtonsActive(const QStringList& btnNames, const QList<bool>& active);
+
+    // Effects, each from its pool: it goes back there by itself.
+    static constexpr int coinBurstPoolSize = 10;
+    static constexpr int coinRainPoolSize = 4;
+    static constexpr int textPoolSize = 10;
+    static constexpr int chipPoolSize = 30;
+    static constexpr Seconds coinRainTime{2.5};
+    /// A chip wearing the current money's coin; the caller moves it and gives it back to its pool.
+    static QQuickItem* SpawnChipEfx();
+    /// A floating word at `pos` (world units): white when `active`, black otherwise; smaller away from the centre.
+    static void SpawnTextEfx(const QString& str, QPointF pos, bool active);
+    /// Coins from seated `fromUserId` (none: somewhere over the felt) to seated `userId` (0: the own money).
+    static void CreateCoinBurstEfx(qint32 userId, qint32 fromUserId);
+    /// The shower of coins of the player's own gain.
+    static void CreateCoinRainEfx();
+    /// The world place of a seated user's avatar picture, or none for a user without a seat.
+    static std::optional<QPointF> avatarPosition(qint32 userId);
 
     /// Plays the selected cards.
     Q_INVOKABLE void SubmitBtn_Click();
@@ -113,6 +136,8 @@ public:
     Q_INVOKABLE void CheckCardUserPos(int posCheck);
     /// Leaves the check mode with the buttons it found.
     Q_INVOKABLE void OnXiDach_CancelCheck();
+    /// Every seated user's seat made ready for a new hand.
+    void ResetBoard();
 
     /// Seats for the players besides the player.
     int maxPlayerInGame() const { return static_cast<int>(players.size()) + 1; }
@@ -157,6 +182,7 @@ public:
     QPointer<QQuickItem> GroupBtnCheck;
     /// The buttons shown when the check mode began.
     QStringList CurrentBtnStateXiDach;
+    QPointer<QQmlComponent> coinBurstTemplate, coinRainTemplate, textEffectTemplate, chipTemplate;
 
 signals:
     void gameModeChanged();
@@ -181,6 +207,10 @@ private:
     void showCheckMode(bool shown);
     /// Every card back to the pool and every seat ready for a new hand.
     void clearTable();
+    void makeEffectPools();
+    /// A world point in the controller's own coordinates, where its effects are laid.
+    QPointF effectPoint(QPointF world) const;
+    std::unique_ptr<ObjectPool> m_coinBursts, m_coinRains, m_texts, m_chips;
     Controls m_controls;
     /// Seats the others; false, with the reason, on a seat order that fits no seat.
     bool placeOthers(const QList<UserData>& users, qint32 ownSeat, bool started, QString& failure);

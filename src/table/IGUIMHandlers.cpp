@@ -105,13 +105,18 @@ void IGUIM::prepareActions()
         });
 }
 
+void IGUIM::ResetBoard()
+{
+    for (PlayerView* seat : std::as_const(playersOnBoard))
+        if (seat)
+            seat->Reset();
+}
+
 void IGUIM::clearTable()
 {
     if (gameManager)
         gameManager->ClearCards();
-    for (PlayerView* seat : std::as_const(playersOnBoard))
-        if (seat)
-            seat->Reset();
+    ResetBoard();
 }
 
 void IGUIM::act(int index)

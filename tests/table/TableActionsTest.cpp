@@ -1,11 +1,11 @@
-#include "TableFixture.h"
+#include "ActionTable.h"
 
 #include "PlayerView.h"
 
 namespace {
 using namespace std::chrono_literals;
 
-class TableActionsTest : public TableFixture {};
+class TableActionsTest : public ActionTable {};
 
 /// A plain button: what it sends in "type", the key it waits under, for how long, and whether the loading toast shows.
 struct PlainAction {

@@ -1,157 +1,152 @@
 #pragma once
-#include "../net/NetFixture.h"
-#include "GameStandIn.h"
+#include "CardGameManager.h"
+#include "GameBase.h"
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
-#include "PlaceState.h"
+#include "NetFeedback.h"
 #include "SceneFixture.h"
-#include "ShellState.h"
-#include "UIToast.h"
 #include "WarpClient.h"
+#include "WarpLink.h"
+#include "ZODIR.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QQmlEngine>
+#include <QQmlComponent>
 
-/// A card table of four seats and every button of its panel, seated at the
-/// player's lobby, over a client that keeps the frames it writes.
+using namespace std::chrono_literals;
+
+/// A connection that keeps every frame the table writes and answers nothing.
+class KeptFrames : public WarpLink, public NetFeedback {
+public:
+    QList<QByteArray> frames;
+
+    bool hasSocket() const override { return true; }
+    bool isSocketConnected() const override { return true; }
+    void socket_send(const QByteArray& frame) override { frames << frame; }
+    Seconds recieveTimeOut() const override { return Seconds(5); }
+    void log(const QString&, bool) override {}
+    void toast(const QString&, ToastKind, Seconds) override {}
+    void releaseInputBlock() override {}
+
+    /// The request codes written, in order.
+    QList<int> codes() const
+    {
+        QList<int> list;
+        for (const QByteArray& frame : frames)
+            list << static_cast<quint8>(frame.at(1));
+        return list;
+    }
+};
+
+/// A card table of four seats, its buttons and effects, on the stepped clock,
+/// with a client whose events the tests raise as the server's notices would.
 class TableFixture : public SceneFixture {
 protected:
-    static constexpr qsizetype headerSize = 16;
-    static constexpr qint32 ownId = 1;
+    static constexpr qint32 ownId = 100;
 
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
-
+    TableFixture() : client(engine->scheduler(), link, link)
+    {
+        WarpClient::wc = &client;
+        ZODIR::currentMoney = GameBase::MONEY_CASH;
+    }
     ~TableFixture() override
     {
-        ShellState::me.reset();
-        PlaceState::currentLobby.reset();
-        PlaceState::currentRoom.reset();
-        PlaceState::autoLeaveRoom = false;
+        WarpClient::wc = nullptr;
+        ZODIR::me = nullptr;
+        PlaceState::currentLobby = nullptr;
+        PlaceState::currentRoom = nullptr;
         PlaceState::isGameStarted = false;
+        ZODIR::isUserBeKicked = false;
     }
 
-    /// Opens the table at `lobby` with the player at seat 0 and others at the given seat orders (ids 2, 3, 4).
-    IGUIM* open(LobbyId lobby, const char* game, const QList<qint32>& others = {1, 2, 3})
-    {
-        GameStandIn::registerType();
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
-        ShellState::me = std::make_shared<UserData>();
-        ShellState::me->id = ownId;
-        PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = qint32(lobby), .name = QString::fromLatin1(game)});
-        QByteArray scene = tableScene;
-        scene.replace("GAME", game);
-        load(scene);
-        step(2);
-        IGUIM* table = IGUIM::instance();
-        EXPECT_TRUE(table && table->gameManager);
-        QList<UserData> users{seated(ownId, 0)};
-        for (qsizetype i = 0; i < others.size(); ++i)
-            users << seated(qint32(i) + 2, others[i]);
-        IGUIM::SetUsers(users);
-        link.frames.clear();
-        return table;
-    }
-
-    static UserData seated(qint32 id, qint32 seatOrder)
+    static UserData player(qint32 id, qint32 seat, const QString& name = {})
     {
         UserData user;
         user.id = id;
-        user.seatOrder = seatOrder;
-        user.displayName = QStringLiteral("Người %1").arg(id);
-        user.isPlayer = true;
+        user.seatOrder = seat;
+        user.displayName = name.isEmpty() ? QStringLiteral("Người %1").arg(id) : name;
+        user.avatar = QString::number(id % 32 + 1);
+        user.gold = 50000;
         return user;
     }
 
-    CardGameManager* manager() const { return IGUIM::instance()->gameManager; }
-    GameStandIn* standIn() const { return qobject_cast<GameStandIn*>(manager()); }
-    QQuickItem* button(const char* name) const { return IGUIM::instance()->cardGameUI->button(QString::fromLatin1(name)); }
-    QStringList shownButtons() const { return IGUIM::instance()->cardGameUI->GetCurrentBtnState(); }
-
-    /// Deals the player `cards` and raises those of `raised`.
-    void hold(const QList<CardData>& cards, const QList<CardData>& raised = {})
+    /// Opens a table of `lobby` (named `code`) where the player sits at seat 0 with `others`.
+    void openTable(qint32 lobby, const QString& code, const QList<UserData>& others = {})
     {
-        manager()->StartMatch(cards, true);
-        for (const CardData& card : raised)
-            manager()->cardsOnHand.value(card.ToString())->SetSelected(true);
-        // The deal's keep-alive is no action of the player's.
+        ZODIR::me = std::make_shared<UserData>(player(ownId, 0, QStringLiteral("Minh")));
+        PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = lobby, .gameId = 1, .name = code});
+        auto room = std::make_shared<Room>();
+        room->room.id = 41;
+        room->room.bet = 1000;
+        room->intervalPlay = 30;
+        room->users = QList<UserData>{*ZODIR::me} + others;
+        PlaceState::currentRoom = room;
+        // A table of another game in the same test: the last one goes first, as the shell unloads it.
+        delete scene.data();
+        step();
         link.frames.clear();
+        scene = load(tableQml);
+        table = IGUIM::instance();
+        ASSERT_TRUE(table && table->gameManager);
+        // The load's own room request.
+        run(0.6s);
     }
 
-    // What went out
-
-    static int wireCode(const QByteArray& frame) { return quint8(frame[1]); }
-    static QJsonObject payloadOf(const QByteArray& frame)
+    /// The room's information as the server answers it.
+    void answerRoomInfo(const GetRoomInfoData& data)
     {
-        QString failure;
-        const QByteArray payload = frame.mid(headerSize);
-        const QByteArray text = KivoMessagePack::unpackText(payload, failure).value_or("").toByteArray();
-        return QJsonDocument::fromJson(text).object();
+        client.OnGetRoomInfo.raise(29, 0, KivoMessagePack::SerializeObject(data));
+        step();
     }
-    QJsonObject lastSent() const { return link.frames.isEmpty() ? QJsonObject() : payloadOf(link.frames.last()); }
-    bool pending(const QString& key) const { return client->timeOuts().IsWorking(key); }
 
-    // What the player was told
+    PlayerView* seatOf(qint32 id) const { return IGUIM::GetPlayersOnBoard()->value(id); }
+    CardGameManager* manager() const { return table->gameManager; }
 
-    /// Forgets the last toast, so the next one shows.
-    void forgetToast() const
-    {
-        UIToast::instance()->message->setText(QStringLiteral("-"));
-        UIToast::instance()->icon->setSource({});
-    }
-    QString toastText() const { return UIToast::instance()->message->text(); }
-    bool toastIs(UIToast::ToastType type) const { return UIToast::instance()->icon->source() == UIToast::ToastIcon(type); }
-
-    void respond(int code, int result, const QByteArray& json = "{}")
-    {
-        client->OnResponse(fromNumber<WarpRequestTypeCode>(code), result, KivoMessagePack::pack(json));
-    }
+    KeptFrames link;
+    WarpClient client;
+    IGUIM* table = nullptr;
+    QPointer<QQuickItem> scene;
 
 private:
-    static inline const QByteArray tableScene = R"(
-import QtQuick
+    static constexpr auto tableQml = R"(import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Table
-import HalvexTest
 Item {
     width: 1280; height: 720
-    PlayerSeat { id: own; isMe: true; x: 28; y: 520 }
-    PlayerSeat { id: across; x: 560; y: 96 }
-    PlayerSeat { id: left; x: 24; y: 236 }
-    PlayerSeat { id: right; x: 1100; y: 236 }
+    PlayerSeat { id: across; objectName: "seat_across"; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
+    PlayerSeat { id: left; objectName: "seat_left"; x: 24; y: 236 }
+    PlayerSeat { id: right; objectName: "seat_right"; x: 1100; y: 236 }
+    PlayerSeat { id: own; objectName: "seat_me"; isMe: true; x: 28; y: 520; height: 174 }
     Label { id: roomId }
+    UIToastView {}
+    UIAnimation { id: seats; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut }
     Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
-    Item { id: fade; objectName: "check_cover" }
-    Item { id: group; objectName: "check_seats" }
+    Item { id: start; objectName: "start_btn"; visible: false }
+    Item { id: invite; objectName: "invite_btn"; visible: false }
     Item { id: ready; objectName: "ready_btn"; visible: false }
     Item { id: unready; objectName: "unready_btn"; visible: false }
-    Item { id: start; objectName: "start_btn"; visible: false }
     Item { id: submit; objectName: "submit_btn"; visible: false }
     Item { id: pass; objectName: "pass_btn"; visible: false }
-    Item { id: draw; objectName: "XIDACH_boc_btn"; visible: false }
-    Item { id: stand; objectName: "XIDACH_dan_btn"; visible: false }
-    Item { id: check; objectName: "XIDACH_check_btn"; visible: false }
-    Item { id: cancel; objectName: "XIDACH_cancel_btn"; visible: false }
-    Button { id: invite; objectName: "invite_btn"; visible: false; width: 72; height: 72 }
-    InGameUI { id: panel; buttonsInGame: [ready, unready, start, submit, pass, draw, stand, check, cancel, invite] }
-    UIToastView {}
+    InGameUI { id: buttons; buttonsInGame: [start, invite, ready, unready, submit, pass] }
     IGUIM {
         currentUser: own.view
         players: [across.view, left.view, right.view]
         txtRoomID: roomId
-        cardGameUI: panel
+        anim: seats
+        cardGameUI: buttons
         folderCard: cards
         cardOnHandTransform: hand
-        inviteBtn: invite
-        objFadeCheck: fade
-        groupBtnCheck: group
         cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        coinBurstTemplate: Component { CoinBurstView {} }
+        coinRainTemplate: Component { CoinRainView {} }
+        textEffectTemplate: Component { FloatingText {} }
+        chipTemplate: Component { TableChip {} }
         templates: [
-            GameTemplate { name: "GAME_GameManager"; manager: Component { GameStandIn {} } }
+            GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "POKER_GameManager"; manager: Component { CardGameManager {} } }
         ]
     }
 }
