@@ -51,6 +51,14 @@ void CardGameManager::AddListener()
                 Instance_OnSubmitTurn(*data);
         });
         client->OnSubmitFailed.subscribe(m_listening, [this] { _wc_OnSubmitFailed(); });
+        client->OnRoomStateChanged.subscribe(m_listening, [this](const QByteArray& payloads, WarpContentTypeCode type) {
+            Wc_OnRoomStateChanged(payloads, type);
+        });
+        client->StartCountDownStartMatch.subscribe(m_listening, [this](const std::shared_ptr<StartMatchCountDownData>& turn) {
+            if (turn)
+                Wc_OnStartCountDownStartMatch(*turn);
+        });
+        client->StopCountDownStartMatch.subscribe(m_listening, [this] { Wc_OnStopCountDownStartMatch(); });
     }
     sweepLeftovers();
 }
@@ -99,9 +107,11 @@ void CardGameManager::Instance_OnGetRoomInfo(qint32, qint32, const QByteArray& p
     if (data->room.id != 0) {
         if (const std::shared_ptr<RoomInfo> shown = IGUIM::GetRoomData())
             shown->state = static_cast<qint32>(CardRoomState::STOP);
+        auto room = std::make_shared<RoomInfo>(data->room);
+        applyRoomCountdown(*room);
         if (PlaceState::currentRoom)
             interval = static_cast<float>(PlaceState::currentRoom->intervalPlay);
-        IGUIM::SetRoomData(std::make_shared<RoomInfo>(data->room));
+        IGUIM::SetRoomData(room);
     } else {
         UILogView::Log(QStringLiteral("Instance_OnGetRoomInfo: Room is null!"));
     }

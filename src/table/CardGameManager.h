@@ -80,6 +80,16 @@ public:
     /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
     virtual void checkAttachCard();
 
+    /// The three chi of the player's arrangement; none at a table that arranges no hand.
+    virtual std::optional<QList<QList<CardData>>> GetSuites() const { return std::nullopt; }
+
+    // The room's clocks
+    /// The room's state and countdown go to the table; at Poker its room state and start countdown.
+    static void applyRoomCountdown(RoomInfo& room);
+    void Wc_OnRoomStateChanged(const QByteArray& payloads, WarpContentTypeCode payloadType);
+    void Wc_OnStartCountDownStartMatch(const StartMatchCountDownData& turn);
+    void Wc_OnStopCountDownStartMatch();
+
     /// A card from the pool with `data`, at `world`.
     Card* takeCard(const CardData& data, QPointF world);
     /// The hand's anchor in world units.

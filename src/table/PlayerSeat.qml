@@ -75,6 +75,17 @@ Item {
                 anchors.centerIn: parent
                 width: 90; height: 90
             }
+            // The turn ring: it empties as the turn runs out.
+            Picture {
+                id: turnRing
+                objectName: root.isMe ? "own_turn_ring" : "seat_turn_ring"
+                anchors.fill: parent
+                source: "qrc:/qt/qml/Halvex/Table/art/turn-ring.svg"
+                fillMethod: Picture.Radial
+                fillOrigin: Picture.Top
+                fillAmount: 0
+                visible: false
+            }
             Picture {
                 id: crown
                 objectName: "seat_owner"
@@ -165,6 +176,7 @@ Item {
         id: avatar
         imageAvatar: picture
         displayName: name
+        imageCoolDown: turnRing
     }
     NumberAddEffect {
         id: counter
