@@ -99,8 +99,16 @@ QString PracticeControl::perform(const QString& line)
     }
     if (command == QLatin1String("deal"))
         return deal(rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("finish")) {
+        bool ok = false;
+        const qint32 table = rest.toInt(&ok);
+        if (!ok)
+            return QStringLiteral("fail: finish takes a table id");
+        return m_portal.tables().matches().finishNow(table) ? QStringLiteral("ok")
+                                                            : QStringLiteral("fail: no match runs at that table");
+    }
     return QStringLiteral("fail: no command ") + command
-           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table and deal");
+           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal and finish");
 }
 
 QString PracticeControl::money(const QStringList& words)

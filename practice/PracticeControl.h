@@ -25,6 +25,7 @@ class QTcpSocket;
 ///     deal LOBBY HANDS       fixes the next deal at that lobby's tables: hands by seat order,
 ///                            "/" between hands and "," between cards (3_0 the three of
 ///                            spades); an empty hand is dealt from the rest of the deck
+///     finish TABLE           ends the match running at that table as if its mover had gone out
 class PracticeControl : public QObject {
     Q_OBJECT
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Halvex.Engine
@@ -236,17 +235,26 @@ Item {
             onTapped: controller.PassBtn_Click()
         }
     }
+    // Between matches, with a seat free: the portal asks the lobby's players in.
+    RoundButton {
+        id: invite
+        objectName: "invite_btn"
+        x: scene.width - width - Theme.screenMargin; y: 420
+        source: "qrc:/qt/qml/Halvex/Table/art/icon-invite.svg"
+        visible: false
+        onTapped: controller.inviteBtn_Click()
+    }
     CardGameUI {
         id: cardButtons
-        buttonsInGame: [submit, pass]
+        buttonsInGame: [submit, pass, invite]
         chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
     }
     CasinoGameUI {
         id: chipButtons
+        // The buttons every table shares, until the chip games bring their own.
+        buttonsInGame: [submit, pass, invite]
         sliderBet: chipPanel.sliderBet
         gaMoneyTxt: chipPanel.gaMoneyTxt
-        // Its own file, as the card's: the pool makes chips long after the scene is made.
-        chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/panels/ChipToken.qml")
     }
     // A table for two has no side seats.
     ControlUIGameCard { objects: [left, right] }
@@ -258,6 +266,7 @@ Item {
         txtRoomID: roomId
         anim: seats
         cardGameUI: cardButtons
+        inviteBtn: invite
         casinoGameUI: chipButtons
         readyText: readyText
         coundownTimeStartMatch: startCountdown
@@ -273,6 +282,11 @@ Item {
         cardOnHandTransform: handAnchor
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.
         cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        // The effects' templates, pooled from the start.
+        coinBurstTemplate: Component { CoinBurstView {} }
+        coinRainTemplate: Component { CoinRainView {} }
+        textEffectTemplate: Component { FloatingText {} }
+        chipTemplate: Component { TableChip {} }
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },

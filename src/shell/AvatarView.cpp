@@ -48,8 +48,8 @@ void AvatarView::FillDisplayName(const UserData& user)
     if (!displayName)
         return;
     if (showId)
-        displayName->setMarkup(Markup::escape(user.displayName) + QStringLiteral(" <color=#ffffff99>")
-                               + QString::number(user.id) + QStringLiteral("</color>"));
+        displayName->setMarkup(Markup::escape(user.displayName) + QStringLiteral(" <color=#ffffff99><i>")
+                               + QString::number(user.id) + QStringLiteral("</i></color>"));
     else
         displayName->setText(user.displayName);
     if (UserID)

@@ -50,7 +50,12 @@ void CardGameManager::AddListener()
             if (data)
                 Instance_OnSubmitTurn(*data);
         });
+        client->OnWhiteWin.subscribe(m_listening, [this](const std::shared_ptr<TurnData>& data) {
+            if (data)
+                Instance_OnWhiteWin(*data);
+        });
         client->OnSubmitFailed.subscribe(m_listening, [this] { _wc_OnSubmitFailed(); });
+        listenToRoom();
         client->OnRoomStateChanged.subscribe(m_listening, [this](const QByteArray& payloads, WarpContentTypeCode type) {
             Wc_OnRoomStateChanged(payloads, type);
         });
@@ -107,14 +112,16 @@ void CardGameManager::Instance_OnGetRoomInfo(qint32, qint32, const QByteArray& p
     if (data->room.id != 0) {
         if (const std::shared_ptr<RoomInfo> shown = IGUIM::GetRoomData())
             shown->state = static_cast<qint32>(CardRoomState::STOP);
+        // A table the player made carries no length of its own: the turn keeps its usual one.
+        const qint32 roomInterval = PlaceState::currentRoom ? PlaceState::currentRoom->intervalPlay : 0;
+        interval = roomInterval > 0 ? static_cast<float>(roomInterval) : defaultInterval;
         auto room = std::make_shared<RoomInfo>(data->room);
         applyRoomCountdown(*room);
-        if (PlaceState::currentRoom)
-            interval = static_cast<float>(PlaceState::currentRoom->intervalPlay);
         IGUIM::SetRoomData(room);
     } else {
         UILogView::Log(QStringLiteral("Instance_OnGetRoomInfo: Room is null!"));
     }
+    rebuildFromRoomInfo(*data);
     if (table && table->anim)
         table->anim->Show();
 }

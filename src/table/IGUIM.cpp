@@ -41,11 +41,13 @@ void IGUIM::awake()
     InitGameMode();
     playersOnBoard.clear();
     createGameManager();
+    makeEffectPools();
     if (currentUser && ZODIR::me)
         currentUser->FillData(ZODIR::me, false);
     for (PlayerView* seat : std::as_const(players))
         if (seat)
             seat->FillData(nullptr, false);
+    prepareActions();
     DisableAllCommunityCard();
     ShowHideSlidePoker(false);
 }
@@ -65,8 +67,9 @@ bool IGUIM::showOwnMoney(qint64 total)
     PlayerView* own = playersOnBoard.value(ownId);
     if (!own || !own->moneyView)
         return false;
+    // The counter adds a record's change to its amount: the server's total is the whole figure.
     auto record = std::make_shared<UserData>(*own->userData());
-    record->chipChange = total - record->gold;
+    record->chipChange = 0;
     record->gold = total;
     own->moneyView->FillDataPlayer(record, false);
     return true;
@@ -201,6 +204,12 @@ void IGUIM::Controls::checkAttachCard()
 {
     if (IGUIM* table = IGUIM::instance(); table && table->gameManager)
         table->gameManager->checkAttachCard();
+}
+
+void IGUIM::Controls::pressArrangementDone()
+{
+    if (IGUIM* table = IGUIM::instance())
+        table->MAUBINH_XepXongBtn_Click();
 }
 
 // The player's plays

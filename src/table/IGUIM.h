@@ -12,6 +12,8 @@
 #include "UIAnimation.h"
 #include "UISlider.h"
 #include "dealer/ChipSprite.h"
+#include "pool/ObjectPool.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Picture.h"
 
@@ -20,9 +22,9 @@
 #include <QPointer>
 #include <QQmlListProperty>
 #include <memory>
+#include <optional>
 
 class CardGameManager;
-class ObjectPool;
 
 /// The view controller of a card table, one a card-table scene. Made with
 /// the scene, it picks the table's mode from the lobby, makes the game's
@@ -49,6 +51,16 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(QQuickItem* cardOnHandTransform MEMBER cardOnHandTransform REQUIRED)
     /// The card every game's controller pools, unless its own template names another.
     Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate REQUIRED)
+    /// The invite button, locked a moment after each invitation.
+    Q_PROPERTY(Button* inviteBtn MEMBER inviteBtn)
+    /// The cover and the per-seat buttons of the dealer's check at Xì Dách.
+    Q_PROPERTY(QQuickItem* objFadeCheck MEMBER ObjFadeCheck)
+    Q_PROPERTY(QQuickItem* groupBtnCheck MEMBER GroupBtnCheck)
+    // The effects' templates; each is pooled when the table opens.
+    Q_PROPERTY(QQmlComponent* coinBurstTemplate MEMBER coinBurstTemplate)
+    Q_PROPERTY(QQmlComponent* coinRainTemplate MEMBER coinRainTemplate)
+    Q_PROPERTY(QQmlComponent* textEffectTemplate MEMBER textEffectTemplate)
+    Q_PROPERTY(QQmlComponent* chipTemplate MEMBER chipTemplate)
 
     // The clocks the players see and the panels of the chip games
     /// The room's countdown before a new match.
@@ -90,12 +102,66 @@ public:
     static void SetButtonActive(const QString& btnName, bool active);
     static void SetButtonsActive(const QStringList& btnNames, const QList<bool>& active);
 
+    // Effects, each from its pool: it goes back there by itself.
+    static constexpr int coinBurstPoolSize = 10;
+    static constexpr int coinRainPoolSize = 4;
+    static constexpr int textPoolSize = 10;
+    static constexpr int chipPoolSize = 30;
+    static constexpr Seconds coinRainTime{2.5};
+    /// A chip wearing the current money's coin; the caller moves it and gives it back to its pool.
+    static QQuickItem* SpawnChipEfx();
+    /// A floating word at `pos` (world units): white when `active`, black otherwise; smaller away from the centre.
+    static void SpawnTextEfx(const QString& str, QPointF pos, bool active);
+    /// Coins from seated `fromUserId` (none: somewhere over the felt) to seated `userId` (0: the own money).
+    static void CreateCoinBurstEfx(qint32 userId, qint32 fromUserId);
+    /// The shower of coins of the player's own gain.
+    static void CreateCoinRainEfx();
+    /// The world place of a seated user's avatar picture, or none for a user without a seat.
+    static std::optional<QPointF> avatarPosition(qint32 userId);
+
     /// Plays the selected cards.
     Q_INVOKABLE void SubmitBtn_Click();
     /// Passes the turn.
     Q_INVOKABLE void PassBtn_Click();
     /// Whether a Sâm play of these cards can stand: a straight, three or four of a kind; one or two cards always.
     static bool samPlayHolds(const QList<CardData>& cards);
+
+    // The player's table actions, each as its button's row gives it
+
+    Q_INVOKABLE void ReadyBtn_Click();
+    Q_INVOKABLE void UnreadyBtn_Click();
+    Q_INVOKABLE void StartBtn_Click();
+    /// Asks the portal to invite players; the button rests a while after.
+    Q_INVOKABLE void inviteBtn_Click();
+    Q_INVOKABLE void SAM_bao_Btn_Click();
+    Q_INVOKABLE void SAM_huy_Btn_Click();
+    Q_INVOKABLE void MAUBINH_XepXongBtn_Click();
+    Q_INVOKABLE void MAUBINH_HuyXepBtn_Click();
+    /// Swaps the first two chi on the table; nothing is sent.
+    Q_INVOKABLE void MAUBINH_DoiChiBtn_Click();
+    Q_INVOKABLE void PHOM_anBtn_Click();
+    Q_INVOKABLE void PHOM_bocBtn_Click();
+    /// Attaches the selected cards to the first meld on the table they complete.
+    Q_INVOKABLE void PHOM_guiBtn_Click();
+    /// Lays the selected cards down, a meld for each of their groups.
+    Q_INVOKABLE void PHOM_haBtn_Click();
+    Q_INVOKABLE void PHOM_xepBtn_Click();
+    /// Shows the whole hand.
+    Q_INVOKABLE void BACAY_submit_btn_click();
+    Q_INVOKABLE void LIENG_call_btn_click();
+    Q_INVOKABLE void LIENG_fold_btn_click();
+    /// Stands at Xì Dách.
+    Q_INVOKABLE void XiDach_SubmitTurn();
+    /// The dealer checks every hand.
+    Q_INVOKABLE void OnXiDach_CheckUserCard();
+    /// The dealer's check mode: only its cancel and the per-seat buttons show.
+    Q_INVOKABLE void ShowStateCheckUserCard();
+    /// The dealer checks the hand at that seat view.
+    Q_INVOKABLE void CheckCardUserPos(int posCheck);
+    /// Leaves the check mode with the buttons it found.
+    Q_INVOKABLE void OnXiDach_CancelCheck();
+    /// Every seated user's seat made ready for a new hand.
+    void ResetBoard();
 
     /// Seats for the players besides the player.
     int maxPlayerInGame() const { return static_cast<int>(players.size()) + 1; }
@@ -136,8 +202,6 @@ public:
     InGameUI* panel() const;
     /// The chi labels; more than two names also dim the felt.
     static void SetChiInfo(const QStringList& chis);
-    /// A chip of the chip pool, under the table; the caller flies it and gives it back.
-    static ChipSprite* SpawnChipEfx();
     void DisableAllCommunityCard();
     void ShowGamePoker() { DisableAllCommunityCard(); }
     void DisableGamePoker();
@@ -155,10 +219,6 @@ public:
     /// The pause that lets a drag of the stake slider settle before it is sent.
     static constexpr Seconds stakeSettle{0.3};
     static inline const QString setBetId = QStringLiteral("CasinoGameUI-setbet");
-    /// Presses the ready button, clearing the last match's cards and seats.
-    Q_INVOKABLE void ReadyBtn_Click();
-    /// Submits the Mậu Binh arrangement; nothing at a table without one.
-    Q_INVOKABLE void MAUBINH_XepXongBtn_Click();
 
     QPointer<Label> readyText;
     QPointer<QQuickItem> coundownTimeStartMatch;
@@ -204,6 +264,12 @@ public:
     QPointer<QQuickItem> folderCard;
     QPointer<QQuickItem> cardOnHandTransform;
     QPointer<QQmlComponent> cardTemplate;
+    QPointer<Button> inviteBtn;
+    QPointer<QQuickItem> ObjFadeCheck;
+    QPointer<QQuickItem> GroupBtnCheck;
+    /// The buttons shown when the check mode began.
+    QStringList CurrentBtnStateXiDach;
+    QPointer<QQmlComponent> coinBurstTemplate, coinRainTemplate, textEffectTemplate, chipTemplate;
 
 signals:
     void gameModeChanged();
@@ -222,6 +288,17 @@ private:
     };
 
     void createGameManager();
+    /// Hides the check mode and listens for the invitation's answer.
+    void prepareActions();
+    /// A row of the action table: its toast, its sending and its time-out.
+    void act(int row);
+    void showCheckMode(bool shown);
+    /// Every card back to the pool and every seat ready for a new hand.
+    void clearTable();
+    void makeEffectPools();
+    /// A world point in the controller's own coordinates, where its effects are laid.
+    QPointF effectPoint(QPointF world) const;
+    std::unique_ptr<ObjectPool> m_coinBursts, m_coinRains, m_texts, m_chips;
     Controls m_controls;
     /// Seats the others; false, with the reason, on a seat order that fits no seat.
     bool placeOthers(const QList<UserData>& users, qint32 ownSeat, bool started, QString& failure);
@@ -237,12 +314,11 @@ private:
     void showRoomCountdown(int secondsLeft);
     Routine hideStartCountdownAfter(Seconds delay);
     Routine countArrangement(QPointer<Label> text, double end);
-    /// Makes the chip pool and shows the mode's panels as the table opens.
+    /// Shows the mode's panels as the table opens.
     void preparePanels();
     QQmlListProperty<Card> communityCardList() { return {this, &CommunityCards}; }
     RoutineHandle startMatchTimer;
     RoutineHandle CounDownHandler;
     /// The end of the running arrangement on the clock; a take-back counts on to it.
     double m_arrangementEnd = 0;
-    std::unique_ptr<ObjectPool> m_chips;
 };

@@ -1,5 +1,5 @@
 // The panels of a card table by its mode: the chi labels of the card games,
-// the chip games' stake slider and chip pool, Poker's community cards,
+// the chip games' stake slider, Poker's community cards,
 // dealer mark and raise slider, and the two slider handlers.
 #include "IGUIM.h"
 
@@ -10,14 +10,10 @@
 #include "UILogView.h"
 #include "UIToast.h"
 #include "ZODIR.h"
-#include "pool/ObjectPool.h"
 
-#include <QQmlEngine>
 #include <algorithm>
 
 namespace {
-/// Chips the chip games keep ready.
-constexpr int chipPoolSize = 30;
 constexpr Seconds dealerFlight{1};
 /// The community cards turn as they land.
 constexpr double communityFlip = 4;
@@ -44,15 +40,6 @@ void IGUIM::preparePanels()
 {
     const LobbyId lobby = PlaceState::lobbyId();
     if (gameMode == GameMode::CASINO) {
-        if (casinoGameUI && casinoGameUI->chipTemplate) {
-            // Made by the scene's script, the template would otherwise go with its garbage.
-            QQmlEngine::setObjectOwnership(casinoGameUI->chipTemplate, QQmlEngine::CppOwnership);
-            casinoGameUI->chipTemplate->setParent(this);
-        }
-        if (casinoGameUI && casinoGameUI->chipTemplate && folderCard) {
-            m_chips = std::make_unique<ObjectPool>(engine(), casinoGameUI->chipTemplate, folderCard);
-            m_chips->prewarm(chipPoolSize);
-        }
         ShowHideSlideBet(lobby == LobbyId::BACAY || lobby == LobbyId::POKER);
         // Only the player's own moves of the stake slider are sent; code that sets it back sends nothing.
         if (casinoGameUI && casinoGameUI->sliderBet && casinoGameUI->sliderBet->slider)
@@ -68,7 +55,7 @@ void IGUIM::preparePanels()
         cardGameUI->SetChiInfo({QString()});
 }
 
-// Chi labels and chips
+// Chi labels
 
 void IGUIM::SetChiInfo(const QStringList& chis)
 {
@@ -81,23 +68,6 @@ void IGUIM::SetChiInfo(const QStringList& chis)
         table->fadeCover->setVisible(chis.size() > 2);
     if (table->cardGameUI)
         table->cardGameUI->SetChiInfo(chis);
-}
-
-ChipSprite* IGUIM::SpawnChipEfx()
-{
-    IGUIM* table = IGUIM::instance();
-    if (!table || !table->m_chips || !table->folderCard)
-        return nullptr;
-    QQuickItem* item = table->m_chips->get(table->folderCard);
-    ChipSprite* chip = item ? item->findChild<ChipSprite*>() : nullptr;
-    if (!chip) {
-        ObjectPool::giveBack(table->m_chips.get(), item);
-        return nullptr;
-    }
-    chip->setPool(table->m_chips.get());
-    if (const SpriteAsset& coin = ZODIR::currentMoney.image)
-        chip->SetSprite(coin.url);
-    return chip;
 }
 
 // Poker

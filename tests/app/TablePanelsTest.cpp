@@ -25,11 +25,15 @@ protected:
         idle(0.5s);
     }
 
-    int chipsFlying() const
+    /// Chips shown anywhere in the scene.
+    int chipsFlying() const { return chipsUnder(app->window().contentItem()); }
+    static int chipsUnder(const QQuickItem* item)
     {
-        int flying = 0;
-        for (const ChipSprite* chip : table()->folderCard->findChildren<ChipSprite*>())
-            flying += chip->rect() && chip->rect()->isVisible() ? 1 : 0;
+        if (!item->isVisible())
+            return 0;
+        int flying = qobject_cast<const ChipSprite*>(item) ? 1 : 0;
+        for (const QQuickItem* child : item->childItems())
+            flying += chipsUnder(child);
         return flying;
     }
 };

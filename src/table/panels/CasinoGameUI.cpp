@@ -3,7 +3,9 @@
 #include "CardGameManager.h"
 #include "IGUIM.h"
 #include "Ultility.h"
+#include "ObjectParts.h"
 #include "ZODIR.h"
+#include "pool/ObjectPool.h"
 
 namespace {
 QPointF centreOf(const QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
@@ -74,9 +76,12 @@ void CasinoGameUI::flyChipsToPot()
         const QQuickItem* coin = own && view && view->moneyView ? view->moneyView->moneyImage.data() : nullptr;
         // A seat without a coin beside its money starts the chip at its picture.
         const QQuickItem* from = coin ? coin : (view && view->avatarView ? view->avatarView->imageAvatar.data() : nullptr);
-        ChipSprite* chip = from ? IGUIM::SpawnChipEfx() : nullptr;
-        if (!chip)
+        QQuickItem* object = from ? IGUIM::SpawnChipEfx() : nullptr;
+        auto* chip = partOf<ChipSprite>(object);
+        if (!chip) {
+            ObjectPool::giveBack(nullptr, object);
             continue;
+        }
         chip->rect()->setScale(own ? 1 : 0.5);
         chip->SetPosition(centreOf(from), false, 0, false);
         chip->SetPosition(target, true, 0, true);

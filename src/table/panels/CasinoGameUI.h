@@ -14,8 +14,6 @@ class CasinoGameUI : public InGameUI {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(UISlider* sliderBet MEMBER sliderBet)
-    /// A chip of the table's chip pool.
-    Q_PROPERTY(QQmlComponent* chipTemplate MEMBER chipTemplate)
     /// The chicken pot's amount; its parent is the pot, where the chips fly.
     Q_PROPERTY(Label* gaMoneyTxt MEMBER gaMoneyTxt)
     /// The hand-value label the chip games copy for each seat.
@@ -23,8 +21,6 @@ class CasinoGameUI : public InGameUI {
 
 public:
     using InGameUI::InGameUI;
-
-    static constexpr Seconds chipFlight{0.5};
 
     /// The slider by the room and the player, or at Ba Cây Gà the chicken pot.
     void UpdateRoom(const RoomInfo& roomData) override;
@@ -34,7 +30,6 @@ public:
     static void showSlider(UISlider* slider, bool shown);
 
     QPointer<UISlider> sliderBet;
-    QPointer<QQmlComponent> chipTemplate;
     QPointer<Label> gaMoneyTxt;
     QPointer<QQmlComponent> valueCardTxt;
     /// The stake in force, as the Ba Cây table last confirmed it.
