@@ -24,7 +24,7 @@ public:
     static inline const QString lung = QStringLiteral("Binh lủng");
 
     /// More than two names fill the labels (an empty name hides its plate); fewer hide them all.
-    void SetChiInfo(const QStringList& chis);
+    Q_INVOKABLE void SetChiInfo(const QStringList& chis);
     QColor GetColorOfChi(const QString& nameChi) const { return nameChi == lung ? colorOfLung : colorDefault; }
     /// Card tables show nothing of the room here.
     void UpdateRoom(const RoomInfo&) override {}

@@ -14,15 +14,18 @@ Item {
     readonly property Label chi2: second.label
     readonly property Label chi3: third.label
 
-    component ChiPlate: Plate {
-        id: plate
+    // The plate is drawn once into a texture: the name sits over it, not in it, so it redraws.
+    component ChiPlate: Item {
         property alias label: name
         width: root.width; height: 64
-        face: Theme.panel
-        radius: Theme.plateRadius
-        edge: 2.5
-        shadowDepth: 3
         visible: false
+        Plate {
+            anchors.fill: parent
+            face: Theme.panel
+            radius: Theme.plateRadius
+            edge: 2.5
+            shadowDepth: 3
+        }
         Label {
             id: name
             anchors.fill: parent

@@ -11,6 +11,8 @@ Item {
 
     property alias sliderBet: stake
     property alias gaMoneyTxt: potAmount
+    property alias stakePanel: stakePanel
+    property alias pot: pot
 
     // The stake: a gold slider of one to ten room bets, the amount over it.
     Item {
@@ -83,8 +85,8 @@ Item {
             model: 3
             Picture {
                 required property int index
-                x: 228 + index * 6; y: 44 - index * 9
-                width: 44; height: 44
+                x: 238 + index * 4; y: 32 - index * 8
+                width: 40; height: 40
                 source: "qrc:/qt/qml/Halvex/Table/panels/art/chip.svg"
             }
         }
