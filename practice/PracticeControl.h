@@ -26,6 +26,11 @@ class QTcpSocket;
 ///                            "/" between hands and "," between cards (3_0 the three of
 ///                            spades); an empty hand is dealt from the rest of the deck
 ///     finish TABLE           ends the match running at that table as if its mover had gone out
+///     kick TABLE WHO         removes a player from that table at once
+///     chips TABLE FROM TO AMOUNT
+///                            moves AMOUNT from one seated player to another in one booking
+///                            and tells the table; WHO, FROM and TO are account ids or
+///                            seat:N for whoever sits at seat order N
 class PracticeControl : public QObject {
     Q_OBJECT
 
@@ -52,6 +57,10 @@ private:
     void read(QTcpSocket* socket);
     QString money(const QStringList& words);
     QString deal(const QStringList& words);
+    QString kick(const QStringList& words);
+    QString chips(const QStringList& words);
+    /// The account id of an id or of "seat:N" at a table; none when it names nobody there.
+    std::optional<qint32> seated(qint32 tableId, const QString& who);
 
     PracticePortal& m_portal;
     QTcpServer m_server;

@@ -16,16 +16,23 @@ Item {
 
     Plate {
         anchors.centerIn: parent
-        width: Math.min(root.width, word.contentWidth + (root.centre ? 96 : 44))
-        height: root.centre ? 96 : root.height
-        face: root.centre ? Theme.redFace : word.color.hslLightness < 0.5 ? Theme.eggshell : Theme.panel
-        radius: root.centre ? 18 : height / 2
-        edge: root.centre ? 4 : 2
-        shadowDepth: root.centre ? 4 : 2
-        gloss: root.centre
-        glossOpacity: 0.35
-        hairline: root.centre
-        hairlineColor: Theme.goldLeaf[0]
+        visible: !root.centre
+        width: Math.min(root.width, word.contentWidth + 44)
+        height: root.height
+        face: word.color.hslLightness < 0.5 ? Theme.eggshell : Theme.panel
+        radius: height / 2
+        edge: 2
+        shadowDepth: 2
+        hairline: false
+        opacity: word.opacity
+    }
+    // The red plaque with its ribbon tails, under a word of the match.
+    Picture {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 4
+        visible: root.centre
+        width: 536; height: 126
+        source: "qrc:/qt/qml/Halvex/Table/art/callout.svg"
         opacity: word.opacity
     }
     Label {
@@ -34,6 +41,8 @@ Item {
         anchors.fill: parent
         anchors.topMargin: root.centre ? -18 : 0
         anchors.bottomMargin: root.centre ? -18 : 0
+        anchors.leftMargin: root.centre ? 124 : 0
+        anchors.rightMargin: root.centre ? 124 : 0
         fontFamily: root.centre ? Theme.displayFont : Theme.textFont
         fontSize: root.centre ? 56 : 38
         minimumFontSize: 24

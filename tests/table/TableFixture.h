@@ -79,8 +79,7 @@ protected:
         room->intervalPlay = 30;
         room->users = QList<UserData>{*ZODIR::me} + others;
         PlaceState::currentRoom = room;
-        // A table of another game in the same test: the last one goes first, as the shell unloads it.
-        delete scene.data();
+        // A table of another game in the same test: loading it unloads the last one first, as the shell does.
         step();
         link.frames.clear();
         scene = load(tableQml);

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "TableFixture.h"
 #include "TextEffext.h"
 #include "UIToast.h"
@@ -82,7 +83,11 @@ TEST_F(TableMatch, APassShowsOnTheSeatUntilTheNextSeriesAndTheTurnMovesSeatToSea
     EXPECT_TRUE(seatOf(7)->isTurn);
     EXPECT_FALSE(seatOf(ownId)->isTurn);
     client.OnPassTurn.raise(turn(7));
-    client.OnPassTurn.raise(turn(ownId));
+    {
+        const LogCapture log;
+        client.OnPassTurn.raise(turn(ownId));
+        EXPECT_EQ(log.count("cardsOnHand.Keys"), 0) << "a player's log names none of his cards";
+    }
     EXPECT_EQ(plate(7), QStringLiteral("Bỏ lượt"));
     EXPECT_TRUE(manager()->GetSubmitCards().isEmpty()) << "his own pass lowers his cards";
     client.OnSetTurn.raise(turn(8));
