@@ -304,6 +304,9 @@ void CardGameManager::Instance_OnChipChanged(const QList<UserData>& data)
         seat->avatarView->FillData(record);
         seat->moneyView->FillDataPlayer(record, false);
         seat->userData()->gold = record->gold + record->chipChange;
+        // The player's own balance beside his picture in the shell moves with his seat's.
+        if (ZODIR* shell = ZODIR::instance(); shell && shell->meView && isOwn(change.id))
+            shell->meView->FillMoney(*seat->userData());
         if (gain) {
             UIManager::PlaySound(QStringLiteral("winchip"));
             if (isOwn(change.id))

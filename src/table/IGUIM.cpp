@@ -33,15 +33,18 @@ void IGUIM::awake()
     SeatMoney::ownSeat = this;
     TableControls::instance = &m_controls;
     TableSpace::folder = folderCard;
-    if (cardTemplate) {
-        // Made by the scene's script, the template would otherwise go with its garbage.
-        QQmlEngine::setObjectOwnership(cardTemplate, QQmlEngine::CppOwnership);
-        cardTemplate->setParent(this);
-    }
+    // Made by the scene's script, the templates would otherwise go with its garbage.
+    for (QQmlComponent* prefab : {cardTemplate.data(), coinBurstTemplate.data(), coinRainTemplate.data(),
+                                  textEffectTemplate.data(), chipTemplate.data()})
+        if (prefab) {
+            QQmlEngine::setObjectOwnership(prefab, QQmlEngine::CppOwnership);
+            prefab->setParent(this);
+        }
     InitGameMode();
     playersOnBoard.clear();
     createGameManager();
     makeEffectPools();
+    followChatSwitch();
     if (currentUser && ZODIR::me)
         currentUser->FillData(ZODIR::me, false);
     for (PlayerView* seat : std::as_const(players))

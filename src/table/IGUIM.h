@@ -12,6 +12,7 @@
 #include "UIAnimation.h"
 #include "UISlider.h"
 #include "dealer/ChipSprite.h"
+#include "widgets/InputField.h"
 #include "pool/ObjectPool.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -43,6 +44,8 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(Label* txtRoomID MEMBER m_txtRoomID REQUIRED)
     Q_PROPERTY(UIAnimation* anim MEMBER anim)
     Q_PROPERTY(int gameMode READ gameModeNumber NOTIFY gameModeChanged)
+    /// The table's game has its rules to show.
+    Q_PROPERTY(bool hasGameRules READ hasGameRules NOTIFY gameModeChanged)
     /// The buttons and chi labels of the card games' panel.
     Q_PROPERTY(CardGameUI* cardGameUI MEMBER cardGameUI REQUIRED)
     /// Where the table's cards are laid: it spans the design canvas.
@@ -61,6 +64,11 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(QQmlComponent* coinRainTemplate MEMBER coinRainTemplate)
     Q_PROPERTY(QQmlComponent* textEffectTemplate MEMBER textEffectTemplate)
     Q_PROPERTY(QQmlComponent* chipTemplate MEMBER chipTemplate)
+    // The table's chat box, when the scene has one.
+    Q_PROPERTY(InputField* inputTextChat MEMBER m_inputTextChat)
+    Q_PROPERTY(QQuickItem* chatText MEMBER m_chatText)
+    Q_PROPERTY(Button* btnChatText MEMBER m_btnChatText)
+    Q_PROPERTY(Button* btnChatEmo MEMBER m_btnChatEmo)
 
     // The clocks the players see and the panels of the chip games
     /// The room's countdown before a new match.
@@ -119,6 +127,21 @@ public:
     /// The world place of a seated user's avatar picture, or none for a user without a seat.
     static std::optional<QPointF> avatarPosition(qint32 userId);
 
+    // The board, the chat box and the rules
+    /// Clears every seat's bet and status.
+    void ResetBoard();
+    /// Empties the seat views of these indexes and forgets who sat there.
+    void ClearBoard(const QList<int>& listPlayer);
+    /// Sends a line to the table: once to its chat, once as the bubble over the own seat. An empty one sends nothing.
+    Q_INVOKABLE void SendTextChat(const QString& message);
+    /// The chat's switch: the box and its buttons answer or not.
+    void ToggleChat(bool toggle);
+    /// The rules of the table's game in the terms popup; nothing for a game without them.
+    Q_INVOKABLE void showGameRules();
+    bool hasGameRules() const;
+    /// The table's hide is over: its game controller goes.
+    Q_INVOKABLE void OnHideCompleted();
+
     /// Plays the selected cards.
     Q_INVOKABLE void SubmitBtn_Click();
     /// Passes the turn.
@@ -160,8 +183,6 @@ public:
     Q_INVOKABLE void CheckCardUserPos(int posCheck);
     /// Leaves the check mode with the buttons it found.
     Q_INVOKABLE void OnXiDach_CancelCheck();
-    /// Every seated user's seat made ready for a new hand.
-    void ResetBoard();
 
     /// Seats for the players besides the player.
     int maxPlayerInGame() const { return static_cast<int>(players.size()) + 1; }
@@ -270,6 +291,9 @@ public:
     /// The buttons shown when the check mode began.
     QStringList CurrentBtnStateXiDach;
     QPointer<QQmlComponent> coinBurstTemplate, coinRainTemplate, textEffectTemplate, chipTemplate;
+    QPointer<InputField> m_inputTextChat;
+    QPointer<QQuickItem> m_chatText;
+    QPointer<Button> m_btnChatText, m_btnChatEmo;
 
 signals:
     void gameModeChanged();
@@ -296,6 +320,8 @@ private:
     /// Every card back to the pool and every seat ready for a new hand.
     void clearTable();
     void makeEffectPools();
+    /// The chat follows the player's switch from the table's opening on.
+    void followChatSwitch();
     /// A world point in the controller's own coordinates, where its effects are laid.
     QPointF effectPoint(QPointF world) const;
     std::unique_ptr<ObjectPool> m_coinBursts, m_coinRains, m_texts, m_chips;

@@ -105,13 +105,6 @@ void IGUIM::prepareActions()
         });
 }
 
-void IGUIM::ResetBoard()
-{
-    for (PlayerView* seat : std::as_const(playersOnBoard))
-        if (seat)
-            seat->Reset();
-}
-
 void IGUIM::clearTable()
 {
     if (gameManager)
