@@ -86,6 +86,19 @@ Item {
                 fillAmount: 0
                 visible: false
             }
+            // The ring's head: a bright bead where the turn's time runs out.
+            Item {
+                anchors.fill: turnRing
+                rotation: turnRing.fillAmount * 360
+                visible: turnRing.visible && turnRing.fillAmount > 0
+                Rectangle {
+                    x: (parent.width - width) / 2; y: -2.5
+                    width: 12; height: 12; radius: 6
+                    color: "#FFFDF4"
+                    border.color: Theme.turnRing
+                    border.width: 2
+                }
+            }
             Picture {
                 id: crown
                 objectName: "seat_owner"
