@@ -79,10 +79,9 @@ protected:
         room->intervalPlay = 30;
         room->users = QList<UserData>{*ZODIR::me} + others;
         PlaceState::currentRoom = room;
-        // A table of another game in the same test: loading it unloads the last one first, as the shell does.
-        step();
         link.frames.clear();
-        scene = load(tableQml);
+        // A table of another game in the same test takes the last one's place.
+        load(tableQml);
         table = IGUIM::instance();
         ASSERT_TRUE(table && table->gameManager);
         // The load's own room request.
@@ -102,7 +101,6 @@ protected:
     KeptFrames link;
     WarpClient client;
     IGUIM* table = nullptr;
-    QPointer<QQuickItem> scene;
 
 private:
     static constexpr auto tableQml = R"(import QtQuick
