@@ -62,6 +62,7 @@ const ActionRow actionRows[] = {
     // Zero asks for every hand at once.
     {"OnXiDach_CheckUserCard", false, false, [](const Action& t) { B::XIDACH_CheckUserCard(0, t); }},
 };
+static_assert(std::size(actionRows) == XiDachCheckAll + 1, "a row for each action, in the order of ActionIndex");
 
 /// What every action's time-out does: a line for the developer, a word for the player.
 Action timedOut(const char* handler)

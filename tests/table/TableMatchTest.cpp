@@ -87,6 +87,10 @@ TEST_F(TableMatch, APassShowsOnTheSeatUntilTheNextSeriesAndTheTurnMovesSeatToSea
         const LogCapture log;
         client.OnPassTurn.raise(turn(ownId));
         EXPECT_EQ(log.count("cardsOnHand.Keys"), 0) << "a player's log names none of his cards";
+        CardGameManager::tester = true;
+        client.OnPassTurn.raise(turn(ownId));
+        CardGameManager::tester = false;
+        EXPECT_EQ(log.count("cardsOnHand.Keys"), 13) << "a tester's names each";
     }
     EXPECT_EQ(plate(7), QStringLiteral("Bỏ lượt"));
     EXPECT_TRUE(manager()->GetSubmitCards().isEmpty()) << "his own pass lowers his cards";
