@@ -133,9 +133,11 @@ Item {
         color: Theme.text
         horizontalAlignment: Text.AlignHCenter
     }
+    // Low on the felt, under the plays and the words of the match's end, which
+    // stand mid-felt while the next countdown may already run.
     StartCountdownPlaque {
         id: startCountdown
-        x: (scene.width - width) / 2; y: table.y + 96
+        x: (scene.width - width) / 2; y: table.y + 290
     }
     ArrangementTimer {
         id: arrangementTimer
