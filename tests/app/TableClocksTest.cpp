@@ -121,10 +121,11 @@ TEST_F(TableClocks, TheStartCountdownShowsItsLastSecondsAndKeepsThePlayerUntilTh
     EXPECT_EQ(PlaceState::countDownNumber, -1);
     for (int second = 5; second >= 1; --second) {
         site.game().game().push(PortalPlaces::notice(80, {{QStringLiteral("timeCountDown"), second}}));
+        // The notice crosses a real socket: the plaque's clock starts when it arrives.
+        const QString shown = QStringLiteral("Ván mới sẽ bắt đầu sau %1 giây").arg(second);
+        ASSERT_TRUE(settle([&] { return table()->coundownTimeStartMatchText->text() == shown; })) << second;
         idle(second == 1 ? 0.7s : 1s);
         EXPECT_TRUE(plaque->isVisible()) << second;
-        EXPECT_EQ(table()->coundownTimeStartMatchText->text(),
-                  QStringLiteral("Ván mới sẽ bắt đầu sau %1 giây").arg(second));
     }
     idle(0.2s);
     EXPECT_FALSE(plaque->isVisible()) << "gone 0.8 s after its last second";
