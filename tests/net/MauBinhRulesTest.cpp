@@ -1,4 +1,5 @@
 #include "MauBinhRules.h"
+#include "PortalCards.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,14 +9,6 @@
 using MauBinhRules::Kind;
 
 namespace {
-QList<PortalCard> cards(const QString& texts)
-{
-    QList<PortalCard> list;
-    for (const QString& text : texts.split(' ', Qt::SkipEmptyParts))
-        list.append(*PortalCard::fromText(text));
-    return list;
-}
-
 /// Chi written one after another, split by "/".
 QList<QList<PortalCard>> suites(const QString& texts)
 {

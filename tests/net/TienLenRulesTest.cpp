@@ -1,3 +1,4 @@
+#include "PortalCards.h"
 #include "PracticeControl.h"
 #include "SamRules.h"
 #include "TienLenRules.h"
@@ -6,14 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QList<PortalCard> cards(const QString& texts)
-{
-    QList<PortalCard> list;
-    for (const QString& text : texts.split(' ', Qt::SkipEmptyParts))
-        list.append(*PortalCard::fromText(text));
-    return list;
-}
-
 struct BeatCase {
     const char* play;
     const char* board;

@@ -70,9 +70,10 @@ struct Outcome {
     /// His arrangement broke the order (never said of a special hand).
     bool binhLung = false;
     bool mauBinh = false;
-    /// Took all three chi from every other player.
+    /// Took all three chi from every other player by the compare (a special
+    /// hand's six, won or lost, are no sweep).
     bool sapLang = false;
-    /// Lost all three chi to every other player.
+    /// Lost all three chi to every other player by the compare.
     bool sapHam = false;
 };
 
