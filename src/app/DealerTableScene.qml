@@ -481,18 +481,23 @@ Item {
         TableSeat { id: seat4; index: 4 }
         TableSeat { id: seat5; index: 5 }
 
-        // The pots: three across, two down, in the pots' own order.
-        Grid {
-            id: pots
-            x: (scene.width - width) / 2; y: table.y + 24
-            columns: 3
-            spacing: 14
-            PotCard { id: pot1; pot: 1; animal: "deer"; name: "Hươu" }
-            PotCard { id: pot2; pot: 2; animal: "gourd"; name: "Bầu" }
-            PotCard { id: pot3; pot: 3; animal: "rooster"; name: "Gà" }
-            PotCard { id: pot4; pot: 4; animal: "fish"; name: "Cá" }
-            PotCard { id: pot5; pot: 5; animal: "crab"; name: "Cua" }
-            PotCard { id: pot6; pot: 6; animal: "shrimp"; name: "Tôm" }
+        // The pots of Bầu Cua: three across, two down, in the pots' own order.
+        Item {
+            id: bauCua
+            objectName: "baucua_pots"
+            anchors.fill: parent
+            Grid {
+                id: pots
+                x: (scene.width - width) / 2; y: table.y + 24
+                columns: 3
+                spacing: 14
+                PotCard { id: pot1; pot: 1; animal: "deer"; name: "Hươu" }
+                PotCard { id: pot2; pot: 2; animal: "gourd"; name: "Bầu" }
+                PotCard { id: pot3; pot: 3; animal: "rooster"; name: "Gà" }
+                PotCard { id: pot4; pot: 4; animal: "fish"; name: "Cá" }
+                PotCard { id: pot5; pot: 5; animal: "crab"; name: "Cua" }
+                PotCard { id: pot6; pot: 6; animal: "shrimp"; name: "Tôm" }
+            }
         }
 
         // Where the chips of those without a seat come from and go to: the room, behind the dealer.
@@ -608,7 +613,7 @@ Item {
         buttonsInGame: [cancelBets, seatButton, becomeDealer, giveUpDealer, takeAll]
         betToggelGroup: chipToggles
         seatToggle: seatToggle
-        tabkeOnBau: table
+        tabkeOnBau: bauCua
         baucuaPots: [pot1.info, pot2.info, pot3.info, pot4.info, pot5.info, pot6.info]
         baucuaSellBuyPotsToggle: bauCuaSell
         anim: tableShown

@@ -11,20 +11,6 @@
 namespace {
 using State = CasinoButtonRules::CASINOGameState;
 
-/// The countdown a state shows when the server sends none.
-qint32 countdownOf(qint32 state, qint32 sent)
-{
-    switch (state) {
-    case State::STOP:
-    case State::DEAL: return 0;
-    case State::BET: return sent == 0 ? 20 : sent;
-    case State::STOP_SET_BET:
-    case State::CALCULATE: return sent == 0 ? 5 : sent;
-    case State::BUY_POT: return sent == 0 ? 10 : sent;
-    default: return sent;
-    }
-}
-
 bool heldTheDealerSeat(const PlayerView* view)
 {
     return view && view->userData() && (view->userData()->owner || view->userData()->seatOrder == UserData::dealerSeat);
@@ -142,7 +128,6 @@ void CasinoGameManager::HandleRoomState(RoomInfo room, bool isNotiRoomChange)
         if (held)
             held->state = room.state;
     }
-    qint32 countdown = room.timeCountDown;
     if (newNumbering()) {
         QPointer<IGUIM_Casino> table(IGUIM_Casino::instance());
         if (room.state == State::DEAL && table)
@@ -152,18 +137,9 @@ void CasinoGameManager::HandleRoomState(RoomInfo room, bool isNotiRoomChange)
                 if (table)
                     table->ResetBoard();
             });
-        if (room.state >= State::STOP && room.state <= State::CALCULATE)
-            countdown = countdownOf(room.state, room.timeCountDown);
     }
-    auto record = std::make_shared<RoomInfo>(room);
-    record->timeCountDown = countdown;
-    IGUIM_Casino::SetRoomData(record);
+    IGUIM_Casino::SetRoomData(std::make_shared<RoomInfo>(room));
     IGUIM_Casino::SetUIWithEachOwnerRule();
-    if (lobby == LobbyId::TAIXIU2) {
-        if (IGUIM_Casino* table = IGUIM_Casino::instance())
-            table->SetTimeCount(countdown, true);
-        IGUIM_Casino::SetUIGameTaiXiu();
-    }
 }
 
 // Bets

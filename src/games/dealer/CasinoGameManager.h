@@ -19,7 +19,7 @@ public:
 
     /// Fills the table from the room record the join brought, and asks for the room's information.
     void LoadScene() override;
-    /// The room-state machine: the record's state, the board resets it calls for, the buttons and the countdown.
+    /// The room-state machine: the record's state, the board resets it calls for and the buttons.
     void HandleRoomState(RoomInfo room, bool isNotiRoomChange);
 
     // The server's messages

@@ -64,6 +64,9 @@ void IGUIM_Casino::awake()
     for (QQuickItem* button : std::as_const(buttonsInGame))
         if (button)
             buttons.insert(button->objectName(), button);
+    // The game's controller goes when the table has hidden.
+    if (anim)
+        whileAlive(anim->eventOnHideCompleted, [this] { OnHideCompleted(); });
     if (currentUser && ZODIR::me)
         currentUser->FillData(ZODIR::me, false);
     for (PlayerView* seat : std::as_const(players))
@@ -108,7 +111,7 @@ void IGUIM_Casino::OnHideCompleted()
 {
     qCInfo(lcTable) << "OnHideCompleted";
     if (gameManager)
-        gameManager->deleteLater();
+        engine().destroy(gameManager);
 }
 
 // The seats
