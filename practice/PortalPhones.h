@@ -1,7 +1,8 @@
 #pragma once
 #include "GameServer.h"
 
-#include <functional>
+#include <QHash>
+#include <QString>
 
 class AccountBook;
 class OneTimeCodes;
@@ -11,11 +12,16 @@ class PortalSessions;
 
 /// The game server's side of a player's phone and record: the check of a
 /// phone by the one-time code the HTTPS side sent (with its reward booked),
+/// the phone an event's entrant gives (a code to it, then the code back),
 /// and the full record of a player.
 class PortalPhones {
 public:
     static constexpr quint8 getUserInfo = 5;
     static constexpr quint8 verifyPhone = 105;
+    static constexpr quint8 eventPhone = 121;
+    /// The kinds of an event phone request: the number, then the code it was sent.
+    static constexpr int eventPhoneNumber = 2;
+    static constexpr int eventPhoneCode = 3;
     static constexpr quint8 userHasVerified = 49;
     static constexpr quint8 mobileVerifiedOther = 50;
     static constexpr quint8 invalidOtpCode = 52;
@@ -34,9 +40,22 @@ public:
     };
     explicit PortalPhones(const Parts& parts);
 
+    /// The number with which `username` entered the event; empty while he has not.
+    QString eventEntry(const QString& username) const { return m_entries.value(username.toLower()); }
+
 private:
     ScriptedReply verify(const PortalRequest& request);
     ScriptedReply userInfo(const PortalRequest& request) const;
+    ScriptedReply enterEvent(const PortalRequest& request);
+    ScriptedReply eventNumber(const QString& username, const QString& phone);
+    ScriptedReply eventCode(const QString& username, const QString& code, const QString& transId);
 
+    /// A number sent a code, by the transaction that the code answers.
+    struct Pending {
+        QString username;
+        QString phone;
+    };
     Parts m_parts;
+    QHash<QString, Pending> m_pending;
+    QHash<QString, QString> m_entries;  // number, by lower-case user name
 };

@@ -77,6 +77,7 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
         signedIn(sign, account->username);
     return reply(authCode, 0,
                  {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), sign},
+                  {QStringLiteral("verified"), player.value(QLatin1String("verified")).toInt()},
                   {QStringLiteral("desc"), player}});
 }
 

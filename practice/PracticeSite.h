@@ -37,6 +37,7 @@ public:
     PracticePortal& game() { return m_game; }
     PracticeWebPortal& web() { return *m_web; }
     PlayerProfiles& profiles() { return m_profiles; }
+    PortalPhones& phones() { return *m_phones; }
 
 private:
     void describe(QJsonObject& player) const;

@@ -106,6 +106,10 @@ Item {
 
     LoginPopup { button: login.loginButton }
 
+    HomeController { quickPlayBtn: login.quickPlayButton }
+
+    GeneralManager {}
+
     LoginUserValidator { fadeIn: welcomeFade }
 
     AccountPopup {
@@ -162,7 +166,10 @@ Item {
 
     UIToastView {}
 
-    ManagerUIViewButton {}
+    ManagerUIViewButton {
+        id: viewButtons
+        statusSocket: socketStatus
+    }
 
     // The debug log over the screens and their popups; it shows only while
     // the stored debug switch is on.
@@ -194,11 +201,29 @@ Item {
             LoadingCircle { rotateSpeed: -400 }
         }
         Label {
+            id: reconnectingText
             anchors.horizontalCenter: parent.horizontalCenter
             y: spinner.y + spinner.height + 24
             text: "Đang kết nối lại..."
             fontSize: Theme.labelSize
             bold: true
+        }
+        // The connection's state, asked for by the button beside it.
+        Label {
+            id: socketStatus
+            objectName: "reconnect_status"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: reconnectingText.y + reconnectingText.height + 12
+            fontSize: Theme.bodySize
+            color: Theme.muted
+        }
+        RoundButton {
+            id: checkConnection
+            objectName: "reconnect_check"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: socketStatus.y + socketStatus.height + 16
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-refresh.svg"
+            onTapped: viewButtons.CheckReconect()
         }
     }
 

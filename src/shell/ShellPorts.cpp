@@ -1,5 +1,6 @@
 #include "ShellPorts.h"
 
+#include "HomeController.h"
 #include "LoginView.h"
 #include "RegisterView.h"
 #include "ZODIR.h"
@@ -21,8 +22,8 @@ void ShellPorts::Get_Data(bool reload)
 
 void ShellPorts::hideQuickPlay()
 {
-    if (LoginView* login = LoginView::instance())
-        login->hideQuickPlay();
+    if (HomeController* home = HomeController::instance())
+        home->hideQuickPlayUnderReview();
 }
 
 void ShellPorts::setLoginUserInfor(const ModelData<InforUser>& userInfor) { LoginView::userInfor = userInfor; }

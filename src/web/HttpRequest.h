@@ -93,6 +93,9 @@ public:
 
     /// The remote configuration last read; none until one has arrived.
     static inline std::optional<InforServerConfig> inforServerConfig;
+    /// Whether a version configuration has been applied in this run: until
+    /// then review mode holds only its starting value.
+    static inline bool versionConfigured = false;
     /// The last reply of the token request. Its token is a credential: never logged.
     static inline std::optional<InitializeData> data;
 

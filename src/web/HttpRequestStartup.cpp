@@ -115,6 +115,7 @@ bool HttpRequest::HandleGetVersionConfig(const QString& text)
     GameBase::fbFanpage = plan->fanpage;
     GameBase::underRev = plan->underRev;
     GameBase::needUpdateToPlay = plan->needUpdateToPlay;
+    versionConfigured = true;
     if (SettingsStore* settings = services().settings)
         settings->setString(lastVersionKey, text);
     return true;

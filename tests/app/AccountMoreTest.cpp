@@ -5,6 +5,9 @@
 #include "requests/WarpRequest.h"
 #include "PopupRecoverPassword.h"
 #include "PopupVerifyPhone.h"
+#include "AccuracyPhone.h"
+
+#include <QQmlComponent>
 
 namespace {
 
@@ -93,6 +96,52 @@ TEST_F(AccountMore, AVerifiedPhoneEarnsFiveHundredThatTheLedgerBooks)
     EXPECT_FALSE(find<QQuickItem>(QStringLiteral("profile_verify"))->isVisible()) << "a checked phone is checked once";
 }
 
+TEST_F(AccountMore, APhoneCheckedBeforeIsKnownFromTheLogin)
+{
+    const auto account = site.game().accounts().find(QStringLiteral("minhkhoi88"));
+    ASSERT_TRUE(account);
+    ASSERT_EQ(site.profiles().verify(account->id, QStringLiteral("0912345678")), PlayerProfiles::Verification::Verified);
+    logIn(QStringLiteral("matkhau-cu"));
+    EXPECT_TRUE(ZODIR::isVerified) << "the login says so before any record is asked for";
+    EXPECT_EQ(ZODIR::me->verified, 1);
+}
+
+TEST_F(AccountMore, AnEventEntrantGivesHisPhoneThenTheCodeSentToIt)
+{
+    logIn(QStringLiteral("matkhau-cu"));
+    QQmlComponent component(&app->qml());
+    component.setData(R"(import QtQuick
+import Halvex.Engine
+import Halvex.Shell
+Item {
+    InputField { id: phone; objectName: "event_phone" }
+    InputField { id: code; objectName: "event_code" }
+    Button { id: getCode; objectName: "event_get_code" }
+    Button { id: submit; objectName: "event_submit" }
+    AccuracyPhone { inputFieldPhone: phone; inputFieldOTP: code; btGetOTP: getCode; btSubmit: submit }
+})", QUrl());
+    std::unique_ptr<QQuickItem> form(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(form) << component.errorString().toStdString();
+    form->setParentItem(app->window().contentItem());
+    auto* check = form->findChild<AccuracyPhone*>();
+    ASSERT_TRUE(settle([&] { return !find<QQuickItem>(QStringLiteral("event_submit"))->isVisible(); }))
+        << "the code waits until the server lets the player in";
+
+    check->GetOTP();
+    ASSERT_TRUE(settle([&] { return toast() == QStringLiteral("Số điện thoại không được để trống!"); }));
+    type("event_phone", QStringLiteral("0912345678"));
+    check->GetOTP();
+    ASSERT_TRUE(settle([&] { return find<QQuickItem>(QStringLiteral("event_submit"))->isVisible(); }));
+    EXPECT_FALSE(find<QQuickItem>(QStringLiteral("event_get_code"))->isVisible());
+    EXPECT_FALSE(check->tran_id.isEmpty());
+
+    check->Submit();
+    ASSERT_TRUE(settle([&] { return toast() == QStringLiteral("Hãy điền thông tin OTP mà bạn đã nhận!"); }));
+    type("event_code", site.web().lastCode(QStringLiteral("minhkhoi88")));
+    check->Submit();
+    ASSERT_TRUE(settle([&] { return site.phones().eventEntry(QStringLiteral("minhkhoi88")) == "0912345678"; }));
+}
+
 }  // namespace
 
 namespace {
@@ -159,6 +208,38 @@ TEST_F(SocialLoginRoad, AFirstLoginMakesAnAccountAndAStoredAccountPairNoLongerWi
     const auto account = site.game().accounts().find(QStringLiteral("mxh100200300"));
     ASSERT_TRUE(account);
     EXPECT_EQ(site.game().accounts().ledgerTotal(account->id), 100'000);
+}
+
+TEST_F(SocialLoginRoad, TheProfileLinksAnAccountToAnIdNoOtherAccountHolds)
+{
+    auto& accounts = site.web().accounts();
+    ASSERT_EQ(accounts.registerAccount(QStringLiteral("minhkhoi88"), QStringLiteral("matkhau-cu"), {}, {}),
+              PortalAccounts::Registration::Made);
+    ASSERT_EQ(accounts.registerAccount(QStringLiteral("lanhuong99"), QStringLiteral("matkhau-cu"), {}, {}),
+              PortalAccounts::Registration::Made);
+    const auto other = site.profiles().byName(QStringLiteral("lanhuong99"));
+    const auto own = site.profiles().byName(QStringLiteral("minhkhoi88"));
+    ASSERT_TRUE(other && own);
+    ASSERT_TRUE(site.profiles().linkSocial(QStringLiteral("555000111"), other->userId));
+
+    ZODIR::Login(QStringLiteral("minhkhoi88"), QStringLiteral("matkhau-cu"));
+    ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
+    tap(QStringLiteral("me_button"));
+    ASSERT_TRUE(settleShown(QStringLiteral("profile_window")));
+    tap(QStringLiteral("profile_link"));
+    answerPanel(QStringLiteral("555000111"));
+    ASSERT_TRUE(settle([&] { return message().ContentText.startsWith(QStringLiteral("Tài khoản facebook này")); }));
+    EXPECT_FALSE(ZODIR::me->link_fb);
+    EXPECT_EQ(site.profiles().socialOwner(QStringLiteral("555000111")), other->userId);
+
+    tap(QStringLiteral("profile_link"));
+    answerPanel(QStringLiteral("100200300"));
+    ASSERT_TRUE(settle([&] {
+        return message().ContentText
+               == QStringLiteral("Đăng nhập tài khoản facebook thành công. Phần thưởng đã được gửi tới hòm thư của bạn.");
+    }));
+    EXPECT_TRUE(ZODIR::me->link_fb);
+    EXPECT_EQ(site.profiles().socialOwner(QStringLiteral("100200300")), own->userId);
 }
 
 TEST_F(SocialLoginRoad, ATokenTheNetworkNeverIssuedIsRefused)

@@ -84,6 +84,19 @@ TEST_F(DevTools, AConnectionThePortalDropsIsRecoveredBehindTheReconnectCoverBack
     EXPECT_EQ(text("me_name"), "Ann Khôi");
 }
 
+TEST_F(DevTools, TheCoverCheckTellsTheStateAndLiftsOnceTheGameIsConnectedAndReachable)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Ann Khôi"), 6);
+    QQuickItem* cover = find(QStringLiteral("LoadingCanvas"));
+    ASSERT_TRUE(cover);
+    cover->setVisible(true);  // as a recovery that connected before the cover was told
+    tap(QStringLiteral("reconnect_check"));
+    EXPECT_EQ(text("reconnect_status"), "CONNECTED") << "the state shows while the network is checked";
+    ASSERT_TRUE(settle([&] { return !cover->isVisible(); }));
+    EXPECT_EQ(text("reconnect_status"), QString());
+}
+
 TEST_F(TesterTools, TheSwitchStoresTheDebugLogAndTheBenchFliesCoinsAndDealsCards)
 {
     launchAsTester();

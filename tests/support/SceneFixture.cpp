@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 
 #include <QQmlComponent>
+#include <utility>
 
 SceneFixture::SceneFixture()
 {
@@ -22,6 +23,10 @@ SceneFixture::~SceneFixture()
 
 QQuickItem* SceneFixture::load(const QByteArray& source, const QVariantMap& properties)
 {
+    if (m_root) {
+        engine->destroy(std::exchange(m_root, nullptr));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     QQmlComponent component(&qml);
     component.setData(source, QUrl(QStringLiteral("qrc:/test/Scene.qml")));
     if (component.isError()) {

@@ -17,7 +17,8 @@ protected:
     ~SceneFixture() override;
 
     /// Creates `qml` (a document importing what it needs) as the window's
-    /// content, with its components brought to life. Fails the test on errors.
+    /// content, with its components brought to life, in place of any loaded
+    /// before. Fails the test on errors.
     QQuickItem* load(const QByteArray& qml, const QVariantMap& properties = {});
 
     template <typename T>

@@ -94,9 +94,3 @@ void LoginView::hide_UIAnimation()
     if (uiAnimation)
         uiAnimation->Hide();
 }
-
-void LoginView::hideQuickPlay()
-{
-    if (quickPlayButton)
-        quickPlayButton->setVisible(false);
-}

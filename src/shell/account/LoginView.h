@@ -41,8 +41,6 @@ public:
     void actionLogin();
     void Login(const QString& user, const QString& pass);
     void hide_UIAnimation();
-    /// Review mode shows no quick play.
-    void hideQuickPlay();
 
     QPointer<RegisterView> registerView;
     QPointer<Button> quickPlayButton;
