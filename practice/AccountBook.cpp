@@ -102,6 +102,12 @@ std::optional<AccountBook::Account> AccountBook::create(const QString& username,
 
 std::optional<qint64> AccountBook::book(qint32 accountId, qint64 change, qint32 type, qint32 lobbyId)
 {
+    const std::optional<QList<qint64>> totals = book(QList<Entry>{{accountId, change}}, type, lobbyId);
+    return totals ? std::optional<qint64>(totals->first()) : std::nullopt;
+}
+
+std::optional<QList<qint64>> AccountBook::book(const QList<Entry>& entries, qint32 type, qint32 lobbyId)
+{
     if (!m_file.isOpen())
         return std::nullopt;
     QSqlDatabase database = m_file.database();
@@ -109,41 +115,52 @@ std::optional<qint64> AccountBook::book(qint32 accountId, qint64 change, qint32 
         m_file.setError(database.lastError().text());
         return std::nullopt;
     }
-    const auto fail = [&](const QSqlQuery& query) -> std::optional<qint64> {
-        m_file.setError(query.lastError().text());
-        database.rollback();
-        return std::nullopt;
-    };
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("UPDATE accounts SET gold = gold + ? WHERE id = ? AND gold + ? >= 0"));
-    query.addBindValue(change);
-    query.addBindValue(accountId);
-    query.addBindValue(change);
-    if (!query.exec())
-        return fail(query);
-    if (query.numRowsAffected() != 1) {
-        database.rollback();
-        m_file.setError(QStringLiteral("no such account, or too little on it"));
-        return std::nullopt;
+    QList<qint64> totals;
+    for (const Entry& entry : entries) {
+        const std::optional<qint64> total = bookOne(entry, type, lobbyId);
+        if (!total) {
+            database.rollback();
+            return std::nullopt;
+        }
+        totals.append(*total);
     }
-    query.prepare(QStringLiteral("INSERT INTO ledger (account_id, change, type, lobby_id) VALUES (?, ?, ?, ?)"));
-    query.addBindValue(accountId);
-    query.addBindValue(change);
-    query.addBindValue(type);
-    query.addBindValue(lobbyId);
-    if (!query.exec())
-        return fail(query);
-    query.prepare(QStringLiteral("SELECT gold FROM accounts WHERE id = ?"));
-    query.addBindValue(accountId);
-    if (!query.exec() || !query.next())
-        return fail(query);
-    const qint64 total = query.value(0).toLongLong();
     if (!database.commit()) {
         m_file.setError(database.lastError().text());
         database.rollback();
         return std::nullopt;
     }
-    return total;
+    return totals;
+}
+
+std::optional<qint64> AccountBook::bookOne(const Entry& entry, qint32 type, qint32 lobbyId)
+{
+    QSqlQuery query(m_file.database());
+    const auto fail = [&]() -> std::optional<qint64> {
+        m_file.setError(query.lastError().text());
+        return std::nullopt;
+    };
+    query.prepare(QStringLiteral("UPDATE accounts SET gold = gold + ? WHERE id = ? AND gold + ? >= 0"));
+    query.addBindValue(entry.change);
+    query.addBindValue(entry.accountId);
+    query.addBindValue(entry.change);
+    if (!query.exec())
+        return fail();
+    if (query.numRowsAffected() != 1) {
+        m_file.setError(QStringLiteral("no such account, or too little on it"));
+        return std::nullopt;
+    }
+    query.prepare(QStringLiteral("INSERT INTO ledger (account_id, change, type, lobby_id) VALUES (?, ?, ?, ?)"));
+    query.addBindValue(entry.accountId);
+    query.addBindValue(entry.change);
+    query.addBindValue(type);
+    query.addBindValue(lobbyId);
+    if (!query.exec())
+        return fail();
+    query.prepare(QStringLiteral("SELECT gold FROM accounts WHERE id = ?"));
+    query.addBindValue(entry.accountId);
+    if (!query.exec() || !query.next())
+        return fail();
+    return query.value(0).toLongLong();
 }
 
 qint64 AccountBook::ledgerTotal(qint32 accountId) const

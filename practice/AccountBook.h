@@ -1,5 +1,6 @@
 #pragma once
 #include "SqliteFile.h"
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -54,6 +55,15 @@ public:
     /// Books `change` on the account with its cause; the new balance, or none
     /// when the account is unknown or the balance would go below zero.
     std::optional<qint64> book(qint32 accountId, qint64 change, qint32 type, qint32 lobbyId = 0);
+    /// One account's part of a booking.
+    struct Entry {
+        qint32 accountId = 0;
+        qint64 change = 0;
+    };
+    /// Books every entry in one transaction, so that money moved between
+    /// accounts is never half moved; the new balances in order, or none (and
+    /// nothing booked) when any account is unknown or would go below zero.
+    std::optional<QList<qint64>> book(const QList<Entry>& entries, qint32 type, qint32 lobbyId = 0);
     /// The sum of the account's entries; 0 for an unknown one.
     qint64 ledgerTotal(qint32 accountId) const;
     /// How many matches the account settled in `lobbyId`.
@@ -62,6 +72,8 @@ public:
 private:
     struct Secret;
     std::optional<Secret> secretOf(const QString& username) const;
+    /// One entry inside a transaction that the caller opened; the new balance, or none.
+    std::optional<qint64> bookOne(const Entry& entry, qint32 type, qint32 lobbyId);
 
     SqliteFile m_file;
     int m_hashIterations;

@@ -191,7 +191,7 @@ void CardMatches::giveTurn(qint32 tableId, qint32 accountId, bool newTurn)
     }
     tell(*table, Places::notice(turn, {{QStringLiteral("userId"), accountId}, {QStringLiteral("newTurn"), newTurn}}));
     for (const Places::Player& player : table->players)
-        if (player.accountId == accountId && player.bot) {
+        if (player.accountId == accountId && (player.bot || (movesFor && movesFor(accountId)))) {
             const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
             later(tableId, thought, [this, tableId, accountId] { botMove(tableId, accountId); });
         }
@@ -307,6 +307,32 @@ void CardMatches::finish(qint32 tableId, qint32 winner)
     tell(*table, Places::notice(ended, body));
     qCInfo(lcMatches) << "the match at table" << tableId << "is won by" << winner;
     later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
+    if (onEnded)
+        onEnded(tableId);
+}
+
+bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) const
+{
+    const auto found = m_matches.find(tableId);
+    if (found == m_matches.end() || !found->second->running)
+        return false;
+    const Match& match = *found->second;
+    QJsonArray users = room.value(QLatin1String("users")).toArray();
+    for (QJsonValueRef user : users) {
+        QJsonObject entry = user.toObject();
+        const qint32 id = entry.value(QLatin1String("id")).toInt();
+        entry.insert(QStringLiteral("remainCardCount"), static_cast<qint32>(match.hands.value(id).size()));
+        // Only the play on top of the board: the series' earlier plays lie under it.
+        entry.insert(QStringLiteral("lastPlayedCards"), toJson(id == match.leader ? match.board : QList<PortalCard>{}));
+        // Tiến Lên keeps no discards.
+        entry.insert(QStringLiteral("playedCards"), QJsonArray{});
+        user = entry;
+    }
+    room.insert(QStringLiteral("users"), users);
+    room.insert(QStringLiteral("cards"), toJson(match.hands.value(accountId)));
+    room.insert(QStringLiteral("currTurnUser"), match.mover);
+    room.insert(QStringLiteral("isNewTurn"), match.board.isEmpty());
+    return true;
 }
 
 void CardMatches::abandon(qint32 tableId)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -43,6 +44,16 @@ public:
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
     /// A player leaves a table mid-match: the match ends there.
     void abandon(qint32 tableId);
+
+    // Around the match
+    /// Told when a match has ended at a table, before the rest that leads to the next.
+    std::function<void(qint32 tableId)> onEnded;
+    /// Whether a seated player is away and the portal moves for him, as for its own players.
+    std::function<bool(qint32 accountId)> movesFor;
+    /// What a player who comes back to a running match finds: his hand, each
+    /// one's count and the play on the board, and whose turn it is; added to
+    /// `room`, the room's information. False when no match runs at the table.
+    bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
 
 private:
     struct Match;

@@ -12,6 +12,7 @@ constexpr std::array names{
     "Phương Vy",  "Quốc Bảo", "Lan Chi",   "Gia Huy",   "Mai Anh",    "Trung Kiên", "Hải Yến", "Thành Đạt",
 };
 constexpr qint32 avatars = 32;
+constexpr qint32 firstBotAccount = 900'000;
 
 QRandomGenerator& dice() { return PortalDice::dice(); }
 }  // namespace
@@ -50,10 +51,11 @@ std::chrono::milliseconds PortalBots::nextPause() const
 
 PortalPlaces::Player PortalBots::fresh()
 {
-    // Negative numbers are nobody's session or account.
+    // A negative session is nobody's connection; the account numbers lie far above the people's,
+    // and above 0, as the client takes only such a number for a player whose turn it is.
     --m_next;
     return {.session = m_next,
-            .accountId = m_next,
+            .accountId = firstBotAccount - m_next,
             .username = QStringLiteral("bot%1").arg(-m_next),
             .displayName = QString::fromUtf8(names[dice().bounded(static_cast<int>(names.size()))]),
             .gold = 50'000 + 1'000 * static_cast<qint64>(dice().bounded(950)),
@@ -83,6 +85,23 @@ bool PortalBots::change(PortalPlaces::Table& table)
         return false;
     m_places.stand(table.players[dice().bounded(static_cast<int>(table.players.size()))].session);
     return true;
+}
+
+std::optional<PortalBots::Change> PortalBots::betweenMatches(PortalPlaces::Table& table)
+{
+    QList<const PortalPlaces::Player*> bots;
+    for (const PortalPlaces::Player& seated : table.players)
+        if (seated.bot)
+            bots.append(&seated);
+    const bool canSit = table.players.size() < table.seats - 1;
+    const bool canLeave = !bots.isEmpty() && table.players.size() > 2;
+    if (!canSit && !canLeave)
+        return std::nullopt;
+    if (canSit && (!canLeave || dice().bounded(2) == 0)) {
+        seat(table);
+        return Change{.sits = true, .bot = table.players.last()};
+    }
+    return Change{.sits = false, .bot = *bots[dice().bounded(static_cast<int>(bots.size()))]};
 }
 
 void PortalBots::tick()

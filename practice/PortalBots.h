@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 /// The portal's own players: made-up names with avatars that sit at the
 /// tables each lobby opens with, so its counts show a living portal. Where no
@@ -26,6 +27,16 @@ public:
     bool running() const { return m_clock.isActive(); }
     /// One change at `table`: a bot sits down or gets up; false when none can, as at a table with a human.
     bool change(PortalPlaces::Table& table);
+
+    /// One change between two matches where humans play, the seed choosing
+    /// when both can: a bot sits down while a seat beside the free one is
+    /// left, or one gets up while two would stay to play.
+    struct Change {
+        bool sits = false;
+        /// The bot who sat down, or who is to get up (still seated: the table tells the others as he goes).
+        PortalPlaces::Player bot;
+    };
+    std::optional<Change> betweenMatches(PortalPlaces::Table& table);
 
 private:
     void tick();

@@ -42,10 +42,11 @@ PortalTables::PortalTables(GameServer& server, PortalSessions& sessions, Account
     server.handle(updatePeers, [this](const PortalRequest& request) { return act(request); });
     server.handle(chatRoom, [this](const PortalRequest& request) { return chat(request); });
     server.handle(emotion, [this](const PortalRequest& request) { return chat(request); });
+    followMatches();
     // A player who logs out leaves his table and his lobby, while his session is still known.
     QObject::connect(&server, &GameServer::requestReceived, &server, [this](const PortalRequest& request) {
         if (request.code == signOut) {
-            standUp(request.sessionId);
+            standUpOrHold(request.sessionId);
             m_places.stopWatching(request.sessionId);
         }
     });
@@ -75,6 +76,13 @@ ScriptedReply PortalTables::join(const PortalRequest& request)
     }
     if (!table)
         return Places::reply(joinRoom, Places::badRequest);
+    if (Places::Player* held = heldSeat(*table, player->accountId, request.sessionId)) {
+        // Back to the seat he kept: the match goes on with him.
+        held->session = request.sessionId;
+        m_away.remove(player->accountId);
+        qCInfo(lcTables) << "a player comes back to his seat at table" << table->id;
+        return Places::reply(joinRoom, Places::success, seated(*table, player->accountId));
+    }
     if (table->player(request.sessionId))
         return Places::reply(joinRoom, Places::success, seated(*table, player->accountId));
     if (table->isFull())
@@ -102,9 +110,8 @@ ScriptedReply PortalTables::seat(PortalPlaces::Player player, PortalPlaces::Tabl
     player.seat = kept->freeSeat();
     kept->players.append(player);
     qCInfo(lcTables) << "a player sits down at table" << tableId;
-    QJsonObject arrival = aboutPlayer(*kept, player.accountId);
-    arrival.insert(QStringLiteral("users"), QJsonArray{Places::user(player)});
-    tellTable(*kept, Places::notice(joined, arrival), player.session);
+    // The whole table, so the others seat everyone where he sits.
+    tellTable(*kept, Places::notice(joined, aboutPlayer(*kept, player.accountId)), player.session);
     ScriptedReply answer = Places::reply(joinRoom, Places::success, seated(*kept, player.accountId));
     m_matches.consider(tableId);
     return answer;
@@ -175,7 +182,10 @@ ScriptedReply PortalTables::roomInformation(const PortalRequest& request)
     const Places::Table* table = m_places.tableOf(request.sessionId);
     if (!table)
         return Places::reply(getRoomInfo, Places::notInTheRoom);
-    return Places::reply(getRoomInfo, Places::success, Places::users(*table));
+    QJsonObject room = Places::users(*table);
+    // Mid-match it is the match as it stands, the asker's hand with it.
+    m_matches.describe(table->id, m_places.tableOf(request.sessionId)->player(request.sessionId)->accountId, room);
+    return Places::reply(getRoomInfo, Places::success, room);
 }
 
 ScriptedReply PortalTables::act(const PortalRequest& request)

@@ -1,6 +1,10 @@
 #pragma once
 #include "CardMatches.h"
+#include "PortalBots.h"
 #include "PortalPlaces.h"
+
+#include <QSet>
+#include <functional>
 
 /// The portal's tables: joining, creating and leaving one with notices to the
 /// players already there, the room's information, readiness and the start of
@@ -46,6 +50,16 @@ public:
     /// Opens a standing table behind a password in a lobby, for a road to join; its id, or none for an unknown lobby.
     std::optional<qint32> openLocked(qint32 lobbyId, qint64 bet, const QString& password);
 
+    // Around the match: removals, money between seats, seats held for a player who went
+    static constexpr quint8 removed = 5;
+    static constexpr quint8 chipsChanged = 16;
+    /// Removes a seated player at once; the table hears it, he too. False when he sits not there.
+    bool kick(qint32 tableId, qint32 accountId);
+    /// Moves `amount` from one seated player to another in one booking and tells the table; why not, or none when done.
+    std::optional<QString> moveChips(qint32 tableId, qint32 from, qint32 to, qint64 amount);
+    /// The portal's own players' change between two matches; none keeps them still.
+    std::function<std::optional<PortalBots::Change>(PortalPlaces::Table&)> botsBetweenMatches;
+
 private:
     ScriptedReply join(const PortalRequest& request);
     ScriptedReply create(const PortalRequest& request);
@@ -58,6 +72,17 @@ private:
     /// Takes the session off its table and tells those who stay.
     void standUp(qint32 session);
     void tellTable(const PortalPlaces::Table& table, const ScriptedReply& notice, qint32 except = 0);
+    /// Hears the matches' ends and moves for those who went mid-match.
+    void followMatches();
+    /// A session goes: mid-match its seat waits for the match's end, else it stands up.
+    void standUpOrHold(qint32 session);
+    /// Once a match has ended: who cannot cover the stake is removed, who went stands up, bots come and go.
+    void afterMatch(qint32 tableId);
+    void botsComeAndGo(PortalPlaces::Table& table);
+    /// The seat a player's account holds at `table` under another session, as after he dropped.
+    static PortalPlaces::Player* heldSeat(PortalPlaces::Table& table, qint32 accountId, qint32 session);
+    /// The player's balance: the book's for a person, the seat's own for a bot.
+    qint64 balanceOf(const PortalPlaces::Player& player) const;
     void tellLobby(qint32 lobbyId, const ScriptedReply& notice, qint32 except);
 
     GameServer& m_server;
@@ -65,4 +90,8 @@ private:
     AccountBook& m_accounts;
     PortalPlaces& m_places;
     CardMatches m_matches{m_server, m_places};
+    /// Accounts that signed out mid-match: their seats wait for its end.
+    QSet<qint32> m_away;
+    /// What waits for the end of a match's notices; it goes with the tables.
+    QObject m_afterMatch;
 };

@@ -99,8 +99,12 @@ QString PracticeControl::perform(const QString& line)
     }
     if (command == QLatin1String("deal"))
         return deal(rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("kick"))
+        return kick(rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("chips"))
+        return chips(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
-           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table and deal");
+           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, kick and chips");
 }
 
 QString PracticeControl::money(const QStringList& words)
@@ -160,4 +164,43 @@ QString PracticeControl::deal(const QStringList& words)
     }
     m_portal.tables().matches().fixDeal(lobby, hands);
     return QStringLiteral("ok");
+}
+
+std::optional<qint32> PracticeControl::seated(qint32 tableId, const QString& who)
+{
+    const PortalPlaces::Table* table = m_portal.places().table(tableId);
+    if (!table)
+        return std::nullopt;
+    bool ok = false;
+    const bool bySeat = who.startsWith(QLatin1String("seat:"));
+    const qint32 number = (bySeat ? who.mid(5) : who).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    for (const PortalPlaces::Player& player : table->players)
+        if (bySeat ? player.seat == number : player.accountId == number)
+            return player.accountId;
+    return std::nullopt;
+}
+
+QString PracticeControl::kick(const QStringList& words)
+{
+    bool ok = false;
+    const qint32 tableId = words.value(0).toInt(&ok);
+    const std::optional<qint32> who = ok && words.size() == 2 ? seated(tableId, words[1]) : std::nullopt;
+    if (!who)
+        return QStringLiteral("fail: kick takes a table and one who sits there (an id or seat:N)");
+    return m_portal.tables().kick(tableId, *who) ? QStringLiteral("ok") : QStringLiteral("fail: nobody was removed");
+}
+
+QString PracticeControl::chips(const QStringList& words)
+{
+    bool tableOk = false, amountOk = false;
+    const qint32 tableId = words.value(0).toInt(&tableOk);
+    const qint64 amount = words.value(3).toLongLong(&amountOk);
+    const std::optional<qint32> from = tableOk && words.size() == 4 ? seated(tableId, words[1]) : std::nullopt;
+    const std::optional<qint32> to = tableOk && words.size() == 4 ? seated(tableId, words[2]) : std::nullopt;
+    if (!from || !to || !amountOk)
+        return QStringLiteral("fail: chips takes a table, two who sit there (ids or seat:N) and an amount");
+    const std::optional<QString> refused = m_portal.tables().moveChips(tableId, *from, *to, amount);
+    return refused ? QStringLiteral("fail: ") + *refused : QStringLiteral("ok");
 }

@@ -25,6 +25,11 @@ class QTcpSocket;
 ///     deal LOBBY HANDS       fixes the next deal at that lobby's tables: hands by seat order,
 ///                            "/" between hands and "," between cards (3_0 the three of
 ///                            spades); an empty hand is dealt from the rest of the deck
+///     kick TABLE WHO         removes a player from that table at once
+///     chips TABLE FROM TO AMOUNT
+///                            moves AMOUNT from one seated player to another in one booking
+///                            and tells the table; WHO, FROM and TO are account ids or
+///                            seat:N for whoever sits at seat order N
 class PracticeControl : public QObject {
     Q_OBJECT
 
@@ -51,6 +56,10 @@ private:
     void read(QTcpSocket* socket);
     QString money(const QStringList& words);
     QString deal(const QStringList& words);
+    QString kick(const QStringList& words);
+    QString chips(const QStringList& words);
+    /// The account id of an id or of "seat:N" at a table; none when it names nobody there.
+    std::optional<qint32> seated(qint32 tableId, const QString& who);
 
     PracticePortal& m_portal;
     QTcpServer m_server;

@@ -118,6 +118,16 @@ Item {
     }
     UndoEventElement { btnUndo: back }
 
+    // The rules of the table's game.
+    RoundButton {
+        id: rules
+        objectName: "rules_btn"
+        x: scene.width - width - Theme.screenMargin; y: 104
+        source: "qrc:/qt/qml/Halvex/Table/art/icon-rules.svg"
+        visible: controller.hasGameRules
+        onTapped: controller.showGameRules()
+    }
+
     Label {
         id: roomId
         objectName: "table_id"
@@ -215,6 +225,11 @@ Item {
         cardOnHandTransform: handAnchor
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.
         cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        // The effects' templates, pooled from the start; files of their own for the same reason.
+        coinBurstTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Ui/effects/CoinBurstView.qml")
+        coinRainTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/CoinRainView.qml")
+        textEffectTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/FloatingText.qml")
+        chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml")
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },

@@ -7,6 +7,8 @@
 #include "ZODIR.h"
 #include "widgets/Markup.h"
 
+#include <QRegularExpression>
+
 QUrl AvatarView::avatarPicture(int number)
 {
     if (number < 1 || number > avatarCount)
@@ -30,10 +32,26 @@ void AvatarView::FillData(std::shared_ptr<UserData> user)
     FillMoney(*m_data);
 }
 
+bool AvatarView::isSocialId(const QString& id)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return id != QLatin1String("0") && digits.match(id).hasMatch();
+}
+
 void AvatarView::FillImage(const UserData& user)
 {
-    if (imageAvatar)
-        imageAvatar->setSource(avatarPicture(avatarNumber(user.avatar)));
+    if (!imageAvatar)
+        return;
+    if (const int number = avatarNumber(user.avatar); number > 0) {
+        imageAvatar->setSource(avatarPicture(number));
+        return;
+    }
+    // The id goes into an address: only a number may.
+    if (isSocialId(user.faceBookId) && profilePicture) {
+        profilePicture(user.faceBookId, imageAvatar);
+        return;
+    }
+    imageAvatar->setSource(avatarPicture(1));
 }
 
 void AvatarView::FillDisplayName(const UserData& user)
@@ -41,8 +59,8 @@ void AvatarView::FillDisplayName(const UserData& user)
     if (!displayName)
         return;
     if (showId)
-        displayName->setMarkup(Markup::escape(user.displayName) + QStringLiteral(" <color=#ffffff99>")
-                               + QString::number(user.id) + QStringLiteral("</color>"));
+        displayName->setMarkup(Markup::escape(user.displayName) + QStringLiteral(" <color=#ffffff99><i>")
+                               + QString::number(user.id) + QStringLiteral("</i></color>"));
     else
         displayName->setText(user.displayName);
     if (UserID)

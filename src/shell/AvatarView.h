@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 /// A player's picture, display name and money: the own player's panel of the
@@ -31,6 +32,10 @@ public:
     static QUrl avatarPicture(int number);
     /// The avatar number a record's text names, or 0 when it names none.
     static int avatarNumber(const QString& avatar);
+    /// A social-network id that may go into a picture's address: digits only, and not "0".
+    static bool isSocialId(const QString& id);
+    /// Puts the social network's picture of an id into a picture; none until such pictures can be fetched.
+    static inline std::function<void(const QString& socialId, Picture* picture)> profilePicture;
 
     /// Shows `user`; none changes nothing.
     void FillData(std::shared_ptr<UserData> user);

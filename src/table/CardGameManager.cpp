@@ -51,6 +51,7 @@ void CardGameManager::AddListener()
                 Instance_OnSubmitTurn(*data);
         });
         client->OnSubmitFailed.subscribe(m_listening, [this] { _wc_OnSubmitFailed(); });
+        listenToRoom();
     }
     sweepLeftovers();
 }
@@ -99,12 +100,14 @@ void CardGameManager::Instance_OnGetRoomInfo(qint32, qint32, const QByteArray& p
     if (data->room.id != 0) {
         if (const std::shared_ptr<RoomInfo> shown = IGUIM::GetRoomData())
             shown->state = static_cast<qint32>(CardRoomState::STOP);
-        if (PlaceState::currentRoom)
-            interval = static_cast<float>(PlaceState::currentRoom->intervalPlay);
+        // A table the player made carries no length of its own: the turn keeps its usual one.
+        const qint32 roomInterval = PlaceState::currentRoom ? PlaceState::currentRoom->intervalPlay : 0;
+        interval = roomInterval > 0 ? static_cast<float>(roomInterval) : defaultInterval;
         IGUIM::SetRoomData(std::make_shared<RoomInfo>(data->room));
     } else {
         UILogView::Log(QStringLiteral("Instance_OnGetRoomInfo: Room is null!"));
     }
+    rebuildFromRoomInfo(*data);
     if (table && table->anim)
         table->anim->Show();
 }

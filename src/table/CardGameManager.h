@@ -80,6 +80,20 @@ public:
     /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
     virtual void checkAttachCard();
 
+    // The room around the match
+    /// The pause between the player's own removal and the table's unloading.
+    static constexpr Seconds kickedUnload{3};
+    /// A turn's seconds where the room names none.
+    static constexpr float defaultInterval = 30;
+    void Instance_OnReconnected(qint32 resultCode);
+    void Instance_OnJoinRoom(const std::shared_ptr<Room>& data);
+    void Instance_OnLeaveRoom(const std::shared_ptr<Room>& data, qint32 resultCode);
+    void Instance_OnKickUser(qint32 userId);
+    void Instance_OnReady(const TurnData& data);
+    void Instance_OnUnready(const TurnData& data);
+    virtual void Instance_OnPassOwner(const TurnData& data);
+    void Instance_OnChipChanged(const QList<UserData>& data);
+
     /// A card from the pool with `data`, at `world`.
     Card* takeCard(const CardData& data, QPointF world);
     /// The hand's anchor in world units.
@@ -101,6 +115,12 @@ private:
     /// Cards the last scene left: none of the table's own Poker cards.
     void sweepLeftovers();
     void layHandCard(Card* card, int k, int n);
+    /// The room's events, beside the match's.
+    void listenToRoom();
+    /// The rest of the rebuild once the seats and the room are placed: the running match, or the buttons before one.
+    void rebuildFromRoomInfo(const GetRoomInfoData& data);
+    void rebuildRunningMatch(const GetRoomInfoData& data);
+    void replaySeat(const UserData& user, PlayerView& seat);
 
     /// The table's events, heard from creation until the controller unsubscribes.
     Lifetime m_listening;

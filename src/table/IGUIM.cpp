@@ -33,14 +33,18 @@ void IGUIM::awake()
     SeatMoney::ownSeat = this;
     TableControls::instance = &m_controls;
     TableSpace::folder = folderCard;
-    if (cardTemplate) {
-        // Made by the scene's script, the template would otherwise go with its garbage.
-        QQmlEngine::setObjectOwnership(cardTemplate, QQmlEngine::CppOwnership);
-        cardTemplate->setParent(this);
-    }
+    // Made by the scene's script, the templates would otherwise go with its garbage.
+    for (QQmlComponent* prefab : {cardTemplate.data(), coinBurstTemplate.data(), coinRainTemplate.data(),
+                                  textEffectTemplate.data(), chipTemplate.data()})
+        if (prefab) {
+            QQmlEngine::setObjectOwnership(prefab, QQmlEngine::CppOwnership);
+            prefab->setParent(this);
+        }
     InitGameMode();
     playersOnBoard.clear();
     createGameManager();
+    makeEffectPools();
+    followChatSwitch();
     if (currentUser && ZODIR::me)
         currentUser->FillData(ZODIR::me, false);
     for (PlayerView* seat : std::as_const(players))
@@ -63,8 +67,9 @@ bool IGUIM::showOwnMoney(qint64 total)
     PlayerView* own = playersOnBoard.value(ownId);
     if (!own || !own->moneyView)
         return false;
+    // The counter adds a record's change to its amount: the server's total is the whole figure.
     auto record = std::make_shared<UserData>(*own->userData());
-    record->chipChange = total - record->gold;
+    record->chipChange = 0;
     record->gold = total;
     own->moneyView->FillDataPlayer(record, false);
     return true;

@@ -8,16 +8,19 @@
 #include "SeatMoney.h"
 #include "SingletonComponent.h"
 #include "UIAnimation.h"
+#include "widgets/Button.h"
+#include "widgets/InputField.h"
 #include "widgets/Label.h"
+#include "pool/ObjectPool.h"
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QQmlListProperty>
 #include <memory>
+#include <optional>
 
 class CardGameManager;
-class ObjectPool;
 
 /// The view controller of a card table, one a card-table scene. Made with
 /// the scene, it picks the table's mode from the lobby, makes the game's
@@ -36,6 +39,8 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(Label* txtRoomID MEMBER m_txtRoomID REQUIRED)
     Q_PROPERTY(UIAnimation* anim MEMBER anim)
     Q_PROPERTY(int gameMode READ gameModeNumber NOTIFY gameModeChanged)
+    /// The table's game has its rules to show.
+    Q_PROPERTY(bool hasGameRules READ hasGameRules NOTIFY gameModeChanged)
     /// The buttons of the card games' panel.
     Q_PROPERTY(InGameUI* cardGameUI MEMBER cardGameUI REQUIRED)
     /// Where the table's cards are laid: it spans the design canvas.
@@ -44,6 +49,16 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(QQuickItem* cardOnHandTransform MEMBER cardOnHandTransform REQUIRED)
     /// The card every game's controller pools, unless its own template names another.
     Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate REQUIRED)
+    // The effects' templates; each is pooled when the table opens.
+    Q_PROPERTY(QQmlComponent* coinBurstTemplate MEMBER coinBurstTemplate)
+    Q_PROPERTY(QQmlComponent* coinRainTemplate MEMBER coinRainTemplate)
+    Q_PROPERTY(QQmlComponent* textEffectTemplate MEMBER textEffectTemplate)
+    Q_PROPERTY(QQmlComponent* chipTemplate MEMBER chipTemplate)
+    // The table's chat box, when the scene has one.
+    Q_PROPERTY(InputField* inputTextChat MEMBER m_inputTextChat)
+    Q_PROPERTY(QQuickItem* chatText MEMBER m_chatText)
+    Q_PROPERTY(Button* btnChatText MEMBER m_btnChatText)
+    Q_PROPERTY(Button* btnChatEmo MEMBER m_btnChatEmo)
 
 public:
     enum class GameMode { CARD = 0, CASINO = 1 };
@@ -65,6 +80,38 @@ public:
     static void SetAllButtons(bool active, const QStringList& excludes);
     static void SetButtonActive(const QString& btnName, bool active);
     static void SetButtonsActive(const QStringList& btnNames, const QList<bool>& active);
+
+    // Effects, each from its pool: it goes back there by itself.
+    static constexpr int coinBurstPoolSize = 10;
+    static constexpr int coinRainPoolSize = 4;
+    static constexpr int textPoolSize = 10;
+    static constexpr int chipPoolSize = 30;
+    static constexpr Seconds coinRainTime{2.5};
+    /// A chip wearing the current money's coin; the caller moves it and gives it back to its pool.
+    static QQuickItem* SpawnChipEfx();
+    /// A floating word at `pos` (world units): white when `active`, black otherwise; smaller away from the centre.
+    static void SpawnTextEfx(const QString& str, QPointF pos, bool active);
+    /// Coins from seated `fromUserId` (none: somewhere over the felt) to seated `userId` (0: the own money).
+    static void CreateCoinBurstEfx(qint32 userId, qint32 fromUserId);
+    /// The shower of coins of the player's own gain.
+    static void CreateCoinRainEfx();
+    /// The world place of a seated user's avatar picture, or none for a user without a seat.
+    static std::optional<QPointF> avatarPosition(qint32 userId);
+
+    // The board, the chat box and the rules
+    /// Clears every seat's bet and status.
+    void ResetBoard();
+    /// Empties the seat views of these indexes and forgets who sat there.
+    void ClearBoard(const QList<int>& listPlayer);
+    /// Sends a line to the table: once to its chat, once as the bubble over the own seat. An empty one sends nothing.
+    Q_INVOKABLE void SendTextChat(const QString& message);
+    /// The chat's switch: the box and its buttons answer or not.
+    void ToggleChat(bool toggle);
+    /// The rules of the table's game in the terms popup; nothing for a game without them.
+    Q_INVOKABLE void showGameRules();
+    bool hasGameRules() const;
+    /// The table's hide is over: its game controller goes.
+    Q_INVOKABLE void OnHideCompleted();
 
     /// Plays the selected cards.
     Q_INVOKABLE void SubmitBtn_Click();
@@ -111,6 +158,10 @@ public:
     QPointer<QQuickItem> folderCard;
     QPointer<QQuickItem> cardOnHandTransform;
     QPointer<QQmlComponent> cardTemplate;
+    QPointer<QQmlComponent> coinBurstTemplate, coinRainTemplate, textEffectTemplate, chipTemplate;
+    QPointer<InputField> m_inputTextChat;
+    QPointer<QQuickItem> m_chatText;
+    QPointer<Button> m_btnChatText, m_btnChatEmo;
 
 signals:
     void gameModeChanged();
@@ -128,6 +179,12 @@ private:
     };
 
     void createGameManager();
+    void makeEffectPools();
+    /// The chat follows the player's switch from the table's opening on.
+    void followChatSwitch();
+    /// A world point in the controller's own coordinates, where its effects are laid.
+    QPointF effectPoint(QPointF world) const;
+    std::unique_ptr<ObjectPool> m_coinBursts, m_coinRains, m_texts, m_chips;
     Controls m_controls;
     /// Seats the others; false, with the reason, on a seat order that fits no seat.
     bool placeOthers(const QList<UserData>& users, qint32 ownSeat, bool started, QString& failure);

@@ -19,8 +19,9 @@ void PlayerMoneyView::show(const std::shared_ptr<UserData>& record, bool asCurre
     userData = record;
     moneyNumber->setChipChange(record->chipChange);
     moneyNumber->FillData(record->gold, QString(), 1, true, asCurrentUser, isEndMatch);
+    // The player's balance is what his seat shows: mid-match that is the amount with its change.
     if (ZODIR::me && record->id == ZODIR::me->id)
-        ZODIR::me->gold = record->gold;
+        ZODIR::me->gold = moneyNumber->next;
 }
 
 void PlayerMoneyView::FillData(MoneyType, qint64 value, bool isSetChipChange)

@@ -161,6 +161,41 @@ Item {
         }
     }
 
+    // The seat's stake at the tables played for chips, shown while there is one.
+    // The amount stays shown on its own (empty or 0 it draws nothing), so that it keeps counting.
+    Plate {
+        x: betAmount.x; y: betAmount.y
+        width: betAmount.width; height: betAmount.height
+        face: Theme.well
+        radius: height / 2
+        edge: 1.5
+        shadowDepth: 1
+        hairline: false
+        visible: betAmount.text !== "" && betAmount.text !== "0"
+    }
+    Label {
+        id: betAmount
+        objectName: "seat_bet"
+        x: root.avatarX + 106 - 24; y: 82
+        width: 84; height: 30
+        fontSize: 22
+        minimumFontSize: 16
+        fit: true
+        bold: true
+        color: Theme.brand
+        horizontalAlignment: Text.AlignHCenter
+        opacity: text !== "0" ? 1 : 0
+    }
+    NumberAddEffect {
+        id: betCounter
+        number: betAmount
+        type: NumberAddEffect.ToK
+    }
+    PlayerMoneyView {
+        id: bet
+        moneyNumber: betCounter
+    }
+
     AvatarView {
         id: avatar
         imageAvatar: picture
@@ -179,6 +214,7 @@ Item {
         id: seatView
         avatarView: avatar
         moneyView: purse
+        betMoneyView: bet
         seat: seated
         owner: crown
         iconDefault: empty

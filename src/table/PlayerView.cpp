@@ -8,6 +8,13 @@ namespace {
 /// Poker shows no owner while its table is loaded.
 bool ownerShown(bool isOwner) { return isOwner && !(PlaceState::lobbyId() == LobbyId::POKER && IGUIM::instance()); }
 
+/// The lobbies whose seats count the others' cards on a badge.
+bool countsCardsHere()
+{
+    const LobbyId lobby = PlaceState::lobbyId();
+    return lobby == LobbyId::TLMNDL || lobby == LobbyId::SAM || lobby == LobbyId::TLMNDL_SOLO;
+}
+
 /// What a new record lacks the seat's previous one gives: the name, the picture, the social id, the phone.
 void copyDataIfEmpty(UserData& record, const UserData& previous)
 {
@@ -47,6 +54,13 @@ void PlayerView::FillData(const std::shared_ptr<UserData>& user, bool isEndMatch
     owner->setVisible(ownerShown(user->owner));
     if (iconDefault)
         iconDefault->setVisible(false);
+    if (!cardView)
+        return;
+    const bool started = PlaceState::currentRoom && PlaceState::currentRoom->room.started;
+    if (!isMe && countsCardsHere() && user->isPlayer && started)
+        cardView->UpdateView(cardView->remainCardCount);
+    else
+        cardView->setVisible(false);
 }
 
 void PlayerView::Reset()
@@ -68,6 +82,8 @@ void PlayerView::SetStatus(const QString& status)
 
 void PlayerView::SetReady(bool) { avatarView->SetReady(true); }
 
+void PlayerView::SetTurn(bool turn, float, float) { isTurn = turn; }
+
 void PlayerView::SetOwner(bool isOwner) { owner->setVisible(ownerShown(isOwner)); }
 
 void PlayerView::SetBet(qint64 betValue)
@@ -78,19 +94,15 @@ void PlayerView::SetBet(qint64 betValue)
 
 void PlayerView::SetRemainCard(int value)
 {
-    if (cardView)
-        cardView->UpdateView(isMe ? 0 : value);
-}
-
-void PlayerView::PlusRemainCard()
-{
     if (!cardView)
         return;
-    if (isMe)
-        cardView->UpdateView(0);
-    else
-        cardView->PlusCard();
+    cardView->UpdateView(isMe ? 0 : value);
+    // Only the games that count cards show the count.
+    if (!countsCardsHere())
+        cardView->setVisible(false);
 }
+
+void PlayerView::PlusRemainCard() { SetRemainCard(cardView ? cardView->remainCardCount + 1 : 0); }
 
 QPointF PlayerView::Position() const
 {

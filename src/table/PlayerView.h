@@ -35,6 +35,8 @@ public:
     void Reset();
     void SetStatus(const QString& status);
     void SetReady(bool isready);
+    /// Whether the seat's user has the turn; the ring over `interval` of `maxInterval` seconds is the avatar's.
+    void SetTurn(bool turn, float interval, float maxInterval);
     void SetOwner(bool isOwner);
     void SetBet(qint64 betValue);
     const std::shared_ptr<UserData>& userData() const { return m_userData; }
@@ -57,6 +59,8 @@ public:
     QPointer<QQuickItem> owner;
     QPointer<QQuickItem> iconDefault;
     bool isMe = false;
+    /// The last turn flag given.
+    bool isTurn = false;
     LobbyId playing = LobbyId::NONE;
 
 private:

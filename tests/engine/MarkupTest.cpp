@@ -13,7 +13,8 @@ TEST(Markup, OurTagsBecomeRichTextAndEverythingElseStaysText)
         {"<color=#FFC800>Vàng</color>", "<span style=\"color:#ffffc800\">Vàng</span>", "Vàng"},
         {"<size=30>Lớn", "<span style=\"font-size:30px\">Lớn</span>", "Lớn"},
         {"<img src=x>", "&lt;img src=x&gt;", "<img src=x>"},
-        {"<b=1>x</i>", "&lt;b=1&gt;x&lt;/i&gt;", "<b=1>x</i>"},
+        {"<b=1>x</u>", "&lt;b=1&gt;x&lt;/u&gt;", "<b=1>x</u>"},
+        {"Minh <color=#ffffff99><i>12</i></color>", "Minh <span style=\"color:#99ffffff\"><i>12</i></span>", "Minh 12"},
         {"a\nb", "a<br/>b", "a\nb"},
     };
     for (const auto& c : cases) {

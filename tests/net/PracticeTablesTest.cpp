@@ -137,9 +137,11 @@ TEST_F(PracticeTablesTest, TheOthersAtATableHearWhoComesAndGoesAndEveryoneKeepsH
 
     seatPeer(tableId);
     ASSERT_TRUE(live([&] { return !arrivals.isEmpty(); }));
-    ASSERT_EQ(arrivals[0]->users.size(), 1);
-    EXPECT_EQ(arrivals[0]->users[0].username, peerName);
-    EXPECT_EQ(arrivals[0]->users[0].seatOrder, 2);
+    // The whole table comes with it, so each is seated where he sits.
+    ASSERT_EQ(arrivals[0]->users.size(), 3);
+    EXPECT_EQ(arrivals[0]->userId, portal.accounts().find(peerName)->id);
+    EXPECT_EQ(arrivals[0]->users[2].username, peerName);
+    EXPECT_EQ(arrivals[0]->users[2].seatOrder, 2);
 
     // The player goes: the peer keeps seat 2, and a newcomer takes the seat he left.
     BuildWarpHelper::LeaveRoom([] {});

@@ -36,7 +36,7 @@ std::optional<QColor> parseColor(const QString& text)
 
 struct Token {
     enum Kind { Text, Open, Close } kind;
-    QString tag;    // b, color, size
+    QString tag;    // b, i, color, size
     QString value;  // the colour or size of an opening tag
     QString text;   // for Text: the words, entities decoded
 };
@@ -51,7 +51,7 @@ QString decodeEntities(QStringView raw)
 
 std::vector<Token> tokenize(const QString& markup)
 {
-    static const QRegularExpression tag(QStringLiteral("<(/?)(b|color|size)(?:=([^<>]{1,16}))?>"));
+    static const QRegularExpression tag(QStringLiteral("<(/?)(b|i|color|size)(?:=([^<>]{1,16}))?>"));
     std::vector<Token> tokens;
     qsizetype at = 0;
     auto it = tag.globalMatch(markup);
@@ -60,7 +60,8 @@ std::vector<Token> tokenize(const QString& markup)
         const bool closing = !match.captured(1).isEmpty();
         const QString name = match.captured(2);
         const QString value = match.captured(3);
-        const bool wellFormed = closing ? value.isEmpty() : (name == QLatin1String("b")) == value.isEmpty();
+        const bool plainTag = name == QLatin1String("b") || name == QLatin1String("i");
+        const bool wellFormed = closing ? value.isEmpty() : plainTag == value.isEmpty();
         if (!wellFormed)
             continue;
         if (match.capturedStart() > at)
@@ -90,9 +91,9 @@ QString Markup::toRichText(const QString& markup)
         if (token.kind == Token::Text) {
             out += htmlEscaped(token.text);
         } else if (token.kind == Token::Open) {
-            if (token.tag == QLatin1String("b")) {
-                out += QLatin1String("<b>");
-                open.push_back(QStringLiteral("</b>"));
+            if (token.tag == QLatin1String("b") || token.tag == QLatin1String("i")) {
+                out += QLatin1Char('<') + token.tag + QLatin1Char('>');
+                open.push_back(QStringLiteral("</") + token.tag + QLatin1Char('>'));
             } else if (token.tag == QLatin1String("color")) {
                 const auto color = parseColor(token.value);
                 out += color ? QStringLiteral("<span style=\"color:%1\">").arg(color->name(QColor::HexArgb))

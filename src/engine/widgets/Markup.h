@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-/// The small markup of our own texts: <b>…</b>, <color=#RRGGBB[AA]>…</color>
+/// The small markup of our own texts: <b>…</b>, <i>…</i>, <color=#RRGGBB[AA]>…</color>
 /// and <size=N>…</size> (pixels), with &lt; and &amp; for the two special signs.
 /// Values from outside go in through escape(), so they always read as they are.
 namespace Markup {

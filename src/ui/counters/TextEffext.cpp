@@ -37,7 +37,8 @@ void TextEffext::killFades()
 
 void TextEffext::SetData(const QString& str, const QColor& color, double delay, double time)
 {
-    Q_UNUSED(color);
+    if (contentTxt)
+        contentTxt->setColor(color);
     SetData(str, delay, time);
 }
 

@@ -32,7 +32,7 @@ public:
     /// Shows `str` for `time` seconds, which becomes its time; 0 keeps the time it has.
     /// `delay` changes nothing.
     Q_INVOKABLE void SetData(const QString& str, double delay, double time);
-    /// The same; the colour changes nothing either.
+    /// The same in `color`.
     void SetData(const QString& str, const QColor& color, double delay, double time);
 
     /// The pool it goes back to.

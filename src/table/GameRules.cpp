@@ -1,0 +1,56 @@
+#include "GameRules.h"
+
+namespace {
+constexpr auto feeRule = "Tiền thắng sẽ tính fee 5% với bàn dưới 500k và 3% với bàn trên 500k.";
+
+constexpr auto tienLenCount =
+    "1. Bàn chơi\n"
+    "Tiến Lên Miền Nam đếm lá dùng bộ 52 lá, mỗi người nhận 13 lá. Bàn có tối đa 4 người; ván bắt đầu sau 5 giây "
+    "đếm ngược khi có từ 2 người trở lên.\n\n"
+    "2. Thứ tự lá bài\n"
+    "Lá nhỏ nhất là 3, rồi 4, 5, … 10, J, Q, K, A và lớn nhất là 2. Cùng số thì xét chất: Bích < Chuồn < Rô < Cơ.\n\n"
+    "3. Đi bài\n"
+    "Ván đầu tiên của bàn, người giữ lá nhỏ nhất đi trước; các ván sau, người thắng ván trước đi trước. Người đi "
+    "đầu vòng được đánh một lá lẻ, một đôi hoặc một bộ ba cùng số.\n\n"
+    "4. Chặn bài\n"
+    "Lần lượt theo vòng, mỗi người chặn bằng bộ cùng loại, cùng số lá và có lá cao nhất lớn hơn, hoặc bỏ lượt. "
+    "Đã bỏ lượt thì không được đánh lại trong vòng đó. Khi mọi người khác đều bỏ lượt, người đánh sau cùng thắng "
+    "vòng, dọn bàn và đi đầu vòng mới.\n\n"
+    "5. Kết thúc\n"
+    "Người đánh hết bài trước thắng ván. Bài còn lại trên tay mỗi người được đếm và hiện bên cạnh ghế.\n\n"
+    "6. Rời bàn\n"
+    "Trong lúc ván đang diễn ra không thể rời bàn; nếu mất kết nối, ghế của bạn được giữ đến hết ván và bạn có thể "
+    "vào lại đúng bàn đó để chơi tiếp. Sau mỗi ván, người không còn đủ tiền cược của bàn sẽ được mời ra.\n\n";
+
+constexpr auto tienLenForTwo =
+    "1. Bàn chơi\n"
+    "Tiến Lên đếm lá cho hai người dùng bộ 52 lá, mỗi người nhận 13 lá, phần còn lại để úp. Ván bắt đầu sau 5 giây "
+    "đếm ngược khi đủ hai người.\n\n"
+    "2. Thứ tự lá bài\n"
+    "Lá nhỏ nhất là 3, rồi 4, 5, … 10, J, Q, K, A và lớn nhất là 2. Cùng số thì xét chất: Bích < Chuồn < Rô < Cơ.\n\n"
+    "3. Đi bài\n"
+    "Ván đầu tiên của bàn, người giữ lá nhỏ nhất đi trước; các ván sau, người thắng ván trước đi trước. Người đi "
+    "đầu vòng được đánh một lá lẻ, một đôi hoặc một bộ ba cùng số.\n\n"
+    "4. Chặn bài\n"
+    "Đối thủ chặn bằng bộ cùng loại, cùng số lá và có lá cao nhất lớn hơn, hoặc bỏ lượt. Khi đối thủ bỏ lượt, người "
+    "đánh sau cùng dọn bàn và đi đầu vòng mới.\n\n"
+    "5. Kết thúc\n"
+    "Người đánh hết bài trước thắng ván; số lá còn lại của đối thủ hiện bên cạnh ghế.\n\n"
+    "6. Rời bàn\n"
+    "Trong lúc ván đang diễn ra không thể rời bàn; nếu mất kết nối, ghế của bạn được giữ đến hết ván và bạn có thể "
+    "vào lại đúng bàn đó để chơi tiếp. Sau mỗi ván, người không còn đủ tiền cược của bàn sẽ được mời ra.\n\n";
+
+struct Rules {
+    LobbyId lobby;
+    const char* text;
+};
+constexpr Rules rules[] = {{LobbyId::TLMNDL, tienLenCount}, {LobbyId::TLMNDL_SOLO, tienLenForTwo}};
+}  // namespace
+
+std::optional<QString> GameRules::of(LobbyId lobby)
+{
+    for (const Rules& entry : rules)
+        if (entry.lobby == lobby)
+            return QString::fromUtf8(entry.text) + QString::fromUtf8(feeRule);
+    return std::nullopt;
+}

@@ -1,0 +1,147 @@
+// The card table's floating effects: money words over the seats, coin bursts
+// between seats, the coin rain of the player's own gain and the chips of the
+// games played for chips. Each comes from a pool made when the table opens
+// and goes back to it by itself.
+#include "CoinBurst.h"
+#include "Engine.h"
+#include "IGUIM.h"
+#include "ObjectParts.h"
+#include "Space.h"
+#include "TableSpace.h"
+#include "TextEffext.h"
+#include "UILogView.h"
+#include "ZODIR.h"
+#include "dealer/ChipSprite.h"
+
+#include <QRandomGenerator>
+
+namespace {
+/// Where a floating word rises to, in pixels above where it shows.
+constexpr double textRise = 36;
+/// Where the coin rain springs from, in world units.
+constexpr QPointF rainOrigin{0, -1.5};
+
+const QColor gainColour{Qt::white};
+const QColor lossColour{Qt::black};
+
+double uniform(double from, double to) { return from + QRandomGenerator::global()->generateDouble() * (to - from); }
+
+/// Puts the centre of `object` at `point` of its parent.
+void centreAt(QQuickItem* object, QPointF point)
+{
+    object->setPosition(point - QPointF(object->width() / 2, object->height() / 2));
+}
+
+IGUIM* loadedFor(const char* what)
+{
+    IGUIM* table = IGUIM::instance();
+    if (!table)
+        UILogView::Log(QStringLiteral("IGUIM: no card table is loaded for ") + QLatin1String(what));
+    return table;
+}
+}  // namespace
+
+void IGUIM::makeEffectPools()
+{
+    const auto pooled = [this](QQmlComponent* prefab, int count) -> std::unique_ptr<ObjectPool> {
+        if (!prefab)
+            return nullptr;
+        auto pool = std::make_unique<ObjectPool>(engine(), prefab, this);
+        pool->prewarm(count);
+        return pool;
+    };
+    m_coinBursts = pooled(coinBurstTemplate, coinBurstPoolSize);
+    m_coinRains = pooled(coinRainTemplate, coinRainPoolSize);
+    m_texts = pooled(textEffectTemplate, textPoolSize);
+    m_chips = gameMode == GameMode::CASINO ? pooled(chipTemplate, chipPoolSize) : nullptr;
+}
+
+QPointF IGUIM::effectPoint(QPointF world) const
+{
+    const QPointF canvas = Space::toCanvas(world);
+    return folderCard ? mapFromItem(folderCard, canvas) : canvas;
+}
+
+std::optional<QPointF> IGUIM::avatarPosition(qint32 userId)
+{
+    const QHash<qint32, PlayerView*>* seats = GetPlayersOnBoard();
+    PlayerView* seat = seats ? seats->value(userId) : nullptr;
+    if (!seat || !seat->avatarView || !seat->avatarView->imageAvatar)
+        return std::nullopt;
+    return TableSpace::worldOf(seat->avatarView->imageAvatar);
+}
+
+QQuickItem* IGUIM::SpawnChipEfx()
+{
+    IGUIM* table = loadedFor("SpawnChipEfx");
+    if (!table || !table->m_chips)
+        return nullptr;
+    QQuickItem* object = table->m_chips->get(table);
+    auto* chip = partOf<ChipSprite>(object);
+    if (!chip)
+        return object;
+    chip->setPool(table->m_chips.get());
+    if (const SpriteAsset& coin = ZODIR::currentMoney.image; !coin.isEmpty())
+        chip->SetSprite(coin.url);
+    return object;
+}
+
+void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active)
+{
+    IGUIM* table = loadedFor("SpawnTextEfx");
+    if (!table || !table->m_texts)
+        return;
+    QQuickItem* object = table->m_texts->get(table);
+    auto* effect = object ? object->findChild<TextEffext*>() : nullptr;
+    if (!effect) {
+        table->m_texts->release(object);
+        return;
+    }
+    effect->setPool(table->m_texts.get());
+    object->setScale(pos.isNull() ? 1.0 : 0.6);
+    centreAt(object, table->effectPoint(pos));
+    effect->SetData(str, active ? gainColour : lossColour, 0, 0);
+    table->tween(object).moveY(object->y() - textRise, Seconds(effect->totalTimeAnimation)).ease(QEasingCurve::OutCubic);
+}
+
+void IGUIM::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
+{
+    IGUIM* table = loadedFor("CreateCoinBurstEfx");
+    if (!table || !table->m_coinBursts)
+        return;
+    CoinBurst* burst = CoinBurst::take(*table->m_coinBursts, table);
+    if (!burst)
+        return;
+    const std::optional<QPointF> from = fromUserId != 0 ? avatarPosition(fromUserId) : std::nullopt;
+    centreAt(burst->parentItem(), table->effectPoint(from.value_or(QPointF(uniform(-1, 1), uniform(-0.5, 1)))));
+    std::optional<QPointF> to;
+    if (userId == 0) {
+        PlayerView* own = table->currentUser;
+        // The own money's coin, or the money itself where the seat draws no coin.
+        if (own && own->moneyView && own->moneyView->moneyImage)
+            to = TableSpace::worldOf(own->moneyView->moneyImage);
+        else if (own && own->moneyView && own->moneyView->moneyNumber)
+            to = TableSpace::worldOf(own->moneyView->moneyNumber->number);
+    } else {
+        to = avatarPosition(userId);
+    }
+    if (to && table->folderCard)
+        burst->SetDestination(table->folderCard->mapToScene(Space::toCanvas(*to)));
+}
+
+void IGUIM::CreateCoinRainEfx()
+{
+    IGUIM* table = loadedFor("CreateCoinRainEfx");
+    if (!table || !table->m_coinRains)
+        return;
+    ObjectPool* pool = table->m_coinRains.get();
+    QQuickItem* rain = pool->get(table);
+    if (!rain)
+        return;
+    centreAt(rain, table->effectPoint(rainOrigin));
+    QPointer<QQuickItem> shown(rain);
+    table->engine().tweener().delayedCall(table->life(), coinRainTime, [pool, shown] {
+        if (shown)
+            pool->release(shown);
+    });
+}

@@ -1,0 +1,88 @@
+#include "CoinBurst.h"
+#include "Space.h"
+#include "TableFixture.h"
+#include "TableSpace.h"
+#include "TextEffext.h"
+
+namespace {
+class TableEffects : public TableFixture {
+protected:
+    /// The floating texts on the table, shown ones only.
+    QList<TextEffext*> shownTexts() const
+    {
+        QList<TextEffext*> shown;
+        for (TextEffext* effect : table->findChildren<TextEffext*>())
+            if (effect->parentItem() && effect->parentItem()->isVisible())
+                shown << effect;
+        return shown;
+    }
+    QList<QQuickItem*> shownRains() const
+    {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* emitter : table->findChildren<QQuickItem*>(QStringLiteral("coin_rain")))
+            if (emitter->parentItem()->isVisible())
+                shown << emitter->parentItem();
+        return shown;
+    }
+};
+}  // namespace
+
+TEST_F(TableEffects, AFloatingWordIsWhiteForAGainBlackForALossSmallerOffCentreAndGoesBack)
+{
+    openTable(7, QStringLiteral("TLMNDL"));
+    IGUIM::SpawnTextEfx(QStringLiteral("+1.000 Xu"), {0, 0}, true);
+    IGUIM::SpawnTextEfx(QStringLiteral("-1.000 Xu"), {-3, 2}, false);
+    step();
+    const QList<TextEffext*> shown = shownTexts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0]->contentTxt->text(), QStringLiteral("+1.000 Xu"));
+    EXPECT_EQ(shown[0]->contentTxt->color(), QColor(Qt::white));
+    EXPECT_DOUBLE_EQ(shown[0]->parentItem()->scale(), 1);
+    EXPECT_EQ(shown[1]->contentTxt->color(), QColor(Qt::black));
+    EXPECT_DOUBLE_EQ(shown[1]->parentItem()->scale(), 0.6);
+    QQuickItem* word = shown[1]->parentItem();
+    const QPointF centre = table->folderCard->mapFromItem(word, QPointF(word->width() / 2, word->height() / 2));
+    EXPECT_NEAR(centre.x(), Space::toCanvas({-3, 2}).x(), 1);
+    EXPECT_LT(centre.y(), Space::toCanvas({-3, 2}).y()) << "it rises from where it shows";
+    run(2.5s);
+    EXPECT_TRUE(shownTexts().isEmpty()) << "both fade and go back to the pool";
+    for (int k = 0; k < 12; ++k)
+        IGUIM::SpawnTextEfx(QString::number(k), {1, 1}, true);
+    step();
+    EXPECT_EQ(shownTexts().size(), 12) << "a busy table takes more than the ten made ahead";
+}
+
+TEST_F(TableEffects, PoolsAreMadeAheadAndChipsOnlyWhereTheTablePlaysForChips)
+{
+    openTable(7, QStringLiteral("TLMNDL"));
+    EXPECT_EQ(table->findChildren<TextEffext*>().size(), IGUIM::textPoolSize);
+    EXPECT_EQ(table->findChildren<CoinBurst*>().size(), IGUIM::coinBurstPoolSize);
+    EXPECT_EQ(table->findChildren<QQuickItem*>(QStringLiteral("coin_rain")).size(), IGUIM::coinRainPoolSize);
+    EXPECT_EQ(IGUIM::SpawnChipEfx(), nullptr) << "no chips at a table without them";
+}
+
+TEST_F(TableEffects, TheCoinRainShowsForTwoAndAHalfSecondsAndBurstsFlyToTheirSeat)
+{
+    openTable(7, QStringLiteral("TLMNDL"), {player(7, 2)});
+    answerRoomInfo({.room = {.id = 41}, .users = PlaceState::currentRoom->users});
+    IGUIM::CreateCoinRainEfx();
+    step();
+    ASSERT_EQ(shownRains().size(), 1);
+    run(2.4s);
+    EXPECT_EQ(shownRains().size(), 1);
+    run(0.2s);
+    EXPECT_TRUE(shownRains().isEmpty());
+
+    IGUIM::CreateCoinBurstEfx(7, ownId);
+    step();
+    CoinBurst* burst = nullptr;
+    for (CoinBurst* each : table->findChildren<CoinBurst*>())
+        if (each->parentItem()->isVisible())
+            burst = each;
+    ASSERT_TRUE(burst);
+    const QPointF avatar = table->folderCard->mapToScene(Space::toCanvas(*IGUIM::avatarPosition(7)));
+    EXPECT_NEAR(burst->destination.x(), avatar.x(), 1);
+    EXPECT_NEAR(burst->destination.y(), avatar.y(), 1);
+    const QPointF from = table->folderCard->mapFromItem(burst->parentItem(), QPointF());
+    EXPECT_NEAR(Space::fromCanvas(from).x(), IGUIM::avatarPosition(ownId)->x(), 0.02) << "from the player's own avatar";
+}
