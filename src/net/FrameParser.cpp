@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -77,7 +78,7 @@ void FrameParser::take(QByteArrayView chunk)
 bool FrameParser::completePartial(QByteArrayView& rest)
 {
     for (;;) {
-        const QByteArrayView front(m_partial);
+        const QByteArrayView front = m_partial.bytes();
         qsizetype length = 0;
         const Step step = parseAt(front, length, rest.size());
         if (length < 0) {
@@ -96,7 +97,7 @@ bool FrameParser::completePartial(QByteArrayView& rest)
             rest = rest.sliced(taken);
             continue;
         }
-        release(length);
+        m_partial.release(length);
         if (step == Step::Stop) {
             keep(rest, 0);
             rest = {};
@@ -116,28 +117,82 @@ void FrameParser::keep(QByteArrayView tail, qsizetype frameLength)
     m_partial.append(tail);
 }
 
-void FrameParser::release(qsizetype handed)
+void FrameParser::Gathered::reserve(qsizetype total)
 {
-    if (handed < m_partial.size())
-        m_partial.remove(0, handed);
-    else if (m_partial.capacity() > keptCapacity)
-        m_partial = QByteArray();
+    if (m_large) {
+        m_buffer.reserve(total);
+    } else if (total > smallSize) {
+        m_buffer.reserve(total);
+        m_buffer.resize(0);
+        m_buffer.append(QByteArrayView(m_small.data(), m_size));
+        m_large = true;
+    }
+}
+
+void FrameParser::Gathered::append(QByteArrayView more)
+{
+    if (!m_large && m_size + more.size() > smallSize)
+        reserve(m_size + more.size());
+    if (m_large) {
+        m_buffer.append(more);
+        m_size = m_buffer.size();
+        return;
+    }
+    std::memcpy(m_small.data() + m_size, more.data(), std::size_t(more.size()));
+    m_size += more.size();
+}
+
+void FrameParser::Gathered::release(qsizetype handed)
+{
+    if (handed >= m_size) {
+        clear();
+        return;
+    }
+    if (m_large)
+        m_buffer.remove(0, handed);
     else
-        m_partial.resize(0);
+        std::memmove(m_small.data(), m_small.data() + handed, std::size_t(m_size - handed));
+    m_size -= handed;
+}
+
+void FrameParser::Gathered::clear()
+{
+    m_size = 0;
+    m_large = false;
+    if (m_buffer.capacity() > keptCapacity)
+        m_buffer = QByteArray();
+    else
+        m_buffer.resize(0);
+}
+
+void FrameParser::refuseKind(quint8 kind, qsizetype dropped)
+{
+    qCWarning(lcFrames).noquote()
+        << QStringLiteral("a frame of unknown kind %1: %2 received bytes dropped").arg(kind).arg(dropped);
+    dropAll();
+}
+
+void FrameParser::refuseLength(bool response, quint8 code, quint32 announced, qsizetype dropped)
+{
+    qCWarning(lcFrames).noquote()
+        << QStringLiteral("a %1 with code %2 announces %3 payload bytes, over the limit of %4: %5 received bytes dropped")
+               .arg(response ? QStringLiteral("response") : QStringLiteral("notification"))
+               .arg(code)
+               .arg(announced)
+               .arg(m_payloadLimit)
+               .arg(dropped);
+    dropAll();
 }
 
 FrameParser::Step FrameParser::parseAt(QByteArrayView bytes, qsizetype& length, qsizetype after)
 {
-    length = -1;
     const auto* raw = reinterpret_cast<const uchar*>(bytes.data());
     const quint8 kind = raw[0];
     const bool response = kind == quint8(WarpMessageTypeCode::RESPONSE);
-    // What a refusal drops: this frame and every received byte behind it, none handed on before.
-    const auto dropped = [&] { return bytes.size() + after + m_later.size(); };
+    // A refusal drops this frame and every received byte behind it, none handed on before.
     if (!response && kind != quint8(WarpMessageTypeCode::UPDATE)) [[unlikely]] {
-        qCWarning(lcFrames).noquote()
-            << QStringLiteral("a frame of unknown kind %1: %2 received bytes dropped").arg(kind).arg(dropped());
-        dropAll();
+        refuseKind(kind, bytes.size() + after + m_later.size());
+        length = -1;
         return Step::Stop;
     }
     const qsizetype header = response ? WarpFrames::responseHeaderSize : WarpFrames::notificationHeaderSize;
@@ -145,27 +200,19 @@ FrameParser::Step FrameParser::parseAt(QByteArrayView bytes, qsizetype& length, 
     if (bytes.size() < header)
         return Step::Stop;
     const quint8 code = raw[1];
-    const quint8 result = response ? raw[2] : 0;
     const quint32 announced = qFromBigEndian<quint32>(raw + header - 4);
     if (announced > static_cast<quint64>(m_payloadLimit)) [[unlikely]] {
-        qCWarning(lcFrames).noquote()
-            << QStringLiteral("a %1 with code %2 announces %3 payload bytes, over the limit of %4: %5 received bytes dropped")
-                   .arg(response ? QStringLiteral("response") : QStringLiteral("notification"))
-                   .arg(code)
-                   .arg(announced)
-                   .arg(m_payloadLimit)
-                   .arg(dropped());
-        dropAll();
+        refuseLength(response, code, announced, bytes.size() + after + m_later.size());
         length = -1;
         return Step::Stop;
     }
     length = header + static_cast<qsizetype>(announced);
     if (bytes.size() < length)
         return Step::Stop;
-    const QByteArrayView payload = bytes.sliced(header, announced);
+    const QByteArrayView payload(bytes.data() + header, qsizetype(announced));
     const quint64 resets = m_resets;
     if (response)
-        m_sink.response(code, result, payload);
+        m_sink.response(code, raw[2], payload);
     else
         m_sink.notification(code, payload);
     if (resets != m_resets) [[unlikely]] {
@@ -173,6 +220,5 @@ FrameParser::Step FrameParser::parseAt(QByteArrayView bytes, qsizetype& length, 
         return Step::Stop;
     }
     // The next frame is tried only when more than a bare header of the same kind remains.
-    const qsizetype left = bytes.size() - length + after;
-    return left > header ? Step::Next : Step::Stop;
+    return bytes.size() - length + after > header ? Step::Next : Step::Stop;
 }

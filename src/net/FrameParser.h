@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
+#include <array>
 
 /// Cuts the server's frames out of the bytes as they arrive, in any chunking,
 /// and hands each complete one on in arrival order. A frame that lies whole
@@ -40,6 +41,28 @@ public:
     qsizetype buffered() const { return m_partial.size() + m_later.size(); }
 
 private:
+    /// The front of one frame split across chunks. A small frame gathers in
+    /// place; a larger one in a buffer of its own, whose room is kept for the
+    /// next up to a bound.
+    class Gathered {
+    public:
+        bool isEmpty() const { return m_size == 0; }
+        qsizetype size() const { return m_size; }
+        QByteArrayView bytes() const { return {m_large ? m_buffer.constData() : m_small.data(), m_size}; }
+        void reserve(qsizetype total);
+        void append(QByteArrayView more);
+        /// Forgets the first `handed` bytes.
+        void release(qsizetype handed);
+        void clear();
+
+    private:
+        static constexpr qsizetype smallSize = 512;
+        std::array<char, smallSize> m_small;
+        QByteArray m_buffer;
+        qsizetype m_size = 0;
+        bool m_large = false;
+    };
+
     enum class Step { Next, Stop };
     void take(QByteArrayView chunk);
     bool completePartial(QByteArrayView& rest);
@@ -47,13 +70,14 @@ private:
     /// bytes follow. `length` becomes the frame's length once its header is in
     /// (0 before), or -1 when the frame was refused or a handler reset the
     /// parser. Next when more than a bare header of the same kind remains.
-    Step parseAt(QByteArrayView bytes, qsizetype& length, qsizetype after);
+    inline Step parseAt(QByteArrayView bytes, qsizetype& length, qsizetype after);
+    [[gnu::cold, gnu::noinline]] void refuseKind(quint8 kind, qsizetype dropped);
+    [[gnu::cold, gnu::noinline]] void refuseLength(bool response, quint8 code, quint32 announced, qsizetype dropped);
     void keep(QByteArrayView tail, qsizetype frameLength);
-    void release(qsizetype handed);
     void dropAll();
 
     Sink& m_sink;
-    QByteArray m_partial;  // the front of a frame split across chunks, or a tail the pass left
+    Gathered m_partial;    // the front of a frame split across chunks, or a tail the pass left
     QByteArray m_later;    // fed by a handler during a pass
     bool m_parsing = false;
     quint64 m_resets = 0;

@@ -77,34 +77,7 @@ private:
 };
 }  // namespace
 
-namespace {
-/// Where the text of a payload that is exactly one string begins, read from
-/// its header alone; 0 for anything else, which the full parse then explains.
-qsizetype wholeStringHeader(QByteArrayView payLoad)
-{
-    if (payLoad.isEmpty())
-        return 0;
-    const auto* bytes = reinterpret_cast<const uchar*>(payLoad.data());
-    const quint8 head = bytes[0];
-    qsizetype header = 1;
-    qsizetype length = 0;
-    if ((head & 0xE0) == 0xA0)
-        length = head & 0x1F;
-    else if (head == 0xD9 && payLoad.size() >= 2)
-        header = 2, length = bytes[1];
-    else if (head == 0xDA && payLoad.size() >= 3)
-        header = 3, length = qFromBigEndian<quint16>(bytes + 1);
-    else if (head == 0xDB && payLoad.size() >= 5)
-        header = 5, length = qsizetype(qFromBigEndian<quint32>(bytes + 1));
-    else
-        return 0;
-    return header + length == payLoad.size() ? header : 0;
-}
-}  // namespace
-
-namespace {
-/// Why a payload is not one whole string, by the full parse.
-[[gnu::noinline]] std::optional<QByteArrayView> refusedText(QByteArrayView payLoad, QString& failure)
+std::optional<QByteArrayView> KivoMessagePack::refusedText(QByteArrayView payLoad, QString& failure)
 {
     const auto size = static_cast<std::size_t>(payLoad.size());
     TextVisitor visitor;
@@ -124,14 +97,6 @@ namespace {
         return std::nullopt;
     }
     return QByteArrayView(visitor.text, static_cast<qsizetype>(visitor.size));
-}
-}  // namespace
-
-std::optional<QByteArrayView> KivoMessagePack::unpackText(QByteArrayView payLoad, QString& failure)
-{
-    if (const qsizetype header = wholeStringHeader(payLoad)) [[likely]]
-        return payLoad.sliced(header);
-    return refusedText(payLoad, failure);
 }
 
 bool KivoMessagePack::decodeInto(const QByteArray& payLoad, WarpContentTypeCode type, RecordRef record,

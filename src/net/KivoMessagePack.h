@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <QtEndian>
 #include <optional>
 
 /// The payload codec of the game-server connection. A payload, in both
@@ -50,10 +51,39 @@ public:
     static QByteArray pack(QByteArrayView text);
     /// The text of a payload that holds one MessagePack string and nothing
     /// after it, as a view over the payload; none with the reason otherwise.
-    static std::optional<QByteArrayView> unpackText(QByteArrayView payLoad, QString& failure);
+    static std::optional<QByteArrayView> unpackText(QByteArrayView payLoad, QString& failure)
+    {
+        if (const qsizetype header = wholeStringHeader(payLoad)) [[likely]]
+            return payLoad.sliced(header);
+        return refusedText(payLoad, failure);
+    }
     /// A view over a payload that ends with the call would outlive it.
     static std::optional<QByteArrayView> unpackText(QByteArray&& payLoad, QString& failure) = delete;
 
 private:
+    /// Where the text of a payload that is exactly one string begins, read from
+    /// its header alone; 0 for anything else, which the full parse then explains.
+    static qsizetype wholeStringHeader(QByteArrayView payLoad)
+    {
+        if (payLoad.isEmpty())
+            return 0;
+        const auto* bytes = reinterpret_cast<const uchar*>(payLoad.data());
+        const quint8 head = bytes[0];
+        qsizetype header = 1;
+        qsizetype length = 0;
+        if ((head & 0xE0) == 0xA0)
+            length = head & 0x1F;
+        else if (head == 0xD9 && payLoad.size() >= 2)
+            header = 2, length = bytes[1];
+        else if (head == 0xDA && payLoad.size() >= 3)
+            header = 3, length = qFromBigEndian<quint16>(bytes + 1);
+        else if (head == 0xDB && payLoad.size() >= 5)
+            header = 5, length = qsizetype(qFromBigEndian<quint32>(bytes + 1));
+        else
+            return 0;
+        return header + length == payLoad.size() ? header : 0;
+    }
+    /// Why a payload is not one whole string, by the full parse.
+    [[gnu::noinline]] static std::optional<QByteArrayView> refusedText(QByteArrayView payLoad, QString& failure);
     static bool decodeInto(const QByteArray& payLoad, WarpContentTypeCode type, RecordRef record, NetFeedback& feedback);
 };

@@ -56,6 +56,10 @@ int main(int argc, char* argv[])
         {"loading-scene", [&] { return app.scenes().isLoaded(QString::fromLatin1(ContentServices::loadingScene)); }},
         {"bar-full",
          [&] {
+             // The main scene comes in only once the bar is full, sometimes on
+             // the frame that would have shown the full bar.
+             if (app.scenes().isLoaded(QStringLiteral("1_scene_main")))
+                 return true;
              if (!loader)
                  loader = app.window().contentItem()->findChild<LoadAssetBundles*>();
              return loader && loader->m_fillAmount >= 1.0f;
