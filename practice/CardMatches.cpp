@@ -173,8 +173,11 @@ void CardMatches::deal(PortalPlaces::Table& table)
                 }
     }
     match.leader = first;
-    // The deal lands before the first turn.
-    later(table.id, 2, [this, id = table.id, first] { giveTurn(id, first, true); });
+    // The deal lands before the first turn, or before a hand that wins as dealt is shown.
+    if (const std::optional<qint32> winner = dealtWinner(match))
+        later(table.id, 2, [this, id = table.id, by = *winner] { winAsDealt(id, by); });
+    else
+        later(table.id, 2, [this, id = table.id, first] { giveTurn(id, first, true); });
 }
 
 void CardMatches::giveTurn(qint32 tableId, qint32 accountId, bool newTurn)
@@ -282,7 +285,7 @@ void CardMatches::botMove(qint32 tableId, qint32 accountId)
         play(tableId, accountId, choice);
 }
 
-void CardMatches::finish(qint32 tableId, qint32 winner)
+void CardMatches::finish(qint32 tableId, qint32 winner, qint32 reason)
 {
     Places::Table* table = m_places.table(tableId);
     Match& match = matchOf(tableId);
@@ -298,12 +301,16 @@ void CardMatches::finish(qint32 tableId, qint32 winner)
     for (QJsonValueRef user : users) {
         QJsonObject entry = user.toObject();
         entry.insert(QStringLiteral("chipChange"), 0);
-        entry.insert(QStringLiteral("remainCardCount"),
-                     static_cast<qint32>(match.hands.value(entry.value(QLatin1String("id")).toInt()).size()));
+        const QList<PortalCard> hand = match.hands.value(entry.value(QLatin1String("id")).toInt());
+        entry.insert(QStringLiteral("remainCardCount"), static_cast<qint32>(hand.size()));
+        // An instant win shows every hand.
+        if (reason == whiteWinReason)
+            entry.insert(QStringLiteral("extra"), QJsonObject{{QStringLiteral("cards"), toJson(hand)}});
         user = entry;
     }
     body.insert(QStringLiteral("users"), users);
     body.insert(QStringLiteral("winnerId"), winner);
+    body.insert(QStringLiteral("reason"), reason);
     tell(*table, Places::notice(ended, body));
     qCInfo(lcMatches) << "the match at table" << tableId << "is won by" << winner;
     later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
@@ -346,4 +353,38 @@ void CardMatches::abandon(qint32 tableId)
         match.lastWinner = 0;
     }
     consider(tableId);
+}
+
+// Instant wins and the roads' own end
+
+std::optional<qint32> CardMatches::dealtWinner(const Match& match) const
+{
+    for (const qint32 id : match.order) {
+        const QList<PortalCard>& hand = match.hands[id];
+        if (std::count_if(hand.begin(), hand.end(), [](PortalCard card) { return card.rank == 2; }) == 4)
+            return id;
+    }
+    return std::nullopt;
+}
+
+void CardMatches::winAsDealt(qint32 tableId, qint32 winner)
+{
+    Places::Table* table = m_places.table(tableId);
+    if (!table || !matchOf(tableId).running)
+        return;
+    qCInfo(lcMatches) << "player" << winner << "wins as dealt at table" << tableId;
+    tell(*table, Places::notice(wonAsDealt, {{QStringLiteral("userId"), winner},
+                                             {QStringLiteral("cards"), toJson(matchOf(tableId).hands.value(winner))}}));
+    finish(tableId, winner, whiteWinReason);
+}
+
+bool CardMatches::finishNow(qint32 tableId)
+{
+    auto found = m_matches.find(tableId);
+    if (found == m_matches.end() || !found->second->running)
+        return false;
+    const Match& match = *found->second;
+    // Before the first turn the series' opener stands for the mover.
+    finish(tableId, match.order.contains(match.mover) ? match.mover : match.leader);
+    return true;
 }

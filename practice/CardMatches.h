@@ -23,6 +23,9 @@ public:
     static constexpr quint8 played = 11;
     static constexpr quint8 passed = 12;
     static constexpr quint8 turn = 13;
+    static constexpr quint8 wonAsDealt = 22;
+    /// An end's `reason` when a hand won as it was dealt.
+    static constexpr qint32 whiteWinReason = 2;
     // Actions, in "type"
     static constexpr qint32 pass = 203;
     static constexpr qint32 submit = 204;
@@ -44,6 +47,8 @@ public:
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
     /// A player leaves a table mid-match: the match ends there.
     void abandon(qint32 tableId);
+    /// Ends the running match at a table as if the mover had gone out; false when none runs there.
+    bool finishNow(qint32 tableId);
 
     // Around the match
     /// Told when a match has ended at a table, before the rest that leads to the next.
@@ -64,7 +69,10 @@ private:
     void play(qint32 tableId, qint32 accountId, const QList<PortalCard>& cards);
     void passTurn(qint32 tableId, qint32 accountId);
     void advance(qint32 tableId);
-    void finish(qint32 tableId, qint32 winner);
+    void finish(qint32 tableId, qint32 winner, qint32 reason = 0);
+    /// The player dealt a hand that wins at once, if any: four 2s.
+    std::optional<qint32> dealtWinner(const Match& match) const;
+    void winAsDealt(qint32 tableId, qint32 winner);
     void botMove(qint32 tableId, qint32 accountId);
     void later(qint32 tableId, double seconds, std::function<void()> fn);
     void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);

@@ -42,6 +42,7 @@ PortalTables::PortalTables(GameServer& server, PortalSessions& sessions, Account
     server.handle(updatePeers, [this](const PortalRequest& request) { return act(request); });
     server.handle(chatRoom, [this](const PortalRequest& request) { return chat(request); });
     server.handle(emotion, [this](const PortalRequest& request) { return chat(request); });
+    server.handle(inviteToPlay, [this](const PortalRequest& request) { return invite(request); });
     followMatches();
     // A player who logs out leaves his table and his lobby, while his session is still known.
     QObject::connect(&server, &GameServer::requestReceived, &server, [this](const PortalRequest& request) {
@@ -250,6 +251,21 @@ ScriptedReply PortalTables::chat(const PortalRequest& request)
     tellTable(*table, Places::notice(chatLine, line));
     // The line's acknowledgement: type 0, no history.
     return Places::reply(request.code, Places::success, {{QStringLiteral("type"), 0}});
+}
+
+ScriptedReply PortalTables::invite(const PortalRequest& request)
+{
+    const Places::Table* table = m_places.tableOf(request.sessionId);
+    if (!table || table->isFull() || table->started)
+        return Places::reply(inviteToPlay, Places::badRequest);
+    const QJsonObject card{{QStringLiteral("type"), 1},
+                           {QStringLiteral("bet"), table->bet},
+                           {QStringLiteral("roomId"), table->id},
+                           {QStringLiteral("zoneId"), table->lobbyId}};
+    for (const qint32 session : m_places.watchers(table->lobbyId))
+        if (!m_places.tableOf(session))
+            m_server.pushTo(session, Places::notice(invitation, card));
+    return Places::reply(inviteToPlay, Places::success);
 }
 
 std::optional<qint32> PortalTables::openLocked(qint32 lobbyId, qint64 bet, const QString& password)

@@ -20,6 +20,7 @@ public:
     static constexpr quint8 updatePeers = 28;
     static constexpr quint8 getRoomInfo = 29;
     static constexpr quint8 emotion = 64;
+    static constexpr quint8 inviteToPlay = 51;
     // Actions at a table, in "type"
     static constexpr qint32 ready = 201;
     static constexpr qint32 unready = 205;
@@ -33,6 +34,7 @@ public:
     static constexpr quint8 unreadied = 15;
     static constexpr quint8 ownerPassed = 17;
     static constexpr quint8 chatLine = 20;
+    static constexpr quint8 invitation = 21;
     static constexpr quint8 roomOpened = 83;
     static constexpr quint8 roomClosed = 84;
 
@@ -67,6 +69,8 @@ private:
     ScriptedReply roomInformation(const PortalRequest& request);
     ScriptedReply act(const PortalRequest& request);
     ScriptedReply chat(const PortalRequest& request);
+    /// Asks everyone who watches the table's lobby without a seat to come and play.
+    ScriptedReply invite(const PortalRequest& request);
     ScriptedReply seat(PortalPlaces::Player player, PortalPlaces::Table& table);
     ScriptedReply readiness(qint32 session, PortalPlaces::Table& table, bool isReady);
     /// Takes the session off its table and tells those who stay.

@@ -99,12 +99,21 @@ QString PracticeControl::perform(const QString& line)
     }
     if (command == QLatin1String("deal"))
         return deal(rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("finish")) {
+        bool ok = false;
+        const qint32 table = rest.toInt(&ok);
+        if (!ok)
+            return QStringLiteral("fail: finish takes a table id");
+        return m_portal.tables().matches().finishNow(table) ? QStringLiteral("ok")
+                                                            : QStringLiteral("fail: no match runs at that table");
+    }
     if (command == QLatin1String("kick"))
         return kick(rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("chips"))
         return chips(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
-           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, kick and chips");
+           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, finish, "
+                            "kick and chips");
 }
 
 QString PracticeControl::money(const QStringList& words)

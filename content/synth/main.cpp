@@ -79,6 +79,34 @@ Signal lose()
     return s;
 }
 
+/// A player passes: two light knocks of a knuckle on the table.
+Signal pass()
+{
+    const Instruments voice(effectRate);
+    Signal s(effectRate, 0.4);
+    s.mix(voice.woodblock(520), 0);
+    s.mix(voice.woodblock(470), 0.14, 0.8);
+    s.normalise(0.55);
+    return s;
+}
+
+/// A hand that wins as dealt: a drum roll under bells that climb two octaves and ring together.
+Signal whiteWin()
+{
+    const Instruments voice(effectRate);
+    Signal s(effectRate, 2.6);
+    for (int i = 0; i < 8; ++i)
+        s.mix(voice.drum(0.4), i * 0.06, 0.25 + i * 0.04);
+    const int climb[] = {62, 67, 69, 74, 79, 81, 86};
+    for (int i = 0; i < 7; ++i)
+        s.mix(voice.bell(Instruments::noteFrequency(climb[i]), 1.1), 0.1 + i * 0.07, 0.6);
+    for (int midi : {74, 79, 86, 91})
+        s.mix(voice.bell(Instruments::noteFrequency(midi), 1.6), 0.7, 0.45);
+    s.mix(voice.drum(0.8), 0.7, 0.7);
+    s.normalise(0.85);
+    return s;
+}
+
 /// Eight bars in a five-note mode on D, a zither over a bass, a drone, a drum
 /// and a woodblock; it loops without a seam.
 Signal lobbyMusic()
@@ -126,7 +154,8 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         Signal (*make)();
-    } sounds[] = {{"click", click}, {"chip", chip}, {"deal", deal}, {"deal_13", dealThirteen}, {"win", win}, {"lose", lose}, {"music_lobby", lobbyMusic}};
+    } sounds[] = {{"click", click}, {"chip", chip}, {"deal", deal}, {"deal_13", dealThirteen}, {"win", win}, {"lose", lose}, {"music_lobby", lobbyMusic},
+                 {"pass", pass}, {"white_win", whiteWin}};
     for (const auto& sound : sounds)
         if (!sound.make().writeWav(folder + "/" + sound.name + ".wav")) {
             std::fprintf(stderr, "halvex-synth: cannot write %s/%s.wav\n", folder.c_str(), sound.name);

@@ -2,6 +2,7 @@
 
 #include "AppUtils.h"
 #include "CachingPlayerPrefs.h"
+#include "CardGameManager.h"
 #include "DeviceIdentity.h"
 #include "Fonts.h"
 #include "GameBase.h"
@@ -151,6 +152,7 @@ bool App::start()
     Fonts::load();
     // Testers find their tools in the scenes.
     TesterMode::setTester(m_options && m_options->portal.tester);
+    CardGameManager::tester = TesterMode::tester();
     m_window->setInitialProperties({{QStringLiteral("wallet"), QVariant::fromValue(&m_wallet)}});
     m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/Main.qml")));
     if (m_window->status() != QQuickView::Ready) {

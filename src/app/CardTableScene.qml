@@ -209,9 +209,18 @@ Item {
             onTapped: controller.PassBtn_Click()
         }
     }
+    // Between matches, with a seat free: the portal asks the lobby's players in.
+    RoundButton {
+        id: invite
+        objectName: "invite_btn"
+        x: scene.width - width - Theme.screenMargin; y: 420
+        source: "qrc:/qt/qml/Halvex/Table/art/icon-invite.svg"
+        visible: false
+        onTapped: controller.inviteBtn_Click()
+    }
     InGameUI {
         id: cardButtons
-        buttonsInGame: [submit, pass]
+        buttonsInGame: [submit, pass, invite]
     }
 
     IGUIM {
@@ -221,6 +230,7 @@ Item {
         txtRoomID: roomId
         anim: seats
         cardGameUI: cardButtons
+        inviteBtn: invite
         folderCard: folderCard
         cardOnHandTransform: handAnchor
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.

@@ -50,6 +50,10 @@ void CardGameManager::AddListener()
             if (data)
                 Instance_OnSubmitTurn(*data);
         });
+        client->OnWhiteWin.subscribe(m_listening, [this](const std::shared_ptr<TurnData>& data) {
+            if (data)
+                Instance_OnWhiteWin(*data);
+        });
         client->OnSubmitFailed.subscribe(m_listening, [this] { _wc_OnSubmitFailed(); });
         listenToRoom();
     }

@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class PlayerView;
 
@@ -31,6 +32,9 @@ class CardGameManager : public GameManager {
 public:
     using GameManager::GameManager;
     ~CardGameManager() override;
+
+    /// A tester's log also names the cards of the own hand; nobody else's holds a card.
+    static inline bool tester = false;
 
     /// Cards the pool holds ready when the table opens.
     static constexpr int poolSize = 50;
@@ -75,10 +79,25 @@ public:
     virtual void Instance_OnStartMatch(const QByteArray& payLoadBytes);
     virtual void Instance_OnSetTurn(const TurnData& data);
     void Instance_OnPassTurn(const TurnData& data);
+    /// A hand that won as dealt: the words, the coins, the winner's cards, and the match's buttons gone.
+    void Instance_OnWhiteWin(const TurnData& data);
     virtual void Instance_OnSubmitTurn(const TurnData& data);
     virtual void Instance_OnEndMatch(const QByteArray& payLoadBytes);
     /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
     virtual void checkAttachCard();
+
+    // What a game owns, asked by the table's buttons; these answers are a table's without it
+
+    /// The melds laid on the table, each under its first card's text, in the order they were laid.
+    using Melds = QList<std::pair<QString, QList<CardData>>>;
+    /// The three chi of the arranged hand, where the game arranges one; none elsewhere.
+    virtual std::optional<QList<QList<CardData>>> GetSuites() const { return std::nullopt; }
+    /// Swaps the first two chi; false where the game arranges none.
+    virtual bool SwapChi() { return false; }
+    /// The melds on the table, where the game lays them; none elsewhere.
+    virtual const Melds* suitesOnGame() const { return nullptr; }
+    /// Raises the melds the hand could lay down, where the game lays them; it always answers false.
+    virtual bool SuggestSuite(bool /*isEnableSubmitButton*/) { return false; }
 
     // The room around the match
     /// The pause between the player's own removal and the table's unloading.

@@ -10,6 +10,7 @@
 #include "ZODIR.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double flight = 0.3;
@@ -106,6 +107,8 @@ void CardGameManager::layHandCard(Card* card, int k, int n)
     if (!card->property("isUp").toBool())
         card->SetFlip(true, 4);
     card->SetSortingOrder(k);
+    // A dealt card lands a whole turn round: it settles without spinning back.
+    card->setRotation(std::fmod(card->rotation(), 360.0));
     card->getOffetSetYRoot(handY);
     card->DoAnimate(flight, 0, {firstX + distanceCards * k, handY}, 0, cardOnHandScale);
     card->SetCoord(k, 0);

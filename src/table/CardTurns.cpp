@@ -17,6 +17,8 @@ const QStringList beforeTheMatch{QStringLiteral("ready_btn"), QStringLiteral("un
                                  QStringLiteral("start_btn"), QStringLiteral("invite_btn")};
 constexpr double playFlight = 0.5;
 constexpr double playSpacing = 0.5;
+/// The full length of a turn's ring.
+constexpr float turnRing = 30;
 
 double uniform(double from, double to) { return from + QRandomGenerator::global()->generateDouble() * (to - from); }
 }  // namespace
@@ -53,11 +55,16 @@ void CardGameManager::Instance_OnSetTurn(const TurnData& data)
             giveBack(card);
         cardsOnBoard.clear();
         lastSubmitCards.clear();
-        if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
-            for (PlayerView* seat : *seats)
-                if (seat)
-                    seat->SetStatus(QString());
     }
+    // A new series clears the passes; the ring moves to the mover.
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
+            if (!seat.value())
+                continue;
+            if (data.newTurn)
+                seat.value()->SetStatus(QString());
+            seat.value()->SetTurn(seat.key() == data.userId, interval, turnRing);
+        }
     const bool mine = ZODIR::me && data.userId == ZODIR::me->id;
     QStringList shown;
     if (mine)
@@ -73,7 +80,8 @@ void CardGameManager::Instance_OnPassTurn(const TurnData& data)
     UILogView::Log(QStringLiteral("pass turn - userId: ") + QString::number(data.userId));
     if (ZODIR::me && data.userId == ZODIR::me->id)
         for (Card* card : std::as_const(cardsOnHand)) {
-            UILogView::Log(QStringLiteral("cardsOnHand.Keys: ") + card->cardData.ToString(), true);
+            if (tester)
+                UILogView::Log(QStringLiteral("cardsOnHand.Keys: ") + card->cardData.ToString(), true);
             card->SetSelected(false);
         }
     const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();

@@ -7,11 +7,16 @@ import Halvex.Ui
 // it and fades it out.
 Item {
     id: root
-    width: 420
+    width: centre ? 600 : 420
     height: 60
+    // Shown whole at the table's centre, a word of the match itself (a win, a
+    // special play) sits on the red plaque over everything on the felt.
+    readonly property bool centre: scale === 1
+    z: centre ? 2 : 1
 
     Plate {
         anchors.centerIn: parent
+        visible: !root.centre
         width: Math.min(root.width, word.contentWidth + 44)
         height: root.height
         face: word.color.hslLightness < 0.5 ? Theme.eggshell : Theme.panel
@@ -21,12 +26,25 @@ Item {
         hairline: false
         opacity: word.opacity
     }
+    // The red plaque with its ribbon tails, under a word of the match.
+    Picture {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 4
+        visible: root.centre
+        width: 536; height: 126
+        source: "qrc:/qt/qml/Halvex/Table/art/callout.svg"
+        opacity: word.opacity
+    }
     Label {
         id: word
         objectName: "floating_text"
         anchors.fill: parent
-        fontFamily: Theme.textFont
-        fontSize: 38
+        anchors.topMargin: root.centre ? -18 : 0
+        anchors.bottomMargin: root.centre ? -18 : 0
+        anchors.leftMargin: root.centre ? 124 : 0
+        anchors.rightMargin: root.centre ? 124 : 0
+        fontFamily: root.centre ? Theme.displayFont : Theme.textFont
+        fontSize: root.centre ? 56 : 38
         minimumFontSize: 24
         fit: true
         bold: true

@@ -50,6 +50,7 @@ void IGUIM::awake()
     for (PlayerView* seat : std::as_const(players))
         if (seat)
             seat->FillData(nullptr, false);
+    prepareActions();
 }
 
 void IGUIM::destroying()

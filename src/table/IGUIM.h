@@ -49,6 +49,11 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(QQuickItem* cardOnHandTransform MEMBER cardOnHandTransform REQUIRED)
     /// The card every game's controller pools, unless its own template names another.
     Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate REQUIRED)
+    /// The invite button, locked a moment after each invitation.
+    Q_PROPERTY(Button* inviteBtn MEMBER inviteBtn)
+    /// The cover and the per-seat buttons of the dealer's check at Xì Dách.
+    Q_PROPERTY(QQuickItem* objFadeCheck MEMBER ObjFadeCheck)
+    Q_PROPERTY(QQuickItem* groupBtnCheck MEMBER GroupBtnCheck)
     // The effects' templates; each is pooled when the table opens.
     Q_PROPERTY(QQmlComponent* coinBurstTemplate MEMBER coinBurstTemplate)
     Q_PROPERTY(QQmlComponent* coinRainTemplate MEMBER coinRainTemplate)
@@ -120,6 +125,41 @@ public:
     /// Whether a Sâm play of these cards can stand: a straight, three or four of a kind; one or two cards always.
     static bool samPlayHolds(const QList<CardData>& cards);
 
+    // The player's table actions, each as its button's row gives it
+
+    Q_INVOKABLE void ReadyBtn_Click();
+    Q_INVOKABLE void UnreadyBtn_Click();
+    Q_INVOKABLE void StartBtn_Click();
+    /// Asks the portal to invite players; the button rests a while after.
+    Q_INVOKABLE void inviteBtn_Click();
+    Q_INVOKABLE void SAM_bao_Btn_Click();
+    Q_INVOKABLE void SAM_huy_Btn_Click();
+    Q_INVOKABLE void MAUBINH_XepXongBtn_Click();
+    Q_INVOKABLE void MAUBINH_HuyXepBtn_Click();
+    /// Swaps the first two chi on the table; nothing is sent.
+    Q_INVOKABLE void MAUBINH_DoiChiBtn_Click();
+    Q_INVOKABLE void PHOM_anBtn_Click();
+    Q_INVOKABLE void PHOM_bocBtn_Click();
+    /// Attaches the selected cards to the first meld on the table they complete.
+    Q_INVOKABLE void PHOM_guiBtn_Click();
+    /// Lays the selected cards down, a meld for each of their groups.
+    Q_INVOKABLE void PHOM_haBtn_Click();
+    Q_INVOKABLE void PHOM_xepBtn_Click();
+    /// Shows the whole hand.
+    Q_INVOKABLE void BACAY_submit_btn_click();
+    Q_INVOKABLE void LIENG_call_btn_click();
+    Q_INVOKABLE void LIENG_fold_btn_click();
+    /// Stands at Xì Dách.
+    Q_INVOKABLE void XiDach_SubmitTurn();
+    /// The dealer checks every hand.
+    Q_INVOKABLE void OnXiDach_CheckUserCard();
+    /// The dealer's check mode: only its cancel and the per-seat buttons show.
+    Q_INVOKABLE void ShowStateCheckUserCard();
+    /// The dealer checks the hand at that seat view.
+    Q_INVOKABLE void CheckCardUserPos(int posCheck);
+    /// Leaves the check mode with the buttons it found.
+    Q_INVOKABLE void OnXiDach_CancelCheck();
+
     /// Seats for the players besides the player.
     int maxPlayerInGame() const { return static_cast<int>(players.size()) + 1; }
 
@@ -158,6 +198,11 @@ public:
     QPointer<QQuickItem> folderCard;
     QPointer<QQuickItem> cardOnHandTransform;
     QPointer<QQmlComponent> cardTemplate;
+    QPointer<Button> inviteBtn;
+    QPointer<QQuickItem> ObjFadeCheck;
+    QPointer<QQuickItem> GroupBtnCheck;
+    /// The buttons shown when the check mode began.
+    QStringList CurrentBtnStateXiDach;
     QPointer<QQmlComponent> coinBurstTemplate, coinRainTemplate, textEffectTemplate, chipTemplate;
     QPointer<InputField> m_inputTextChat;
     QPointer<QQuickItem> m_chatText;
@@ -179,6 +224,13 @@ private:
     };
 
     void createGameManager();
+    /// Hides the check mode and listens for the invitation's answer.
+    void prepareActions();
+    /// A row of the action table: its toast, its sending and its time-out.
+    void act(int row);
+    void showCheckMode(bool shown);
+    /// Every card back to the pool and every seat ready for a new hand.
+    void clearTable();
     void makeEffectPools();
     /// The chat follows the player's switch from the table's opening on.
     void followChatSwitch();

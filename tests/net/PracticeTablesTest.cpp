@@ -1,7 +1,9 @@
 #include "ChannelFixture.h"
 #include "PlaceState.h"
 #include "PortalPeer.h"
+#include "PracticeControl.h"
 #include "requests/BuildWarpHelper.h"
+#include "requests/WarpRequest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -252,4 +254,57 @@ TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
     ASSERT_TRUE(portal.lobby().notify(60, R"({"message":"Minh thắng lớn","userId":4})"));
     ASSERT_TRUE(live([&] { return bool(headline); }));
     EXPECT_EQ(headline->message, "Minh thắng lớn");
+}
+
+TEST_F(PracticeTablesTest, InvitationsReachTheLobbyFourTwosWinAsDealtAndARoadEndsAMatch)
+{
+    logInPlayer();
+    std::shared_ptr<RootConfig> invitation;
+    client->OnInvite.subscribe(listens, [&](std::shared_ptr<RootConfig> config) { invitation = config; });
+    WarpRequest::JoinLobby(7);
+    PortalPlaces::Table* table = portal.places().table(portal.places().tablesOf(7)[0]->id);
+    const qint32 tableId = table->id;
+    QList<QList<PortalCard>> hands(4);
+    for (const char* text : {"2_0", "2_1", "2_2", "2_3", "3_0", "4_0", "5_0", "6_0", "7_0", "8_0", "9_0", "10_0", "11_0"})
+        hands[table->freeSeat()].append(*PortalCard::fromText(QString::fromLatin1(text)));
+    portal.tables().matches().fixDeal(7, hands);
+    seatPeer(tableId);
+    const qint32 peerId = portal.accounts().find(peerName)->id;
+
+    // Between matches the lobby's players who sit nowhere are asked in; the inviter is not.
+    peer.send(51, "{}");
+    std::optional<PortalPeer::Message> answer;
+    ASSERT_TRUE(live([&] { return bool(answer = peer.take(false, 51)); }));
+    EXPECT_EQ(answer->result, 0);
+    ASSERT_TRUE(live([&] { return bool(invitation); }));
+    EXPECT_EQ(invitation->roomId, tableId);
+    EXPECT_EQ(invitation->zoneId, 7);
+    EXPECT_EQ(invitation->bet, table->bet);
+    EXPECT_FALSE(peer.take(true, 21));
+    table->started = true;
+    peer.send(51, "{}");
+    ASSERT_TRUE(live([&] { return bool(answer = peer.take(false, 51)); }));
+    EXPECT_EQ(answer->result, 4) << "a running table invites nobody";
+    table->started = false;
+
+    // The deal's four 2s win at once: the win, then the end with every hand shown.
+    portal.tables().matches().setPace(50);
+    std::optional<PortalPeer::Message> win, end;
+    ASSERT_TRUE(live([&] { return bool(win = peer.take(true, 22)); }));
+    EXPECT_EQ(win->body.value("userId").toInt(), peerId);
+    EXPECT_EQ(win->body.value("cards").toArray().size(), 13);
+    ASSERT_TRUE(live([&] { return bool(end = peer.take(true, 10)); }));
+    EXPECT_EQ(end->body.value("reason").toInt(), 2);
+    EXPECT_EQ(end->body.value("winnerId").toInt(), peerId);
+    for (const QJsonValue& user : end->body.value("users").toArray())
+        EXPECT_EQ(user["extra"]["cards"].toArray().size(), 13) << user["id"].toInt();
+
+    // The next match ends when the road says so, as if its mover had gone out.
+    PracticeControl control(portal);
+    EXPECT_TRUE(control.perform(QStringLiteral("finish %1").arg(tableId)).startsWith("fail")) << "none runs yet";
+    ASSERT_TRUE(live([&] { return bool(peer.take(true, 13)); })) << "the next match's first turn";
+    EXPECT_EQ(control.perform(QStringLiteral("finish %1").arg(tableId)), "ok");
+    ASSERT_TRUE(live([&] { return bool(end = peer.take(true, 10)); }));
+    EXPECT_EQ(end->body.value("reason").toInt(), 0);
+    EXPECT_FALSE(portal.places().table(tableId)->started);
 }

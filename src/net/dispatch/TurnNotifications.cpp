@@ -175,6 +175,8 @@ void NotifyFamilies::addCardTurns(NotifyDispatcher& dispatcher)
     add(Tlmn::THOI_3_BICH, handle(c, Marker{"THOI_3_BICH"}, loserAndWinner(c)));
     add(GameNotifyTypesCode_POKER::NOTIFY_DEAL_CARD_IN_MATCH,
         handle(c, Marker{"DEAL_CARD_MATCH", true}, turn(c.OnPokerRound)));
+    // The checked hand answers the dealer's check, so it ends the check's wait.
     add(GameNotifyTypesCode_XIDACH::NOTIFY_USER_CHECK_CARD,
-        handle(c, Marker{"NOTIFY_USER_CHECK_CARD", true}, turn(c.OnUserCheckCard)));
+        handle(c, Marker{"NOTIFY_USER_CHECK_CARD", true}, GameRequestTypesCode_XIDACH::XIDACH_USER_CHECK,
+               turn(c.OnUserCheckCard)));
 }

@@ -76,6 +76,8 @@ public:
     bool isHighlight = false;
     int orderOnCanvas = 0;
     bool isCommunityCard = false;
+    /// Who laid it, for a card of a meld on the table.
+    qint32 userId = 0;
     QPointer<Picture> contentImg;
     QPointer<Picture> coverImg;
     QPointer<QQuickItem> highlightImg;

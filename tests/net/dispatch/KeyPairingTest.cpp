@@ -120,6 +120,7 @@ const QList<std::pair<Request, Answer>> pairings{
     {R::LIENG_UserCall, notice(41)},
     {R::LIENG_UserFold, notice(42)},
     {R::XIDACH_SubmitTurn, notice(11)},
+    {R::XIDACH_CheckUserCard, notice(74)},
     {R::BACAY_SubmitTurnRequest, notice(11)},
     {R::CASINO_SetBet, bet(Answer::DealerTable)},
     {R::CASINO_SetBetTX, reply(28, R"({"type":214})", LobbyId::TAIXIU2)},
@@ -143,9 +144,6 @@ struct Unanswered {
 const QList<Unanswered> unanswered{
     {R::SendChatEmotion, reply(64, R"({"type":0})"),
      "an emoticon is answered as EMOTION (64), which the client does not read; the 1 s wait ends by itself"},
-    {R::XIDACH_CheckUserCard, notice(74),
-     "the dealer's check is answered by the notice of a checked hand (74), which confirms no key; the 3 s wait "
-     "ends by itself"},
 };
 
 class KeyPairingTest : public DispatchFixture {
