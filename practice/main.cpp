@@ -1,5 +1,5 @@
 // halvex-practice [--game-port N] [--data-dir DIR] [--bundles DIR] [--tester] [--control-port N] [--hash-iterations N]
-// [--pace N] [--seed N]: the local portal, on loopback, until it is stopped.
+// [--pace N] [--seed N] [--bots N]: the local portal, on loopback, until it is stopped.
 #include "PortalDice.h"
 #include "PracticeControl.h"
 #include "PracticeSite.h"
@@ -50,6 +50,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Plays every chance the same way."),
                                   QStringLiteral("N"));
     parser.addOption(seed);
+    const QCommandLineOption bots(QStringLiteral("bots"),
+                                  QStringLiteral("1 seats the portal's own players at its tables; 0 keeps them away, "
+                                                 "so that a script's own notices are all a table hears (1 unless given)."),
+                                  QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOption(bots);
     parser.process(application);
     bool ok = false;
     const uint port = parser.value(gamePort).toUInt(&ok);
@@ -97,9 +102,15 @@ int main(int argc, char* argv[])
         }
         PortalDice::seed(value);
     }
+    const uint botsWanted = parser.value(bots).toUInt(&ok);
+    if (!ok || botsWanted > 1) {
+        std::fprintf(stderr, "halvex-practice: --bots takes 0 or 1\n");
+        return 2;
+    }
     site.game().tables().matches().setPace(speed);
     // The standing tables fill with the portal's own players, who come and go.
-    site.game().bots().start(speed);
+    if (botsWanted == 1)
+        site.game().bots().start(speed);
     site.game().dealer().start(speed);
     PracticeControl control(site.game());
     control.fixCode = [&site](const QString& code) { site.web().codes().fixNext(code); };

@@ -25,6 +25,28 @@ Signal click()
     return s;
 }
 
+/// The table's back button: a woodblock's knock, lower and drier than a click.
+Signal clickOff()
+{
+    const Instruments voice(effectRate);
+    Signal s(effectRate, 0.18);
+    s.mix(voice.woodblock(520), 0);
+    s.mix(voice.tick(), 0, 0.4);
+    s.normalise(0.55);
+    return s;
+}
+
+/// A player readied, or his turn running out: two small bells a fourth apart.
+Signal ready()
+{
+    const Instruments voice(effectRate);
+    Signal s(effectRate, 0.7);
+    s.mix(voice.bell(Instruments::noteFrequency(81), 0.5), 0, 0.7);
+    s.mix(voice.bell(Instruments::noteFrequency(86), 0.6), 0.09, 0.6);
+    s.normalise(0.6);
+    return s;
+}
+
 Signal chip()
 {
     const Instruments voice(effectRate);
@@ -154,8 +176,9 @@ int main(int argc, char** argv)
     const struct {
         const char* name;
         Signal (*make)();
-    } sounds[] = {{"click", click}, {"chip", chip}, {"deal", deal}, {"deal_13", dealThirteen}, {"win", win}, {"lose", lose}, {"music_lobby", lobbyMusic},
-                 {"pass", pass}, {"white_win", whiteWin}};
+    } sounds[] = {{"click", click}, {"Click Off", clickOff}, {"ready", ready}, {"chip", chip}, {"deal", deal},
+                  {"deal_13", dealThirteen}, {"win", win}, {"lose", lose}, {"music_lobby", lobbyMusic},
+                  {"pass", pass}, {"white_win", whiteWin}};
     for (const auto& sound : sounds)
         if (!sound.make().writeWav(folder + "/" + sound.name + ".wav")) {
             std::fprintf(stderr, "halvex-synth: cannot write %s/%s.wav\n", folder.c_str(), sound.name);

@@ -109,6 +109,45 @@ Item {
         }
     }
 
+    // The clocks and the games' panels: the felt dims behind the chi labels;
+    // Poker's cards and the chip games' slider and pot lie on the felt.
+    Rectangle {
+        id: cover
+        objectName: "table_cover"
+        x: table.x + 37; y: table.y + 37
+        width: table.width - 74; height: table.height - 74
+        radius: height / 2
+        color: "#070101"
+        opacity: 0.55
+        visible: false
+    }
+    PokerExtras { id: poker }
+    ChipPanel { id: chipPanel }
+    Label {
+        id: readyText
+        objectName: "ready_text"
+        x: table.x + 200; width: table.width - 400
+        y: table.y + 300; height: 40
+        fontSize: Theme.labelSize
+        bold: true
+        color: Theme.text
+        horizontalAlignment: Text.AlignHCenter
+    }
+    // Low on the felt, under the plays and the words of the match's end, which
+    // stand mid-felt while the next countdown may already run.
+    StartCountdownPlaque {
+        id: startCountdown
+        x: (scene.width - width) / 2; y: table.y + 290
+    }
+    ArrangementTimer {
+        id: arrangementTimer
+        x: table.x + table.width - width - 150; y: table.y + 60
+    }
+    ChiLabels {
+        id: chiLabels
+        x: table.x + table.width - width - 120; y: table.y + 120
+    }
+
     RoundButton {
         id: back
         objectName: "table_back"
@@ -218,10 +257,20 @@ Item {
         visible: false
         onTapped: controller.inviteBtn_Click()
     }
-    InGameUI {
+    CardGameUI {
         id: cardButtons
         buttonsInGame: [submit, pass, invite]
+        chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
     }
+    CasinoGameUI {
+        id: chipButtons
+        // The buttons every table shares, until the chip games bring their own.
+        buttonsInGame: [submit, pass, invite]
+        sliderBet: chipPanel.sliderBet
+        gaMoneyTxt: chipPanel.gaMoneyTxt
+    }
+    // A table for two has no side seats.
+    ControlUIGameCard { objects: [left, right] }
 
     IGUIM {
         id: controller
@@ -231,6 +280,17 @@ Item {
         anim: seats
         cardGameUI: cardButtons
         inviteBtn: invite
+        casinoGameUI: chipButtons
+        readyText: readyText
+        coundownTimeStartMatch: startCountdown
+        coundownTimeStartMatchText: startCountdown.text
+        countdownMaubinh: arrangementTimer
+        countdownMaubinhRing: arrangementTimer.ring
+        countdownMaubinhText: arrangementTimer.text
+        fadeCover: cover
+        communityCards: [poker.card0, poker.card1, poker.card2, poker.card3, poker.card4]
+        objDealer: poker.dealer
+        slidePoker: poker.raise
         folderCard: folderCard
         cardOnHandTransform: handAnchor
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.

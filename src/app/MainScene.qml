@@ -43,7 +43,7 @@ Item {
             id: lobbyName
             objectName: "lobbyName"
             x: 112; y: 10
-            width: 420; height: 44
+            width: 340; height: 44
             fontFamily: Theme.displayFont
             fontSize: 32
             minimumFontSize: 22

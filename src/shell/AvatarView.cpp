@@ -1,6 +1,10 @@
 #include "AvatarView.h"
 
+#include "Engine.h"
 #include "GameBase.h"
+#include "TableControls.h"
+#include "UIManager.h"
+#include "UILogView.h"
 #include "PopupManager.h"
 #include "UtilsGameSystem.h"
 #include "menu/PopupUserProfile.h"
@@ -26,6 +30,9 @@ void AvatarView::FillData(std::shared_ptr<UserData> user)
 {
     if (!user)
         return;
+    // Another player's seat starts without the last one's turn.
+    if (user->id != m_data->id && imageCoolDown)
+        imageCoolDown->setFillAmount(0);
     m_data = std::move(user);
     FillImage(*m_data);
     FillDisplayName(*m_data);
@@ -92,4 +99,53 @@ void AvatarView::ShowUserInfo()
         return;
     popup->Setup({.UserData = m_data});
     popups->Display(popup);
+}
+
+// The turn ring
+
+void AvatarView::SetTurn(bool turn, float interval, float maxInterval)
+{
+    if (!imageCoolDown) {
+        UILogView::Log(QStringLiteral("AvatarView: no turn ring"));
+        return;
+    }
+    if (!turn || interval == 0) {
+        stopRing();
+        return;
+    }
+    engine().tweener().kill(imageCoolDown);
+    imageCoolDown->setVisible(true);
+    imageCoolDown->setFillAmount(1);
+    tween(imageCoolDown).fill(0, Seconds(maxInterval)).ease(QEasingCurve::Linear);
+    m_follow.stop();
+    if (ZODIR::me && ZODIR::me->id == m_data->id)
+        m_follow = engine().scheduler().start(life(), followOwnRing());
+}
+
+void AvatarView::stopRing()
+{
+    m_follow.stop();
+    engine().tweener().kill(imageCoolDown);
+    imageCoolDown->setFillAmount(0);
+    imageCoolDown->setVisible(false);
+}
+
+Routine AvatarView::followOwnRing()
+{
+    double threshold = 1;
+    for (;;) {
+        const double fill = imageCoolDown ? imageCoolDown->fillAmount() : 0;
+        if (fill <= 0)
+            co_return;
+        if (fill < buzzBelow && threshold > fill) {
+            threshold = fill - buzzStep;
+            if (UIManager* ui = UIManager::instance())
+                ui->HandledVibrate(QStringLiteral("ready"));
+        }
+        // Every frame: the table drops a repeat while the submission is pending.
+        if (fill < submitBelow)
+            if (TableControls* table = TableControls::instance)
+                table->pressArrangementDone();
+        co_await nextFrame();
+    }
 }

@@ -23,6 +23,8 @@ class AvatarView : public Component {
     Q_PROPERTY(Wallet* wallet MEMBER wallet)
     Q_PROPERTY(bool showId MEMBER showId)
     Q_PROPERTY(bool isCanShowInfo MEMBER isCanShowInfo)
+    /// The turn ring: a radial fill that empties as the turn runs out.
+    Q_PROPERTY(Picture* imageCoolDown MEMBER imageCoolDown)
 
 public:
     using Component::Component;
@@ -47,6 +49,14 @@ public:
     void SetReady(bool isReady);
     /// The avatar's tap: opens this player's profile (not in review mode when the avatar may show one).
     Q_INVOKABLE void ShowUserInfo();
+    /// The turn ring empties over `maxInterval` seconds; stopped, or with no `interval`, it goes.
+    /// The player's own ring buzzes as it runs out and at its very end submits a Mậu Binh arrangement.
+    void SetTurn(bool turn, float interval, float maxInterval);
+
+    /// The own ring first buzzes below this fill, and again every further `buzzStep`.
+    static constexpr double buzzBelow = 0.16, buzzStep = 0.02;
+    /// Below this fill the own ring submits the Mậu Binh arrangement.
+    static constexpr double submitBelow = 0.1;
 
     const std::shared_ptr<UserData>& data() const { return m_data; }
 
@@ -56,7 +66,12 @@ public:
     QPointer<Wallet> wallet;
     bool showId = false;
     bool isCanShowInfo = true;
+    QPointer<Picture> imageCoolDown;
 
 private:
+    Routine followOwnRing();
+    void stopRing();
+    RoutineHandle m_follow;
+
     std::shared_ptr<UserData> m_data = std::make_shared<UserData>();
 };

@@ -56,6 +56,14 @@ void CardGameManager::AddListener()
         });
         client->OnSubmitFailed.subscribe(m_listening, [this] { _wc_OnSubmitFailed(); });
         listenToRoom();
+        client->OnRoomStateChanged.subscribe(m_listening, [this](const QByteArray& payloads, WarpContentTypeCode type) {
+            Wc_OnRoomStateChanged(payloads, type);
+        });
+        client->StartCountDownStartMatch.subscribe(m_listening, [this](const std::shared_ptr<StartMatchCountDownData>& turn) {
+            if (turn)
+                Wc_OnStartCountDownStartMatch(*turn);
+        });
+        client->StopCountDownStartMatch.subscribe(m_listening, [this] { Wc_OnStopCountDownStartMatch(); });
     }
     sweepLeftovers();
 }
@@ -107,7 +115,9 @@ void CardGameManager::Instance_OnGetRoomInfo(qint32, qint32, const QByteArray& p
         // A table the player made carries no length of its own: the turn keeps its usual one.
         const qint32 roomInterval = PlaceState::currentRoom ? PlaceState::currentRoom->intervalPlay : 0;
         interval = roomInterval > 0 ? static_cast<float>(roomInterval) : defaultInterval;
-        IGUIM::SetRoomData(std::make_shared<RoomInfo>(data->room));
+        auto room = std::make_shared<RoomInfo>(data->room);
+        applyRoomCountdown(*room);
+        IGUIM::SetRoomData(room);
     } else {
         UILogView::Log(QStringLiteral("Instance_OnGetRoomInfo: Room is null!"));
     }

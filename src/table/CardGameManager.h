@@ -113,6 +113,13 @@ public:
     virtual void Instance_OnPassOwner(const TurnData& data);
     void Instance_OnChipChanged(const QList<UserData>& data);
 
+    // The room's clocks
+    /// The room's state and countdown go to the table; at Poker its room state and start countdown.
+    static void applyRoomCountdown(RoomInfo& room);
+    void Wc_OnRoomStateChanged(const QByteArray& payloads, WarpContentTypeCode payloadType);
+    void Wc_OnStartCountDownStartMatch(const StartMatchCountDownData& turn);
+    void Wc_OnStopCountDownStartMatch();
+
     /// A card from the pool with `data`, at `world`.
     Card* takeCard(const CardData& data, QPointF world);
     /// The hand's anchor in world units.

@@ -108,6 +108,11 @@ void CardGameManager::rebuildFromRoomInfo(const GetRoomInfoData& data)
     }
     if (stepsHere().buttonsHideBeforeMatch) {
         IGUIM::SetAllButtons(false, {});
+        if (IGUIM* table = IGUIM::instance()) {
+            table->ShowHideSlidePoker(false);
+            if (table->readyText)
+                table->readyText->setText(QString());
+        }
         return;
     }
     offerInvite(data.users.size());
@@ -177,11 +182,17 @@ void CardGameManager::Instance_OnJoinRoom(const std::shared_ptr<Room>& data)
         UILogView::Log(QStringLiteral("join room - Users count: ") + QString::number(data->users.size()));
         IGUIM::SetUsers(data->users);
     }
-    if (data && data->room.id != 0 && !GameBase::isOldVersion)
-        IGUIM::SetRoomData(std::make_shared<RoomInfo>(data->room));
+    if (data && data->room.id != 0 && !GameBase::isOldVersion) {
+        auto room = std::make_shared<RoomInfo>(data->room);
+        applyRoomCountdown(*room);
+        IGUIM::SetRoomData(room);
+    }
     const std::shared_ptr<RoomInfo> shown = IGUIM::GetRoomData();
-    if (shown && !shown->started && stepsHere().buttonsHideBeforeMatch)
+    if (shown && !shown->started && stepsHere().buttonsHideBeforeMatch) {
+        if (IGUIM* table = IGUIM::instance())
+            table->ShowHideSlidePoker(false);
         IGUIM::SetAllButtons(false, {});
+    }
 }
 
 void CardGameManager::Instance_OnLeaveRoom(const std::shared_ptr<Room>& data, qint32 resultCode)

@@ -25,6 +25,7 @@ double uniform(double from, double to) { return from + QRandomGenerator::global(
 
 void CardGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
 {
+    IGUIM::hideCountdownStartMatch();
     PlaceState::isGameStarted = true;
     UIManager::PlaySound(QStringLiteral("deal_13"));
     IGUIM::SetButtonsActive(beforeTheMatch, QList<bool>(beforeTheMatch.size(), false));
@@ -36,15 +37,17 @@ void CardGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
         client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
                                                               client->feedback())
                : std::nullopt;
-    if (!data)
+    if (!data) {
+        IGUIM::finishOnStartMatch();
         return;
-    if (const std::shared_ptr<RoomInfo> room = IGUIM::GetRoomData())
-        room->state = static_cast<qint32>(CardRoomState::PLAY);
+    }
+    IGUIM::UpdateRoomState(CardRoomState::PLAY, 3);
     StartMatch(data->cards, false);
     if (ZODIR::me)
         ZODIR::me->properties = data->user.id != 0 ? data->user.properties : data->properties;
     if (PlaceState::lobbyId() == LobbyId::POKER)
         IGUIM::SetAllButtons(false, {});
+    IGUIM::finishOnStartMatch();
 }
 
 void CardGameManager::Instance_OnSetTurn(const TurnData& data)

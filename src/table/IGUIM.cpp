@@ -51,6 +51,8 @@ void IGUIM::awake()
         if (seat)
             seat->FillData(nullptr, false);
     prepareActions();
+    DisableAllCommunityCard();
+    ShowHideSlidePoker(false);
 }
 
 void IGUIM::destroying()
@@ -92,6 +94,7 @@ void IGUIM::InitGameMode()
 {
     gameMode = isCasinoLobby(PlaceState::lobbyId()) ? GameMode::CASINO : GameMode::CARD;
     ChangeTalbeFromGameMode(gameMode);
+    preparePanels();
     SetUIGameLobbyUser();
     emit gameModeChanged();
 }
@@ -146,8 +149,12 @@ void IGUIM::SetUsers(const QList<UserData>& users)
 
 void IGUIM::SetRoomData(const std::shared_ptr<RoomInfo>& room)
 {
-    if (IGUIM* table = live("SetRoomData"))
-        table->UpdateRoom(room);
+    IGUIM* table = live("SetRoomData");
+    if (!table)
+        return;
+    if (!room)
+        table->engine().tweener().kill(countdownId);
+    table->UpdateRoom(room);
 }
 
 std::shared_ptr<RoomInfo> IGUIM::GetRoomData()
@@ -180,26 +187,32 @@ Card* IGUIM::CreateCard(ObjectPool& pool, const CardData& cardData, QPointF posi
 
 void IGUIM::SetAllButtons(bool active, const QStringList& excludes)
 {
-    if (IGUIM* table = live("SetAllButtons"); table && table->cardGameUI)
-        table->cardGameUI->SetAllButtons(active, excludes);
+    if (IGUIM* table = live("SetAllButtons"); table && table->panel())
+        table->panel()->SetAllButtons(active, excludes);
 }
 
 void IGUIM::SetButtonActive(const QString& btnName, bool active)
 {
-    if (IGUIM* table = live("SetButtonActive"); table && table->cardGameUI)
-        table->cardGameUI->SetButtonActive(btnName, active);
+    if (IGUIM* table = live("SetButtonActive"); table && table->panel())
+        table->panel()->SetButtonActive(btnName, active);
 }
 
 void IGUIM::SetButtonsActive(const QStringList& btnNames, const QList<bool>& active)
 {
-    if (IGUIM* table = live("SetButtonsActive"); table && table->cardGameUI)
-        table->cardGameUI->SetButtonsActive(btnNames, active);
+    if (IGUIM* table = live("SetButtonsActive"); table && table->panel())
+        table->panel()->SetButtonsActive(btnNames, active);
 }
 
 void IGUIM::Controls::checkAttachCard()
 {
     if (IGUIM* table = IGUIM::instance(); table && table->gameManager)
         table->gameManager->checkAttachCard();
+}
+
+void IGUIM::Controls::pressArrangementDone()
+{
+    if (IGUIM* table = IGUIM::instance())
+        table->MAUBINH_XepXongBtn_Click();
 }
 
 // The player's plays
@@ -274,6 +287,8 @@ void IGUIM::UpdateRoom(const std::shared_ptr<RoomInfo>& room)
                                          + ZODIR::currentMoney.name);
     }
     m_txtRoomID->setText(QStringLiteral("ID Bàn: ") + QString::number(room->id));
+    if (InGameUI* shown = panel())
+        shown->UpdateRoom(*room);
 }
 
 // Leaving
@@ -288,7 +303,7 @@ void IGUIM::BackBtn_Click()
 void IGUIM::goBack()
 {
     UIManager::PlaySound(QStringLiteral("Click Off"));
-    if (PlaceState::countDownNumber == 0 || PlaceState::countDownNumber == 1) {
+    if (leavingRefused(PlaceState::countDownNumber)) {
         UIToast::Show(QStringLiteral("Không thể rời bàn"), UIToast::ToastType::Loading, 1);
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include "GameTemplate.h"
 #include "InGameUI.h"
+#include "panels/CardGameUI.h"
+#include "panels/CasinoGameUI.h"
 #include "TableControls.h"
 #include "cards/Card.h"
 #include "LobbyRecords.h"
@@ -8,10 +10,13 @@
 #include "SeatMoney.h"
 #include "SingletonComponent.h"
 #include "UIAnimation.h"
-#include "widgets/Button.h"
+#include "UISlider.h"
+#include "dealer/ChipSprite.h"
 #include "widgets/InputField.h"
-#include "widgets/Label.h"
 #include "pool/ObjectPool.h"
+#include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/Picture.h"
 
 #include <QHash>
 #include <QList>
@@ -41,8 +46,8 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(int gameMode READ gameModeNumber NOTIFY gameModeChanged)
     /// The table's game has its rules to show.
     Q_PROPERTY(bool hasGameRules READ hasGameRules NOTIFY gameModeChanged)
-    /// The buttons of the card games' panel.
-    Q_PROPERTY(InGameUI* cardGameUI MEMBER cardGameUI REQUIRED)
+    /// The buttons and chi labels of the card games' panel.
+    Q_PROPERTY(CardGameUI* cardGameUI MEMBER cardGameUI REQUIRED)
     /// Where the table's cards are laid: it spans the design canvas.
     Q_PROPERTY(QQuickItem* folderCard MEMBER folderCard REQUIRED)
     /// The own hand's anchor.
@@ -64,6 +69,25 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(QQuickItem* chatText MEMBER m_chatText)
     Q_PROPERTY(Button* btnChatText MEMBER m_btnChatText)
     Q_PROPERTY(Button* btnChatEmo MEMBER m_btnChatEmo)
+
+    // The clocks the players see and the panels of the chip games
+    /// The room's countdown before a new match.
+    Q_PROPERTY(Label* readyText MEMBER readyText)
+    /// The plaque of the last seconds before a match, and its text.
+    Q_PROPERTY(QQuickItem* coundownTimeStartMatch MEMBER coundownTimeStartMatch)
+    Q_PROPERTY(Label* coundownTimeStartMatchText MEMBER coundownTimeStartMatchText)
+    /// The Mậu Binh arrangement timer, its ring and its counter.
+    Q_PROPERTY(QQuickItem* countdownMaubinh MEMBER countdownMaubinh)
+    Q_PROPERTY(Picture* countdownMaubinhRing MEMBER countdownMaubinhRing)
+    Q_PROPERTY(Label* countdownMaubinhText MEMBER countdownMaubinhText)
+    /// The panel of the chip games: the stake slider and the chicken pot.
+    Q_PROPERTY(CasinoGameUI* casinoGameUI MEMBER casinoGameUI)
+    /// The felt's dimming behind the chi labels.
+    Q_PROPERTY(QQuickItem* fadeCover MEMBER fadeCover)
+    /// Poker's community cards in table order, its dealer mark and its raise slider.
+    Q_PROPERTY(QQmlListProperty<Card> communityCards READ communityCardList)
+    Q_PROPERTY(QQuickItem* objDealer MEMBER ObjDealer)
+    Q_PROPERTY(UISlider* slidePoker MEMBER slidePoker)
 
 public:
     enum class GameMode { CARD = 0, CASINO = 1 };
@@ -168,6 +192,69 @@ public:
     /// The table's back button: leaving waits while the match is about to start.
     Q_INVOKABLE void goBack();
 
+    // Clocks
+    /// A room state from the table's controllers; WAIT counts down to the next match.
+    static void UpdateRoomState(CardRoomState state, int timeCountDown);
+    /// The room countdown, with the build's old-version flag given.
+    void updateRoomState(CardRoomState state, int timeCountDown, bool oldVersion);
+    /// Whether the room countdown runs: only in a new-version build, or at Poker.
+    static bool roomCountdownRuns(bool oldVersion, LobbyId lobby) { return !oldVersion || lobby == LobbyId::POKER; }
+    /// One second of the server's start countdown; leaving is refused at 1 and 0.
+    static void showCountdownEachSecond(int timeLeft);
+    static void hideCountdownStartMatch();
+    /// Whether the back button keeps the player at the table: on the last second before a deal and at the deal.
+    static bool leavingRefused(qint32 countDownNumber) { return countDownNumber == 0 || countDownNumber == 1; }
+    /// A match started: leaving is up to the match again.
+    static void finishOnStartMatch();
+    /// The server stopped the countdown: the table may be left again.
+    static void startCountdownStopped();
+    /// Starts (turn) or stops the Mậu Binh arrangement timer, which counts `interval` seconds.
+    static void MAUBINH_KickoffCounter(bool turn, float interval, float maxInterval);
+    static void showMAUBINH_KickoffCounter();
+    void MAUBINH_startCountDown(Label* text, float interval);
+    void MAUBINH_stopCountDown();
+    /// The arrangement timer runs.
+    static inline bool isMauBinhGameStarted = false;
+    /// How long past the arrangement's end the table waits for the comparison before asking the room again.
+    static constexpr Seconds arrangementGrace{5};
+
+    // Panels
+    /// The active mode's panel.
+    InGameUI* panel() const;
+    /// The chi labels; more than two names also dim the felt.
+    static void SetChiInfo(const QStringList& chis);
+    void DisableAllCommunityCard();
+    void ShowGamePoker() { DisableAllCommunityCard(); }
+    void DisableGamePoker();
+    /// Deals the community cards not shown yet, flipping each as it lands (isAnim).
+    void SetCommunityCard(const QList<CardData>& cards, bool isAnim);
+    /// The dealer mark flies to a seated user's owner mark; anyone else leaves it where it is.
+    void MoveDealerToUser(qint32 userId);
+    void ShowHideSlidePoker(bool isShow);
+    void ShowHideSlideBet(bool isShow);
+    void InitValueSlide();
+    /// Raises 1 to 10 room bets; at Poker the first press opens the raise slider.
+    Q_INVOKABLE void LIENG_raise_btn_click();
+    /// The stake of the chip slider, sent 0.3 s after its last change.
+    Q_INVOKABLE void BACAY_slider_value_changed();
+    /// The pause that lets a drag of the stake slider settle before it is sent.
+    static constexpr Seconds stakeSettle{0.3};
+    static inline const QString setBetId = QStringLiteral("CasinoGameUI-setbet");
+
+    QPointer<Label> readyText;
+    QPointer<QQuickItem> coundownTimeStartMatch;
+    QPointer<Label> coundownTimeStartMatchText;
+    QPointer<QQuickItem> countdownMaubinh;
+    QPointer<Picture> countdownMaubinhRing;
+    QPointer<Label> countdownMaubinhText;
+    QPointer<CasinoGameUI> casinoGameUI;
+    QPointer<QQuickItem> fadeCover;
+    QList<Card*> CommunityCards;
+    QHash<QString, Card*> dicCommunityCard;
+    QPointer<QQuickItem> ObjDealer;
+    QPointer<UISlider> slidePoker;
+    bool isSliderPokerShow = false;
+
     /// The server's new balance on the player's own seat.
     bool showOwnMoney(qint64 total) override;
 
@@ -194,7 +281,7 @@ public:
     QList<QQuickItem*> tableBackgrounds, folderCardLobbyIDs;
     QPointer<Label> m_txtRoomID;
     QPointer<UIAnimation> anim;
-    QPointer<InGameUI> cardGameUI;
+    QPointer<CardGameUI> cardGameUI;
     QPointer<QQuickItem> folderCard;
     QPointer<QQuickItem> cardOnHandTransform;
     QPointer<QQmlComponent> cardTemplate;
@@ -221,6 +308,7 @@ private:
     public:
         void SetAllButtons(bool active, const QStringList& excluded) override { IGUIM::SetAllButtons(active, excluded); }
         void checkAttachCard() override;
+        void pressArrangementDone() override;
     };
 
     void createGameManager();
@@ -245,4 +333,18 @@ private:
     QQmlListProperty<PlayerView> playerList() { return {this, &players}; }
     QQmlListProperty<QQuickItem> backgroundList() { return {this, &tableBackgrounds}; }
     QQmlListProperty<QQuickItem> decorationList() { return {this, &folderCardLobbyIDs}; }
+
+    // Clocks and panels
+    /// Each room countdown's tween and the arrangement timer's ring run under the controller's name.
+    static inline const QString countdownId = QStringLiteral("IGUIM");
+    void showRoomCountdown(int secondsLeft);
+    Routine hideStartCountdownAfter(Seconds delay);
+    Routine countArrangement(QPointer<Label> text, double end);
+    /// Shows the mode's panels as the table opens.
+    void preparePanels();
+    QQmlListProperty<Card> communityCardList() { return {this, &CommunityCards}; }
+    RoutineHandle startMatchTimer;
+    RoutineHandle CounDownHandler;
+    /// The end of the running arrangement on the clock; a take-back counts on to it.
+    double m_arrangementEnd = 0;
 };

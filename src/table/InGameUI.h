@@ -7,11 +7,15 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+struct RoomInfo;
+
 /// A card table's panel of action buttons, each reached by its object's
 /// name; the table's controllers switch them in groups and never hold one.
+/// Each mode of the table has its own: CardGameUI and CasinoGameUI.
 class InGameUI : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("InGameUI is the base of the tables' panels")
     Q_PROPERTY(QQmlListProperty<QQuickItem> buttonsInGame READ buttonList)
 
 public:
@@ -26,6 +30,8 @@ public:
     QStringList GetCurrentBtnState() const;
     QQuickItem* button(const QString& name) const;
     const QList<QQuickItem*>& buttons() const { return buttonsInGame; }
+    /// Shows what the panel holds of the room.
+    virtual void UpdateRoom(const RoomInfo& roomData) = 0;
 
     QList<QQuickItem*> buttonsInGame;
 

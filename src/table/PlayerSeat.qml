@@ -75,6 +75,30 @@ Item {
                 anchors.centerIn: parent
                 width: 90; height: 90
             }
+            // The turn ring: it empties as the turn runs out.
+            Picture {
+                id: turnRing
+                objectName: root.isMe ? "own_turn_ring" : "seat_turn_ring"
+                anchors.fill: parent
+                source: "qrc:/qt/qml/Halvex/Table/art/turn-ring.svg"
+                fillMethod: Picture.Radial
+                fillOrigin: Picture.Top
+                fillAmount: 0
+                visible: false
+            }
+            // The ring's head: a bright bead where the turn's time runs out.
+            Item {
+                anchors.fill: turnRing
+                rotation: turnRing.fillAmount * 360
+                visible: turnRing.visible && turnRing.fillAmount > 0
+                Rectangle {
+                    x: (parent.width - width) / 2; y: -2.5
+                    width: 12; height: 12; radius: 6
+                    color: "#FFFDF4"
+                    border.color: Theme.turnRing
+                    border.width: 2
+                }
+            }
             Picture {
                 id: crown
                 objectName: "seat_owner"
@@ -200,6 +224,7 @@ Item {
         id: avatar
         imageAvatar: picture
         displayName: name
+        imageCoolDown: turnRing
     }
     NumberAddEffect {
         id: counter

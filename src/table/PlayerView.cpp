@@ -82,7 +82,11 @@ void PlayerView::SetStatus(const QString& status)
 
 void PlayerView::SetReady(bool) { avatarView->SetReady(true); }
 
-void PlayerView::SetTurn(bool turn, float, float) { isTurn = turn; }
+void PlayerView::SetTurn(bool turn, float interval, float maxInterval)
+{
+    isTurn = turn;
+    avatarView->SetTurn(turn, interval, maxInterval);
+}
 
 void PlayerView::SetOwner(bool isOwner) { owner->setVisible(ownerShown(isOwner)); }
 

@@ -137,13 +137,15 @@ Item {
     Item { id: check; objectName: "XIDACH_check_btn"; visible: false }
     Item { id: cancel; objectName: "XIDACH_cancel_btn"; visible: false }
     Button { id: invite; objectName: "invite_btn"; visible: false; width: 72; height: 72 }
-    InGameUI { id: panel; buttonsInGame: [ready, unready, start, submit, pass, draw, stand, check, cancel, invite] }
+    CardGameUI { id: panel; buttonsInGame: [ready, unready, start, submit, pass, draw, stand, check, cancel, invite] }
+    CasinoGameUI { id: panelChips; buttonsInGame: [ready, unready, start, submit, pass, draw, stand, check, cancel, invite] }
     UIToastView {}
     IGUIM {
         currentUser: own.view
         players: [across.view, left.view, right.view]
         txtRoomID: roomId
         cardGameUI: panel
+        casinoGameUI: panelChips
         folderCard: cards
         cardOnHandTransform: hand
         inviteBtn: invite

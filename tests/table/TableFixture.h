@@ -123,13 +123,15 @@ Item {
     Item { id: unready; objectName: "unready_btn"; visible: false }
     Item { id: submit; objectName: "submit_btn"; visible: false }
     Item { id: pass; objectName: "pass_btn"; visible: false }
-    InGameUI { id: buttons; buttonsInGame: [start, invite, ready, unready, submit, pass] }
+    CardGameUI { id: buttons; buttonsInGame: [start, invite, ready, unready, submit, pass] }
+    CasinoGameUI { id: buttonsChips; buttonsInGame: [start, invite, ready, unready, submit, pass] }
     IGUIM {
         currentUser: own.view
         players: [across.view, left.view, right.view]
         txtRoomID: roomId
         anim: seats
         cardGameUI: buttons
+        casinoGameUI: buttonsChips
         folderCard: cards
         cardOnHandTransform: hand
         cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")

@@ -5,6 +5,8 @@
 
 Slider::Slider(QQuickItem* parent) : Selectable(parent)
 {
+    // Unlike the other pressable widgets, it paints its own well, fill and knob.
+    setFlag(ItemHasContents);
     setAntialiasing(true);
     connect(this, &Selectable::lookChanged, this, [this] { update(); });
     connect(this, &Selectable::interactableChanged, this, [this] { update(); });

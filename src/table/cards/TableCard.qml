@@ -37,6 +37,8 @@ Card {
         Picture {
             id: cover
             anchors.fill: parent
+            // The built-in back until the table's own cover is bound: a card is never a blank.
+            source: "qrc:/qt/qml/Halvex/Table/art/card-back.svg"
             visible: !card.isUp
         }
         Rectangle {

@@ -63,7 +63,8 @@ TEST_F(PackedContentTest, TheMusicBundleHoldsTheSoundsAndTheLoop)
     const ContentBundlePtr music = load(QStringLiteral("prefabs/music"));
     ASSERT_TRUE(music);
     EXPECT_EQ(music->assetNames(AssetKind::AudioClip),
-              (QStringList{"chip", "click", "deal", "deal_13", "lose", "music_lobby", "pass", "white_win", "win"}));
+              (QStringList{"Click Off", "chip", "click", "deal", "deal_13", "lose", "music_lobby", "pass", "ready",
+                           "white_win", "win"}));
     QFile loop(QLatin1Char(':') + music->find(QStringLiteral("music_lobby"), AssetKind::AudioClip)->path());
     ASSERT_TRUE(loop.open(QIODevice::ReadOnly));
     EXPECT_TRUE(loop.read(12).startsWith("RIFF"));

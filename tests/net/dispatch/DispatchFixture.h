@@ -18,6 +18,7 @@ public:
         calls << QStringLiteral("SetAllButtons %1 %2").arg(active).arg(excluded.join(','));
     }
     void checkAttachCard() override { calls << "checkAttachCard"; }
+    void pressArrangementDone() override { calls << "pressArrangementDone"; }
 };
 
 class RecordingNavigation : public BackNavigation {

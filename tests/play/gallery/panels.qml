@@ -1,125 +1,93 @@
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
+import Halvex.Table
 
-// Buttons and small panels as the lobby will use them: the three kinds of
-// button and the round ones, a tabbed help popup that scales in and out with
-// the back key closing it, and a bottom bar that shows a second after it is
-// enabled.
+// The card table's panels on a felt of their own: the last seconds before a
+// deal, the Mậu Binh timer, Ba Cây Gà's chicken pot and the stake slider,
+// Poker's community cards and dealer mark, and the chi labels on the dimmed
+// felt; a button turns the arrangement into a broken one.
 Item {
     id: page
     width: 1280
     height: 720
 
-    Backdrop { title: "Nút và bảng" }
+    Backdrop { title: "Bảng của bàn chơi" }
 
-    Row {
-        x: Theme.screenMargin + 8; y: 100
-        spacing: Theme.gap
-        ActionButton { id: help; text: "Hướng dẫn"; kind: "gold"; onTapped: helpPopup.Show(0) }
-        ActionButton { id: second; text: "Chơi thử"; kind: "jade" }
-        ActionButton { text: "Để sau"; kind: "black" }
-        RoundButton { source: "qrc:/qt/qml/Halvex/Ui/art/icon-log.svg" }
-        RoundButton { source: "qrc:/qt/qml/Halvex/Ui/art/icon-clear.svg" }
-    }
-    UIButton { button: help; soundName: "click" }
-    UIButton { button: second; soundName: "click" }
-
-    // The help popup: its controller's states scale it in and out.
-    Item {
-        id: host
-        anchors.fill: parent
-        z: 10
-        state: "Hide"
-        states: [
-            State { name: "Show"; PropertyChanges { target: sheet; scale: 1; opacity: 1 } },
-            State { name: "Hide"; PropertyChanges { target: sheet; scale: 0.6; opacity: 0 } }
-        ]
-        transitions: Transition { NumberAnimation { properties: "scale,opacity"; duration: 250; easing.type: Easing.OutBack } }
-        AnimationController { entryState: "Hide" }
-        PopUpBehaviourScript {
-            id: helpPopup
-            popUp: sheet
-            headers: ["Luật chơi", "Cách tính điểm", ""]
-            tabs: [rules, scores, unused]
-            contents: [rulesText, scoresText, unusedText]
-        }
-        Item {
-            id: sheet
-            objectName: "help_popup"
-            x: 240; y: 190
-            width: 800; height: 400
-            Rectangle {
-                x: -sheet.x; y: -sheet.y
-                width: page.width; height: page.height
-                color: Theme.scrim
-                opacity: Theme.scrimOpacity
-                MouseArea { anchors.fill: parent }
-            }
-            Plate {
-                anchors.fill: parent
-                radius: Theme.windowRadius
-                edge: Theme.windowStroke
-            }
-            RoundButton {
-                id: close
-                objectName: "help_close"
-                x: parent.width - width - 18; y: 18
-                source: "qrc:/qt/qml/Halvex/Ui/art/icon-close.svg"
-                onTapped: helpPopup.Hide()
-            }
-            UndoEventElement { btnUndo: close }
-            ToggleGroup { id: helpTabs }
-            Row {
-                x: 36; y: 30
-                spacing: Theme.gap
-                TabToggle { id: rules; width: 230; height: 72; group: helpTabs; isOn: true; onIsOnChanged: if (isOn) helpPopup.CheckContentIsOff() }
-                TabToggle { id: scores; width: 230; height: 72; group: helpTabs; onIsOnChanged: if (isOn) helpPopup.CheckContentIsOff() }
-                TabToggle { id: unused; width: 230; height: 72; group: helpTabs }
-            }
-            Label {
-                id: rulesText
-                x: 36; y: 130; width: parent.width - 72
-                wrap: true
-                text: "Mỗi người chơi nhận 13 lá. Người có 3 bích đi trước; lượt sau phải chặn bằng bộ mạnh hơn cùng loại."
-                fontSize: Theme.bodySize
-                color: Theme.text
-            }
-            Label {
-                id: scoresText
-                x: 36; y: 130; width: parent.width - 72
-                wrap: true
-                text: "Hết bài trước thắng ván. Mỗi lá còn lại trên tay người thua tính một điểm; heo thối tính gấp đôi."
-                fontSize: Theme.bodySize
-                color: Theme.text
-            }
-            Item { id: unusedText }
+    Rectangle {
+        x: 20; y: 76
+        width: 1240; height: 630
+        radius: 90
+        border.color: Theme.goldLeaf[2]
+        border.width: 4
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.felt[0] }
+            GradientStop { position: 0.6; color: Theme.felt[1] }
+            GradientStop { position: 1.0; color: Theme.felt[2] }
         }
     }
 
-    // A bottom bar that shows a second after its panel is enabled.
-    Item {
-        id: bar
-        objectName: "bottom_bar"
-        x: 0; y: page.height - 82
-        width: page.width; height: 82
-        visible: false
-        Plate {
-            anchors.fill: parent
-            face: Theme.panel
-            radius: 0
-            edge: 2
-            shadowDepth: 2
-        }
-        Label {
-            anchors.centerIn: parent
-            text: "Chúc bạn chơi vui vẻ"
-            fontSize: Theme.labelSize
-            bold: true
-            color: Theme.muted
+    PokerExtras {
+        id: poker
+        x: -140
+        Component.onCompleted: {
+            for (const card of [card0, card1, card2, card3, card4])
+                card.visible = true;
+            dealer.visible = true;
         }
     }
-    BottomBarController { obj: bar; isShow: true }
+    ChipPanel {
+        id: chips
+        Component.onCompleted: {
+            stakePanel.visible = true;
+            pot.visible = true;
+            gaMoneyTxt.text = "25.000 Xu";
+            sliderBet.scaleValue = 10000;
+            sliderBet.nameValue = "Xu";
+            sliderBet.UpdateSliderValue();
+        }
+    }
+    StartCountdownPlaque {
+        x: 60; y: 96
+        width: 560
+        visible: true
+        Component.onCompleted: text.text = "Ván mới sẽ bắt đầu sau 3 giây"
+    }
+    ArrangementTimer {
+        x: 700; y: 92
+        visible: true
+        Component.onCompleted: {
+            ring.visible = true;
+            ring.fillAmount = 0.6;
+            text.text = "54";
+        }
+    }
 
-    UIToastView {}
+    // The arrangement's side: the felt dims behind the chi labels.
+    Rectangle {
+        x: 880; y: 150
+        width: 360; height: 520
+        radius: 40
+        color: "#070101"
+        opacity: 0.55
+    }
+    ChiLabels {
+        id: chiLabels
+        x: 930; y: 210
+    }
+    CardGameUI {
+        id: arrangement
+        chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
+        colorOfLung: "#FF6B5A"
+        colorDefault: "#FFE9A8"
+        Component.onCompleted: SetChiInfo(["Thùng phá sảnh", "Cù lũ", "Đôi"])
+    }
+    ActionButton {
+        objectName: "chi_broken"
+        x: 930; y: 580
+        width: 260
+        kind: "black"
+        text: "Binh lủng"
+        onTapped: arrangement.SetChiInfo(["", "Binh lủng", ""])
+    }
 }
