@@ -43,3 +43,20 @@ std::optional<double> Measure::timeUntil(const QString& program, const QStringLi
                      qPrintable(QString::fromLocal8Bit(process.readAllStandardError()).trimmed().right(400)));
     return ms;
 }
+
+void Measure::printOf(const QString& program, const char* failure, int limitMs)
+{
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.info=false;*.debug=false;*.warning=false"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, {});
+    if (!process.waitForFinished(limitMs)) {
+        process.kill();
+        std::fprintf(stderr, "%s did not finish in %d s\n", qPrintable(program), limitMs / 1000);
+        return;
+    }
+    std::fputs(process.readAllStandardOutput().constData(), stdout);
+    if (process.exitCode() != 0)
+        std::fprintf(stderr, "%s\n%s", failure, process.readAllStandardError().constData());
+}

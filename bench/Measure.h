@@ -33,4 +33,7 @@ QProcessEnvironment environment();
 /// none (and why, on standard error) when it does not within `limitMs`.
 std::optional<double> timeUntil(const QString& program, const QStringList& arguments, const QByteArray& mark,
                                 const QProcessEnvironment& env, int limitMs);
+/// Runs `program`, which prints its own lines, quiet but for them, and passes them on; `failure` and its
+/// error output on standard error when it fails or does not end within `limitMs`.
+void printOf(const QString& program, const char* failure, int limitMs = 120'000);
 }  // namespace Measure

@@ -1,4 +1,5 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [drawing]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [drawing]
+#include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
 #include "ListBench.h"
@@ -31,7 +32,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, drawing"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, drawing"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
         {"loading", [&] { runLoadingBench(programs, QStringLiteral(HALVEX_BUNDLES), runs); }},
         {"lobby", [&] { runLobbyBench(programs); }},
         {"table", [&] { runTableBench(programs); }},
+        {"dealer", [&] { runDealerBench(programs); }},
         {"drawing", [&] { runDrawingBench(QCoreApplication::applicationDirPath(), runs); }},
     };
     const QStringList wanted = parser.positionalArguments();

@@ -35,6 +35,8 @@ public:
 
     /// Delivers a push message with a title and a body, as the push service would; none where the app has none.
     std::function<void(const QString& title, const QString& body)> deliverPush;
+    /// Enters lobby `id` as its tile would, for lobbies that no tile shows; why not, or nothing.
+    std::function<QString(int id)> enterLobby;
 
 private:
     QQuickWindow& m_window;

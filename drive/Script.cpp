@@ -72,6 +72,11 @@ constexpr std::array shapeRules{
                   return w.size() == 2 && w[0].kind != Word::Kind::Name && w[1].kind != Word::Kind::Name;
               },
               "two texts"},
+    ShapeRule{[](const Words& w) {
+                  bool whole = false;
+                  return w.size() == 1 && w[0].kind == Word::Kind::Bare && (w[0].text.toInt(&whole), whole);
+              },
+              "a whole number"},
 };
 
 }  // namespace

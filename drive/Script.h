@@ -21,7 +21,7 @@ struct Word {
 };
 
 /// What a step takes after its verb (Script.cpp keeps one rule per value, in this order).
-enum class Shape { Nothing, Target, TargetAndText, Seconds, Path, TargetAndLongestWait, TwoTexts };
+enum class Shape { Nothing, Target, TargetAndText, Seconds, Path, TargetAndLongestWait, TwoTexts, Number };
 
 /// One line of a script.
 struct Step {

@@ -168,6 +168,14 @@ Answer push(Drive& drive, const Step& step)
     return Answer::success();
 }
 
+Answer lobby(Drive& drive, const Step& step)
+{
+    if (!drive.enterLobby)
+        return Answer::failure(QStringLiteral("this app has no lobbies"));
+    const QString why = drive.enterLobby(step.argument().toInt());
+    return why.isEmpty() ? Answer::success() : Answer::failure(why);
+}
+
 constexpr std::array steps{
     StepKind{QLatin1String("tap"), Shape::Target, tap},
     StepKind{QLatin1String("type"), Shape::TargetAndText, type},
@@ -179,6 +187,7 @@ constexpr std::array steps{
     StepKind{QLatin1String("shot"), Shape::Path, shot},
     StepKind{QLatin1String("texts"), Shape::Nothing, texts},
     StepKind{QLatin1String("push"), Shape::TwoTexts, push},
+    StepKind{QLatin1String("lobby"), Shape::Number, lobby},
 };
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "Drive.h"
 #include "SteppedWaiter.h"
 #include "desktop/DesktopPushMessaging.h"
+#include "LobbyCatalog.h"
+#include "LobbyViewListView.h"
+#include "ZODIR.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -28,6 +31,37 @@ void prepareDisplay()
     }
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+// Enters lobby `id` as its tile would: the listed record, or for a lobby no
+// tile shows (the house's tables) the client's own names for it and the game
+// family of the listed dealer lobbies. Why not, or nothing.
+QString enterLobby(int id)
+{
+    LobbyCatalog::Shared lobby;
+    for (const LobbyCatalog::Shared& listed : std::as_const(LobbyViewListView::listData))
+        if (listed && listed->id == id)
+            lobby = listed;
+    if (!lobby) {
+        lobby = std::make_shared<Lobby>();
+        lobby->id = id;
+        lobby->name = LobbyCatalog::codeName(id);
+        if (lobby->name.isEmpty())
+            return QStringLiteral("there is no lobby %1").arg(id);
+        for (const LobbyCatalog::Shared& listed : std::as_const(LobbyViewListView::listData))
+            if (listed && LobbyCatalog::isDealer(listed->id) && LobbyCatalog::isDealer(id))
+                lobby->gameId = listed->gameId;
+        LobbyCatalog::complete(*lobby, false);
+    }
+    ZODIR* shell = ZODIR::instance();
+    if (!shell)
+        return QStringLiteral("the lobby screen is not shown");
+    ZODIR::showLoadingLobby();
+    lobby->playmode = 0;
+    if (shell->lobbyViewInRooms)
+        shell->lobbyViewInRooms->FillData(lobby);
+    ZODIR::SubLobby(lobby);
+    return {};
 }
 
 // A portal's settings are read as the app reads them: a bad file ends the
@@ -82,6 +116,7 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
     drive.deliverPush = [&app](const QString& title, const QString& body) {
         app.push().deliver({QStringLiteral("halvex-drive"), PushNotification{title, body, {}}}, QStringLiteral("all"));
     };
+    drive.enterLobby = enterLobby;
     return ScriptRunner(drive, warnings, std::cout, std::cerr).run(script);
 }
 

@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "IGUIM.h"
 #include "FrameDriver.h"
+#include "FrameTimes.h"
 #include "PlaceState.h"
 #include "bundles/Fonts.h"
 #include "scenes/SceneManager.h"
@@ -55,41 +56,15 @@ Run cycle(SceneManager& scenes, SteppedDriver& driver, const QQuickWindow& windo
     return run;
 }
 
-/// Milliseconds of each of `count` frames, each stepped and drawn.
-std::vector<double> frames(SteppedDriver& driver, QQuickWindow& window, int count)
-{
-    std::vector<double> spent;
-    QElapsedTimer timer;
-    for (int i = 0; i < count; ++i) {
-        timer.start();
-        driver.step();
-        window.grabWindow();
-        spent.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(spent.begin(), spent.end());
-    return spent;
-}
-
-void printFrames(const char* name, const std::vector<double>& spent)
-{
-    constexpr double frame = 1000.0 / 60;
-    std::printf("  %-30s median %5.2f ms (%.0f%% of a frame), worst %5.2f ms (%.0f%%)\n", name, spent[spent.size() / 2],
-                100 * spent[spent.size() / 2] / frame, spent.back(), 100 * spent.back() / frame);
-}
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    Fonts::load();
-    QQmlEngine qml;
-    qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    Engine engine(qml);
-    SteppedDriver driver(engine);
-    QQuickWindow window;
-    window.resize(1280, 720);
-    window.show();
-    SceneManager scenes(engine, window.contentItem());
+    FrameTimes::Stage stage;
+    SteppedDriver& driver = stage.driver;
+    QQuickWindow& window = stage.window;
+    SceneManager& scenes = stage.scenes;
     scenes.registerScene(QStringLiteral("empty"), QUrl(QStringLiteral("qrc:/bench/Empty.qml")));
     scenes.registerScene(QStringLiteral("_Scene_Card_Card"),
                          QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/CardTableScene.qml")));
@@ -105,9 +80,7 @@ int main(int argc, char* argv[])
                 static_cast<long long>(table.afterFirst), static_cast<long long>(table.afterLast));
 
     // The deal at a table of four: three copies of each card fly to the others' badges.
-    const SceneOperation load = scenes.loadSceneAdditive(QStringLiteral("_Scene_Card_Card"), true);
-    while (!load.isDone())
-        driver.step();
+    stage.load(QStringLiteral("_Scene_Card_Card"));
     IGUIM* cardTable = IGUIM::instance();
     CardGameManager* manager = cardTable ? cardTable->gameManager.data() : nullptr;
     if (!manager)
@@ -118,15 +91,15 @@ int main(int argc, char* argv[])
     QList<CardData> hand;
     for (int rank = 1; rank <= 13; ++rank)
         hand.append({rank, rank % 4});
-    const std::vector<double> idle = frames(driver, window, 60);
+    const std::vector<double> idle = FrameTimes::frames(driver, window, 60);
     manager->StartMatch(hand, false);
-    const std::vector<double> deal = frames(driver, window, 150);
+    const std::vector<double> deal = FrameTimes::frames(driver, window, 150);
     const int poolAfterFirst = manager->pool()->size();
     manager->StartMatch(hand, false);
-    frames(driver, window, 150);
+    FrameTimes::frames(driver, window, 150);
     std::printf("card table, a deal of 13 at four seats, stepped and drawn\n");
-    printFrames("idle table", idle);
-    printFrames("the deal", deal);
+    FrameTimes::print("idle table", idle);
+    FrameTimes::print("the deal", deal);
     std::printf("  %-30s %8d after the first deal, %d after the second\n", "card pool", poolAfterFirst,
                 manager->pool()->size());
     return table.afterFirst == table.afterLast && poolAfterFirst == manager->pool()->size() ? 0 : 1;

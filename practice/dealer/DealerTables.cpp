@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 constexpr quint8 joinRoom = 22, updatePeers = 28, getRoomInfo = 29;
 /// The house is a listed user whose number no account or bot ever takes.
 constexpr qint32 houseId = -1'000'000;
+/// The house's bank, which covers every pot of a round; rounds move no money yet, so it stays.
+constexpr qint64 houseBank = 1'000'000'000;
 /// The chips a bot picks from, as multiples of the table's stake.
 constexpr std::array<qint64, 4> chipSteps{1, 5, 10, 20};
 
@@ -309,6 +311,7 @@ QJsonArray DealerTables::users(const PortalPlaces::Table& table) const
     const Places::Player house{.accountId = houseId,
                                .username = QStringLiteral("house"),
                                .displayName = QString::fromUtf8(houseName),
+                               .gold = houseBank,
                                .avatar = 1,
                                .seat = houseSeat};
     QJsonArray list{user(table, house)};

@@ -4,6 +4,7 @@ import Halvex.Engine
 import Halvex.Core
 import Halvex.Ui
 import Halvex.Shell
+import Halvex.Social
 import Halvex.App
 
 // The main scene: the shell with its login screen, account window and name
@@ -119,6 +120,9 @@ Item {
     PopupRecoverPasswordView { id: recovery }
 
     NameForm { id: nameForm }
+
+    // The dealer tables' list of who is in the room, over the table.
+    PopUpPlayersInRoomView {}
 
     // The registry's popups draw above the shell's own windows.
     Canvas {

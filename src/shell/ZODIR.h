@@ -2,6 +2,7 @@
 #include "AvatarView.h"
 #include "CredentialStore.h"
 #include "PanelMap.h"
+#include "PlayersInRoomPanel.h"
 #include "SessionState.h"
 #include "PopupViewModel.h"
 #include "RoomListView.h"
@@ -110,6 +111,8 @@ public:
     static inline PanelMap listToast;
     /// The shell's toast bubble.
     static inline QPointer<UIToast> Toast;
+    /// The players-in-room panel of the dealer tables, while the main scene shows one.
+    static inline PlayersInRoomPanel* popUpPlayersInRoom = nullptr;
     /// Set again at every logout.
     static inline bool isTheFirst = true;
 

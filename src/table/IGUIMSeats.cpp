@@ -9,17 +9,6 @@ namespace {
 /// The seat views by the other's place counted round the table from the player: 1 right, 2 across, 3 left.
 constexpr int viewByPlace[] = {-1, 2, 0, 1};
 constexpr qint32 tableSeats = 4;
-
-/// What the player's own record keeps of the shell's: the server's seat record lacks them.
-void keepOwnFields(UserData& record, const UserData& me)
-{
-    record.verified = me.verified;
-    record.username = me.username;
-    record.mobile = me.mobile;
-    record.faceBookId = me.faceBookId;
-    record.link_acc = me.link_acc;
-    record.link_fb = me.link_fb;
-}
 }  // namespace
 
 int IGUIM::seatView(qint32 ownSeat, qint32 seatOrder, LobbyId lobby)
@@ -44,7 +33,7 @@ void IGUIM::UpdateUIPlayers(const QList<UserData>& users)
     }
     auto record = std::make_shared<UserData>(*own);
     if (ZODIR::me)
-        keepOwnFields(*record, *ZODIR::me);
+        record->keepAccountFields(*ZODIR::me);
     ZODIR::me = record;
     const bool started = roomData && roomData->started;
     currentUser->FillData(record, false);

@@ -4,6 +4,16 @@ namespace {
 bool isNoneOrEmpty(const QString& text) { return text.isEmpty(); }
 }  // namespace
 
+void UserData::keepAccountFields(const UserData& me)
+{
+    verified = me.verified;
+    username = me.username;
+    mobile = me.mobile;
+    faceBookId = me.faceBookId;
+    link_acc = me.link_acc;
+    link_fb = me.link_fb;
+}
+
 void UserData::CopyDataIfEmpty(const UserData* baseData)
 {
     if (!baseData)

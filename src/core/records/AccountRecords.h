@@ -77,6 +77,8 @@ struct UserData : UserBase {
     bool isStanding() const { return seatOrder != standing; }
     /// Fills gaps of this record from another record of the same player.
     void CopyDataIfEmpty(const UserData* baseData);
+    /// Takes the account's own fields of the player's record, which a table's user record lacks.
+    void keepAccountFields(const UserData& me);
 };
 
 /// The body of the login request. It holds credentials: never logged.

@@ -68,11 +68,14 @@ const Row* rowOf(qint32 id)
 void complete(Lobby& lobby, bool lite)
 {
     const Row* row = rowOf(lobby.id);
-    if (!row || row->hidden) {
+    if (!row) {
         lobby.status = 0;
         return;
     }
-    if (row->lite && lite) {
+    // A lobby entered by number only keeps its names for the table's title.
+    if (row->hidden || (row->lite && lite)) {
+        if (row->hidden)
+            lobby.desc = QString::fromUtf8(row->desc);
         lobby.status = 0;
         return;
     }

@@ -1,0 +1,81 @@
+// The frames of a Bầu Cua table of the house while 100 chips fly from the
+// seats to the six pots and, pot by pot one after another, home again,
+// beside the idle table's; each stepped and drawn, as shares of a 60 Hz
+// frame; and the chip pool, which must hold its 100 after. Run by
+// halvex-bench; prints its own lines.
+#include "FrameTimes.h"
+#include "PlaceState.h"
+#include "ShellState.h"
+#include "dealer/IGUIM_Casino.h"
+#include "pool/ObjectPool.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <cstdio>
+
+namespace {
+constexpr int chips = 100, pots = 6, seats = 6;
+constexpr qint32 ownId = 1, dealerId = 2;
+
+QList<UserData> room()
+{
+    QList<UserData> users;
+    const auto add = [&users](qint32 id, qint32 seatOrder) {
+        UserData user;
+        user.id = id;
+        user.seatOrder = seatOrder;
+        user.displayName = QStringLiteral("Người %1").arg(id);
+        user.avatar = QString::number(id);
+        user.gold = 1'000'000;
+        users.append(user);
+    };
+    add(dealerId, UserData::dealerSeat);
+    for (qint32 seat = 0; seat < seats; ++seat)
+        add(dealerId + 1 + seat, seat);
+    add(ownId, UserData::standing);
+    return users;
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    FrameTimes::Stage stage;
+    SteppedDriver& driver = stage.driver;
+    QQuickWindow& window = stage.window;
+    stage.scenes.registerScene(QStringLiteral("_Scene_Casino_Casino"),
+                               QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/DealerTableScene.qml")));
+    // A table of the house with no connection: it asks the server nothing.
+    PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 29, .name = QStringLiteral("BAUCUA")});
+    ShellState::me = std::make_shared<UserData>(room().back());
+    stage.load(QStringLiteral("_Scene_Casino_Casino"));
+    IGUIM_Casino* table = IGUIM_Casino::instance();
+    if (!table || !table->chipPool())
+        return 1;
+    IGUIM_Casino::SetUsers(room());
+    auto info = std::make_shared<RoomInfo>();
+    info->id = 29002;
+    info->bet = 1000;
+    info->stateNew = 2;
+    info->potSlots = {{1, 0}};
+    IGUIM_Casino::SetRoomData(info);
+    if (table->anim)
+        table->anim->setVisible(true);
+    FrameTimes::frames(driver, window, 30);
+
+    const std::vector<double> idle = FrameTimes::frames(driver, window, 60);
+    for (int chip = 0; chip < chips; ++chip)
+        IGUIM_Casino::SpawnChipSprite(dealerId + 1 + chip % seats, 1 + chip % pots, -2);
+    const std::vector<double> toPots = FrameTimes::frames(driver, window, 45);
+    IGUIM_Casino::TakeChipToUser(true, {1, 2, 3, 4, 5, 6});
+    const std::vector<double> home = FrameTimes::frames(driver, window, 180);
+
+    const ObjectPool& pool = *table->chipPool();
+    std::printf("dealer table, %d chips to six pots and home, stepped and drawn (%s)\n", chips,
+                qPrintable(QGuiApplication::platformName()));
+    FrameTimes::print("idle table", idle);
+    FrameTimes::print("chips to the pots", toPots);
+    FrameTimes::print("chips home, one after another", home);
+    std::printf("  %-30s %8d made, %d idle\n", "chip pool", pool.size(), pool.idleCount());
+    return pool.size() == IGUIM_Casino::chipPoolSize && pool.idleCount() == IGUIM_Casino::chipPoolSize ? 0 : 1;
+}

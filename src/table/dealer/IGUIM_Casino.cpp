@@ -1,0 +1,469 @@
+#include "IGUIM_Casino.h"
+
+#include "BuildWarpHelper.h"
+#include "CoinBurst.h"
+#include "Engine.h"
+#include "GameManager.h"
+#include "LongConverter.h"
+#include "Space.h"
+#include "TextEffext.h"
+#include "UILogView.h"
+#include "UIToast.h"
+#include "Ultility.h"
+#include "ZODIR.h"
+#include "pool/ObjectPool.h"
+
+#include <QQmlEngine>
+#include <QRandomGenerator>
+
+namespace {
+IGUIM_Casino* live(const char* what)
+{
+    IGUIM_Casino* table = IGUIM_Casino::instance();
+    if (!table)
+        UILogView::Log(QLatin1String(what) + QStringLiteral(": Game UI Controller has been destroyed"));
+    return table;
+}
+
+bool isOldLobby(LobbyId lobby) { return lobby == LobbyId::XOCDIA_OLD || lobby == LobbyId::BAUCUA_OLD; }
+
+/// The templates' owner is the scene's script: the pools keep them alive for as long as the table.
+void keep(QQmlComponent* prefab, QObject* owner)
+{
+    if (!prefab)
+        return;
+    QQmlEngine::setObjectOwnership(prefab, QQmlEngine::CppOwnership);
+    prefab->setParent(owner);
+}
+}  // namespace
+
+IGUIM_Casino::~IGUIM_Casino() = default;
+
+// Creation and end
+
+void IGUIM_Casino::awake()
+{
+    playersOnBoard.clear();
+    allChipsOnBoard.clear();
+    sellPotsAndUser.clear();
+    for (QQmlComponent* prefab : {chipSpritePrefab.data(), textEfxPrefab.data(), coinBusrtEfxPrefab.data(),
+                                  coinRainEfxPrefab.data()})
+        keep(prefab, this);
+    const auto pool = [this](QQmlComponent* prefab, int count) -> std::unique_ptr<ObjectPool> {
+        if (!prefab)
+            return nullptr;
+        auto made = std::make_unique<ObjectPool>(engine(), prefab, this);
+        made->prewarm(count);
+        return made;
+    };
+    m_bursts = pool(coinBusrtEfxPrefab, burstPoolSize);
+    m_rains = pool(coinRainEfxPrefab, rainPoolSize);
+    m_texts = pool(textEfxPrefab, textPoolSize);
+    m_chips = pool(chipSpritePrefab, chipPoolSize);
+    buttons.clear();
+    for (QQuickItem* button : std::as_const(buttonsInGame))
+        if (button)
+            buttons.insert(button->objectName(), button);
+    // The game's controller goes when the table has hidden.
+    if (anim)
+        whileAlive(anim->eventOnHideCompleted, [this] { OnHideCompleted(); });
+    if (currentUser && ZODIR::me)
+        currentUser->FillData(ZODIR::me, false);
+    for (PlayerView* seat : std::as_const(players))
+        if (seat)
+            seat->FillData(nullptr, false);
+    createGameManager();
+}
+
+void IGUIM_Casino::createGameManager()
+{
+    const LobbyId lobby = PlaceState::lobbyId();
+    int prefab = -1;
+    switch (lobby) {
+    case LobbyId::XOCDIA_OLD:
+        UILogView::Log(QStringLiteral("Current casino: ") + QStringLiteral("XOCDIA_OLD"));
+        [[fallthrough]];
+    case LobbyId::XOCDIA: casinoMode = CasinoMode::XOCDIA, prefab = 0; break;
+    case LobbyId::BAUCUA_OLD:
+    case LobbyId::BAUCUA: casinoMode = CasinoMode::BAUCUA, prefab = 1; break;
+    case LobbyId::TAIXIU2: casinoMode = CasinoMode::TAIXIU, prefab = 2; break;
+    default: break;
+    }
+    isOldVersion = isOldLobby(lobby);
+    emit casinoModeChanged();
+    if (prefab < 0 || prefab >= gmPrefabs.size() || !gmPrefabs[prefab]) {
+        qCWarning(lcTable) << "no dealer-game controller for the lobby" << static_cast<int>(lobby);
+        return;
+    }
+    gameManager = engine().instantiate(*gmPrefabs[prefab], this);
+    ResetBoard();
+}
+
+void IGUIM_Casino::destroying()
+{
+    if (ZODIR* shell = ZODIR::instance())
+        shell->currentLobbyId = LobbyId::NONE;
+    playersOnBoard.clear();
+    allChipsOnBoard.clear();
+}
+
+void IGUIM_Casino::OnHideCompleted()
+{
+    qCInfo(lcTable) << "OnHideCompleted";
+    if (gameManager)
+        engine().destroy(gameManager);
+}
+
+// The seats
+
+int IGUIM_Casino::seatView(qint32 seatOrder)
+{
+    if (seatOrder == UserData::standing)
+        return -1;
+    return seatOrder == UserData::dealerSeat ? 0 : seatOrder + 1;
+}
+
+bool IGUIM_Casino::hasDealerRole()
+{
+    return ZODIR::me && (ZODIR::me->seatOrder == UserData::dealerSeat || ZODIR::me->owner);
+}
+
+void IGUIM_Casino::SetUsers(const QList<UserData>& users)
+{
+    if (IGUIM_Casino* table = IGUIM_Casino::instance())
+        table->UpdateUIPlayers(users);
+    else
+        qCWarning(lcTable) << "SetUIPlayers: Game UI Controller has been destroyed";
+}
+
+void IGUIM_Casino::UpdateUIPlayers(const QList<UserData>& users)
+{
+    if (casinoMode == CasinoMode::TAIXIU)
+        return;
+    allUsers = users;
+    const qint32 ownId = ZODIR::me ? ZODIR::me->id : 0;
+    const auto own = std::find_if(users.begin(), users.end(), [ownId](const UserData& user) { return user.id == ownId; });
+    if (own == users.end()) {
+        qCCritical(lcTable) << "SetUIPlayers: Ban ko con trong phong!";
+        UIToast::Show(QStringLiteral("Bạn đã thoát khỏi phòng hiện tại"), UIToast::ToastType::Warning, 1);
+        return;
+    }
+    auto record = std::make_shared<UserData>(*own);
+    if (ZODIR::me)
+        record->keepAccountFields(*ZODIR::me);
+    ZODIR::me = record;
+    currentUser->FillData(record, false);
+    playersOnBoard.insert(record->id, currentUser);
+    if (isOldVersion) {
+        UILogView::Log(QStringLiteral("Version cũ không cần update vị trí user"));
+        currentUser->SetReady(true);
+        return;
+    }
+    currentUser->SetReady(false);
+    QString failure;
+    if (!placeSeats(users, failure)) {
+        const QString line = QStringLiteral("UpdateUIPlayers throw ex: ") + failure;
+        qCCritical(lcTable).noquote() << line;
+        UILogView::Log(line, true);
+        UIToast::Show(QStringLiteral("Có sự cố xảy ra, vui lòng thử lại"), UIToast::ToastType::Warning, 1);
+        BackBtn_Click();
+    }
+}
+
+bool IGUIM_Casino::placeSeats(const QList<UserData>& users, QString& failure)
+{
+    QList<bool> free(players.size(), true);
+    const bool started = roomData && roomData->started;
+    for (const UserData& user : users) {
+        const int view = seatView(user.seatOrder);
+        if (view < 0)
+            continue;
+        if (view >= players.size() || !players[view]) {
+            failure = QStringLiteral("no seat for seat order %1").arg(user.seatOrder);
+            return false;
+        }
+        free[view] = false;
+        PlayerView* seat = players[view];
+        seat->FillData(std::make_shared<UserData>(user), false);
+        seat->SetReady(true);
+        if (!user.isPlayer || !started)
+            seat->Reset();
+        playersOnBoard.insert(user.id, seat);
+    }
+    for (qsizetype view = 0; view < players.size(); ++view)
+        if (free[view] && players[view])
+            players[view]->FillData(nullptr, false);
+    return true;
+}
+
+QHash<qint32, PlayerView*>* IGUIM_Casino::GetPlayersOnBoard()
+{
+    IGUIM_Casino* table = live("GetPlayersOnBoard");
+    return table ? &table->playersOnBoard : nullptr;
+}
+
+// The room
+
+void IGUIM_Casino::SetRoomData(const std::shared_ptr<RoomInfo>& room)
+{
+    IGUIM_Casino* table = live("SetRoomData");
+    if (!table || !room)
+        return;
+    const LobbyId lobby = PlaceState::lobbyId();
+    if (lobby == LobbyId::XOCDIA || lobby == LobbyId::BAUCUA) {
+        room->state = room->stateNew;
+        room->timeCountDown = room->timeCountDownNew;
+    }
+    table->UpdateRoom(room);
+}
+
+std::shared_ptr<RoomInfo> IGUIM_Casino::GetRoomData()
+{
+    IGUIM_Casino* table = live("GetRoomData");
+    return table ? table->roomData : nullptr;
+}
+
+void IGUIM_Casino::UpdateRoom(const std::shared_ptr<RoomInfo>& room)
+{
+    roomData = room;
+    const LobbyId lobby = PlaceState::lobbyId();
+    if (lobby != LobbyId::TAIXIU2)
+        UpdateBet(room->potSlots, std::nullopt);
+    const bool smallStakes = isOldLobby(lobby) || lobby == LobbyId::TAIXIU2;
+    if (smallStakes) {
+        room->bet = 500;
+        betLevels = {1, 20, 100, 1000};
+    } else {
+        betLevels = {1, 5, 10, 20};
+    }
+    if (betToggelGroup) {
+        QVariantList texts;
+        for (const qint32 level : betLevels)
+            texts << LongConverter::ToK(room->bet * level);
+        betToggelGroup->GetToggles();
+        betToggelGroup->UpdateTextContent(texts);
+    }
+    if (currentBet == 0) {
+        currentBet = room->bet;
+        emit betChanged();
+    }
+    if (ZODIR* shell = ZODIR::instance()) {
+        if (shell->lobbyName && PlaceState::currentLobby)
+            shell->lobbyName->setText(PlaceState::currentLobby->desc.toUpper());
+        if (shell->roomBetValue)
+            shell->roomBetValue->setText(smallStakes ? QString()
+                                                     : Ultility::CoinToStringNoMark(room->bet) + QLatin1Char(' ')
+                                                           + ZODIR::currentMoney.name);
+    }
+    showLayout();
+}
+
+void IGUIM_Casino::showLayout()
+{
+    const auto show = [](QQuickItem* item, bool shown) {
+        if (item)
+            item->setVisible(shown);
+    };
+    show(tableOnXoc, casinoMode == CasinoMode::XOCDIA);
+    show(tabkeOnBau, casinoMode == CasinoMode::BAUCUA);
+    show(tableOnTaiXiu, casinoMode == CasinoMode::TAIXIU);
+    show(XOCDIA_sellBuyPotsToggle, casinoMode == CasinoMode::XOCDIA);
+    show(BAUCUA_sellBuyPotsToggle, casinoMode == CasinoMode::BAUCUA);
+}
+
+// The result history
+
+void IGUIM_Casino::SetHistory(const QList<CasinoVi>& list)
+{
+    IGUIM_Casino* table = live("SetHistory");
+    if (!table)
+        return;
+    table->history = list;
+    emit table->historyChanged();
+}
+
+void IGUIM_Casino::AddHistory(const std::optional<CasinoVi>& result)
+{
+    IGUIM_Casino* table = live("AddHistory");
+    if (!table)
+        return;
+    QList<CasinoVi> list = table->history;
+    if (result)
+        list.append(*result);
+    SetHistory(list);
+}
+
+// Countdown and effects
+
+void IGUIM_Casino::SetTimeCount(int timeCount, bool isShow)
+{
+    if (!txtTimeCount)
+        return;
+    static const QString countdown = QStringLiteral("IGUIM_CasinoTimeCount");
+    txtTimeCount->setVisible(isShow);
+    engine().tweener().kill(countdown);
+    if (timeCount <= 0) {
+        txtTimeCount->setVisible(false);
+        return;
+    }
+    txtTimeCount->setVisible(true);
+    QPointer<Label> label = txtTimeCount;
+    label->setText(QString::number(timeCount));
+    tweenValue(timeCount, 0, Seconds(timeCount),
+               [label](double value) {
+                   if (label)
+                       label->setText(QString::number(qRound(value)));
+               })
+        .ease(QEasingCurve::Linear)
+        .id(countdown);
+}
+
+void IGUIM_Casino::SpawnTextEfx(const QString& str, QPointF pos, bool light, float width, float hight, bool isRect2D)
+{
+    IGUIM_Casino* table = live("SpawnTextEfx");
+    if (!table || !table->m_texts)
+        return;
+    TextEffext* text = TextEffext::show(*table->m_texts, table, str.toUpper());
+    if (!text)
+        return;
+    QQuickItem* item = text->parentItem() ? text->parentItem() : text;
+    QPointF at = Space::toCanvas(pos);
+    if (isRect2D)
+        at = Space::canvasCentre + QPointF(width, -hight);
+    item->setScale(pos.isNull() ? 1.0 : 0.6);
+    item->setPosition(at - QPointF(item->width() / 2, item->height() / 2));
+    if (text->contentTxt)
+        text->contentTxt->setColor(light ? QColor(0xFB, 0xF1, 0xDA) : QColor(0x1A, 0x12, 0x10));
+}
+
+void IGUIM_Casino::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
+{
+    if (!m_bursts)
+        return;
+    CoinBurst* burst = CoinBurst::take(*m_bursts, this);
+    if (!burst)
+        return;
+    QQuickItem* item = burst->parentItem() ? burst->parentItem() : burst;
+    QPointF from;
+    if (fromUserId == 0) {
+        auto& dice = *QRandomGenerator::global();
+        from = Space::toCanvas({dice.bounded(2.0) - 1, dice.bounded(1.5) - 0.5});
+    } else {
+        from = mapFromScene(avatarOf(playersOnBoard.value(fromUserId)));
+    }
+    item->setPosition(from - QPointF(item->width() / 2, item->height() / 2));
+    if (userId == 0) {
+        if (currentUser && currentUser->moneyView && currentUser->moneyView->moneyImage) {
+            const Picture* money = currentUser->moneyView->moneyImage;
+            burst->SetDestination(money->mapToScene(QPointF(money->width() / 2, money->height() / 2)));
+        }
+    } else if (PlayerView* to = playersOnBoard.value(userId)) {
+        burst->SetDestination(avatarOf(to));
+    }
+}
+
+void IGUIM_Casino::CreateCoinRainEfx()
+{
+    if (!m_rains)
+        return;
+    QQuickItem* rain = m_rains->get(this);
+    if (!rain)
+        return;
+    rain->setPosition(Space::toCanvas({0, -1.5}) - QPointF(rain->width() / 2, rain->height() / 2));
+    ObjectPool* pool = m_rains.get();
+    QPointer<QQuickItem> held = rain;
+    engine().scheduler().invoke(life(), QStringLiteral("CoinRain"), rainFall, [pool, held] {
+        if (held)
+            ObjectPool::giveBack(pool, held);
+    });
+}
+
+// The player's table actions
+
+void IGUIM_Casino::connectionTrouble(const char* request) const
+{
+    UILogView::Log(QLatin1String(request) + QStringLiteral(" is Time out"));
+    UIToast::Show(QStringLiteral("Kết nối gặp sự cố, vui lòng thử lại!"), UIToast::ToastType::Warning, 1);
+}
+
+void IGUIM_Casino::CASINO_betSelect(int index)
+{
+    if (index < 1 || index > static_cast<int>(betLevels.size()) || !roomData)
+        return;
+    indexChip = index - 1;
+    currentBet = betLevels[indexChip] * roomData->bet;
+    emit betChanged();
+}
+
+void IGUIM_Casino::CASINO_potBtn_Click(int index)
+{
+    if (ZODIR::me && ZODIR::me->seatOrder == UserData::dealerSeat) {
+        qCInfo(lcTable) << "Chu phong ko dc dat cua -_-";
+        return;
+    }
+    const auto timeOut = [] { UILogView::Log(QStringLiteral("CASINO_SetBet is Time out")); };
+    if (casinoMode == CasinoMode::TAIXIU) {
+        if (!roomData || roomData->state != 0) {
+            qCInfo(lcTable) << "????";
+            return;
+        }
+        BuildWarpHelper::CASINO_SetBetTX(index, currentBet, timeOut);
+        return;
+    }
+    BuildWarpHelper::CASINO_SetBet(index, currentBet, timeOut);
+}
+
+void IGUIM_Casino::request(const std::function<void(const std::function<void()>&)>& send, const char* name, bool loading)
+{
+    if (loading)
+        UIToast::ShowLoading(QString());
+    QPointer<IGUIM_Casino> self(this);
+    send([self, name] {
+        if (self)
+            self->connectionTrouble(name);
+    });
+}
+
+void IGUIM_Casino::CASINO_lamcaiBtn_click() { request(BuildWarpHelper::CASINO_GetOwner, "CASINO_GetOwner"); }
+
+void IGUIM_Casino::CASINO_boBtn_click() { request(BuildWarpHelper::CASINO_PassOwner, "CASINO_PassOwner", false); }
+
+void IGUIM_Casino::CASINO_cancuaBtn_click() { request(BuildWarpHelper::CASINO_HandleAll, "CASINO_cancuaBtn_click"); }
+
+void IGUIM_Casino::CASINO_huycuocBtn_click() { request(BuildWarpHelper::CASINO_ClearBet, "CASINO_ClearBet"); }
+
+void IGUIM_Casino::CASINO_seatBtn_Click()
+{
+    // Seated, he stands up; standing, he sits down.
+    const bool stand = ZODIR::me && ZODIR::me->isStanding();
+    request([stand](const BuildWarpHelper::Action& timeOut) { BuildWarpHelper::CASINO_StandOrSit(stand, timeOut); },
+            "CASINO_seatBtn_Click");
+}
+
+void IGUIM_Casino::CASINO_sellBuyPotBtn_click(int index)
+{
+    const bool sells = ZODIR::me && ZODIR::me->seatOrder == UserData::dealerSeat;
+    request(
+        [sells, index](const BuildWarpHelper::Action& timeOut) {
+            if (sells)
+                BuildWarpHelper::CASINO_SellPot(index, timeOut);
+            else
+                BuildWarpHelper::CASINO_BuyPot(index, timeOut);
+        },
+        "CASINO_sellBuyPotBtn_click");
+}
+
+void IGUIM_Casino::ShowPlayersInRoom()
+{
+    if (ZODIR::instance() && ZODIR::popUpPlayersInRoom)
+        ZODIR::popUpPlayersInRoom->Show();
+}
+
+void IGUIM_Casino::BackBtn_Click()
+{
+    qCInfo(lcTable) << "Casino BackBtn_Click called";
+    BuildWarpHelper::LeaveRoom([] {
+        UILogView::Log(QStringLiteral("Leave room is timeout"));
+        UIToast::Show(QStringLiteral("Kết nối gặp sự cố, vui lòng thử lại!"), UIToast::ToastType::Warning, 1);
+    });
+}

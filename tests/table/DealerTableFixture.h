@@ -1,0 +1,153 @@
+#pragma once
+#include "../net/NetFixture.h"
+#include "SceneFixture.h"
+#include "UIToggle.h"
+#include "WarpClient.h"
+#include "ZODIR.h"
+#include "dealer/IGUIM_Casino.h"
+#include "pool/ObjectPool.h"
+#include "widgets/Toggle.h"
+
+using namespace std::chrono_literals;
+
+/// A dealer table of the look's parts without its art: seven seats, the own
+/// widget, six pots, four chips, the buttons by name and the sell toggles.
+/// %1 is the game controllers' templates, and %2 the imports they need.
+const QString tableQml = QStringLiteral(R"(
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Table
+%2
+Item {
+    width: 1280; height: 720
+    component Pot: Item {
+        property alias info: potInfo
+        property alias look: sellLook
+        width: 120; height: 90
+        Label { id: all } Label { id: own } Label { id: lucky; visible: false } Item { id: glow; visible: false }
+        Toggle { id: sell; visible: false; UIToggle { id: sellLook; toggle: sell } }
+        PotInfo { id: potInfo; txtAllBet: all; txtOwnerBet: own; txtLucky: lucky; winEfx: glow }
+    }
+    component Chip: Toggle {
+        property alias label: amount
+        group: chips
+        Label { id: amount }
+        UIToggle { textContent: amount }
+    }
+    PlayerSeat { id: s0; x: 560; y: 10 }
+    PlayerSeat { id: s1; x: 20; y: 200 } PlayerSeat { id: s2; x: 20; y: 360 } PlayerSeat { id: s3; x: 20; y: 520 }
+    PlayerSeat { id: s4; x: 1100; y: 200 } PlayerSeat { id: s5; x: 1100; y: 360 } PlayerSeat { id: s6; x: 1100; y: 520 }
+    PlayerSeat { id: me; isMe: true; x: 300; y: 560 }
+    Item { id: others; x: 640; y: 120 }
+    Grid {
+        x: 300; y: 220; columns: 3; spacing: 40
+        Pot { id: p1 } Pot { id: p2 } Pot { id: p3 } Pot { id: p4 } Pot { id: p5 } Pot { id: p6 }
+    }
+    Item {
+        objectName: "chips"
+        ToggleGroup { id: chips }
+        Chip { objectName: "chip_1" } Chip { objectName: "chip_2" } Chip { objectName: "chip_3" } Chip { objectName: "chip_4" }
+        UIToggleGroup { id: group; toggleGroup: chips }
+    }
+    Item { id: cancel; objectName: "CASINO_huycuoc_btn" } Item { id: giveUp; objectName: "CASINO_bo_btn" }
+    Item { id: takeAll; objectName: "CASINO_cancua_btn" } Item { id: become; objectName: "CASINO_lamcai_btn" }
+    Item { id: sit; objectName: "CASINO_seat_btn" }
+    Toggle { id: seatToggle }
+    UISellPot { id: sellPots; toggles: [p1.look, p2.look, p3.look, p4.look, p5.look, p6.look] }
+    IGUIM_Casino {
+        objectName: "casino"
+        anchors.fill: parent
+        currentUser: me.view
+        players: [s0.view, s1.view, s2.view, s3.view, s4.view, s5.view, s6.view]
+        anotherPlayers: others
+        buttonsInGame: [cancel, giveUp, takeAll, become, sit]
+        betToggelGroup: group
+        seatToggle: seatToggle
+        baucuaPots: [p1.info, p2.info, p3.info, p4.info, p5.info, p6.info]
+        taixiuPots: [p1.info, p2.info, p3.info, p4.info, p5.info, p6.info]
+        baucuaSellBuyPotsToggle: sellPots
+        chipSpritePrefab: Component { Item { width: 40; height: 40; Picture { id: face } ChipSprite { imgChip: face } } }
+        gmPrefabs: [%1]
+    }
+}
+)");
+
+inline UserData user(qint32 id, qint32 seatOrder, const char* name = "")
+{
+    UserData record;
+    record.id = id;
+    record.seatOrder = seatOrder;
+    record.displayName = QString::fromUtf8(name);
+    return record;
+}
+
+class DealerTableFixture : public SceneFixture {
+protected:
+    static constexpr qint32 ownId = 7, dealerId = 100;
+    RecordingLink link;
+    RecordedFeedback feedback;
+    std::unique_ptr<WarpClient> client;
+    IGUIM_Casino* table = nullptr;
+
+    /// The game controllers' templates the table makes its controller from, and their imports.
+    QString templates, imports;
+
+    void open(qint32 lobby)
+    {
+        PlaceState::currentLobby = std::make_shared<Lobby>();
+        PlaceState::currentLobby->id = lobby;
+        auto me = std::make_shared<UserData>(user(ownId, UserData::standing, "Minh Khôi"));
+        me->username = QStringLiteral("minh");
+        me->mobile = QStringLiteral("0912345678");
+        me->verified = 1;
+        ZODIR::me = me;
+        connect();
+        load(tableQml.arg(templates, imports).toUtf8());
+        table = find<IGUIM_Casino>(QStringLiteral("casino"));
+        ASSERT_TRUE(table);
+    }
+    void connect() { client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback); }
+    void TearDown() override
+    {
+        ZODIR::me.reset();
+        PlaceState::currentLobby.reset();
+    }
+
+    PlayerView* seat(int view) const { return table->players[view]; }
+    bool filled(int view) const { return seat(view)->seat->isVisible(); }
+    bool shown(const char* button) const { return table->buttons.value(QLatin1String(button))->isVisible(); }
+    QString total(int pot) const { return table->BAUCUA_pots[pot - 1]->txtAllBet->text(); }
+    QStringList chipTexts() const
+    {
+        QStringList texts;
+        for (const char* name : {"chip_1", "chip_2", "chip_3", "chip_4"})
+            texts << find<Toggle>(QLatin1String(name))->findChild<Label*>()->text();
+        return texts;
+    }
+    void room(qint32 state, qint64 bet = 1000, QList<Slot> pots = {{1, 0}})
+    {
+        auto record = std::make_shared<RoomInfo>();
+        record->id = 29002;
+        record->bet = bet;
+        record->stateNew = state;
+        record->potSlots = pots;
+        IGUIM_Casino::SetRoomData(record);
+    }
+    /// `count` chips of `owner` on `pot`, landed.
+    void bet(qint32 owner, qint32 pot, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            IGUIM_Casino::SpawnChipSprite(owner, pot, -2);
+        run(0.6s);
+    }
+    QList<ChipSprite*> chipsOn(qint32 pot) const
+    {
+        QList<ChipSprite*> chips;
+        for (const QPointer<ChipSprite>& chip : table->allChipsOnBoard)
+            if (chip && chip->pot == pot)
+                chips << chip;
+        return chips;
+    }
+    static QPointF at(const ChipSprite* chip) { return chip->rect()->position(); }
+};
