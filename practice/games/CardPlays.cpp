@@ -78,4 +78,32 @@ QList<PortalCard> least(const QList<QList<PortalCard>>& plays, const QList<Porta
             best = &play;
     return best ? *best : QList<PortalCard>{};
 }
+bool beats(const Judge& judge, const Cut& cuts, const QList<PortalCard>& play, const QList<PortalCard>& board)
+{
+    const std::optional<Play> mine = judge(play);
+    if (!mine)
+        return false;
+    const std::optional<Play> theirs = judge(board);
+    if (!theirs)
+        return board.isEmpty();
+    if (mine->kind == theirs->kind && mine->length == theirs->length)
+        return mine->top > theirs->top;
+    return cuts(*mine, *theirs, board);
+}
+
+QList<PortalCard> answer(const Judge& judge, const Cut& cuts, const QList<PortalCard>& sorted,
+                         const QList<PortalCard>& board, const QList<QList<int>>& sequences)
+{
+    if (board.isEmpty())
+        return sorted.isEmpty() ? QList<PortalCard>{} : QList<PortalCard>{sorted.first()};
+    const std::optional<Play> theirs = judge(board);
+    if (!theirs)
+        return {};
+    const auto inKind = [&](const QList<PortalCard>& play, const QList<PortalCard>& on) {
+        const std::optional<Play> mine = judge(play);
+        return mine && mine->kind == theirs->kind && beats(judge, cuts, play, on);
+    };
+    return least(candidates(sorted, board.size(), sequences, theirs->kind == Kind::PairRun), board, inKind,
+                 [&](const QList<PortalCard>& play) { return judge(play)->top; });
+}
 }  // namespace CardPlays

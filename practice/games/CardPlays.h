@@ -25,6 +25,21 @@ std::optional<Play> sameRank(const QList<PortalCard>& cards, int top);
 QList<QList<PortalCard>> candidates(const QList<PortalCard>& hand, qsizetype size,
                                     const QList<QList<int>>& sequences, bool pairs);
 
+/// What a game makes of some cards: the play they are, or none.
+using Judge = std::function<std::optional<Play>(const QList<PortalCard>&)>;
+/// Whether `mine` may go on `theirs` although they are not of one kind and length.
+using Cut = std::function<bool(const Play& mine, const Play& theirs, const QList<PortalCard>& board)>;
+
+/// Whether `play` may go on `board` (an empty board takes any play): the same
+/// kind and length with a higher top, or a cut that the game allows.
+bool beats(const Judge& judge, const Cut& cuts, const QList<PortalCard>& play, const QList<PortalCard>& board);
+
+/// A bot's play from `sorted`, its hand lowest first: leading, its lowest
+/// card; else the least play of the board's kind, along the game's
+/// `sequences`, that `judge` and `cuts` let on; none to pass. Bots never cut.
+QList<PortalCard> answer(const Judge& judge, const Cut& cuts, const QList<PortalCard>& sorted,
+                         const QList<PortalCard>& board, const QList<QList<int>>& sequences);
+
 /// The least of `plays` that `beats` lets onto `board`, by `height`; none when none may go.
 QList<PortalCard> least(const QList<QList<PortalCard>>& plays, const QList<PortalCard>& board,
                         const std::function<bool(const QList<PortalCard>&, const QList<PortalCard>&)>& beats,

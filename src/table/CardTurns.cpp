@@ -10,7 +10,7 @@
 #include "UIToast.h"
 #include "ZODIR.h"
 
-#include <QRandomGenerator>
+#include "Looks.h"
 
 namespace {
 const QStringList beforeTheMatch{QStringLiteral("ready_btn"), QStringLiteral("unready_btn"),
@@ -20,7 +20,6 @@ constexpr double playSpacing = 0.5;
 /// The full length of a turn's ring.
 constexpr float turnRing = 30;
 
-double uniform(double from, double to) { return from + QRandomGenerator::global()->generateDouble() * (to - from); }
 }  // namespace
 
 void CardGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
@@ -94,8 +93,8 @@ void CardGameManager::Instance_OnPassTurn(const TurnData& data)
 
 void CardGameManager::Instance_OnSubmitTurn(const TurnData& data)
 {
-    const double y = uniform(-0.25, 0.5);
-    const double d = uniform(-0.5, 0.5);
+    const double y = Looks::uniform(-0.25, 0.5);
+    const double d = Looks::uniform(-0.5, 0.5);
     const qsizetype n = data.cards.size();
     const double a = CalculateSizeOfCards(static_cast<int>(n), playSpacing, {0, -1}, cardOnBoardScale).width();
     QList<CardData> play = data.cards;
@@ -123,7 +122,7 @@ void CardGameManager::Instance_OnSubmitTurn(const TurnData& data)
         card->canTouch = false;
         AddCardToBoard(card);
         card->SetSortingOrder(static_cast<int>(cardsOnBoard.size()) - 200);
-        const double angle = QRandomGenerator::global()->bounded(-15, 15);
+        const double angle = Looks::uniform(-15, 15);
         card->DoAnimate(playFlight, 0, {d + k * playSpacing - (a * 0.5 - 0.5), y}, angle, cardOnBoardScale);
         if (!card->property("isUp").toBool())
             card->SetFlip(true, 10);

@@ -13,7 +13,7 @@
 #include "ZODIR.h"
 #include "dealer/ChipSprite.h"
 
-#include <QRandomGenerator>
+#include "Looks.h"
 
 namespace {
 /// Where a floating word rises to, in pixels above where it shows.
@@ -24,7 +24,6 @@ constexpr QPointF rainOrigin{0, -1.5};
 const QColor gainColour{Qt::white};
 const QColor lossColour{Qt::black};
 
-double uniform(double from, double to) { return from + QRandomGenerator::global()->generateDouble() * (to - from); }
 
 /// Puts the centre of `object` at `point` of its parent.
 void centreAt(QQuickItem* object, QPointF point)
@@ -113,7 +112,7 @@ void IGUIM::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
     if (!burst)
         return;
     const std::optional<QPointF> from = fromUserId != 0 ? avatarPosition(fromUserId) : std::nullopt;
-    centreAt(burst->parentItem(), table->effectPoint(from.value_or(QPointF(uniform(-1, 1), uniform(-0.5, 1)))));
+    centreAt(burst->parentItem(), table->effectPoint(from.value_or(QPointF(Looks::uniform(-1, 1), Looks::uniform(-0.5, 1)))));
     std::optional<QPointF> to;
     if (userId == 0) {
         PlayerView* own = table->currentUser;

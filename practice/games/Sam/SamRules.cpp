@@ -46,33 +46,23 @@ std::optional<Play> kind(const QList<PortalCard>& play)
     return std::nullopt;
 }
 
+namespace {
+/// A four cuts a single 2, and nothing else of another kind.
+bool cuts(const Play& mine, const Play& theirs, const QList<PortalCard>& board)
+{
+    return theirs.kind == Kind::Single && board.first().rank == 2 && mine.kind == Kind::Four;
+}
+}  // namespace
+
 bool beats(const QList<PortalCard>& play, const QList<PortalCard>& board)
 {
-    const std::optional<Play> mine = kind(play);
-    if (!mine)
-        return false;
-    const std::optional<Play> theirs = kind(board);
-    if (!theirs)
-        return board.isEmpty();
-    if (mine->kind == theirs->kind && mine->length == theirs->length)
-        return mine->top > theirs->top;
-    return theirs->kind == Kind::Single && board.first().rank == 2 && mine->kind == Kind::Four;
+    return CardPlays::beats(kind, cuts, play, board);
 }
 
 QList<PortalCard> botPlay(const QList<PortalCard>& hand, const QList<PortalCard>& board)
 {
     QList<PortalCard> sorted = hand;
     TienLenRules::order(sorted);
-    if (board.isEmpty())
-        return sorted.isEmpty() ? QList<PortalCard>{} : QList<PortalCard>{sorted.first()};
-    const std::optional<Play> theirs = kind(board);
-    if (!theirs)
-        return {};
-    const auto sameKind = [&](const QList<PortalCard>& play, const QList<PortalCard>& on) {
-        const std::optional<Play> mine = kind(play);
-        return mine && mine->kind == theirs->kind && beats(play, on);
-    };
-    return CardPlays::least(CardPlays::candidates(sorted, board.size(), runs(), false), board, sameKind,
-                            [](const QList<PortalCard>& play) { return kind(play)->top; });
+    return CardPlays::answer(kind, cuts, sorted, board, runs());
 }
 }  // namespace SamRules

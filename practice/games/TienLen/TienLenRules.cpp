@@ -57,38 +57,28 @@ std::optional<Play> kind(const QList<PortalCard>& play)
     return std::nullopt;
 }
 
+namespace {
+/// A four or a run of pairs cuts a single 2, a run of four pairs a pair of 2s.
+bool cuts(const Play& mine, const Play& theirs, const QList<PortalCard>& board)
+{
+    const bool twos = board.first().rank == 2;
+    if (twos && theirs.kind == Kind::Single)
+        return mine.kind == Kind::Four || mine.kind == Kind::PairRun;
+    if (twos && theirs.kind == Kind::Pair)
+        return mine.kind == Kind::PairRun && mine.length >= 8;
+    return false;
+}
+}  // namespace
+
 bool beats(const QList<PortalCard>& play, const QList<PortalCard>& board)
 {
-    const std::optional<Play> mine = kind(play);
-    if (!mine)
-        return false;
-    const std::optional<Play> theirs = kind(board);
-    if (!theirs)
-        return board.isEmpty();
-    if (mine->kind == theirs->kind && mine->length == theirs->length)
-        return mine->top > theirs->top;
-    const bool twos = board.first().rank == 2;
-    if (twos && theirs->kind == Kind::Single)
-        return mine->kind == Kind::Four || mine->kind == Kind::PairRun;
-    if (twos && theirs->kind == Kind::Pair)
-        return mine->kind == Kind::PairRun && mine->length >= 8;
-    return false;
+    return CardPlays::beats(kind, cuts, play, board);
 }
 
 QList<PortalCard> botPlay(const QList<PortalCard>& hand, const QList<PortalCard>& board)
 {
     QList<PortalCard> sorted = hand;
     order(sorted);
-    if (board.isEmpty())
-        return sorted.isEmpty() ? QList<PortalCard>{} : QList<PortalCard>{sorted.first()};
-    const std::optional<Play> theirs = kind(board);
-    if (!theirs)
-        return {};
-    const auto sameKind = [&](const QList<PortalCard>& play, const QList<PortalCard>& on) {
-        const std::optional<Play> mine = kind(play);
-        return mine && mine->kind == theirs->kind && beats(play, on);
-    };
-    return CardPlays::least(CardPlays::candidates(sorted, board.size(), runs(), theirs->kind == Kind::PairRun),
-                            board, sameKind, [](const QList<PortalCard>& play) { return top(play); });
+    return CardPlays::answer(kind, cuts, sorted, board, runs());
 }
 }  // namespace TienLenRules

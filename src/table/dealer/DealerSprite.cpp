@@ -1,6 +1,6 @@
 #include "DealerSprite.h"
 
-#include <QRandomGenerator>
+#include "Looks.h"
 
 void DealerSprite::setDealerIndex(int index)
 {
@@ -15,7 +15,7 @@ void DealerSprite::started()
 {
     if (_listSprite.isEmpty())
         return;
-    const auto drawn = static_cast<qsizetype>(QRandomGenerator::global()->bounded(static_cast<int>(_listSprite.size())));
+    const auto drawn = static_cast<qsizetype>(Looks::below(static_cast<int>(_listSprite.size())));
     for (qsizetype i = 0; i < _listSprite.size(); ++i)
         if (_listSprite[i])
             _listSprite[i]->setVisible(i == drawn);

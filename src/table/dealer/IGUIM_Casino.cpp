@@ -14,7 +14,7 @@
 #include "pool/ObjectPool.h"
 
 #include <QQmlEngine>
-#include <QRandomGenerator>
+#include "Looks.h"
 
 namespace {
 IGUIM_Casino* live(const char* what)
@@ -346,8 +346,7 @@ void IGUIM_Casino::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
     QQuickItem* item = burst->parentItem() ? burst->parentItem() : burst;
     QPointF from;
     if (fromUserId == 0) {
-        auto& dice = *QRandomGenerator::global();
-        from = Space::toCanvas({dice.bounded(2.0) - 1, dice.bounded(1.5) - 0.5});
+        from = Space::toCanvas({Looks::uniform(-1, 1), Looks::uniform(-0.5, 1)});
     } else {
         from = mapFromScene(avatarOf(playersOnBoard.value(fromUserId)));
     }

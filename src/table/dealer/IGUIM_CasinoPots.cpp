@@ -7,7 +7,7 @@
 #include "ZODIR.h"
 #include "pool/ObjectPool.h"
 
-#include <QRandomGenerator>
+#include "Looks.h"
 
 namespace {
 IGUIM_Casino* loaded(const char* line)
@@ -171,7 +171,7 @@ void IGUIM_Casino::SetLucky(int pot, int rate, bool isAnimate)
         calls.invoke(
             table->life(), luckyRun + QString::number(flash), Seconds(flash * luckyFlashEvery),
             [mark, rate, drawn] {
-                mark(static_cast<int>(QRandomGenerator::global()->bounded(drawn)), rate,
+                mark(Looks::below(drawn), rate,
                      static_cast<float>(luckyFlashEvery));
             },
             TimeBase::Unscaled);
@@ -234,9 +234,8 @@ void IGUIM_Casino::SpawnChipSprite(qint32 fromUser, qint32 toPot, qint32 fakeUse
     IGUIM_Casino* table = instance();
     if (!table || !table->m_chips)
         return;
-    auto& dice = *QRandomGenerator::global();
     const double spread = table->casinoMode == CasinoMode::TAIXIU ? 0.2 : 0.5;
-    const QPointF offset(dice.bounded(2 * spread) - spread, dice.bounded(2 * spread) - spread);
+    const QPointF offset(Looks::uniform(-spread, spread), Looks::uniform(-spread, spread));
     // The offset is in world units, y up, measured on the canvas the controller spans.
     const QPointF potAt = table->mapFromScene(table->potCentre(toPot));
     const QPointF target = table->mapToScene(
