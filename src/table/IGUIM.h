@@ -323,7 +323,7 @@ private:
     /// Every card back to the pool and every seat ready for a new hand.
     void clearTable();
     void makeEffectPools();
-    /// The chat follows the player's switch from the table's opening on.
+    /// The chat box sends its line as an edit ends, and follows the player's switch from the table's opening on.
     void followChatSwitch();
     /// A world point in the controller's own coordinates, where its effects are laid.
     QPointF effectPoint(QPointF world) const;
