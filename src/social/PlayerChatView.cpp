@@ -7,6 +7,14 @@ void PlayerChatView::created()
         bubble->setVisible(false);
 }
 
+void PlayerChatView::deactivated()
+{
+    if (bubble)
+        bubble->setVisible(false);
+    if (message)
+        message->setText(QString());
+}
+
 bool PlayerChatView::FillData(const RootChatData* data)
 {
     if (!data || data->message.isEmpty() || !bubble || !message)

@@ -30,6 +30,8 @@ public:
 
 protected:
     void created() override;
+    /// A line's showing ends with the bubble's.
+    void deactivated() override;
 
 private:
     Routine hideAfter(Seconds delay);

@@ -118,6 +118,14 @@ Routine PlayerView::showEmoticon()
         iconChat->setVisible(false);
 }
 
+void PlayerView::deactivated()
+{
+    if (iconChatAnimator)
+        iconChatAnimator->Clear();
+    if (iconChat)
+        iconChat->setVisible(false);
+}
+
 void PlayerView::SetTextChat(const RootChatData& data)
 {
     if (textChat)

@@ -79,6 +79,10 @@ public:
     QPointer<SpriteAnimator> iconChatAnimator;
     QPointer<PlayerChatView> textChat;
 
+protected:
+    /// An emoticon's showing ends with the seat's.
+    void deactivated() override;
+
 private:
     Routine showEmoticon();
     std::shared_ptr<UserData> m_userData = std::make_shared<UserData>();
