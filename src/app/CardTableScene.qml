@@ -4,6 +4,7 @@ import QtQuick.Shapes
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Table
+import Halvex.Games
 
 // The card table, loaded over the main scene and drawn beneath its menu,
 // frame, popups and toasts: the lacquer backdrop, the red rim and the felt
@@ -247,6 +248,26 @@ Item {
             visible: false
             onTapped: controller.PassBtn_Click()
         }
+        // Sâm's window before the first turn: declare going out untouched, or decline.
+        ActionButton {
+            id: samDeclare
+            objectName: "SAM_bao_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Báo sâm"
+            visible: false
+            onTapped: controller.SAM_bao_Btn_Click()
+        }
+        ActionButton {
+            id: samDecline
+            objectName: "SAM_huy_btn"
+            kind: "black"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Hủy báo"
+            visible: false
+            onTapped: controller.SAM_huy_Btn_Click()
+        }
     }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
@@ -259,7 +280,7 @@ Item {
     }
     CardGameUI {
         id: cardButtons
-        buttonsInGame: [submit, pass, invite]
+        buttonsInGame: [submit, pass, invite, samDeclare, samDecline]
         chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
     }
     CasinoGameUI {
@@ -301,10 +322,10 @@ Item {
         textEffectTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/FloatingText.qml")
         chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml")
         templates: [
-            GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "TLMNDL_GameManager"; manager: Component { TLMN_GameManager {} } },
             GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
-            GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "LIENG_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
