@@ -105,9 +105,9 @@ CardMatches::Match& CardMatches::matchOf(qint32 tableId)
     return *match;
 }
 
-void CardMatches::later(qint32 tableId, double seconds, std::function<void()> fn)
+void CardMatches::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
 {
-    const int ms = static_cast<int>(seconds * 1000 / std::max(m_pace, 0.01));
+    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
     QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
 }
 
@@ -238,7 +238,8 @@ void CardMatches::giveTurn(qint32 tableId, qint32 accountId, bool newTurn)
             const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
             later(tableId, thought, [this, tableId, accountId] { botMove(tableId, accountId); });
         } else {
-            later(tableId, turnSeconds, [this, tableId, accountId, serial] { idleMove(tableId, accountId, serial); });
+            later(
+                tableId, turnSeconds, [this, tableId, accountId, serial] { idleMove(tableId, accountId, serial); }, false);
         }
     }
 }
@@ -273,10 +274,13 @@ void CardMatches::openDeclarations(qint32 tableId)
                     declare(tableId, id, false);
             });
         }
-    later(tableId, turnSeconds, [this, tableId] {
-        if (matchOf(tableId).declaring)
-            closeDeclarations(tableId);
-    });
+    later(
+        tableId, turnSeconds,
+        [this, tableId] {
+            if (matchOf(tableId).declaring)
+                closeDeclarations(tableId);
+        },
+        false);
 }
 
 void CardMatches::declare(qint32 tableId, qint32 accountId, bool declares)

@@ -32,7 +32,7 @@ public:
     // Actions, in "type"
     static constexpr qint32 pass = 203;
     static constexpr qint32 submit = 204;
-    /// Seconds of a turn, and of the window for declarations.
+    /// Seconds of a turn, and of the window for declarations, as the rings show them: the pace leaves them whole.
     static constexpr int turnSeconds = 30;
     /// Seconds counted down before a deal.
     static constexpr int countdownSeconds = 5;
@@ -91,7 +91,8 @@ private:
     std::optional<qint32> dealtWinner(const Match& match) const;
     void winAsDealt(qint32 tableId, qint32 winner);
     void botMove(qint32 tableId, qint32 accountId);
-    void later(qint32 tableId, double seconds, std::function<void()> fn);
+    /// Runs `fn` after `seconds`, divided by the pace unless the time is a turn's, which the players' rings show whole.
+    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
     void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
 
     GameServer& m_server;
