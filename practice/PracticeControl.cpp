@@ -107,6 +107,12 @@ QString PracticeControl::perform(const QString& line)
         return m_portal.tables().matches().finishNow(table) ? QStringLiteral("ok")
                                                             : QStringLiteral("fail: no match runs at that table");
     }
+    if (command == QLatin1String("audit")) {
+        if (!rest.isEmpty())
+            return QStringLiteral("fail: audit takes nothing");
+        const QString fault = m_portal.accounts().audit();
+        return fault.isEmpty() ? QStringLiteral("ok") : QStringLiteral("fail: ") + fault;
+    }
     if (command == QLatin1String("kick"))
         return kick(rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("chips"))
@@ -117,7 +123,7 @@ QString PracticeControl::perform(const QString& line)
         return emoticon(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, finish, "
-                            "kick, chips, say and emoticon");
+                            "audit, kick, chips, say and emoticon");
 }
 
 QString PracticeControl::money(const QStringList& words)
@@ -171,8 +177,9 @@ QString PracticeControl::deal(const QStringList& words)
             seen.append(*card);
             cards.append(*card);
         }
-        if (!cards.isEmpty() && cards.size() != TienLenRules::handSize)
-            return QStringLiteral("fail: a hand holds 13 cards");
+        const int handSize = CardMatches::rulesOf(lobby)->handSize;
+        if (!cards.isEmpty() && cards.size() != handSize)
+            return QStringLiteral("fail: a hand holds %1 cards").arg(handSize);
         hands.append(cards);
     }
     m_portal.tables().matches().fixDeal(lobby, hands);
