@@ -44,6 +44,7 @@ PortalTables::PortalTables(GameServer& server, PortalSessions& sessions, Account
     server.handle(updatePeers, [this](const PortalRequest& request) { return act(request); });
     server.handle(chatRoom, [this](const PortalRequest& request) { return chat(request); });
     server.handle(emotion, [this](const PortalRequest& request) { return chat(request); });
+    server.handle(iconChat, [this](const PortalRequest& request) { return icon(request); });
     server.handle(inviteToPlay, [this](const PortalRequest& request) { return invite(request); });
     followMatches();
     // A player who logs out leaves his table and his lobby, while his session is still known.
@@ -243,18 +244,66 @@ ScriptedReply PortalTables::chat(const PortalRequest& request)
 {
     const Places::Table* table = m_places.tableOf(request.sessionId);
     const QJsonObject body = Places::body(request);
-    if (!table)
+    const Places::Player* speaker = table ? m_places.tableOf(request.sessionId)->player(request.sessionId) : nullptr;
+    if (!speaker)
         return Places::reply(request.code, Places::badRequest);
-    const Places::Player* speaker = m_places.tableOf(request.sessionId)->player(request.sessionId);
+    const QString message = body.value(QLatin1String("message")).toString();
+    // An emotion of type 1 is a text for the speaker's bubble; of type 2, an emoticon for the table's chat.
     const bool emoticon = request.code == emotion;
-    const QJsonObject line{{QStringLiteral("userId"), speaker->accountId},
-                           {QStringLiteral("userName"), speaker->displayName},
-                           {QStringLiteral("message"), body.value(QLatin1String("message")).toString()},
-                           {QStringLiteral("pack"), body.value(QLatin1String("pack")).toString()},
-                           {QStringLiteral("type"), emoticon ? 2 : 0}};
-    tellTable(*table, Places::notice(chatLine, line));
+    if (emoticon && body.value(QLatin1String("type")).toInt() == 1)
+        say(table->id, speaker->accountId, message);
+    else
+        tellTable(*table, Places::notice(chatLine, QJsonObject{{QStringLiteral("userId"), speaker->accountId},
+                                                               {QStringLiteral("userName"), speaker->displayName},
+                                                               {QStringLiteral("message"), message},
+                                                               {QStringLiteral("pack"), body.value(QLatin1String("pack")).toString()},
+                                                               {QStringLiteral("type"), emoticon ? 2 : 0}}));
     // The line's acknowledgement: type 0, no history.
     return Places::reply(request.code, Places::success, {{QStringLiteral("type"), 0}});
+}
+
+ScriptedReply PortalTables::icon(const PortalRequest& request)
+{
+    const Places::Table* table = m_places.tableOf(request.sessionId);
+    const Places::Player* sender = table ? m_places.tableOf(request.sessionId)->player(request.sessionId) : nullptr;
+    if (sender)
+        showEmoticon(table->id, sender->accountId, Places::body(request).value(QLatin1String("icon")).toInt());
+    return ScriptedReply{.withhold = true};
+}
+
+namespace {
+const PortalPlaces::Player* seatedAt(const PortalPlaces::Table* table, qint32 accountId)
+{
+    if (!table)
+        return nullptr;
+    for (const PortalPlaces::Player& player : table->players)
+        if (player.accountId == accountId)
+            return &player;
+    return nullptr;
+}
+}  // namespace
+
+bool PortalTables::say(qint32 tableId, qint32 accountId, const QString& text)
+{
+    const Places::Table* table = m_places.table(tableId);
+    const Places::Player* speaker = seatedAt(table, accountId);
+    if (!speaker || text.isEmpty())
+        return false;
+    tellTable(*table, Places::notice(seatChatLine, QJsonObject{{QStringLiteral("userId"), speaker->accountId},
+                                                               {QStringLiteral("userName"), speaker->displayName},
+                                                               {QStringLiteral("message"), text},
+                                                               {QStringLiteral("type"), 1}}));
+    return true;
+}
+
+bool PortalTables::showEmoticon(qint32 tableId, qint32 accountId, qint32 number)
+{
+    const Places::Table* table = m_places.table(tableId);
+    if (!seatedAt(table, accountId) || number < 1)
+        return false;
+    tellTable(*table, Places::notice(seatIcon, QJsonObject{{QStringLiteral("from_user"), accountId},
+                                                           {QStringLiteral("icon"), number}}));
+    return true;
 }
 
 ScriptedReply PortalTables::invite(const PortalRequest& request)

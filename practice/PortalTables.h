@@ -20,6 +20,7 @@ public:
     static constexpr quint8 updatePeers = 28;
     static constexpr quint8 getRoomInfo = 29;
     static constexpr quint8 emotion = 64;
+    static constexpr quint8 iconChat = 124;
     static constexpr quint8 inviteToPlay = 51;
     // Actions at a table, in "type"
     static constexpr qint32 ready = 201;
@@ -34,6 +35,9 @@ public:
     static constexpr quint8 unreadied = 15;
     static constexpr quint8 ownerPassed = 17;
     static constexpr quint8 chatLine = 20;
+    /// A line for the speaker's speech bubble, and an emoticon over his seat.
+    static constexpr quint8 seatChatLine = 49;
+    static constexpr quint8 seatIcon = 76;
     static constexpr quint8 invitation = 21;
     static constexpr quint8 roomOpened = 83;
     static constexpr quint8 roomClosed = 84;
@@ -59,6 +63,10 @@ public:
     bool kick(qint32 tableId, qint32 accountId);
     /// Moves `amount` from one seated player to another in one booking and tells the table; why not, or none when done.
     std::optional<QString> moveChips(qint32 tableId, qint32 from, qint32 to, qint64 amount);
+    /// A seated player's line in his speech bubble, as his app sends it; false when he sits not there.
+    bool say(qint32 tableId, qint32 accountId, const QString& text);
+    /// A seated player's emoticon over his seat, as his app sends it; false when he sits not there or it is no emoticon.
+    bool showEmoticon(qint32 tableId, qint32 accountId, qint32 number);
     /// The portal's own players' change between two matches; none keeps them still.
     std::function<std::optional<PortalBots::Change>(PortalPlaces::Table&)> botsBetweenMatches;
 
@@ -69,6 +77,8 @@ private:
     ScriptedReply roomInformation(const PortalRequest& request);
     ScriptedReply act(const PortalRequest& request);
     ScriptedReply chat(const PortalRequest& request);
+    /// An emoticon over the sender's seat, for the whole table; nothing is answered.
+    ScriptedReply icon(const PortalRequest& request);
     /// Asks everyone who watches the table's lobby without a seat to come and play.
     ScriptedReply invite(const PortalRequest& request);
     ScriptedReply seat(PortalPlaces::Player player, PortalPlaces::Table& table);

@@ -117,9 +117,13 @@ QString PracticeControl::perform(const QString& line)
         return kick(rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("chips"))
         return chips(rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("say"))
+        return say(rest);
+    if (command == QLatin1String("emoticon"))
+        return emoticon(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, finish, "
-                            "audit, kick and chips");
+                            "audit, kick, chips, say and emoticon");
 }
 
 QString PracticeControl::money(const QStringList& words)
@@ -219,4 +223,28 @@ QString PracticeControl::chips(const QStringList& words)
         return QStringLiteral("fail: chips takes a table, two who sit there (ids or seat:N) and an amount");
     const std::optional<QString> refused = m_portal.tables().moveChips(tableId, *from, *to, amount);
     return refused ? QStringLiteral("fail: ") + *refused : QStringLiteral("ok");
+}
+
+QString PracticeControl::say(const QString& rest)
+{
+    const QStringList words = rest.split(' ', Qt::SkipEmptyParts);
+    bool ok = false;
+    const qint32 tableId = words.value(0).toInt(&ok);
+    const std::optional<qint32> who = ok && words.size() >= 3 ? seated(tableId, words[1]) : std::nullopt;
+    if (!who)
+        return QStringLiteral("fail: say takes a table, one who sits there (an id or seat:N) and a text");
+    const QString text = words.mid(2).join(QLatin1Char(' '));
+    return m_portal.tables().say(tableId, *who, text) ? QStringLiteral("ok") : QStringLiteral("fail: nothing was said");
+}
+
+QString PracticeControl::emoticon(const QStringList& words)
+{
+    bool tableOk = false, numberOk = false;
+    const qint32 tableId = words.value(0).toInt(&tableOk);
+    const qint32 number = words.value(2).toInt(&numberOk);
+    const std::optional<qint32> who = tableOk && words.size() == 3 ? seated(tableId, words[1]) : std::nullopt;
+    if (!who || !numberOk)
+        return QStringLiteral("fail: emoticon takes a table, one who sits there (an id or seat:N) and a number");
+    return m_portal.tables().showEmoticon(tableId, *who, number) ? QStringLiteral("ok")
+                                                                 : QStringLiteral("fail: no emoticon was shown");
 }

@@ -34,6 +34,8 @@ class QTcpSocket;
 ///                            moves AMOUNT from one seated player to another in one booking
 ///                            and tells the table; WHO, FROM and TO are account ids or
 ///                            seat:N for whoever sits at seat order N
+///     say TABLE WHO TEXT     that seated player's line shows in his speech bubble
+///     emoticon TABLE WHO N   that seated player's emoticon N plays over his seat
 class PracticeControl : public QObject {
     Q_OBJECT
 
@@ -62,6 +64,8 @@ private:
     QString deal(const QStringList& words);
     QString kick(const QStringList& words);
     QString chips(const QStringList& words);
+    QString say(const QString& rest);
+    QString emoticon(const QStringList& words);
     /// The account id of an id or of "seat:N" at a table; none when it names nobody there.
     std::optional<qint32> seated(qint32 tableId, const QString& who);
 

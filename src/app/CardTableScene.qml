@@ -292,6 +292,8 @@ Item {
     }
     // A table for two has no side seats.
     ControlUIGameCard { objects: [left, right] }
+    // The others' emoticons and chat lines reach their seats.
+    ChatIconGameCard {}
 
     IGUIM {
         id: controller

@@ -87,6 +87,8 @@ public:
     virtual void Instance_OnSizeChanged() {}
     /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
     virtual void checkAttachCard();
+    /// A card a player took from another's discards; only Phỏm takes, and its controller lays the card at the taker's seat.
+    virtual void _wc_OnUserTakeCard(const PHOM_TurnData& /*data*/) {}
 
     // What a game owns, asked by the table's buttons; these answers are a table's without it
 

@@ -26,11 +26,13 @@ struct RoomSteps {
     bool removalOffersInvite = false;
     /// A ready notice hides the buttons before the match.
     bool readyHidesButtons = false;
+    /// The player's own ready notice puts his chosen stake on his seat.
+    bool readyShowsOwnStake = false;
 };
 
 constexpr RoomSteps roomSteps[] = {
     {.lobby = LobbyId::MAUBINH, .ringMaximum = 62, .replaysTurn = false},
-    {.lobby = LobbyId::BACAY, .ringMaximum = 30, .replaysTurn = false},
+    {.lobby = LobbyId::BACAY, .ringMaximum = 30, .replaysTurn = false, .readyShowsOwnStake = true},
     {.lobby = LobbyId::BACAY_GA, .ringMaximum = 30, .replaysTurn = false},
     {.lobby = LobbyId::XIDACH, .ringMaximum = 30, .removalOffersInvite = true},
     {.lobby = LobbyId::POKER, .ringMaximum = 30, .buttonsHideBeforeMatch = true, .readyHidesButtons = true},
@@ -142,8 +144,13 @@ void CardGameManager::replaySeat(const UserData& user, PlayerView& seat)
             TurnData{.cards = user.lastPlayedCards, .remainCardCount = user.remainCardCount, .userId = user.id});
     if (!user.playedCards.isEmpty())
         Instance_OnSubmitTurn(TurnData{.cards = user.playedCards, .playedCards = user.playedCards, .userId = user.id});
-    if (!user.acquiredCards.isEmpty())
+    if (!user.acquiredCards.isEmpty()) {
         seat.userData()->acquiredCards.clear();
+        // The cards the player had taken go back to his seat, one take each.
+        if (isGame("PHOM"))
+            for (const CardData& card : user.acquiredCards)
+                _wc_OnUserTakeCard(PHOM_TurnData{.userId = user.id, .card = card});
+    }
     const Properties& properties = user.properties;
     if (isGame("BACAY")) {
         if (properties.isShowCard && !properties.showCards.isEmpty())
@@ -244,6 +251,9 @@ void CardGameManager::Instance_OnReady(const TurnData& data)
         ZODIR::me->isReady = true;
     if (PlayerView* seat = seatOf(data.userId)) {
         seat->Reset();
+        const IGUIM* table = IGUIM::instance();
+        if (stepsHere().readyShowsOwnStake && isOwn(data.userId) && table && table->casinoGameUI)
+            seat->SetBet(table->casinoGameUI->currentBet);
         seat->SetReady(true);
         seat->userData()->isReady = true;
     }

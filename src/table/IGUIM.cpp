@@ -28,18 +28,28 @@ IGUIM* live(const char* what)
 
 // Creation and end
 
+IGUIM::IGUIM(QQuickItem* parent) : SingletonComponent(parent)
+{
+    connect(this, &IGUIM::templatesChanged, this, &IGUIM::keepTemplates);
+}
+
+void IGUIM::keepTemplates()
+{
+    // A template made by the scene's script (Qt.createComponent) belongs to its collector, which may take it
+    // while the scene is still being made, as soon as no script value refers to it: the pools need it longer.
+    for (QQmlComponent* prefab : {cardTemplate.data(), coinBurstTemplate.data(), coinRainTemplate.data(),
+                                  textEffectTemplate.data(), chipTemplate.data()})
+        if (prefab && !prefab->parent()) {
+            QQmlEngine::setObjectOwnership(prefab, QQmlEngine::CppOwnership);
+            prefab->setParent(this);
+        }
+}
+
 void IGUIM::awake()
 {
     SeatMoney::ownSeat = this;
     TableControls::instance = &m_controls;
     TableSpace::folder = folderCard;
-    // Made by the scene's script, the templates would otherwise go with its garbage.
-    for (QQmlComponent* prefab : {cardTemplate.data(), coinBurstTemplate.data(), coinRainTemplate.data(),
-                                  textEffectTemplate.data(), chipTemplate.data()})
-        if (prefab) {
-            QQmlEngine::setObjectOwnership(prefab, QQmlEngine::CppOwnership);
-            prefab->setParent(this);
-        }
     InitGameMode();
     playersOnBoard.clear();
     createGameManager();

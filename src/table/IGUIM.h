@@ -53,17 +53,17 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     /// The own hand's anchor.
     Q_PROPERTY(QQuickItem* cardOnHandTransform MEMBER cardOnHandTransform REQUIRED)
     /// The card every game's controller pools, unless its own template names another.
-    Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate NOTIFY templatesChanged REQUIRED)
     /// The invite button, locked a moment after each invitation.
     Q_PROPERTY(Button* inviteBtn MEMBER inviteBtn)
     /// The cover and the per-seat buttons of the dealer's check at Xì Dách.
     Q_PROPERTY(QQuickItem* objFadeCheck MEMBER ObjFadeCheck)
     Q_PROPERTY(QQuickItem* groupBtnCheck MEMBER GroupBtnCheck)
     // The effects' templates; each is pooled when the table opens.
-    Q_PROPERTY(QQmlComponent* coinBurstTemplate MEMBER coinBurstTemplate)
-    Q_PROPERTY(QQmlComponent* coinRainTemplate MEMBER coinRainTemplate)
-    Q_PROPERTY(QQmlComponent* textEffectTemplate MEMBER textEffectTemplate)
-    Q_PROPERTY(QQmlComponent* chipTemplate MEMBER chipTemplate)
+    Q_PROPERTY(QQmlComponent* coinBurstTemplate MEMBER coinBurstTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* coinRainTemplate MEMBER coinRainTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* textEffectTemplate MEMBER textEffectTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* chipTemplate MEMBER chipTemplate NOTIFY templatesChanged)
     // The table's chat box, when the scene has one.
     Q_PROPERTY(InputField* inputTextChat MEMBER m_inputTextChat)
     Q_PROPERTY(QQuickItem* chatText MEMBER m_chatText)
@@ -92,7 +92,7 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
 public:
     enum class GameMode { CARD = 0, CASINO = 1 };
 
-    using SingletonComponent::SingletonComponent;
+    explicit IGUIM(QQuickItem* parent = nullptr);
     /// The loaded card table; SeatMoney's slot of the same name is reached as SeatMoney::instance.
     using SingletonInstance<IGUIM>::instance;
 
@@ -297,6 +297,7 @@ public:
 
 signals:
     void gameModeChanged();
+    void templatesChanged();
 
 protected:
     void awake() override;
@@ -312,6 +313,8 @@ private:
     };
 
     void createGameManager();
+    /// The pools' templates become the controller's as the scene hands them over.
+    void keepTemplates();
     /// Hides the check mode and listens for the invitation's answer.
     void prepareActions();
     /// A row of the action table: its toast, its sending and its time-out.
@@ -320,7 +323,7 @@ private:
     /// Every card back to the pool and every seat ready for a new hand.
     void clearTable();
     void makeEffectPools();
-    /// The chat follows the player's switch from the table's opening on.
+    /// The chat box sends its line as an edit ends, and follows the player's switch from the table's opening on.
     void followChatSwitch();
     /// A world point in the controller's own coordinates, where its effects are laid.
     QPointF effectPoint(QPointF world) const;

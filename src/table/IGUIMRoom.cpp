@@ -39,6 +39,9 @@ void IGUIM::ClearBoard(const QList<int>& listPlayer)
 
 void IGUIM::followChatSwitch()
 {
+    // The box's line goes out when the player ends his edit.
+    if (m_inputTextChat)
+        m_inputTextChat->endEdit.subscribe(life(), [this](const QString& text) { SendTextChat(text); });
     EventManager::Instance().OnToggleChat.subscribe(life(), [this](bool toggle) { ToggleChat(toggle); });
     const SettingsStore* store = ZODIR::services().settings;
     ToggleChat(!store || store->getInt(QLatin1String(chatStateKey), 1) == 1);

@@ -2,11 +2,14 @@ import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Shell
+import Halvex.Social
 import Halvex.Table
 
 // A seat of the card table: the avatar in its gold ring, the owner's crown,
-// and the name plate with the money under or beside it. While nobody sits
-// there a faint ring keeps the place.
+// and the name plate with the money under or beside it; a chat emoticon
+// plays over the avatar and a chat line shows in a bubble over it (under it
+// at the seat across, whose top is the screen's). While nobody sits there a
+// faint ring keeps the place.
 Item {
     id: root
     width: 156
@@ -18,6 +21,8 @@ Item {
     property bool isMe: false
     /// The card badge sits before the avatar (to its left) rather than after it.
     property bool badgeBefore: plateBeside
+    /// The chat bubble hangs under the avatar rather than over it.
+    property bool bubbleBelow: plateBeside
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
 
@@ -220,6 +225,64 @@ Item {
         moneyNumber: betCounter
     }
 
+    // The chat's emoticon, over the avatar while it plays.
+    Picture {
+        id: emoticon
+        objectName: "seat_emoticon"
+        x: root.avatarX + 53 - width / 2; y: 53 - height / 2
+        width: 88; height: 88
+        visible: false
+        z: 3
+    }
+    SpriteAnimator {
+        id: emoticonPlayer
+        target: emoticon
+    }
+
+    // The chat bubble: eggshell, its tail towards the avatar.
+    Item {
+        id: bubble
+        objectName: "seat_bubble"
+        readonly property real centreX: root.avatarX + 53
+        width: Math.min(320, line.implicitWidth + 40)
+        height: 48
+        x: Math.max(root.avatarX - 20, centreX - width / 2)
+        y: root.bubbleBelow ? 106 + 12 : -height - 12
+        z: 4
+        Rectangle {
+            width: 18; height: 18
+            rotation: 45
+            x: bubble.centreX - bubble.x - width / 2
+            y: root.bubbleBelow ? -7 : bubble.height - 11
+            color: Theme.eggshell[root.bubbleBelow ? 0 : 1]
+        }
+        Plate {
+            anchors.fill: parent
+            face: Theme.eggshell
+            radius: height / 2
+            edge: 1.5
+            shadowDepth: 2
+            hairline: false
+        }
+        Label {
+            id: line
+            objectName: "seat_bubble_text"
+            x: 20; width: parent.width - 40
+            y: 0; height: parent.height
+            fontSize: Theme.bodySize
+            bold: true
+            color: Theme.ink
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    PlayerChatView {
+        id: chat
+        bubble: bubble
+        message: line
+        delayTime: 4
+    }
+
     AvatarView {
         id: avatar
         imageAvatar: picture
@@ -245,5 +308,8 @@ Item {
         iconDefault: empty
         isMe: root.isMe
         cardView: root.isMe ? null : badge
+        iconChat: emoticon
+        iconChatAnimator: emoticonPlayer
+        textChat: chat
     }
 }

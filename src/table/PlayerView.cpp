@@ -1,6 +1,7 @@
 #include "PlayerView.h"
 
 #include "IGUIM.h"
+#include "ImageSheet.h"
 #include "TableSpace.h"
 #include "ZODIR.h"
 
@@ -94,6 +95,41 @@ void PlayerView::SetBet(qint64 betValue)
 {
     if (betMoneyView)
         betMoneyView->UpdateBet(betValue);
+}
+
+void PlayerView::SetIconChat(int icon)
+{
+    const ImageSheet* sheet = ImageSheet::Instance();
+    if (SpriteClip* clip = sheet ? sheet->emoticon(icon) : nullptr; clip && iconChatAnimator)
+        iconChatAnimator->Play(clip);
+    start(showEmoticon());
+}
+
+// Each emoticon hides two seconds after it showed, also when a newer one shows meanwhile.
+Routine PlayerView::showEmoticon()
+{
+    co_await nextFrame();
+    if (iconChat)
+        iconChat->setVisible(true);
+    co_await wait(emoticonShown);
+    if (iconChatAnimator)
+        iconChatAnimator->Clear();
+    if (iconChat)
+        iconChat->setVisible(false);
+}
+
+void PlayerView::deactivated()
+{
+    if (iconChatAnimator)
+        iconChatAnimator->Clear();
+    if (iconChat)
+        iconChat->setVisible(false);
+}
+
+void PlayerView::SetTextChat(const RootChatData& data)
+{
+    if (textChat)
+        textChat->FillData(&data);
 }
 
 void PlayerView::SetRemainCard(int value)

@@ -2,8 +2,10 @@
 #include "AvatarView.h"
 #include "Component.h"
 #include "Enums.h"
+#include "PlayerChatView.h"
 #include "PlayerMoneyView.h"
 #include "cards/CardView.h"
+#include "effects/SpriteAnimator.h"
 
 #include <QPointF>
 
@@ -11,7 +13,8 @@
 #include <memory>
 
 /// One seat of a card table: the seated user's avatar with name and money,
-/// the owner's mark, and a placeholder while nobody sits there.
+/// the owner's mark, the chat's emoticons and speech bubble, and a
+/// placeholder while nobody sits there.
 class PlayerView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +28,11 @@ class PlayerView : public Component {
     Q_PROPERTY(CardView* cardView MEMBER cardView)
     /// The sides to which a shown hand's columns (x) and rows (y) grow.
     Q_PROPERTY(QPointF showCardDirection MEMBER showCardDirection)
+    /// The emoticon's picture and the animator that plays it there.
+    Q_PROPERTY(Picture* iconChat MEMBER iconChat)
+    Q_PROPERTY(SpriteAnimator* iconChatAnimator MEMBER iconChatAnimator)
+    /// The speech bubble of the seat's chat.
+    Q_PROPERTY(PlayerChatView* textChat MEMBER textChat)
 
 public:
     using Component::Component;
@@ -39,6 +47,11 @@ public:
     void SetTurn(bool turn, float interval, float maxInterval);
     void SetOwner(bool isOwner);
     void SetBet(qint64 betValue);
+    /// Plays emoticon `icon` (1 to 24) over the seat for a while; another number replays the last one given.
+    void SetIconChat(int icon);
+    static constexpr Seconds emoticonShown{2};
+    /// Shows a chat line in the seat's bubble.
+    void SetTextChat(const RootChatData& data);
     const std::shared_ptr<UserData>& userData() const { return m_userData; }
     /// The cards the seat's player holds, on its badge; the own seat shows none.
     void SetRemainCard(int value);
@@ -62,7 +75,15 @@ public:
     /// The last turn flag given.
     bool isTurn = false;
     LobbyId playing = LobbyId::NONE;
+    QPointer<Picture> iconChat;
+    QPointer<SpriteAnimator> iconChatAnimator;
+    QPointer<PlayerChatView> textChat;
+
+protected:
+    /// An emoticon's showing ends with the seat's.
+    void deactivated() override;
 
 private:
+    Routine showEmoticon();
     std::shared_ptr<UserData> m_userData = std::make_shared<UserData>();
 };

@@ -1,6 +1,38 @@
 #include "ImageSheet.h"
 
 #include "AssetBundleManagement.h"
+#include "effects/SpriteClip.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcImageSheet, "halvex.ui.imagesheet")
+
+namespace {
+/// An emoticon's animation from its controller: its frames per second, whether it loops, its frames in order.
+std::unique_ptr<SpriteClip> readController(const ContentBundle& bundle, const QString& name)
+{
+    const std::optional<QUrl> url = bundle.find(name, AssetKind::AnimationController);
+    QFile file(url ? QLatin1Char(':') + url->path() : QString());
+    const QJsonObject controller =
+        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    auto clip = std::make_unique<SpriteClip>();
+    clip->name = name;
+    clip->frameRate = controller.value(QLatin1String("fps")).toDouble(clip->frameRate);
+    clip->loop = controller.value(QLatin1String("loop")).toBool(true);
+    for (const QJsonValue frame : controller.value(QLatin1String("frames")).toArray())
+        if (const std::optional<QUrl> sprite = bundle.find(frame.toString(), AssetKind::Sprite))
+            clip->frames << *sprite;
+    if (clip->frames.isEmpty()) {
+        qCWarning(lcImageSheet) << "emoticon" << name << "has no frames";
+        return nullptr;
+    }
+    return clip;
+}
+}  // namespace
 
 ImageSheet::ImageSheet()
 {
@@ -38,4 +70,37 @@ std::optional<QUrl> ImageSheet::sprite(const QString& name) const
 {
     const auto found = resourcesDics().constFind(name);
     return found == m_sprites.cend() ? std::nullopt : std::optional(*found);
+}
+
+void ImageSheet::LoadEmoChat() const
+{
+    if (!m_emoticons.isEmpty())
+        return;
+    const ContentBundlePtr bundle =
+        AssetBundleManagement::getIntance().getAssetBundle(QString::fromLatin1(emoticonBundleName));
+    if (!bundle)
+        return;
+    // The bundle lists its controllers by name, and each name begins with its emoticon's number.
+    for (const QString& name : bundle->assetNames(AssetKind::AnimationController)) {
+        if (m_emoticons.size() == emoticonCount) {
+            qCWarning(lcImageSheet) << "more than" << emoticonCount << "emoticons; the rest are left out";
+            break;
+        }
+        if (std::unique_ptr<SpriteClip> clip = readController(*bundle, name)) {
+            m_emoticons << clip.get();
+            m_emoticonClips.push_back(std::move(clip));
+        }
+    }
+}
+
+const QList<SpriteClip*>& ImageSheet::EmoticonControllers() const
+{
+    LoadEmoChat();
+    return m_emoticons;
+}
+
+SpriteClip* ImageSheet::emoticon(int number) const
+{
+    const QList<SpriteClip*>& clips = EmoticonControllers();
+    return number >= 1 && number <= clips.size() ? clips[number - 1] : nullptr;
 }

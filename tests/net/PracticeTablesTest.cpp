@@ -1,4 +1,6 @@
 #include "ChannelFixture.h"
+#include "KivoMessagePack.h"
+#include "RequestRecords.h"
 #include "PlaceState.h"
 #include "PortalPeer.h"
 #include "PracticeControl.h"
@@ -235,6 +237,21 @@ TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
     EXPECT_EQ(line->message, "Chào cả bàn");
     EXPECT_TRUE(live([&] { return !client->timeOuts().IsWorking("CHAT_NOTIFICATION"); }))
         << "the line was acknowledged";
+
+    // A line for the speaker's bubble and an emoticon over his seat reach the table as notices of their own.
+    std::shared_ptr<RootChatData> bubble;
+    std::shared_ptr<DataIcon> emoticon;
+    client->OnChatTextRoom.subscribe(listens, [&](std::shared_ptr<RootChatData> chat) { bubble = chat; });
+    client->OnIconChatGameCardDone.subscribe(listens, [&](std::shared_ptr<DataIcon> icon, auto&&) { emoticon = icon; });
+    ASSERT_TRUE(ask([&] {
+        client->Send(WarpRequestTypeCode::EMOTION, WarpNotifyTypeCode::CHAT_NOTIFICATION,
+                     KivoMessagePack::SerializeObject(roomRequest{.type = 1, .roomId = joined->room.id, .message = "Đánh đi"}));
+    }, [&] { return bool(bubble); }));
+    EXPECT_EQ(bubble->message, "Đánh đi");
+    EXPECT_EQ(bubble->userId, line->userId);
+    ASSERT_TRUE(ask([] { WarpRequest::SendIconChat(5); }, [&] { return bool(emoticon); }));
+    EXPECT_EQ(emoticon->icon, 5);
+    EXPECT_EQ(emoticon->from_user, bubble->userId);
 
     ASSERT_TRUE(
         ask([] { BuildWarpHelper::MINI_Sub(LobbyId::MINI_POKER, 100, 1, [] {}); }, [&] { return bool(miniReply); }));

@@ -15,9 +15,12 @@ public:
     std::optional<QList<QList<CardData>>> chi;
     int suggestions = 0;
     int swaps = 0;
+    /// The takes handed to it, in order.
+    QList<PHOM_TurnData> takes;
 
     const Melds* suitesOnGame() const override { return melds ? &*melds : nullptr; }
     std::optional<QList<QList<CardData>>> GetSuites() const override { return chi; }
     bool SwapChi() override { return ++swaps, chi.has_value(); }
     bool SuggestSuite(bool) override { return ++suggestions, false; }
+    void _wc_OnUserTakeCard(const PHOM_TurnData& data) override { takes << data; }
 };

@@ -1,5 +1,14 @@
+#include "AssetBundleManagement.h"
 #include "AvatarView.h"
+#include "ChatIconGameCard.h"
+#include "EventManager.h"
+#include "ImageSheet.h"
 #include "TableFixture.h"
+#include "bundles/BundleLoader.h"
+#include "bundles/LocalBundleFetcher.h"
+#include "effects/SpriteClip.h"
+
+#include <QTemporaryDir>
 
 namespace {
 class SeatWidgets : public TableFixture {
@@ -88,4 +97,114 @@ TEST_F(SeatWidgets, ALineGoesOutOnceToTheTablesChatAndOnceAsTheSeatsBubble)
     EXPECT_TRUE(link.frames.isEmpty());
     table->SendTextChat(QStringLiteral("Chào cả bàn"));
     EXPECT_EQ(link.codes(), (QList<int>{26, 64}));
+}
+
+namespace {
+/// A seat table with the game's own emoticons in the picture registry.
+class SeatChat : public TableFixture {
+protected:
+    void SetUp() override
+    {
+        saved = AssetBundleManagement::getIntance().getAssetBundlesCache();
+        auto manifest = loader.fetchManifest(life);
+        driver->runUntil([&] { return manifest.isReady(); }, Seconds(2));
+        ASSERT_TRUE(manifest.isReady() && manifest.value().manifest);
+        auto loaded = loader.load(life, *manifest.value().manifest, QString::fromLatin1(ImageSheet::emoticonBundleName));
+        driver->runUntil([&] { return loaded.isReady(); }, Seconds(2));
+        ASSERT_TRUE(loaded.isReady() && loaded.value());
+        AssetBundleManagement::getIntance().appendBundle(QString::fromLatin1(ImageSheet::emoticonBundleName), loaded.value());
+        ASSERT_EQ(ImageSheet::Instance(), &sheet);
+    }
+    void TearDown() override { AssetBundleManagement::getIntance().setAssetBundlesCache(saved); }
+
+    /// Seats player 7 across the table.
+    PlayerView* seatSeven()
+    {
+        openTable(7, QStringLiteral("TLMNDL"), {player(7, 2)});
+        answerRoomInfo({.room = {.id = 41}, .users = PlaceState::currentRoom->users});
+        return seatOf(7);
+    }
+
+    AssetBundleCache saved;
+    QTemporaryDir cache;
+    LocalBundleFetcher fetcher{QStringLiteral(HALVEX_CONTENT_BUNDLES)};
+    BundleLoader loader{engine->scheduler(), fetcher, fetcher.base(), cache.path()};
+    Lifetime life;
+    ImageSheet sheet;
+};
+}  // namespace
+
+TEST_F(SeatChat, AnEmoticonPlaysItsOwnNumberForTwoSecondsAndAnUnknownNumberPlaysTheLastAgain)
+{
+    PlayerView* seat = seatSeven();
+    const QList<SpriteClip*>& emoticons = sheet.EmoticonControllers();
+    ASSERT_EQ(emoticons.size(), 24);
+    seat->SetIconChat(24);
+    EXPECT_FALSE(seat->iconChat->isVisible()) << "it shows on the next frame";
+    step();
+    EXPECT_TRUE(seat->iconChat->isVisible());
+    EXPECT_EQ(seat->iconChatAnimator->state(), emoticons[23]->name);
+    EXPECT_EQ(seat->iconChat->source(), emoticons[23]->frames.first());
+    run(1s);
+    seat->SetIconChat(25);
+    step();
+    EXPECT_EQ(seat->iconChatAnimator->state(), emoticons[23]->name);
+    // The first one's two seconds end the showing, the second's too.
+    run(1.1s);
+    EXPECT_FALSE(seat->iconChat->isVisible());
+    EXPECT_TRUE(seat->iconChat->source().isEmpty());
+    seat->SetIconChat(1);
+    step();
+    EXPECT_EQ(seat->iconChatAnimator->state(), emoticons[0]->name);
+    run(2.1s);
+    EXPECT_FALSE(seat->iconChat->isVisible());
+}
+
+TEST_F(SeatChat, TheOthersEmoticonsAndLinesReachTheirSeatsWhileTheChatIsOn)
+{
+    PlayerView* seat = seatSeven();
+    auto icon = [&](qint32 from, qint32 number) {
+        client.OnIconChatGameCardDone.raise(std::make_shared<DataIcon>(DataIcon{.from_user = from, .icon = number}), {});
+        step();
+    };
+    auto line = [&](qint32 from, const QString& text) {
+        client.OnChatTextRoom.raise(std::make_shared<RootChatData>(RootChatData{.userId = from, .message = text}));
+    };
+    QQuickItem* bubble = seat->textChat->bubble;
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->isVisible());
+
+    icon(8, 3);
+    line(8, QStringLiteral("Ai đây?"));
+    EXPECT_FALSE(seat->iconChat->isVisible()) << "a user without a seat has nowhere to show";
+    EXPECT_FALSE(bubble->isVisible());
+
+    icon(7, 3);
+    EXPECT_TRUE(seat->iconChat->isVisible());
+    line(7, QString());
+    EXPECT_FALSE(bubble->isVisible()) << "an empty line shows nothing";
+    line(7, QStringLiteral("Chào cả bàn"));
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(seat->textChat->message->text(), QStringLiteral("Chào cả bàn"));
+    run(3s);
+    line(7, QStringLiteral("Đánh đi"));
+    run(3s);
+    EXPECT_TRUE(bubble->isVisible()) << "a new line starts the wait afresh";
+    run(1.1s);
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_TRUE(seat->textChat->message->text().isEmpty());
+
+    // Switched off, the seats hear nothing; on again, they hear each notice once.
+    EventManager::Instance().ToggleChat(false);
+    icon(7, 5);
+    line(7, QStringLiteral("Im lặng"));
+    EXPECT_FALSE(seat->iconChat->isVisible());
+    EXPECT_FALSE(bubble->isVisible());
+    EventManager::Instance().ToggleChat(true);
+    EventManager::Instance().ToggleChat(true);
+    int shown = 0;
+    const auto counting = QObject::connect(seat->iconChatAnimator.data(), &SpriteAnimator::stateChanged, [&] { ++shown; });
+    icon(7, 5);
+    EXPECT_EQ(shown, 1);
+    QObject::disconnect(counting);
 }

@@ -1,5 +1,6 @@
 #include "ActionTable.h"
 
+#include "KivoMessagePack.h"
 #include "PlayerView.h"
 
 namespace {
@@ -233,4 +234,25 @@ TEST_F(TableActionsTest, TheInviteRestsThreeSecondsAndThanksOnlyOnceThePortalToo
     respond(51, 4);
     EXPECT_EQ(toastText(), QStringLiteral("Mời người chơi thất bại..."));
     EXPECT_TRUE(toastIs(UIToast::ToastType::Warning));
+}
+
+TEST_F(TableActionsTest, APhomMatchRebuiltGivesEveryTakenCardBackToItsTaker)
+{
+    for (const auto& [lobby, game, taken] : {std::tuple{LobbyId::PHOM, "PHOM", 2}, std::tuple{LobbyId::TLMNDL, "TLMNDL", 0}}) {
+        SCOPED_TRACE(game);
+        open(lobby, game);
+        GetRoomInfoData data{.room = {.id = 41, .started = true}};
+        for (const qint32 id : {ownId, 2, 3, 4})
+            data.users << seated(id, id == ownId ? 0 : id - 1);
+        data.users[2].acquiredCards = {{5, 1}, {9, 2}};
+        manager()->Instance_OnGetRoomInfo(29, 0, KivoMessagePack::SerializeObject(data));
+        const QList<PHOM_TurnData>& takes = standIn()->takes;
+        ASSERT_EQ(takes.size(), taken);
+        for (const PHOM_TurnData& take : takes)
+            EXPECT_EQ(take.userId, 3);
+        if (taken) {
+            EXPECT_EQ(takes[0].card.ToString(), QStringLiteral("5_1"));
+            EXPECT_EQ(takes[1].card.ToString(), QStringLiteral("9_2"));
+        }
+    }
 }

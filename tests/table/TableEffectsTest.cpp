@@ -59,6 +59,11 @@ TEST_F(TableEffects, PoolsAreMadeAheadAndChipsOnlyWhereTheTablePlaysForChips)
     EXPECT_EQ(table->findChildren<CoinBurst*>().size(), IGUIM::coinBurstPoolSize);
     EXPECT_EQ(table->findChildren<QQuickItem*>(QStringLiteral("coin_rain")).size(), IGUIM::coinRainPoolSize);
     EXPECT_EQ(IGUIM::SpawnChipEfx(), nullptr) << "no chips at a table without them";
+    // The card template came from the scene's script, whose collector has run since: the pool still makes cards.
+    ObjectPool* cards = manager()->pool();
+    EXPECT_EQ(cards->size(), CardGameManager::poolSize);
+    cards->prewarm(CardGameManager::poolSize + 2);
+    EXPECT_EQ(cards->size(), CardGameManager::poolSize + 2);
 }
 
 TEST_F(TableEffects, TheCoinRainShowsForTwoAndAHalfSecondsAndBurstsFlyToTheirSeat)

@@ -112,12 +112,15 @@ import Halvex.Table
 %1
 Item {
     width: 1280; height: 720
+    // The script's collector may run before the scene's components come to life, as it does in the app.
+    Component.onCompleted: gc()
     PlayerSeat { id: across; objectName: "seat_across"; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
     PlayerSeat { id: left; objectName: "seat_left"; x: 24; y: 236 }
     PlayerSeat { id: right; objectName: "seat_right"; x: 1100; y: 236 }
     PlayerSeat { id: own; objectName: "seat_me"; isMe: true; x: 28; y: 520; height: 174 }
     Label { id: roomId }
     UIToastView {}
+    ChatIconGameCard {}
     UIAnimation { id: seats; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut }
     Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
     Item { id: start; objectName: "start_btn"; visible: false }

@@ -126,6 +126,15 @@ TEST_F(TableRoom, ReadinessAndTheOwnersMarkFollowTheNotices)
     client.OnPassOwner.raise(std::make_shared<TurnData>(TurnData{.userId = 9}));
     EXPECT_FALSE(own->userData()->isReady);
     EXPECT_FALSE(seatOf(8)->owner->isVisible());
+
+    // At Ba Cây his own ready puts the stake he chose on his seat; another's puts none there.
+    openTable(11, QStringLiteral("BACAY"), {player(7, 2)});
+    answerRoomInfo({.room = {.id = 41}, .users = PlaceState::currentRoom->users});
+    table->casinoGameUI->currentBet = 5000;
+    client.OnReady.raise(std::make_shared<TurnData>(TurnData{.userId = 7}));
+    EXPECT_EQ(seatOf(7)->betMoneyView->moneyNumber->next, 0);
+    client.OnReady.raise(std::make_shared<TurnData>(TurnData{.userId = ownId}));
+    EXPECT_EQ(seatOf(ownId)->betMoneyView->moneyNumber->next, 5000);
 }
 
 TEST_F(TableRoom, MoneyFloatsOverTheSeatsAndMovesBothBalancesAndAGainOfHisOwnRainsCoins)

@@ -34,6 +34,26 @@ void SpriteAnimator::Play(const QString& stateName)
     qCWarning(lcSprite) << "sprite animation has no state" << stateName;
 }
 
+void SpriteAnimator::Play(SpriteClip* clip)
+{
+    m_current = clip;
+    m_elapsed = 0;
+    m_frame = -1;
+    show(0);
+    emit stateChanged();
+}
+
+void SpriteAnimator::Clear()
+{
+    m_current = nullptr;
+    m_frame = -1;
+    m_sprite.clear();
+    if (target)
+        target->setSource(QUrl());
+    emit stateChanged();
+    emit spriteChanged();
+}
+
 void SpriteAnimator::frame()
 {
     if (!m_current || m_current->frames.isEmpty())

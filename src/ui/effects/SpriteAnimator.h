@@ -22,8 +22,12 @@ public:
 
     /// Plays the state of that name from its first frame; an unknown name is logged and ignored.
     Q_INVOKABLE void Play(const QString& stateName);
+    /// Plays an animation of its own from its first frame, as a controller handed to it: an emoticon, say.
+    void Play(SpriteClip* clip);
+    /// Stops, and the picture shows nothing.
+    void Clear();
     /// Whether it has any state to play.
-    bool hasAnimation() const { return !m_clips.isEmpty(); }
+    bool hasAnimation() const { return !m_clips.isEmpty() || m_current; }
     QString state() const { return m_current ? m_current->name : QString(); }
     /// The frame it shows now.
     QUrl sprite() const { return m_sprite; }

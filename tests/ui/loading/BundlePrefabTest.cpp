@@ -107,7 +107,9 @@ TEST_F(PackedBundles, EveryEmoticonControllerPlaysFramesOfItsOwnBundle)
     const ContentBundlePtr emochat = bundle(QStringLiteral("prefabs/emochat"));
     ASSERT_TRUE(emochat);
     const QStringList controllers = emochat->assetNames(AssetKind::AnimationController);
-    EXPECT_EQ(controllers.size(), 8);
+    ASSERT_EQ(controllers.size(), 24);
+    EXPECT_TRUE(controllers.first().startsWith("emo_01_")) << "listed in the players' numbering";
+    EXPECT_TRUE(controllers.last().startsWith("emo_24_"));
     for (const QString& name : controllers) {
         const QJsonObject controller = QJsonDocument::fromJson(read(*emochat->find(name, AssetKind::AnimationController))).object();
         EXPECT_GT(controller.value("fps").toDouble(), 0) << name.toStdString();
