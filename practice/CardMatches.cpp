@@ -65,10 +65,30 @@ struct CardMatches::Match {
     qint32 lastWinner = 0;
 };
 
-CardMatches::CardMatches(GameServer& server, PortalPlaces& places) : m_server(server), m_places(places) {}
+CardMatches::CardMatches(GameServer& server, PortalPlaces& places) : m_server(server), m_places(places)
+{
+    m_phom.onEnded = [this](qint32 tableId) {
+        later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
+        if (onEnded)
+            onEnded(tableId);
+    };
+    m_phom.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
+}
 CardMatches::~CardMatches() = default;
 
-bool CardMatches::plays(qint32 lobbyId) { return lobbyId == 7 || lobbyId == 25; }
+bool CardMatches::plays(qint32 lobbyId) { return lobbyId == 7 || lobbyId == 25 || PhomMatches::plays(lobbyId); }
+
+void CardMatches::fixDeal(qint32 lobbyId, const QList<QList<PortalCard>>& hands)
+{
+    if (!PhomMatches::plays(lobbyId)) {
+        m_fixed[lobbyId] = hands;
+        return;
+    }
+    QList<PortalCard> deck;
+    for (const QList<PortalCard>& hand : hands)
+        deck += hand;
+    m_phom.fixDeal(lobbyId, deck);
+}
 
 CardMatches::Match& CardMatches::matchOf(qint32 tableId)
 {
@@ -127,6 +147,10 @@ void CardMatches::tick(qint32 tableId)
 
 void CardMatches::deal(PortalPlaces::Table& table)
 {
+    if (PhomMatches::plays(table.lobbyId)) {
+        m_phom.start(table);
+        return;
+    }
     Match& match = matchOf(table.id);
     QList<Places::Player*> seated;
     for (Places::Player& player : table.players)
@@ -203,6 +227,8 @@ void CardMatches::giveTurn(qint32 tableId, qint32 accountId, bool newTurn)
 std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const QJsonObject& body)
 {
     Places::Table* table = m_places.tableOf(session);
+    if (table && PhomMatches::plays(table->lobbyId))
+        return m_phom.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -320,6 +346,8 @@ void CardMatches::finish(qint32 tableId, qint32 winner, qint32 reason)
 
 bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) const
 {
+    if (m_phom.describe(tableId, accountId, room))
+        return true;
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -344,6 +372,7 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
 
 void CardMatches::abandon(qint32 tableId)
 {
+    m_phom.abandon(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end())
         return;
@@ -380,6 +409,8 @@ void CardMatches::winAsDealt(qint32 tableId, qint32 winner)
 
 bool CardMatches::finishNow(qint32 tableId)
 {
+    if (m_phom.finishNow(tableId))
+        return true;
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

@@ -167,7 +167,8 @@ QString PracticeControl::deal(const QStringList& words)
             seen.append(*card);
             cards.append(*card);
         }
-        if (!cards.isEmpty() && cards.size() != TienLenRules::handSize)
+        // Phỏm's fixed deck runs on from the hands into the pile.
+        if (!cards.isEmpty() && cards.size() != TienLenRules::handSize && !PhomMatches::plays(lobby))
             return QStringLiteral("fail: a hand holds 13 cards");
         hands.append(cards);
     }

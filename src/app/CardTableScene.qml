@@ -4,6 +4,7 @@ import QtQuick.Shapes
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Table
+import Halvex.Games
 
 // The card table, loaded over the main scene and drawn beneath its menu,
 // frame, popups and toasts: the lacquer backdrop, the red rim and the felt
@@ -192,17 +193,23 @@ Item {
             plateBeside: true
             width: 270; height: 106
             x: (scene.width - 106) / 2 - 60; y: 96
+            phomRow: phomSpots.acrossRow
+            phomMeldSpots: phomSpots.acrossMelds
         }
         PlayerSeat {
             id: left
             objectName: "seat_left"
             x: 24; y: 236
+            phomRow: phomSpots.leftRow
+            phomMeldSpots: phomSpots.leftMelds
         }
         PlayerSeat {
             id: right
             objectName: "seat_right"
             badgeBefore: true
             x: scene.width - width - 24; y: 236
+            phomRow: phomSpots.rightRow
+            phomMeldSpots: phomSpots.rightMelds
         }
         PlayerSeat {
             id: own
@@ -210,8 +217,17 @@ Item {
             isMe: true
             x: 28; y: 520
             height: 174
+            phomRow: phomSpots.ownRow
+            phomMeldSpots: phomSpots.ownMelds
         }
     }
+
+    // Phỏm's pile in the middle of the felt, and each seat's discard row and meld spots.
+    PhomPile {
+        id: phomPile
+        x: 640 - width / 2; y: 360 - height / 2
+    }
+    PhomSpots { id: phomSpots }
 
     // The cards: the hand, the deal's flights and the plays on the felt.
     Item {
@@ -226,8 +242,47 @@ Item {
 
     // The player's actions on his turn.
     Column {
-        x: scene.width - 218; y: 522
+        id: actions
+        // Grows upwards when a third button shows.
+        x: scene.width - 218; y: Math.min(522, scene.height - 24 - height)
         spacing: 14
+        ActionButton {
+            id: phomAttach
+            objectName: "PHOM_gui_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Gửi"
+            visible: false
+            onTapped: controller.PHOM_guiBtn_Click()
+        }
+        ActionButton {
+            id: phomLay
+            objectName: "PHOM_ha_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Hạ"
+            visible: false
+            onTapped: controller.PHOM_haBtn_Click()
+        }
+        ActionButton {
+            id: phomTake
+            objectName: "PHOM_an_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Ăn"
+            visible: false
+            onTapped: controller.PHOM_anBtn_Click()
+        }
+        ActionButton {
+            id: phomDraw
+            objectName: "PHOM_boc_btn"
+            kind: "black"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Bốc"
+            visible: false
+            onTapped: controller.PHOM_bocBtn_Click()
+        }
         ActionButton {
             id: submit
             objectName: "submit_btn"
@@ -247,6 +302,16 @@ Item {
             visible: false
             onTapped: controller.PassBtn_Click()
         }
+        ActionButton {
+            id: phomArrange
+            objectName: "PHOM_xep_btn"
+            kind: "black"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Xếp bài"
+            visible: false
+            onTapped: controller.PHOM_xepBtn_Click()
+        }
     }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
@@ -259,7 +324,7 @@ Item {
     }
     CardGameUI {
         id: cardButtons
-        buttonsInGame: [submit, pass, invite]
+        buttonsInGame: [submit, pass, invite, phomAttach, phomLay, phomTake, phomDraw, phomArrange]
         chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
     }
     CasinoGameUI {
@@ -293,6 +358,7 @@ Item {
         slidePoker: poker.raise
         folderCard: folderCard
         cardOnHandTransform: handAnchor
+        iconPhomDeckOfCards: phomPile
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.
         cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
         // The effects' templates, pooled from the start; files of their own for the same reason.
@@ -302,7 +368,7 @@ Item {
         chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml")
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
-            GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "PHOM_GameManager"; manager: Component { PHOM_GameManager {} } },
             GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },

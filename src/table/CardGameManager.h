@@ -85,6 +85,8 @@ public:
     virtual void Instance_OnEndMatch(const QByteArray& payLoadBytes);
     /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
     virtual void checkAttachCard();
+    /// A card taken from the discards, at a game that takes them; the rebuild replays each one.
+    virtual void _wc_OnUserTakeCard(const PHOM_TurnData& /*data*/) {}
 
     // What a game owns, asked by the table's buttons; these answers are a table's without it
 

@@ -142,8 +142,11 @@ void CardGameManager::replaySeat(const UserData& user, PlayerView& seat)
             TurnData{.cards = user.lastPlayedCards, .remainCardCount = user.remainCardCount, .userId = user.id});
     if (!user.playedCards.isEmpty())
         Instance_OnSubmitTurn(TurnData{.cards = user.playedCards, .playedCards = user.playedCards, .userId = user.id});
-    if (!user.acquiredCards.isEmpty())
+    if (!user.acquiredCards.isEmpty()) {
         seat.userData()->acquiredCards.clear();
+        for (const CardData& card : user.acquiredCards)
+            _wc_OnUserTakeCard(PHOM_TurnData{.userId = user.id, .card = card});
+    }
     const Properties& properties = user.properties;
     if (isGame("BACAY")) {
         if (properties.isShowCard && !properties.showCards.isEmpty())

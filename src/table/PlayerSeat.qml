@@ -18,6 +18,9 @@ Item {
     property bool isMe: false
     /// The card badge sits before the avatar (to its left) rather than after it.
     property bool badgeBefore: plateBeside
+    /// Phỏm's discard row and meld spots of this seat, where the scene has them.
+    property Item phomRow: null
+    property list<Item> phomMeldSpots
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
 
@@ -245,5 +248,7 @@ Item {
         iconDefault: empty
         isMe: root.isMe
         cardView: root.isMe ? null : badge
+        phomRow: root.phomRow
+        phomMeldSpots: root.phomMeldSpots
     }
 }

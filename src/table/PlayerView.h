@@ -6,6 +6,7 @@
 #include "cards/CardView.h"
 
 #include <QPointF>
+#include <QQmlListProperty>
 
 #include <QPointer>
 #include <memory>
@@ -25,6 +26,9 @@ class PlayerView : public Component {
     Q_PROPERTY(CardView* cardView MEMBER cardView)
     /// The sides to which a shown hand's columns (x) and rows (y) grow.
     Q_PROPERTY(QPointF showCardDirection MEMBER showCardDirection)
+    /// Phỏm: where the seat's discards start their row, and its three meld spots (a scene names them in lower case).
+    Q_PROPERTY(QQuickItem* phomRow MEMBER PHOM_submitCardsTransform)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> phomMeldSpots READ meldSpotList)
 
 public:
     using Component::Component;
@@ -50,6 +54,10 @@ public:
 
     QPointer<CardView> cardView;
     QPointF showCardDirection{1, -1};
+    QPointer<QQuickItem> PHOM_submitCardsTransform;
+    QList<QQuickItem*> PHOM_suitesCardsTransform;
+    /// The meld spot, 0 to 2, that the seat's next laid meld takes.
+    int suiteCount = 0;
 
     QPointer<AvatarView> avatarView;
     QPointer<PlayerMoneyView> moneyView;
@@ -64,5 +72,6 @@ public:
     LobbyId playing = LobbyId::NONE;
 
 private:
+    QQmlListProperty<QQuickItem> meldSpotList() { return {this, &PHOM_suitesCardsTransform}; }
     std::shared_ptr<UserData> m_userData = std::make_shared<UserData>();
 };

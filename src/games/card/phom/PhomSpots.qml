@@ -1,0 +1,40 @@
+import QtQuick
+
+// Where a Phỏm table lays each seat's cards, on the design canvas: the first
+// card of its discard row (the row grows to the right) and the middles of its
+// three meld spots. Two players use the own seat's and the one across.
+Item {
+    id: root
+    width: 1280; height: 720
+
+    readonly property Item ownRow: ownRowAt
+    readonly property list<Item> ownMelds: [own0, own1, own2]
+    readonly property Item acrossRow: acrossRowAt
+    readonly property list<Item> acrossMelds: [across0, across1, across2]
+    readonly property Item leftRow: leftRowAt
+    readonly property list<Item> leftMelds: [left0, left1, left2]
+    readonly property Item rightRow: rightRowAt
+    readonly property list<Item> rightMelds: [right0, right1, right2]
+
+    component Spot: Item { width: 0; height: 0 }
+
+    Spot { id: ownRowAt; x: 250; y: 470 }
+    Spot { id: own0; x: 510; y: 480 }
+    Spot { id: own1; x: 640; y: 480 }
+    Spot { id: own2; x: 770; y: 480 }
+
+    Spot { id: acrossRowAt; x: 900; y: 255 }
+    Spot { id: across0; x: 510; y: 255 }
+    Spot { id: across1; x: 640; y: 255 }
+    Spot { id: across2; x: 770; y: 255 }
+
+    Spot { id: leftRowAt; x: 250; y: 255 }
+    Spot { id: left0; x: 290; y: 368 }
+    Spot { id: left1; x: 420; y: 368 }
+    Spot { id: left2; x: 550; y: 368 }
+
+    Spot { id: rightRowAt; x: 900; y: 470 }
+    Spot { id: right0; x: 990; y: 368 }
+    Spot { id: right1; x: 860; y: 368 }
+    Spot { id: right2; x: 730; y: 368 }
+}
