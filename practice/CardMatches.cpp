@@ -65,7 +65,8 @@ struct CardMatches::Match {
     qint32 lastWinner = 0;
 };
 
-CardMatches::CardMatches(GameServer& server, PortalPlaces& places) : m_server(server), m_places(places)
+CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& book)
+    : m_server(server), m_places(places), m_settlement(book)
 {
     m_phom.onEnded = [this](qint32 tableId) {
         later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });

@@ -107,13 +107,19 @@ QString PracticeControl::perform(const QString& line)
         return m_portal.tables().matches().finishNow(table) ? QStringLiteral("ok")
                                                             : QStringLiteral("fail: no match runs at that table");
     }
+    if (command == QLatin1String("audit")) {
+        if (!rest.isEmpty())
+            return QStringLiteral("fail: audit takes nothing");
+        const QString fault = m_portal.accounts().audit();
+        return fault.isEmpty() ? QStringLiteral("ok") : QStringLiteral("fail: ") + fault;
+    }
     if (command == QLatin1String("kick"))
         return kick(rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("chips"))
         return chips(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, finish, "
-                            "kick and chips");
+                            "audit, kick and chips");
 }
 
 QString PracticeControl::money(const QStringList& words)

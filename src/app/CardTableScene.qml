@@ -194,14 +194,14 @@ Item {
             width: 270; height: 106
             x: (scene.width - 106) / 2 - 60; y: 96
             phomRow: phomSpots.acrossRow
-            phomMeldSpots: phomSpots.acrossMelds
+            phomMeld0: phomSpots.acrossMeld0; phomMeld1: phomSpots.acrossMeld1; phomMeld2: phomSpots.acrossMeld2
         }
         PlayerSeat {
             id: left
             objectName: "seat_left"
             x: 24; y: 236
             phomRow: phomSpots.leftRow
-            phomMeldSpots: phomSpots.leftMelds
+            phomMeld0: phomSpots.leftMeld0; phomMeld1: phomSpots.leftMeld1; phomMeld2: phomSpots.leftMeld2
         }
         PlayerSeat {
             id: right
@@ -209,7 +209,7 @@ Item {
             badgeBefore: true
             x: scene.width - width - 24; y: 236
             phomRow: phomSpots.rightRow
-            phomMeldSpots: phomSpots.rightMelds
+            phomMeld0: phomSpots.rightMeld0; phomMeld1: phomSpots.rightMeld1; phomMeld2: phomSpots.rightMeld2
         }
         PlayerSeat {
             id: own
@@ -218,7 +218,7 @@ Item {
             x: 28; y: 520
             height: 174
             phomRow: phomSpots.ownRow
-            phomMeldSpots: phomSpots.ownMelds
+            phomMeld0: phomSpots.ownMeld0; phomMeld1: phomSpots.ownMeld1; phomMeld2: phomSpots.ownMeld2
         }
     }
 

@@ -20,7 +20,9 @@ Item {
     property bool badgeBefore: plateBeside
     /// Phỏm's discard row and meld spots of this seat, where the scene has them.
     property Item phomRow: null
-    property list<Item> phomMeldSpots
+    property Item phomMeld0: null
+    property Item phomMeld1: null
+    property Item phomMeld2: null
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
 
@@ -249,6 +251,6 @@ Item {
         isMe: root.isMe
         cardView: root.isMe ? null : badge
         phomRow: root.phomRow
-        phomMeldSpots: root.phomMeldSpots
+        phomMeldSpots: [root.phomMeld0, root.phomMeld1, root.phomMeld2]
     }
 }

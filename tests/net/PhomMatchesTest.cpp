@@ -95,8 +95,8 @@ protected:
         portal.tables().matches().setPace(60);
         return hear(watcher, 10, 20000);
     }
-    /// The end's changes add up to nothing, every player has a place, and a cháy player has nine cards left.
-    static void checkEnd(const QJsonObject& end, int players)
+    /// The end's changes and the house's fee add up to nothing, every player has a place, and the book is whole.
+    void checkEnd(const QJsonObject& end, int players)
     {
         qint64 sum = 0;
         int firsts = 0;
@@ -108,8 +108,9 @@ protected:
             EXPECT_TRUE(user["isPlayer"].toBool());
             EXPECT_LE(user["extra"]["cards"].toArray().size(), 10);
         }
-        EXPECT_EQ(sum, 0);
+        EXPECT_LE(sum, 0) << "the fee leaves the table";
         EXPECT_EQ(firsts, 1);
+        EXPECT_EQ(portal.accounts().audit(), QString());
         const int specialty = end.value("specialty").toInt();
         EXPECT_TRUE(specialty == 4 || specialty == 6 || specialty == 7) << specialty;
     }
@@ -264,5 +265,8 @@ TEST_F(PhomMatchesTest, ADealWithNoTwoCardsRelatedIsUKhan)
     ASSERT_TRUE(end);
     EXPECT_EQ(end->body.value("specialty").toInt(), 7);
     for (const QJsonValue& user : end->body.value("users").toArray())
-        EXPECT_EQ(user["chipChange"].toInteger(), user["id"].toInt() == accountOf("mai") ? 500 : -500);
+        EXPECT_EQ(user["chipChange"].toInteger(), user["id"].toInt() == accountOf("mai") ? 475 : -500)
+            << "five bets of 100, the house's 5 % off the gain";
+    EXPECT_EQ(portal.accounts().find("mai")->gold, 50475);
+    EXPECT_EQ(portal.accounts().audit(), QString());
 }

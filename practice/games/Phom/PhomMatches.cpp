@@ -102,7 +102,10 @@ struct PhomMatches::Match {
     int turnSerial = 0;
 };
 
-PhomMatches::PhomMatches(GameServer& server, PortalPlaces& places) : m_server(server), m_places(places) {}
+PhomMatches::PhomMatches(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
+    : m_server(server), m_places(places), m_settlement(settlement)
+{
+}
 PhomMatches::~PhomMatches() = default;
 
 PhomMatches::Match* PhomMatches::matchOf(qint32 tableId)
@@ -543,14 +546,24 @@ void PhomMatches::finish(qint32 tableId, End kind, qint32 winner)
         break;
     }
     match->lastWinner = kind == End::Abandoned ? 0 : winner;
+    // The bets each place owes or wins, in money, settled in one booking.
+    QList<MatchSettlement::Result> results;
+    for (auto place = places.cbegin(); place != places.cend(); ++place)
+        results.append({place.key(), static_cast<qint64>(place.value().bets) * table->bet});
+    const std::optional<MatchSettlement::Outcome> settled =
+        results.isEmpty() ? std::nullopt : m_settlement.settle(*table, results);
+    if (!results.isEmpty() && !settled)
+        qCWarning(lcPhom) << "the match at table" << tableId << "could not be settled; no money moved";
     QJsonObject body = Places::users(*table);
     QJsonArray users = body.value(QLatin1String("users")).toArray();
     for (QJsonValueRef user : users) {
         QJsonObject entry = user.toObject();
         const qint32 id = entry.value(QLatin1String("id")).toInt();
         const PhomRules::Place place = places.value(id);
-        // The bets each place owes or wins; the money itself moves with the portal's settlement.
-        entry.insert(QStringLiteral("chipChange"), static_cast<qint64>(place.bets) * table->bet);
+        const MatchSettlement::Change* change = settled ? settled->of(id) : nullptr;
+        entry.insert(QStringLiteral("chipChange"), change ? change->chipChange : 0);
+        if (change)
+            entry.insert(QStringLiteral("gold"), change->gold);
         entry.insert(QStringLiteral("order"), place.order);
         entry.insert(QStringLiteral("isPlayer"), match->order.contains(id));
         entry.insert(QStringLiteral("properties"), QJsonObject{});

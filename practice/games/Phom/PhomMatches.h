@@ -1,5 +1,6 @@
 #pragma once
 #include "GameServer.h"
+#include "MatchSettlement.h"
 #include "PhomRules.h"
 #include "PortalPlaces.h"
 
@@ -41,7 +42,7 @@ public:
     /// Seconds a human's turn runs before the portal moves for him.
     static constexpr double turnSeconds = 30;
 
-    PhomMatches(GameServer& server, PortalPlaces& places);
+    PhomMatches(GameServer& server, PortalPlaces& places, MatchSettlement& settlement);
     ~PhomMatches();
 
     static bool plays(qint32 lobbyId) { return lobbyId == 9 || lobbyId == 26; }
@@ -97,6 +98,7 @@ private:
 
     GameServer& m_server;
     PortalPlaces& m_places;
+    MatchSettlement& m_settlement;
     double m_pace = 1;
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<PortalCard>> m_fixed;

@@ -8,13 +8,21 @@ Item {
     width: 1280; height: 720
 
     readonly property Item ownRow: ownRowAt
-    readonly property list<Item> ownMelds: [own0, own1, own2]
+    readonly property Item ownMeld0: own0
+    readonly property Item ownMeld1: own1
+    readonly property Item ownMeld2: own2
     readonly property Item acrossRow: acrossRowAt
-    readonly property list<Item> acrossMelds: [across0, across1, across2]
+    readonly property Item acrossMeld0: across0
+    readonly property Item acrossMeld1: across1
+    readonly property Item acrossMeld2: across2
     readonly property Item leftRow: leftRowAt
-    readonly property list<Item> leftMelds: [left0, left1, left2]
+    readonly property Item leftMeld0: left0
+    readonly property Item leftMeld1: left1
+    readonly property Item leftMeld2: left2
     readonly property Item rightRow: rightRowAt
-    readonly property list<Item> rightMelds: [right0, right1, right2]
+    readonly property Item rightMeld0: right0
+    readonly property Item rightMeld1: right1
+    readonly property Item rightMeld2: right2
 
     component Spot: Item { width: 0; height: 0 }
 
