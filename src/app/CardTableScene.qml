@@ -368,7 +368,8 @@ Item {
         chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml")
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
-            GameTemplate { name: "PHOM_GameManager"; manager: Component { PHOM_GameManager {} } },
+            // Phỏm lays many cards on the felt: its rows and melds are drawn a little smaller.
+            GameTemplate { name: "PHOM_GameManager"; manager: Component { PHOM_GameManager { cardOnBoardScale: 0.32 } } },
             GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },

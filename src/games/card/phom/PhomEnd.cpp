@@ -125,8 +125,10 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
             const EndText text = rule(u.chipChange, u.extra.cards.size(), u.properties.punished_uhhhh, u.order, money);
             if (text.sound)
                 UIManager::PlaySound(QStringLiteral("white_win"));
+            // The player's own cards are his hand; another's, the card area beside his seat.
+            const QPointF atCards = isOwn(u.id) ? QPointF(0, handAnchor().y() + offsetY) : seat->badgePosition();
             if (!text.atCards.isEmpty())
-                IGUIM::SpawnTextEfx(text.atCards, seat->badgePosition(), text.white);
+                IGUIM::SpawnTextEfx(text.atCards, atCards, text.white);
             if (!text.atCentre.isEmpty() && isOwn(u.id))
                 IGUIM::SpawnTextEfx(text.atCentre, {}, text.white);
         }

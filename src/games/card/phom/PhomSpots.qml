@@ -27,22 +27,22 @@ Item {
     component Spot: Item { width: 0; height: 0 }
 
     Spot { id: ownRowAt; x: 250; y: 470 }
-    Spot { id: own0; x: 510; y: 480 }
-    Spot { id: own1; x: 640; y: 480 }
-    Spot { id: own2; x: 770; y: 480 }
+    Spot { id: own0; x: 470; y: 475 }
+    Spot { id: own1; x: 640; y: 475 }
+    Spot { id: own2; x: 810; y: 475 }
 
-    Spot { id: acrossRowAt; x: 900; y: 255 }
-    Spot { id: across0; x: 510; y: 255 }
-    Spot { id: across1; x: 640; y: 255 }
-    Spot { id: across2; x: 770; y: 255 }
+    Spot { id: acrossRowAt; x: 905; y: 250 }
+    Spot { id: across0; x: 470; y: 250 }
+    Spot { id: across1; x: 640; y: 250 }
+    Spot { id: across2; x: 810; y: 250 }
 
-    Spot { id: leftRowAt; x: 250; y: 255 }
-    Spot { id: left0; x: 290; y: 368 }
-    Spot { id: left1; x: 420; y: 368 }
-    Spot { id: left2; x: 550; y: 368 }
+    Spot { id: leftRowAt; x: 250; y: 250 }
+    Spot { id: left0; x: 280; y: 362 }
+    Spot { id: left1; x: 410; y: 362 }
+    Spot { id: left2; x: 540; y: 362 }
 
-    Spot { id: rightRowAt; x: 900; y: 470 }
-    Spot { id: right0; x: 990; y: 368 }
-    Spot { id: right1; x: 860; y: 368 }
-    Spot { id: right2; x: 730; y: 368 }
+    Spot { id: rightRowAt; x: 905; y: 470 }
+    Spot { id: right0; x: 1000; y: 362 }
+    Spot { id: right1; x: 870; y: 362 }
+    Spot { id: right2; x: 740; y: 362 }
 }
