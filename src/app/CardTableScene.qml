@@ -139,6 +139,8 @@ Item {
     StartCountdownPlaque {
         id: startCountdown
         x: (scene.width - width) / 2; y: table.y + 290
+        // Over the cards: a Phỏm table's own melds lie where it shows.
+        z: 1
     }
     ArrangementTimer {
         id: arrangementTimer

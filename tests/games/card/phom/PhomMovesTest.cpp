@@ -155,3 +155,21 @@ TEST_F(PhomMoves, ARebuiltTakeStartsAtTheTakersRowAndARebuildReLaysOncePerCard)
     holding({CardData(1, 0), CardData(2, 0), CardData(3, 0)});
     EXPECT_NE(phom()->sortingType, before) << "three re-lays switch the order an odd number of times";
 }
+
+namespace {
+class PhomForTwo : public PhomFixture {};
+}  // namespace
+
+TEST_F(PhomForTwo, TheOtherSitsAcrossAndHisCardsUseTheAcrossRowAndSpots)
+{
+    openTable(true);
+    ASSERT_EQ(IGUIM::GetPlayersOnBoard()->size(), 2);
+    PlayerView* other = seatOf(across);
+    ASSERT_EQ(other, table->players.value(0)) << "seat order 2 faces the player";
+    phom()->Instance_OnSubmitTurn(TurnData{.cards = {CardData(9, 1)}, .playedCards = {CardData(9, 1)}, .userId = across});
+    phom()->_wc_OnPHOMUserSubmitSuite(
+        PHOM_TurnData{.userId = across, .suites = {{CardData(4, 0), CardData(4, 1), CardData(4, 2)}}});
+    run(0.6s);
+    EXPECT_EQ(phom()->cardsOnBoard.value("9_1")->worldPosition(), at(other->PHOM_submitCardsTransform));
+    EXPECT_NEAR(phom()->cardsOnBoard.value("4_1")->worldPosition().x(), at(other->PHOM_suitesCardsTransform.value(0)).x(), 0.1);
+}
