@@ -28,18 +28,22 @@ IGUIM* live(const char* what)
 
 // Creation and end
 
+void IGUIM::keepTemplates()
+{
+    for (QQmlComponent* prefab : {cardTemplate.data(), coinBurstTemplate.data(), coinRainTemplate.data(),
+                                  textEffectTemplate.data(), chipTemplate.data()})
+        if (prefab && prefab->parent() != this) {
+            QQmlEngine::setObjectOwnership(prefab, QQmlEngine::CppOwnership);
+            prefab->setParent(this);
+        }
+}
+
 void IGUIM::awake()
 {
     SeatMoney::ownSeat = this;
     TableControls::instance = &m_controls;
     TableSpace::folder = folderCard;
-    // Made by the scene's script, the templates would otherwise go with its garbage.
-    for (QQmlComponent* prefab : {cardTemplate.data(), coinBurstTemplate.data(), coinRainTemplate.data(),
-                                  textEffectTemplate.data(), chipTemplate.data()})
-        if (prefab) {
-            QQmlEngine::setObjectOwnership(prefab, QQmlEngine::CppOwnership);
-            prefab->setParent(this);
-        }
+    keepTemplates();
     InitGameMode();
     playersOnBoard.clear();
     createGameManager();

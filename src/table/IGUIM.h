@@ -55,17 +55,17 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     /// Phỏm's pile on the felt, hidden at the other games.
     Q_PROPERTY(QQuickItem* iconPhomDeckOfCards MEMBER iconPhomDeckOfCards)
     /// The card every game's controller pools, unless its own template names another.
-    Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate NOTIFY templatesChanged REQUIRED)
     /// The invite button, locked a moment after each invitation.
     Q_PROPERTY(Button* inviteBtn MEMBER inviteBtn)
     /// The cover and the per-seat buttons of the dealer's check at Xì Dách.
     Q_PROPERTY(QQuickItem* objFadeCheck MEMBER ObjFadeCheck)
     Q_PROPERTY(QQuickItem* groupBtnCheck MEMBER GroupBtnCheck)
     // The effects' templates; each is pooled when the table opens.
-    Q_PROPERTY(QQmlComponent* coinBurstTemplate MEMBER coinBurstTemplate)
-    Q_PROPERTY(QQmlComponent* coinRainTemplate MEMBER coinRainTemplate)
-    Q_PROPERTY(QQmlComponent* textEffectTemplate MEMBER textEffectTemplate)
-    Q_PROPERTY(QQmlComponent* chipTemplate MEMBER chipTemplate)
+    Q_PROPERTY(QQmlComponent* coinBurstTemplate MEMBER coinBurstTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* coinRainTemplate MEMBER coinRainTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* textEffectTemplate MEMBER textEffectTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* chipTemplate MEMBER chipTemplate NOTIFY templatesChanged)
     // The table's chat box, when the scene has one.
     Q_PROPERTY(InputField* inputTextChat MEMBER m_inputTextChat)
     Q_PROPERTY(QQuickItem* chatText MEMBER m_chatText)
@@ -300,12 +300,17 @@ public:
 
 signals:
     void gameModeChanged();
+    /// A template was given: the table keeps it from then on.
+    void templatesChanged();
 
 protected:
     void awake() override;
     void destroying() override;
 
 private:
+    /// Made by the scene's script, the templates would otherwise go with its garbage, even before the table wakes.
+    void keepTemplates();
+    QMetaObject::Connection m_keepTemplates = connect(this, &IGUIM::templatesChanged, this, &IGUIM::keepTemplates);
     /// What the game connection asks of the loaded table.
     class Controls : public TableControls {
     public:
