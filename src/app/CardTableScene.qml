@@ -5,6 +5,7 @@ import Halvex.Engine
 import Halvex.Ui
 import Halvex.Table
 import Halvex.Games
+import Halvex.App
 
 // The card table, loaded over the main scene and drawn beneath its menu,
 // frame, popups and toasts: the lacquer backdrop, the red rim and the felt
@@ -371,7 +372,34 @@ Item {
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
             // Phỏm lays many cards on the felt: its rows and melds are drawn a little smaller.
-            GameTemplate { name: "PHOM_GameManager"; manager: Component { PHOM_GameManager { cardOnBoardScale: 0.32 } } },
+            GameTemplate {
+                name: "PHOM_GameManager"
+                manager: Component {
+                    PHOM_GameManager {
+                        id: phom
+                        cardOnBoardScale: 0.32
+                        // The testers' jump: a hand dealt here alone, which the server never dealt.
+                        Button {
+                            objectName: "phom_jump"
+                            visible: TesterMode.tester
+                            x: Theme.screenMargin; y: 196
+                            width: 120; height: 44
+                            label: jumpText
+                            onTapped: phom.FakeStart()
+                            Plate { anchors.fill: parent; face: Theme.blackFace; radius: 8; edge: 1.5; shadowDepth: 1 }
+                            Label {
+                                id: jumpText
+                                anchors.fill: parent
+                                text: "Jump"
+                                fontSize: Theme.bodySize
+                                color: Theme.text
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                    }
+                }
+            },
             GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },

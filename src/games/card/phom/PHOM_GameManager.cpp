@@ -243,3 +243,14 @@ void PHOM_GameManager::Instance_OnSizeChanged()
         ChangeCardsOnBoard();
     });
 }
+
+// The testers' jump
+
+void PHOM_GameManager::FakeStart()
+{
+    // Two melds, a partial and loose cards: every mark the hand can show.
+    const QList<CardData> hand{CardData(5, 3), CardData(6, 3), CardData(7, 3), CardData(9, 0), CardData(9, 1),
+                               CardData(9, 2), CardData(12, 0), CardData(13, 0), CardData(2, 1), CardData(11, 2)};
+    StartMatch(hand, false);
+    invoke(QStringLiteral("PhomFakeSuggest"), Seconds(1), [this] { SuggestSuite(false); });
+}

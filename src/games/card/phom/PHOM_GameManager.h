@@ -51,6 +51,8 @@ public:
     void _wc_OnUK(const TurnData& turn);
     void _wc_OnSubmitFailed() override;
     void Instance_OnSizeChanged();
+    /// The testers' jump: a fixed hand of ten dealt here alone, the melds suggested a second later.
+    Q_INVOKABLE void FakeStart();
 
     // Card movements
     void StartMatch(const QList<CardData>& cards, bool skipAnimate) override;

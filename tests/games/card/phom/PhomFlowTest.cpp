@@ -111,3 +111,20 @@ TEST_F(PhomFlow, ARefusedDiscardLowersEveryCardInTheOrderShown)
     for (const Card* card : std::as_const(phom()->cardsOnHand))
         EXPECT_FALSE(card->isSelected);
 }
+
+TEST_F(PhomFlow, TheTestersJumpDealsTenHereAloneAndRaisesTheirMelds)
+{
+    link.frames.clear();
+    phom()->FakeStart();
+    run(2.5s);
+    EXPECT_EQ(phom()->cardsOnHand.size(), 10);
+    int raised = 0;
+    for (const Card* card : std::as_const(phom()->cardsOnHand))
+        raised += card->isSelected;
+    EXPECT_EQ(raised, 6) << "the run of hearts and the three nines";
+    QStringList shown = shownButtons();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"PHOM_ha_btn", "PHOM_xep_btn"}));
+    for (const QByteArray& frame : std::as_const(link.frames))
+        EXPECT_EQ(static_cast<quint8>(frame.at(1)), 30) << "nothing but keep-alives goes to the server";
+}
