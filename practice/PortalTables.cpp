@@ -1,5 +1,7 @@
 #include "PortalTables.h"
 
+#include "SamGame.h"
+
 #include <QJsonArray>
 #include <QLoggingCategory>
 
@@ -211,7 +213,9 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
     case PhomMatches::take:
     case PhomMatches::attach:
     case PhomMatches::layDown:
-        // The play or the pass is confirmed by the notice everyone hears.
+    case SamGame::declare:
+    case SamGame::decline:
+        // The play, the pass or the declaration is confirmed by the notice everyone hears.
         return m_matches.act(request.sessionId, type, Places::body(request)).value_or(confirmedByNotice());
     default:
         return refusedAction(type, "not offered at this table");

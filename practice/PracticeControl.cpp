@@ -174,8 +174,11 @@ QString PracticeControl::deal(const QStringList& words)
             cards.append(*card);
         }
         // Phỏm's fixed deck runs on from the hands into the pile.
-        if (!cards.isEmpty() && cards.size() != TienLenRules::handSize && !PhomMatches::plays(lobby))
-            return QStringLiteral("fail: a hand holds 13 cards");
+        if (!PhomMatches::plays(lobby)) {
+            const int handSize = CardMatches::rulesOf(lobby)->handSize;
+            if (!cards.isEmpty() && cards.size() != handSize)
+                return QStringLiteral("fail: a hand holds %1 cards").arg(handSize);
+        }
         hands.append(cards);
     }
     m_portal.tables().matches().fixDeal(lobby, hands);

@@ -315,6 +315,26 @@ Item {
             visible: false
             onTapped: controller.PHOM_xepBtn_Click()
         }
+        // Sâm's window before the first turn: declare going out untouched, or decline.
+        ActionButton {
+            id: samDeclare
+            objectName: "SAM_bao_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Báo sâm"
+            visible: false
+            onTapped: controller.SAM_bao_Btn_Click()
+        }
+        ActionButton {
+            id: samDecline
+            objectName: "SAM_huy_btn"
+            kind: "black"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Hủy báo"
+            visible: false
+            onTapped: controller.SAM_huy_Btn_Click()
+        }
     }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
@@ -327,7 +347,7 @@ Item {
     }
     CardGameUI {
         id: cardButtons
-        buttonsInGame: [submit, pass, invite, phomAttach, phomLay, phomTake, phomDraw, phomArrange]
+        buttonsInGame: [submit, pass, invite, samDeclare, samDecline, phomAttach, phomLay, phomTake, phomDraw, phomArrange]
         chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
     }
     CasinoGameUI {
@@ -363,14 +383,15 @@ Item {
         cardOnHandTransform: handAnchor
         iconPhomDeckOfCards: phomPile
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.
-        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        // Each template is the scene's child, so the collector never takes it from under its pool.
+        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml", Component.PreferSynchronous, scene)
         // The effects' templates, pooled from the start; files of their own for the same reason.
-        coinBurstTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Ui/effects/CoinBurstView.qml")
-        coinRainTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/CoinRainView.qml")
-        textEffectTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/FloatingText.qml")
-        chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml")
+        coinBurstTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Ui/effects/CoinBurstView.qml", Component.PreferSynchronous, scene)
+        coinRainTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/CoinRainView.qml", Component.PreferSynchronous, scene)
+        textEffectTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/FloatingText.qml", Component.PreferSynchronous, scene)
+        chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml", Component.PreferSynchronous, scene)
         templates: [
-            GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "TLMNDL_GameManager"; manager: Component { TLMN_GameManager {} } },
             // Phỏm lays many cards on the felt: its rows and melds are drawn a little smaller.
             GameTemplate {
                 name: "PHOM_GameManager"
@@ -401,7 +422,7 @@ Item {
                 }
             },
             GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
-            GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "LIENG_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
