@@ -83,8 +83,26 @@ struct CardMatches::Match {
 CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& book)
     : m_server(server), m_places(places), m_settlement(book)
 {
+    m_phom.onEnded = [this](qint32 tableId) {
+        later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
+        if (onEnded)
+            onEnded(tableId);
+    };
+    m_phom.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
 }
 CardMatches::~CardMatches() = default;
+
+void CardMatches::fixDeal(qint32 lobbyId, const QList<QList<PortalCard>>& hands)
+{
+    if (!PhomMatches::plays(lobbyId)) {
+        m_fixed[lobbyId] = hands;
+        return;
+    }
+    QList<PortalCard> deck;
+    for (const QList<PortalCard>& hand : hands)
+        deck += hand;
+    m_phom.fixDeal(lobbyId, deck);
+}
 
 const SheddingGame::Rules* CardMatches::rulesOf(qint32 lobbyId)
 {
@@ -154,6 +172,10 @@ void CardMatches::tick(qint32 tableId)
 
 void CardMatches::deal(PortalPlaces::Table& table)
 {
+    if (PhomMatches::plays(table.lobbyId)) {
+        m_phom.start(table);
+        return;
+    }
     Match& match = matchOf(table.id);
     match.rules = rulesOf(table.lobbyId);
     const int handSize = match.rules->handSize;
@@ -311,6 +333,8 @@ void CardMatches::closeDeclarations(qint32 tableId)
 std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const QJsonObject& body)
 {
     Places::Table* table = m_places.tableOf(session);
+    if (table && PhomMatches::plays(table->lobbyId))
+        return m_phom.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -468,6 +492,8 @@ void CardMatches::finish(qint32 tableId, qint32 winner, qint32 reason, bool sett
 
 bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) const
 {
+    if (m_phom.describe(tableId, accountId, room))
+        return true;
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -492,6 +518,7 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
 
 void CardMatches::abandon(qint32 tableId)
 {
+    m_phom.abandon(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end())
         return;
@@ -528,6 +555,8 @@ void CardMatches::winAsDealt(qint32 tableId, qint32 winner)
 
 bool CardMatches::finishNow(qint32 tableId)
 {
+    if (m_phom.finishNow(tableId))
+        return true;
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "MatchSettlement.h"
+#include "PhomMatches.h"
 #include "PortalPlaces.h"
 #include "SheddingGame.h"
 
@@ -43,15 +44,20 @@ public:
     /// Where every game's match settles its money.
     MatchSettlement& settlement() { return m_settlement; }
     /// Divides every pause: the countdown's seconds, the bots' thinking, the rest between matches.
-    void setPace(double pace) { m_pace = pace; }
+    void setPace(double pace)
+    {
+        m_pace = pace;
+        m_phom.setPace(pace);
+    }
     /// Whether a lobby's tables play matches here.
-    static bool plays(qint32 lobbyId) { return rulesOf(lobbyId) != nullptr; }
+    static bool plays(qint32 lobbyId) { return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId); }
     /// The game a lobby's tables play; none for a lobby whose matches are not played here.
     static const SheddingGame::Rules* rulesOf(qint32 lobbyId);
     /// Starts or stops the countdown at a table as its players come and go.
     void consider(qint32 tableId);
     /// Deals these hands, by seat order, at the next match of the lobby; the rest of the deck goes to the others.
-    void fixDeal(qint32 lobbyId, const QList<QList<PortalCard>>& hands) { m_fixed[lobbyId] = hands; }
+    /// At Phỏm the hands are dealt in order, ten to the opener, and what follows them is the pile's top.
+    void fixDeal(qint32 lobbyId, const QList<QList<PortalCard>>& hands);
     /// A player's play or pass; an answer for the player, or none when the notices answer him.
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
     /// A player leaves a table mid-match: the match ends there.
@@ -101,4 +107,6 @@ private:
     double m_pace = 1;
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;
+    /// Phỏm's matches, once a countdown at its tables has run.
+    PhomMatches m_phom{m_server, m_places, m_settlement};
 };

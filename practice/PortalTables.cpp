@@ -210,6 +210,10 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
     }
     case CardMatches::submit:
     case CardMatches::pass:
+    case PhomMatches::draw:
+    case PhomMatches::take:
+    case PhomMatches::attach:
+    case PhomMatches::layDown:
     case SamGame::declare:
     case SamGame::decline:
         // The play, the pass or the declaration is confirmed by the notice everyone hears.

@@ -177,9 +177,12 @@ QString PracticeControl::deal(const QStringList& words)
             seen.append(*card);
             cards.append(*card);
         }
-        const int handSize = CardMatches::rulesOf(lobby)->handSize;
-        if (!cards.isEmpty() && cards.size() != handSize)
-            return QStringLiteral("fail: a hand holds %1 cards").arg(handSize);
+        // Phỏm's fixed deck runs on from the hands into the pile.
+        if (!PhomMatches::plays(lobby)) {
+            const int handSize = CardMatches::rulesOf(lobby)->handSize;
+            if (!cards.isEmpty() && cards.size() != handSize)
+                return QStringLiteral("fail: a hand holds %1 cards").arg(handSize);
+        }
         hands.append(cards);
     }
     m_portal.tables().matches().fixDeal(lobby, hands);

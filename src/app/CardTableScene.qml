@@ -5,6 +5,7 @@ import Halvex.Engine
 import Halvex.Ui
 import Halvex.Table
 import Halvex.Games
+import Halvex.App
 
 // The card table, loaded over the main scene and drawn beneath its menu,
 // frame, popups and toasts: the lacquer backdrop, the red rim and the felt
@@ -139,6 +140,8 @@ Item {
     StartCountdownPlaque {
         id: startCountdown
         x: (scene.width - width) / 2; y: table.y + 290
+        // Over the cards: a Phỏm table's own melds lie where it shows.
+        z: 1
     }
     ArrangementTimer {
         id: arrangementTimer
@@ -193,17 +196,23 @@ Item {
             plateBeside: true
             width: 270; height: 106
             x: (scene.width - 106) / 2 - 60; y: 96
+            phomRow: phomSpots.acrossRow
+            phomMeld0: phomSpots.acrossMeld0; phomMeld1: phomSpots.acrossMeld1; phomMeld2: phomSpots.acrossMeld2
         }
         PlayerSeat {
             id: left
             objectName: "seat_left"
             x: 24; y: 236
+            phomRow: phomSpots.leftRow
+            phomMeld0: phomSpots.leftMeld0; phomMeld1: phomSpots.leftMeld1; phomMeld2: phomSpots.leftMeld2
         }
         PlayerSeat {
             id: right
             objectName: "seat_right"
             badgeBefore: true
             x: scene.width - width - 24; y: 236
+            phomRow: phomSpots.rightRow
+            phomMeld0: phomSpots.rightMeld0; phomMeld1: phomSpots.rightMeld1; phomMeld2: phomSpots.rightMeld2
         }
         PlayerSeat {
             id: own
@@ -211,8 +220,17 @@ Item {
             isMe: true
             x: 28; y: 520
             height: 174
+            phomRow: phomSpots.ownRow
+            phomMeld0: phomSpots.ownMeld0; phomMeld1: phomSpots.ownMeld1; phomMeld2: phomSpots.ownMeld2
         }
     }
+
+    // Phỏm's pile in the middle of the felt, and each seat's discard row and meld spots.
+    PhomPile {
+        id: phomPile
+        x: 640 - width / 2; y: 360 - height / 2
+    }
+    PhomSpots { id: phomSpots }
 
     // The cards: the hand, the deal's flights and the plays on the felt.
     Item {
@@ -227,8 +245,47 @@ Item {
 
     // The player's actions on his turn.
     Column {
-        x: scene.width - 218; y: 522
+        id: actions
+        // Grows upwards when a third button shows.
+        x: scene.width - 218; y: Math.min(522, scene.height - 24 - height)
         spacing: 14
+        ActionButton {
+            id: phomAttach
+            objectName: "PHOM_gui_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Gửi"
+            visible: false
+            onTapped: controller.PHOM_guiBtn_Click()
+        }
+        ActionButton {
+            id: phomLay
+            objectName: "PHOM_ha_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Hạ"
+            visible: false
+            onTapped: controller.PHOM_haBtn_Click()
+        }
+        ActionButton {
+            id: phomTake
+            objectName: "PHOM_an_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Ăn"
+            visible: false
+            onTapped: controller.PHOM_anBtn_Click()
+        }
+        ActionButton {
+            id: phomDraw
+            objectName: "PHOM_boc_btn"
+            kind: "black"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Bốc"
+            visible: false
+            onTapped: controller.PHOM_bocBtn_Click()
+        }
         ActionButton {
             id: submit
             objectName: "submit_btn"
@@ -247,6 +304,16 @@ Item {
             text: "Bỏ lượt"
             visible: false
             onTapped: controller.PassBtn_Click()
+        }
+        ActionButton {
+            id: phomArrange
+            objectName: "PHOM_xep_btn"
+            kind: "black"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Xếp bài"
+            visible: false
+            onTapped: controller.PHOM_xepBtn_Click()
         }
         // Sâm's window before the first turn: declare going out untouched, or decline.
         ActionButton {
@@ -280,7 +347,7 @@ Item {
     }
     CardGameUI {
         id: cardButtons
-        buttonsInGame: [submit, pass, invite, samDeclare, samDecline]
+        buttonsInGame: [submit, pass, invite, samDeclare, samDecline, phomAttach, phomLay, phomTake, phomDraw, phomArrange]
         chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
     }
     CasinoGameUI {
@@ -316,6 +383,7 @@ Item {
         slidePoker: poker.raise
         folderCard: folderCard
         cardOnHandTransform: handAnchor
+        iconPhomDeckOfCards: phomPile
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.
         // Each template is the scene's child, so the collector never takes it from under its pool.
         cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml", Component.PreferSynchronous, scene)
@@ -326,7 +394,35 @@ Item {
         chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml", Component.PreferSynchronous, scene)
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { TLMN_GameManager {} } },
-            GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },
+            // Phỏm lays many cards on the felt: its rows and melds are drawn a little smaller.
+            GameTemplate {
+                name: "PHOM_GameManager"
+                manager: Component {
+                    PHOM_GameManager {
+                        id: phom
+                        cardOnBoardScale: 0.32
+                        // The testers' jump: a hand dealt here alone, which the server never dealt.
+                        Button {
+                            objectName: "phom_jump"
+                            visible: TesterMode.tester
+                            x: Theme.screenMargin; y: 196
+                            width: 120; height: 44
+                            label: jumpText
+                            onTapped: phom.FakeStart()
+                            Plate { anchors.fill: parent; face: Theme.blackFace; radius: 8; edge: 1.5; shadowDepth: 1 }
+                            Label {
+                                id: jumpText
+                                anchors.fill: parent
+                                text: "Jump"
+                                fontSize: Theme.bodySize
+                                color: Theme.text
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                    }
+                }
+            },
             GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },

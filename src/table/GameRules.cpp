@@ -68,6 +68,29 @@ constexpr auto samCount =
     "đánh hết bài mà không bị chặn thắng sâm, mỗi người trả 20 mức cược; bị chặn thì người báo đền mỗi người 20 "
     "mức cược. Không ai trả quá số tiền mình có.\n\n";
 
+constexpr auto phom =
+    "1. Bàn chơi\n"
+    "Phỏm dùng bộ 52 lá cho 2 đến 4 người. Người đi đầu nhận 10 lá, mỗi người khác 9 lá; phần còn lại úp giữa bàn "
+    "làm nọc. Ván đầu tiên của bàn, người ngồi ghế đầu đi trước; các ván sau, người về Nhất ván trước đi trước.\n\n"
+    "2. Phỏm\n"
+    "Phỏm là 3 hoặc 4 lá cùng số, hoặc từ 3 lá cùng chất liền nhau trở lên. Lá A luôn là lá nhỏ nhất: A-2-3 là "
+    "phỏm, Q-K-A thì không.\n\n"
+    "3. Lượt chơi\n"
+    "Người đi đầu đánh ngay một lá. Đến lượt, mỗi người bốc một lá từ nọc, hoặc ăn lá vừa đánh của người ngồi trước "
+    "nếu lá đó tạo thành phỏm với bài của mình, rồi đánh ra một lá. Lá đã ăn phải nằm trong phỏm khi hạ. Mỗi người "
+    "đánh 4 lá; vòng thứ tư là vòng chốt.\n\n"
+    "4. Hạ phỏm và gửi bài\n"
+    "Ở vòng chốt, sau khi bốc hoặc ăn, người chơi hạ các phỏm của mình, gửi thêm lá vào phỏm đã hạ của người khác "
+    "(thành 4 lá cùng số hoặc phỏm liền dài hơn), rồi đánh lá cuối.\n\n"
+    "5. Kết thúc\n"
+    "Ai có mọi lá trên tay thành phỏm sau khi bốc hoặc ăn thì Ù và thắng ngay, mỗi người khác trả 5 cược. Người "
+    "được chia bài không có hai lá nào có thể chung một phỏm thì Ù khan, cũng thắng 5 cược của mỗi người. Nếu "
+    "không, sau vòng chốt, điểm các lá còn trên tay (A là 1, K là 13) xếp hạng: ít điểm nhất về Nhất; Nhì, Ba, Bét "
+    "trả người Nhất 1, 2, 3 cược; người không hạ được phỏm nào bị Cháy và trả 4 cược.\n\n"
+    "6. Rời bàn\n"
+    "Trong lúc ván đang diễn ra không thể rời bàn. Nếu hết lượt mà chưa đi, bàn tự bốc và đánh lá cao nhất không "
+    "nằm trong phỏm cho bạn.\n\n";
+
 struct Rules {
     LobbyId lobby;
     const char* text;
@@ -75,7 +98,9 @@ struct Rules {
 constexpr Rules rules[] = {{LobbyId::TLMNDL, tienLenCount},
                            {LobbyId::TLMNDL_SOLO, tienLenForTwo},
                            {LobbyId::SAM, samCount},
-                           {LobbyId::SAM_SOLO, samCount}};
+                           {LobbyId::SAM_SOLO, samCount},
+                           {LobbyId::PHOM, phom},
+                           {LobbyId::PHOM_SOLO, phom}};
 }  // namespace
 
 std::optional<QString> GameRules::of(LobbyId lobby)

@@ -39,7 +39,7 @@ void IGUIM::keepTemplates()
     // while the scene is still being made, as soon as no script value refers to it: the pools need it longer.
     for (QQmlComponent* prefab : {cardTemplate.data(), coinBurstTemplate.data(), coinRainTemplate.data(),
                                   textEffectTemplate.data(), chipTemplate.data()})
-        if (prefab && !prefab->parent()) {
+        if (prefab && prefab->parent() != this) {
             QQmlEngine::setObjectOwnership(prefab, QQmlEngine::CppOwnership);
             prefab->setParent(this);
         }

@@ -52,6 +52,8 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(QQuickItem* folderCard MEMBER folderCard REQUIRED)
     /// The own hand's anchor.
     Q_PROPERTY(QQuickItem* cardOnHandTransform MEMBER cardOnHandTransform REQUIRED)
+    /// Phỏm's pile on the felt, hidden at the other games.
+    Q_PROPERTY(QQuickItem* iconPhomDeckOfCards MEMBER iconPhomDeckOfCards)
     /// The card every game's controller pools, unless its own template names another.
     Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate NOTIFY templatesChanged REQUIRED)
     /// The invite button, locked a moment after each invitation.
@@ -284,6 +286,7 @@ public:
     QPointer<CardGameUI> cardGameUI;
     QPointer<QQuickItem> folderCard;
     QPointer<QQuickItem> cardOnHandTransform;
+    QPointer<QQuickItem> iconPhomDeckOfCards;
     QPointer<QQmlComponent> cardTemplate;
     QPointer<Button> inviteBtn;
     QPointer<QQuickItem> ObjFadeCheck;
@@ -297,6 +300,7 @@ public:
 
 signals:
     void gameModeChanged();
+    /// A template was given: the table keeps it from then on.
     void templatesChanged();
 
 protected:

@@ -181,7 +181,8 @@ void IGUIM::PHOM_guiBtn_Click()
         return warn("Hãy chọn bài gửi");
     for (const auto& [first, meld] : *melds) {
         const QList<CardData> together = meld + selected;
-        if (meld.isEmpty() || !(CardLogic::IsTuQuy(together) || CardLogic::IsThungPhaSanh(together)))
+        // Phỏm's runs hold the ace low only: J Q K takes no ace.
+        if (meld.isEmpty() || !(CardLogic::IsTuQuy(together) || CardLogic::IsSuitRunAceLow(together)))
             continue;
         auto data = std::make_shared<PHOM_TurnData>();
         const Card* shown = gameManager->cardsOnBoard.value(meld.first().ToString());

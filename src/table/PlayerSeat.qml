@@ -23,6 +23,11 @@ Item {
     property bool badgeBefore: plateBeside
     /// The chat bubble hangs under the avatar rather than over it.
     property bool bubbleBelow: plateBeside
+    /// Phỏm's discard row and meld spots of this seat, where the scene has them.
+    property Item phomRow: null
+    property Item phomMeld0: null
+    property Item phomMeld1: null
+    property Item phomMeld2: null
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
 
@@ -311,5 +316,7 @@ Item {
         iconChat: emoticon
         iconChatAnimator: emoticonPlayer
         textChat: chat
+        phomRow: root.phomRow
+        phomMeldSpots: [root.phomMeld0, root.phomMeld1, root.phomMeld2]
     }
 }

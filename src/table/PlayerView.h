@@ -8,6 +8,7 @@
 #include "effects/SpriteAnimator.h"
 
 #include <QPointF>
+#include <QQmlListProperty>
 
 #include <QPointer>
 #include <memory>
@@ -33,6 +34,9 @@ class PlayerView : public Component {
     Q_PROPERTY(SpriteAnimator* iconChatAnimator MEMBER iconChatAnimator)
     /// The speech bubble of the seat's chat.
     Q_PROPERTY(PlayerChatView* textChat MEMBER textChat)
+    /// Phỏm: where the seat's discards start their row, and its three meld spots (a scene names them in lower case).
+    Q_PROPERTY(QQuickItem* phomRow MEMBER PHOM_submitCardsTransform)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> phomMeldSpots READ meldSpotList)
 
 public:
     using Component::Component;
@@ -63,6 +67,10 @@ public:
 
     QPointer<CardView> cardView;
     QPointF showCardDirection{1, -1};
+    QPointer<QQuickItem> PHOM_submitCardsTransform;
+    QList<QQuickItem*> PHOM_suitesCardsTransform;
+    /// The meld spot, 0 to 2, that the seat's next laid meld takes.
+    int suiteCount = 0;
 
     QPointer<AvatarView> avatarView;
     QPointer<PlayerMoneyView> moneyView;
@@ -85,5 +93,6 @@ protected:
 
 private:
     Routine showEmoticon();
+    QQmlListProperty<QQuickItem> meldSpotList() { return {this, &PHOM_suitesCardsTransform}; }
     std::shared_ptr<UserData> m_userData = std::make_shared<UserData>();
 };

@@ -90,6 +90,6 @@ TEST(TienLenRules, TheControlFixesADealOnlyWithWholeHandsOfRealCards)
     EXPECT_EQ(control.perform("deal 7 " + hand + "//"), "ok");
     EXPECT_TRUE(control.perform("deal 7 3_0,4_0").startsWith("fail"));
     EXPECT_TRUE(control.perform("deal 7 " + hand + "/" + hand).startsWith("fail")) << "a card twice";
-    EXPECT_TRUE(control.perform("deal 9 " + hand).startsWith("fail")) << "Phỏm plays no matches yet";
+    EXPECT_TRUE(control.perform("deal 11 " + hand).startsWith("fail")) << "Ba Cây plays no matches yet";
     EXPECT_TRUE(control.perform("deal 7 14_0").startsWith("fail"));
 }

@@ -65,6 +65,20 @@ bool IsThung(const QList<CardData>& cards)
 }
 
 bool IsThungPhaSanh(const QList<CardData>& cards) { return IsThung(cards) && IsSanh(cards); }
+
+bool IsSuitRunAceLow(const QList<CardData>& cards)
+{
+    if (!IsThung(cards))
+        return false;
+    QList<int> ranks;
+    for (const CardData& card : cards)
+        ranks.append(card.card > CardData::KING ? card.card % 13 : card.card);
+    std::sort(ranks.begin(), ranks.end());
+    for (qsizetype i = 1; i < ranks.size(); ++i)
+        if (ranks[i] != ranks[i - 1] + 1)
+            return false;
+    return true;
+}
 bool Is3DoiThong(const QList<CardData>& cards) { return pairsRunOn(cards, 6); }
 bool Is4DoiThong(const QList<CardData>& cards) { return pairsRunOn(cards, 8); }
 

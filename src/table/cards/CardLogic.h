@@ -26,6 +26,8 @@ bool IsTuQuy(const QList<CardData>& cards);
 /// Three or more cards of one suit.
 bool IsThung(const QList<CardData>& cards);
 bool IsThungPhaSanh(const QList<CardData>& cards);
+/// Three or more cards of one suit in sequence, the ace always low and never after the king.
+bool IsSuitRunAceLow(const QList<CardData>& cards);
 /// Six cards whose pairs' ranks run on; the pairs themselves are not tested.
 bool Is3DoiThong(const QList<CardData>& cards);
 bool Is4DoiThong(const QList<CardData>& cards);

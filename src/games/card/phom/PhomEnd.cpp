@@ -1,0 +1,144 @@
+// The end of a Phỏm match: the discards and shown hands grey, every seat is
+// made ready for the next match, and each player's result floats with the
+// money it brought, as the server placed him.
+#include "PHOM_GameManager.h"
+
+#include "GameBase.h"
+#include "IGUIM.h"
+#include "KivoMessagePack.h"
+#include "PlayerView.h"
+#include "UIManager.h"
+#include "Ultility.h"
+#include "ZODIR.h"
+
+namespace {
+/// A player left with this many cards laid nothing.
+constexpr qsizetype burntCards = 9;
+
+/// What one player's result reads, and where.
+struct EndText {
+    QString atCards;
+    bool white = false;
+    /// The same words at the table's centre, for the own player.
+    QString atCentre;
+    bool sound = false;
+};
+
+/// The texts of one specialty, for a player whose change is `change` and who holds `left` cards.
+using EndRule = EndText (*)(qint64 change, qsizetype left, bool punished, int order, const QString& money);
+
+EndText none(qint64, qsizetype, bool, int, const QString&) { return {}; }
+
+const struct {
+    int specialty;
+    EndRule rule;
+} endRules[] = {
+    {3,
+     [](qint64 change, qsizetype, bool, int, const QString& m) {
+         return change < 0 ? EndText{QStringLiteral("ĐỀN LÀNG ") + m, false, QStringLiteral("ĐỀN LÀNG")} : EndText{};
+     }},
+    {4,
+     [](qint64 change, qsizetype, bool punished, int, const QString& m) {
+         if (change > 0)
+             return EndText{QStringLiteral("Ù ") + m, true, QStringLiteral("Ù"), true};
+         return punished ? EndText{QStringLiteral("Đền ") + m, false} : EndText{};
+     }},
+    {5,
+     [](qint64 change, qsizetype, bool punished, int, const QString& m) {
+         if (change > 0)
+             return EndText{QStringLiteral("Ù tròn ") + m, true, QStringLiteral("Ù tròn"), true};
+         // White here, as the tables have always shown it.
+         return punished ? EndText{QStringLiteral("Đền ") + m, true} : EndText{};
+     }},
+    {6,
+     [](qint64 change, qsizetype left, bool, int order, const QString& m) {
+         if (left >= burntCards)
+             return EndText{QStringLiteral("Cháy ") + m, false};
+         if (change == 0)
+             return EndText{};
+         return EndText{PHOM_GameManager::GetRankByOrder(order) + QLatin1Char(' ') + m, change > 0};
+     }},
+    {7,
+     [](qint64 change, qsizetype, bool, int, const QString& m) {
+         if (change > 0)
+             return EndText{QStringLiteral("Ù khan ") + m, true, QStringLiteral("Ù khan")};
+         return change < 0 ? EndText{QStringLiteral("Thua ") + m, false} : EndText{};
+     }},
+};
+
+EndRule ruleOf(int specialty)
+{
+    for (const auto& row : endRules)
+        if (row.specialty == specialty)
+            return row.rule;
+    return none;
+}
+
+const struct {
+    int order;
+    const char* text;
+} places[] = {{-1, "Bét"}, {0, "Nhất"}, {1, "Nhì"}, {2, "Ba"}};
+}  // namespace
+
+QString PHOM_GameManager::GetRankByOrder(int order)
+{
+    for (const auto& place : places)
+        if (place.order == order)
+            return QString::fromUtf8(place.text);
+    return {};
+}
+
+void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
+{
+    CardGameManager::Instance_OnEndMatch(payLoadBytes);
+    WarpClient* client = WarpClient::wc;
+    const std::optional<CardEndMatchData> data =
+        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                                      client->feedback())
+               : std::nullopt;
+    if (!data) {
+        qCCritical(lcTable) << "PHOM_GameManager - Instance_OnEndMatch: data is null";
+        return;
+    }
+    IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
+    const EndRule rule = ruleOf(data->specialty);
+    for (const UserData& u : data->users) {
+        const QString money = u.chipChange == 0
+                                  ? QString()
+                                  : Ultility::CoinToString(u.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name;
+        if (!u.extra.cards.isEmpty())
+            ShowCardsEachPlayer(u.id, u.extra.cards, true);
+        PlayerView* seat = seatOf(u.id);
+        if (!seat)
+            continue;
+        for (const CardData& played : std::as_const(seat->userData()->playedCards))
+            if (Card* card = cardsOnBoard.value(played.ToString()))
+                card->SetDisable();
+        auto record = std::make_shared<UserData>(u);
+        record->acquiredCards.clear();
+        seat->suiteCount = 0;
+        seat->SetTurn(false, 0, 30);
+        if (GameBase::isOldVersion)
+            seat->SetReady(false);
+        seat->FillData(record, true);
+        if (seat->userData()->isPlayer) {
+            const EndText text = rule(u.chipChange, u.extra.cards.size(), u.properties.punished_uhhhh, u.order, money);
+            if (text.sound)
+                UIManager::PlaySound(QStringLiteral("white_win"));
+            // The player's own cards are his hand; another's, the card area beside his seat.
+            const QPointF atCards = isOwn(u.id) ? QPointF(0, handAnchor().y() + offsetY) : seat->badgePosition();
+            if (!text.atCards.isEmpty())
+                IGUIM::SpawnTextEfx(text.atCards, atCards, text.white);
+            if (!text.atCentre.isEmpty() && isOwn(u.id))
+                IGUIM::SpawnTextEfx(text.atCentre, {}, text.white);
+        }
+        seat->userData()->isPlayer = true;
+        seat->userData()->isReady = false;
+        seat->userData()->isHaPhom = false;
+    }
+    IGUIM::SetAllButtons(false, {});
+    const IGUIM* table = IGUIM::instance();
+    const bool invite = table && data->users.size() < table->maxPlayerInGame() && ZODIR::currentMoney.type == MoneyType::FREE;
+    IGUIM::SetButtonsActive({QStringLiteral("ready_btn"), QStringLiteral("start_btn"), QStringLiteral("invite_btn")},
+                            {false, false, invite});
+}

@@ -1,0 +1,95 @@
+#include "PhomFixture.h"
+#include "Ultility.h"
+
+namespace {
+class PhomEnd : public PhomFixture {
+protected:
+    void SetUp() override { openTable(); }
+
+    static UserData ended(qint32 id, qint64 change, int order = 0, qsizetype left = 0, bool punished = false)
+    {
+        UserData user = player(id, 0);
+        user.chipChange = change;
+        user.order = order;
+        user.properties.punished_uhhhh = punished;
+        for (qsizetype i = 0; i < left; ++i)
+            user.extra.cards << CardData(static_cast<qint32>(i % 13) + 1, static_cast<qint32>(i / 13));
+        return user;
+    }
+    void end(int specialty, const QList<UserData>& users)
+    {
+        CardEndMatchData data;
+        data.specialty = specialty;
+        data.users = users;
+        phom()->Instance_OnEndMatch(KivoMessagePack::SerializeObject(data));
+        step(2);
+    }
+    static QString money(qint64 change) { return Ultility::CoinToString(change) + QStringLiteral(" Xu"); }
+};
+}  // namespace
+
+TEST_F(PhomEnd, EachKindOfEndFloatsItsWordsWithTheMoney)
+{
+    struct Case {
+        const char* what;
+        int specialty;
+        UserData user;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {"the first", 6, ended(right, 3000, 0, 5), {"Nhất " + money(3000)}},
+        {"the last", 6, ended(right, -3000, -1, 8), {"Bét " + money(-3000)}},
+        {"no place", 6, ended(right, -1000, 3, 2), {" " + money(-1000)}},
+        {"burnt", 6, ended(right, -4000, 1, 9), {"Cháy " + money(-4000)}},
+        {"burnt for nothing", 6, ended(right, 0, 1, 9), {"Cháy "}},
+        {"nothing won or lost", 6, ended(right, 0, 1, 3), {}},
+        {"ù", 4, ended(right, 15000), {"Ù " + money(15000)}},
+        {"pays for the ù", 4, ended(right, -15000, -1, 0, true), {"Đền " + money(-15000)}},
+        {"loses to the ù", 4, ended(right, -5000, -1), {}},
+        {"ù khan", 7, ended(right, 15000), {"Ù khan " + money(15000)}},
+        {"loses to ù khan", 7, ended(right, -5000, -1), {"Thua " + money(-5000)}},
+        {"gains at a village pay", 3, ended(right, 2000), {}},
+        {"an unknown end", 8, ended(right, 2000), {}},
+    };
+    for (const Case& c : cases) {
+        end(c.specialty, {c.user, ended(across, 0, 1, 3)});
+        EXPECT_EQ(floatingWords(), c.words) << c.what;
+        run(4s);
+    }
+}
+
+TEST_F(PhomEnd, TheOwnUWinFloatsAtHisCardsAndInTheMiddle)
+{
+    end(4, {ended(ownId, 15000), ended(right, -5000, -1)});
+    QStringList words = floatingWords();
+    words.sort();
+    EXPECT_EQ(words, (QStringList{"Ù", "Ù " + money(15000)}));
+}
+
+TEST_F(PhomEnd, TheEndGreysTheRowsResetsEverySeatAndLeavesOnlyTheInvite)
+{
+    ZODIR::currentMoney = GameBase::MONEY_FREE;
+    phom()->Instance_OnSubmitTurn(TurnData{.cards = {CardData(13, 0)}, .playedCards = {CardData(13, 0)}, .userId = left});
+    seatOf(left)->suiteCount = 2;
+    seatOf(left)->userData()->acquiredCards = {CardData(4, 4)};
+    seatOf(left)->userData()->isHaPhom = true;
+    seatOf(left)->SetTurn(true, 30, 30);
+    IGUIM::SetAllButtons(true, {});
+    end(6, {ended(left, -1000, 1, 4), ended(ownId, 1000, 0, 2)});
+    Card* discard = phom()->cardsOnBoard.value(QStringLiteral("13_0"));
+    ASSERT_TRUE(discard);
+    EXPECT_EQ(discard->contentImg->color(), QColor::fromRgbF(0.5, 0.5, 0.5, 1)) << "greyed";
+    EXPECT_EQ(seatOf(left)->suiteCount, 0);
+    EXPECT_TRUE(seatOf(left)->userData()->acquiredCards.isEmpty());
+    EXPECT_FALSE(seatOf(left)->userData()->isHaPhom);
+    EXPECT_FALSE(seatOf(left)->isTurn);
+    EXPECT_EQ(seatOf(left)->userData()->order, 1);
+    EXPECT_EQ(shownButtons(), QStringList{"invite_btn"}) << "two listed at a table of four, at play money";
+}
+
+TEST_F(PhomEnd, GetRankByOrderNamesThePlaces)
+{
+    const std::pair<int, const char*> places[] = {{-1, "Bét"}, {0, "Nhất"}, {1, "Nhì"}, {2, "Ba"}, {3, ""}};
+    for (const auto& [order, text] : places)
+        EXPECT_EQ(PHOM_GameManager::GetRankByOrder(order), QString::fromUtf8(text));
+}

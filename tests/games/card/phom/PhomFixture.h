@@ -1,0 +1,157 @@
+#pragma once
+#include "../../../table/TableFixture.h"
+#include "PHOM_GameManager.h"
+#include "PlayerView.h"
+#include "TableSpace.h"
+#include "TextEffext.h"
+
+/// A Phỏm table of four seats on the stepped clock: the player at seat 0 and
+/// three others, each seat with its discard row and three meld spots, the
+/// pile, the table's buttons, and a client whose events the tests raise as
+/// the server's notices would.
+class PhomFixture : public SceneFixture {
+protected:
+    static constexpr qint32 ownId = 100;
+    /// Seat orders 1, 2, 3: on the right, across, on the left.
+    static constexpr qint32 right = 7, across = 8, left = 9;
+
+    PhomFixture() : client(engine->scheduler(), link, link)
+    {
+        WarpClient::wc = &client;
+        ZODIR::currentMoney = GameBase::MONEY_CASH;
+    }
+    ~PhomFixture() override
+    {
+        WarpClient::wc = nullptr;
+        ZODIR::me = nullptr;
+        PlaceState::currentLobby = nullptr;
+        PlaceState::currentRoom = nullptr;
+        PlaceState::isGameStarted = false;
+    }
+
+    static UserData player(qint32 id, qint32 seat)
+    {
+        UserData user;
+        user.id = id;
+        user.seatOrder = seat;
+        user.displayName = QStringLiteral("Người %1").arg(id);
+        user.avatar = QString::number(id % 32 + 1);
+        user.gold = 50000;
+        user.isPlayer = true;
+        return user;
+    }
+
+    /// Opens the table with the three others seated; `two` seats only the one across, as at a table for two.
+    void openTable(bool two = false)
+    {
+        ZODIR::me = std::make_shared<UserData>(player(ownId, 0));
+        const qint32 lobby = two ? 26 : 9;
+        PlaceState::currentLobby =
+            std::make_shared<Lobby>(Lobby{.id = lobby, .gameId = 1, .name = two ? "PHOM_SOLO" : "PHOM"});
+        auto room = std::make_shared<Room>();
+        room->room.id = 41;
+        room->room.bet = 1000;
+        room->intervalPlay = 30;
+        QList<UserData> users{*ZODIR::me, player(across, 2)};
+        if (!two)
+            users << player(right, 1) << player(left, 3);
+        room->users = users;
+        PlaceState::currentRoom = room;
+        load(tableQml);
+        table = IGUIM::instance();
+        ASSERT_TRUE(table && table->gameManager);
+        run(0.6s);
+        GetRoomInfoData info;
+        info.room = room->room;
+        info.users = users;
+        client.OnGetRoomInfo.raise(29, 0, KivoMessagePack::SerializeObject(info));
+        step();
+        ZODIR::me->isPlayer = true;
+    }
+
+    PHOM_GameManager* phom() const { return qobject_cast<PHOM_GameManager*>(table->gameManager); }
+    PlayerView* seatOf(qint32 id) const { return IGUIM::GetPlayersOnBoard()->value(id); }
+    QStringList shownButtons() const { return table->cardGameUI->GetCurrentBtnState(); }
+    static QPointF at(const QQuickItem* item) { return TableSpace::worldOf(item); }
+
+    /// Puts `cards` in the player's hand as a rebuild does, and lets the hand settle.
+    void holding(const QList<CardData>& cards)
+    {
+        phom()->StartMatch(cards, true);
+        run(1.5s);
+    }
+
+    QStringList floatingWords() const
+    {
+        QStringList words;
+        for (TextEffext* effect : table->findChildren<TextEffext*>())
+            if (effect->parentItem() && effect->parentItem()->isVisible())
+                words << effect->contentTxt->text();
+        return words;
+    }
+
+    template <typename T>
+    static std::shared_ptr<T> shared(T value)
+    {
+        return std::make_shared<T>(std::move(value));
+    }
+
+    KeptFrames link;
+    WarpClient client;
+    IGUIM* table = nullptr;
+
+private:
+    static constexpr auto tableQml = R"(import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Table
+import Halvex.Games
+Item {
+    width: 1280; height: 720
+    PhomSpots { id: spots }
+    PlayerSeat { id: across; plateBeside: true; width: 270; height: 106; x: 525; y: 96
+        phomRow: spots.acrossRow; phomMeld0: spots.acrossMeld0; phomMeld1: spots.acrossMeld1; phomMeld2: spots.acrossMeld2 }
+    PlayerSeat { id: left; objectName: "seat_left"; x: 24; y: 236
+        phomRow: spots.leftRow; phomMeld0: spots.leftMeld0; phomMeld1: spots.leftMeld1; phomMeld2: spots.leftMeld2 }
+    PlayerSeat { id: right; objectName: "seat_right"; x: 1100; y: 236
+        phomRow: spots.rightRow; phomMeld0: spots.rightMeld0; phomMeld1: spots.rightMeld1; phomMeld2: spots.rightMeld2 }
+    PlayerSeat { id: own; isMe: true; x: 28; y: 520; height: 174
+        phomRow: spots.ownRow; phomMeld0: spots.ownMeld0; phomMeld1: spots.ownMeld1; phomMeld2: spots.ownMeld2 }
+    Label { id: roomId }
+    UIToastView {}
+    UIAnimation { id: seats; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut }
+    PhomPile { id: pile; x: 640 - width / 2; y: 360 - height / 2 }
+    Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
+    Item { id: start; objectName: "start_btn"; visible: false }
+    Item { id: invite; objectName: "invite_btn"; visible: false }
+    Item { id: ready; objectName: "ready_btn"; visible: false }
+    Item { id: unready; objectName: "unready_btn"; visible: false }
+    Item { id: submit; objectName: "submit_btn"; visible: false }
+    Item { id: pass; objectName: "pass_btn"; visible: false }
+    Item { id: take; objectName: "PHOM_an_btn"; visible: false }
+    Item { id: draw; objectName: "PHOM_boc_btn"; visible: false }
+    Item { id: arrange; objectName: "PHOM_xep_btn"; visible: false }
+    Item { id: lay; objectName: "PHOM_ha_btn"; visible: false }
+    Item { id: attach; objectName: "PHOM_gui_btn"; visible: false }
+    CardGameUI { id: buttons; buttonsInGame: [start, invite, ready, unready, submit, pass, take, draw, arrange, lay, attach] }
+    CasinoGameUI { id: buttonsChips; buttonsInGame: [start, invite, ready, unready, submit, pass] }
+    IGUIM {
+        currentUser: own.view
+        players: [across.view, left.view, right.view]
+        txtRoomID: roomId
+        anim: seats
+        cardGameUI: buttons
+        casinoGameUI: buttonsChips
+        folderCard: cards
+        cardOnHandTransform: hand
+        iconPhomDeckOfCards: pile
+        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        coinBurstTemplate: Component { CoinBurstView {} }
+        coinRainTemplate: Component { CoinRainView {} }
+        textEffectTemplate: Component { FloatingText {} }
+        chipTemplate: Component { TableChip {} }
+        templates: [ GameTemplate { name: "PHOM_GameManager"; manager: Component { PHOM_GameManager {} } } ]
+    }
+}
+)";
+};

@@ -1,0 +1,179 @@
+#include "PhomFixture.h"
+#include "UIToast.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+constexpr qint32 S = CardData::SPADES, C = CardData::CLUBS, D = CardData::DIAMONDS, H = CardData::HEARTS;
+
+class PhomMelds : public PhomFixture {
+protected:
+    void SetUp() override { openTable(); }
+
+    Card* board(const CardData& card) const { return phom()->cardsOnBoard.value(card.ToString()); }
+    QPointF spot(qint32 id, int n) const { return at(seatOf(id)->PHOM_suitesCardsTransform.value(n)); }
+    int cardsInUse() const { return phom()->pool()->size() - phom()->pool()->idleCount(); }
+
+    void lays(qint32 id, QList<QList<CardData>> melds, bool check = false)
+    {
+        phom()->_wc_OnPHOMUserSubmitSuite(PHOM_TurnData{.userId = id, .suites = std::move(melds), .check = check});
+        run(0.5s);
+    }
+    void attaches(qint32 id, QList<CardData> cards, QList<CardData> onto, qint32 owner)
+    {
+        phom()->_wc_OnAttachCardToSuite(
+            PHOM_TurnData{.userId = id, .suite = {.userId = owner, .cards = std::move(onto)}, .cards = std::move(cards)});
+        run(0.6s);
+    }
+    QJsonObject lastSent() const
+    {
+        QString failure;
+        const QByteArray payload = link.frames.isEmpty() ? QByteArray() : link.frames.last().mid(16);
+        return QJsonDocument::fromJson(KivoMessagePack::unpackText(payload, failure).value_or("").toByteArray()).object();
+    }
+    QString toastText() const { return UIToast::instance()->message->text(); }
+    void raise(const QList<CardData>& cards)
+    {
+        for (const CardData& card : cards)
+            phom()->cardsOnHand.value(card.ToString())->SetSelected(true);
+    }
+
+    const QList<CardData> hearts{CardData(5, H), CardData(6, H), CardData(7, H)};
+};
+}  // namespace
+
+TEST_F(PhomMelds, AMeldAtTheSecondSpotLiesOrdered250UpAndCentredOnItsSpot)
+{
+    seatOf(across)->suiteCount = 1;
+    lays(across, {hearts});
+    const double offsets[] = {-0.39, -0.09, 0.21};
+    for (int i = 0; i < 3; ++i) {
+        Card* card = board(hearts[i]);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->orderOnCanvas, 250 + i);
+        EXPECT_NEAR(card->worldPosition().x() - spot(across, 1).x(), offsets[i], 1e-6);
+        EXPECT_NEAR(card->worldPosition().y(), spot(across, 1).y(), 1e-6);
+        EXPECT_NEAR(card->scale() * Card::pictureScale, 0.48, 1e-6);
+        EXPECT_EQ(card->userId, across);
+        EXPECT_FALSE(card->canTouch);
+    }
+    EXPECT_EQ(seatOf(across)->suiteCount, 2);
+    EXPECT_TRUE(seatOf(across)->userData()->isHaPhom);
+    ASSERT_EQ(phom()->suitesOnGame()->size(), 1);
+    EXPECT_EQ(phom()->suitesOnGame()->first().first, QStringLiteral("5_3"));
+}
+
+TEST_F(PhomMelds, AFourthMeldGoesBackToTheFirstSpot)
+{
+    lays(left, {{CardData(1, S), CardData(1, C), CardData(1, D)},
+                {CardData(2, S), CardData(2, C), CardData(2, D)},
+                {CardData(3, S), CardData(3, C), CardData(3, D)}});
+    EXPECT_EQ(seatOf(left)->suiteCount, 0);
+    lays(left, {{CardData(4, S), CardData(4, C), CardData(4, D)}});
+    EXPECT_NEAR(board(CardData(4, C))->worldPosition().x(), spot(left, 0).x(), 0.1);
+    EXPECT_EQ(seatOf(left)->suiteCount, 1);
+}
+
+TEST_F(PhomMelds, TheOwnLayDownLeavesTheHandAndAsksWhetherHeCanAttach)
+{
+    holding(hearts + QList<CardData>{CardData(9, S), CardData(12, D)});
+    link.frames.clear();
+    lays(ownId, {hearts}, true);
+    for (const CardData& card : hearts) {
+        EXPECT_FALSE(phom()->cardsOnHand.contains(card.ToString()));
+        ASSERT_TRUE(board(card));
+        EXPECT_EQ(board(card)->worldPosition().y(), spot(ownId, 0).y());
+    }
+    EXPECT_EQ(phom()->cardsOnHand.size(), 2);
+    ASSERT_FALSE(link.frames.isEmpty());
+    EXPECT_EQ(lastSent().value("type").toInt(), 210);
+    EXPECT_TRUE(lastSent().value("check").toBool());
+}
+
+TEST_F(PhomMelds, AttachingReLaysTheMeldByRankAceFirstAndAHeldCardAddsNothing)
+{
+    lays(across, {{CardData(2, H), CardData(3, H), CardData(4, H)}});
+    attaches(right, {CardData(1, H)}, {CardData(2, H), CardData(3, H), CardData(4, H)}, across);
+    const QList<CardData>* meld = phom()->suite(QStringLiteral("2_3"));
+    ASSERT_TRUE(meld);
+    EXPECT_EQ(meld->size(), 4);
+    double x = -100;
+    for (const int rank : {1, 2, 3, 4}) {
+        Card* card = board(CardData(rank, H));
+        ASSERT_TRUE(card) << rank;
+        EXPECT_GT(card->worldPosition().x(), x) << rank;
+        EXPECT_NEAR(card->worldPosition().y(), spot(across, 0).y(), 1e-6);
+        x = card->worldPosition().x();
+    }
+    EXPECT_NEAR(board(CardData(1, H))->worldPosition().x() - spot(across, 0).x(), -0.5, 1e-6)
+        << "centred on the spot the meld was laid at";
+
+    phom()->AddSuiteOnGame({CardData(2, H)}, {CardData(3, H)});
+    EXPECT_EQ(phom()->suite(QStringLiteral("2_3"))->size(), 4);
+}
+
+TEST_F(PhomMelds, AnAttachToAnUnseatedOwnerOrAMissingMeldDropsTheCard)
+{
+    struct Case {
+        qint32 owner;
+        QList<CardData> onto;
+    };
+    lays(across, {hearts});
+    const Case cases[] = {
+        {555, hearts},
+        {across, {CardData(9, S), CardData(9, C), CardData(9, D)}},
+    };
+    for (const Case& c : cases) {
+        const int before = cardsInUse();
+        attaches(left, {CardData(8, H)}, c.onto, c.owner);
+        EXPECT_FALSE(board(CardData(8, H))) << c.owner;
+        EXPECT_LE(cardsInUse(), before) << "the card went back to the pool";
+    }
+}
+
+TEST_F(PhomMelds, TheAttachButtonSendsToAMeldThatTakesTheCardAndRefusesAWrappedRun)
+{
+    holding({CardData(1, S), CardData(7, H), CardData(10, D)});
+    lays(across, {{CardData(11, S), CardData(12, S), CardData(13, S)}});
+    lays(right, {{CardData(7, S), CardData(7, C), CardData(7, D)}});
+
+    table->PHOM_guiBtn_Click();
+    EXPECT_EQ(toastText(), QStringLiteral("Hãy chọn bài gửi"));
+    raise({CardData(1, S)});
+    link.frames.clear();
+    table->PHOM_guiBtn_Click();
+    EXPECT_EQ(toastText(), QStringLiteral("Gửi bài không hợp lệ")) << "no ace after the king";
+    EXPECT_TRUE(link.frames.isEmpty());
+
+    phom()->cardsOnHand.value(QStringLiteral("1_0"))->SetSelected(false);
+    raise({CardData(7, H)});
+    table->PHOM_guiBtn_Click();
+    ASSERT_EQ(link.frames.size(), 1);
+    EXPECT_EQ(lastSent().value("type").toInt(), 210);
+    EXPECT_EQ(lastSent().value("suite").toObject().value("userId").toInt(), right);
+}
+
+TEST_F(PhomMelds, TheCheckOffersAttachingWhenAcceptedOrTimedOutAndNotWhenRefused)
+{
+    phom()->checkAttachCard();
+    phom()->_wc_CanNotAttachAnyCard();
+    QStringList shown = shownButtons();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"PHOM_xep_btn", "submit_btn"}));
+    run(5.1s);
+    shown = shownButtons();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"PHOM_gui_btn", "PHOM_xep_btn", "submit_btn"})) << "the server still judges";
+    EXPECT_EQ(toastText(), QStringLiteral("Kết nối gặp sự cố, vui lòng thử lại!"));
+}
+
+TEST_F(PhomMelds, ARefusedLayDownRaisesTheMeldsAgain)
+{
+    holding(hearts + QList<CardData>{CardData(12, D)});
+    phom()->_wc_CanNotSubmitSuite();
+    run(1.1s);
+    for (const CardData& card : hearts)
+        EXPECT_TRUE(phom()->cardsOnHand.value(card.ToString())->isSelected);
+    EXPECT_FALSE(phom()->cardsOnHand.value(QStringLiteral("12_2"))->isSelected);
+}
