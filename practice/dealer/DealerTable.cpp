@@ -40,7 +40,8 @@ std::chrono::milliseconds paced(std::chrono::milliseconds length, double pace)
 constexpr qint32 oldDeal = 0, oldBet = 1, oldWait = 2, oldEnd = 3, oldSettle = 4;
 }  // namespace
 
-DealerTable::DealerTable(qint32 lobbyId, qint32 tableId) : m_lobbyId(lobbyId), m_tableId(tableId)
+DealerTable::DealerTable(qint32 lobbyId, qint32 tableId, qint64 stake)
+    : m_lobbyId(lobbyId), m_tableId(tableId), m_stake(stake)
 {
     switch (lobbyId) {
     case 19:
@@ -108,7 +109,7 @@ void DealerTable::advance(PortalPlaces::Table& table, Clock::time_point now, dou
         // Nobody to deal for: the table rests, and nobody hears it.
         if (m_state != idle) {
             const qint32 dealer = m_dealer;
-            *this = DealerTable(m_lobbyId, m_tableId);
+            *this = DealerTable(m_lobbyId, m_tableId, m_stake);
             m_dealer = dealer;
         }
         return;
@@ -293,10 +294,10 @@ ScriptedReply DealerTable::placeBet(PortalPlaces::Table& table, PortalPlaces::Pl
     const qint64 amount = body.value(QLatin1String("bet")).toInteger();
     if (pot < 1 || pot > potCount || amount <= 0)
         return refused(bet, Places::badRequest, "no such pot or bet");
-    if (m_state != betState())
-        return refused(bet, Places::roomStarted, "bets are closed");
     if (player.accountId == m_dealer)
         return refused(bet, Places::badRequest, "the dealer takes the bets");
+    if (m_state != betState())
+        return refused(bet, Places::roomStarted, "bets are closed");
     if (betOf(player.accountId) + amount > balance(player))
         return refused(bet, Places::invalidChip, "beyond the balance");
     Q_UNUSED(table);
@@ -467,8 +468,10 @@ bool DealerTable::botBet(PortalPlaces::Table& table, const Teller& tell, const B
 
 void DealerTable::botsBeforeTheMatch(PortalPlaces::Table& table, const Teller& tell, const Balance& balance)
 {
-    // One match in four a seated bot takes a free dealer seat.
-    if (m_dealer != 0 || dice().bounded(4) != 0)
+    // One match in four a seated bot takes a free dealer seat, when another stays to bet.
+    const auto seatedBots = std::count_if(table.players.cbegin(), table.players.cend(),
+                                          [](const Player& present) { return present.bot && present.seat >= 0; });
+    if (m_dealer != 0 || seatedBots < 2 || dice().bounded(4) != 0)
         return;
     for (Player& present : table.players)
         if (present.bot && present.seat >= 0 && balance(present) >= dealerStakes * table.bet) {

@@ -41,7 +41,7 @@ public:
     using Balance = std::function<qint64(const PortalPlaces::Player& player)>;
 
     DealerTable() = default;
-    DealerTable(qint32 lobbyId, qint32 tableId);
+    DealerTable(qint32 lobbyId, qint32 tableId, qint64 stake);
 
     static bool isDealerLobby(qint32 lobbyId);
     /// Lobbies 28 and 29: seats, a dealer seat that players take, pots sold and bought.

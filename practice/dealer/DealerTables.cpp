@@ -56,7 +56,7 @@ DealerTable& DealerTables::roundOf(const PortalPlaces::Table& table)
 {
     auto found = m_rounds.find(table.id);
     if (found == m_rounds.end())
-        found = m_rounds.insert(table.id, DealerTable(table.lobbyId, table.id));
+        found = m_rounds.insert(table.id, DealerTable(table.lobbyId, table.id, table.bet));
     return *found;
 }
 
