@@ -219,10 +219,10 @@ void DealerTable::returnPots(PortalPlaces::Table& table, const Teller& tell, con
     QJsonArray back;
     for (qint32 pot = 1; pot <= pots; ++pot) {
         const qint64 total = totals[static_cast<std::size_t>(pot - 1)];
-        if (m_buyers.contains(pot) || total == 0)
-            continue;
         // A sold pot nobody bought, or one the dealer's money does not reach, goes back to its bettors.
         const bool unbought = m_sold.contains(pot);
+        if (m_buyers.contains(pot) || (!unbought && total == 0))
+            continue;
         if (!unbought && total <= cover) {
             cover -= total;
             continue;
@@ -503,18 +503,17 @@ void DealerTable::botDealerSells(PortalPlaces::Table&, const Teller& tell)
 
 void DealerTable::botsBuy(PortalPlaces::Table& table, const Teller& tell, const Balance& balance)
 {
-    const std::array<qint64, pots> totals = potTotals();
-    for (const qint32 pot : std::as_const(m_sold)) {
-        if (m_buyers.contains(pot) || dice().bounded(2) == 0)
-            continue;
-        for (const Player& present : table.players)
-            if (present.bot && present.seat >= 0 && present.accountId != m_dealer
-                && balance(present) >= totals[static_cast<std::size_t>(pot - 1)]) {
-                m_buyers.insert(pot, present.accountId);
-                tell(Places::notice(boughtPot, {{QStringLiteral("pot"), pot}, {QStringLiteral("userId"), present.accountId}}));
-                break;
-            }
-    }
+    // The bots buy the first pot sold, when one of them covers it; the rest is the players' to buy.
+    if (m_sold.isEmpty() || m_buyers.contains(m_sold.front()))
+        return;
+    const qint32 pot = m_sold.front();
+    const qint64 total = potTotals()[static_cast<std::size_t>(pot - 1)];
+    for (const Player& present : table.players)
+        if (present.bot && present.seat >= 0 && present.accountId != m_dealer && balance(present) >= total) {
+            m_buyers.insert(pot, present.accountId);
+            tell(Places::notice(boughtPot, {{QStringLiteral("pot"), pot}, {QStringLiteral("userId"), present.accountId}}));
+            return;
+        }
 }
 
 void DealerTable::botDealerLeaves(PortalPlaces::Table& table, const Teller& tell, const Balance& balance)

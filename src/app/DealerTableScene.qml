@@ -398,6 +398,44 @@ Item {
             id: empty
             width: 106; height: 106
         }
+        // While nobody holds the seat the house deals: its picture and its name keep the place.
+        Item {
+            objectName: "seat_house"
+            anchors.fill: parent
+            visible: !seated.visible
+            Rectangle {
+                width: 106; height: 106; radius: 53
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
+                    GradientStop { position: 0.5; color: Theme.goldLeaf[2] }
+                    GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
+                }
+                Picture {
+                    anchors.centerIn: parent
+                    width: 96; height: 96
+                    source: scene.art + "dealer-1.svg"
+                }
+            }
+            Plate {
+                x: 114; y: 22
+                width: 180; height: 62
+                face: Theme.panel
+                radius: Theme.plateRadius
+                edge: Theme.hairline
+                shadowDepth: 2
+                hairline: false
+                Label {
+                    anchors.fill: parent
+                    text: "Nhà cái"
+                    fontFamily: Theme.displayFont
+                    fontSize: 26
+                    bold: true
+                    color: Theme.brand
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
         Item { id: noCrown; visible: false }
         AvatarView {
             id: avatar

@@ -255,6 +255,12 @@ TEST_F(CasinoGameManagerTest, TheDealersNoticesMoveTheSeatTheTogglesAndThePots)
     manager->Wc_OnUserBuyPotDone(bought);
     EXPECT_FALSE(second->parentItem()->isVisible());
     EXPECT_EQ(table->sellPotsAndUser.value(2), ownId);
+    run(0.3s);
+    QStringList floating;
+    for (TextEffext* text : table->findChildren<TextEffext*>())
+        if (text->parentItem()->isVisible() && text->contentTxt->opacity() > 0)
+            floating << text->contentTxt->text();
+    EXPECT_EQ(floating, QStringList{"MUA CỬA BẦU"}) << "at the buyer's avatar";
 
     // As the dealer, the player's own sale hides the pot's toggle and the take-all button.
     ZODIR::me->seatOrder = UserData::dealerSeat;

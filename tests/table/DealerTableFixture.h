@@ -78,7 +78,7 @@ Item {
     IGUIM_Casino {
         objectName: "casino"
         batDia: bat
-        textEfxPrefab: Component { Item { width: 100; height: 20; Label { id: words } TextEffext { contentTxt: words } } }
+        textEfxPrefab: Component { Item { width: 100; height: 20; Label { id: words } TextEffext { contentTxt: words; totalTimeAnimation: 2.5 } } }
         anchors.fill: parent
         currentUser: me.view
         players: [s0.view, s1.view, s2.view, s3.view, s4.view, s5.view, s6.view]
