@@ -79,13 +79,13 @@ Item {
         Row {
             visible: card.coins.length > 0
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 40
-            spacing: 4
+            y: 44
+            spacing: 3
             Repeater {
                 model: card.coins
                 Picture {
                     required property int modelData
-                    width: 40; height: 42
+                    width: card.width < 200 ? 30 : 40; height: width + 2
                     source: scene.art + (modelData === 1 ? "coin-red.svg" : "coin-white.svg")
                 }
             }
@@ -118,7 +118,8 @@ Item {
             x: 14; y: band.y + 4
             width: 84; height: 34
             text: card.name.toUpperCase()
-            fontFamily: Theme.displayFont
+            // Numbers in the text face: the display face's figures are old-style.
+            fontFamily: /[0-9]/.test(card.name) ? Theme.textFont : Theme.displayFont
             fontSize: 24
             minimumFontSize: 16
             fit: true
@@ -615,7 +616,8 @@ Item {
                 id: lid
                 objectName: "bowl_lid"
                 width: 224; height: 160
-                readonly property bool lifted: lidAnimator.parameters.isOpen === true
+                // The animator's "isOpen" lifts the lid and lowers it.
+                property bool lifted: false
                 x: lifted ? -120 : 13
                 y: lifted ? -96 : 30
                 rotation: lifted ? -24 : 0
@@ -637,6 +639,7 @@ Item {
                 }
                 Animator {
                     id: lidAnimator
+                    onParametersChanged: lid.lifted = GetBool("isOpen")
                 }
                 Animator {
                     id: shaker
