@@ -56,6 +56,8 @@ PortalPlaces::PortalPlaces()
         // The house's old tables play one table at a time, at the stake the app sets there.
         if (lobby.id == 19 || lobby.id == 20 || lobby.id == 33) {
             open(lobby.id, houseStake, {}).standing = true;
+            // The numbers the lobby's other stakes would take stay unused, so later tables keep theirs.
+            m_nextId += static_cast<qint32>(std::size(openingStakes)) - 1;
             continue;
         }
         for (const qint64 stake : openingStakes)

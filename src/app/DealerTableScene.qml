@@ -280,6 +280,7 @@ Item {
             border.width: 5
         }
         Picture {
+            id: chipFace
             anchors.fill: parent
             source: scene.art + "chip-" + chip.face + ".svg"
         }
@@ -295,6 +296,11 @@ Item {
             outlineColor: "#80000000"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+        }
+        ChipButton {
+            toggle: chip
+            image: chipFace
+            text: amount
         }
         UIToggle {
             alphaIsOn: 1

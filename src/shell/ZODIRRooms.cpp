@@ -338,7 +338,8 @@ void ZODIR::showTable()
 {
     // A lobby that plays at once comes to its table from its tile, over the lobbies: the room list
     // it began to show goes, and leaving the table comes back to the lobbies.
-    if (listNavigation.last() == mainRoomsCanvas && panelShown(mainLobiesCanvas)) {
+    if (currentLobby && LobbyView::playsAtOnce(currentLobby->id) && listNavigation.last() == mainRoomsCanvas
+        && panelShown(mainLobiesCanvas)) {
         hide(mainRoomsCanvas);
         listNavigation.removeLast();
     }

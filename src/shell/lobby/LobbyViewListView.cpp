@@ -203,8 +203,9 @@ void LobbyViewListView::FillListGame(const QList<LobbyCatalog::Shared>& lobbies,
             if (contentsGameMain)
                 contentsGameMain->setVisible(true);
             if (std::exchange(isFirstAuth, false)) {
+                // Unlocked also when the list hides within the half second, as a lobby entered at once hides it.
                 AppUtils::LockScreenMain(true);
-                start(unlockSoon());
+                invoke(QStringLiteral("UnlockScreen"), unlockDelay, [] { AppUtils::LockScreenMain(false); });
             }
         } catch (const std::exception& error) {
             UILogView::Log(QStringLiteral("IconGameListView FillData: \n") + QString::fromUtf8(error.what()), true);
@@ -218,12 +219,6 @@ void LobbyViewListView::FillListGame(const QList<LobbyCatalog::Shared>& lobbies,
     if (!listGameData.isEmpty())
         qCInfo(lcLobbyList) << "the lobby shows" << listGameData.size() << "games";
     emit rebuilt();
-}
-
-Routine LobbyViewListView::unlockSoon()
-{
-    co_await wait(Seconds(0.5));
-    AppUtils::LockScreenMain(false);
 }
 
 QQuickItem* LobbyViewListView::GenerateLobbyListView(const LobbyCatalog::Shared& lobby, bool large)

@@ -108,7 +108,8 @@ private:
     void clearIcons();
     void tick();
     Routine askAgain();
-    Routine unlockSoon();
+    /// The screen's lock while the first tiles come in.
+    static constexpr Seconds unlockDelay{0.5};
     QQmlListProperty<QQuickItem> btnGamesList() { return {this, &BtnGames}; }
 
     QList<QPointer<QQuickItem>> listGameData;
