@@ -16,13 +16,26 @@ bool enabledUpToTheTop(const QQuickItem* item)
     return true;
 }
 
+/// The item over the target's centre, named so a failed tap says what stood in the way.
+QString coverOf(QQuickItem* target)
+{
+    QQuickWindow* window = target->window();
+    const QQuickItem* over = window ? Picking::topmost(window->contentItem(), target->mapToScene(target->boundingRect().center())) : nullptr;
+    if (!over)
+        return QStringLiteral("is covered");
+    for (const QQuickItem* named = over; named; named = named->parentItem())
+        if (!named->objectName().isEmpty())
+            return QStringLiteral("is covered by #") + named->objectName();
+    return QStringLiteral("is covered by a ") + QString::fromLatin1(over->metaObject()->className());
+}
+
 }  // namespace
 
 Aim Aim::at(QQuickItem* target)
 {
     const auto point = Picking::uncoveredPoint(target);
     if (!point)
-        return {std::nullopt, enabledUpToTheTop(target) ? QStringLiteral("is covered") : QStringLiteral("is disabled")};
+        return {std::nullopt, enabledUpToTheTop(target) ? coverOf(target) : QStringLiteral("is disabled")};
     QQuickItem* receiver = target->window() ? Picking::topmost(target->window()->contentItem(), *point) : nullptr;
     // A text that no button carries is uncovered, but a press there reaches nothing.
     if (!receiver)

@@ -65,12 +65,19 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
                               " account_id INTEGER NOT NULL REFERENCES accounts(id),"
                               " change INTEGER NOT NULL, type INTEGER NOT NULL, lobby_id INTEGER NOT NULL DEFAULT 0,"
                               " booked_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)"),
+              QStringLiteral("CREATE TABLE IF NOT EXISTS settlements ("
+                              " id INTEGER PRIMARY KEY AUTOINCREMENT, lobby_id INTEGER NOT NULL, table_id INTEGER NOT NULL,"
+                              " bet INTEGER NOT NULL, fee INTEGER NOT NULL,"
+                              " booked_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)"),
               // A book kept before the ledger opens each account with the balance it had.
               QStringLiteral("INSERT INTO ledger (account_id, change, type)"
                               " SELECT id, gold, 0 FROM accounts WHERE id NOT IN (SELECT account_id FROM ledger)")},
              // Each hash keeps the count it was made with, so a new count leaves old passwords working.
              {{QStringLiteral("accounts"), QStringLiteral("iterations"),
-               QStringLiteral("INTEGER NOT NULL DEFAULT %1").arg(earlierIterations)}}),
+               QStringLiteral("INTEGER NOT NULL DEFAULT %1").arg(earlierIterations)},
+              // Which settlement an entry belongs to, 0 for none; and whether its account's balance is the book's.
+              {QStringLiteral("ledger"), QStringLiteral("settlement_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
+              {QStringLiteral("ledger"), QStringLiteral("on_book"), QStringLiteral("INTEGER NOT NULL DEFAULT 1")}}),
       m_hashIterations(std::max(1, hashIterations))
 {
 }
@@ -132,13 +139,23 @@ std::optional<QList<qint64>> AccountBook::book(const QList<Entry>& entries, qint
     return totals;
 }
 
-std::optional<qint64> AccountBook::bookOne(const Entry& entry, qint32 type, qint32 lobbyId)
+std::optional<qint64> AccountBook::bookOne(const Entry& entry, qint32 type, qint32 lobbyId, qint64 settlementId)
 {
     QSqlQuery query(m_file.database());
     const auto fail = [&]() -> std::optional<qint64> {
         m_file.setError(query.lastError().text());
         return std::nullopt;
     };
+    if (!entry.onBook) {
+        query.prepare(QStringLiteral("INSERT INTO ledger (account_id, change, type, lobby_id, settlement_id, on_book)"
+                                     " VALUES (?, ?, ?, ?, ?, 0)"));
+        query.addBindValue(entry.accountId);
+        query.addBindValue(entry.change);
+        query.addBindValue(type);
+        query.addBindValue(lobbyId);
+        query.addBindValue(settlementId);
+        return query.exec() ? std::optional<qint64>(0) : fail();
+    }
     query.prepare(QStringLiteral("UPDATE accounts SET gold = gold + ? WHERE id = ? AND gold + ? >= 0"));
     query.addBindValue(entry.change);
     query.addBindValue(entry.accountId);
@@ -149,11 +166,13 @@ std::optional<qint64> AccountBook::bookOne(const Entry& entry, qint32 type, qint
         m_file.setError(QStringLiteral("no such account, or too little on it"));
         return std::nullopt;
     }
-    query.prepare(QStringLiteral("INSERT INTO ledger (account_id, change, type, lobby_id) VALUES (?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO ledger (account_id, change, type, lobby_id, settlement_id)"
+                                 " VALUES (?, ?, ?, ?, ?)"));
     query.addBindValue(entry.accountId);
     query.addBindValue(entry.change);
     query.addBindValue(type);
     query.addBindValue(lobbyId);
+    query.addBindValue(settlementId);
     if (!query.exec())
         return fail();
     query.prepare(QStringLiteral("SELECT gold FROM accounts WHERE id = ?"));
@@ -163,10 +182,78 @@ std::optional<qint64> AccountBook::bookOne(const Entry& entry, qint32 type, qint
     return query.value(0).toLongLong();
 }
 
+std::optional<QList<qint64>> AccountBook::settle(const Settlement& settlement)
+{
+    if (!m_file.isOpen())
+        return std::nullopt;
+    qint64 sum = settlement.fee;
+    for (const Entry& seat : settlement.seats)
+        sum += seat.change;
+    if (sum != 0 || settlement.fee < 0) {
+        m_file.setError(QStringLiteral("a settlement's changes and fee must sum to zero"));
+        return std::nullopt;
+    }
+    QSqlDatabase database = m_file.database();
+    if (!database.transaction()) {
+        m_file.setError(database.lastError().text());
+        return std::nullopt;
+    }
+    const auto undo = [&]() -> std::optional<QList<qint64>> {
+        database.rollback();
+        return std::nullopt;
+    };
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("INSERT INTO settlements (lobby_id, table_id, bet, fee) VALUES (?, ?, ?, ?)"));
+    query.addBindValue(settlement.lobbyId);
+    query.addBindValue(settlement.tableId);
+    query.addBindValue(settlement.bet);
+    query.addBindValue(settlement.fee);
+    if (!query.exec()) {
+        m_file.setError(query.lastError().text());
+        return undo();
+    }
+    const qint64 number = query.lastInsertId().toLongLong();
+    QList<qint64> totals;
+    for (const Entry& seat : settlement.seats) {
+        const std::optional<qint64> total = bookOne(seat, matchSettled, settlement.lobbyId, number);
+        if (!total)
+            return undo();
+        totals.append(*total);
+    }
+    if (!bookOne({house, settlement.fee, false}, matchFee, settlement.lobbyId, number))
+        return undo();
+    if (!database.commit()) {
+        m_file.setError(database.lastError().text());
+        return undo();
+    }
+    return totals;
+}
+
+QString AccountBook::audit() const
+{
+    if (!m_file.isOpen())
+        return QStringLiteral("the book is not open: %1").arg(m_file.error());
+    QSqlQuery query(m_file.database());
+    if (!query.exec(QStringLiteral("SELECT a.id, a.username, a.gold, COALESCE(SUM(l.change), 0) FROM accounts a"
+                                   " LEFT JOIN ledger l ON l.account_id = a.id AND l.on_book = 1"
+                                   " GROUP BY a.id HAVING a.gold <> COALESCE(SUM(l.change), 0) LIMIT 1")))
+        return query.lastError().text();
+    if (query.next())
+        return QStringLiteral("account %1 (%2) holds %3 but its ledger sums to %4")
+            .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString());
+    if (!query.exec(QStringLiteral("SELECT s.id, COALESCE(SUM(l.change), 0) FROM settlements s"
+                                   " LEFT JOIN ledger l ON l.settlement_id = s.id"
+                                   " GROUP BY s.id HAVING COALESCE(SUM(l.change), 0) <> 0 LIMIT 1")))
+        return query.lastError().text();
+    if (query.next())
+        return QStringLiteral("settlement %1 sums to %2 with its fee").arg(query.value(0).toString(), query.value(1).toString());
+    return {};
+}
+
 qint64 AccountBook::ledgerTotal(qint32 accountId) const
 {
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT COALESCE(SUM(change), 0) FROM ledger WHERE account_id = ?"));
+    query.prepare(QStringLiteral("SELECT COALESCE(SUM(change), 0) FROM ledger WHERE account_id = ? AND on_book = 1"));
     query.addBindValue(accountId);
     return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }
@@ -174,7 +261,8 @@ qint64 AccountBook::ledgerTotal(qint32 accountId) const
 qint64 AccountBook::matchesIn(qint32 accountId, qint32 lobbyId) const
 {
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM ledger WHERE account_id = ? AND lobby_id = ? AND type = ?"));
+    query.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM ledger WHERE account_id = ? AND lobby_id = ? AND type = ? AND on_book = 1"));
     query.addBindValue(accountId);
     query.addBindValue(lobbyId);
     query.addBindValue(matchSettled);

@@ -13,6 +13,11 @@
 /// entry with its cause, booked in the same transaction as the balance, so a
 /// balance always equals the sum of its account's entries. A new account's
 /// first entry is its opening balance.
+///
+/// A match's settlement is one booking too: an entry for every seat's change
+/// and one for the house's fee, which together sum to zero. A seat of the
+/// portal's own players and the house keep no account here: their entries
+/// stand in the ledger, marked as kept elsewhere, and move no balance.
 class AccountBook {
 public:
     struct Account {
@@ -51,6 +56,10 @@ public:
     static constexpr qint32 videoReward = 6;
     /// A match's settlement in a lobby; its lobby id goes with the entry.
     static constexpr qint32 matchSettled = 100;
+    /// The house's fee on a settlement's gains.
+    static constexpr qint32 matchFee = 101;
+    /// The account the fee entries name: the house, which keeps no balance here.
+    static constexpr qint32 house = 0;
 
     /// Books `change` on the account with its cause; the new balance, or none
     /// when the account is unknown or the balance would go below zero.
@@ -59,11 +68,29 @@ public:
     struct Entry {
         qint32 accountId = 0;
         qint64 change = 0;
+        /// False for a balance kept elsewhere, as a bot's at his seat: the entry is written, no balance moves.
+        bool onBook = true;
     };
     /// Books every entry in one transaction, so that money moved between
     /// accounts is never half moved; the new balances in order, or none (and
     /// nothing booked) when any account is unknown or would go below zero.
     std::optional<QList<qint64>> book(const QList<Entry>& entries, qint32 type, qint32 lobbyId = 0);
+    /// A match's money: each seat's change and the house's fee, with where it was played.
+    struct Settlement {
+        qint32 lobbyId = 0;
+        qint32 tableId = 0;
+        qint64 bet = 0;
+        QList<Entry> seats;
+        qint64 fee = 0;
+    };
+    /// Books a settlement in one transaction: an entry per seat and one for the
+    /// fee, all under one settlement number. The new balances in seat order (0
+    /// for a seat kept elsewhere), or none (and nothing booked) when the
+    /// changes and the fee do not sum to zero, or a balance would go below zero.
+    std::optional<QList<qint64>> settle(const Settlement& settlement);
+    /// Empty when every account's balance equals its ledger and every
+    /// settlement's entries sum to zero; else the first fault found.
+    QString audit() const;
     /// The sum of the account's entries; 0 for an unknown one.
     qint64 ledgerTotal(qint32 accountId) const;
     /// How many matches the account settled in `lobbyId`.
@@ -73,7 +100,7 @@ private:
     struct Secret;
     std::optional<Secret> secretOf(const QString& username) const;
     /// One entry inside a transaction that the caller opened; the new balance, or none.
-    std::optional<qint64> bookOne(const Entry& entry, qint32 type, qint32 lobbyId);
+    std::optional<qint64> bookOne(const Entry& entry, qint32 type, qint32 lobbyId, qint64 settlementId = 0);
 
     SqliteFile m_file;
     int m_hashIterations;

@@ -65,7 +65,10 @@ struct CardMatches::Match {
     qint32 lastWinner = 0;
 };
 
-CardMatches::CardMatches(GameServer& server, PortalPlaces& places) : m_server(server), m_places(places) {}
+CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& book)
+    : m_server(server), m_places(places), m_settlement(book)
+{
+}
 CardMatches::~CardMatches() = default;
 
 bool CardMatches::plays(qint32 lobbyId) { return lobbyId == 7 || lobbyId == 25; }

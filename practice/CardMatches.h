@@ -1,4 +1,5 @@
 #pragma once
+#include "MatchSettlement.h"
 #include "PortalPlaces.h"
 #include "TienLenRules.h"
 
@@ -32,9 +33,11 @@ public:
     /// Seconds counted down before a deal.
     static constexpr int countdownSeconds = 5;
 
-    CardMatches(GameServer& server, PortalPlaces& places);
+    CardMatches(GameServer& server, PortalPlaces& places, AccountBook& book);
     ~CardMatches();
 
+    /// Where every game's match settles its money.
+    MatchSettlement& settlement() { return m_settlement; }
     /// Divides every pause: the countdown's seconds, the bots' thinking, the rest between matches.
     void setPace(double pace) { m_pace = pace; }
     /// Whether a lobby's tables play matches here.
@@ -79,6 +82,7 @@ private:
 
     GameServer& m_server;
     PortalPlaces& m_places;
+    MatchSettlement m_settlement;
     double m_pace = 1;
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;

@@ -93,7 +93,7 @@ private:
     PortalSessions& m_sessions;
     AccountBook& m_accounts;
     PortalPlaces& m_places;
-    CardMatches m_matches{m_server, m_places};
+    CardMatches m_matches{m_server, m_places, m_accounts};
     /// Accounts that signed out mid-match: their seats wait for its end.
     QSet<qint32> m_away;
     /// What waits for the end of a match's notices; it goes with the tables.

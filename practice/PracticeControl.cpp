@@ -109,13 +109,19 @@ QString PracticeControl::perform(const QString& line)
     }
     if (command == QLatin1String("next") || command == QLatin1String("lucky"))
         return houseTable(command, rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("audit")) {
+        if (!rest.isEmpty())
+            return QStringLiteral("fail: audit takes nothing");
+        const QString fault = m_portal.accounts().audit();
+        return fault.isEmpty() ? QStringLiteral("ok") : QStringLiteral("fail: ") + fault;
+    }
     if (command == QLatin1String("kick"))
         return kick(rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("chips"))
         return chips(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, finish, "
-                            "kick, chips, next and lucky");
+                            "audit, kick, chips, next and lucky");
 }
 
 QString PracticeControl::houseTable(const QString& command, const QStringList& words)

@@ -26,6 +26,8 @@ class QTcpSocket;
 ///                            "/" between hands and "," between cards (3_0 the three of
 ///                            spades); an empty hand is dealt from the rest of the deck
 ///     finish TABLE           ends the match running at that table as if its mover had gone out
+///     audit                  ok when every balance equals the sum of its ledger and every
+///                            match's settlement sums to zero with its fee
 ///     kick TABLE WHO         removes a player from that table at once
 ///     chips TABLE FROM TO AMOUNT
 ///                            moves AMOUNT from one seated player to another in one booking

@@ -161,6 +161,8 @@ TEST_F(TableCards, ARefusedPlayDropsBackAndAPlayLandsOnTheFelt)
 TEST_F(TableCards, BoardCardsOfOneTextAllStayAndAShownHandLiesInRowsOfFive)
 {
     sitDown();
+    // The portal's first turn opens a new series, which clears the board: it must come before the cards below.
+    ASSERT_TRUE(settle([&] { return find<QQuickItem>("submit_btn")->isVisible(); }));
     idle(2.4s);
     CardGameManager* cards = manager();
     QList<Card*> same;

@@ -37,7 +37,7 @@ Item {
     Cover { x: 120; y: 120; width: 200; height: 80 }
 
     Pad { objectName: "covered"; x: 20; y: 220 }
-    Cover { x: 0; y: 200; width: 400; height: 140 }
+    Cover { objectName: "scrim"; x: 0; y: 200; width: 400; height: 140 }
 
     Pad { objectName: "disabled"; x: 20; y: 360; enabled: false }
     Pad { objectName: "appearing"; x: 20; y: 460; visible: t >= 1
@@ -49,7 +49,7 @@ Item {
         TapHandler { onTapped: parent.taps++ } }
 
     // A negative z puts a child behind its parent.
-    Cover { x: 700; y: 20; width: 200; height: 80
+    Cover { objectName: "frame"; x: 700; y: 20; width: 200; height: 80
         Pad { objectName: "behind"; z: -1; anchors.fill: parent } }
 })";
 }  // namespace
@@ -75,8 +75,8 @@ TEST_F(TapTest, RefusesWhatIsHiddenCoveredOrDisabled)
 {
     load(scene);
     EXPECT_EQ(drive("tap #covered\ntap #disabled\ntap #idle\ntap #behind\ntap \"Only words\"\ntap \"Nowhere\""),
-              QStringList({"fail: #covered is covered after 10 s", "fail: #disabled is disabled after 10 s",
-                           "fail: #idle is not interactable after 10 s", "fail: #behind is covered after 10 s",
+              QStringList({"fail: #covered is covered by #scrim after 10 s", "fail: #disabled is disabled after 10 s",
+                           "fail: #idle is not interactable after 10 s", "fail: #behind is covered by #frame after 10 s",
                            R"(fail: "Only words" takes no taps after 10 s)",
                            R"(fail: "Nowhere" is not shown after 10 s)"}));
     EXPECT_EQ(taps("covered"), 0);

@@ -8,6 +8,7 @@
 #include "SpriteRegistry.h"
 #include "UIListView.h"
 #include "UILogView.h"
+#include "UIManager.h"
 #include "ZODIR.h"
 #include "UiServices.h"
 #include "WarpClient.h"
@@ -203,9 +204,11 @@ void LobbyViewListView::FillListGame(const QList<LobbyCatalog::Shared>& lobbies,
             if (contentsGameMain)
                 contentsGameMain->setVisible(true);
             if (std::exchange(isFirstAuth, false)) {
-                // Unlocked also when the list hides within the half second, as a lobby entered at once hides it.
                 AppUtils::LockScreenMain(true);
-                invoke(QStringLiteral("UnlockScreen"), unlockDelay, [] { AppUtils::LockScreenMain(false); });
+                if (UIManager* manager = UIManager::instance())
+                    manager->run(unlockSoon());
+                else
+                    AppUtils::LockScreenMain(false);
             }
         } catch (const std::exception& error) {
             UILogView::Log(QStringLiteral("IconGameListView FillData: \n") + QString::fromUtf8(error.what()), true);
@@ -219,6 +222,12 @@ void LobbyViewListView::FillListGame(const QList<LobbyCatalog::Shared>& lobbies,
     if (!listGameData.isEmpty())
         qCInfo(lcLobbyList) << "the lobby shows" << listGameData.size() << "games";
     emit rebuilt();
+}
+
+Routine LobbyViewListView::unlockSoon()
+{
+    co_await wait(Seconds(0.5));
+    AppUtils::LockScreenMain(false);
 }
 
 QQuickItem* LobbyViewListView::GenerateLobbyListView(const LobbyCatalog::Shared& lobby, bool large)

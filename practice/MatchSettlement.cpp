@@ -1,0 +1,113 @@
+#include "MatchSettlement.h"
+
+#include <QLoggingCategory>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+Q_LOGGING_CATEGORY(lcSettlement, "practice.settlement")
+
+/// Wide enough for a weight times a total.
+__extension__ typedef __int128 Wide;
+
+/// `total` shared by `weights`, each share rounded down and what is left
+/// given a unit at a time to the largest remainders, the first seat first.
+QList<qint64> share(const QList<qint64>& weights, qint64 total)
+{
+    const qint64 whole = std::accumulate(weights.begin(), weights.end(), qint64{0});
+    QList<qint64> shares(weights.size(), 0);
+    if (whole <= 0 || total <= 0)
+        return shares;
+    QList<qint64> remainders(weights.size(), 0);
+    qint64 given = 0;
+    for (qsizetype i = 0; i < weights.size(); ++i) {
+        const Wide part = static_cast<Wide>(weights[i]) * total;
+        shares[i] = static_cast<qint64>(part / whole);
+        remainders[i] = static_cast<qint64>(part % whole);
+        given += shares[i];
+    }
+    QList<qsizetype> byRemainder(weights.size());
+    std::iota(byRemainder.begin(), byRemainder.end(), 0);
+    std::stable_sort(byRemainder.begin(), byRemainder.end(),
+                     [&](qsizetype a, qsizetype b) { return remainders[a] > remainders[b]; });
+    for (qsizetype i = 0; given < total && i < byRemainder.size(); ++i, ++given)
+        ++shares[byRemainder[i]];
+    return shares;
+}
+}  // namespace
+
+qint64 MatchSettlement::Outcome::changeOf(qint32 accountId) const
+{
+    const Change* change = of(accountId);
+    return change ? change->chipChange : 0;
+}
+
+const MatchSettlement::Change* MatchSettlement::Outcome::of(qint32 accountId) const
+{
+    const auto found = std::find_if(changes.begin(), changes.end(),
+                                    [accountId](const Change& change) { return change.accountId == accountId; });
+    return found == changes.end() ? nullptr : &*found;
+}
+
+MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qint64 bet)
+{
+    QList<qint64> owed, won;
+    for (const Stake& stake : stakes) {
+        owed.append(stake.due < 0 ? std::min(-stake.due, std::max<qint64>(stake.balance, 0)) : 0);
+        won.append(std::max<qint64>(stake.due, 0));
+    }
+    const qint64 paid = std::accumulate(owed.begin(), owed.end(), qint64{0});
+    const qint64 claimed = std::accumulate(won.begin(), won.end(), qint64{0});
+    // What changes hands: no more than the losers can pay, nor than the winners are owed.
+    const qint64 moved = std::min(paid, claimed);
+    const QList<qint64> payments = share(owed, moved), gains = share(won, moved);
+    Outcome outcome;
+    for (qsizetype i = 0; i < stakes.size(); ++i) {
+        const qint64 fee = gains[i] * feePercent(bet) / 100;
+        const qint64 change = gains[i] - fee - payments[i];
+        outcome.fee += fee;
+        outcome.changes.append({stakes[i].accountId, change, stakes[i].balance + change});
+    }
+    return outcome;
+}
+
+std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Table& table, const QList<Result>& results)
+{
+    QList<Stake> stakes;
+    QList<PortalPlaces::Player*> seats;
+    for (const Result& result : results) {
+        const auto seated = std::find_if(table.players.begin(), table.players.end(), [&](const PortalPlaces::Player& p) {
+            return p.accountId == result.accountId;
+        });
+        if (seated == table.players.end()) {
+            qCWarning(lcSettlement) << "a result for" << result.accountId << "who sits not at table" << table.id;
+            return std::nullopt;
+        }
+        qint64 balance = seated->gold;
+        if (!seated->bot) {
+            const std::optional<AccountBook::Account> account = m_book.find(seated->username);
+            if (!account)
+                return std::nullopt;
+            balance = account->gold;
+        }
+        stakes.append({result.accountId, result.due, balance});
+        seats.append(&*seated);
+    }
+    Outcome outcome = divide(stakes, table.bet);
+    AccountBook::Settlement booking{table.lobbyId, table.id, table.bet, {}, outcome.fee};
+    for (qsizetype i = 0; i < seats.size(); ++i)
+        booking.seats.append({seats[i]->accountId, outcome.changes[i].chipChange, !seats[i]->bot});
+    const std::optional<QList<qint64>> totals = m_book.settle(booking);
+    if (!totals) {
+        qCWarning(lcSettlement).noquote() << "the book refused a settlement at table" << table.id << m_book.error();
+        return std::nullopt;
+    }
+    for (qsizetype i = 0; i < seats.size(); ++i) {
+        // A person's balance is the book's; a bot's is his seat's own.
+        if (!seats[i]->bot)
+            outcome.changes[i].gold = totals->at(i);
+        seats[i]->gold = outcome.changes[i].gold;
+    }
+    qCInfo(lcSettlement) << "a match at table" << table.id << "is settled; the house takes" << outcome.fee;
+    return outcome;
+}
