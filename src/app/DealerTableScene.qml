@@ -792,6 +792,12 @@ Item {
                 Picture { id: die1; x: 46; y: 56; width: 84; height: 84 }
                 Picture { id: die2; x: 124; y: 62; width: 84; height: 84; rotation: 10 }
                 Picture { id: die3; x: 84; y: 132; width: 84; height: 84; rotation: -8 }
+                // Thrown afresh each time the panel shows.
+                RandomPoAndRotaObj {
+                    xiNgaus: [die1, die2, die3]
+                    valueRandom: Qt.point(8, 8)
+                    eulerRandom: Qt.vector3d(0, 0, 20)
+                }
             }
             // The player's bets at this table, all pots together.
             Label {
