@@ -624,12 +624,18 @@ Item {
                 width: 224; height: 160
                 // The animator's "isOpen" lifts the lid and lowers it.
                 property bool lifted: false
-                x: lifted ? -120 : 13
-                y: lifted ? -96 : 30
-                rotation: lifted ? -24 : 0
+                // Lifted, it rests tilted beside the plate where no seat is, or rises out of the way of the seats.
+                readonly property bool aside: controller.oldVersion
+                x: lifted && aside ? -120 : 13
+                y: lifted ? (aside ? -96 : -70) : 30
+                rotation: lifted && aside ? -24 : 0
+                scale: lifted && !aside ? 1.15 : 1
+                opacity: lifted && !aside ? 0 : 1
                 Behavior on x { NumberAnimation { duration: 420; easing.type: Easing.OutCubic } }
                 Behavior on y { NumberAnimation { duration: 420; easing.type: Easing.OutCubic } }
                 Behavior on rotation { NumberAnimation { duration: 420; easing.type: Easing.OutCubic } }
+                Behavior on scale { NumberAnimation { duration: 420; easing.type: Easing.OutCubic } }
+                Behavior on opacity { NumberAnimation { duration: 420 } }
                 Picture {
                     id: lidPicture
                     anchors.fill: parent
