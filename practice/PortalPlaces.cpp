@@ -52,9 +52,17 @@ bool PortalPlaces::Table::hasHuman() const
 
 PortalPlaces::PortalPlaces()
 {
-    for (const Lobby& lobby : lobbies())
+    for (const Lobby& lobby : lobbies()) {
+        // The house's old tables play one table at a time, at the stake the app sets there.
+        if (lobby.id == 19 || lobby.id == 20 || lobby.id == 33) {
+            open(lobby.id, houseStake, {}).standing = true;
+            // The numbers the lobby's other stakes would take stay unused, so later tables keep theirs.
+            m_nextId += static_cast<qint32>(std::size(openingStakes)) - 1;
+            continue;
+        }
         for (const qint64 stake : openingStakes)
             open(lobby.id, stake, {}).standing = true;
+    }
 }
 
 const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
@@ -73,11 +81,11 @@ const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
         {34, "XIDACH", cardGames, "Xì Dách", 6},
         {35, "POKER", cardGames, "Poker", 6},
         {18, "SLOT", slotGames, "Đập Hũ", 1},
-        {19, "XOCDIA_OLD", folkGames, "Xóc Đĩa", 8},
-        {20, "BAUCUA_OLD", folkGames, "Bầu Cua", 8},
+        {19, "XOCDIA_OLD", folkGames, "Xóc đĩa", 8},
+        {20, "BAUCUA_OLD", folkGames, "Bầu cua", 8},
         {33, "TAIXIU2", folkGames, "Tài Xỉu", 8},
-        {28, "XOCDIA", folkGames, "Xóc Đĩa", 6, false},
-        {29, "BAUCUA", folkGames, "Bầu Cua", 6, false},
+        {28, "XOCDIA", folkGames, "Xóc đĩa mới", 6, false},
+        {29, "BAUCUA", folkGames, "Bầu cua mới", 6, false},
     };
     return list;
 }

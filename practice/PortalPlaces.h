@@ -82,6 +82,8 @@ public:
 
     /// The stakes of the tables each lobby opens with.
     static constexpr qint64 openingStakes[] = {100, 1000, 10000};
+    /// The one stake of the house's old tables (Xóc Đĩa, Bầu Cua and the dealer's Tài Xỉu).
+    static constexpr qint64 houseStake = 500;
 
     PortalPlaces();
 

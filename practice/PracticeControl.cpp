@@ -107,6 +107,8 @@ QString PracticeControl::perform(const QString& line)
         return m_portal.tables().matches().finishNow(table) ? QStringLiteral("ok")
                                                             : QStringLiteral("fail: no match runs at that table");
     }
+    if (command == QLatin1String("next") || command == QLatin1String("lucky"))
+        return houseTable(command, rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("audit")) {
         if (!rest.isEmpty())
             return QStringLiteral("fail: audit takes nothing");
@@ -123,7 +125,25 @@ QString PracticeControl::perform(const QString& line)
         return emoticon(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, finish, "
-                            "audit, kick, chips, say and emoticon");
+                            "audit, kick, chips, say, emoticon, next and lucky");
+}
+
+QString PracticeControl::houseTable(const QString& command, const QStringList& words)
+{
+    QList<qint32> numbers;
+    for (const QString& word : words) {
+        bool ok = false;
+        numbers << word.toInt(&ok);
+        if (!ok)
+            numbers.clear(), numbers << -1;
+    }
+    if (command == QLatin1String("next"))
+        return numbers.size() == 1 && m_portal.dealer().next(numbers[0])
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("fail: next takes a lobby of the house's tables (19, 20, 28, 29, 33)");
+    return numbers.size() == 3 && m_portal.dealer().makeLucky(numbers[0], numbers[1], numbers[2])
+               ? QStringLiteral("ok")
+               : QStringLiteral("fail: lucky takes lobby 19 or 20, a pot from 0 to 5 and a rate of 2 or more");
 }
 
 QString PracticeControl::money(const QStringList& words)

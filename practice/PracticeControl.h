@@ -60,6 +60,8 @@ public:
 
 private:
     void read(QTcpSocket* socket);
+    /// The house's tables: `next LOBBY` ends the running state, `lucky LOBBY POT RATE` makes the next match lucky.
+    QString houseTable(const QString& command, const QStringList& words);
     QString money(const QStringList& words);
     QString deal(const QStringList& words);
     QString kick(const QStringList& words);

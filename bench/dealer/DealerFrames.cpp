@@ -1,11 +1,13 @@
 // The frames of a Bầu Cua table of the house while 100 chips fly from the
-// seats to the six pots and, pot by pot one after another, home again,
-// beside the idle table's; each stepped and drawn, as shares of a 60 Hz
-// frame; and the chip pool, which must hold its 100 after. Run by
-// halvex-bench; prints its own lines.
+// seats to the six pots and, pot by pot one after another, home again, and
+// through a whole match run by its controller (the deal's shake, the bets,
+// the bowl lifting on its dice, the board cleared), beside the idle table's;
+// each stepped and drawn, as shares of a 60 Hz frame; and the chip pool,
+// which must hold its 100 after. Run by halvex-bench; prints its own lines.
 #include "FrameTimes.h"
 #include "PlaceState.h"
 #include "ShellState.h"
+#include "dealer/CasinoGameManager.h"
 #include "dealer/IGUIM_Casino.h"
 #include "pool/ObjectPool.h"
 
@@ -70,12 +72,38 @@ int main(int argc, char* argv[])
     IGUIM_Casino::TakeChipToUser(true, {1, 2, 3, 4, 5, 6});
     const std::vector<double> home = FrameTimes::frames(driver, window, 180);
 
+    // A whole match, state by state as the server sends them, the controller acting on each.
+    auto* manager = qobject_cast<CasinoGameManager*>(table->gameManager.data());
+    if (!manager)
+        return 1;
+    const auto enter = [&](qint32 state, qint32 countdown) {
+        RoomInfo next = *info;
+        next.stateNew = state;
+        next.timeCountDownNew = countdown;
+        manager->HandleRoomState(next, true);
+    };
+    enter(1, 0);
+    const std::vector<double> deal = FrameTimes::frames(driver, window, 60);
+    enter(2, 20);
+    for (int chip = 0; chip < chips; ++chip)
+        IGUIM_Casino::SpawnChipSprite(dealerId + 1 + chip % seats, 1 + chip % pots, -2);
+    const std::vector<double> bets = FrameTimes::frames(driver, window, 60);
+    enter(5, 8);
+    IGUIM_Casino::SetVis({2, 3, 5});
+    const std::vector<double> lifted = FrameTimes::frames(driver, window, 60);
+    enter(6, 5);
+    const std::vector<double> settled = FrameTimes::frames(driver, window, 180);
+
     const ObjectPool& pool = *table->chipPool();
     std::printf("dealer table, %d chips to six pots and home, stepped and drawn (%s)\n", chips,
                 qPrintable(QGuiApplication::platformName()));
     FrameTimes::print("idle table", idle);
     FrameTimes::print("chips to the pots", toPots);
     FrameTimes::print("chips home, one after another", home);
+    FrameTimes::print("a match: the deal's shake", deal);
+    FrameTimes::print("a match: 100 bets", bets);
+    FrameTimes::print("a match: the bowl lifts", lifted);
+    FrameTimes::print("a match: the board clears", settled);
     std::printf("  %-30s %8d made, %d idle\n", "chip pool", pool.size(), pool.idleCount());
     return pool.size() == IGUIM_Casino::chipPoolSize && pool.idleCount() == IGUIM_Casino::chipPoolSize ? 0 : 1;
 }

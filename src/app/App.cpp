@@ -173,9 +173,10 @@ bool App::start()
     // The card games' table, loaded over the main scene.
     m_scenes->registerScene(QStringLiteral("_Scene_Card_Card"),
                             QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/CardTableScene.qml")));
-    // The house's tables of Xóc Đĩa and Bầu Cua, loaded over the main scene.
-    m_scenes->registerScene(QStringLiteral("_Scene_Casino_Casino"),
-                            QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/DealerTableScene.qml")));
+    // The house's tables of Xóc Đĩa, Bầu Cua and the dealer's Tài Xỉu, old and new, loaded over the main scene.
+    for (const char* dealerScene : {"_Scene_Casino_Casino", "_Scene_Casino_Casino_old", "_Scene_Casino_TaiXiu"})
+        m_scenes->registerScene(QLatin1String(dealerScene),
+                                QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/DealerTableScene.qml")));
     m_engine->flush();
     // On a portal the client goes through the loading scene; without one it shows its title.
     m_scenes->loadScene(m_options ? m_content->firstScene() : QStringLiteral("Title"));

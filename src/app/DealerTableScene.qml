@@ -20,17 +20,24 @@ Item {
 
     readonly property string art: "qrc:/qt/qml/Halvex/Table/dealer/art/"
 
-    // A pot: the animal on paper, its name and total on a dark band, the
-    // player's own bet in a badge, the lucky multiplier and the win glow.
+    // A pot: its art on paper, its name and total on a dark band, the
+    // player's own bet in a badge, the lucky multiplier, the win glow and the
+    // toggle with which the dealer sells it and the others buy it.
     component PotCard: Button {
         id: card
         required property int pot
-        required property string animal
         required property string name
+        /// The animal's picture, or none for a pot that draws its own art.
+        property string animal: ""
+        /// A Xóc Đĩa side pot's four coins, red as 1; a main pot's single word.
+        property var coins: []
+        property string word: ""
+        property color wordColor: Theme.redFace[1]
+        property list<color> paper: ["#FFF8E2", Theme.paper]
         property alias info: potInfo
         property alias sellLook: sellLook
         objectName: "pot_" + pot
-        width: 296; height: 170
+        width: 220; height: 166
         pressScale: 0.97
         onTapped: controller.CASINO_potBtn_Click(pot)
 
@@ -49,28 +56,58 @@ Item {
             anchors.fill: parent
             radius: 18
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#FFF8E2" }
-                GradientStop { position: 1.0; color: Theme.paper }
+                GradientStop { position: 0.0; color: card.paper[0] }
+                GradientStop { position: 1.0; color: card.paper[1] }
             }
             border.color: Theme.goldLeaf[2]
             border.width: 2.5
         }
         Rectangle {
-            x: 14; y: 10
-            width: 124; height: 124; radius: 62
+            visible: card.animal !== ""
+            x: (card.width - width) / 2; y: 8
+            width: 104; height: 104; radius: 52
             color: "#F3DDA6"
             border.color: "#E5B98A"
             border.width: 1.5
         }
         Picture {
-            x: 6; y: 2
-            width: 140; height: 140
-            source: scene.art + "pot-" + card.animal + ".svg"
+            visible: card.animal !== ""
+            x: (card.width - width) / 2; y: 2
+            width: 116; height: 116
+            source: card.animal !== "" ? scene.art + "pot-" + card.animal + ".svg" : ""
+        }
+        Row {
+            visible: card.coins.length > 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 44
+            spacing: 3
+            Repeater {
+                model: card.coins
+                Picture {
+                    required property int modelData
+                    width: card.width < 200 ? 30 : 40; height: width + 2
+                    source: scene.art + (modelData === 1 ? "coin-red.svg" : "coin-white.svg")
+                }
+            }
+        }
+        Label {
+            visible: card.word !== ""
+            x: 12; y: 20
+            width: card.width - 24; height: 80
+            text: card.word
+            fontFamily: Theme.displayFont
+            fontSize: 64
+            minimumFontSize: 36
+            fit: true
+            bold: true
+            color: card.wordColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
         Plate {
             id: band
-            x: 4; y: card.height - 48
-            width: card.width - 8; height: 44
+            x: 4; y: card.height - 46
+            width: card.width - 8; height: 42
             face: Theme.panel
             radius: 14
             edge: 0
@@ -78,12 +115,13 @@ Item {
             hairline: false
         }
         Label {
-            x: 16; y: band.y + 4
-            width: 110; height: 36
+            x: 14; y: band.y + 4
+            width: 84; height: 34
             text: card.name.toUpperCase()
-            fontFamily: Theme.displayFont
-            fontSize: 26
-            minimumFontSize: 18
+            // Numbers in the text face: the display face's figures are old-style.
+            fontFamily: /[0-9]/.test(card.name) ? Theme.textFont : Theme.displayFont
+            fontSize: 24
+            minimumFontSize: 16
             fit: true
             bold: true
             color: Theme.text
@@ -92,10 +130,10 @@ Item {
         Label {
             id: total
             objectName: "pot_total"
-            x: 126; y: band.y + 4
-            width: card.width - x - 16; height: 36
-            fontSize: 24
-            minimumFontSize: 16
+            x: 96; y: band.y + 4
+            width: card.width - x - 14; height: 34
+            fontSize: 22
+            minimumFontSize: 14
             fit: true
             bold: true
             color: Theme.brand
@@ -104,11 +142,11 @@ Item {
         }
         // The player's own bet: a red badge while he has one on the pot.
         Plate {
-            x: card.width - width - 10; y: 10
-            width: Math.max(78, ownBet.contentWidth + 28); height: 40
+            x: card.width - width - 8; y: 8
+            width: Math.max(64, ownBet.contentWidth + 24); height: 36
             visible: ownBet.visible && ownBet.text !== "0"
             face: Theme.redFace
-            radius: 20
+            radius: 18
             edge: 2
             shadowDepth: 1
             hairlineColor: Theme.goldLeaf[1]
@@ -116,30 +154,32 @@ Item {
         Label {
             id: ownBet
             objectName: "pot_own"
-            x: card.width - 10 - Math.max(78, contentWidth + 28); y: 10
-            width: Math.max(78, contentWidth + 28); height: 40
+            x: card.width - 8 - Math.max(64, contentWidth + 24); y: 8
+            width: Math.max(64, contentWidth + 24); height: 36
             opacity: text === "0" ? 0 : 1
-            fontSize: 22
+            fontSize: 20
             bold: true
             color: Theme.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        Rectangle {
-            x: 154; y: 14
-            width: 62; height: 40; radius: 20
+        Plate {
+            x: 8; y: 8
+            width: 56; height: 36
             visible: lucky.visible
-            color: Theme.jadeFace[1]
-            border.color: Theme.goldLeaf[1]
-            border.width: 2
+            face: Theme.jadeFace
+            radius: 18
+            edge: 2
+            shadowDepth: 1
+            hairlineColor: Theme.goldLeaf[1]
         }
         Label {
             id: lucky
             objectName: "pot_lucky"
-            x: 154; y: 14
-            width: 62; height: 40
+            x: 8; y: 8
+            width: 56; height: 36
             visible: false
-            fontSize: 24
+            fontSize: 22
             bold: true
             color: Theme.brand
             horizontalAlignment: Text.AlignHCenter
@@ -147,12 +187,12 @@ Item {
         }
         // The toggle with which the dealer sells the pot and the others buy it.
         Item {
-            x: 160; y: 62
-            width: 120; height: 52
+            x: (card.width - width) / 2; y: 72
+            width: 132; height: 44
             // Shown and hidden by the table, as the toggle's own object.
             Toggle {
                 id: sell
-                objectName: "sell_pot_" + card.pot
+                objectName: "sellpot_" + card.pot
                 anchors.fill: parent
                 visible: false
                 graphic: bought
@@ -185,8 +225,6 @@ Item {
                 UIToggle {
                     id: sellLook
                     toggle: sell
-                    // Only the player's own tap sells or buys: the table shows the toggles quietly.
-                    onTurnedOn: byPlayer => { if (byPlayer) controller.CASINO_sellBuyPotBtn_click(card.pot) }
                 }
             }
         }
@@ -196,6 +234,26 @@ Item {
             txtOwnerBet: ownBet
             txtLucky: lucky
             winEfx: glow
+        }
+    }
+
+    // One face under the bowl: a die of the animals, or a Xóc Đĩa coin.
+    component BowlFace: Item {
+        id: face
+        property alias picture: facePicture
+        property bool coin: false
+        width: coin ? 44 : 72
+        height: width
+        Picture {
+            anchors.fill: parent
+            anchors.margins: -4
+            visible: !face.coin
+            source: scene.art + "die-blank.svg"
+        }
+        Picture {
+            id: facePicture
+            anchors.centerIn: parent
+            width: face.coin ? 44 : 52; height: width
         }
     }
 
@@ -222,6 +280,7 @@ Item {
             border.width: 5
         }
         Picture {
+            id: chipFace
             anchors.fill: parent
             source: scene.art + "chip-" + chip.face + ".svg"
         }
@@ -237,6 +296,11 @@ Item {
             outlineColor: "#80000000"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+        }
+        ChipButton {
+            toggle: chip
+            image: chipFace
+            text: amount
         }
         UIToggle {
             alphaIsOn: 1
@@ -340,6 +404,44 @@ Item {
         Item {
             id: empty
             width: 106; height: 106
+        }
+        // While nobody holds the seat the house deals: its picture and its name keep the place.
+        Item {
+            objectName: "seat_house"
+            anchors.fill: parent
+            visible: !seated.visible
+            Rectangle {
+                width: 106; height: 106; radius: 53
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
+                    GradientStop { position: 0.5; color: Theme.goldLeaf[2] }
+                    GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
+                }
+                Picture {
+                    anchors.centerIn: parent
+                    width: 96; height: 96
+                    source: scene.art + "dealer-1.svg"
+                }
+            }
+            Plate {
+                x: 114; y: 22
+                width: 180; height: 62
+                face: Theme.panel
+                radius: Theme.plateRadius
+                edge: Theme.hairline
+                shadowDepth: 2
+                hairline: false
+                Label {
+                    anchors.fill: parent
+                    text: "Nhà cái"
+                    fontFamily: Theme.displayFont
+                    fontSize: 26
+                    bold: true
+                    color: Theme.brand
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
         }
         Item { id: noCrown; visible: false }
         AvatarView {
@@ -473,30 +575,247 @@ Item {
             }
         }
 
-        // Three seats on either side of the pots, as they sit round the felt.
-        TableSeat { id: seat0; index: 0 }
-        TableSeat { id: seat1; index: 1 }
-        TableSeat { id: seat2; index: 2 }
-        TableSeat { id: seat3; index: 3 }
-        TableSeat { id: seat4; index: 4 }
-        TableSeat { id: seat5; index: 5 }
+        // Three seats on either side of the pots, as they sit round the felt;
+        // the old tables and the dealer's Tài Xỉu seat nobody there.
+        Item {
+            anchors.fill: parent
+            visible: !controller.oldVersion && controller.casinoMode !== 2
+            TableSeat { id: seat0; index: 0 }
+            TableSeat { id: seat1; index: 1 }
+            TableSeat { id: seat2; index: 2 }
+            TableSeat { id: seat3; index: 3 }
+            TableSeat { id: seat4; index: 4 }
+            TableSeat { id: seat5; index: 5 }
+        }
+
+        // The bowl on its plate, left of the pots: the faces under it, the
+        // lid the animator lifts, and the ring counting the state down.
+        Item {
+            id: bowl
+            objectName: "bowl"
+            x: table.x + 136; y: table.y + 64
+            width: 250; height: 250
+
+            Picture {
+                anchors.centerIn: parent
+                width: 250; height: 250
+                source: scene.art + "bowl-plate.svg"
+            }
+            Item {
+                id: faces
+                objectName: "bowl_faces"
+                anchors.fill: parent
+                // Out of sight under the lid, thrown afresh each time it lifts.
+                visible: bat.isOpen
+                BowlFace { id: face1; x: 92; y: 50; coin: controller.casinoMode === 0 }
+                BowlFace { id: face2; x: 52; y: 124; coin: controller.casinoMode === 0 }
+                BowlFace { id: face3; x: 128; y: 128; coin: controller.casinoMode === 0 }
+                BowlFace { id: face4; x: 150; y: 80; coin: true }
+                ControlUIXocDiaAndBauCua {
+                    targetBanChoi: [xocDiaPots, bauCuaPots]
+                    xiNgaus: [face1, face2, face3, face4]
+                    valueRandom: Qt.point(10, 10)
+                    eulerRandom: Qt.vector3d(0, 0, 24)
+                }
+            }
+            Item {
+                id: lid
+                objectName: "bowl_lid"
+                width: 224; height: 160
+                // The animator's "isOpen" lifts the lid and lowers it.
+                property bool lifted: false
+                // Lifted, it rests tilted beside the plate where no seat is, or rises out of the way of the seats.
+                readonly property bool aside: controller.oldVersion
+                x: lifted && aside ? -120 : 13
+                y: lifted ? (aside ? -96 : -70) : 30
+                rotation: lifted && aside ? -24 : 0
+                scale: lifted && !aside ? 1.15 : 1
+                opacity: lifted && !aside ? 0 : 1
+                Behavior on x { NumberAnimation { duration: 420; easing.type: Easing.OutCubic } }
+                Behavior on y { NumberAnimation { duration: 420; easing.type: Easing.OutCubic } }
+                Behavior on rotation { NumberAnimation { duration: 420; easing.type: Easing.OutCubic } }
+                Behavior on scale { NumberAnimation { duration: 420; easing.type: Easing.OutCubic } }
+                Behavior on opacity { NumberAnimation { duration: 420 } }
+                Picture {
+                    id: lidPicture
+                    anchors.fill: parent
+                    source: scene.art + "bowl-lid.svg"
+                    SequentialAnimation on rotation {
+                        id: wobble
+                        running: false
+                        loops: 2
+                        NumberAnimation { to: -7; duration: 90 }
+                        NumberAnimation { to: 7; duration: 180 }
+                        NumberAnimation { to: 0; duration: 90 }
+                    }
+                }
+                Animator {
+                    id: lidAnimator
+                    onParametersChanged: lid.lifted = GetBool("isOpen")
+                }
+                Animator {
+                    id: shaker
+                    onPlayed: wobble.restart()
+                }
+            }
+            // The state's countdown: the ring empties as the time runs out.
+            Item {
+                x: 196; y: -6
+                width: 84; height: 84
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    radius: width / 2
+                    visible: countdownText.visible
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: Theme.blackFace[0] }
+                        GradientStop { position: 1.0; color: Theme.blackFace[2] }
+                    }
+                    border.color: Theme.goldLeaf[1]
+                    border.width: 2.5
+                }
+                Picture {
+                    id: countdownRing
+                    objectName: "bowl_ring"
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    source: "qrc:/qt/qml/Halvex/Table/art/turn-ring.svg"
+                    fillMethod: Picture.Radial
+                    fillOrigin: Picture.Top
+                    visible: false
+                }
+                Label {
+                    id: countdownText
+                    objectName: "bowl_countdown"
+                    anchors.fill: parent
+                    visible: false
+                    fontSize: 34
+                    bold: true
+                    color: Theme.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            BatDia {
+                id: bat
+                vis: [face1.picture, face2.picture, face3.picture, face4.picture]
+                xocdiaVisSpite: [scene.art + "coin-white.svg", scene.art + "coin-red.svg"]
+                baucuaVisSpite: [scene.art + "pot-deer.svg", scene.art + "pot-gourd.svg", scene.art + "pot-rooster.svg",
+                                 scene.art + "pot-fish.svg", scene.art + "pot-crab.svg", scene.art + "pot-shrimp.svg"]
+                taixiuVisSprite: [scene.art + "die-1.svg", scene.art + "die-2.svg", scene.art + "die-3.svg",
+                                  scene.art + "die-4.svg", scene.art + "die-5.svg", scene.art + "die-6.svg"]
+                txtCoolDown: countdownText
+                imgCoolDown: countdownRing
+                batAnim: lidAnimator
+                canvasBat: bowl
+                onShaken: wobble.restart()
+            }
+        }
 
         // The pots of Bầu Cua: three across, two down, in the pots' own order.
         Item {
-            id: bauCua
+            id: bauCuaPots
             objectName: "baucua_pots"
             anchors.fill: parent
+            visible: false
             Grid {
-                id: pots
-                x: (scene.width - width) / 2; y: table.y + 24
+                x: table.x + 424; y: table.y + 20
                 columns: 3
-                spacing: 14
+                spacing: 12
                 PotCard { id: pot1; pot: 1; animal: "deer"; name: "Hươu" }
                 PotCard { id: pot2; pot: 2; animal: "gourd"; name: "Bầu" }
                 PotCard { id: pot3; pot: 3; animal: "rooster"; name: "Gà" }
                 PotCard { id: pot4; pot: 4; animal: "fish"; name: "Cá" }
                 PotCard { id: pot5; pot: 5; animal: "crab"; name: "Cua" }
                 PotCard { id: pot6; pot: 6; animal: "shrimp"; name: "Tôm" }
+            }
+        }
+
+        // The pots of Xóc Đĩa: even and odd across the top, the four coin counts below.
+        Item {
+            id: xocDiaPots
+            objectName: "xocdia_pots"
+            anchors.fill: parent
+            visible: false
+            Column {
+                x: table.x + 424; y: table.y + 20
+                spacing: 12
+                Row {
+                    spacing: 12
+                    PotCard { id: xoc1; pot: 1; name: "Chẵn"; word: "CHẴN"; width: 336 }
+                    PotCard { id: xoc2; pot: 2; name: "Lẻ"; word: "LẺ"; width: 336 }
+                }
+                Row {
+                    spacing: 12
+                    PotCard { id: xoc3; pot: 3; name: "4Đ"; coins: [1, 1, 1, 1]; width: 162 }
+                    PotCard { id: xoc4; pot: 4; name: "4T"; coins: [0, 0, 0, 0]; width: 162 }
+                    PotCard { id: xoc5; pot: 5; name: "3T1Đ"; coins: [0, 0, 0, 1]; width: 162 }
+                    PotCard { id: xoc6; pot: 6; name: "3Đ1T"; coins: [1, 1, 1, 0]; width: 162 }
+                }
+            }
+        }
+
+        // The dealer's Tài Xỉu: Tài and Xỉu either side of the dice, which show on a plate of their own.
+        Item {
+            id: taiXiuPots
+            objectName: "taixiu_pots"
+            anchors.fill: parent
+            visible: false
+            PotCard {
+                id: tai; pot: 1; name: "Tài"; word: "TÀI"
+                x: table.x + 40; y: table.y + 60
+                width: 380; height: 256
+                paper: [Theme.redFace[0], Theme.redFace[2]]
+                wordColor: Theme.brand
+            }
+            PotCard {
+                id: xiu; pot: 2; name: "Xỉu"; word: "XỈU"
+                x: table.x + table.width - 40 - 380; y: table.y + 60
+                width: 380; height: 256
+                paper: [Theme.jadeFace[0], Theme.jadeFace[2]]
+                wordColor: Theme.brand
+            }
+            // The time left to bet.
+            Label {
+                id: taiXiuTime
+                objectName: "taixiu_time"
+                x: (scene.width - width) / 2; y: table.y + 14
+                width: 120; height: 56
+                visible: false
+                fontSize: 44
+                bold: true
+                color: Theme.brand
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            Item {
+                id: dicePanel
+                objectName: "dice_panel"
+                x: (scene.width - width) / 2; y: table.y + 80
+                width: 250; height: 250
+                visible: false
+                Picture { anchors.fill: parent; source: scene.art + "bowl-plate.svg" }
+                Picture { id: die1; x: 46; y: 56; width: 84; height: 84 }
+                Picture { id: die2; x: 124; y: 62; width: 84; height: 84; rotation: 10 }
+                Picture { id: die3; x: 84; y: 132; width: 84; height: 84; rotation: -8 }
+                // Thrown afresh each time the panel shows.
+                RandomPoAndRotaObj {
+                    xiNgaus: [die1, die2, die3]
+                    valueRandom: Qt.point(8, 8)
+                    eulerRandom: Qt.vector3d(0, 0, 20)
+                }
+            }
+            // The player's bets at this table, all pots together.
+            Label {
+                id: taiXiuBets
+                objectName: "taixiu_bets"
+                x: (scene.width - width) / 2; y: table.y + table.height - 48
+                width: 300; height: 40
+                fontSize: 26
+                bold: true
+                color: Theme.brand
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
 
@@ -602,6 +921,12 @@ Item {
     UISellPot {
         id: bauCuaSell
         toggles: [pot1.sellLook, pot2.sellLook, pot3.sellLook, pot4.sellLook, pot5.sellLook, pot6.sellLook]
+        onChangedByPlayer: pot => controller.CASINO_sellBuyPotBtn_click(pot)
+    }
+    UISellPot {
+        id: xocDiaSell
+        toggles: [xoc1.sellLook, xoc2.sellLook, xoc3.sellLook, xoc4.sellLook, xoc5.sellLook, xoc6.sellLook]
+        onChangedByPlayer: pot => controller.CASINO_sellBuyPotBtn_click(pot)
     }
 
     IGUIM_Casino {
@@ -613,18 +938,29 @@ Item {
         buttonsInGame: [cancelBets, seatButton, becomeDealer, giveUpDealer, takeAll]
         betToggelGroup: chipToggles
         seatToggle: seatToggle
-        tabkeOnBau: bauCua
+        tableOnXoc: xocDiaPots
+        tabkeOnBau: bauCuaPots
+        tableOnTaiXiu: taiXiuPots
         baucuaPots: [pot1.info, pot2.info, pot3.info, pot4.info, pot5.info, pot6.info]
+        xocdiaPots: [xoc1.info, xoc2.info, xoc3.info, xoc4.info, xoc5.info, xoc6.info]
+        taixiuPots: [tai.info, xiu.info]
         baucuaSellBuyPotsToggle: bauCuaSell
+        xocdiaSellBuyPotsToggle: xocDiaSell
+        batDia: bat
+        animaBauCua: shaker
+        goDiceResult: dicePanel
+        diceResults: [die1, die2, die3]
+        txtTimeCount: taiXiuTime
+        txtMoneyBet: taiXiuBets
         anim: tableShown
         // Their own files, not components of this one: the pools make them long after the scene is made.
         chipSpritePrefab: Qt.createComponent("qrc:/qt/qml/Halvex/App/DealerChip.qml")
         textEfxPrefab: Qt.createComponent("qrc:/qt/qml/Halvex/App/DealerText.qml")
         coinBusrtEfxPrefab: Qt.createComponent("qrc:/qt/qml/Halvex/Ui/effects/CoinBurstView.qml")
         gmPrefabs: [
-            Component { CasinoGameManager {} },
-            Component { CasinoGameManager {} },
-            Component { CasinoGameManager {} }
+            Component { XocdiaGameManager {} },
+            Component { BAUCUAGameManager {} },
+            Component { TaiXiuGameManager {} }
         ]
     }
 }

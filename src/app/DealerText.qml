@@ -21,5 +21,7 @@ Item {
     }
     TextEffext {
         contentTxt: words
+        // In, a while to be read, and out.
+        totalTimeAnimation: 2.5
     }
 }

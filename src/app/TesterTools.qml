@@ -3,6 +3,7 @@ import Halvex.Engine
 import Halvex.Ui
 import Halvex.Net
 import Halvex.App
+import Halvex.Table
 
 // The testers' tools over the main scene: the overlay with the frame rate and
 // the connection at the left, and under its buttons the two inputs of the
@@ -18,7 +19,18 @@ Item {
         anchors.fill: parent
         fire: fire
         jump: jump
+        chips: chips
         coinEffect: Component { CoinBurstView {} }
+        chipEffect: Component {
+            Item {
+                width: 44; height: 44
+                Picture {
+                    anchors.fill: parent
+                    source: "qrc:/qt/qml/Halvex/Table/dealer/art/chip-50K.svg"
+                }
+                ChipEffect {}
+            }
+        }
         cardTemplate: Component {
             Picture {
                 width: 76
@@ -45,7 +57,8 @@ Item {
         FPSDisplayNewView {
             objectName: "developer_overlay"
         }
-        ToolButton { id: fire; objectName: "test_coins"; x: 0; y: 110; text: "Coins" }
+        ToolButton { id: fire; objectName: "test_coins"; x: 0; y: 110; width: 96; text: "Coins" }
+        ToolButton { id: chips; objectName: "test_chips"; x: 104; y: 110; width: 96; text: "Chips" }
         ToolButton { id: jump; objectName: "test_card"; x: 0; y: 140; text: "Card" }
         TabToggle {
             id: debugSwitch

@@ -1,5 +1,6 @@
 #include "gameTestManager.h"
 
+#include "ChipEffect.h"
 #include "CoinBurst.h"
 #include "Engine.h"
 #include "Space.h"
@@ -17,14 +18,25 @@ gameTestManager::~gameTestManager() = default;
 
 QString gameTestManager::cardSprite(int rank, int suit) { return QStringLiteral("card_%1_%2").arg(rank).arg(suit); }
 
-void gameTestManager::created() { m_coins = std::make_unique<ObjectPool>(engine(), coinEffect, this); }
+void gameTestManager::created()
+{
+    m_coins = std::make_unique<ObjectPool>(engine(), coinEffect, this);
+    if (chipEffect)
+        m_chips = std::make_unique<ObjectPool>(engine(), chipEffect, this);
+}
 
-void gameTestManager::destroying() { m_coins.reset(); }
+void gameTestManager::destroying()
+{
+    m_coins.reset();
+    m_chips.reset();
+}
 
 void gameTestManager::activated()
 {
     whileActive(fire->clicked, [this] { FireCoins(); });
     whileActive(jump->clicked, [this] { DealCard(); });
+    if (chips)
+        whileActive(chips->clicked, [this] { FireChips(); });
 }
 
 void gameTestManager::FireCoins()
@@ -40,6 +52,26 @@ void gameTestManager::FireCoins()
         QQuickItem* object = burst->parentItem();
         object->setPosition(origin);
         burst->SetDestination(target);
+    }
+}
+
+void gameTestManager::FireChips()
+{
+    if (!m_chips)
+        return;
+    const QPointF origin = Space::toCanvas({0, 0});
+    for (int i = 0; i < chipsPerBurst; ++i) {
+        QQuickItem* object = m_chips->get(this);
+        auto* chip = object ? object->findChild<ChipEffect*>() : nullptr;
+        if (!chip) {
+            qCWarning(lcApp) << "the chip effect has no chip";
+            m_chips->release(object);
+            return;
+        }
+        chip->setPool(m_chips.get());
+        object->setVisible(true);
+        object->setPosition(origin - QPointF(object->width() / 2, object->height() / 2));
+        chip->Run(QVector3D(static_cast<float>(coinTarget.x()), static_cast<float>(coinTarget.y()), 0), chipOffsetRange);
     }
 }
 

@@ -11,9 +11,10 @@ class ObjectPool;
 class Picture;
 
 /// The testers' effect bench: one input sends a flight of coin bursts from
-/// the middle of the screen towards its upper right, the other lays a random
-/// card somewhere near the middle. The phone has no fire or jump key, so the
-/// two inputs are buttons of the testers' tools.
+/// the middle of the screen towards its upper right, another a burst of the
+/// dealer tables' chips the same way, the last lays a random card somewhere
+/// near the middle. The phone has no fire or jump key, so the inputs are
+/// buttons of the testers' tools.
 class gameTestManager : public Component {
     Q_OBJECT
     // QML types begin with a capital.
@@ -22,6 +23,8 @@ class gameTestManager : public Component {
     Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate REQUIRED)
     Q_PROPERTY(Button* fire MEMBER fire REQUIRED)
     Q_PROPERTY(Button* jump MEMBER jump REQUIRED)
+    Q_PROPERTY(QQmlComponent* chipEffect MEMBER chipEffect)
+    Q_PROPERTY(Button* chips MEMBER chips)
 
 public:
     explicit gameTestManager(QQuickItem* parent = nullptr);
@@ -29,6 +32,9 @@ public:
 
     /// Coin bursts in one flight, all from the world's origin.
     static constexpr int coinsPerFire = 40;
+    /// Chips in one burst, and how far apart their flights may start to end.
+    static constexpr int chipsPerBurst = 20;
+    static constexpr float chipOffsetRange = 2;
     /// Where the coins fly, in world units.
     static constexpr QPointF coinTarget{7, 5};
     /// Cards land within this many world units of the origin, both ways.
@@ -40,6 +46,8 @@ public:
 
     /// The fire input: the flight of coins.
     void FireCoins();
+    /// The chips input: a burst of chips.
+    void FireChips();
     /// The jump input: one random card.
     Picture* DealCard();
 
@@ -47,6 +55,8 @@ public:
     QPointer<QQmlComponent> cardTemplate;
     QPointer<Button> fire;
     QPointer<Button> jump;
+    QPointer<QQmlComponent> chipEffect;
+    QPointer<Button> chips;
 
 protected:
     void created() override;
@@ -54,6 +64,6 @@ protected:
     void destroying() override;
 
 private:
-    std::unique_ptr<ObjectPool> m_coins;
+    std::unique_ptr<ObjectPool> m_coins, m_chips;
     QRandomGenerator m_random{QRandomGenerator::global()->generate()};
 };

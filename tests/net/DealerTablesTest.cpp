@@ -61,17 +61,15 @@ protected:
 };
 }  // namespace
 
-TEST_F(DealerTablesTest, TheHouseDealsToSixSeatsAndThoseWhoStand)
+TEST_F(DealerTablesTest, SixSeatsAroundAFreeDealerSeatAndThoseWhoStand)
 {
     peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
     const std::optional<PortalPeer::Message> joined = await(false, 22);
     ASSERT_TRUE(joined);
     ASSERT_EQ(joined->result, 0);
     const QJsonArray users = std::as_const(joined->body)["users"].toArray();
-    const QJsonObject house = users.first().toObject();
-    EXPECT_EQ(house["displayName"], "Nhà cái");
-    EXPECT_EQ(house["seatOrder"], -2);
-    EXPECT_TRUE(house["owner"].toBool());
+    for (const QJsonValue user : users)
+        EXPECT_NE(user["seatOrder"], -2) << "the house deals from a free seat, which no record holds";
     EXPECT_EQ(own(users)["seatOrder"], -1) << "he comes in standing";
     EXPECT_FALSE(own(users)["isPlayer"].toBool());
     EXPECT_EQ(own(users)["properties"]["pot_bet_3"], 0);
@@ -140,21 +138,51 @@ TEST_F(DealerTablesTest, BetsOpenOnlyInTheirStateWithinTheBalanceAndComeBackAtTh
 
     act(R"({"type":214,"pot":2,"bet":5000})");
     ASSERT_TRUE(await(true, DealerTables::betPlaced));
-    ASSERT_EQ(nextState(), 5);
+    ASSERT_EQ(nextState(), 5) << "the house deals: no pot is sold or bought";
+    const std::optional<PortalPeer::Message> thrown = await(true, 10);
+    ASSERT_TRUE(thrown);
+    EXPECT_EQ(std::as_const(thrown->body)["vi"]["faces"].toArray().size(), 3);
     ASSERT_EQ(nextState(), 6);
+    ASSERT_EQ(nextState(), 0) << "and a new round begins";
     const std::array<qint64, DealerTables::pots> none{};
     EXPECT_EQ(portal.dealer().potTotals(tableId), none) << "the end gives every bet back";
     EXPECT_EQ(portal.accounts().find("lan")->gold, 50000) << "and no money moves";
-    ASSERT_EQ(nextState(), 0) << "and a new round begins";
 }
 
 TEST_F(DealerTablesTest, TheLobbyListNeverShowsTheHousesLobbies)
 {
     for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies())
-        EXPECT_EQ(lobby.listed, !DealerTables::isDealerLobby(lobby.id)) << lobby.id;
+        EXPECT_EQ(lobby.listed, !DealerTables::isNewLobby(lobby.id)) << lobby.id;
     peer.send(14, "{}");
     const std::optional<PortalPeer::Message> list = await(false, 14);
     ASSERT_TRUE(list);
     for (const QJsonValue lobby : std::as_const(list->body)["lobbies"].toArray())
-        EXPECT_FALSE(DealerTables::isDealerLobby(lobby["id"].toInt()));
+        EXPECT_FALSE(DealerTables::isNewLobby(lobby["id"].toInt()));
+}
+
+TEST_F(DealerTablesTest, TheDealersTaiXiuAnswersTheBettorAloneAndCountsItsPotsFromZero)
+{
+    const qint32 taiXiu = portal.places().tablesOf(33).at(0)->id;
+    EXPECT_EQ(portal.places().tablesOf(33).size(), 1);
+    EXPECT_EQ(portal.places().table(taiXiu)->bet, 500) << "one table at the stake the app sets there";
+    peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(taiXiu) + R"(,"zoneId":-1})");
+    ASSERT_TRUE(await(false, 22));
+    portal.dealer().advance(now);
+    const std::optional<PortalPeer::Message> open = await(true, DealerTables::roomState);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(std::as_const(open->body)["room"]["state"], 0) << "its bets open at the deal";
+    EXPECT_EQ(std::as_const(open->body)["room"]["timeCountDown"], 20);
+
+    act(R"({"type":214,"pot":0,"bet":1000})");
+    const std::optional<PortalPeer::Message> placed = await(false, 28);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->result, 0);
+    EXPECT_EQ(std::as_const(placed->body)["type"], 214);
+    EXPECT_EQ(std::as_const(placed->body)["pot"], 0);
+    EXPECT_EQ(std::as_const(placed->body)["total"], 1000);
+    EXPECT_FALSE(peer.take(true, DealerTables::betPlaced)) << "nobody is told of another's bet";
+    act(R"({"type":219})");
+    const std::optional<PortalPeer::Message> cleared = await(false, 28);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(std::as_const(cleared->body)["type"], 219);
 }

@@ -94,7 +94,7 @@ TEST_F(LobbyScreenTest, TheTilesShowTheServersCountsOrSayTheyWait)
     EXPECT_EQ(tile("13_MAUBINH"), (QStringList{"MẬU BINH", "LOADING", "Please wait..."})) << "lacking from the reply";
     EXPECT_EQ(tile("31_XENG_HOAQUA")[2], "7 NGƯỜI");
     EXPECT_EQ(tile("31_XENG_HOAQUA")[1], "-") << "the fruit machine counts no tables";
-    EXPECT_EQ(tile("19_XOCDIA_OLD"), (QStringList{"XÓC ĐĨA", "-", "-"})) << "coming soon: covered, no counts";
+    EXPECT_EQ(tile("19_XOCDIA_OLD"), (QStringList{"XÓC ĐĨA", "1 BÀN", "6 NGƯỜI"})) << "the house's table plays";
 
     counts({}, Code::BAD_REQUEST);
     EXPECT_EQ(tile("7_TLMNDL")[1], "4 BÀN") << "a failed refresh keeps the last counts";

@@ -55,8 +55,30 @@ Item {
     Item { id: sit; objectName: "CASINO_seat_btn" }
     Toggle { id: seatToggle }
     UISellPot { id: sellPots; toggles: [p1.look, p2.look, p3.look, p4.look, p5.look, p6.look] }
+    Item {
+        id: bowl
+        Picture { id: v1 } Picture { id: v2 } Picture { id: v3 } Picture { id: v4 }
+        Label { id: countdown } Picture { id: ring }
+        Animator { id: lid }
+        BatDia {
+            id: bat
+            objectName: "bowl"
+            vis: [v1, v2, v3, v4]
+            xocdiaVisSpite: [art + "coin-white.svg", art + "coin-red.svg"]
+            baucuaVisSpite: [art + "pot-deer.svg", art + "pot-gourd.svg", art + "pot-rooster.svg",
+                             art + "pot-fish.svg", art + "pot-crab.svg", art + "pot-shrimp.svg"]
+            taixiuVisSprite: [art + "die-1.svg", art + "die-2.svg", art + "die-3.svg",
+                              art + "die-4.svg", art + "die-5.svg", art + "die-6.svg"]
+            txtCoolDown: countdown
+            imgCoolDown: ring
+            batAnim: lid
+        }
+    }
+    readonly property string art: "qrc:/qt/qml/Halvex/Table/dealer/art/"
     IGUIM_Casino {
         objectName: "casino"
+        batDia: bat
+        textEfxPrefab: Component { Item { width: 100; height: 20; Label { id: words } TextEffext { contentTxt: words; totalTimeAnimation: 2.5 } } }
         anchors.fill: parent
         currentUser: me.view
         players: [s0.view, s1.view, s2.view, s3.view, s4.view, s5.view, s6.view]
@@ -150,4 +172,5 @@ protected:
         return chips;
     }
     static QPointF at(const ChipSprite* chip) { return chip->rect()->position(); }
+    BatDia* bowl() const { return find<BatDia>(QStringLiteral("bowl")); }
 };

@@ -97,6 +97,6 @@ UIAnimation {
         behaviourLobbyScroll: pager
         btnGames: [tab0.mark, tab1.mark, tab2.mark, tab3.mark]
         // Games listed before their releases.
-        comingSoonGameIds: [18, 19, 20, 33]
+        comingSoonGameIds: [18]
     }
 }

@@ -90,6 +90,8 @@ void IGUIM_Casino::createGameManager()
     default: break;
     }
     isOldVersion = isOldLobby(lobby);
+    if (batDia)
+        batDia->setMode(static_cast<BatDia::Mode>(casinoMode == CasinoMode::ROULLET ? CasinoMode::XOCDIA : casinoMode));
     emit casinoModeChanged();
     if (prefab < 0 || prefab >= gmPrefabs.size() || !gmPrefabs[prefab]) {
         qCWarning(lcTable) << "no dealer-game controller for the lobby" << static_cast<int>(lobby);

@@ -1,4 +1,6 @@
 #pragma once
+#include "Animator.h"
+#include "BatDia.h"
 #include "CasinoButtonRules.h"
 #include "ChipSprite.h"
 #include "PlayerView.h"
@@ -50,6 +52,12 @@ class IGUIM_Casino : public SingletonComponent, public SingletonInstance<IGUIM_C
     Q_PROPERTY(UISellPot* xocdiaSellBuyPotsToggle MEMBER XOCDIA_sellBuyPotsToggle)
     Q_PROPERTY(UISellPot* baucuaSellBuyPotsToggle MEMBER BAUCUA_sellBuyPotsToggle)
     Q_PROPERTY(QQuickItem* goDiceResult MEMBER goDiceResult)
+    /// The dice of the dealer's Tài Xỉu panel.
+    Q_PROPERTY(QQmlListProperty<Picture> diceResults READ diceList)
+    Q_PROPERTY(BatDia* batDia MEMBER batDia)
+    /// The Bầu Cua bowl's shaking, and the still bowl it stands in for while it shakes.
+    Q_PROPERTY(Animator* animaBauCua MEMBER animaBauCua)
+    Q_PROPERTY(QQuickItem* batBauCua MEMBER batBauCua)
     Q_PROPERTY(Label* txtTimeCount MEMBER txtTimeCount)
     Q_PROPERTY(Label* txtMoneyBet MEMBER txtMoneyBet)
     Q_PROPERTY(QQmlComponent* chipSpritePrefab MEMBER chipSpritePrefab REQUIRED)
@@ -58,6 +66,8 @@ class IGUIM_Casino : public SingletonComponent, public SingletonInstance<IGUIM_C
     Q_PROPERTY(QQmlComponent* coinRainEfxPrefab MEMBER coinRainEfxPrefab)
     Q_PROPERTY(UIAnimation* anim MEMBER anim)
     Q_PROPERTY(int casinoMode READ casinoModeNumber NOTIFY casinoModeChanged)
+    /// The old tables (19 and 20) seat nobody on the felt.
+    Q_PROPERTY(bool oldVersion READ oldVersion NOTIFY casinoModeChanged)
     Q_PROPERTY(int indexChip READ chipIndex NOTIFY betChanged)
 
 public:
@@ -72,6 +82,7 @@ public:
     static constexpr int returnSpreadFloor = 10;
     static constexpr Seconds historyScrollDelay{0.5};
     static constexpr Seconds rainFall{2.5};
+    static constexpr Seconds bauCuaShake{0.7};
 
     static inline std::array<qint32, 4> betLevels{1, 5, 10, 20};
     static inline const QStringList XOCDIA_namePots{QStringLiteral("Chẵn"), QStringLiteral("Lẻ"), QStringLiteral("4Đ"),
@@ -100,6 +111,19 @@ public:
                              bool isRect2D = false);
     Q_INVOKABLE void CreateCoinBurstEfx(qint32 userId, qint32 fromUserId);
     Q_INVOKABLE void CreateCoinRainEfx();
+
+    // The bowl
+    static void StartShake();
+    static void StopShake();
+    static void Open();
+    static void Close();
+    static void SetVis(const QList<qint32>& faces);
+    static void SetTime(float seconds);
+    static void HideBatDia();
+    void ActiveAnimaBauCua();
+    /// The dealer's Tài Xỉu dice on their panel, faces from 1.
+    static void SetResultDice(const QList<qint32>& faces);
+    void ShowGoDice();
 
     // The buttons by name, and the rule of each room state
     static void SetButtonActive(const QString& name, bool active);
@@ -169,6 +193,10 @@ public:
     QPointer<UISellPot> XOCDIA_sellBuyPotsToggle, BAUCUA_sellBuyPotsToggle;
     QList<CasinoVi> history;
     QPointer<QQuickItem> goDiceResult;
+    QList<Picture*> diceResults;
+    QPointer<BatDia> batDia;
+    QPointer<Animator> animaBauCua;
+    QPointer<QQuickItem> batBauCua;
     QPointer<Label> txtTimeCount, txtMoneyBet;
     QPointer<QQmlComponent> chipSpritePrefab, textEfxPrefab, coinBusrtEfxPrefab, coinRainEfxPrefab;
     /// Chips on the table in the order they came; a pot's buyer by pot number.
@@ -210,12 +238,14 @@ private:
 
     int casinoModeNumber() const { return static_cast<int>(casinoMode); }
     int chipIndex() const { return indexChip; }
+    bool oldVersion() const { return isOldVersion; }
     QQmlListProperty<QQmlComponent> prefabList() { return {this, &gmPrefabs}; }
     QQmlListProperty<PlayerView> playerList() { return {this, &players}; }
     QQmlListProperty<QQuickItem> buttonList() { return {this, &buttonsInGame}; }
     QQmlListProperty<PotInfo> xocdiaPotList() { return {this, &XOCDIA_pots}; }
     QQmlListProperty<PotInfo> baucuaPotList() { return {this, &BAUCUA_pots}; }
     QQmlListProperty<PotInfo> taixiuPotList() { return {this, &TAIXIU_pots}; }
+    QQmlListProperty<Picture> diceList() { return {this, &diceResults}; }
 
     std::unique_ptr<ObjectPool> m_chips, m_texts, m_bursts, m_rains;
 };

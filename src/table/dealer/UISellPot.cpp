@@ -16,6 +16,20 @@ void UISellPot::show(UIToggle* toggle, bool isBuy)
         holder->setVisible(true);
 }
 
+void UISellPot::started()
+{
+    for (qsizetype i = 0; i < toggles.size(); ++i) {
+        Toggle* toggle = toggles[i] ? toggles[i]->toggle.data() : nullptr;
+        if (!toggle)
+            continue;
+        const int pot = static_cast<int>(i + 1);
+        whileAlive(toggle->valueChanged, [this, pot](bool, bool byPlayer) {
+            if (byPlayer)
+                emit changedByPlayer(pot);
+        });
+    }
+}
+
 void UISellPot::Show(bool isBuy, const QList<qint32>& pots)
 {
     for (qsizetype i = 0; i < toggles.size(); ++i)

@@ -25,6 +25,13 @@ public:
 
     QList<UIToggle*> toggles;
 
+signals:
+    /// The player switched the toggle of pot `pot` (from 1): the scene sells or buys it.
+    void changedByPlayer(int pot);
+
+protected:
+    void started() override;
+
 private:
     QQmlListProperty<UIToggle> toggleList() { return {this, &toggles}; }
     static void show(UIToggle* toggle, bool isBuy);
