@@ -68,10 +68,20 @@ struct CardMatches::Match {
 CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& book)
     : m_server(server), m_places(places), m_settlement(book)
 {
+    m_mauBinh.onEnded = [this](qint32 tableId) {
+        later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
+        if (onEnded)
+            onEnded(tableId);
+    };
+    m_mauBinh.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
 }
 CardMatches::~CardMatches() = default;
 
-bool CardMatches::plays(qint32 lobbyId) { return lobbyId == 7 || lobbyId == 25; }
+bool CardMatches::plays(qint32 lobbyId) { return lobbyId == 7 || lobbyId == 25 || lobbyId == MauBinhMatch::lobbyId; }
+
+namespace {
+bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyId == MauBinhMatch::lobbyId; }
+}  // namespace
 
 CardMatches::Match& CardMatches::matchOf(qint32 tableId)
 {
@@ -130,6 +140,10 @@ void CardMatches::tick(qint32 tableId)
 
 void CardMatches::deal(PortalPlaces::Table& table)
 {
+    if (isMauBinh(&table)) {
+        m_mauBinh.deal(table, m_fixed.take(table.lobbyId));
+        return;
+    }
     Match& match = matchOf(table.id);
     QList<Places::Player*> seated;
     for (Places::Player& player : table.players)
@@ -206,6 +220,8 @@ void CardMatches::giveTurn(qint32 tableId, qint32 accountId, bool newTurn)
 std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const QJsonObject& body)
 {
     Places::Table* table = m_places.tableOf(session);
+    if (isMauBinh(table))
+        return m_mauBinh.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -323,6 +339,8 @@ void CardMatches::finish(qint32 tableId, qint32 winner, qint32 reason)
 
 bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) const
 {
+    if (m_mauBinh.running(tableId))
+        return m_mauBinh.describe(tableId, accountId, room);
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -347,6 +365,10 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
 
 void CardMatches::abandon(qint32 tableId)
 {
+    if (m_mauBinh.running(tableId)) {
+        m_mauBinh.abandon(tableId);
+        return;
+    }
     auto found = m_matches.find(tableId);
     if (found == m_matches.end())
         return;
@@ -383,6 +405,8 @@ void CardMatches::winAsDealt(qint32 tableId, qint32 winner)
 
 bool CardMatches::finishNow(qint32 tableId)
 {
+    if (m_mauBinh.running(tableId))
+        return m_mauBinh.finishNow(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

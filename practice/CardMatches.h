@@ -1,5 +1,6 @@
 #pragma once
 #include "MatchSettlement.h"
+#include "MauBinhMatch.h"
 #include "PortalPlaces.h"
 #include "TienLenRules.h"
 
@@ -39,7 +40,11 @@ public:
     /// Where every game's match settles its money.
     MatchSettlement& settlement() { return m_settlement; }
     /// Divides every pause: the countdown's seconds, the bots' thinking, the rest between matches.
-    void setPace(double pace) { m_pace = pace; }
+    void setPace(double pace)
+    {
+        m_pace = pace;
+        m_mauBinh.setPace(pace);
+    }
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId);
     /// Starts or stops the countdown at a table as its players come and go.
@@ -54,6 +59,8 @@ public:
     bool finishNow(qint32 tableId);
 
     // Around the match
+    /// Mậu Binh's match, whose money the settlement books.
+    MauBinhMatch& mauBinh() { return m_mauBinh; }
     /// Told when a match has ended at a table, before the rest that leads to the next.
     std::function<void(qint32 tableId)> onEnded;
     /// Whether a seated player is away and the portal moves for him, as for its own players.
@@ -84,6 +91,8 @@ private:
     PortalPlaces& m_places;
     MatchSettlement m_settlement;
     double m_pace = 1;
+    /// Mậu Binh's tables arrange and compare rather than take turns.
+    MauBinhMatch m_mauBinh{m_server, m_places, m_settlement};
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;
 };

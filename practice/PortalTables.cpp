@@ -207,6 +207,8 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
     }
     case CardMatches::submit:
     case CardMatches::pass:
+    case MauBinhMatch::submitSuite:
+    case MauBinhMatch::cancelSuite:
         // The play or the pass is confirmed by the notice everyone hears.
         return m_matches.act(request.sessionId, type, Places::body(request)).value_or(confirmedByNotice());
     default:

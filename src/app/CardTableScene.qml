@@ -4,6 +4,7 @@ import QtQuick.Shapes
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Table
+import Halvex.Games
 
 // The card table, loaded over the main scene and drawn beneath its menu,
 // frame, popups and toasts: the lacquer backdrop, the red rim and the felt
@@ -139,14 +140,18 @@ Item {
         id: startCountdown
         x: (scene.width - width) / 2; y: table.y + 290
     }
+    // Mậu Binh's arrangement: the timer left of the rows, the chi plates to their right.
     ArrangementTimer {
         id: arrangementTimer
-        x: table.x + table.width - width - 150; y: table.y + 60
+        x: 330; y: 194
     }
     ChiLabels {
         id: chiLabels
-        x: table.x + table.width - width - 120; y: table.y + 120
+        width: 200
+        pitch: mauBinhSlots.pitch
+        x: 830; y: mauBinhSlots.firstRowY - 2 * pitch - 32
     }
+    MauBinhSlots { id: mauBinhSlots }
 
     RoundButton {
         id: back
@@ -248,6 +253,11 @@ Item {
             onTapped: controller.PassBtn_Click()
         }
     }
+    MauBinhButtons {
+        id: mauBinh
+        table: controller
+        x: scene.width - 218; y: 428
+    }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
         id: invite
@@ -259,8 +269,13 @@ Item {
     }
     CardGameUI {
         id: cardButtons
-        buttonsInGame: [submit, pass, invite]
+        buttonsInGame: [submit, pass, invite, mauBinh.done, mauBinh.takeBack, mauBinh.swapChi]
         chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
+        mauBinhCardsTransform: [
+            mauBinhSlots.slots[0], mauBinhSlots.slots[1], mauBinhSlots.slots[2], mauBinhSlots.slots[3], mauBinhSlots.slots[4],
+            mauBinhSlots.slots[5], mauBinhSlots.slots[6], mauBinhSlots.slots[7], mauBinhSlots.slots[8], mauBinhSlots.slots[9],
+            mauBinhSlots.slots[10], mauBinhSlots.slots[11], mauBinhSlots.slots[12]
+        ]
     }
     CasinoGameUI {
         id: chipButtons
@@ -303,7 +318,16 @@ Item {
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },
-            GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate {
+                name: "MAUBINH_GameManager"
+                // The compared chi lie small and close by the seats.
+                manager: Component {
+                    MAUBINH_GameManager {
+                        cardOnBoardScale: 0.3
+                        valueCardTxt: Component { MauBinhWord {} }
+                    }
+                }
+            },
             GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "LIENG_GameManager"; manager: Component { CardGameManager {} } },

@@ -48,6 +48,10 @@ TEST(MAUBINHTurn, EachHandHasItsKindKeyNameAndStrength)
         {{{13, S}, {13, H}, {9, D}, {5, C}, {2, S}}, Kind::D, "dach", "Dách",
          MAUBINHTurn::ONE_PAIR + 13 * 3375 + 9 * 225 + 5 * 15 + 2},
         {{{1, S}, {13, H}, {12, D}, {11, C}, {9, S}}, Kind::MT, "mauthau", "Mậu Thầu", high({9, 11, 12, 13, 14}, 5)},
+        // A high ace names as the ace: four of them, and the top straight.
+        {{{14, S}, {14, C}, {14, D}, {14, H}, {13, S}}, Kind::TQ, "tuquyat", "Tứ Quý Át", MAUBINHTurn::FOUR_OF_A_KIND + 14},
+        {{{10, S}, {11, H}, {12, D}, {13, C}, {14, S}}, Kind::S, "sanhthuong", "Sảnh Thượng",
+         MAUBINHTurn::STRAIGHT + high({10, 11, 12, 13, 14}, 5)},
         // Three cards: never a straight or a flush.
         {{{13, S}, {13, H}, {5, D}}, Kind::D, "dach", "Dách", MAUBINHTurn::ONE_PAIR + 13 * 3375 + 5 * 225},
         {{{1, S}, {13, H}, {12, D}}, Kind::MT, "mauthau", "Mậu Thầu", high({12, 13, 14}, 3)},
