@@ -324,7 +324,8 @@ Item {
                 manager: Component {
                     MAUBINH_GameManager {
                         cardOnBoardScale: 0.3
-                        valueCardTxt: Component { MauBinhWord {} }
+                        // Its own file: the word is made on the felt long after the scene.
+                        valueCardTxt: Qt.createComponent("qrc:/qt/qml/Halvex/Games/card/maubinh/MauBinhWord.qml")
                     }
                 }
             },

@@ -21,7 +21,7 @@ class MAUBINH_GameManager : public CardGameManager {
     Q_OBJECT
     QML_ELEMENT
     /// The "MẬU BINH" word laid on the felt over an instant winner's chi.
-    Q_PROPERTY(QQmlComponent* valueCardTxt MEMBER valueCardTxt)
+    Q_PROPERTY(QQmlComponent* valueCardTxt READ wordTemplate WRITE setWordTemplate)
 
 public:
     using CardGameManager::CardGameManager;
@@ -49,6 +49,9 @@ public:
     bool isStarting = false;
     bool isEndMatch = false;
     QPointer<QQmlComponent> valueCardTxt;
+    QQmlComponent* wordTemplate() const { return valueCardTxt; }
+    /// The table keeps the template it is given: a component made in script would otherwise be collected.
+    void setWordTemplate(QQmlComponent* component);
 
     // The arrangement
     void StartMatch(const QList<CardData>& cards, bool skipAnimate) override;

@@ -17,6 +17,7 @@
 #include "Ultility.h"
 #include "ZODIR.h"
 
+#include <QQmlEngine>
 #include <algorithm>
 #include <cmath>
 
@@ -132,6 +133,16 @@ void MAUBINH_GameManager::laySubmittedCard(Card* card, int order, QPointF target
                 placeMauBinhWord(laid, target);
         });
     AddCardToBoard(card);
+}
+
+void MAUBINH_GameManager::setWordTemplate(QQmlComponent* component)
+{
+    valueCardTxt = component;
+    if (!component)
+        return;
+    QQmlEngine::setObjectOwnership(component, QQmlEngine::CppOwnership);
+    if (!component->parent())
+        component->setParent(this);
 }
 
 void MAUBINH_GameManager::placeMauBinhWord(const Card* card, QPointF at)

@@ -8,7 +8,7 @@ Item {
     id: root
     property string text
     width: caption.implicitWidth + 40
-    height: 48
+    height: 56
 
     Plate {
         anchors.fill: parent

@@ -250,6 +250,26 @@ TEST_F(MauBinhTableTest, SubmissionsAndTakeBacksMoveTheSeatsAndTheTimerCountsOnF
     EXPECT_TRUE(shown("MAUBINH_xepxong_btn"));
 }
 
+TEST_F(MauBinhTableTest, AMatchRebuiltFromTheRoomShowsTheHandAndASecondLaterItsSlots)
+{
+    GetRoomInfoData data;
+    data.room.id = 41;
+    data.room.started = true;
+    UserData me = *ZODIR::me, bot = player(botId, 1);
+    me.isPlayer = bot.isPlayer = true;
+    data.users = {me, bot};
+    data.cards = lungHand;
+    answerRoomInfo(data);
+    Card* king = card(13, S);
+    ASSERT_TRUE(king);
+    EXPECT_TRUE(king->property("isUp").toBool());
+    EXPECT_EQ(game->state, MAUBINH_State::SORTED);
+    run(1.2s);
+    EXPECT_EQ(game->state, MAUBINH_State::SORTING);
+    EXPECT_TRUE(king->canTouch);
+    EXPECT_EQ(plates(), (QStringList{"", "Binh lủng", ""}));
+}
+
 TEST_F(MauBinhTableTest, AHandThatWinsAsDealtOffersNoButtonsAndSubmitsItselfAfterTheDeal)
 {
     Properties sixPairs;
@@ -292,14 +312,15 @@ TEST_F(MauBinhTableTest, AnInstantWinnersComparedChiReadMauBinhWithTheWordLaidOv
     deal(lungHand);
     MAUBINH_Chi first;
     first.index = 1;
-    first.users = {{.userId = botId, .numOfChiTaken = 2, .maubinh = true, .cards = {{2, S}, {2, D}, {4, C}, {4, H}, {6, S}}}};
+    first.users = {{.userId = ownId, .numOfChiTaken = 2, .maubinh = true, .cards = lungHand.mid(0, 5)},
+                   {.userId = botId, .numOfChiTaken = -2, .maubinh = false, .cards = {{2, S}, {2, D}, {4, C}, {4, H}, {6, S}}}};
     client.OnCompareChi.raise(std::make_shared<MAUBINH_Chi>(first));
     run(1s);
     QStringList words;
     for (const QQuickItem* item : table->folderCard->childItems())
         if (const QVariant text = item->property("text"); text.isValid() && item->isVisible())
             words << text.toString();
-    EXPECT_TRUE(words.contains("MẬU BINH")) << words.join(", ").toStdString();
+    EXPECT_EQ(words.count("MẬU BINH"), 1) << words.join(", ").toStdString();
 }
 
 TEST_F(MauBinhTableTest, TheEndFloatsTheMoneyAndPutsTheTableBackToWaiting)
