@@ -309,12 +309,13 @@ Item {
         folderCard: folderCard
         cardOnHandTransform: handAnchor
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.
-        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        // Each template made here is the scene's child, so the script engine never collects it.
+        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml", Component.PreferSynchronous, scene)
         // The effects' templates, pooled from the start; files of their own for the same reason.
-        coinBurstTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Ui/effects/CoinBurstView.qml")
-        coinRainTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/CoinRainView.qml")
-        textEffectTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/FloatingText.qml")
-        chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml")
+        coinBurstTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Ui/effects/CoinBurstView.qml", Component.PreferSynchronous, scene)
+        coinRainTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/CoinRainView.qml", Component.PreferSynchronous, scene)
+        textEffectTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/FloatingText.qml", Component.PreferSynchronous, scene)
+        chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml", Component.PreferSynchronous, scene)
         templates: [
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },
@@ -325,7 +326,7 @@ Item {
                     MAUBINH_GameManager {
                         cardOnBoardScale: 0.3
                         // Its own file: the word is made on the felt long after the scene.
-                        valueCardTxt: Qt.createComponent("qrc:/qt/qml/Halvex/Games/card/maubinh/MauBinhWord.qml")
+                        valueCardTxt: Qt.createComponent("qrc:/qt/qml/Halvex/Games/card/maubinh/MauBinhWord.qml", Component.PreferSynchronous, scene)
                     }
                 }
             },
