@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <array>
@@ -25,22 +26,33 @@ struct Tappable {
     QPointF point;
 };
 
-// Waits until some shown item that `target` names can be tapped; it and the
+QPointF centreOf(const QQuickItem* item) { return item->mapToScene(item->boundingRect().center()); }
+
+// Waits until some shown item that `target` names can be tapped and stands
+// still (its centre where it was a frame before: a popup still sliding in
+// would carry its button away between the press and the release); it and the
 // point, or why not as the wait ended.
 std::optional<Tappable> aimAt(Drive& drive, const Target& target, QString& why)
 {
     std::optional<Tappable> found;
+    QHash<const QQuickItem*, QPointF> lastCentres;
     drive.waiter().waitUntil(
         [&] {
             why = target.spelled() + QStringLiteral(" is not shown");
+            QHash<const QQuickItem*, QPointF> centres;
             for (QQuickItem* item : drive.screen().shown(target)) {
                 const Aim aim = Aim::at(item);
-                if (aim.point) {
+                const QPointF centre = centreOf(item);
+                centres.insert(item, centre);
+                const auto last = lastCentres.constFind(item);
+                const bool still = last != lastCentres.cend() && QLineF(*last, centre).length() < 0.5;
+                if (aim.point && still) {
                     found = Tappable{item, *aim.point};
                     return true;
                 }
-                why = target.spelled() + u' ' + aim.why;
+                why = target.spelled() + u' ' + (aim.point ? QStringLiteral("is moving") : aim.why);
             }
+            lastCentres = centres;
             return false;
         },
         Drive::stepLimit);

@@ -1,6 +1,9 @@
 #include "CardMatches.h"
 
 #include "PortalDice.h"
+#include "SamGame.h"
+#include "TienLenGame.h"
+#include "TienLenRules.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -16,6 +19,8 @@ using Places = PortalPlaces;
 constexpr quint8 updatePeers = 28;
 /// The rest between the end of a match and the next countdown.
 constexpr double restBetweenMatches = 3;
+/// The pause between the close of the declarations and the first turn.
+constexpr double afterDeclarations = 1;
 constexpr int shortestThought = 1000, longestThought = 3000;  // ms
 constexpr auto refusedPlay = "Đánh bài không hợp lệ";
 
@@ -48,6 +53,7 @@ ScriptedReply refused(qint32 type, const QString& why)
 }  // namespace
 
 struct CardMatches::Match {
+    const SheddingGame::Rules* rules = nullptr;
     /// Its pending pauses end with it.
     std::unique_ptr<QObject> clock = std::make_unique<QObject>();
     int secondsLeft = 0;
@@ -63,6 +69,15 @@ struct CardMatches::Match {
     QSet<qint32> passers;
     /// The last match's winner, who leads the next; none at a table's first.
     qint32 lastWinner = 0;
+    /// The play that went down last.
+    QList<PortalCard> lastPlay;
+    /// Counts the turns given, so that a turn's own time-out knows it is still that turn.
+    int turns = 0;
+    // The declarations
+    bool declaring = false;
+    QSet<qint32> declined;
+    qint32 declarer = 0;
+    bool declarerBeaten = false;
 };
 
 CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& book)
@@ -77,7 +92,16 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
 }
 CardMatches::~CardMatches() = default;
 
-bool CardMatches::plays(qint32 lobbyId) { return lobbyId == 7 || lobbyId == 25 || lobbyId == MauBinhMatch::lobbyId; }
+const SheddingGame::Rules* CardMatches::rulesOf(qint32 lobbyId)
+{
+    switch (lobbyId) {
+    case 7:
+    case 25: return &TienLenGame::rules();
+    case 16:
+    case 27: return &SamGame::rules();
+    default: return nullptr;
+    }
+}
 
 namespace {
 bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyId == MauBinhMatch::lobbyId; }
@@ -91,9 +115,9 @@ CardMatches::Match& CardMatches::matchOf(qint32 tableId)
     return *match;
 }
 
-void CardMatches::later(qint32 tableId, double seconds, std::function<void()> fn)
+void CardMatches::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
 {
-    const int ms = static_cast<int>(seconds * 1000 / std::max(m_pace, 0.01));
+    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
     QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
 }
 
@@ -145,6 +169,8 @@ void CardMatches::deal(PortalPlaces::Table& table)
         return;
     }
     Match& match = matchOf(table.id);
+    match.rules = rulesOf(table.lobbyId);
+    const int handSize = match.rules->handSize;
     QList<Places::Player*> seated;
     for (Places::Player& player : table.players)
         seated.append(&player);
@@ -161,7 +187,7 @@ void CardMatches::deal(PortalPlaces::Table& table)
     for (const Places::Player* player : std::as_const(seated)) {
         QList<PortalCard> hand = fixed.value(player->seat);
         if (hand.isEmpty()) {
-            hand = rest.mid(0, TienLenRules::handSize);
+            hand = rest.mid(0, handSize);
             rest.remove(0, hand.size());
         }
         TienLenRules::order(hand);
@@ -172,6 +198,12 @@ void CardMatches::deal(PortalPlaces::Table& table)
     match.running = true;
     match.board.clear();
     match.passers.clear();
+    match.lastPlay.clear();
+    match.mover = 0;
+    match.declaring = false;
+    match.declined.clear();
+    match.declarer = 0;
+    match.declarerBeaten = false;
     qCInfo(lcMatches) << "a match starts at table" << table.id << "seats" << match.order;
     for (const Places::Player* player : std::as_const(seated))
         if (!player->bot)
@@ -193,6 +225,8 @@ void CardMatches::deal(PortalPlaces::Table& table)
     // The deal lands before the first turn, or before a hand that wins as dealt is shown.
     if (const std::optional<qint32> winner = dealtWinner(match))
         later(table.id, 2, [this, id = table.id, by = *winner] { winAsDealt(id, by); });
+    else if (match.rules->declares)
+        openDeclarations(table.id);
     else
         later(table.id, 2, [this, id = table.id, first] { giveTurn(id, first, true); });
 }
@@ -204,17 +238,88 @@ void CardMatches::giveTurn(qint32 tableId, qint32 accountId, bool newTurn)
     if (!table || !match.running)
         return;
     match.mover = accountId;
+    const int serial = ++match.turns;
     if (newTurn) {
         match.leader = accountId;
         match.board.clear();
         match.passers.clear();
     }
     tell(*table, Places::notice(turn, {{QStringLiteral("userId"), accountId}, {QStringLiteral("newTurn"), newTurn}}));
-    for (const Places::Player& player : table->players)
-        if (player.accountId == accountId && (player.bot || (movesFor && movesFor(accountId)))) {
+    for (const Places::Player& player : table->players) {
+        if (player.accountId != accountId)
+            continue;
+        if (player.bot || (movesFor && movesFor(accountId))) {
             const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
             later(tableId, thought, [this, tableId, accountId] { botMove(tableId, accountId); });
+        } else {
+            later(
+                tableId, turnSeconds, [this, tableId, accountId, serial] { idleMove(tableId, accountId, serial); }, false);
         }
+    }
+}
+
+void CardMatches::idleMove(qint32 tableId, qint32 accountId, int serial)
+{
+    Match& match = matchOf(tableId);
+    if (!match.running || match.mover != accountId || match.turns != serial)
+        return;
+    qCInfo(lcMatches) << "player" << accountId << "let his turn run out at table" << tableId;
+    if (!match.board.isEmpty()) {
+        passTurn(tableId, accountId);
+        return;
+    }
+    QList<PortalCard> hand = match.hands.value(accountId);
+    TienLenRules::order(hand);
+    play(tableId, accountId, {hand.first()});
+}
+
+// The declarations: each may say he goes out untouched, until one does, all decline or the time is up.
+
+void CardMatches::openDeclarations(qint32 tableId)
+{
+    Places::Table* table = m_places.table(tableId);
+    Match& match = matchOf(tableId);
+    match.declaring = true;
+    for (const Places::Player& player : table->players)
+        if (player.bot || (movesFor && movesFor(player.accountId))) {
+            const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
+            later(tableId, thought, [this, tableId, id = player.accountId] {
+                if (matchOf(tableId).declaring)
+                    declare(tableId, id, false);
+            });
+        }
+    later(
+        tableId, turnSeconds,
+        [this, tableId] {
+            if (matchOf(tableId).declaring)
+                closeDeclarations(tableId);
+        },
+        false);
+}
+
+void CardMatches::declare(qint32 tableId, qint32 accountId, bool declares)
+{
+    Match& match = matchOf(tableId);
+    const Places::Table* table = m_places.table(tableId);
+    tell(*table, Places::notice(declares ? SamGame::declared : SamGame::declined, {{QStringLiteral("userId"), accountId}}));
+    if (declares) {
+        match.declarer = accountId;
+        qCInfo(lcMatches) << "player" << accountId << "declares at table" << tableId;
+        closeDeclarations(tableId);
+        return;
+    }
+    match.declined.insert(accountId);
+    if (match.declined.size() == match.order.size())
+        closeDeclarations(tableId);
+}
+
+void CardMatches::closeDeclarations(qint32 tableId)
+{
+    Match& match = matchOf(tableId);
+    match.declaring = false;
+    // A declarer leads; else whoever would have. The table sees the last word of the window first.
+    const qint32 first = match.declarer != 0 ? match.declarer : match.leader;
+    later(tableId, afterDeclarations, [this, tableId, first] { giveTurn(tableId, first, true); });
 }
 
 std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const QJsonObject& body)
@@ -226,6 +331,12 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
     const qint32 accountId = table->player(session)->accountId;
+    if (type == SamGame::declare || type == SamGame::decline) {
+        if (!match.declaring || match.declined.contains(accountId))
+            return refused(type, QStringLiteral("no declaration is open"));
+        declare(table->id, accountId, type == SamGame::declare);
+        return std::nullopt;
+    }
     if (match.mover != accountId)
         return refused(type, QStringLiteral("not your turn"));
     if (type == pass) {
@@ -237,7 +348,7 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
     const std::optional<QList<PortalCard>> cards = fromJson(body.value(QLatin1String("cards")));
     const QList<PortalCard>& hand = match.hands[accountId];
     const bool held = cards && std::all_of(cards->begin(), cards->end(), [&](PortalCard c) { return hand.contains(c); });
-    if (!held || !TienLenRules::beats(*cards, match.board))
+    if (!held || cards->isEmpty() || !match.rules->beats(*cards, match.board))
         return refused(type, QString::fromUtf8(refusedPlay));
     play(table->id, accountId, *cards);
     return std::nullopt;
@@ -251,6 +362,7 @@ void CardMatches::play(qint32 tableId, qint32 accountId, const QList<PortalCard>
     for (const PortalCard& card : cards)
         hand.removeOne(card);
     match.board = cards;
+    match.lastPlay = cards;
     match.leader = accountId;
     QStringList texts;
     for (const PortalCard& card : cards)
@@ -259,6 +371,14 @@ void CardMatches::play(qint32 tableId, qint32 accountId, const QList<PortalCard>
     tell(*table, Places::notice(played, {{QStringLiteral("userId"), accountId},
                                          {QStringLiteral("cards"), toJson(cards)},
                                          {QStringLiteral("remainCardCount"), static_cast<qint32>(hand.size())}}));
+    if (match.rules->lastCardNotice != 0 && hand.size() == 1)
+        tell(*table, Places::notice(match.rules->lastCardNotice, {{QStringLiteral("userId"), accountId}}));
+    // A declarer must go out before anyone else plays: the first who does ends it.
+    if (match.declarer != 0 && accountId != match.declarer) {
+        match.declarerBeaten = true;
+        finish(tableId, accountId);
+        return;
+    }
     if (hand.isEmpty()) {
         finish(tableId, accountId);
         return;
@@ -297,39 +417,64 @@ void CardMatches::botMove(qint32 tableId, qint32 accountId)
     Match& match = matchOf(tableId);
     if (!match.running || match.mover != accountId)
         return;
-    const QList<PortalCard> choice = TienLenRules::botPlay(match.hands.value(accountId), match.board);
+    const QList<PortalCard> choice = match.rules->botPlay(match.hands.value(accountId), match.board);
     if (choice.isEmpty())
         passTurn(tableId, accountId);
     else
         play(tableId, accountId, choice);
 }
 
-void CardMatches::finish(qint32 tableId, qint32 winner, qint32 reason)
+void CardMatches::finish(qint32 tableId, qint32 winner, qint32 reason, bool settles)
 {
     Places::Table* table = m_places.table(tableId);
     Match& match = matchOf(tableId);
     match.running = false;
+    match.declaring = false;
     match.lastWinner = winner;
     match.clock = std::make_unique<QObject>();
     if (!table)
         return;
     table->started = false;
-    // No money moves yet: every change is nothing.
+    const SheddingGame::End end{.order = match.order,
+                                .hands = match.hands,
+                                .winner = winner,
+                                .lastPlay = winner != 0 && match.hands.value(winner).isEmpty() ? match.lastPlay
+                                                                                               : QList<PortalCard>{},
+                                .bet = table->bet,
+                                .dealt = reason == whiteWinReason,
+                                .declarer = match.declarer,
+                                .declarerBeaten = match.declarerBeaten};
+    const SheddingGame::Reckoning reckoning =
+        settles ? (match.rules ? match.rules : rulesOf(table->lobbyId))->reckon(end) : SheddingGame::Reckoning{};
+    // Seats who left mid-match still sit, held; whoever is gone from the table has no part in the booking.
+    QList<MatchSettlement::Result> dues;
+    for (const MatchSettlement::Result& due : reckoning.dues)
+        if (std::any_of(table->players.begin(), table->players.end(),
+                        [&](const Places::Player& seated) { return seated.accountId == due.accountId; }))
+            dues.append(due);
+    const std::optional<MatchSettlement::Outcome> outcome = m_settlement.settle(*table, dues);
+    if (!outcome)
+        qCWarning(lcMatches) << "the match at table" << tableId << "ends unsettled";
+    for (const auto& [code, body] : reckoning.notices)
+        tell(*table, Places::notice(code, body));
     QJsonObject body = Places::users(*table);
     QJsonArray users = body.value(QLatin1String("users")).toArray();
     for (QJsonValueRef user : users) {
         QJsonObject entry = user.toObject();
-        entry.insert(QStringLiteral("chipChange"), 0);
-        const QList<PortalCard> hand = match.hands.value(entry.value(QLatin1String("id")).toInt());
+        const qint32 id = entry.value(QLatin1String("id")).toInt();
+        entry.insert(QStringLiteral("chipChange"), outcome ? outcome->changeOf(id) : 0);
+        const QList<PortalCard> hand = match.hands.value(id);
         entry.insert(QStringLiteral("remainCardCount"), static_cast<qint32>(hand.size()));
-        // An instant win shows every hand.
-        if (reason == whiteWinReason)
+        entry.insert(QStringLiteral("isPlayer"), match.order.contains(id));
+        // Every hand turns up at the end.
+        if (!hand.isEmpty())
             entry.insert(QStringLiteral("extra"), QJsonObject{{QStringLiteral("cards"), toJson(hand)}});
         user = entry;
     }
     body.insert(QStringLiteral("users"), users);
     body.insert(QStringLiteral("winnerId"), winner);
-    body.insert(QStringLiteral("reason"), reason);
+    body.insert(QStringLiteral("reason"), reckoning.reason);
+    body.insert(QStringLiteral("specialty"), reckoning.specialty);
     tell(*table, Places::notice(ended, body));
     qCInfo(lcMatches) << "the match at table" << tableId << "is won by" << winner;
     later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
@@ -384,11 +529,11 @@ void CardMatches::abandon(qint32 tableId)
 
 std::optional<qint32> CardMatches::dealtWinner(const Match& match) const
 {
-    for (const qint32 id : match.order) {
-        const QList<PortalCard>& hand = match.hands[id];
-        if (std::count_if(hand.begin(), hand.end(), [](PortalCard card) { return card.rank == 2; }) == 4)
+    if (!match.rules->winsAsDealt)
+        return std::nullopt;
+    for (const qint32 id : match.order)
+        if (match.rules->winsAsDealt(match.hands[id]))
             return id;
-    }
     return std::nullopt;
 }
 
@@ -412,6 +557,6 @@ bool CardMatches::finishNow(qint32 tableId)
         return false;
     const Match& match = *found->second;
     // Before the first turn the series' opener stands for the mover.
-    finish(tableId, match.order.contains(match.mover) ? match.mover : match.leader);
+    finish(tableId, match.order.contains(match.mover) ? match.mover : match.leader, 0, false);
     return true;
 }

@@ -2,7 +2,7 @@
 #include "MatchSettlement.h"
 #include "MauBinhMatch.h"
 #include "PortalPlaces.h"
-#include "TienLenRules.h"
+#include "SheddingGame.h"
 
 #include <QHash>
 #include <QObject>
@@ -11,10 +11,12 @@
 #include <map>
 #include <memory>
 
-/// The match loop of the card tables: a countdown once two sit, the deal,
+/// The match loop of the card tables where the first out of cards wins: a
+/// countdown once two sit, the deal, declarations where the game takes them,
 /// turns in seat order, plays judged by the game's rules, passes, a series
-/// won when all others pass, and the end when one is out of cards. Bots move
-/// by the rules after a human's pause.
+/// won when all others pass, and the end when one is out of cards, settled in
+/// one booking. Bots move by the rules after a human's pause; a human idle
+/// for a whole turn passes, or leads his lowest card.
 class CardMatches {
 public:
     // Notices
@@ -31,6 +33,8 @@ public:
     // Actions, in "type"
     static constexpr qint32 pass = 203;
     static constexpr qint32 submit = 204;
+    /// Seconds of a turn, and of the window for declarations, as the rings show them: the pace leaves them whole.
+    static constexpr int turnSeconds = 30;
     /// Seconds counted down before a deal.
     static constexpr int countdownSeconds = 5;
 
@@ -46,7 +50,15 @@ public:
         m_mauBinh.setPace(pace);
     }
     /// Whether a lobby's tables play matches here.
-    static bool plays(qint32 lobbyId);
+    static bool plays(qint32 lobbyId) { return rulesOf(lobbyId) != nullptr || lobbyId == MauBinhMatch::lobbyId; }
+    /// The cards a hand holds at a lobby whose tables play.
+    static int handSize(qint32 lobbyId)
+    {
+        const SheddingGame::Rules* rules = rulesOf(lobbyId);
+        return rules ? rules->handSize : MauBinhRules::handSize;
+    }
+    /// The game a lobby's tables play; none for a lobby whose matches are not played here.
+    static const SheddingGame::Rules* rulesOf(qint32 lobbyId);
     /// Starts or stops the countdown at a table as its players come and go.
     void consider(qint32 tableId);
     /// Deals these hands, by seat order, at the next match of the lobby; the rest of the deck goes to the others.
@@ -55,7 +67,8 @@ public:
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
     /// A player leaves a table mid-match: the match ends there.
     void abandon(qint32 tableId);
-    /// Ends the running match at a table as if the mover had gone out; false when none runs there.
+    /// Ends the running match at a table as if the mover had gone out, with no money moved: the
+    /// roads' own end. False when none runs there.
     bool finishNow(qint32 tableId);
 
     // Around the match
@@ -76,15 +89,23 @@ private:
     void tick(qint32 tableId);
     void deal(PortalPlaces::Table& table);
     void giveTurn(qint32 tableId, qint32 accountId, bool newTurn);
+    // The declarations before the first turn
+    void openDeclarations(qint32 tableId);
+    void declare(qint32 tableId, qint32 accountId, bool declares);
+    void closeDeclarations(qint32 tableId);
+    /// What the portal does for one who lets his turn run out.
+    void idleMove(qint32 tableId, qint32 accountId, int serial);
     void play(qint32 tableId, qint32 accountId, const QList<PortalCard>& cards);
     void passTurn(qint32 tableId, qint32 accountId);
     void advance(qint32 tableId);
-    void finish(qint32 tableId, qint32 winner, qint32 reason = 0);
-    /// The player dealt a hand that wins at once, if any: four 2s.
+    /// Ends the match won by `winner` (0 for nobody); `settles` moves its money by the game's rules.
+    void finish(qint32 tableId, qint32 winner, qint32 reason = 0, bool settles = true);
+    /// The player dealt a hand that wins at once, if any.
     std::optional<qint32> dealtWinner(const Match& match) const;
     void winAsDealt(qint32 tableId, qint32 winner);
     void botMove(qint32 tableId, qint32 accountId);
-    void later(qint32 tableId, double seconds, std::function<void()> fn);
+    /// Runs `fn` after `seconds`, divided by the pace unless the time is a turn's, which the players' rings show whole.
+    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
     void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
 
     GameServer& m_server;

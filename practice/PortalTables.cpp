@@ -1,5 +1,7 @@
 #include "PortalTables.h"
 
+#include "SamGame.h"
+
 #include <QJsonArray>
 #include <QLoggingCategory>
 
@@ -207,9 +209,11 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
     }
     case CardMatches::submit:
     case CardMatches::pass:
+    case SamGame::declare:
+    case SamGame::decline:
     case MauBinhMatch::submitSuite:
     case MauBinhMatch::cancelSuite:
-        // The play or the pass is confirmed by the notice everyone hears.
+        // The play, the pass, the declaration or the arrangement is confirmed by the notice everyone hears.
         return m_matches.act(request.sessionId, type, Places::body(request)).value_or(confirmedByNotice());
     default:
         return refusedAction(type, "not offered at this table");

@@ -173,8 +173,9 @@ QString PracticeControl::deal(const QStringList& words)
             seen.append(*card);
             cards.append(*card);
         }
-        if (!cards.isEmpty() && cards.size() != TienLenRules::handSize)
-            return QStringLiteral("fail: a hand holds 13 cards");
+        const int handSize = CardMatches::handSize(lobby);
+        if (!cards.isEmpty() && cards.size() != handSize)
+            return QStringLiteral("fail: a hand holds %1 cards").arg(handSize);
         hands.append(cards);
     }
     m_portal.tables().matches().fixDeal(lobby, hands);

@@ -25,7 +25,8 @@ class QTcpSocket;
 ///     deal LOBBY HANDS       fixes the next deal at that lobby's tables: hands by seat order,
 ///                            "/" between hands and "," between cards (3_0 the three of
 ///                            spades); an empty hand is dealt from the rest of the deck
-///     finish TABLE           ends the match running at that table as if its mover had gone out
+///     finish TABLE           ends the match running at that table as if its mover had gone out,
+///                            with no money moved
 ///     audit                  ok when every balance equals the sum of its ledger and every
 ///                            match's settlement sums to zero with its fee
 ///     kick TABLE WHO         removes a player from that table at once

@@ -252,6 +252,26 @@ Item {
             visible: false
             onTapped: controller.PassBtn_Click()
         }
+        // Sâm's window before the first turn: declare going out untouched, or decline.
+        ActionButton {
+            id: samDeclare
+            objectName: "SAM_bao_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Báo sâm"
+            visible: false
+            onTapped: controller.SAM_bao_Btn_Click()
+        }
+        ActionButton {
+            id: samDecline
+            objectName: "SAM_huy_btn"
+            kind: "black"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Hủy báo"
+            visible: false
+            onTapped: controller.SAM_huy_Btn_Click()
+        }
     }
     MauBinhButtons {
         id: mauBinh
@@ -269,7 +289,7 @@ Item {
     }
     CardGameUI {
         id: cardButtons
-        buttonsInGame: [submit, pass, invite, mauBinh.done, mauBinh.takeBack, mauBinh.swapChi]
+        buttonsInGame: [submit, pass, invite, samDeclare, samDecline, mauBinh.done, mauBinh.takeBack, mauBinh.swapChi]
         chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
         mauBinhCardsTransform: [
             mauBinhSlots.slots[0], mauBinhSlots.slots[1], mauBinhSlots.slots[2], mauBinhSlots.slots[3], mauBinhSlots.slots[4],
@@ -309,7 +329,7 @@ Item {
         folderCard: folderCard
         cardOnHandTransform: handAnchor
         // Its own file, not a component of this one: the pool makes cards long after the scene is made.
-        // Each template made here is the scene's child, so the script engine never collects it.
+        // Each template is the scene's child, so the collector never takes it from under its pool.
         cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml", Component.PreferSynchronous, scene)
         // The effects' templates, pooled from the start; files of their own for the same reason.
         coinBurstTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Ui/effects/CoinBurstView.qml", Component.PreferSynchronous, scene)
@@ -317,7 +337,7 @@ Item {
         textEffectTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/FloatingText.qml", Component.PreferSynchronous, scene)
         chipTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/TableChip.qml", Component.PreferSynchronous, scene)
         templates: [
-            GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "TLMNDL_GameManager"; manager: Component { TLMN_GameManager {} } },
             GameTemplate { name: "PHOM_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate {
                 name: "MAUBINH_GameManager"
@@ -330,7 +350,7 @@ Item {
                     }
                 }
             },
-            GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "LIENG_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },

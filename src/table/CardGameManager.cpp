@@ -3,6 +3,7 @@
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
 #include "UILogView.h"
+#include "UIManager.h"
 #include "ZODIR.h"
 
 CardGameManager::~CardGameManager() = default;
@@ -30,6 +31,8 @@ void CardGameManager::AddListener()
     m_listening.renew();
     // The table's own cards are pressed whether or not the server is reached.
     Card::touches.subscribe(m_listening, [this](QPointF at) { touchAt(at); });
+    if (UIManager* ui = UIManager::instance())
+        ui->OnSizeChanged.subscribe(m_listening, [this] { Instance_OnSizeChanged(); });
     if (WarpClient* client = WarpClient::wc) {
         // In the order the games rely on; the virtual ones reach a game's own handler.
         client->OnGetRoomInfo.subscribe(m_listening,

@@ -83,6 +83,8 @@ public:
     void Instance_OnWhiteWin(const TurnData& data);
     virtual void Instance_OnSubmitTurn(const TurnData& data);
     virtual void Instance_OnEndMatch(const QByteArray& payLoadBytes);
+    /// The screen changed size; a game that lays its hand out again does it here.
+    virtual void Instance_OnSizeChanged() {}
     /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
     virtual void checkAttachCard();
 

@@ -19,7 +19,9 @@ constexpr auto tienLenCount =
     "Đã bỏ lượt thì không được đánh lại trong vòng đó. Khi mọi người khác đều bỏ lượt, người đánh sau cùng thắng "
     "vòng, dọn bàn và đi đầu vòng mới.\n\n"
     "5. Kết thúc\n"
-    "Người đánh hết bài trước thắng ván. Bài còn lại trên tay mỗi người được đếm và hiện bên cạnh ghế.\n\n"
+    "Người đánh hết bài trước thắng ván. Mỗi người thua trả một mức cược cho mỗi lá còn trên tay; ai còn giữ 3 Bích "
+    "(thối 3 bích) trả thêm một mức cược. Ai được chia tứ quý 2 hoặc 6 đôi thắng trắng ngay, mỗi người thua trả 13 "
+    "mức cược. Không ai trả quá số tiền mình có.\n\n"
     "6. Rời bàn\n"
     "Trong lúc ván đang diễn ra không thể rời bàn; nếu mất kết nối, ghế của bạn được giữ đến hết ván và bạn có thể "
     "vào lại đúng bàn đó để chơi tiếp. Sau mỗi ván, người không còn đủ tiền cược của bàn sẽ được mời ra.\n\n";
@@ -39,10 +41,32 @@ constexpr auto tienLenForTwo =
     "chặt được một lá 2; 4 đôi thông chặt được đôi 2. Khi đối thủ bỏ lượt, người "
     "đánh sau cùng dọn bàn và đi đầu vòng mới.\n\n"
     "5. Kết thúc\n"
-    "Người đánh hết bài trước thắng ván; số lá còn lại của đối thủ hiện bên cạnh ghế.\n\n"
+    "Người đánh hết bài trước thắng ván; đối thủ trả một mức cược cho mỗi lá còn trên tay, thêm một mức nếu còn giữ "
+    "3 Bích. Tứ quý 2 hoặc 6 đôi được chia thắng trắng ngay, 13 mức cược. Không ai trả quá số tiền mình có.\n\n"
     "6. Rời bàn\n"
     "Trong lúc ván đang diễn ra không thể rời bàn; nếu mất kết nối, ghế của bạn được giữ đến hết ván và bạn có thể "
     "vào lại đúng bàn đó để chơi tiếp. Sau mỗi ván, người không còn đủ tiền cược của bàn sẽ được mời ra.\n\n";
+
+constexpr auto samCount =
+    "1. Bàn chơi\n"
+    "Sâm dùng bộ 52 lá, mỗi người nhận 10 lá. Bàn có tối đa 4 người (bàn Solo 2 người); ván bắt đầu sau 5 giây "
+    "đếm ngược khi có từ 2 người trở lên.\n\n"
+    "2. Thứ tự lá bài\n"
+    "Chỉ xét số, không xét chất: lá nhỏ nhất là 3, rồi 4, 5, … 10, J, Q, K, A và lớn nhất là 2.\n\n"
+    "3. Báo sâm\n"
+    "Khi vừa chia bài, mỗi người được báo sâm (cam kết đánh hết bài mà không ai chặn được) hoặc hủy báo, trong "
+    "thời gian một lượt. Người báo sâm đi trước.\n\n"
+    "4. Đi bài\n"
+    "Ván đầu tiên của bàn, người giữ lá nhỏ nhất đi trước; các ván sau, người thắng ván trước đi trước. Được đánh "
+    "một lá lẻ, một đôi, một bộ ba, tứ quý, hoặc sảnh từ 3 lá liền nhau trở lên, từ A-2-3 đến Q-K-A (không có "
+    "K-A-2); không có đôi thông.\n\n"
+    "5. Chặn bài\n"
+    "Chặn bằng bộ cùng loại, cùng số lá và có lá cao nhất lớn hơn, hoặc bỏ lượt. Tứ quý chặt được một lá 2. "
+    "Khi mọi người khác đều bỏ lượt, người đánh sau cùng dọn bàn và đi đầu vòng mới. Người còn một lá thì báo 1.\n\n"
+    "6. Kết thúc\n"
+    "Người đánh hết bài trước thắng ván; mỗi người thua trả một mức cược cho mỗi lá còn trên tay. Người báo sâm "
+    "đánh hết bài mà không bị chặn thắng sâm, mỗi người trả 20 mức cược; bị chặn thì người báo đền mỗi người 20 "
+    "mức cược. Không ai trả quá số tiền mình có.\n\n";
 
 constexpr auto mauBinh =
     "1. Bàn chơi\n"
@@ -70,8 +94,11 @@ struct Rules {
     LobbyId lobby;
     const char* text;
 };
-constexpr Rules rules[] = {
-    {LobbyId::TLMNDL, tienLenCount}, {LobbyId::TLMNDL_SOLO, tienLenForTwo}, {LobbyId::MAUBINH, mauBinh}};
+constexpr Rules rules[] = {{LobbyId::TLMNDL, tienLenCount},
+                           {LobbyId::TLMNDL_SOLO, tienLenForTwo},
+                           {LobbyId::SAM, samCount},
+                           {LobbyId::SAM_SOLO, samCount},
+                           {LobbyId::MAUBINH, mauBinh}};
 }  // namespace
 
 std::optional<QString> GameRules::of(LobbyId lobby)

@@ -184,8 +184,8 @@ public:
     /// Leaves the check mode with the buttons it found.
     Q_INVOKABLE void OnXiDach_CancelCheck();
 
-    /// Seats for the players besides the player.
-    int maxPlayerInGame() const { return static_cast<int>(players.size()) + 1; }
+    /// The seat limit of the table: two at the games for two, else a seat for each view.
+    int maxPlayerInGame() const;
 
     /// The leave-room request, refused by the server while a hand runs.
     Q_INVOKABLE void BackBtn_Click();

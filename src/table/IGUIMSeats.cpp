@@ -22,6 +22,16 @@ int IGUIM::seatView(qint32 ownSeat, qint32 seatOrder, LobbyId lobby)
     return viewByPlace[(seatOrder - ownSeat + tableSeats) % tableSeats];
 }
 
+int IGUIM::maxPlayerInGame() const
+{
+    switch (PlaceState::lobbyId()) {
+    case LobbyId::TLMNDL_SOLO:
+    case LobbyId::PHOM_SOLO:
+    case LobbyId::SAM_SOLO: return 2;
+    default: return static_cast<int>(players.size()) + 1;
+    }
+}
+
 void IGUIM::UpdateUIPlayers(const QList<UserData>& users)
 {
     const qint32 ownId = ZODIR::me ? ZODIR::me->id : 0;

@@ -7,14 +7,10 @@ import Halvex.Ui
 // of the theme's gradients, a hairline inside the edge and an optional gloss.
 Item {
     id: plate
-    // Drawn once into a texture of its size, and that texture drawn each frame:
-    // a path with a gradient costs a software frame far more than a copy.
-    layer.enabled: true
-    layer.smooth: true
-    // The texture takes in the shadow round the plate.
-    layer.sourceRect: Qt.rect(-shadowReach, -shadowReach, width + 2 * shadowReach,
-                              height + 2 * shadowReach + shadowDepth * 1.5)
     readonly property real shadowReach: shadowDepth * 4
+    // What the plate carries lies over its art, outside the art's texture: a
+    // texture drawn once kept a label's first text and at times never showed the next.
+    default property alias content: body.data
     property list<color> face: Theme.panel
     property real radius: Theme.windowRadius
     property real edge: Theme.windowStroke
@@ -32,69 +28,86 @@ Item {
              + "V" + (y + r) + "A" + r + " " + r + " 0 0 1 " + (x + r) + " " + y + "Z";
     }
 
-    // Soft shadow: widening translucent layers, lower than the plate.
-    Repeater {
-        model: plate.shadowDepth
-        Rectangle {
-            required property int index
-            readonly property real spread: (index + 1) * 4
-            x: -spread; y: -spread + plate.shadowDepth * 1.5
-            width: plate.width + spread * 2; height: plate.height + spread * 2
-            radius: plate.radius + spread
-            color: "#000000"
-            opacity: 0.12
-        }
-    }
-
-    Shape {
+    // Drawn once into a texture of its size, and that texture drawn each frame:
+    // a path with a gradient costs a software frame far more than a copy.
+    Item {
+        id: art
         anchors.fill: parent
-        ShapePath {
-            strokeWidth: 0
-            strokeColor: "transparent"
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0; x2: plate.width; y2: plate.height
-                GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
-                GradientStop { position: 0.25; color: Theme.goldLeaf[1] }
-                GradientStop { position: 0.5; color: Theme.goldLeaf[2] }
-                GradientStop { position: 0.75; color: Theme.goldLeaf[3] }
-                GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
+        layer.enabled: true
+        layer.smooth: true
+        // The texture takes in the shadow round the plate.
+        layer.sourceRect: Qt.rect(-plate.shadowReach, -plate.shadowReach, width + 2 * plate.shadowReach,
+                                  height + 2 * plate.shadowReach + plate.shadowDepth * 1.5)
+
+        // Soft shadow: widening translucent layers, lower than the plate.
+        Repeater {
+            model: plate.shadowDepth
+            Rectangle {
+                required property int index
+                readonly property real spread: (index + 1) * 4
+                x: -spread; y: -spread + plate.shadowDepth * 1.5
+                width: plate.width + spread * 2; height: plate.height + spread * 2
+                radius: plate.radius + spread
+                color: "#000000"
+                opacity: 0.12
             }
-            PathSvg { path: plate.roundedRect(0, 0, plate.width, plate.height, plate.radius) }
+        }
+
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: 0
+                strokeColor: "transparent"
+                fillGradient: LinearGradient {
+                    x1: 0; y1: 0; x2: plate.width; y2: plate.height
+                    GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
+                    GradientStop { position: 0.25; color: Theme.goldLeaf[1] }
+                    GradientStop { position: 0.5; color: Theme.goldLeaf[2] }
+                    GradientStop { position: 0.75; color: Theme.goldLeaf[3] }
+                    GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
+                }
+                PathSvg { path: plate.roundedRect(0, 0, plate.width, plate.height, plate.radius) }
+            }
+        }
+
+        Rectangle {
+            id: faceArea
+            anchors.fill: parent
+            anchors.margins: plate.edge
+            radius: Math.max(0, plate.radius - plate.edge)
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: plate.face[0] }
+                GradientStop { position: plate.face.length > 2 ? 0.5 : 1.0; color: plate.face[1] }
+                GradientStop { position: 1.0; color: plate.face[plate.face.length - 1] }
+            }
+        }
+
+        Rectangle {
+            visible: plate.gloss
+            x: faceArea.x + 2; y: faceArea.y + 2
+            width: faceArea.width - 4; height: faceArea.height * 0.46
+            radius: Math.max(0, faceArea.radius - 2)
+            opacity: plate.glossOpacity
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#42FFFFFF" }
+                GradientStop { position: 1.0; color: "#00FFFFFF" }
+            }
+        }
+
+        Rectangle {
+            visible: plate.hairline
+            anchors.fill: faceArea
+            anchors.margins: Math.max(3, plate.edge + 1)
+            radius: Math.max(0, faceArea.radius - anchors.margins)
+            color: "transparent"
+            border.color: plate.hairlineColor
+            border.width: 1
+            opacity: 0.4
         }
     }
 
-    Rectangle {
-        id: faceArea
+    Item {
+        id: body
         anchors.fill: parent
-        anchors.margins: plate.edge
-        radius: Math.max(0, plate.radius - plate.edge)
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: plate.face[0] }
-            GradientStop { position: plate.face.length > 2 ? 0.5 : 1.0; color: plate.face[1] }
-            GradientStop { position: 1.0; color: plate.face[plate.face.length - 1] }
-        }
-    }
-
-    Rectangle {
-        visible: plate.gloss
-        x: faceArea.x + 2; y: faceArea.y + 2
-        width: faceArea.width - 4; height: faceArea.height * 0.46
-        radius: Math.max(0, faceArea.radius - 2)
-        opacity: plate.glossOpacity
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#42FFFFFF" }
-            GradientStop { position: 1.0; color: "#00FFFFFF" }
-        }
-    }
-
-    Rectangle {
-        visible: plate.hairline
-        anchors.fill: faceArea
-        anchors.margins: Math.max(3, plate.edge + 1)
-        radius: Math.max(0, faceArea.radius - anchors.margins)
-        color: "transparent"
-        border.color: plate.hairlineColor
-        border.width: 1
-        opacity: 0.4
     }
 }

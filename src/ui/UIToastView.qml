@@ -48,6 +48,8 @@ Canvas {
                 id: icon
                 objectName: "toast_icon"
                 x: 24; width: 46; height: 46
+                // A bare loading indicator has nothing left to show once its reply stops the ring.
+                visible: content.visible || spinner.visible
                 anchors.verticalCenter: parent.verticalCenter
             }
             Picture {

@@ -44,6 +44,10 @@ Item {
         property real t: 0
         NumberAnimation on t { to: 1; duration: 1000 } }
 
+    // A popup's button sliding in: a tap waits until it stands still.
+    Pad { objectName: "sliding"; y: 600
+        NumberAnimation on x { from: 1000; to: 700; duration: 3000 } }
+
     Rectangle { objectName: "handled"; property int taps: 0
         x: 300; y: 460; width: 120; height: 80; color: "#0A5E45"
         TapHandler { onTapped: parent.taps++ } }
@@ -68,6 +72,9 @@ TEST_F(TapTest, TapsWhatThePlayerCanSeeAndTouch)
     EXPECT_LT(find<QQuickItem>("half")->property("tapX").toReal(), 100);
     EXPECT_EQ(taps("appearing"), 1);
     EXPECT_EQ(taps("handled"), 1);
+    EXPECT_EQ(drive("tap #sliding"), QStringList({"ok"}));
+    EXPECT_EQ(taps("sliding"), 1);
+    EXPECT_GE(now() - start, 3.0) << "the tap waited for the slide to end";
     EXPECT_EQ(status, 0);
 }
 

@@ -1,4 +1,6 @@
+#include "AppUtils.h"
 #include "LobbyViewListView.h"
+#include "ports/ScreenLock.h"
 #include "LogCapture.h"
 #include "SceneFixture.h"
 #include "UIAnimation.h"
@@ -10,6 +12,12 @@ using namespace std::chrono_literals;
 
 namespace {
 using Code = WarpResponseResultCode;
+
+class FakeScreenLock : public ScreenLock {
+public:
+    void setLocked(bool locked) override { states.push_back(locked); }
+    std::vector<bool> states;
+};
 
 Lobby listed(qint32 id, qint32 group, qint32 status = 1)
 {
@@ -31,7 +39,8 @@ protected:
         ZODIR::listRoomSlot.clear();
         load(R"(import QtQuick
 import Halvex.Shell
-Item { width: 1280; height: 720; LobbyScreen {} }
+import Halvex.Ui
+Item { width: 1280; height: 720; UIManager {} LobbyScreen {} }
 )");
         step();
         auto* screen = find<UIAnimation>(QStringLiteral("mainLobiesCanvas"));
@@ -142,4 +151,18 @@ TEST_F(LobbyScreenTest, AFailedOrEmptyListIsAskedForAgainOnceASecond)
     run(1.1s);
     EXPECT_EQ(asks(), 2) << "an empty list is asked for again too";
     EXPECT_EQ(list->iconCount(), 0);
+}
+
+TEST_F(LobbyScreenTest, TheFirstListsLockIsLiftedEvenWhenThePlayerLeavesTheLobbyAtOnce)
+{
+    FakeScreenLock lock;
+    AppUtils::setServices({&lock});
+    list->Wc_OnListLobbiesDone(Code::SUCCESS, {listed(9, 1), listed(7, 1)});
+    step();
+    EXPECT_EQ(lock.states, (std::vector<bool>{true}));
+    // A tile tapped at once hides the lobby before its half second is out.
+    find<UIAnimation>(QStringLiteral("mainLobiesCanvas"))->setVisible(false);
+    run(0.6s);
+    EXPECT_EQ(lock.states, (std::vector<bool>{true, false}));
+    AppUtils::setServices({});
 }

@@ -81,7 +81,7 @@ protected:
         PlaceState::currentRoom = room;
         link.frames.clear();
         // A table of another game in the same test takes the last one's place.
-        load(tableQml);
+        load(QString::fromUtf8(tableQml).arg(imports, templates).toUtf8());
         table = IGUIM::instance();
         ASSERT_TRUE(table && table->gameManager);
         // The load's own room request.
@@ -101,12 +101,15 @@ protected:
     KeptFrames link;
     WarpClient client;
     IGUIM* table = nullptr;
+    /// Imports the game controllers need, and templates put before the table's own (the first match wins).
+    QString imports, templates;
 
 private:
     static constexpr auto tableQml = R"(import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Table
+%1
 Item {
     width: 1280; height: 720
     PlayerSeat { id: across; objectName: "seat_across"; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
@@ -123,7 +126,9 @@ Item {
     Item { id: unready; objectName: "unready_btn"; visible: false }
     Item { id: submit; objectName: "submit_btn"; visible: false }
     Item { id: pass; objectName: "pass_btn"; visible: false }
-    CardGameUI { id: buttons; buttonsInGame: [start, invite, ready, unready, submit, pass] }
+    Item { id: samDeclare; objectName: "SAM_bao_btn"; visible: false }
+    Item { id: samDecline; objectName: "SAM_huy_btn"; visible: false }
+    CardGameUI { id: buttons; buttonsInGame: [start, invite, ready, unready, submit, pass, samDeclare, samDecline] }
     CasinoGameUI { id: buttonsChips; buttonsInGame: [start, invite, ready, unready, submit, pass] }
     IGUIM {
         currentUser: own.view
@@ -140,6 +145,7 @@ Item {
         textEffectTemplate: Component { FloatingText {} }
         chipTemplate: Component { TableChip {} }
         templates: [
+            %2
             GameTemplate { name: "TLMNDL_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "SAM_GameManager"; manager: Component { CardGameManager {} } },

@@ -73,9 +73,13 @@ TEST_F(UIToastTest, ALoadingToastWithoutATimeStaysForTheChannelTimeOutAndShowsIt
     step();
     EXPECT_TRUE(find<QQuickItem>("toast_loading")->isVisible());
     EXPECT_FALSE(find<QQuickItem>("toast_bubble")->childItems().first()->isVisible()) << "a blank toast hides its content";
+    EXPECT_TRUE(find<QQuickItem>("toast_icon")->isVisible());
     EXPECT_DOUBLE_EQ(toast->timeAutoHide, 2.5);
     run(2.5s);
     EXPECT_TRUE(panel->isVisible());
+    // A reply stops the ring: the bare indicator leaves no icon standing alone over the screen.
+    find<QQuickItem>("toast_loading")->setVisible(false);
+    EXPECT_FALSE(find<QQuickItem>("toast_icon")->isVisible());
     run(1s);
     EXPECT_FALSE(panel->isVisible());
 

@@ -8,6 +8,7 @@
 #include "SpriteRegistry.h"
 #include "UIListView.h"
 #include "UILogView.h"
+#include "UIManager.h"
 #include "ZODIR.h"
 #include "UiServices.h"
 #include "WarpClient.h"
@@ -204,7 +205,10 @@ void LobbyViewListView::FillListGame(const QList<LobbyCatalog::Shared>& lobbies,
                 contentsGameMain->setVisible(true);
             if (std::exchange(isFirstAuth, false)) {
                 AppUtils::LockScreenMain(true);
-                start(unlockSoon());
+                if (UIManager* manager = UIManager::instance())
+                    manager->run(unlockSoon());
+                else
+                    AppUtils::LockScreenMain(false);
             }
         } catch (const std::exception& error) {
             UILogView::Log(QStringLiteral("IconGameListView FillData: \n") + QString::fromUtf8(error.what()), true);

@@ -108,7 +108,9 @@ private:
     void clearIcons();
     void tick();
     Routine askAgain();
-    Routine unlockSoon();
+    /// Run on the UI manager, not on this list: a player who leaves the lobby within the
+    /// half second would otherwise stop it and find the whole screen locked for good.
+    static Routine unlockSoon();
     QQmlListProperty<QQuickItem> btnGamesList() { return {this, &BtnGames}; }
 
     QList<QPointer<QQuickItem>> listGameData;

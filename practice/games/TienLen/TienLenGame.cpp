@@ -1,0 +1,52 @@
+#include "TienLenGame.h"
+
+#include "TienLenRules.h"
+
+#include <algorithm>
+
+namespace TienLenGame {
+namespace {
+constexpr PortalCard threeOfSpades{3, 0};
+}  // namespace
+
+bool winsAsDealt(const QList<PortalCard>& hand)
+{
+    return std::count_if(hand.begin(), hand.end(), [](const PortalCard& card) { return card.rank == 2; }) == 4;
+}
+
+SheddingGame::Reckoning reckon(const SheddingGame::End& end)
+{
+    SheddingGame::Reckoning reckoning;
+    if (end.winner == 0) {
+        for (const qint32 id : end.order)
+            reckoning.dues.append({id, 0});
+        return reckoning;
+    }
+    if (end.dealt) {
+        reckoning.reason = 2;
+        reckoning.dues = SheddingGame::allPay(end, [&](qint32) { return dealtWinBets * end.bet; });
+        return reckoning;
+    }
+    if (end.lastPlay == QList<PortalCard>{threeOfSpades})
+        reckoning.notices.append({wonOnThreeOfSpades, {{QStringLiteral("userId"), end.winner}}});
+    reckoning.dues = SheddingGame::allPay(end, [&](qint32 loser) {
+        const QList<PortalCard>& hand = end.hands[loser];
+        return end.bet * (hand.size() + (hand.contains(threeOfSpades) ? 1 : 0));
+    });
+    for (const qint32 id : end.order)
+        if (id != end.winner && end.hands[id].contains(threeOfSpades))
+            reckoning.notices.append(
+                {caughtWithThreeOfSpades, {{QStringLiteral("loserId"), id}, {QStringLiteral("winnerId"), end.winner}}});
+    return reckoning;
+}
+
+const SheddingGame::Rules& rules()
+{
+    static const SheddingGame::Rules row{.handSize = TienLenRules::handSize,
+                                         .beats = TienLenRules::beats,
+                                         .botPlay = TienLenRules::botPlay,
+                                         .winsAsDealt = winsAsDealt,
+                                         .reckon = reckon};
+    return row;
+}
+}  // namespace TienLenGame

@@ -1,0 +1,139 @@
+#include "SheddingGameManager.h"
+
+#include "Engine.h"
+#include "GameBase.h"
+#include "IGUIM.h"
+#include "KivoMessagePack.h"
+#include "PlayerView.h"
+#include "TableSpace.h"
+#include "UIManager.h"
+#include "ZODIR.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+/// The full length of a turn's ring.
+constexpr float turnRing = 30;
+const QStringList matchButtons{QStringLiteral("submit_btn"), QStringLiteral("pass_btn"), QStringLiteral("unready_btn"),
+                               QStringLiteral("ready_btn"), QStringLiteral("start_btn")};
+}  // namespace
+
+PlayerView* SheddingGameManager::seated(qint32 userId)
+{
+    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+    return seats ? seats->value(userId) : nullptr;
+}
+
+QPointF SheddingGameManager::cardsOf(const PlayerView& seat) const
+{
+    // The player's own cards are his hand, above its anchor.
+    if (seat.isMe || !seat.cardView)
+        return handAnchor() + QPointF(0, 2);
+    return TableSpace::worldOf(seat.cardView);
+}
+
+void SheddingGameManager::sayAt(const QString& text, QPointF at, bool active)
+{
+    const double now = engine().clock().time();
+    m_words.removeIf([now](const Word& word) { return word.goes <= now; });
+    QPointF place(at.x(), std::min(at.y(), highestWord));
+    // Down a line at a time until no word still floating is in the way.
+    const auto inTheWay = [&place](const Word& word) {
+        return std::abs(word.at.x() - place.x()) < 2 * wordHalfWidth && std::abs(word.at.y() - place.y()) < lineHeight;
+    };
+    while (std::any_of(m_words.begin(), m_words.end(), inTheWay))
+        place.ry() -= lineHeight;
+    IGUIM::SpawnTextEfx(text, place, active);
+    m_words.append({place, now + wordLife});
+}
+
+QPointF SheddingGameManager::placeOf(SheddingEnd::Place place, const PlayerView& seat) const
+{
+    using SheddingEnd::Place;
+    switch (place) {
+    case Place::Centre: return {};
+    case Place::Cards: return cardsOf(seat);
+    case Place::BesideCards: return cardsOf(seat) + QPointF(1.5, 0);
+    case Place::BelowAvatar: {
+        const QPointF avatar = seat.avatarView && seat.avatarView->imageAvatar
+                                   ? TableSpace::worldOf(seat.avatarView->imageAvatar)
+                                   : TableSpace::worldOf(seat.seat);
+        return avatar - QPointF(0, 0.75);
+    }
+    }
+    return {};
+}
+
+void SheddingGameManager::Instance_OnSubmitTurn(const TurnData& data)
+{
+    UIManager::PlaySound(QStringLiteral("flip"));
+    CardGameManager::Instance_OnSubmitTurn(data);
+    // A call only over an earlier play of the series; every play becomes the one to beat.
+    if (!lastSubmitCards.isEmpty())
+        if (const std::optional<QString> call = SheddingEnd::callFor(calls(), data.cards))
+            IGUIM::SpawnTextEfx(*call, {}, true);
+    lastSubmitCards = data.cards;
+}
+
+void SheddingGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
+{
+    CardGameManager::Instance_OnEndMatch(payLoadBytes);
+    WarpClient* client = WarpClient::wc;
+    const std::optional<CardEndMatchData> data =
+        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                                      client->feedback())
+               : std::nullopt;
+    if (!data) {
+        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+        return;
+    }
+    const SheddingEnd::Style& style = endStyle();
+    IGUIM::UpdateRoomState(SheddingEnd::stops(style, data->users.size()) ? CardRoomState::STOP : CardRoomState::WAIT,
+                           nextMatchCountdown);
+    for (const UserData& user : data->users) {
+        PlayerView* seat = seated(user.id);
+        const bool own = ZODIR::me && user.id == ZODIR::me->id;
+        const SheddingEnd::Shown shown = SheddingEnd::shown(
+            style, data->reason, data->specialty, {seat != nullptr, own, user.isPlayer, user.chipChange},
+            ZODIR::currentMoney.name);
+        if (seat) {
+            for (const SheddingEnd::Float& text : shown.floats) {
+                if (text.place == SheddingEnd::Place::Centre)
+                    IGUIM::SpawnTextEfx(text.text, {}, text.active);
+                else
+                    sayAt(text.text, placeOf(text.place, *seat), text.active);
+            }
+            if (shown.coinRain)
+                IGUIM::CreateCoinRainEfx();
+            seat->userData()->isPlayer = true;
+            seat->userData()->owner = user.owner;
+            seat->SetTurn(false, 0, turnRing);
+            if (GameBase::isOldVersion)
+                seat->SetReady(user.owner);
+            seat->FillData(std::make_shared<UserData>(user), true);
+        }
+        if (!user.extra.cards.isEmpty())
+            ShowCardsEachPlayer(user.id, user.extra.cards, false);
+    }
+    // The match is over at every seat, listed or not: no ring runs on.
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (PlayerView* seat : *seats)
+            if (seat)
+                seat->SetTurn(false, 0, turnRing);
+    const IGUIM* table = IGUIM::instance();
+    IGUIM::SetButtonsActive(matchButtons, QList<bool>(matchButtons.size(), false));
+    IGUIM::SetButtonActive(QStringLiteral("invite_btn"), table && data->users.size() < table->maxPlayerInGame()
+                                                             && ZODIR::currentMoney.type == MoneyType::FREE);
+}
+
+void SheddingGameManager::Instance_OnSizeChanged()
+{
+    invoke(QStringLiteral("relayHand"), relayAfter, [this] { ReorderCardOnHand(); });
+}
+
+void SheddingGameManager::RemoveListener()
+{
+    m_gameListening.end();
+    CardGameManager::RemoveListener();
+}

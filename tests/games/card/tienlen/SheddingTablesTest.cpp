@@ -1,0 +1,183 @@
+#include "../../../table/TableFixture.h"
+#include "InGameUI.h"
+#include "PlayerView.h"
+#include "TextEffext.h"
+#include "card/sam/SAM_GameManager.h"
+#include "card/tienlen/TLMN_GameManager.h"
+
+namespace {
+/// The framework's table with the Tiến Lên and Sâm controllers.
+class SheddingTables : public TableFixture {
+protected:
+    SheddingTables()
+    {
+        imports = QStringLiteral("import Halvex.Games");
+        templates = QStringLiteral(
+            "GameTemplate { name: \"TLMNDL_GameManager\"; manager: Component { TLMN_GameManager {} } },"
+            "GameTemplate { name: \"SAM_GameManager\"; manager: Component { SAM_GameManager {} } },");
+    }
+    static std::shared_ptr<TurnData> turn(qint32 userId, QList<CardData> cards = {}, bool newTurn = false)
+    {
+        auto data = std::make_shared<TurnData>();
+        data->userId = userId;
+        data->cards = std::move(cards);
+        data->newTurn = newTurn;
+        return data;
+    }
+    QStringList floatingWords() const
+    {
+        QStringList words;
+        for (TextEffext* effect : table->findChildren<TextEffext*>())
+            if (effect->parentItem() && effect->parentItem()->isVisible())
+                words << effect->contentTxt->text();
+        return words;
+    }
+    int shownRains() const
+    {
+        int shown = 0;
+        for (QQuickItem* rain : table->findChildren<QQuickItem*>(QStringLiteral("coin_rain")))
+            shown += rain->parentItem()->isVisible() ? 1 : 0;
+        return shown;
+    }
+    QStringList shownButtons() const { return table->cardGameUI->GetCurrentBtnState(); }
+    static QList<CardData> ofRank(qint32 rank, int count)
+    {
+        QList<CardData> cards;
+        for (qint32 suit = 0; suit < count; ++suit)
+            cards << CardData(rank, suit);
+        return cards;
+    }
+    void deal(const QList<CardData>& hand)
+    {
+        TurnData start;
+        start.cards = hand;
+        client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
+        step(2);
+    }
+    static UserData result(qint32 id, qint64 change, QList<CardData> left = {}, bool isPlayer = true)
+    {
+        UserData user = player(id, 0);
+        user.chipChange = change;
+        user.gold = 50'000 + change;
+        user.isPlayer = isPlayer;
+        user.extra.cards = std::move(left);
+        return user;
+    }
+    void end(qint32 reason, qint32 specialty, const QList<UserData>& users)
+    {
+        CardEndMatchData data;
+        data.reason = reason;
+        data.specialty = specialty;
+        data.users = users;
+        client.OnEndMatch.raise(KivoMessagePack::SerializeObject(data));
+        step(2);
+    }
+};
+}  // namespace
+
+TEST_F(SheddingTables, ACallRisesOnlyOverAnEarlierPlayOfTheSeries)
+{
+    openTable(7, QStringLiteral("TLMNDL"), {player(7, 1), player(8, 2)});
+    ASSERT_TRUE(qobject_cast<TLMN_GameManager*>(manager()));
+    client.OnSubmitTurn.raise(turn(7, ofRank(8, 4)));
+    step(2);
+    EXPECT_TRUE(floatingWords().isEmpty()) << "a four that opens a series is no call";
+    client.OnSubmitTurn.raise(turn(8, ofRank(9, 4)));
+    step(2);
+    EXPECT_EQ(floatingWords(), QStringList{"TỨ QUÝ"});
+    run(3s);
+    client.OnSetTurn.raise(turn(7, {}, true));
+    client.OnSubmitTurn.raise(turn(7, ofRank(10, 4)));
+    step(2);
+    EXPECT_TRUE(floatingWords().isEmpty()) << "a new series forgets the last play";
+}
+
+TEST_F(SheddingTables, TheThreeOfSpadesNoticesFloatAtTheSeatsTheyName)
+{
+    openTable(7, QStringLiteral("TLMNDL"), {player(7, 1), player(8, 2)});
+    seatOf(ownId)->userData()->isPlayer = true;
+    seatOf(7)->userData()->isPlayer = true;
+    client.OnDut3Bich.raise(ownId);
+    step(2);
+    EXPECT_EQ(floatingWords(), (QStringList{"ĐÚT 3 BÍCH", "ĐÚT 3 BÍCH"})) << "at the centre and at his own avatar";
+    run(3s);
+    client.OnDut3Bich.raise(7);
+    step(2);
+    EXPECT_EQ(floatingWords(), QStringList{"ĐÚT 3 BÍCH"});
+    run(3s);
+    client.OnThoi3Bich.raise(404, 405);
+    step(2);
+    EXPECT_TRUE(floatingWords().isEmpty()) << "nobody of those sits here";
+    client.OnThoi3Bich.raise(8, ownId);
+    step(2);
+    EXPECT_EQ(floatingWords(), (QStringList{"THỐI 3 BÍCH", "CỨU LÀNG"}));
+}
+
+TEST_F(SheddingTables, TheEndShowsTheMoneyTurnsTheHandsUpAndStopsEveryRing)
+{
+    openTable(7, QStringLiteral("TLMNDL"), {player(7, 1), player(8, 2), player(9, 3)});
+    deal(ofRank(3, 1));
+    for (const qint32 id : {ownId, 7, 8, 9})
+        seatOf(id)->SetTurn(true, 30, 30);
+    // One of the four sat out the match: not listed, his ring stops all the same.
+    end(0, 0, {result(ownId, 24'700), result(7, -13'000, {CardData(5, 1), CardData(6, 2)}), result(8, -13'000)});
+    const QStringList words = floatingWords();
+    EXPECT_TRUE(words.contains("Thắng +24.700 xu")) << words.join(", ").toStdString();
+    EXPECT_EQ(words.count("Thua -13.000 xu"), 2);
+    for (const qint32 id : {ownId, 7, 8, 9})
+        EXPECT_FALSE(seatOf(id)->isTurn) << id;
+    EXPECT_TRUE(manager()->cardsOnBoard.contains("5_1")) << "a loser's cards turn up at his seat";
+    EXPECT_EQ(seatOf(7)->userData()->gold, 37'000) << "the seat takes the balance the end names";
+    EXPECT_EQ(shownButtons(), QStringList{"invite_btn"}) << "three of four seats played";
+}
+
+TEST_F(SheddingTables, AFullTableForTwoOffersNoInvitationAndALoneSurvivorStops)
+{
+    openTable(25, QStringLiteral("TLMNDL_SOLO"), {player(7, 1)});
+    EXPECT_EQ(table->maxPlayerInGame(), 2);
+    end(0, 0, {result(ownId, 12'350), result(7, -13'000)});
+    EXPECT_TRUE(shownButtons().isEmpty());
+    // The room's state follows the end where the table keeps one.
+    GameBase::isOldVersion = false;
+    end(0, 0, {result(ownId, 0)});
+    EXPECT_EQ(IGUIM::GetRoomData()->state, static_cast<qint32>(CardRoomState::STOP));
+    end(0, 0, {result(ownId, 1900), result(7, -2000)});
+    EXPECT_EQ(IGUIM::GetRoomData()->state, static_cast<qint32>(CardRoomState::WAIT));
+    GameBase::isOldVersion = true;
+}
+
+TEST_F(SheddingTables, SamOpensTheDeclarationWindowAndItsNoticesCloseIt)
+{
+    openTable(16, QStringLiteral("SAM"), {player(7, 1), player(8, 2)});
+    ASSERT_TRUE(qobject_cast<SAM_GameManager*>(manager()));
+    deal(ofRank(3, 4) + ofRank(4, 4) + ofRank(5, 2));
+    EXPECT_EQ(shownButtons(), (QStringList{"SAM_bao_btn", "SAM_huy_btn"}));
+    for (const qint32 id : {ownId, 7, 8})
+        EXPECT_TRUE(seatOf(id)->isTurn) << "every ring runs while anyone may declare";
+    client.OnCancelTurn.raise(turn(7));
+    step();
+    EXPECT_EQ(seatOf(7)->avatarView->displayName->text(), "Hủy báo");
+    EXPECT_EQ(shownButtons().size(), 2) << "another's decline leaves the player his choice";
+    client.OnCancelTurn.raise(turn(ownId));
+    step();
+    EXPECT_TRUE(shownButtons().isEmpty()) << "his own decline takes both away";
+
+    deal(ofRank(6, 4) + ofRank(7, 4) + ofRank(9, 2));
+    client.OnRequestTurn.raise(turn(8));
+    client.OnRedAlert.raise(turn(7));
+    step(2);
+    EXPECT_TRUE(shownButtons().isEmpty()) << "any declaration ends the window";
+    EXPECT_EQ(floatingWords(), (QStringList{"Báo sâm", "Báo 1"}));
+}
+
+TEST_F(SheddingTables, SamsDeclarerOutUntouchedRainsCoinsForHimAndStopsTheRings)
+{
+    openTable(27, QStringLiteral("SAM_SOLO"), {player(7, 2)});
+    deal(ofRank(3, 4) + ofRank(4, 4) + ofRank(5, 2));
+    end(0, SAM_GameManager::samStyle().words[2].specialty, {result(ownId, 19'000), result(7, -20'000, {CardData(9, 0)})});
+    EXPECT_EQ(floatingWords(), (QStringList{"Thắng sâm +19.000 Xu", "Thắng sâm +19.000 Xu", "thua -20.000 Xu"}));
+    EXPECT_EQ(shownRains(), 1);
+    EXPECT_FALSE(seatOf(7)->isTurn);
+    EXPECT_FALSE(seatOf(ownId)->isTurn);
+    EXPECT_TRUE(shownButtons().isEmpty()) << "both seats of the table for two played";
+}
