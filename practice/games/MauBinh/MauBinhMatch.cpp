@@ -105,9 +105,9 @@ bool MauBinhMatch::running(qint32 tableId) const
     return found != m_matches.end() && found->second->running;
 }
 
-void MauBinhMatch::later(qint32 tableId, double seconds, std::function<void()> fn)
+void MauBinhMatch::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
 {
-    const int ms = static_cast<int>(seconds * 1000 / std::max(m_pace, 0.01));
+    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
     QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
 }
 
@@ -161,11 +161,14 @@ void MauBinhMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard
             const double thought = PortalDice::dice().bounded(shortestArrangement, longestArrangement + 1) / 1000.0;
             later(table.id, thought, [this, id = table.id, who = player->accountId] { botArrange(id, who); });
         }
-    // Past the clock, whoever has not arranged plays as dealt.
-    later(table.id, arrangementSeconds, [this, id = table.id] {
-        if (running(id) && !matchOf(id).comparing)
-            compare(id);
-    });
+    // Past the clock, whoever has not arranged plays as dealt: the players' own timer counts the same seconds.
+    later(
+        table.id, arrangementSeconds,
+        [this, id = table.id] {
+            if (running(id) && !matchOf(id).comparing)
+                compare(id);
+        },
+        false);
 }
 
 // Arranging

@@ -38,6 +38,7 @@ public:
     MauBinhMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement);
     ~MauBinhMatch();
 
+    /// Divides the bots' thinking and the compare's pauses; the arrangement's clock runs whole.
     void setPace(double pace) { m_pace = pace; }
     /// Deals the table; `fixed` hands go by seat order, the others from the rest of the deck.
     void deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed);
@@ -59,7 +60,8 @@ public:
 private:
     struct Match;
     Match& matchOf(qint32 tableId);
-    void later(qint32 tableId, double seconds, std::function<void()> fn);
+    /// A pause of the match; an unpaced one runs whole whatever the pace, as the table's clock shows it.
+    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
     void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
     void botArrange(qint32 tableId, qint32 accountId);
     void botTakesBack(qint32 tableId, qint32 accountId);
