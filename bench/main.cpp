@@ -1,7 +1,8 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [drawing]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [drawing] [hands]
 #include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
+#include "HandsBench.h"
 #include "ListBench.h"
 #include "LobbyBench.h"
 #include "LoadingBench.h"
@@ -32,7 +33,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, drawing"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, drawing, hands"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
         {"table", [&] { runTableBench(programs); }},
         {"dealer", [&] { runDealerBench(programs); }},
         {"drawing", [&] { runDrawingBench(QCoreApplication::applicationDirPath(), runs); }},
+        {"hands", [] { runHandsBench(); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)

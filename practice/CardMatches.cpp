@@ -89,6 +89,8 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
             onEnded(tableId);
     };
     m_phom.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
+    m_mauBinh.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
+    m_mauBinh.onEnded = m_phom.onEnded;
 }
 CardMatches::~CardMatches() = default;
 
@@ -114,6 +116,10 @@ const SheddingGame::Rules* CardMatches::rulesOf(qint32 lobbyId)
     default: return nullptr;
     }
 }
+
+namespace {
+bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyId == MauBinhMatch::lobbyId; }
+}  // namespace
 
 CardMatches::Match& CardMatches::matchOf(qint32 tableId)
 {
@@ -174,6 +180,10 @@ void CardMatches::deal(PortalPlaces::Table& table)
 {
     if (PhomMatches::plays(table.lobbyId)) {
         m_phom.start(table);
+        return;
+    }
+    if (isMauBinh(&table)) {
+        m_mauBinh.deal(table, m_fixed.take(table.lobbyId));
         return;
     }
     Match& match = matchOf(table.id);
@@ -335,6 +345,8 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
     Places::Table* table = m_places.tableOf(session);
     if (table && PhomMatches::plays(table->lobbyId))
         return m_phom.act(session, type, body);
+    if (isMauBinh(table))
+        return m_mauBinh.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -494,6 +506,8 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
 {
     if (m_phom.describe(tableId, accountId, room))
         return true;
+    if (m_mauBinh.running(tableId))
+        return m_mauBinh.describe(tableId, accountId, room);
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -519,6 +533,10 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
 void CardMatches::abandon(qint32 tableId)
 {
     m_phom.abandon(tableId);
+    if (m_mauBinh.running(tableId)) {
+        m_mauBinh.abandon(tableId);
+        return;
+    }
     auto found = m_matches.find(tableId);
     if (found == m_matches.end())
         return;
@@ -557,6 +575,8 @@ bool CardMatches::finishNow(qint32 tableId)
 {
     if (m_phom.finishNow(tableId))
         return true;
+    if (m_mauBinh.running(tableId))
+        return m_mauBinh.finishNow(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

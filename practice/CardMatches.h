@@ -1,6 +1,7 @@
 #pragma once
 #include "MatchSettlement.h"
 #include "PhomMatches.h"
+#include "MauBinhMatch.h"
 #include "PortalPlaces.h"
 #include "SheddingGame.h"
 
@@ -48,9 +49,19 @@ public:
     {
         m_pace = pace;
         m_phom.setPace(pace);
+        m_mauBinh.setPace(pace);
     }
     /// Whether a lobby's tables play matches here.
-    static bool plays(qint32 lobbyId) { return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId); }
+    static bool plays(qint32 lobbyId)
+    {
+        return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId;
+    }
+    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm or Mậu Binh.
+    static int handSize(qint32 lobbyId)
+    {
+        const SheddingGame::Rules* rules = rulesOf(lobbyId);
+        return rules ? rules->handSize : MauBinhRules::handSize;
+    }
     /// The game a lobby's tables play; none for a lobby whose matches are not played here.
     static const SheddingGame::Rules* rulesOf(qint32 lobbyId);
     /// Starts or stops the countdown at a table as its players come and go.
@@ -67,6 +78,8 @@ public:
     bool finishNow(qint32 tableId);
 
     // Around the match
+    /// Mậu Binh's match, whose money the settlement books.
+    MauBinhMatch& mauBinh() { return m_mauBinh; }
     /// Told when a match has ended at a table, before the rest that leads to the next.
     std::function<void(qint32 tableId)> onEnded;
     /// Whether a seated player is away and the portal moves for him, as for its own players.
@@ -105,6 +118,8 @@ private:
     PortalPlaces& m_places;
     MatchSettlement m_settlement;
     double m_pace = 1;
+    /// Mậu Binh's tables arrange and compare rather than take turns.
+    MauBinhMatch m_mauBinh{m_server, m_places, m_settlement};
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;
     /// Phỏm's matches, once a countdown at its tables has run.

@@ -216,7 +216,10 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
     case PhomMatches::layDown:
     case SamGame::declare:
     case SamGame::decline:
-        // The play, the pass or the declaration is confirmed by the notice everyone hears.
+    // Mậu Binh's submission shares its code with Phỏm's lay-down: the match's game tells them apart.
+    static_assert(MauBinhMatch::submitSuite == PhomMatches::layDown);
+    case MauBinhMatch::cancelSuite:
+        // The play, the pass, the declaration or the arrangement is confirmed by the notice everyone hears.
         return m_matches.act(request.sessionId, type, Places::body(request)).value_or(confirmedByNotice());
     default:
         return refusedAction(type, "not offered at this table");

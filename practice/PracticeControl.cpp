@@ -199,7 +199,7 @@ QString PracticeControl::deal(const QStringList& words)
         }
         // Phỏm's fixed deck runs on from the hands into the pile.
         if (!PhomMatches::plays(lobby)) {
-            const int handSize = CardMatches::rulesOf(lobby)->handSize;
+            const int handSize = CardMatches::handSize(lobby);
             if (!cards.isEmpty() && cards.size() != handSize)
                 return QStringLiteral("fail: a hand holds %1 cards").arg(handSize);
         }

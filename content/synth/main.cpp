@@ -65,6 +65,18 @@ Signal deal()
     return s;
 }
 
+/// A row of cards turned up on the felt: a quick ripple of five short swishes.
+Signal flip()
+{
+    const Signal one = Instruments(effectRate).swish(9);
+    Signal s(effectRate, 4 * 0.05 + one.seconds());
+    for (int i = 0; i < 5; ++i)
+        s.mix(one, i * 0.05, 0.7);
+    s.fadeOut(0.03);
+    s.normalise(0.55);
+    return s;
+}
+
 /// A whole hand dealt: thirteen cards 0.1 s apart, as the table flies them.
 Signal dealThirteen()
 {
@@ -178,7 +190,7 @@ int main(int argc, char** argv)
         Signal (*make)();
     } sounds[] = {{"click", click}, {"Click Off", clickOff}, {"ready", ready}, {"chip", chip}, {"deal", deal},
                   {"deal_13", dealThirteen}, {"win", win}, {"lose", lose}, {"music_lobby", lobbyMusic},
-                  {"pass", pass}, {"white_win", whiteWin}};
+                  {"pass", pass}, {"white_win", whiteWin}, {"flip", flip}};
     for (const auto& sound : sounds)
         if (!sound.make().writeWav(folder + "/" + sound.name + ".wav")) {
             std::fprintf(stderr, "halvex-synth: cannot write %s/%s.wav\n", folder.c_str(), sound.name);

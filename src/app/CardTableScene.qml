@@ -143,14 +143,18 @@ Item {
         // Over the cards: a Phỏm table's own melds lie where it shows.
         z: 1
     }
+    // Mậu Binh's arrangement: the timer left of the rows, the chi plates to their right.
     ArrangementTimer {
         id: arrangementTimer
-        x: table.x + table.width - width - 150; y: table.y + 60
+        x: 330; y: 194
     }
     ChiLabels {
         id: chiLabels
-        x: table.x + table.width - width - 120; y: table.y + 120
+        width: 200
+        pitch: mauBinhSlots.pitch
+        x: 830; y: mauBinhSlots.firstRowY - 2 * pitch - 32
     }
+    MauBinhSlots { id: mauBinhSlots }
 
     RoundButton {
         id: back
@@ -336,6 +340,11 @@ Item {
             onTapped: controller.SAM_huy_Btn_Click()
         }
     }
+    MauBinhButtons {
+        id: mauBinh
+        table: controller
+        x: scene.width - 218; y: 428
+    }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
         id: invite
@@ -347,8 +356,14 @@ Item {
     }
     CardGameUI {
         id: cardButtons
-        buttonsInGame: [submit, pass, invite, samDeclare, samDecline, phomAttach, phomLay, phomTake, phomDraw, phomArrange]
+        buttonsInGame: [submit, pass, invite, samDeclare, samDecline, phomAttach, phomLay, phomTake, phomDraw, phomArrange,
+                        mauBinh.done, mauBinh.takeBack, mauBinh.swapChi]
         chiInfoTxts: [chiLabels.chi1, chiLabels.chi2, chiLabels.chi3]
+        mauBinhCardsTransform: [
+            mauBinhSlots.slots[0], mauBinhSlots.slots[1], mauBinhSlots.slots[2], mauBinhSlots.slots[3], mauBinhSlots.slots[4],
+            mauBinhSlots.slots[5], mauBinhSlots.slots[6], mauBinhSlots.slots[7], mauBinhSlots.slots[8], mauBinhSlots.slots[9],
+            mauBinhSlots.slots[10], mauBinhSlots.slots[11], mauBinhSlots.slots[12]
+        ]
     }
     CasinoGameUI {
         id: chipButtons
@@ -423,7 +438,17 @@ Item {
                     }
                 }
             },
-            GameTemplate { name: "MAUBINH_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate {
+                name: "MAUBINH_GameManager"
+                // The compared chi lie small and close by the seats.
+                manager: Component {
+                    MAUBINH_GameManager {
+                        cardOnBoardScale: 0.3
+                        // Its own file: the word is made on the felt long after the scene.
+                        valueCardTxt: Qt.createComponent("qrc:/qt/qml/Halvex/Games/card/maubinh/MauBinhWord.qml", Component.PreferSynchronous, scene)
+                    }
+                }
+            },
             GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "LIENG_GameManager"; manager: Component { CardGameManager {} } },

@@ -66,7 +66,7 @@ public:
     QList<CardData> GetSubmitCards() const;
     virtual void _wc_OnSubmitFailed();
     /// A press at a scene point: of the hand's cards under it, the rightmost toggles; nothing under a table button.
-    void touchAt(QPointF scenePoint);
+    virtual void touchAt(QPointF scenePoint);
 
     // The board
     void AddCardToBoard(Card* card);

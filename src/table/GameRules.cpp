@@ -90,6 +90,27 @@ constexpr auto phom =
     "6. Rời bàn\n"
     "Trong lúc ván đang diễn ra không thể rời bàn. Nếu hết lượt mà chưa đi, bàn tự bốc và đánh lá cao nhất không "
     "nằm trong phỏm cho bạn.\n\n";
+constexpr auto mauBinh =
+    "1. Bàn chơi\n"
+    "Mậu Binh dùng bộ 52 lá, mỗi người nhận 13 lá. Bàn có tối đa 4 người; ván bắt đầu sau 5 giây đếm ngược khi có "
+    "từ 2 người trở lên.\n\n"
+    "2. Xếp bài\n"
+    "Bạn có 90 giây để xếp 13 lá thành ba chi: chi 1 và chi 2 mỗi chi 5 lá, chi 3 gồm 3 lá. Chạm hai lá để đổi chỗ "
+    "cho nhau, nút Đổi chi đổi nguyên chi 1 với chi 2, và nút Xếp xong để nộp bài. Chi 1 phải mạnh bằng hoặc hơn chi "
+    "2, chi 2 mạnh bằng hoặc hơn chi 3; nếu không, bài bị binh lủng. Hết giờ mà chưa xếp xong, bài được giữ như lúc "
+    "chia.\n\n"
+    "3. Thứ tự chi\n"
+    "Từ thấp đến cao: Mậu Thầu, Dách (một đôi), Thú (hai đôi), Sám Cô, Sảnh, Thùng, Cù Lũ, Tứ Quý, Thùng Phá Sảnh. "
+    "A-2-3-4-5 đứng trên 9-10-J-Q-K và dưới 10-J-Q-K-A. Chi 3 chỉ có Mậu Thầu, Dách hoặc Sám Cô.\n\n"
+    "4. So chi\n"
+    "Từng chi được so với từng người chơi khác: thắng một chi được 1 chi, thua mất 1 chi. Thắng cả ba chi của một "
+    "người thì được gấp đôi. Bài binh lủng thua mọi chi. Thắng cả ba chi của tất cả là sập làng, thua cả ba chi với "
+    "tất cả là sập hầm.\n\n"
+    "5. Mậu binh\n"
+    "Được chia sảnh rồng, ba thùng, ba sảnh, sáu đôi, 13 lá cùng màu hoặc 12 lá cùng màu thì thắng ngay 6 chi của mỗi "
+    "người khác, không cần xếp bài.\n\n"
+    "6. Tiền thắng thua\n"
+    "Mỗi chi bằng một mức cược của bàn.\n\n";
 
 struct Rules {
     LobbyId lobby;
@@ -100,7 +121,8 @@ constexpr Rules rules[] = {{LobbyId::TLMNDL, tienLenCount},
                            {LobbyId::SAM, samCount},
                            {LobbyId::SAM_SOLO, samCount},
                            {LobbyId::PHOM, phom},
-                           {LobbyId::PHOM_SOLO, phom}};
+                           {LobbyId::PHOM_SOLO, phom},
+                           {LobbyId::MAUBINH, mauBinh}};
 }  // namespace
 
 std::optional<QString> GameRules::of(LobbyId lobby)

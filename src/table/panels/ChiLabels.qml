@@ -4,11 +4,14 @@ import Halvex.Engine
 import Halvex.Ui
 
 // The names of a Mậu Binh arrangement's three chi, each on a plate beside
-// its row: the first at the top, the third at the bottom.
+// its row: the third, of three cards, at the top, the first at the bottom.
 Item {
     id: root
     width: 260
-    height: 3 * 64 + 2 * 24
+    height: 2 * pitch + 64
+
+    /// From one plate's top to the next, as the rows stand.
+    property real pitch: 64 + 24
 
     readonly property Label chi1: first.label
     readonly property Label chi2: second.label
@@ -40,7 +43,7 @@ Item {
         }
     }
 
-    ChiPlate { id: first; objectName: "chi_1"; y: 0 }
-    ChiPlate { id: second; objectName: "chi_2"; y: 64 + 24 }
-    ChiPlate { id: third; objectName: "chi_3"; y: 2 * (64 + 24) }
+    ChiPlate { id: third; objectName: "chi_3"; y: 0 }
+    ChiPlate { id: second; objectName: "chi_2"; y: root.pitch }
+    ChiPlate { id: first; objectName: "chi_1"; y: 2 * root.pitch }
 }

@@ -63,7 +63,7 @@ TEST_F(PackedContentTest, TheMusicBundleHoldsTheSoundsAndTheLoop)
     const ContentBundlePtr music = load(QStringLiteral("prefabs/music"));
     ASSERT_TRUE(music);
     EXPECT_EQ(music->assetNames(AssetKind::AudioClip),
-              (QStringList{"Click Off", "chip", "click", "deal", "deal_13", "lose", "music_lobby", "pass", "ready",
+              (QStringList{"Click Off", "chip", "click", "deal", "deal_13", "flip", "lose", "music_lobby", "pass", "ready",
                            "white_win", "win"}));
     QFile loop(QLatin1Char(':') + music->find(QStringLiteral("music_lobby"), AssetKind::AudioClip)->path());
     ASSERT_TRUE(loop.open(QIODevice::ReadOnly));

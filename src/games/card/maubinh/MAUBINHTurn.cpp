@@ -57,7 +57,10 @@ const QHash<QString, QString>& fullNames()
 
 void MAUBINHTurn::DataOfCards(const QList<CardData>& cards)
 {
-    _dataOfCards = cards;
+    // A high ace is the ace: every caller names the same cards alike.
+    _dataOfCards.clear();
+    for (const CardData& card : cards)
+        _dataOfCards.append(card.card >= 14 ? CardData(card.card % 13, card.face) : card);
     std::stable_sort(_dataOfCards.begin(), _dataOfCards.end(),
                      [](const CardData& a, const CardData& b) { return a.card < b.card; });
     Kind = GetKindByCards();

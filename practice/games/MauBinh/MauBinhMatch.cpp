@@ -1,0 +1,389 @@
+#include "MauBinhMatch.h"
+
+#include "PortalDice.h"
+
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMauBinh, "practice.maubinh")
+
+using Places = PortalPlaces;
+namespace Rules = MauBinhRules;
+
+constexpr quint8 updatePeers = 28;
+/// A bot's thought over its arrangement, and the pauses of a take-back, in ms.
+constexpr int shortestArrangement = 3000, longestArrangement = 8000;
+constexpr int takeBackAfter = 1000, resubmitAfter = 2000;
+/// One bot in this many takes its first arrangement back.
+constexpr int takeBackOdds = 4;
+/// The beat between the last submission and the first compare notice.
+constexpr double beforeCompare = 1;
+
+QJsonArray toJson(const QList<PortalCard>& cards)
+{
+    QJsonArray list;
+    for (const PortalCard& card : cards)
+        list.append(QJsonObject{{QStringLiteral("card"), card.rank}, {QStringLiteral("face"), card.suit}});
+    return list;
+}
+
+/// Three lists of cards; none when a card is no card. An ace counted high is the ace.
+std::optional<QList<QList<PortalCard>>> suitesOf(const QJsonValue& value)
+{
+    QList<QList<PortalCard>> suites;
+    for (const QJsonValue& chi : value.toArray()) {
+        QList<PortalCard> cards;
+        for (const QJsonValue& entry : chi.toArray()) {
+            const int rank = entry[QLatin1String("card")].toInt(-1), suit = entry[QLatin1String("face")].toInt(-1);
+            const int plain = rank == 14 ? 1 : rank;
+            if (plain < 1 || plain > 13 || suit < 0 || suit > 3)
+                return std::nullopt;
+            cards.append({plain, suit});
+        }
+        suites.append(cards);
+    }
+    return suites;
+}
+
+ScriptedReply refused(qint32 type, const char* why)
+{
+    return Places::reply(updatePeers, Places::badRequest,
+                         {{QStringLiteral("type"), type}, {QStringLiteral("desc"), QString::fromUtf8(why)}});
+}
+
+QJsonObject flagsOf(const QStringList& flags)
+{
+    QJsonObject properties;
+    for (const QString& flag : flags)
+        properties.insert(flag, true);
+    return properties;
+}
+}  // namespace
+
+struct MauBinhMatch::Match {
+    /// Its pending pauses end with it.
+    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
+    bool running = false;
+    bool comparing = false;
+    /// Account ids in seat order.
+    QList<qint32> order;
+    QHash<qint32, QList<PortalCard>> hands;
+    QHash<qint32, QStringList> specials;
+    QHash<qint32, QList<QList<PortalCard>>> laid;
+    QSet<qint32> submitted;
+    /// Bots that will take their first arrangement back.
+    QSet<qint32> takesBack;
+    QList<Rules::Outcome> outcomes;
+
+    bool special(qint32 id) const { return !specials.value(id).isEmpty(); }
+    QList<QList<PortalCard>> suitesOf(qint32 id) const
+    {
+        return laid.contains(id) ? laid.value(id) : Rules::asDealt(hands.value(id));
+    }
+};
+
+MauBinhMatch::MauBinhMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
+    : m_server(server), m_places(places), m_settlement(settlement)
+{
+}
+MauBinhMatch::~MauBinhMatch() = default;
+
+MauBinhMatch::Match& MauBinhMatch::matchOf(qint32 tableId)
+{
+    std::unique_ptr<Match>& match = m_matches[tableId];
+    if (!match)
+        match = std::make_unique<Match>();
+    return *match;
+}
+
+bool MauBinhMatch::running(qint32 tableId) const
+{
+    const auto found = m_matches.find(tableId);
+    return found != m_matches.end() && found->second->running;
+}
+
+void MauBinhMatch::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
+{
+    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
+    QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
+}
+
+void MauBinhMatch::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
+{
+    for (const Places::Player& seated : table.players)
+        if (!seated.bot)
+            m_server.pushTo(seated.session, notice);
+}
+
+// The deal
+
+void MauBinhMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed)
+{
+    Match& match = matchOf(table.id);
+    match = Match{};
+    QList<const Places::Player*> seated;
+    for (const Places::Player& player : table.players)
+        seated.append(&player);
+    std::sort(seated.begin(), seated.end(), [](const Places::Player* a, const Places::Player* b) { return a->seat < b->seat; });
+    QList<PortalCard> rest = PortalCard::deck();
+    std::shuffle(rest.begin(), rest.end(), PortalDice::dice());
+    for (const QList<PortalCard>& hand : fixed)
+        for (const PortalCard& card : hand)
+            rest.removeOne(card);
+    for (const Places::Player* player : std::as_const(seated)) {
+        QList<PortalCard> hand = fixed.value(player->seat);
+        if (hand.isEmpty()) {
+            hand = rest.mid(0, Rules::handSize);
+            rest.remove(0, hand.size());
+        }
+        match.order.append(player->accountId);
+        match.hands.insert(player->accountId, hand);
+        match.specials.insert(player->accountId, Rules::specials(hand));
+        if (player->bot && PortalDice::dice().bounded(takeBackOdds) == 0)
+            match.takesBack.insert(player->accountId);
+    }
+    table.started = true;
+    match.running = true;
+    qCInfo(lcMauBinh) << "a match starts at table" << table.id << "seats" << match.order;
+    const QJsonArray users = Places::users(table).value(QLatin1String("users")).toArray();
+    for (const Places::Player* player : std::as_const(seated))
+        if (!player->bot)
+            m_server.pushTo(player->session,
+                            Places::notice(started, {{QStringLiteral("cards"), toJson(match.hands.value(player->accountId))},
+                                                     {QStringLiteral("userId"), player->accountId},
+                                                     {QStringLiteral("properties"), flagsOf(match.specials.value(player->accountId))},
+                                                     {QStringLiteral("users"), users}}));
+    for (const Places::Player* player : std::as_const(seated))
+        if (player->bot || (movesFor && movesFor(player->accountId))) {
+            const double thought = PortalDice::dice().bounded(shortestArrangement, longestArrangement + 1) / 1000.0;
+            later(table.id, thought, [this, id = table.id, who = player->accountId] { botArrange(id, who); });
+        }
+    // Past the clock, whoever has not arranged plays as dealt: the players' own timer counts the same seconds.
+    later(
+        table.id, arrangementSeconds,
+        [this, id = table.id] {
+            if (running(id) && !matchOf(id).comparing)
+                compare(id);
+        },
+        false);
+}
+
+// Arranging
+
+std::optional<ScriptedReply> MauBinhMatch::act(qint32 session, qint32 type, const QJsonObject& body)
+{
+    Places::Table* table = m_places.tableOf(session);
+    if (!table || !running(table->id) || matchOf(table->id).comparing)
+        return refused(type, "no arrangement is open");
+    Match& match = matchOf(table->id);
+    const qint32 accountId = table->player(session)->accountId;
+    if (!match.hands.contains(accountId))
+        return refused(type, "not in this match");
+    if (type == cancelSuite) {
+        if (!match.submitted.contains(accountId))
+            return refused(type, "nothing to take back");
+        takeBack(table->id, accountId);
+        return std::nullopt;
+    }
+    const std::optional<QList<QList<PortalCard>>> suites = suitesOf(body.value(QLatin1String("suites")));
+    if (!suites || !Rules::arranges(match.hands.value(accountId), *suites))
+        return refused(type, "those are not your cards in 5, 5 and 3");
+    submit(table->id, accountId, *suites);
+    return std::nullopt;
+}
+
+void MauBinhMatch::submit(qint32 tableId, qint32 accountId, const QList<QList<PortalCard>>& suites)
+{
+    Match& match = matchOf(tableId);
+    match.laid.insert(accountId, suites);
+    match.submitted.insert(accountId);
+    qCInfo(lcMauBinh) << "player" << accountId << "has arranged at table" << tableId
+                      << (Rules::sound(suites) ? "soundly" : "lủng");
+    tell(*m_places.table(tableId), Places::notice(submitted, {{QStringLiteral("userId"), accountId}}));
+    considerCompare(tableId);
+}
+
+void MauBinhMatch::takeBack(qint32 tableId, qint32 accountId)
+{
+    matchOf(tableId).submitted.remove(accountId);
+    qCInfo(lcMauBinh) << "player" << accountId << "takes his arrangement back at table" << tableId;
+    tell(*m_places.table(tableId), Places::notice(cancelled, {{QStringLiteral("userId"), accountId}}));
+}
+
+void MauBinhMatch::botArrange(qint32 tableId, qint32 accountId)
+{
+    if (!running(tableId) || matchOf(tableId).comparing)
+        return;
+    Match& match = matchOf(tableId);
+    submit(tableId, accountId, Rules::botArrange(match.hands.value(accountId)));
+    if (running(tableId) && !match.comparing && match.takesBack.remove(accountId))
+        later(tableId, takeBackAfter / 1000.0, [this, tableId, accountId] { botTakesBack(tableId, accountId); });
+}
+
+void MauBinhMatch::botTakesBack(qint32 tableId, qint32 accountId)
+{
+    if (!running(tableId) || matchOf(tableId).comparing)
+        return;
+    takeBack(tableId, accountId);
+    later(tableId, resubmitAfter / 1000.0, [this, tableId, accountId] { botArrange(tableId, accountId); });
+}
+
+// The compare and the end
+
+void MauBinhMatch::considerCompare(qint32 tableId)
+{
+    const Match& match = matchOf(tableId);
+    const bool all = std::all_of(match.order.begin(), match.order.end(),
+                                 [&](qint32 id) { return match.submitted.contains(id) || match.special(id); });
+    if (all && !match.comparing)
+        later(tableId, beforeCompare, [this, tableId] {
+            const Match& now = matchOf(tableId);
+            const bool still = std::all_of(now.order.begin(), now.order.end(),
+                                           [&](qint32 id) { return now.submitted.contains(id) || now.special(id); });
+            if (running(tableId) && !now.comparing && still)
+                compare(tableId);
+        });
+}
+
+void MauBinhMatch::compare(qint32 tableId)
+{
+    Match& match = matchOf(tableId);
+    match.comparing = true;
+    // Pending thoughts and take-backs end here.
+    match.clock = std::make_unique<QObject>();
+    QList<Rules::Player> players;
+    for (const qint32 id : std::as_const(match.order))
+        players.append({match.suitesOf(id), match.special(id)});
+    match.outcomes = Rules::settle(players);
+    qCInfo(lcMauBinh) << "the chi are compared at table" << tableId;
+    for (int index = 1; index <= 3; ++index)
+        later(tableId, compareGap * (index - 1), [this, tableId, index] { sendChi(tableId, index); });
+    later(tableId, compareGap * 3, [this, tableId] { finish(tableId); });
+}
+
+void MauBinhMatch::sendChi(qint32 tableId, int index)
+{
+    const Places::Table* table = m_places.table(tableId);
+    const Match& match = matchOf(tableId);
+    if (!table)
+        return;
+    QHash<qint32, QString> names;
+    for (const Places::Player& seated : table->players)
+        names.insert(seated.accountId, seated.username);
+    QJsonArray users;
+    for (qsizetype i = 0; i < match.order.size(); ++i) {
+        const qint32 id = match.order[i];
+        const Rules::Outcome& outcome = match.outcomes[i];
+        users.append(QJsonObject{{QStringLiteral("userId"), id},
+                                 {QStringLiteral("username"), names.value(id)},
+                                 {QStringLiteral("numOfChiTaken"), outcome.taken[index - 1]},
+                                 {QStringLiteral("binhlung"), outcome.binhLung},
+                                 {QStringLiteral("maubinh"), outcome.mauBinh},
+                                 {QStringLiteral("cards"), toJson(match.suitesOf(id).value(index - 1))}});
+    }
+    tell(*table, Places::notice(compared, {{QStringLiteral("index"), index}, {QStringLiteral("users"), users}}));
+}
+
+void MauBinhMatch::finish(qint32 tableId)
+{
+    Places::Table* table = m_places.table(tableId);
+    Match& match = matchOf(tableId);
+    match.running = false;
+    match.comparing = false;
+    match.clock = std::make_unique<QObject>();
+    if (!table)
+        return;
+    table->started = false;
+    tell(*table, Places::notice(ended, settleAndTell(*table, match)));
+    qCInfo(lcMauBinh) << "the match at table" << tableId << "is settled";
+    if (onEnded)
+        onEnded(tableId);
+}
+
+QJsonObject MauBinhMatch::settleAndTell(PortalPlaces::Table& table, const Match& match)
+{
+    QList<MatchSettlement::Result> results;
+    QHash<qint32, const Rules::Outcome*> outcomes;
+    for (qsizetype i = 0; i < match.order.size() && i < match.outcomes.size(); ++i) {
+        outcomes.insert(match.order[i], &match.outcomes[i]);
+        results.append({match.order[i], Rules::chipChange(table.bet, match.outcomes[i].net)});
+    }
+    const std::optional<MatchSettlement::Outcome> settled = m_settlement.settle(table, results);
+    if (!settled)
+        qCWarning(lcMauBinh) << "the match at table" << table.id << "could not be settled: nothing moved";
+    QJsonObject body = Places::users(table);
+    QJsonArray users = body.value(QLatin1String("users")).toArray();
+    for (QJsonValueRef user : users) {
+        QJsonObject entry = user.toObject();
+        const qint32 id = entry.value(QLatin1String("id")).toInt();
+        const Rules::Outcome* outcome = outcomes.value(id);
+        const MatchSettlement::Change* change = settled ? settled->of(id) : nullptr;
+        entry.insert(QStringLiteral("chipChange"), change ? change->chipChange : 0);
+        if (change)
+            entry.insert(QStringLiteral("gold"), change->gold);
+        entry.insert(QStringLiteral("isPlayer"), outcome != nullptr);
+        entry.insert(QStringLiteral("properties"),
+                     QJsonObject{{QStringLiteral("sap_ham"), outcome && outcome->sapHam},
+                                 {QStringLiteral("sap_lang"), outcome && outcome->sapLang}});
+        user = entry;
+    }
+    body.insert(QStringLiteral("users"), users);
+    body.insert(QStringLiteral("reason"), 0);
+    body.insert(QStringLiteral("specialty"), 0);
+    return body;
+}
+
+// Around the match
+
+bool MauBinhMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) const
+{
+    if (!running(tableId))
+        return false;
+    const Match& match = *m_matches.at(tableId);
+    QJsonArray users = room.value(QLatin1String("users")).toArray();
+    for (QJsonValueRef user : users) {
+        QJsonObject entry = user.toObject();
+        const qint32 id = entry.value(QLatin1String("id")).toInt();
+        entry.insert(QStringLiteral("remainCardCount"), static_cast<qint32>(match.hands.value(id).size()));
+        entry.insert(QStringLiteral("properties"),
+                     QJsonObject{{QStringLiteral("isSubmitSuiteMB"), match.submitted.contains(id)}});
+        user = entry;
+    }
+    room.insert(QStringLiteral("users"), users);
+    room.insert(QStringLiteral("cards"), toJson(match.hands.value(accountId)));
+    return true;
+}
+
+bool MauBinhMatch::finishNow(qint32 tableId)
+{
+    if (!running(tableId))
+        return false;
+    if (!matchOf(tableId).comparing)
+        compare(tableId);
+    return true;
+}
+
+void MauBinhMatch::abandon(qint32 tableId)
+{
+    if (!running(tableId))
+        return;
+    Match& match = matchOf(tableId);
+    // The compare has begun: it ends as it was dealt out.
+    if (match.comparing)
+        return;
+    const Places::Table* table = m_places.table(tableId);
+    // Whoever went is out of the match; his cards go with him.
+    match.order.removeIf([&](qint32 id) {
+        return !table || std::none_of(table->players.begin(), table->players.end(),
+                                      [id](const Places::Player& p) { return p.accountId == id; });
+    });
+    if (match.order.size() < 2) {
+        match.outcomes = QList<Rules::Outcome>(match.order.size());
+        finish(tableId);
+        return;
+    }
+    considerCompare(tableId);
+}

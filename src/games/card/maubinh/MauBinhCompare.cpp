@@ -1,0 +1,220 @@
+// The chi compared row by row, each player's laid on the felt with its name
+// and the chi it won or lost, and the end of the match: the money over the
+// seats, a sweep named, and the table back to waiting.
+#include "MAUBINH_GameManager.h"
+
+#include "CardRecords.h"
+#include "Engine.h"
+#include "GameBase.h"
+#include "IGUIM.h"
+#include "KivoMessagePack.h"
+#include "Looks.h"
+#include "MAUBINHTurn.h"
+#include "PlayerView.h"
+#include "Space.h"
+#include "UILogView.h"
+#include "UIManager.h"
+#include "Ultility.h"
+#include "ZODIR.h"
+
+#include <QQmlEngine>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+/// The step of a laid chi's cards, and how far the own rows stand above the hand.
+constexpr double laidStep = 0.4, ownRowsLift = 2.5;
+constexpr double laidFlight = 0.5, laidFlip = 20;
+/// The others' rows hang a little below their card view.
+constexpr double othersDrop = 1.1, othersInset = 0.3;
+constexpr double wordDrop = 0.3;
+
+int acesHigh(const CardData& card) { return card.card == CardData::ACE ? 14 : card.card; }
+
+QString signedCoins(qint64 coins) { return Ultility::CoinToString(coins); }
+}  // namespace
+
+QString MAUBINH_GameManager::compareLabel(const QList<CardData>& cards, qint32 numOfChiTaken, bool maubinh,
+                                          bool binhlung)
+{
+    QString label = maubinh ? QStringLiteral("Mậu binh") : binhlung ? CardGameUI::lung : MAUBINHTurn(cards).FullName();
+    if (numOfChiTaken != 0)
+        label += QLatin1Char(' ') + signedCoins(numOfChiTaken);
+    return label;
+}
+
+QString MAUBINH_GameManager::endWords(const UserData& user, qint32 specialty, const QString& moneyName)
+{
+    if (specialty != 0 || user.chipChange == 0 || !user.isPlayer)
+        return {};
+    const QString money = signedCoins(user.chipChange) + QLatin1Char(' ') + moneyName.toLower();
+    if (user.chipChange < 0)
+        return (user.properties.sap_ham ? QStringLiteral("Sập hầm ") : QStringLiteral("Thua ")) + money;
+    return (user.properties.sap_lang ? QStringLiteral("Sập làng ") : QStringLiteral("Thắng ")) + money;
+}
+
+// The compare
+
+void MAUBINH_GameManager::_wc_OnCompareChi(const MAUBINH_Chi* data)
+{
+    UIManager::PlaySound(QStringLiteral("flip"));
+    IGUIM::SetButtonsActive(buttonGroup, {false, false, false});
+    ReorderCardOnHand();
+    if (!data || data->users.isEmpty()) {
+        UILogView::Log(QStringLiteral("_wc_OnCompareChi: data is null or empty"));
+        return;
+    }
+    for (const MAUBINH_User& user : data->users)
+        SubmitChi(data->index, user.cards, user.userId, user.numOfChiTaken, user.maubinh, user.binhlung);
+}
+
+void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qint32 userId, qint32 numOfChiTaken,
+                                    bool maubinh, bool binhlung)
+{
+    IGUIM::MAUBINH_KickoffCounter(false, 0, 60);
+    const int n = static_cast<int>(cards.size());
+    const double w = CalculateSizeOfCards(n, laidStep, {0, -1}, cardOnBoardScale).width();
+    QList<CardData> ordered = cards;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const CardData& a, const CardData& b) { return acesHigh(a) < acesHigh(b); });
+    const double y0 = handAnchor().y();
+    const QString label = compareLabel(cards, numOfChiTaken, maubinh, binhlung);
+    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+    PlayerView* seat = seats ? seats->value(userId) : nullptr;
+    if (seat) {
+        IGUIM::SpawnTextEfx(label, besideSeat(*seat), numOfChiTaken > 0);
+        seat->SetRemainCard(0);
+        seat->SetTurn(false, 0, 30);
+    }
+    const bool mine = ZODIR::me && userId == ZODIR::me->id;
+    const IGUIM* table = IGUIM::instance();
+    PlayerView* direction = mine && table ? table->currentUser.data() : seat;
+    const int dx = direction ? static_cast<int>(direction->showCardDirection.x()) : 1;
+    const int dy = direction ? static_cast<int>(direction->showCardDirection.y()) : -1;
+    const int q = (5 - n) / 2;
+    for (int j = 0; j < n; ++j) {
+        Card* card = nullptr;
+        int order = 0;
+        QPointF target;
+        if (mine) {
+            card = cardsOnHand.take(ordered[j].ToString());
+            order = static_cast<int>(cardsOnBoard.size()) + 100;
+            target = {j * laidStep - (w / 2 - 0.5), y0 + cardOnBoardScale * (index - 1) + ownRowsLift};
+            ReorderCardOnHand();
+        } else if (seat) {
+            card = takeCard(ordered[j], seat->Position());
+            if (card)
+                card->setScale(0);
+            order = -5 * index * dy + dx * (j % 5) + 150;
+            const QPointF view = seat->badgePosition();
+            target = {dx * ((j + q) * laidStep + othersInset) + view.x(),
+                      dy * (index - 1) * cardOnBoardScale + view.y() - othersDrop};
+        }
+        if (!card)
+            continue;
+        laySubmittedCard(card, order, target, maubinh && j == n / 2);
+        if ((j == n - 1 && dx == 1) || (j == 0 && dx == -1))
+            card->SetHeader(signedCoins(numOfChiTaken), numOfChiTaken >= 0);
+    }
+}
+
+void MAUBINH_GameManager::laySubmittedCard(Card* card, int order, QPointF target, bool mauBinhWord)
+{
+    card->SetSortingOrder(order);
+    card->SetFlip(true, laidFlip);
+    card->canTouch = false;
+    card->SetHighLight(false);
+    const double tilt = std::floor(Looks::uniform(-10, 10));
+    QPointer<Card> laid(card);
+    Tween move = card->DoAnimate(laidFlight, 0, target, tilt, cardOnBoardScale);
+    if (mauBinhWord)
+        move.onComplete([this, laid, target] {
+            if (laid)
+                placeMauBinhWord(laid, target);
+        });
+    AddCardToBoard(card);
+}
+
+void MAUBINH_GameManager::setWordTemplate(QQmlComponent* component)
+{
+    valueCardTxt = component;
+    if (!component)
+        return;
+    QQmlEngine::setObjectOwnership(component, QQmlEngine::CppOwnership);
+    if (!component->parent())
+        component->setParent(this);
+}
+
+void MAUBINH_GameManager::placeMauBinhWord(const Card* card, QPointF at)
+{
+    IGUIM* table = IGUIM::instance();
+    if (!valueCardTxt || !table || !table->folderCard)
+        return;
+    QQuickItem* word = engine().instantiate(*valueCardTxt, table->folderCard, {{QStringLiteral("text"), QStringLiteral("MẬU BINH")}});
+    if (!word)
+        return;
+    word->setZ(card->orderOnCanvas + 2);
+    const QPointF centre = Space::toCanvas(at - QPointF(0, wordDrop));
+    word->setPosition(centre - QPointF(word->width() / 2, word->height() / 2));
+    // The word lies on the chi until the next deal clears the felt.
+    m_boardWords.append(word);
+}
+
+// The end
+
+void MAUBINH_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
+{
+    CardGameManager::Instance_OnEndMatch(payLoadBytes);
+    isEndMatch = true;
+    if (ZODIR::me)
+        _wc_OnUserSubmitSuite(TurnData{.userId = ZODIR::me->id});
+    IGUIM::SetChiInfo({QString()});
+    isStarting = false;
+    IGUIM::MAUBINH_KickoffCounter(false, 0, 60);
+    WarpClient* client = WarpClient::wc;
+    const std::optional<CardEndMatchData> data =
+        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                                      client->feedback())
+               : std::nullopt;
+    if (!data) {
+        qCWarning(lcTable) << metaObject()->className() << "- Instance_OnEndMatch: data is null";
+        return;
+    }
+    IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
+    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+    for (const UserData& user : data->users) {
+        PlayerView* seat = seats ? seats->value(user.id) : nullptr;
+        if (!seat)
+            continue;
+        floatEnd(user, data->specialty);
+        const std::shared_ptr<UserData>& shown = seat->userData();
+        shown->isPlayer = true;
+        shown->owner = user.owner;
+        if (GameBase::isOldVersion) {
+            shown->isReady = user.owner;
+            seat->SetReady(user.owner);
+        }
+        seat->SetTurn(false, 0, 30);
+        seat->FillData(std::make_shared<UserData>(user), true);
+    }
+    IGUIM::SetButtonsActive(buttonGroup + QStringList{QStringLiteral("unready_btn"), QStringLiteral("ready_btn"),
+                                                      QStringLiteral("start_btn")},
+                            QList<bool>(6, false));
+    const IGUIM* table = IGUIM::instance();
+    const bool seatsFree = table && data->users.size() < table->maxPlayerInGame();
+    IGUIM::SetButtonActive(QStringLiteral("invite_btn"), seatsFree && ZODIR::currentMoney.type == MoneyType::FREE);
+}
+
+void MAUBINH_GameManager::floatEnd(const UserData& user, qint32 specialty)
+{
+    const QString words = endWords(user, specialty, ZODIR::currentMoney.name);
+    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+    PlayerView* seat = seats ? seats->value(user.id) : nullptr;
+    if (words.isEmpty() || !seat)
+        return;
+    IGUIM::SpawnTextEfx(words, besideSeat(*seat), user.chipChange > 0);
+    if (user.chipChange > 0 && user.properties.sap_lang && ZODIR::me && user.id == ZODIR::me->id) {
+        IGUIM::SpawnTextEfx(QStringLiteral("SẬP LÀNG"), {}, true);
+        IGUIM::CreateCoinRainEfx();
+    }
+}

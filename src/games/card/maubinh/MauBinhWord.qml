@@ -1,0 +1,32 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+
+// The word laid over an instant winner's compared chi: gold lettering on a
+// red plaque with a gold edge.
+Item {
+    id: root
+    property string text
+    width: caption.implicitWidth + 40
+    height: 56
+
+    Plate {
+        anchors.fill: parent
+        face: Theme.redFace
+        radius: height / 2
+        edge: 2.5
+        shadowDepth: 3
+        gloss: true
+        glossOpacity: 0.4
+        hairlineColor: Theme.goldLeaf[0]
+    }
+    Label {
+        id: caption
+        anchors.centerIn: parent
+        text: root.text
+        fontFamily: Theme.displayFont
+        fontSize: 28
+        bold: true
+        color: Theme.brand
+    }
+}

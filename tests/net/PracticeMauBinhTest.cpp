@@ -1,0 +1,158 @@
+#include "ChannelFixture.h"
+#include "PortalPeer.h"
+#include "PracticeControl.h"
+
+#include <QJsonArray>
+
+namespace {
+class PracticeMauBinhTest : public ChannelFixture {
+protected:
+    static constexpr auto peerName = "lan";
+    static constexpr auto peerPassword = "Hoa-Sen 42#";
+    PortalPeer peer;
+    qint32 peerId = 0;
+    qint32 tableId = 0;
+
+    /// The peer sits down at the first Mậu Binh table beside the portal's bots.
+    void seatPeer(const QList<PortalCard>& hand = {})
+    {
+        portal.bots().start();
+        portal.bots().stop();
+        const PortalPlaces::Table* table = portal.places().tablesOf(13).value(0);
+        ASSERT_TRUE(table);
+        tableId = table->id;
+        if (!hand.isEmpty()) {
+            QList<QList<PortalCard>> hands(4);
+            hands[table->freeSeat()] = hand;
+            portal.tables().matches().fixDeal(13, hands);
+        }
+        portal.tables().matches().setPace(10);
+        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
+        peerId = portal.accounts().find(peerName)->id;
+        ASSERT_TRUE(peer.connectTo(portal.game().port()));
+        peer.send(1, QByteArray(R"({"loginType":1,"username":"lan","password":")") + peerPassword + "\"}");
+        std::optional<PortalPeer::Message> login;
+        ASSERT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
+        peer.session = login->body.value("sessionid").toInt();
+        peer.send(10, R"({"lobbyId":13})");
+        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
+        ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
+    }
+    std::optional<PortalPeer::Message> await(bool isNotice, int code)
+    {
+        std::optional<PortalPeer::Message> message;
+        live([&] { return bool(message = peer.take(isNotice, code)); });
+        return message;
+    }
+    static QByteArray suites(const QJsonArray& cards, const QList<int>& order)
+    {
+        QJsonArray chi[3];
+        for (int k = 0; k < order.size(); ++k)
+            chi[k < 5 ? 0 : k < 10 ? 1 : 2].append(cards[order[k]]);
+        const QJsonObject body{{"type", 211}, {"suites", QJsonArray{chi[0], chi[1], chi[2]}}};
+        return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    }
+};
+
+QList<PortalCard> cards(std::initializer_list<const char*> texts)
+{
+    QList<PortalCard> list;
+    for (const char* text : texts)
+        list.append(*PortalCard::fromText(QString::fromLatin1(text)));
+    return list;
+}
+}  // namespace
+
+TEST_F(PracticeMauBinhTest, AnArrangementIsHeardByAllTakenBackAndComparedChiByChiBeforeTheEndSettlesToZero)
+{
+    seatPeer();
+    const std::optional<PortalPeer::Message> start = await(true, 6);
+    ASSERT_TRUE(start);
+    const QJsonArray hand = start->body.value("cards").toArray();
+    ASSERT_EQ(hand.size(), 13);
+    const QJsonArray users = start->body.value("users").toArray();
+    ASSERT_GE(users.size(), 2);
+    for (const QJsonValue& user : users)
+        EXPECT_TRUE(user["isPlayer"].toBool());
+
+    // Twelve cards, or a card twice, are not his hand in 5, 5 and 3.
+    peer.send(28, suites(hand, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    std::optional<PortalPeer::Message> refused = await(false, 28);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->result, 4);
+    EXPECT_EQ(refused->body.value("type").toInt(), 211);
+    peer.send(28, suites(hand, {0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    ASSERT_TRUE(refused = await(false, 28));
+    EXPECT_EQ(refused->result, 4);
+
+    // As dealt, lủng or not, is an arrangement; a take-back opens it again.
+    peer.send(28, suites(hand, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    std::optional<PortalPeer::Message> heard;
+    ASSERT_TRUE(live([&] {
+        heard = peer.take(true, 32);
+        return heard && heard->body.value("userId").toInt() == peerId;
+    }));
+    peer.send(28, R"({"type":218})");
+    ASSERT_TRUE(live([&] {
+        heard = peer.take(true, 44);
+        return heard && heard->body.value("userId").toInt() == peerId;
+    }));
+    peer.send(28, suites(hand, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+
+    QList<int> indexes;
+    QHash<qint32, int> chiTaken;
+    for (int k = 0; k < 3; ++k) {
+        const std::optional<PortalPeer::Message> chi = await(true, 45);
+        ASSERT_TRUE(chi);
+        indexes << chi->body.value("index").toInt();
+        for (const QJsonValue& user : chi->body.value("users").toArray()) {
+            EXPECT_EQ(user["cards"].toArray().size(), k == 2 ? 3 : 5);
+            chiTaken[user["userId"].toInt()] += user["numOfChiTaken"].toInt();
+        }
+    }
+    EXPECT_EQ(indexes, (QList<int>{1, 2, 3}));
+    // Too late to take back.
+    peer.send(28, R"({"type":218})");
+    ASSERT_TRUE(refused = await(false, 28));
+    EXPECT_EQ(refused->result, 4);
+
+    const std::optional<PortalPeer::Message> end = await(true, 10);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->body.value("reason").toInt(), 0);
+    // Each one's money goes the way of his chi; the house's fee is all that is missing from zero.
+    qint64 sum = 0;
+    for (const QJsonValue& user : end->body.value("users").toArray()) {
+        const qint32 id = user["id"].toInt();
+        const qint64 change = user["chipChange"].toInteger();
+        EXPECT_EQ((change > 0) - (change < 0), (chiTaken.value(id) > 0) - (chiTaken.value(id) < 0)) << id;
+        EXPECT_TRUE(user["properties"].toObject().contains("sap_lang"));
+        sum += change;
+    }
+    EXPECT_LE(sum, 0);
+    EXPECT_FALSE(portal.places().table(tableId)->started);
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
+}
+
+TEST_F(PracticeMauBinhTest, SixPairsWinWithoutArrangingAndAreNoSweep)
+{
+    seatPeer(cards({"2_0", "2_2", "4_1", "4_3", "6_0", "6_3", "8_1", "8_2", "10_0", "10_2", "12_1", "12_3", "13_0"}));
+    const std::optional<PortalPeer::Message> start = await(true, 6);
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(start->body["properties"]["sau_doi"].toBool());
+    // He sends nothing: the bots' arrangements alone open the compare.
+    const std::optional<PortalPeer::Message> chi = await(true, 45);
+    ASSERT_TRUE(chi);
+    for (const QJsonValue& user : chi->body.value("users").toArray()) {
+        if (user["userId"].toInt() == peerId) {
+            EXPECT_TRUE(user["maubinh"].toBool());
+        }
+    }
+    const std::optional<PortalPeer::Message> end = await(true, 10);
+    ASSERT_TRUE(end);
+    for (const QJsonValue& user : end->body.value("users").toArray())
+        if (user["id"].toInt() == peerId) {
+            EXPECT_GT(user["chipChange"].toInteger(), 0);
+            EXPECT_FALSE(user["properties"]["sap_lang"].toBool()) << "an instant win is no sweep";
+        }
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
+}
