@@ -85,6 +85,8 @@ public:
     virtual void Instance_OnEndMatch(const QByteArray& payLoadBytes);
     /// The screen changed size; a game that lays its hand out again does it here.
     virtual void Instance_OnSizeChanged() {}
+    /// The height (world units) about which a play lands on the board.
+    virtual double playHeight() const { return 0.125; }
     /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
     virtual void checkAttachCard();
 

@@ -87,6 +87,13 @@ QQuickItem* IGUIM::SpawnChipEfx()
 
 void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active)
 {
+    spawnWord(str, pos, active, pos.isNull());
+}
+
+void IGUIM::SpawnPlaqueEfx(const QString& str, QPointF pos, bool active) { spawnWord(str, pos, active, true); }
+
+void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque)
+{
     IGUIM* table = loadedFor("SpawnTextEfx");
     if (!table || !table->m_texts)
         return;
@@ -97,7 +104,8 @@ void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active)
         return;
     }
     effect->setPool(table->m_texts.get());
-    object->setScale(pos.isNull() ? 1.0 : 0.6);
+    // The word's view draws its plaque at full scale.
+    object->setScale(plaque ? 1.0 : 0.6);
     centreAt(object, table->effectPoint(pos));
     effect->SetData(str, active ? gainColour : lossColour, 0, 0);
     table->tween(object).moveY(object->y() - textRise, Seconds(effect->totalTimeAnimation)).ease(QEasingCurve::OutCubic);

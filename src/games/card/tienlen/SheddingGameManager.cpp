@@ -52,7 +52,7 @@ QPointF SheddingGameManager::placeOf(SheddingEnd::Place place, const PlayerView&
 {
     using SheddingEnd::Place;
     switch (place) {
-    case Place::Centre: return {};
+    case Place::Centre: return plaqueAt;
     case Place::Cards: return cardsOf(seat);
     case Place::BesideCards: return cardsOf(seat) + QPointF(1.5, 0);
     case Place::BelowAvatar: {
@@ -72,7 +72,7 @@ void SheddingGameManager::Instance_OnSubmitTurn(const TurnData& data)
     // A call only over an earlier play of the series; every play becomes the one to beat.
     if (!lastSubmitCards.isEmpty())
         if (const std::optional<QString> call = SheddingEnd::callFor(calls(), data.cards))
-            IGUIM::SpawnTextEfx(*call, {}, true);
+            IGUIM::SpawnPlaqueEfx(*call, plaqueAt, true);
     lastSubmitCards = data.cards;
 }
 
@@ -100,7 +100,7 @@ void SheddingGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         if (seat) {
             for (const SheddingEnd::Float& text : shown.floats) {
                 if (text.place == SheddingEnd::Place::Centre)
-                    IGUIM::SpawnTextEfx(text.text, {}, text.active);
+                    IGUIM::SpawnPlaqueEfx(text.text, plaqueAt, text.active);
                 else
                     sayAt(text.text, placeOf(text.place, *seat), text.active);
             }

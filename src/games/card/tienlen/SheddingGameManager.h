@@ -21,6 +21,8 @@ public:
     void Instance_OnSubmitTurn(const TurnData& data) override;
     void Instance_OnEndMatch(const QByteArray& payLoadBytes) override;
     void Instance_OnSizeChanged() override;
+    /// Plays land below the middle of the felt, clear of the plaque of a call above them.
+    double playHeight() const override { return -0.9; }
 
 protected:
     virtual const QList<SheddingEnd::Call>& calls() const = 0;
@@ -37,6 +39,8 @@ protected:
     /// How far a word at a seat goes below the one before it, and how long a word floats.
     static constexpr double lineHeight = 0.6;
     static constexpr double wordLife = 2.2;
+    /// Where a word of the match stands on its plaque: above the plays, under the names along the top.
+    static constexpr QPointF plaqueAt{0, 0.9};
     /// The highest a word at a seat floats: under the table's title and the names along the top.
     static constexpr double highestWord = 2.3;
     /// The half width of a seat's word: closer than this side by side, two words would touch.
