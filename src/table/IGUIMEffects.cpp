@@ -87,12 +87,12 @@ QQuickItem* IGUIM::SpawnChipEfx()
 
 void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active)
 {
-    spawnWord(str, pos, active, pos.isNull());
+    spawnWord(str, pos, active, pos.isNull(), textRise);
 }
 
-void IGUIM::SpawnPlaqueEfx(const QString& str, QPointF pos, bool active) { spawnWord(str, pos, active, true); }
+void IGUIM::SpawnPlaqueEfx(const QString& str, QPointF pos, bool active) { spawnWord(str, pos, active, true, 0); }
 
-void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque)
+void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise)
 {
     IGUIM* table = loadedFor("SpawnTextEfx");
     if (!table || !table->m_texts)
@@ -108,7 +108,8 @@ void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque)
     object->setScale(plaque ? 1.0 : 0.6);
     centreAt(object, table->effectPoint(pos));
     effect->SetData(str, active ? gainColour : lossColour, 0, 0);
-    table->tween(object).moveY(object->y() - textRise, Seconds(effect->totalTimeAnimation)).ease(QEasingCurve::OutCubic);
+    if (rise > 0)
+        table->tween(object).moveY(object->y() - rise, Seconds(effect->totalTimeAnimation)).ease(QEasingCurve::OutCubic);
 }
 
 void IGUIM::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
