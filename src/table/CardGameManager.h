@@ -85,6 +85,12 @@ public:
     virtual void Instance_OnEndMatch(const QByteArray& payLoadBytes);
     /// The screen changed size; a game that lays its hand out again does it here.
     virtual void Instance_OnSizeChanged() {}
+    /// Where a play lands on the board: the height (world units) about which it lies, and how far either way.
+    struct PlayRow {
+        double middle = 0.125;
+        double scatter = 0.375;
+    };
+    virtual PlayRow playRow() const { return {}; }
     /// Whether another of the player's cards can go to a meld: a Phỏm table's question.
     virtual void checkAttachCard();
     /// A card a player took from another's discards; only Phỏm takes, and its controller lays the card at the taker's seat.

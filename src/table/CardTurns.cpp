@@ -93,7 +93,8 @@ void CardGameManager::Instance_OnPassTurn(const TurnData& data)
 
 void CardGameManager::Instance_OnSubmitTurn(const TurnData& data)
 {
-    const double y = Looks::uniform(-0.25, 0.5);
+    const PlayRow row = playRow();
+    const double y = row.middle + Looks::uniform(-row.scatter, row.scatter);
     const double d = Looks::uniform(-0.5, 0.5);
     const qsizetype n = data.cards.size();
     const double a = CalculateSizeOfCards(static_cast<int>(n), playSpacing, {0, -1}, cardOnBoardScale).width();

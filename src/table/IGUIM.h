@@ -122,6 +122,8 @@ public:
     static QQuickItem* SpawnChipEfx();
     /// A floating word at `pos` (world units): white when `active`, black otherwise; smaller away from the centre.
     static void SpawnTextEfx(const QString& str, QPointF pos, bool active);
+    /// A word of the match on its red plaque, standing still at `pos` (world units) rather than rising from the middle.
+    static void SpawnPlaqueEfx(const QString& str, QPointF pos, bool active);
     /// Coins from seated `fromUserId` (none: somewhere over the felt) to seated `userId` (0: the own money).
     static void CreateCoinBurstEfx(qint32 userId, qint32 fromUserId);
     /// The shower of coins of the player's own gain.
@@ -327,6 +329,8 @@ private:
     /// Every card back to the pool and every seat ready for a new hand.
     void clearTable();
     void makeEffectPools();
+    /// A word from the pool, on its plaque or on a seat's small plate, rising `rise` pixels as it shows.
+    static void spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise);
     /// The chat box sends its line as an edit ends, and follows the player's switch from the table's opening on.
     void followChatSwitch();
     /// A world point in the controller's own coordinates, where its effects are laid.

@@ -87,6 +87,13 @@ QQuickItem* IGUIM::SpawnChipEfx()
 
 void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active)
 {
+    spawnWord(str, pos, active, pos.isNull(), textRise);
+}
+
+void IGUIM::SpawnPlaqueEfx(const QString& str, QPointF pos, bool active) { spawnWord(str, pos, active, true, 0); }
+
+void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise)
+{
     IGUIM* table = loadedFor("SpawnTextEfx");
     if (!table || !table->m_texts)
         return;
@@ -97,10 +104,12 @@ void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active)
         return;
     }
     effect->setPool(table->m_texts.get());
-    object->setScale(pos.isNull() ? 1.0 : 0.6);
+    // The word's view draws its plaque at full scale.
+    object->setScale(plaque ? 1.0 : 0.6);
     centreAt(object, table->effectPoint(pos));
     effect->SetData(str, active ? gainColour : lossColour, 0, 0);
-    table->tween(object).moveY(object->y() - textRise, Seconds(effect->totalTimeAnimation)).ease(QEasingCurve::OutCubic);
+    if (rise > 0)
+        table->tween(object).moveY(object->y() - rise, Seconds(effect->totalTimeAnimation)).ease(QEasingCurve::OutCubic);
 }
 
 void IGUIM::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)

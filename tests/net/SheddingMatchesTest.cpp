@@ -67,8 +67,15 @@ TEST(SheddingReckoning, EachGameReckonsItsEndsFromTheHandsLeft)
         EXPECT_EQ(reckoning.specialty, c.specialty) << c.what;
         EXPECT_EQ(noticesOf(reckoning), c.notices) << c.what;
     }
-    EXPECT_TRUE(TienLenGame::winsAsDealt(cards("2_0 2_1 2_2 2_3 5_0 5_1 6_0 6_1 7_0 7_1 8_0 8_1 9_0")));
-    EXPECT_FALSE(TienLenGame::winsAsDealt(cards("2_0 2_1 2_2 4_1 5_0 5_1 6_0 6_1 7_0 7_1 8_0 9_1 10_0")));
+    const QList<std::pair<const char*, bool>> dealt{
+        {"2_0 2_1 2_2 2_3 3_0 4_1 6_0 7_1 8_0 9_1 10_0 11_2 13_3", true},   // four 2s
+        {"3_0 3_1 5_0 5_1 6_0 6_1 7_0 7_1 9_0 9_2 12_1 12_3 1_0", true},    // six pairs
+        {"3_0 3_1 3_2 3_3 6_0 6_1 7_0 7_1 9_0 9_2 12_1 12_3 1_0", true},    // a four is two of them
+        {"3_0 3_1 3_2 5_0 5_1 6_0 6_1 7_0 7_1 9_0 9_2 12_1 1_0", false},   // a triple is one
+        {"2_0 2_1 2_2 4_1 5_0 5_1 6_0 6_1 7_0 7_1 8_0 9_1 10_0", false},
+    };
+    for (const auto& [hand, wins] : dealt)
+        EXPECT_EQ(TienLenGame::winsAsDealt(cards(hand)), wins) << hand;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "TienLenRules.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace TienLenGame {
@@ -11,7 +13,16 @@ constexpr PortalCard threeOfSpades{3, 0};
 
 bool winsAsDealt(const QList<PortalCard>& hand)
 {
-    return std::count_if(hand.begin(), hand.end(), [](const PortalCard& card) { return card.rank == 2; }) == 4;
+    QHash<int, int> ofRank;
+    for (const PortalCard& card : hand)
+        ++ofRank[card.rank];
+    if (ofRank.value(2) == 4)
+        return true;
+    // A four holds two pairs, a triple one.
+    int pairs = 0;
+    for (const int count : std::as_const(ofRank))
+        pairs += count / 2;
+    return pairs >= sixPairs;
 }
 
 SheddingGame::Reckoning reckon(const SheddingGame::End& end)

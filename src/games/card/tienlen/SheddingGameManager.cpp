@@ -29,8 +29,77 @@ QPointF SheddingGameManager::cardsOf(const PlayerView& seat) const
 {
     // The player's own cards are his hand, above its anchor.
     if (seat.isMe || !seat.cardView)
-        return handAnchor() + QPointF(0, 2);
+        return handAnchor() + QPointF(0, ownWordLift);
     return TableSpace::worldOf(seat.cardView);
+}
+
+namespace {
+/// An avatar this far from the middle sits at a side of the felt; nearer, across it.
+constexpr double sideSeat = 4;
+/// How far left of an avatar across the felt its end words stand, where its card count was.
+constexpr double acrossWordsLeft = 2.1;
+/// How far below an avatar across the felt the top of its shown hand lies: under the name plate beside it.
+constexpr double acrossHandBelow = 0.4;
+/// How far the hand shown across lies right of its avatar's edge: under the name plate, clear of the plays.
+constexpr double acrossHandRight = 0.85;
+/// How far above a side seat's avatar its end words stand.
+constexpr double sideWordsAbove = 0.9;
+
+QPointF avatarOf(const PlayerView& seat)
+{
+    return seat.avatarView && seat.avatarView->imageAvatar ? TableSpace::worldOf(seat.avatarView->imageAvatar)
+                                                           : TableSpace::worldOf(seat.seat);
+}
+}  // namespace
+
+QPointF SheddingGameManager::endWordsOf(const PlayerView& seat) const
+{
+    if (seat.isMe || !seat.cardView)
+        return cardsOf(seat);
+    const QPointF avatar = avatarOf(seat);
+    if (std::abs(avatar.x()) < sideSeat)
+        return {avatar.x() - acrossWordsLeft, avatar.y()};
+    return avatar + QPointF(0, sideWordsAbove);
+}
+
+void SheddingGameManager::showHand(qint32 userId, const QList<CardData>& cards)
+{
+    PlayerView* seat = seated(userId);
+    if (!seat || seat->isMe || cards.isEmpty()) {
+        ShowCardsEachPlayer(userId, cards, false);
+        return;
+    }
+    seat->SetRemainCard(0);
+    const QPointF avatar = avatarOf(*seat);
+    const QPointF from = seat->badgePosition();
+    const int n = static_cast<int>(cards.size());
+    const int columns = std::min(n, cardsEachRow);
+    const double width = (columns - 1) * shownColumn;
+    // The centre of the first card, top left; the columns run right, the rows down.
+    QPointF first;
+    if (std::abs(avatar.x()) < sideSeat) {
+        // Across: right of the avatar, under the name plate beside it.
+        first = {avatar.x() + avatarRadius + acrossHandRight + shownHalfCard.width(),
+                 avatar.y() - acrossHandBelow - shownHalfCard.height()};
+    } else {
+        // At a side: beyond the name plate toward the middle, its top with the avatar's.
+        const double toMiddle = avatar.x() < 0 ? 1 : -1;
+        const double nearEdge = avatar.x() + toMiddle * (plateHalfWidth + shownGap + shownHalfCard.width());
+        first = {toMiddle > 0 ? nearEdge : nearEdge - width, avatar.y() + avatarRadius - shownHalfCard.height()};
+    }
+    for (int i = 0; i < n; ++i) {
+        const int column = i % cardsEachRow, row = i / cardsEachRow;
+        Card* card = takeCard(cards[i], from);
+        if (!card)
+            continue;
+        card->setWorldScale(cardOnBoardScale);
+        card->DoAnimate(0.05, i * 0.03, first + QPointF(column * shownColumn, -row * shownRow), 0, cardOnBoardScale);
+        card->SetFlip(true, 20);
+        card->SetCoord(i, 0);
+        // Each card over the one before it, each row over the row above: every corner shows.
+        card->SetSortingOrder(150 + i);
+        AddCardToBoard(card);
+    }
 }
 
 void SheddingGameManager::sayAt(const QString& text, QPointF at, bool active)
@@ -52,9 +121,10 @@ QPointF SheddingGameManager::placeOf(SheddingEnd::Place place, const PlayerView&
 {
     using SheddingEnd::Place;
     switch (place) {
-    case Place::Centre: return {};
-    case Place::Cards: return cardsOf(seat);
-    case Place::BesideCards: return cardsOf(seat) + QPointF(1.5, 0);
+    case Place::Centre: return endPlaqueAt;
+    case Place::Cards: return endWordsOf(seat);
+    // An opponent's words already stand beside his shown hand.
+    case Place::BesideCards: return seat.isMe ? cardsOf(seat) + QPointF(1.5, 0) : endWordsOf(seat);
     case Place::BelowAvatar: {
         const QPointF avatar = seat.avatarView && seat.avatarView->imageAvatar
                                    ? TableSpace::worldOf(seat.avatarView->imageAvatar)
@@ -72,7 +142,7 @@ void SheddingGameManager::Instance_OnSubmitTurn(const TurnData& data)
     // A call only over an earlier play of the series; every play becomes the one to beat.
     if (!lastSubmitCards.isEmpty())
         if (const std::optional<QString> call = SheddingEnd::callFor(calls(), data.cards))
-            IGUIM::SpawnTextEfx(*call, {}, true);
+            IGUIM::SpawnPlaqueEfx(*call, plaqueAt, true);
     lastSubmitCards = data.cards;
 }
 
@@ -100,7 +170,7 @@ void SheddingGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         if (seat) {
             for (const SheddingEnd::Float& text : shown.floats) {
                 if (text.place == SheddingEnd::Place::Centre)
-                    IGUIM::SpawnTextEfx(text.text, {}, text.active);
+                    IGUIM::SpawnPlaqueEfx(text.text, endPlaqueAt, text.active);
                 else
                     sayAt(text.text, placeOf(text.place, *seat), text.active);
             }
@@ -114,7 +184,7 @@ void SheddingGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
             seat->FillData(std::make_shared<UserData>(user), true);
         }
         if (!user.extra.cards.isEmpty())
-            ShowCardsEachPlayer(user.id, user.extra.cards, false);
+            showHand(user.id, user.extra.cards);
     }
     // The match is over at every seat, listed or not: no ring runs on.
     if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())

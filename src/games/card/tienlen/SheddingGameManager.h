@@ -21,6 +21,9 @@ public:
     void Instance_OnSubmitTurn(const TurnData& data) override;
     void Instance_OnEndMatch(const QByteArray& payLoadBytes) override;
     void Instance_OnSizeChanged() override;
+    /// Plays land a little below the middle of the felt, in a narrow band: clear of the plaque of a
+    /// call above them and of the start countdown below.
+    PlayRow playRow() const override { return {.middle = -0.39, .scatter = 0.14}; }
 
 protected:
     virtual const QList<SheddingEnd::Call>& calls() const = 0;
@@ -30,6 +33,10 @@ protected:
     QPointF placeOf(SheddingEnd::Place place, const PlayerView& seat) const;
     /// The seat's card area: its card view; the own hand for the player's own seat.
     QPointF cardsOf(const PlayerView& seat) const;
+    /// Where an end's words go at a seat: the own at his cards; an opponent's clear of the hand turned up beside him.
+    QPointF endWordsOf(const PlayerView& seat) const;
+    /// An opponent's cards turned up beside his seat toward the felt's middle, clear of his avatar and name.
+    void showHand(qint32 userId, const QList<CardData>& cards);
     static PlayerView* seated(qint32 userId);
     /// A word at a seat, under the words still floating in its way, so that none covers another.
     void sayAt(const QString& text, QPointF at, bool active);
@@ -37,6 +44,21 @@ protected:
     /// How far a word at a seat goes below the one before it, and how long a word floats.
     static constexpr double lineHeight = 0.6;
     static constexpr double wordLife = 2.2;
+    /// Where a word of the match stands on its plaque: above the plays, under the names along the top.
+    static constexpr QPointF plaqueAt{0, 1.36};
+    /// Where the end's word of the match stands: below the hands turned up across, above the start countdown.
+    static constexpr QPointF endPlaqueAt{0, -0.4};
+    /// A word of the player's own sits this far above his hand's anchor: over his cards, under the start countdown.
+    static constexpr double ownWordLift = 1.1;
+    /// A shown hand's card, at the board's scale: its half size, and the steps between columns and rows.
+    static constexpr QSizeF shownHalfCard{0.52, 0.73};
+    static constexpr double shownColumn = 0.4;
+    static constexpr double shownRow = 0.6;
+    /// The half width of a side seat's name plate, which the hand beside it keeps clear of.
+    static constexpr double plateHalfWidth = 1.08;
+    /// An avatar's radius, and the gap a shown hand leaves from it.
+    static constexpr double avatarRadius = 0.74;
+    static constexpr double shownGap = 0.12;
     /// The highest a word at a seat floats: under the table's title and the names along the top.
     static constexpr double highestWord = 2.3;
     /// The half width of a seat's word: closer than this side by side, two words would touch.

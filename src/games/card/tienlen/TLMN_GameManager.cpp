@@ -44,7 +44,7 @@ void TLMN_GameManager::Instance_OnDut3Bich(qint32 userId)
 {
     UIManager::PlaySound(QStringLiteral("white_win"));
     if (ZODIR::me && userId == ZODIR::me->id)
-        IGUIM::SpawnTextEfx(wonOnThree, {}, false);
+        IGUIM::SpawnPlaqueEfx(wonOnThree, endPlaqueAt, false);
     if (const PlayerView* seat = seated(userId); seat && seat->userData() && seat->userData()->isPlayer)
         if (const std::optional<QPointF> at = IGUIM::avatarPosition(userId))
             sayAt(wonOnThree, *at, false);
