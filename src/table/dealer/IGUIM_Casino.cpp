@@ -37,6 +37,18 @@ void keep(QQmlComponent* prefab, QObject* owner)
 }
 }  // namespace
 
+IGUIM_Casino::IGUIM_Casino(QQuickItem* parent) : SingletonComponent(parent)
+{
+    // A template made by the scene's script belongs to its collector, which may take it while the scene is
+    // still being made, before the table wakes: it is kept the moment the scene gives it.
+    connect(this, &IGUIM_Casino::templatesChanged, this, [this] {
+        for (QQmlComponent* prefab : {chipSpritePrefab.data(), textEfxPrefab.data(), coinBusrtEfxPrefab.data(),
+                                      coinRainEfxPrefab.data()})
+            if (prefab && prefab->parent() != this)
+                keep(prefab, this);
+    });
+}
+
 IGUIM_Casino::~IGUIM_Casino() = default;
 
 // Creation and end

@@ -60,10 +60,10 @@ class IGUIM_Casino : public SingletonComponent, public SingletonInstance<IGUIM_C
     Q_PROPERTY(QQuickItem* batBauCua MEMBER batBauCua)
     Q_PROPERTY(Label* txtTimeCount MEMBER txtTimeCount)
     Q_PROPERTY(Label* txtMoneyBet MEMBER txtMoneyBet)
-    Q_PROPERTY(QQmlComponent* chipSpritePrefab MEMBER chipSpritePrefab REQUIRED)
-    Q_PROPERTY(QQmlComponent* textEfxPrefab MEMBER textEfxPrefab)
-    Q_PROPERTY(QQmlComponent* coinBusrtEfxPrefab MEMBER coinBusrtEfxPrefab)
-    Q_PROPERTY(QQmlComponent* coinRainEfxPrefab MEMBER coinRainEfxPrefab)
+    Q_PROPERTY(QQmlComponent* chipSpritePrefab MEMBER chipSpritePrefab NOTIFY templatesChanged REQUIRED)
+    Q_PROPERTY(QQmlComponent* textEfxPrefab MEMBER textEfxPrefab NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* coinBusrtEfxPrefab MEMBER coinBusrtEfxPrefab NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* coinRainEfxPrefab MEMBER coinRainEfxPrefab NOTIFY templatesChanged)
     Q_PROPERTY(UIAnimation* anim MEMBER anim)
     Q_PROPERTY(int casinoMode READ casinoModeNumber NOTIFY casinoModeChanged)
     /// The old tables (19 and 20) seat nobody on the felt.
@@ -73,7 +73,7 @@ class IGUIM_Casino : public SingletonComponent, public SingletonInstance<IGUIM_C
 public:
     enum class CasinoMode { XOCDIA = 0, BAUCUA = 1, TAIXIU = 2, ROULLET = 3 };
 
-    using SingletonComponent::SingletonComponent;
+    explicit IGUIM_Casino(QQuickItem* parent = nullptr);
     ~IGUIM_Casino() override;
 
     static constexpr int chipPoolSize = 100, textPoolSize = 10, burstPoolSize = 10, rainPoolSize = 4;
@@ -208,6 +208,8 @@ public:
 
 signals:
     void casinoModeChanged();
+    /// A template was given: the table keeps it from then on.
+    void templatesChanged();
     void betChanged();
     /// The result strip's list changed.
     void historyChanged();
