@@ -74,6 +74,7 @@ void PHOM_GameManager::AddListener()
 {
     CardGameManager::AddListener();
     m_phomListening.renew();
+    placeStartCountdown(true);
     cardsEachRow = 3;
     m_suites.clear();
     WarpClient* client = WarpClient::wc;
@@ -126,6 +127,7 @@ void PHOM_GameManager::RemoveListener()
 {
     CardGameManager::RemoveListener();
     m_phomListening.end();
+    placeStartCountdown(false);
 }
 
 // The start

@@ -2,6 +2,7 @@
 #include "CardGameManager.h"
 #include "Lifetime.h"
 
+#include <QRectF>
 #include <QStringList>
 
 class PlayerView;
@@ -110,9 +111,15 @@ private:
     void raiseSuggested(bool isEnableSubmitButton);
     /// Places a meld card of the suggestion's lay-out and the registry.
     void layMeldCard(Card* card, PlayerView& seat, int i, double width, qint32 owner);
+    /// The start countdown moves below the felt here, where no row, meld or hand lies, and goes back when the table goes.
+    void placeStartCountdown(bool here);
+    /// Where a player's end words float: clear of the hand shown at his seat and of his rows.
+    QPointF endWordsAt(const PlayerView& seat, bool own) const;
 
     Melds m_suites;
     /// The meld spot each registered meld was laid at, by its key.
     QHash<QString, int> m_meldSpots;
     Lifetime m_phomListening;
+    /// The countdown plaque's place at the other tables.
+    QRectF m_countdownHome;
 };

@@ -7,9 +7,12 @@
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
 #include "PlayerView.h"
+#include "TableSpace.h"
 #include "UIManager.h"
 #include "Ultility.h"
 #include "ZODIR.h"
+
+#include <cmath>
 
 namespace {
 /// A player left with this many cards laid nothing.
@@ -78,7 +81,53 @@ const struct {
     int order;
     const char* text;
 } places[] = {{-1, "Bét"}, {0, "Nhất"}, {1, "Nhì"}, {2, "Ba"}};
+
+/// Seats this far (world units) from the middle sit at a side; nearer, across or at the own place.
+constexpr double sideSeat = 4;
+/// How far above an avatar at a side, or the own one, its end words stand: over the avatar's top.
+constexpr double wordsAbove = 0.9;
+/// How far right of an avatar across the felt its end words stand: beyond its name plate.
+constexpr double acrossWordsRight = 4.2;
+/// The countdown plaque below the felt: its size on the design canvas and its gap to the bottom edge.
+constexpr QSizeF countdownSize{520, 52};
+constexpr double countdownBelow = 6;
+
+QPointF avatarOf(const PlayerView& seat)
+{
+    return seat.avatarView && seat.avatarView->imageAvatar ? TableSpace::worldOf(seat.avatarView->imageAvatar)
+                                                           : TableSpace::worldOf(seat.seat);
+}
 }  // namespace
+
+QPointF PHOM_GameManager::endWordsAt(const PlayerView& seat, bool own) const
+{
+    // The hand shown at a seat lies over its avatar, and the own hand under the own rows: the words
+    // stand above the avatar at a side or at the own place, beyond the name plate across.
+    const QPointF avatar = avatarOf(seat);
+    if (!own && std::abs(avatar.x()) < sideSeat)
+        return avatar + QPointF(acrossWordsRight, 0);
+    return avatar + QPointF(0, wordsAbove);
+}
+
+void PHOM_GameManager::placeStartCountdown(bool here)
+{
+    IGUIM* table = IGUIM::instance();
+    QQuickItem* plaque = table ? table->coundownTimeStartMatch.data() : nullptr;
+    if (!plaque || !plaque->parentItem())
+        return;
+    if (here == m_countdownHome.isValid())
+        return;
+    if (here) {
+        m_countdownHome = QRectF(plaque->position(), plaque->size());
+        plaque->setSize(countdownSize);
+        plaque->setPosition({(plaque->parentItem()->width() - countdownSize.width()) / 2,
+                             plaque->parentItem()->height() - countdownSize.height() - countdownBelow});
+    } else {
+        plaque->setSize(m_countdownHome.size());
+        plaque->setPosition(m_countdownHome.topLeft());
+        m_countdownHome = {};
+    }
+}
 
 QString PHOM_GameManager::GetRankByOrder(int order)
 {
@@ -126,9 +175,8 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
             if (text.sound)
                 UIManager::PlaySound(QStringLiteral("white_win"));
             // The player's own cards are his hand; another's, the card area beside his seat.
-            const QPointF atCards = isOwn(u.id) ? QPointF(0, handAnchor().y() + offsetY) : seat->badgePosition();
             if (!text.atCards.isEmpty())
-                IGUIM::SpawnTextEfx(text.atCards, atCards, text.white);
+                IGUIM::SpawnTextEfx(text.atCards, endWordsAt(*seat, isOwn(u.id)), text.white);
             if (!text.atCentre.isEmpty() && isOwn(u.id))
                 IGUIM::SpawnTextEfx(text.atCentre, {}, text.white);
         }
