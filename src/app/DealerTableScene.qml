@@ -953,6 +953,8 @@ Item {
         txtTimeCount: taiXiuTime
         txtMoneyBet: taiXiuBets
         anim: tableShown
+        // Over the top row of pots' pictures, below the dealer's seat: no name or amount lies under a word.
+        wordsCentre: Qt.point(table.x + 424 + 339, table.y + 64)
         // Their own files, not components of this one: the pools make them long after the scene is made.
         chipSpritePrefab: Qt.createComponent("qrc:/qt/qml/Halvex/App/DealerChip.qml")
         textEfxPrefab: Qt.createComponent("qrc:/qt/qml/Halvex/App/DealerText.qml")

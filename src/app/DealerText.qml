@@ -2,26 +2,45 @@ import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 
-// A word that floats over the dealer table for a moment: a pot bought, bets returned.
+// A word that floats over the dealer table for a moment: a pot bought, bets returned. The table shows a
+// word off the centre at 0.6, so the word is drawn large enough to read at that scale, on a small
+// gold-edged lacquer plate that keeps it clear of the felt and the pots under it.
 Item {
-    width: 420
-    height: 64
+    id: root
+    width: 820
+    height: 76
+    z: 3
+
+    Plate {
+        anchors.centerIn: parent
+        width: Math.min(root.width, words.contentWidth + 56)
+        height: root.height
+        face: words.color.hslLightness < 0.5 ? Theme.eggshell : Theme.panel
+        radius: height / 2
+        edge: 3
+        shadowDepth: 3
+        hairline: false
+        opacity: words.opacity * 0.94
+    }
     Label {
         id: words
+        objectName: "dealer_text"
         anchors.fill: parent
-        fontFamily: Theme.displayFont
-        fontSize: 34
-        minimumFontSize: 22
+        anchors.leftMargin: 28
+        anchors.rightMargin: 28
+        fontFamily: Theme.textFont
+        fontSize: 44
+        minimumFontSize: 30
         fit: true
         bold: true
         color: Theme.text
-        outlineColor: "#A0000000"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        opacity: 0
     }
     TextEffext {
         contentTxt: words
-        // In, a while to be read, and out.
-        totalTimeAnimation: 2.5
+        // In, long enough to be read, and out.
+        totalTimeAnimation: 3.4
     }
 }

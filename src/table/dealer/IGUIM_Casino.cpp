@@ -341,7 +341,8 @@ void IGUIM_Casino::SpawnTextEfx(const QString& str, QPointF pos, bool light, flo
     if (!text)
         return;
     QQuickItem* item = text->parentItem() ? text->parentItem() : text;
-    QPointF at = Space::toCanvas(pos);
+    // A word of the match stands at the very middle; any other gathers round the words' own centre.
+    QPointF at = pos.isNull() ? Space::canvasCentre : Space::toCanvas(pos) - Space::canvasCentre + table->wordsCentre;
     if (isRect2D)
         at = Space::canvasCentre + QPointF(width, -hight);
     item->setScale(pos.isNull() ? 1.0 : 0.6);

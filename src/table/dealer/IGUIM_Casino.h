@@ -6,6 +6,7 @@
 #include "PlayerView.h"
 #include "PotInfo.h"
 #include "SingletonComponent.h"
+#include "Space.h"
 #include "TableRecords.h"
 #include "UIAnimation.h"
 #include "UISellPot.h"
@@ -65,6 +66,9 @@ class IGUIM_Casino : public SingletonComponent, public SingletonInstance<IGUIM_C
     Q_PROPERTY(QQmlComponent* coinBusrtEfxPrefab MEMBER coinBusrtEfxPrefab NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent* coinRainEfxPrefab MEMBER coinRainEfxPrefab NOTIFY templatesChanged)
     Q_PROPERTY(UIAnimation* anim MEMBER anim)
+    /// Where the words off the centre gather, in the table's own pixels: over the pots' pictures, clear of
+    /// their names and amounts. A word's world position is taken from here instead of the table's middle.
+    Q_PROPERTY(QPointF wordsCentre MEMBER wordsCentre)
     Q_PROPERTY(int casinoMode READ casinoModeNumber NOTIFY casinoModeChanged)
     /// The old tables (19 and 20) seat nobody on the felt.
     Q_PROPERTY(bool oldVersion READ oldVersion NOTIFY casinoModeChanged)
@@ -77,6 +81,8 @@ public:
     ~IGUIM_Casino() override;
 
     static constexpr int chipPoolSize = 100, textPoolSize = 10, burstPoolSize = 10, rainPoolSize = 4;
+    /// How far above a buyer's face the centre of his word floats, in pixels.
+    static constexpr double buyerWordGap = 26;
     /// A chip's flight home when a pot's chips leave one after another: all of them within this.
     static constexpr double returnSpread = 2.0;
     static constexpr int returnSpreadFloor = 10;
@@ -199,6 +205,7 @@ public:
     QPointer<QQuickItem> batBauCua;
     QPointer<Label> txtTimeCount, txtMoneyBet;
     QPointer<QQmlComponent> chipSpritePrefab, textEfxPrefab, coinBusrtEfxPrefab, coinRainEfxPrefab;
+    QPointF wordsCentre = Space::canvasCentre;
     /// Chips on the table in the order they came; a pot's buyer by pot number.
     QList<QPointer<ChipSprite>> allChipsOnBoard;
     QHash<qint32, qint32> sellPotsAndUser;

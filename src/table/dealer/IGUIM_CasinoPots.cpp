@@ -346,8 +346,12 @@ void IGUIM_Casino::UserBuyPot(qint32 pot, qint32 userId)
         toggles->Hide(pot - 1);
     table->sellPotsAndUser.insert(pot, userId);
     if (PlayerView* buyer = table->playersOnBoard.value(userId)) {
-        const QPointF at = table->mapFromScene(table->avatarOf(buyer));
-        SpawnTextEfx(QStringLiteral("Mua cửa ") + GetPotName(pot), Space::fromCanvas(at), true);
+        // Just over the buyer's face, where it hides neither the face nor the seat's plate.
+        QPointF at = table->mapFromScene(table->avatarOf(buyer));
+        if (buyer->avatarView && buyer->avatarView->imageAvatar)
+            at.ry() -= buyer->avatarView->imageAvatar->height() / 2 + buyerWordGap;
+        SpawnTextEfx(QStringLiteral("Mua cửa ") + GetPotName(pot),
+                     Space::fromCanvas(at - table->wordsCentre + Space::canvasCentre), true);
     }
 }
 
