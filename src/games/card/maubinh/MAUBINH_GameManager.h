@@ -91,6 +91,8 @@ private:
     void laySubmittedCard(Card* card, int order, QPointF target, bool mauBinhWord);
     void placeMauBinhWord(const Card* card, QPointF at);
     void floatEnd(const UserData& user, qint32 specialty);
+    /// The start countdown moved clear of the compared rows, which lie on the felt until the deal.
+    static void placeCountdown();
 
     void clearBoardWords();
 

@@ -22,12 +22,20 @@
 #include <cmath>
 
 namespace {
-/// The step of a laid chi's cards, and how far the own rows stand above the hand.
-constexpr double laidStep = 0.4, ownRowsLift = 2.5;
+/// The step of a laid chi's cards, and the pitch between its rows: enough for each row's
+/// corner and its header to show above the next.
+constexpr double laidStep = 0.4, laidPitch = 0.55;
+/// The own rows lie where the hand was, right of the table's number, so the middle of the
+/// felt stays free for the start countdown and the sweep.
+constexpr double ownRowsX = 2.9, ownRowsLift = 1.45;
 constexpr double laidFlight = 0.5, laidFlip = 20;
-/// The others' rows hang a little below their card view.
-constexpr double othersDrop = 1.1, othersInset = 0.3;
+/// The others' rows hang below their card view, clear of the avatar.
+constexpr double othersDrop = 1.35, othersInset = 0.3;
 constexpr double wordDrop = 0.3;
+/// The start countdown stands in the middle band of the felt, between the rows across and the
+/// rows beside and below; a sweep's word stands under it, left of the own rows.
+constexpr double countdownY = 0.05;
+constexpr QPointF sweepAt{-1.9, -2.25};
 
 int acesHigh(const CardData& card) { return card.card == CardData::ACE ? 14 : card.card; }
 
@@ -98,8 +106,9 @@ void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qin
         QPointF target;
         if (mine) {
             card = cardsOnHand.take(ordered[j].ToString());
-            order = static_cast<int>(cardsOnBoard.size()) + 100;
-            target = {j * laidStep - (w / 2 - 0.5), y0 + cardOnBoardScale * (index - 1) + ownRowsLift};
+            // The lower row lies over the one above, whose corners show.
+            order = 100 + (3 - index) * 10 + j;
+            target = {ownRowsX + j * laidStep - (w / 2 - 0.5), y0 + laidPitch * (index - 1) + ownRowsLift};
             ReorderCardOnHand();
         } else if (seat) {
             card = takeCard(ordered[j], seat->Position());
@@ -108,7 +117,7 @@ void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qin
             order = -5 * index * dy + dx * (j % 5) + 150;
             const QPointF view = seat->badgePosition();
             target = {dx * ((j + q) * laidStep + othersInset) + view.x(),
-                      dy * (index - 1) * cardOnBoardScale + view.y() - othersDrop};
+                      dy * (index - 1) * laidPitch + view.y() - othersDrop};
         }
         if (!card)
             continue;
@@ -180,6 +189,7 @@ void MAUBINH_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         qCWarning(lcTable) << metaObject()->className() << "- Instance_OnEndMatch: data is null";
         return;
     }
+    placeCountdown();
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
     const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
     for (const UserData& user : data->users) {
@@ -205,6 +215,14 @@ void MAUBINH_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     IGUIM::SetButtonActive(QStringLiteral("invite_btn"), seatsFree && ZODIR::currentMoney.type == MoneyType::FREE);
 }
 
+void MAUBINH_GameManager::placeCountdown()
+{
+    const IGUIM* table = IGUIM::instance();
+    QQuickItem* plaque = table ? table->coundownTimeStartMatch.data() : nullptr;
+    if (plaque)
+        plaque->setY(Space::toCanvas({0, countdownY}).y() - plaque->height() / 2);
+}
+
 void MAUBINH_GameManager::floatEnd(const UserData& user, qint32 specialty)
 {
     const QString words = endWords(user, specialty, ZODIR::currentMoney.name);
@@ -214,7 +232,7 @@ void MAUBINH_GameManager::floatEnd(const UserData& user, qint32 specialty)
         return;
     IGUIM::SpawnTextEfx(words, besideSeat(*seat), user.chipChange > 0);
     if (user.chipChange > 0 && user.properties.sap_lang && ZODIR::me && user.id == ZODIR::me->id) {
-        IGUIM::SpawnTextEfx(QStringLiteral("SẬP LÀNG"), {}, true);
+        IGUIM::SpawnPlaqueEfx(QStringLiteral("SẬP LÀNG"), sweepAt, true);
         IGUIM::CreateCoinRainEfx();
     }
 }
