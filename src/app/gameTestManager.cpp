@@ -3,6 +3,7 @@
 #include "ChipEffect.h"
 #include "CoinBurst.h"
 #include "Engine.h"
+#include "Looks.h"
 #include "Space.h"
 #include "bundles/AssetBundleData.h"
 #include "pool/ObjectPool.h"
@@ -78,8 +79,8 @@ void gameTestManager::FireChips()
 Picture* gameTestManager::DealCard()
 {
     // The art has suits 0 to 3 (spades, clubs, diamonds, hearts).
-    const int rank = m_random.bounded(1, 14);
-    const int suit = m_random.bounded(0, 4);
+    const int rank = 1 + Looks::below(13);
+    const int suit = Looks::below(4);
     const AssetBundleData<SpriteAsset> face(QLatin1String(cardBundle), cardSprite(rank, suit));
     if (!face.data) {
         qCWarning(lcApp).noquote() << "no card picture" << face.name;
@@ -90,7 +91,7 @@ Picture* gameTestManager::DealCard()
         qCWarning(lcApp) << "the card template is not a picture";
         return nullptr;
     }
-    const QPointF world{(m_random.generateDouble() * 2 - 1) * cardSpread, (m_random.generateDouble() * 2 - 1) * cardSpread};
+    const QPointF world{Looks::uniform(-cardSpread, cardSpread), Looks::uniform(-cardSpread, cardSpread)};
     const QPointF centre = Space::toCanvas(world);
     card->setPosition(centre - QPointF(card->width() / 2, card->height() / 2));
     card->setSource(face.data.url);

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QQmlComponent>
-#include <QRandomGenerator>
 #include <memory>
 
 class ObjectPool;
@@ -65,5 +64,4 @@ protected:
 
 private:
     std::unique_ptr<ObjectPool> m_coins, m_chips;
-    QRandomGenerator m_random{QRandomGenerator::global()->generate()};
 };

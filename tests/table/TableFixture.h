@@ -5,6 +5,7 @@
 #include "KivoMessagePack.h"
 #include "NetFeedback.h"
 #include "SceneFixture.h"
+#include "TextEffext.h"
 #include "WarpClient.h"
 #include "WarpLink.h"
 #include "ZODIR.h"
@@ -40,6 +41,33 @@ public:
 /// with a client whose events the tests raise as the server's notices would.
 class TableFixture : public SceneFixture {
 protected:
+    /// A turn notice's record, as the connection hands it to the table.
+    static std::shared_ptr<TurnData> turn(qint32 userId, QList<CardData> cards = {}, bool newTurn = false)
+    {
+        auto data = std::make_shared<TurnData>();
+        data->userId = userId;
+        data->cards = std::move(cards);
+        data->newTurn = newTurn;
+        return data;
+    }
+    /// The words floating over the table now.
+    QStringList floatingWords() const
+    {
+        QStringList words;
+        for (TextEffext* effect : table->findChildren<TextEffext*>())
+            if (effect->parentItem() && effect->parentItem()->isVisible())
+                words << effect->contentTxt->text();
+        return words;
+    }
+    /// How many coin rains are falling now.
+    int shownRains() const
+    {
+        int shown = 0;
+        for (QQuickItem* rain : table->findChildren<QQuickItem*>(QStringLiteral("coin_rain")))
+            shown += rain->parentItem()->isVisible() ? 1 : 0;
+        return shown;
+    }
+
     static constexpr qint32 ownId = 100;
 
     TableFixture() : client(engine->scheduler(), link, link)

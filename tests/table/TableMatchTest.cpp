@@ -10,29 +10,6 @@ protected:
     {
         openTable(lobby, code, {player(7, 1), player(8, 2)});
     }
-    static std::shared_ptr<TurnData> turn(qint32 userId, QList<CardData> cards = {}, bool newTurn = false)
-    {
-        auto data = std::make_shared<TurnData>();
-        data->userId = userId;
-        data->cards = std::move(cards);
-        data->newTurn = newTurn;
-        return data;
-    }
-    QStringList floatingWords() const
-    {
-        QStringList words;
-        for (TextEffext* effect : table->findChildren<TextEffext*>())
-            if (effect->parentItem() && effect->parentItem()->isVisible())
-                words << effect->contentTxt->text();
-        return words;
-    }
-    int shownRains() const
-    {
-        int shown = 0;
-        for (QQuickItem* rain : table->findChildren<QQuickItem*>(QStringLiteral("coin_rain")))
-            shown += rain->parentItem()->isVisible() ? 1 : 0;
-        return shown;
-    }
     QString plate(qint32 id) const { return seatOf(id)->avatarView->displayName->text(); }
     static QList<CardData> thirteen(qint32 suit)
     {

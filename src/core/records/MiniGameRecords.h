@@ -1,7 +1,6 @@
 #pragma once
 #include "TableState.h"
 
-#include <QRandomGenerator>
 
 /// One history line of a mini game, slot, the fruit slot, the roulette or the lottery.
 struct HistoryBase {
@@ -213,17 +212,6 @@ struct Slots {
     QList<QList<qint32>> faces;
     RECORD_FIELDS(faces)
 
-    /// Three rows of five faces drawn uniformly from 1 to 7.
-    void GetRandom(QRandomGenerator& random)
-    {
-        faces.clear();
-        for (int row = 0; row < rows; ++row) {
-            QList<qint32> line;
-            for (int column = 0; column < columns; ++column)
-                line.append(static_cast<qint32>(random.bounded(1, symbols + 1)));
-            faces.append(line);
-        }
-    }
 };
 
 /// One winning line of a slot.

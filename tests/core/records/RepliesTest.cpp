@@ -79,15 +79,3 @@ TEST(Requests, MoneyThatDoesNotFitTheWireIsRefusedNotWrapped)
     EXPECT_FALSE(fitWire<qint16>(40'000));
 }
 
-TEST(Replies, RandomReelsAreThreeRowsOfFiveFacesFromOneToSeven)
-{
-    QRandomGenerator random(7);
-    Slots reels;
-    reels.GetRandom(random);
-    ASSERT_EQ(reels.faces.size(), 3);
-    for (const auto& row : reels.faces) {
-        ASSERT_EQ(row.size(), 5);
-        for (qint32 face : row)
-            EXPECT_TRUE(face >= 1 && face <= 7);
-    }
-}

@@ -16,29 +16,6 @@ protected:
             "GameTemplate { name: \"TLMNDL_GameManager\"; manager: Component { TLMN_GameManager {} } },"
             "GameTemplate { name: \"SAM_GameManager\"; manager: Component { SAM_GameManager {} } },");
     }
-    static std::shared_ptr<TurnData> turn(qint32 userId, QList<CardData> cards = {}, bool newTurn = false)
-    {
-        auto data = std::make_shared<TurnData>();
-        data->userId = userId;
-        data->cards = std::move(cards);
-        data->newTurn = newTurn;
-        return data;
-    }
-    QStringList floatingWords() const
-    {
-        QStringList words;
-        for (TextEffext* effect : table->findChildren<TextEffext*>())
-            if (effect->parentItem() && effect->parentItem()->isVisible())
-                words << effect->contentTxt->text();
-        return words;
-    }
-    int shownRains() const
-    {
-        int shown = 0;
-        for (QQuickItem* rain : table->findChildren<QQuickItem*>(QStringLiteral("coin_rain")))
-            shown += rain->parentItem()->isVisible() ? 1 : 0;
-        return shown;
-    }
     QStringList shownButtons() const { return table->cardGameUI->GetCurrentBtnState(); }
     static QList<CardData> ofRank(qint32 rank, int count)
     {
