@@ -202,6 +202,7 @@ Item {
             x: (scene.width - 106) / 2 - 60; y: 96
             phomRow: phomSpots.acrossRow
             phomMeld0: phomSpots.acrossMeld0; phomMeld1: phomSpots.acrossMeld1; phomMeld2: phomSpots.acrossMeld2
+            phomShown: phomSpots.acrossShown
         }
         PlayerSeat {
             id: left
@@ -209,6 +210,7 @@ Item {
             x: 24; y: 236
             phomRow: phomSpots.leftRow
             phomMeld0: phomSpots.leftMeld0; phomMeld1: phomSpots.leftMeld1; phomMeld2: phomSpots.leftMeld2
+            phomShown: phomSpots.leftShown
         }
         PlayerSeat {
             id: right
@@ -217,6 +219,7 @@ Item {
             x: scene.width - width - 24; y: 236
             phomRow: phomSpots.rightRow
             phomMeld0: phomSpots.rightMeld0; phomMeld1: phomSpots.rightMeld1; phomMeld2: phomSpots.rightMeld2
+            phomShown: phomSpots.rightShown
         }
         PlayerSeat {
             id: own

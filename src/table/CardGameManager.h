@@ -95,6 +95,8 @@ public:
     virtual void checkAttachCard();
     /// A card a player took from another's discards; only Phỏm takes, and its controller lays the card at the taker's seat.
     virtual void _wc_OnUserTakeCard(const PHOM_TurnData& /*data*/) {}
+    /// The melds a rebuilt match has on the table; only Phỏm lays them, at their owners' meld spots.
+    virtual void restoreSuites(const QList<PHOM_SuiteData>& /*suites*/) {}
 
     // What a game owns, asked by the table's buttons; these answers are a table's without it
 
