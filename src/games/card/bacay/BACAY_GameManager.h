@@ -65,6 +65,8 @@ private:
     void endFor(const UserData& user, qint32 specialty, qint32 host, QList<qint32>& winners, QList<qint32>& losers);
     void flyChips(qint32 host, const QList<qint32>& winners, const QList<qint32>& losers);
     void takePot(const QList<UserData>& users);
+    /// The start countdown moved clear of the shown hands, which lie on the felt until the deal.
+    static void placeCountdown();
     /// Shows the stake slider set to a stake of the own user.
     static void showOwnStake(qint64 stake, bool shown);
 

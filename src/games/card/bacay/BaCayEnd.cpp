@@ -8,6 +8,7 @@
 #include "KivoMessagePack.h"
 #include "ObjectParts.h"
 #include "PlayerView.h"
+#include "Space.h"
 #include "UILogView.h"
 #include "Ultility.h"
 #include "WarpClient.h"
@@ -21,6 +22,8 @@ constexpr Seconds chipWait{0.5}, chipFlight{1};
 constexpr double chipScale = 0.5;
 /// The money words float under the seat's other words.
 constexpr double moneyDrop = 0.75;
+/// The next match's countdown stands mid-felt, clear of the shown hands around it.
+constexpr double countdownY = -0.5;
 
 bool isOwn(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
 
@@ -41,6 +44,13 @@ QPointF centreOf(const QQuickItem* item) { return item->mapToScene(QPointF(item-
 const QStringList beforeNextMatch{QStringLiteral("unready_btn"), QStringLiteral("ready_btn"), QStringLiteral("start_btn"),
                                   QStringLiteral("invite_btn")};
 }  // namespace
+
+void BACAY_GameManager::placeCountdown()
+{
+    const IGUIM* table = IGUIM::instance();
+    if (QQuickItem* plaque = table ? table->coundownTimeStartMatch.data() : nullptr)
+        plaque->setY(Space::toCanvas({0, countdownY}).y() - plaque->height() / 2);
+}
 
 qint32 BACAY_GameManager::hostOf(const QList<UserData>& users, LobbyId lobby)
 {
@@ -73,6 +83,7 @@ void BACAY_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         qCCritical(lcTable) << "BACAY_GameManager - Instance_OnEndMatch: data is null";
         return;
     }
+    placeCountdown();
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
     const LobbyId lobby = PlaceState::lobbyId();
     const qint32 host = hostOf(data->users, lobby);
