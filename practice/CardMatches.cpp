@@ -91,6 +91,7 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
     m_phom.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
     m_mauBinh.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
     m_mauBinh.onEnded = m_phom.onEnded;
+    m_baCay.onEnded = m_phom.onEnded;
 }
 CardMatches::~CardMatches() = default;
 
@@ -119,6 +120,7 @@ const SheddingGame::Rules* CardMatches::rulesOf(qint32 lobbyId)
 
 namespace {
 bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyId == MauBinhMatch::lobbyId; }
+bool isBaCay(const PortalPlaces::Table* table) { return table && BaCayMatch::plays(table->lobbyId); }
 }  // namespace
 
 CardMatches::Match& CardMatches::matchOf(qint32 tableId)
@@ -145,7 +147,11 @@ void CardMatches::tell(const PortalPlaces::Table& table, const ScriptedReply& no
 void CardMatches::consider(qint32 tableId)
 {
     Places::Table* table = m_places.table(tableId);
-    if (!table || !plays(table->lobbyId) || table->started)
+    if (!table) {
+        m_baCay.closed(tableId);
+        return;
+    }
+    if (!plays(table->lobbyId) || table->started)
         return;
     Match& match = matchOf(tableId);
     const bool enough = table->players.size() >= 2 && table->hasHuman();
@@ -184,6 +190,10 @@ void CardMatches::deal(PortalPlaces::Table& table)
     }
     if (isMauBinh(&table)) {
         m_mauBinh.deal(table, m_fixed.take(table.lobbyId));
+        return;
+    }
+    if (isBaCay(&table)) {
+        m_baCay.deal(table, m_fixed.take(table.lobbyId));
         return;
     }
     Match& match = matchOf(table.id);
@@ -347,6 +357,8 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
         return m_phom.act(session, type, body);
     if (isMauBinh(table))
         return m_mauBinh.act(session, type, body);
+    if (isBaCay(table))
+        return m_baCay.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -508,6 +520,8 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
         return true;
     if (m_mauBinh.running(tableId))
         return m_mauBinh.describe(tableId, accountId, room);
+    if (isBaCay(m_places.table(tableId)))
+        return m_baCay.describe(tableId, accountId, room);
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -536,6 +550,11 @@ void CardMatches::abandon(qint32 tableId)
     if (m_mauBinh.running(tableId)) {
         m_mauBinh.abandon(tableId);
         return;
+    }
+    if (m_baCay.running(tableId) || !m_places.table(tableId)) {
+        m_baCay.abandon(tableId);
+        if (!m_matches.contains(tableId))
+            return;
     }
     auto found = m_matches.find(tableId);
     if (found == m_matches.end())
@@ -577,6 +596,8 @@ bool CardMatches::finishNow(qint32 tableId)
         return true;
     if (m_mauBinh.running(tableId))
         return m_mauBinh.finishNow(tableId);
+    if (m_baCay.running(tableId))
+        return m_baCay.finishNow(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

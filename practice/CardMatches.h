@@ -1,4 +1,5 @@
 #pragma once
+#include "BaCayMatch.h"
 #include "MatchSettlement.h"
 #include "PhomMatches.h"
 #include "MauBinhMatch.h"
@@ -50,15 +51,19 @@ public:
         m_pace = pace;
         m_phom.setPace(pace);
         m_mauBinh.setPace(pace);
+        m_baCay.setPace(pace);
     }
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId)
     {
-        return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId;
+        return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId
+               || BaCayMatch::plays(lobbyId);
     }
-    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm or Mậu Binh.
+    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh or Ba Cây.
     static int handSize(qint32 lobbyId)
     {
+        if (BaCayMatch::plays(lobbyId))
+            return BaCayRules::handSize;
         const SheddingGame::Rules* rules = rulesOf(lobbyId);
         return rules ? rules->handSize : MauBinhRules::handSize;
     }
@@ -80,6 +85,8 @@ public:
     // Around the match
     /// Mậu Binh's match, whose money the settlement books.
     MauBinhMatch& mauBinh() { return m_mauBinh; }
+    /// Ba Cây's match, with its stakes and the chicken pot.
+    BaCayMatch& baCay() { return m_baCay; }
     /// Told when a match has ended at a table, before the rest that leads to the next.
     std::function<void(qint32 tableId)> onEnded;
     /// Whether a seated player is away and the portal moves for him, as for its own players.
@@ -120,6 +127,8 @@ private:
     double m_pace = 1;
     /// Mậu Binh's tables arrange and compare rather than take turns.
     MauBinhMatch m_mauBinh{m_server, m_places, m_settlement};
+    /// Ba Cây's tables show their hands against the banker or for the chicken pot.
+    BaCayMatch m_baCay{m_server, m_places, m_settlement};
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;
     /// Phỏm's matches, once a countdown at its tables has run.

@@ -322,6 +322,16 @@ Item {
             visible: false
             onTapped: controller.PHOM_xepBtn_Click()
         }
+        // Ba Cây: the whole hand shown at once.
+        ActionButton {
+            id: baCayShow
+            objectName: "BACAY_submit_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Lật bài"
+            visible: false
+            onTapped: controller.BACAY_submit_btn_click()
+        }
         // Sâm's window before the first turn: declare going out untouched, or decline.
         ActionButton {
             id: samDeclare
@@ -370,10 +380,12 @@ Item {
     }
     CasinoGameUI {
         id: chipButtons
-        // The buttons every table shares, until the chip games bring their own.
-        buttonsInGame: [submit, pass, invite]
+        // The buttons every table shares, and each chip game's own.
+        buttonsInGame: [submit, pass, invite, baCayShow]
         sliderBet: chipPanel.sliderBet
         gaMoneyTxt: chipPanel.gaMoneyTxt
+        // Its own file: a shown hand's value is made on the felt long after the scene.
+        valueCardTxt: Qt.createComponent("qrc:/qt/qml/Halvex/Games/card/bacay/BaCayValue.qml", Component.PreferSynchronous, scene)
     }
     // A table for two has no side seats.
     ControlUIGameCard { objects: [left, right] }
@@ -453,7 +465,7 @@ Item {
                 }
             },
             GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
-            GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "BACAY_GameManager"; manager: Component { BACAY_GameManager {} } },
             GameTemplate { name: "LIENG_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "POKER_GameManager"; manager: Component { CardGameManager {} } }

@@ -73,6 +73,8 @@ public:
     void ShowCardsEachPlayer(qint32 id, const QList<CardData>& cards, bool cardDisable);
     /// Every card goes back to the pool; both dictionaries empty.
     void ClearCards();
+    /// The board is clear: what a game laid beside its cards goes too.
+    virtual void boardCleared() {}
     static QSizeF CalculateSizeOfCards(int count, double distance, QPointF direction, double cardSize);
 
     // A match and its turns
