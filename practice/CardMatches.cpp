@@ -91,6 +91,8 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
     m_phom.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
     m_mauBinh.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
     m_mauBinh.onEnded = m_phom.onEnded;
+    m_lieng.movesFor = m_mauBinh.movesFor;
+    m_lieng.onEnded = m_phom.onEnded;
 }
 CardMatches::~CardMatches() = default;
 
@@ -119,6 +121,7 @@ const SheddingGame::Rules* CardMatches::rulesOf(qint32 lobbyId)
 
 namespace {
 bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyId == MauBinhMatch::lobbyId; }
+bool isLieng(const PortalPlaces::Table* table) { return table && table->lobbyId == LiengMatch::lobbyId; }
 }  // namespace
 
 CardMatches::Match& CardMatches::matchOf(qint32 tableId)
@@ -184,6 +187,10 @@ void CardMatches::deal(PortalPlaces::Table& table)
     }
     if (isMauBinh(&table)) {
         m_mauBinh.deal(table, m_fixed.take(table.lobbyId));
+        return;
+    }
+    if (isLieng(&table)) {
+        m_lieng.deal(table, m_fixed.take(table.lobbyId));
         return;
     }
     Match& match = matchOf(table.id);
@@ -347,6 +354,8 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
         return m_phom.act(session, type, body);
     if (isMauBinh(table))
         return m_mauBinh.act(session, type, body);
+    if (isLieng(table))
+        return m_lieng.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -508,6 +517,8 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
         return true;
     if (m_mauBinh.running(tableId))
         return m_mauBinh.describe(tableId, accountId, room);
+    if (m_lieng.running(tableId))
+        return m_lieng.describe(tableId, accountId, room);
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -535,6 +546,10 @@ void CardMatches::abandon(qint32 tableId)
     m_phom.abandon(tableId);
     if (m_mauBinh.running(tableId)) {
         m_mauBinh.abandon(tableId);
+        return;
+    }
+    if (m_lieng.running(tableId)) {
+        m_lieng.abandon(tableId);
         return;
     }
     auto found = m_matches.find(tableId);
@@ -577,6 +592,8 @@ bool CardMatches::finishNow(qint32 tableId)
         return true;
     if (m_mauBinh.running(tableId))
         return m_mauBinh.finishNow(tableId);
+    if (m_lieng.running(tableId))
+        return m_lieng.finishNow(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 #include "MatchSettlement.h"
 #include "PhomMatches.h"
+#include "LiengMatch.h"
 #include "MauBinhMatch.h"
 #include "PortalPlaces.h"
 #include "SheddingGame.h"
@@ -50,15 +51,19 @@ public:
         m_pace = pace;
         m_phom.setPace(pace);
         m_mauBinh.setPace(pace);
+        m_lieng.setPace(pace);
     }
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId)
     {
-        return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId;
+        return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId
+               || lobbyId == LiengMatch::lobbyId;
     }
-    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm or Mậu Binh.
+    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh or Liêng.
     static int handSize(qint32 lobbyId)
     {
+        if (lobbyId == LiengMatch::lobbyId)
+            return LiengRules::handSize;
         const SheddingGame::Rules* rules = rulesOf(lobbyId);
         return rules ? rules->handSize : MauBinhRules::handSize;
     }
@@ -120,6 +125,8 @@ private:
     double m_pace = 1;
     /// Mậu Binh's tables arrange and compare rather than take turns.
     MauBinhMatch m_mauBinh{m_server, m_places, m_settlement};
+    /// Liêng's tables bet rather than take turns at plays.
+    LiengMatch m_lieng{m_server, m_places, m_settlement};
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;
     /// Phỏm's matches, once a countdown at its tables has run.
