@@ -92,6 +92,8 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
     m_mauBinh.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
     m_mauBinh.onEnded = m_phom.onEnded;
     m_baCay.onEnded = m_phom.onEnded;
+    m_lieng.movesFor = m_mauBinh.movesFor;
+    m_lieng.onEnded = m_phom.onEnded;
 }
 CardMatches::~CardMatches() = default;
 
@@ -121,6 +123,7 @@ const SheddingGame::Rules* CardMatches::rulesOf(qint32 lobbyId)
 namespace {
 bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyId == MauBinhMatch::lobbyId; }
 bool isBaCay(const PortalPlaces::Table* table) { return table && BaCayMatch::plays(table->lobbyId); }
+bool isLieng(const PortalPlaces::Table* table) { return table && table->lobbyId == LiengMatch::lobbyId; }
 }  // namespace
 
 CardMatches::Match& CardMatches::matchOf(qint32 tableId)
@@ -194,6 +197,10 @@ void CardMatches::deal(PortalPlaces::Table& table)
     }
     if (isBaCay(&table)) {
         m_baCay.deal(table, m_fixed.take(table.lobbyId));
+        return;
+    }
+    if (isLieng(&table)) {
+        m_lieng.deal(table, m_fixed.take(table.lobbyId));
         return;
     }
     Match& match = matchOf(table.id);
@@ -359,6 +366,8 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
         return m_mauBinh.act(session, type, body);
     if (isBaCay(table))
         return m_baCay.act(session, type, body);
+    if (isLieng(table))
+        return m_lieng.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -522,6 +531,8 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
         return m_mauBinh.describe(tableId, accountId, room);
     if (isBaCay(m_places.table(tableId)))
         return m_baCay.describe(tableId, accountId, room);
+    if (m_lieng.running(tableId))
+        return m_lieng.describe(tableId, accountId, room);
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -549,6 +560,10 @@ void CardMatches::abandon(qint32 tableId)
     m_phom.abandon(tableId);
     if (m_mauBinh.running(tableId)) {
         m_mauBinh.abandon(tableId);
+        return;
+    }
+    if (m_lieng.running(tableId)) {
+        m_lieng.abandon(tableId);
         return;
     }
     if (m_baCay.running(tableId) || !m_places.table(tableId)) {
@@ -598,6 +613,8 @@ bool CardMatches::finishNow(qint32 tableId)
         return m_mauBinh.finishNow(tableId);
     if (m_baCay.running(tableId))
         return m_baCay.finishNow(tableId);
+    if (m_lieng.running(tableId))
+        return m_lieng.finishNow(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

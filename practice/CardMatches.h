@@ -2,6 +2,7 @@
 #include "BaCayMatch.h"
 #include "MatchSettlement.h"
 #include "PhomMatches.h"
+#include "LiengMatch.h"
 #include "MauBinhMatch.h"
 #include "PortalPlaces.h"
 #include "SheddingGame.h"
@@ -52,18 +53,21 @@ public:
         m_phom.setPace(pace);
         m_mauBinh.setPace(pace);
         m_baCay.setPace(pace);
+        m_lieng.setPace(pace);
     }
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId)
     {
         return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId
-               || BaCayMatch::plays(lobbyId);
+               || BaCayMatch::plays(lobbyId) || lobbyId == LiengMatch::lobbyId;
     }
-    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh or Ba Cây.
+    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh, Ba Cây or Liêng.
     static int handSize(qint32 lobbyId)
     {
         if (BaCayMatch::plays(lobbyId))
             return BaCayRules::handSize;
+        if (lobbyId == LiengMatch::lobbyId)
+            return LiengRules::handSize;
         const SheddingGame::Rules* rules = rulesOf(lobbyId);
         return rules ? rules->handSize : MauBinhRules::handSize;
     }
@@ -129,6 +133,8 @@ private:
     MauBinhMatch m_mauBinh{m_server, m_places, m_settlement};
     /// Ba Cây's tables show their hands against the banker or for the chicken pot.
     BaCayMatch m_baCay{m_server, m_places, m_settlement};
+    /// Liêng's tables bet rather than take turns at plays.
+    LiengMatch m_lieng{m_server, m_places, m_settlement};
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;
     /// Phỏm's matches, once a countdown at its tables has run.

@@ -219,6 +219,9 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
     // Mậu Binh's submission shares its code with Phỏm's lay-down: the match's game tells them apart.
     static_assert(MauBinhMatch::submitSuite == PhomMatches::layDown);
     case MauBinhMatch::cancelSuite:
+    case LiengMatch::raise:
+    case LiengMatch::call:
+    case LiengMatch::fold:
         // The play, the pass, the declaration or the arrangement is confirmed by the notice everyone hears.
         return m_matches.act(request.sessionId, type, Places::body(request)).value_or(confirmedByNotice());
     case BaCayMatch::setBet:

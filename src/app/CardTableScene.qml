@@ -358,6 +358,12 @@ Item {
         table: controller
         x: scene.width - 218; y: 428
     }
+    LiengButtons {
+        id: lieng
+        table: controller
+        width: scene.width; height: scene.height
+        raiseAt: Qt.point(chipPanel.stakePanel.x + chipPanel.stakePanel.width + 12, chipPanel.stakePanel.y + 15)
+    }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
         id: invite
@@ -380,12 +386,12 @@ Item {
     }
     CasinoGameUI {
         id: chipButtons
-        // The buttons every table shares, and each chip game's own.
-        buttonsInGame: [submit, pass, invite, baCayShow]
+        // The buttons every table shares, and the chip games' own.
+        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold]
         sliderBet: chipPanel.sliderBet
         gaMoneyTxt: chipPanel.gaMoneyTxt
-        // Its own file: a shown hand's value is made on the felt long after the scene.
-        valueCardTxt: Qt.createComponent("qrc:/qt/qml/Halvex/Games/card/bacay/BaCayValue.qml", Component.PreferSynchronous, scene)
+        // Its own file: the chip games lay their words on the felt long after the scene is made.
+        valueCardTxt: Qt.createComponent("qrc:/qt/qml/Halvex/Games/card/betting/HandPlaque.qml", Component.PreferSynchronous, scene)
     }
     // A table for two has no side seats.
     ControlUIGameCard { objects: [left, right] }
@@ -466,7 +472,7 @@ Item {
             },
             GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { BACAY_GameManager {} } },
-            GameTemplate { name: "LIENG_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "LIENG_GameManager"; manager: Component { LIENG_GameManager {} } },
             GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "POKER_GameManager"; manager: Component { CardGameManager {} } }
         ]

@@ -281,7 +281,7 @@ void BACAY_GameManager::placeValue(QPointF at, const QString& value)
     QQmlComponent* prefab = table && table->casinoGameUI ? table->casinoGameUI->valueCardTxt.data() : nullptr;
     if (!prefab || !table->folderCard)
         return;
-    QQuickItem* label = engine().instantiate(*prefab, table->folderCard, {{QStringLiteral("text"), value}});
+    QQuickItem* label = engine().instantiate(*prefab, table->folderCard, {{QStringLiteral("text"), value}, {QStringLiteral("red"), true}});
     if (!label)
         return;
     label->setObjectName(QStringLiteral("bacay_value"));

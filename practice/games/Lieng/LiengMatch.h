@@ -1,0 +1,85 @@
+#pragma once
+#include "LiengRules.h"
+#include "MatchSettlement.h"
+#include "PortalPlaces.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QSet>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+/// A Liêng match at one of the portal's tables: three cards each, an ante of
+/// one stake, then one round of betting from the seat after the opener
+/// (the owner at first, one seat on at each match): a call (a check when
+/// nothing is owed), a raise of one to ten stakes over the highest bet, or a
+/// fold; what a player cannot cover puts him all in. The round ends when
+/// every live player has matched or is all in, or one is left; the hands are
+/// shown, the pots split by all-in level and the match settles.
+class LiengMatch {
+public:
+    static constexpr qint32 lobbyId = 15;
+    // Actions, in "type"
+    static constexpr qint32 raise = 215;
+    static constexpr qint32 call = 216;
+    static constexpr qint32 fold = 217;
+    // Notices
+    static constexpr quint8 started = 6;
+    static constexpr quint8 ended = 10;
+    static constexpr quint8 turn = 13;
+    static constexpr quint8 ante = 39;
+    static constexpr quint8 raised = 40;
+    static constexpr quint8 called = 41;
+    static constexpr quint8 folded = 42;
+    static constexpr quint8 potSplit = 43;
+    /// Seconds of a human's turn, as his ring shows them: the pace leaves them whole.
+    static constexpr int turnSeconds = 30;
+    /// A raise's bounds, in stakes.
+    static constexpr int fewestStakes = 1, mostStakes = 10;
+
+    LiengMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement);
+    ~LiengMatch();
+
+    void setPace(double pace) { m_pace = pace; }
+    /// Deals the table; `fixed` hands go by seat order, the others from the rest of the deck.
+    void deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed);
+    /// A call, raise or fold; an answer for the player, or none when the notices answer him.
+    std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
+    bool running(qint32 tableId) const;
+    /// A returning player's view: the bets, whose turn it is, and his own cards alone.
+    bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
+    /// Ends the betting now: the hands are shown as they stand.
+    bool finishNow(qint32 tableId);
+    /// A player left mid-match: his bet goes back to him and the round goes on without him.
+    void abandon(qint32 tableId);
+
+    std::function<void(qint32 tableId)> onEnded;
+    /// Whether a seated player is away and the portal moves for him.
+    std::function<bool(qint32 accountId)> movesFor;
+
+private:
+    struct Match;
+    Match& matchOf(qint32 tableId);
+    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
+    void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
+    void giveTurn(qint32 tableId, qint32 accountId);
+    void idleMove(qint32 tableId, qint32 accountId, int serial);
+    void botMove(qint32 tableId, qint32 accountId);
+    void doCall(qint32 tableId, qint32 accountId);
+    void doRaise(qint32 tableId, qint32 accountId, qint64 amount);
+    void doFold(qint32 tableId, qint32 accountId);
+    /// The next turn, or the end when the round is over.
+    void advance(qint32 tableId);
+    void finish(qint32 tableId);
+
+    GameServer& m_server;
+    PortalPlaces& m_places;
+    MatchSettlement& m_settlement;
+    double m_pace = 1;
+    std::map<qint32, std::unique_ptr<Match>> m_matches;
+    /// Who opened each table's last round; the next opens one seat on.
+    QHash<qint32, qint32> m_openers;
+};

@@ -1,0 +1,338 @@
+#include "BettingTable.h"
+
+#include "CardGameManager.h"
+#include "Engine.h"
+#include "IGUIM.h"
+#include "Looks.h"
+#include "LongConverter.h"
+#include "ObjectParts.h"
+#include "PlayerView.h"
+#include "Space.h"
+#include "TableSpace.h"
+#include "UILogView.h"
+#include "Ultility.h"
+#include "ZODIR.h"
+#include "dealer/ChipSprite.h"
+#include "pool/ObjectPool.h"
+
+#include <QQmlComponent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double potStep = 1.5;
+/// The two rows of pots: the first raised when a second is needed.
+constexpr double raisedFirstRow = 0.6, secondRow = -0.8;
+constexpr double potLabelDrop = 0.5;
+constexpr double shownSpacing = 0.4, shownLabelDrop = 0.3;
+constexpr float turnRing = 30;
+constexpr double chipScale = 0.5;
+
+PlayerView* seatOf(qint32 userId)
+{
+    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+    return seats ? seats->value(userId) : nullptr;
+}
+
+bool isMe(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
+
+QPointF sceneOf(QPointF world)
+{
+    const IGUIM* table = IGUIM::instance();
+    const QPointF canvas = Space::toCanvas(world);
+    return table && table->folderCard ? table->folderCard->mapToScene(canvas) : canvas;
+}
+
+/// A chip from the table's pool at a world place, half its size; none without a table.
+ChipSprite* chipAt(QPointF world)
+{
+    QQuickItem* object = IGUIM::SpawnChipEfx();
+    auto* chip = partOf<ChipSprite>(object);
+    if (!chip) {
+        ObjectPool::giveBack(nullptr, object);
+        return nullptr;
+    }
+    chip->rect()->setScale(chipScale);
+    chip->rect()->setOpacity(1);
+    chip->SetPosition(sceneOf(world), false, 0, false);
+    return chip;
+}
+
+void copyBet(PlayerView& seat, const TurnData& turn)
+{
+    seat.userData()->total_chips = turn.total_chips;
+    seat.userData()->properties = turn.properties;
+}
+}  // namespace
+
+BettingTable::BettingTable(CardGameManager& owner, BettingColumn column) : m_owner(owner), m_column(std::move(column)) {}
+
+BettingTable::~BettingTable()
+{
+    m_life.end();
+    for (const QPointer<QQuickItem>& label : std::as_const(m_shownLabels))
+        if (label)
+            label->deleteLater();
+}
+
+// The layout
+
+QString BettingTable::raiseStatus(qint64 bet) { return QStringLiteral("Tố thêm ") + Ultility::CoinToString(bet); }
+
+QList<QPointF> BettingTable::potPlaces(int n, QPointF anchor)
+{
+    QList<QPointF> places;
+    const double firstY = anchor.y() + (n > 4 ? raisedFirstRow : 0);
+    double f = (1 - std::min(n, 4)) / 2.0;
+    double y = firstY;
+    for (int i = 0; i < n; ++i) {
+        if (f > 1.5 && n > 4) {
+            f = (1 - std::min(n - 4, 4)) / 2.0;
+            y = anchor.y() + secondRow;
+        }
+        places.append({anchor.x() + potStep * f, y});
+        f += 1;
+    }
+    return places;
+}
+
+QPointF BettingTable::shownAim(int k, QPointF cardView, int d)
+{
+    return {cardView.x() + d * (shownSpacing * (k - 1) + 0.3), cardView.y()};
+}
+
+QPointF BettingTable::ownShownAim(int k, int n, double boardScale, double handY)
+{
+    const double w = CardGameManager::CalculateSizeOfCards(n, shownSpacing, {0, -1}, boardScale).width();
+    return {shownSpacing * k - (w / 2 - 0.5), handY};
+}
+
+QList<CardData> BettingTable::inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order)
+{
+    QList<CardData> sorted = cards;
+    const auto rank = [](const CardData& c) { return c.card > CardData::KING ? c.card - 13 : c.card; };
+    switch (order) {
+    case BettingColumn::CardOrder::AsSent: break;
+    case BettingColumn::CardOrder::TensFirst:
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const CardData& a, const CardData& b) {
+            const auto key = [&](const CardData& c) { return rank(c) < 10 ? rank(c) : 0; };
+            return key(a) < key(b);
+        });
+        break;
+    case BettingColumn::CardOrder::RankAscending:
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const CardData& a, const CardData& b) { return rank(a) < rank(b); });
+        break;
+    }
+    return sorted;
+}
+
+// The betting notices
+
+void BettingTable::OnUserRaise(const TurnData& turn)
+{
+    PlayerView* seat = seatOf(turn.userId);
+    if (!seat)
+        return;
+    copyBet(*seat, turn);
+    seat->SetBet(turn.total_chips);
+    const bool allIn = turn.properties.user_allin;
+    if (!allIn)
+        seat->SetStatus(raiseStatus(turn.bet));
+    const QPointF avatar = IGUIM::avatarPosition(turn.userId).value_or(QPointF());
+    IGUIM::SpawnTextEfx(allIn ? allInWord : raiseWord, avatar, true);
+    if (m_column.raiseFliesChip && seat->betMoneyView && seat->betMoneyView->moneyNumber)
+        if (ChipSprite* chip = chipAt(avatar))
+            chip->SetPosition(sceneOf(TableSpace::worldOf(seat->betMoneyView->moneyNumber)), true, 0, true);
+}
+
+void BettingTable::OnUserCall(const TurnData& turn)
+{
+    PlayerView* seat = seatOf(turn.userId);
+    if (!seat)
+        return;
+    copyBet(*seat, turn);
+    if (m_column.callAlwaysShowsBet || turn.call_chips != 0)
+        seat->SetBet(turn.total_chips);
+    const QString word = turn.properties.user_allin ? allInWord : callWord;
+    seat->SetStatus(word);
+    IGUIM::SpawnTextEfx(word, IGUIM::avatarPosition(turn.userId).value_or(QPointF()), true);
+}
+
+bool BettingTable::OnUserFold(const TurnData& turn)
+{
+    foldUserIds.append(turn.userId);
+    PlayerView* seat = seatOf(turn.userId);
+    if (seat) {
+        seat->SetStatus(foldWord);
+        IGUIM::SpawnTextEfx(foldWord, IGUIM::avatarPosition(turn.userId).value_or(QPointF()), false);
+    }
+    if (isMe(turn.userId))
+        for (Card* card : std::as_const(m_owner.cardsOnHand))
+            if (card)
+                card->SetDisable();
+    return seat != nullptr;
+}
+
+// The pot split
+
+void BettingTable::OnCalculatePot(const TurnData& turn)
+{
+    if (turn.pots.isEmpty()) {
+        UILogView::Log(QStringLiteral("_wc_OnCalculatePot: no pots"));
+        return;
+    }
+    if (m_column.beforePotSplit)
+        m_column.beforePotSplit();
+    const QList<QPointF> places = potPlaces(static_cast<int>(turn.pots.size()), m_column.potAnchor());
+    for (qsizetype i = 0; i < turn.pots.size(); ++i)
+        flyPot(places[i], turn.pots[i]);
+}
+
+void BettingTable::flyPot(QPointF place, const LIENGPot& pot)
+{
+    Tweener& tweener = m_owner.engine().tweener();
+    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+    const IGUIM* table = IGUIM::instance();
+    // The taker's place: the own money's coin, another's avatar, or none for one who has no seat.
+    std::optional<QPointF> taker;
+    if (isMe(pot.takenUserId) && table && table->currentUser && table->currentUser->moneyView
+        && table->currentUser->moneyView->moneyImage)
+        taker = TableSpace::worldOf(table->currentUser->moneyView->moneyImage);
+    else
+        taker = IGUIM::avatarPosition(pot.takenUserId);
+    if (seats)
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
+            const std::optional<QPointF> from = IGUIM::avatarPosition(seat.key());
+            ChipSprite* chip = from ? chipAt(*from) : nullptr;
+            if (!chip)
+                continue;
+            chip->SetPosition(sceneOf(place), true, 0, false);
+            QPointer<ChipSprite> held(chip);
+            tweener.delayedCall(m_life, flight + potRest, [held, taker, &tweener, this] {
+                if (!held)
+                    return;
+                if (taker) {
+                    held->SetPosition(sceneOf(*taker), true, 0, true);
+                    return;
+                }
+                // Nobody at the table takes it: the chip fades where it lies.
+                QPointer<ChipSprite> fading(held);
+                TweenBuilder(tweener, m_life, held->rect()).fade(0, flight).onComplete([fading] {
+                    if (fading)
+                        fading->Recycle();
+                });
+            });
+        }
+    tweener.delayedCall(m_life, flight, [this, place, total = pot.totalKoins, &tweener] {
+        QPointer<QQuickItem> label(makeLabel(LongConverter::ToK(total), place - QPointF(0, potLabelDrop), true));
+        if (!label)
+            return;
+        if (m_column.logsLabels)
+            UILogView::Log(QStringLiteral("_wc_OnCalculatePot"), true);
+        tweener.delayedCall(m_life, potRest, [label] {
+            if (label)
+                label->deleteLater();
+        });
+    });
+}
+
+// Shown hands
+
+void BettingTable::ShowHand(const TurnData& data)
+{
+    const bool own = isMe(data.userId);
+    if (own) {
+        if (m_column.hidesAllOnOwnShown)
+            IGUIM::SetAllButtons(false, {});
+        else
+            IGUIM::SetButtonsActive(m_column.ownShownHides, QList<bool>(m_column.ownShownHides.size(), false));
+    }
+    const IGUIM* table = IGUIM::instance();
+    const int n = static_cast<int>(data.cards.size());
+    const double handY = table ? TableSpace::worldOf(table->cardOnHandTransform).y() : 0;
+    const QList<CardData> cards = inOrder(data.cards, m_column.order);
+    const QString text = isFolded(data.userId) && m_column.labelsFold
+                             ? foldLabel
+                             : (m_column.label ? m_column.label(cards, data) : QString());
+    PlayerView* seat = own ? nullptr : seatOf(data.userId);
+    if (!own && !seat)
+        return;
+    if (seat) {
+        if (m_column.zeroesBadge)
+            seat->SetRemainCard(0);
+        seat->SetTurn(false, 0, turnRing);
+    }
+    const QPointF cardView = seat && seat->cardView ? TableSpace::worldOf(seat->cardView) : QPointF();
+    const int d = seat ? static_cast<int>(seat->showCardDirection.x()) : 1;
+    for (int k = 0; k < n; ++k) {
+        Card* card = nullptr;
+        QPointF aim;
+        if (own) {
+            card = m_owner.cardsOnHand.take(cards[k].ToString());
+            if (card) {
+                card->SetSortingOrder(100 + static_cast<int>(m_owner.cardsOnBoard.size()));
+                if (table && table->currentUser)
+                    table->currentUser->SetTurn(false, 0, turnRing);
+                aim = ownShownAim(k, n, m_owner.cardOnBoardScale, handY);
+            }
+            m_owner.ReorderCardOnHand();
+            if (m_column.afterOwnCardShown)
+                m_column.afterOwnCardShown();
+        } else {
+            card = m_owner.takeCard(cards[k], seat->Position());
+            if (card) {
+                card->setWorldScale(m_owner.cardOnHandScale);
+                card->SetSortingOrder(150 + (k % 5) * d);
+                aim = shownAim(k, cardView, d);
+            }
+        }
+        if (!card)
+            continue;
+        card->SetFlip(true, 20);
+        card->canTouch = false;
+        const double angle = Looks::below(20) - 10;
+        Tween move = card->DoAnimate(flight.count(), 0, aim, angle, m_owner.cardOnBoardScale);
+        m_owner.AddCardToBoard(card);
+        if (k != 1 || n < 2)
+            continue;
+        QPointer<Card> landed(card);
+        move.onComplete([this, landed, aim, text] {
+            const IGUIM* now = IGUIM::instance();
+            if (!now || !now->folderCard)
+                return;
+            QQuickItem* label = makeLabel(text, aim - QPointF(0, shownLabelDrop), false);
+            if (!label)
+                return;
+            if (landed)
+                label->setZ(landed->z() + 10);
+            m_shownLabels.append(label);
+            if (m_column.logsLabels)
+                UILogView::Log(QStringLiteral("Instance_OnSubmitTurn"), true);
+        });
+    }
+}
+
+void BettingTable::newMatch()
+{
+    foldUserIds.clear();
+    for (const QPointer<QQuickItem>& label : std::as_const(m_shownLabels))
+        if (label)
+            label->deleteLater();
+    m_shownLabels.clear();
+}
+
+QQuickItem* BettingTable::makeLabel(const QString& text, QPointF world, bool pot) const
+{
+    const IGUIM* table = IGUIM::instance();
+    QQmlComponent* component = table && table->casinoGameUI ? table->casinoGameUI->valueCardTxt.data() : nullptr;
+    if (!component || !table->folderCard)
+        return nullptr;
+    QQuickItem* label = m_owner.engine().instantiate(*component, table->folderCard, {{QStringLiteral("text"), text}});
+    if (!label)
+        return nullptr;
+    label->setProperty("pot", pot);
+    label->setZ(pot ? 400 : 300);
+    const QPointF centre = Space::toCanvas(world);
+    label->setPosition(centre - QPointF(label->width() / 2, label->height() / 2));
+    return label;
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "BettingColumn.h"
+#include "Clock.h"
+#include "Lifetime.h"
+
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+
+class CardGameManager;
+class PlayerView;
+
+/// The chip games' shared table behaviour, one column per game: the raise,
+/// call and fold notices at the seats, the fold list of the match, the pots
+/// of a finished match flown to their takers, and hands turned up on the
+/// felt with their names. Each controller owns one and forwards its notices.
+class BettingTable {
+public:
+    BettingTable(CardGameManager& owner, BettingColumn column);
+    ~BettingTable();
+
+    static inline const QString foldWord = QStringLiteral("Úp bỏ");
+    static inline const QString foldLabel = QStringLiteral("ÚP BỎ");
+    static inline const QString allInWord = QStringLiteral("Xả láng");
+    static inline const QString raiseWord = QStringLiteral("Tố");
+    static inline const QString callWord = QStringLiteral("Theo");
+    /// How long a pot's chips rest on it, and its label stands.
+    static constexpr Seconds potRest{2};
+    static constexpr Seconds flight{0.5};
+
+    // What the layout decides, apart from the items
+    /// A seat's status after a raise of `bet`: "Tố thêm +5.000".
+    static QString raiseStatus(qint64 bet);
+    /// The places of `n` pots about `anchor`: rows of four centred on it, the
+    /// first row raised when a second is needed; a ninth starts the second row again.
+    static QList<QPointF> potPlaces(int n, QPointF anchor);
+    /// Where the k-th card of another seat's shown hand lands: from its card
+    /// view, running to `d` (+1 right, -1 left).
+    static QPointF shownAim(int k, QPointF cardView, int d);
+    /// Where the k-th card of the own shown hand of `n` lands, on the hand's row at `handY`.
+    static QPointF ownShownAim(int k, int n, double boardScale, double handY);
+    /// A shown hand in the column's order.
+    static QList<CardData> inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order);
+
+    // The notices
+    void OnUserRaise(const TurnData& turn);
+    void OnUserCall(const TurnData& turn);
+    /// True when the folding user is seated.
+    bool OnUserFold(const TurnData& turn);
+    void OnCalculatePot(const TurnData& turn);
+    /// A hand turned up: the own from the hand, another's from his seat.
+    void ShowHand(const TurnData& data);
+
+    bool isFolded(qint32 userId) const { return foldUserIds.contains(userId); }
+    /// A new match: the fold list empties, and the last match's hand labels go with their cards.
+    void newMatch();
+    const QList<QPointer<QQuickItem>>& shownLabels() const { return m_shownLabels; }
+
+    QList<qint32> foldUserIds;
+
+    /// A copy of the value label with `text` at `world`, under the table's card folder; a pot's on its red face.
+    QQuickItem* makeLabel(const QString& text, QPointF world, bool pot) const;
+
+private:
+    void flyPot(QPointF place, const LIENGPot& pot);
+
+    CardGameManager& m_owner;
+    BettingColumn m_column;
+    QList<QPointer<QQuickItem>> m_shownLabels;
+    /// Ends the pending flights and labels with the table.
+    Lifetime m_life;
+};

@@ -1,0 +1,36 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+
+// The words the chip games lay on the felt: a hand's name on a dark plaque
+// with a gold edge (Ba Cây's values on a red one), or a pot's amount on a red
+// face with its own gold edge.
+Item {
+    id: root
+    property string text
+    property bool pot: false
+    property bool red: pot
+    width: Math.max(height * 1.6, caption.implicitWidth + (pot ? 28 : 32))
+    height: pot ? 38 : 40
+
+    Plate {
+        anchors.fill: parent
+        face: root.red ? Theme.redFace : Theme.blackFace
+        radius: height / 2
+        edge: 2
+        shadowDepth: 3
+        gloss: true
+        glossOpacity: root.red ? 0.4 : 0.25
+        hairlineColor: Theme.goldLeaf[0]
+    }
+    Label {
+        id: caption
+        objectName: root.pot ? "pot_amount" : "hand_name"
+        anchors.centerIn: parent
+        text: root.text
+        fontFamily: root.pot ? Theme.textFont : Theme.displayFont
+        fontSize: root.pot ? 22 : 24
+        bold: true
+        color: Theme.brand
+    }
+}

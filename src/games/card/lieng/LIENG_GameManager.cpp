@@ -1,0 +1,274 @@
+#include "LIENG_GameManager.h"
+
+#include "GameBase.h"
+#include "IGUIM.h"
+#include "KivoMessagePack.h"
+#include "PlayerView.h"
+#include "TableSpace.h"
+#include "Ultility.h"
+#include "ZODIR.h"
+#include "cards/CardLogic.h"
+
+namespace {
+constexpr float turnRing = 30;
+constexpr int endCountdown = 5;
+
+int plainRank(const CardData& card) { return card.card > CardData::KING ? card.card - 13 : card.card; }
+
+PlayerView* seated(qint32 userId)
+{
+    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+    return seats ? seats->value(userId) : nullptr;
+}
+
+bool isMe(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
+
+void showSlider(bool shown)
+{
+    if (IGUIM* table = IGUIM::instance())
+        table->ShowHideSlideBet(shown);
+}
+}  // namespace
+
+LIENG_GameManager::LIENG_GameManager(QQuickItem* parent)
+    : CardGameManager(parent), m_betting(std::make_unique<BettingTable>(*this, column()))
+{
+}
+
+LIENG_GameManager::~LIENG_GameManager()
+{
+    if (m_handLabel)
+        m_handLabel->deleteLater();
+}
+
+QString LIENG_GameManager::LiengLabel(const QList<CardData>& cards)
+{
+    if (CardLogic::IsSanh(cards))
+        return QStringLiteral("LIÊNG");
+    if (CardLogic::isSamCo(cards))
+        return QStringLiteral("SÁP");
+    if (std::none_of(cards.begin(), cards.end(), [](const CardData& c) { return plainRank(c) <= 10; }))
+        return QStringLiteral("ẢNH");
+    int sum = 0;
+    for (const CardData& card : cards)
+        sum += plainRank(card) >= 10 ? 0 : plainRank(card);
+    return QString::number(sum % 10);
+}
+
+BettingColumn LIENG_GameManager::column()
+{
+    return BettingColumn{
+        .ownShownHides = {QStringLiteral("BACAY_submit_btn")},
+        .order = BettingColumn::CardOrder::TensFirst,
+        .label = [](const QList<CardData>& cards, const TurnData&) { return LiengLabel(cards); },
+    };
+}
+
+QStringList LIENG_GameManager::turnButtons(bool mine, bool newTurn)
+{
+    if (!mine)
+        return {};
+    QStringList shown{callButton, raiseButton};
+    if (!newTurn)
+        shown.append(foldButton);
+    return shown;
+}
+
+// Listening
+
+void LIENG_GameManager::AddListener()
+{
+    m_liengEvents.renew();
+    if (WarpClient* client = WarpClient::wc) {
+        const auto hear = [this](auto& event, void (LIENG_GameManager::*handler)(const TurnData&)) {
+            event.subscribe(m_liengEvents, [this, handler](const std::shared_ptr<TurnData>& data) {
+                if (data)
+                    (this->*handler)(*data);
+            });
+        };
+        hear(client->OnUserCall, &LIENG_GameManager::_wc_OnUserCall);
+        hear(client->OnUserFold, &LIENG_GameManager::_wc_OnUserFold);
+        hear(client->OnUserRaise, &LIENG_GameManager::_wc_OnUserRaise);
+        client->OnCalculatePot.subscribe(m_liengEvents, [this](const std::shared_ptr<TurnData>& data) {
+            // A split with nothing in it still says so.
+            _wc_OnCalculatePot(data ? *data : TurnData{});
+        });
+        client->OnNotifyChickenBet.subscribe(m_liengEvents, [this](const std::shared_ptr<CasinoTurnData>& data) {
+            if (data)
+                _wc_OnNotifyChickenBet(*data);
+        });
+    }
+    CardGameManager::AddListener();
+}
+
+void LIENG_GameManager::RemoveListener()
+{
+    m_liengEvents.end();
+    CardGameManager::RemoveListener();
+}
+
+// The match
+
+void LIENG_GameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
+{
+    statusLieng = StatusLieng::StartMath;
+    isUserFold = false;
+    // The last match's names go with its cards.
+    m_betting->newMatch();
+    hideHandLabel();
+    CardGameManager::Instance_OnStartMatch(payLoadBytes);
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
+            PlayerView* view = seat.value();
+            if (!view)
+                continue;
+            view->Reset();
+            const UserData& user = *view->userData();
+            if (!user.isPlayer || !user.isReady)
+                continue;
+            view->SetTurn(true, interval, turnRing);
+            if (isMe(seat.key())) {
+                IGUIM::SetAllButtons(false, {});
+                showSlider(false);
+            }
+        }
+}
+
+void LIENG_GameManager::Instance_OnSetTurn(const TurnData& data)
+{
+    statusLieng = StatusLieng::UpdateUI;
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
+            if (seat.value())
+                seat.value()->SetTurn(seat.key() == data.userId, interval, turnRing);
+    const bool mine = isMe(data.userId);
+    IGUIM::SetAllButtons(false, turnButtons(mine, data.newTurn));
+    showSlider(mine);
+}
+
+void LIENG_GameManager::Instance_OnSubmitTurn(const TurnData& data) { m_betting->ShowHand(data); }
+
+void LIENG_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
+{
+    statusLieng = StatusLieng::EndMath;
+    CardGameManager::Instance_OnEndMatch(payLoadBytes);
+    WarpClient* client = WarpClient::wc;
+    const std::optional<TurnData> data =
+        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                              client->feedback())
+               : std::nullopt;
+    if (!data) {
+        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+        return;
+    }
+    IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, endCountdown);
+    for (const UserData& user : data->users) {
+        if (!isMe(user.id) && !user.extra.cards.isEmpty())
+            m_betting->ShowHand(TurnData{.cards = user.extra.cards, .userId = user.id});
+        PlayerView* seat = seated(user.id);
+        if (!seat)
+            continue;
+        auto record = std::make_shared<UserData>(user);
+        record->isPlayer = true;
+        if (GameBase::isOldVersion) {
+            record->isReady = false;
+            seat->SetReady(false);
+        }
+        seat->SetTurn(false, 0, turnRing);
+        seat->Reset();
+        seat->FillData(record, false);
+        if (data->specialty == 0 && user.chipChange != 0)
+            IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
+                                IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
+    }
+    const IGUIM* table = IGUIM::instance();
+    IGUIM::SetAllButtons(false, {});
+    IGUIM::SetButtonActive(QStringLiteral("invite_btn"), table && data->users.size() < table->maxPlayerInGame()
+                                                             && ZODIR::currentMoney.type == MoneyType::FREE);
+    showSlider(false);
+}
+
+// The betting notices
+
+void LIENG_GameManager::_wc_OnUserCall(const TurnData& turn)
+{
+    statusLieng = StatusLieng::UpdateUI;
+    m_betting->OnUserCall(turn);
+}
+
+void LIENG_GameManager::_wc_OnUserFold(const TurnData& turn)
+{
+    statusLieng = StatusLieng::UpdateUI;
+    if (m_betting->OnUserFold(turn))
+        isUserFold = true;
+    if (isMe(turn.userId)) {
+        showHandLabel();
+        showSlider(false);
+    }
+}
+
+void LIENG_GameManager::_wc_OnUserRaise(const TurnData& turn)
+{
+    statusLieng = StatusLieng::UpdateUI;
+    m_betting->OnUserRaise(turn);
+}
+
+void LIENG_GameManager::_wc_OnCalculatePot(const TurnData& turn)
+{
+    statusLieng = StatusLieng::UpdateUI;
+    m_betting->OnCalculatePot(turn);
+}
+
+void LIENG_GameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
+{
+    statusLieng = StatusLieng::UpdateUI;
+    for (const UserData& user : turn.users) {
+        if (!user.isPlayer || user.id <= 0)
+            continue;
+        PlayerView* seat = seated(user.id);
+        if (!seat)
+            continue;
+        seat->userData()->total_chips = user.total_chips;
+        seat->userData()->properties = user.properties;
+        seat->SetBet(user.total_chips);
+    }
+}
+
+// The own hand's name
+
+void LIENG_GameManager::ReorderCardOnHand()
+{
+    CardGameManager::ReorderCardOnHand();
+    if (cardsOnHand.isEmpty()) {
+        cancelInvoke(QStringLiteral("handLabel"));
+        hideHandLabel();
+        return;
+    }
+    invoke(QStringLiteral("handLabel"), labelAfter, [this] { showHandLabel(); });
+}
+
+void LIENG_GameManager::showHandLabel()
+{
+    const IGUIM* table = IGUIM::instance();
+    if (cardsOnHand.isEmpty() || !table) {
+        hideHandLabel();
+        return;
+    }
+    QList<CardData> cards;
+    for (const Card* card : std::as_const(cardsOnHand))
+        cards.append(card->cardData);
+    const QString text = ZODIR::me && m_betting->isFolded(ZODIR::me->id) ? BettingTable::foldLabel : LiengLabel(cards);
+    const QPointF at(0, TableSpace::worldOf(table->cardOnHandTransform).y() + handLabelRise);
+    if (!m_handLabel)
+        m_handLabel = m_betting->makeLabel(text, at, false);
+    if (!m_handLabel)
+        return;
+    m_handLabel->setProperty("text", text);
+    m_handLabel->setVisible(true);
+}
+
+void LIENG_GameManager::hideHandLabel()
+{
+    if (m_handLabel)
+        m_handLabel->setVisible(false);
+}

@@ -1,0 +1,304 @@
+#include "../../../table/TableFixture.h"
+#include "BettingTable.h"
+#include "CardRecords.h"
+#include "LIENG_GameManager.h"
+#include "LiengRules.h"
+#include "PlayerView.h"
+#include "TableRecords.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr qint32 S = CardData::SPADES, C = CardData::CLUBS, D = CardData::DIAMONDS, H = CardData::HEARTS;
+constexpr qint32 botId = 7, otherBotId = 8;
+using Order = BettingColumn::CardOrder;
+
+QList<CardData> ranks(std::initializer_list<int> list)
+{
+    QList<CardData> cards;
+    int suit = 0;
+    for (const int rank : list)
+        cards.append(CardData(rank, suit++ % 4));
+    return cards;
+}
+
+QString portalLabel(const QList<PortalCard>& hand)
+{
+    const LiengRules::Strength s = LiengRules::strength(hand);
+    switch (s.kind) {
+    case LiengRules::Kind::Sap: return QStringLiteral("SÁP");
+    case LiengRules::Kind::Lieng: return QStringLiteral("LIÊNG");
+    case LiengRules::Kind::Anh: return QStringLiteral("ẢNH");
+    case LiengRules::Kind::Point: break;
+    }
+    return QString::number(s.point);
+}
+}  // namespace
+
+TEST(LiengWords, HandsAreNamedStraightFirstThenSapThenFacesThenThePoint)
+{
+    const struct {
+        QList<CardData> cards;
+        const char* label;
+    } cases[] = {
+        {ranks({9, 8, 13}), "7"},     {ranks({10, 12, 13}), "0"},    {ranks({1, 1, 13}), "2"},
+        {ranks({11, 11, 12}), "ẢNH"}, {{{5, S}, {5, C}, {5, H}}, "SÁP"}, {ranks({11, 12, 13}), "LIÊNG"},
+        {ranks({13, 1, 2}), "3"},     {ranks({1, 2, 3}), "LIÊNG"},    {ranks({10, 11, 12}), "LIÊNG"},
+        {ranks({12, 13, 1}), "LIÊNG"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LIENG_GameManager::LiengLabel(c.cards), QString::fromUtf8(c.label)) << c.label;
+}
+
+TEST(LiengWords, EveryHandOfTheDeckIsNamedAsThePortalRanksIt)
+{
+    const QList<PortalCard> deck = PortalCard::deck();
+    int hands = 0;
+    for (qsizetype a = 0; a < deck.size(); ++a)
+        for (qsizetype b = a + 1; b < deck.size(); ++b)
+            for (qsizetype c = b + 1; c < deck.size(); ++c) {
+                const QList<PortalCard> hand{deck[a], deck[b], deck[c]};
+                QList<CardData> cards;
+                for (const PortalCard& card : hand)
+                    cards.append(CardData(card.rank, card.suit));
+                const QString client = LIENG_GameManager::LiengLabel(cards), portal = portalLabel(hand);
+                ASSERT_EQ(client, portal) << hand[0].text().toStdString() << " " << hand[1].text().toStdString() << " "
+                                          << hand[2].text().toStdString();
+                ++hands;
+            }
+    EXPECT_EQ(hands, 22100);
+}
+
+TEST(BettingLayout, PotsLieInRowsOfFourAndANinthStartsTheSecondRowAgain)
+{
+    const QPointF anchor(0.5, -0.25);
+    const struct {
+        int n;
+        QList<QPointF> places;
+    } cases[] = {
+        {1, {{0, 0}}},
+        {2, {{-0.75, 0}, {0.75, 0}}},
+        {4, {{-2.25, 0}, {-0.75, 0}, {0.75, 0}, {2.25, 0}}},
+        {5, {{-2.25, 0.6}, {-0.75, 0.6}, {0.75, 0.6}, {2.25, 0.6}, {0, -0.8}}},
+        {7, {{-2.25, 0.6}, {-0.75, 0.6}, {0.75, 0.6}, {2.25, 0.6}, {-1.5, -0.8}, {0, -0.8}, {1.5, -0.8}}},
+        {9,
+         {{-2.25, 0.6}, {-0.75, 0.6}, {0.75, 0.6}, {2.25, 0.6}, {-2.25, -0.8}, {-0.75, -0.8}, {0.75, -0.8},
+          {2.25, -0.8}, {-2.25, -0.8}}},
+    };
+    for (const auto& c : cases) {
+        const QList<QPointF> places = BettingTable::potPlaces(c.n, anchor);
+        ASSERT_EQ(places.size(), c.n);
+        for (int i = 0; i < c.n; ++i) {
+            EXPECT_NEAR(places[i].x(), anchor.x() + c.places[i].x(), 1e-9) << c.n << " pots, pot " << i;
+            EXPECT_NEAR(places[i].y(), anchor.y() + c.places[i].y(), 1e-9) << c.n << " pots, pot " << i;
+        }
+    }
+}
+
+TEST(BettingLayout, ShownHandsRunFromTheCardViewAndKeepEachColumnsOrder)
+{
+    const QPointF view(3, 1);
+    for (const int d : {1, -1}) {
+        const double xs[] = {-0.1, 0.3, 0.7};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(BettingTable::shownAim(k, view, d).x(), view.x() + d * xs[k], 1e-9) << d << " " << k;
+            EXPECT_DOUBLE_EQ(BettingTable::shownAim(k, view, d).y(), view.y());
+        }
+    }
+    const QList<CardData> sent{{5, S}, {13, H}, {10, D}, {5, C}, {2, S}};
+    EXPECT_EQ(BettingTable::inOrder(sent, Order::AsSent), sent);
+    EXPECT_EQ(BettingTable::inOrder(sent, Order::TensFirst), (QList<CardData>{{13, H}, {10, D}, {2, S}, {5, S}, {5, C}}));
+    EXPECT_EQ(BettingTable::inOrder(sent, Order::RankAscending),
+              (QList<CardData>{{2, S}, {5, S}, {5, C}, {10, D}, {13, H}}));
+}
+
+TEST(BettingLayout, TheTurnOffersFoldOnlyToOneWhoOwes)
+{
+    EXPECT_EQ(LIENG_GameManager::turnButtons(true, true), (QStringList{"LIENG_call_btn", "LIENG_raise_btn"}));
+    EXPECT_EQ(LIENG_GameManager::turnButtons(true, false),
+              (QStringList{"LIENG_call_btn", "LIENG_raise_btn", "LIENG_fold_btn"}));
+    EXPECT_TRUE(LIENG_GameManager::turnButtons(false, false).isEmpty());
+    EXPECT_EQ(BettingTable::raiseStatus(5000), QStringLiteral("Tố thêm +5.000"));
+}
+
+namespace {
+class LiengTableTest : public TableFixture {
+protected:
+    LIENG_GameManager* game = nullptr;
+
+    void SetUp() override
+    {
+        ZODIR::me = std::make_shared<UserData>(player(ownId, 0, QStringLiteral("Minh")));
+        PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 15, .gameId = 1, .name = QStringLiteral("LIENG")});
+        auto room = std::make_shared<Room>();
+        room->room.id = 41;
+        room->room.bet = 1000;
+        room->users = {*ZODIR::me, player(botId, 1), player(otherBotId, 2)};
+        PlaceState::currentRoom = room;
+        load(scene);
+        table = IGUIM::instance();
+        ASSERT_TRUE(table);
+        game = qobject_cast<LIENG_GameManager*>(table->gameManager);
+        ASSERT_TRUE(game);
+        run(0.6s);
+        UserData me = *ZODIR::me, bot = player(botId, 1), other = player(otherBotId, 2);
+        me.isPlayer = bot.isPlayer = other.isPlayer = true;
+        IGUIM::SetUsers({me, bot, other});
+        step();
+    }
+
+    void notice(Event<std::shared_ptr<TurnData>>& event, const TurnData& data)
+    {
+        event.raise(std::make_shared<TurnData>(data));
+        step();
+    }
+    bool shown(const char* name) const { return table->casinoGameUI->button(QLatin1String(name))->isVisible(); }
+    /// The hand names standing on the felt.
+    QStringList names() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList list;
+        for (QQuickItem* item : table->folderCard->childItems())
+            if (item->property("pot").isValid() && !item->property("pot").toBool() && item->isVisible())
+                list << item->property("text").toString();
+        return list;
+    }
+    /// One whole match as the portal tells it: the deal, the ante, a raise, a call, a fold, the end and the pots.
+    void playMatch(const QList<CardData>& hand)
+    {
+        TurnData start;
+        start.cards = hand;
+        client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
+        run(3s);
+        auto ante = std::make_shared<CasinoTurnData>();
+        for (const qint32 id : {ownId, botId, otherBotId}) {
+            UserData user = player(id, 0);
+            user.isPlayer = true;
+            user.total_chips = 1000;
+            ante->users.append(user);
+        }
+        client.OnNotifyChickenBet.raise(ante);
+        step();
+        client.OnSetTurn.raise(turn(botId, {}, true));
+        step();
+        notice(client.OnUserRaise, TurnData{.userId = botId, .properties = {}, .total_chips = 3000, .bet = 2000});
+        client.OnSetTurn.raise(turn(ownId));
+        step();
+        notice(client.OnUserCall, TurnData{.userId = ownId, .total_chips = 3000, .call_chips = 2000});
+        notice(client.OnUserFold, TurnData{.userId = otherBotId});
+        TurnData end;
+        for (const qint32 id : {ownId, botId, otherBotId}) {
+            UserData user = player(id, id == ownId ? 0 : id == botId ? 1 : 2);
+            user.isPlayer = true;
+            user.chipChange = id == botId ? 3800 : id == ownId ? -3000 : -1000;
+            if (id == botId)
+                user.extra.cards = {{12, S}, {13, S}, {1, S}};
+            if (id == otherBotId)
+                user.extra.cards = {{-1, -1}, {-1, -1}, {-1, -1}};
+            end.users.append(user);
+        }
+        client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+        step();
+        TurnData split;
+        split.pots = {{.order = 1, .takenUserId = botId, .totalKoins = 7000}};
+        notice(client.OnCalculatePot, split);
+        run(4s);
+    }
+
+private:
+    static constexpr auto scene = R"(import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Table
+import Halvex.Games
+Item {
+    width: 1280; height: 720
+    PlayerSeat { id: across; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
+    PlayerSeat { id: left; x: 24; y: 236 }
+    PlayerSeat { id: right; x: 1100; y: 236 }
+    PlayerSeat { id: own; isMe: true; x: 28; y: 520; height: 174 }
+    Label { id: roomId }
+    UIToastView {}
+    UIAnimation { id: seats }
+    Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
+    Item { id: invite; objectName: "invite_btn"; visible: false }
+    Item { id: call; objectName: "LIENG_call_btn"; visible: false }
+    Item { id: raise; objectName: "LIENG_raise_btn"; visible: false }
+    Item { id: fold; objectName: "LIENG_fold_btn"; visible: false }
+    CardGameUI { id: buttons; buttonsInGame: [invite] }
+    CasinoGameUI { id: chips; buttonsInGame: [invite, call, raise, fold]; valueCardTxt: Component { HandPlaque {} } }
+    IGUIM {
+        currentUser: own.view
+        players: [across.view, left.view, right.view]
+        txtRoomID: roomId
+        anim: seats
+        cardGameUI: buttons
+        casinoGameUI: chips
+        folderCard: cards
+        cardOnHandTransform: hand
+        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        coinRainTemplate: Component { CoinRainView {} }
+        textEffectTemplate: Component { FloatingText {} }
+        chipTemplate: Component { TableChip {} }
+        templates: [ GameTemplate { name: "LIENG_GameManager"; manager: Component { LIENG_GameManager {} } } ]
+    }
+}
+)";
+};
+}  // namespace
+
+TEST_F(LiengTableTest, TurnsShowCallAndRaiseAndFoldOnlyWhenHeOwes)
+{
+    client.OnSetTurn.raise(turn(ownId, {}, true));
+    step();
+    EXPECT_TRUE(shown("LIENG_call_btn"));
+    EXPECT_TRUE(shown("LIENG_raise_btn"));
+    EXPECT_FALSE(shown("LIENG_fold_btn"));
+    client.OnSetTurn.raise(turn(ownId, {}, false));
+    step();
+    EXPECT_TRUE(shown("LIENG_fold_btn"));
+    client.OnSetTurn.raise(turn(botId, {}, false));
+    step();
+    EXPECT_FALSE(shown("LIENG_call_btn") || shown("LIENG_raise_btn") || shown("LIENG_fold_btn"));
+}
+
+TEST_F(LiengTableTest, ARaiseSetsTheStatusUnlessAllInAndAnOwnFoldRenamesTheHand)
+{
+    PlayerView* bot = seatOf(botId);
+    notice(client.OnUserRaise, TurnData{.userId = botId, .total_chips = 6000, .bet = 5000});
+    EXPECT_EQ(bot->avatarView->displayName->text(), QStringLiteral("Tố thêm +5.000"));
+    EXPECT_TRUE(floatingWords().contains(QStringLiteral("Tố")));
+    notice(client.OnUserRaise, TurnData{.userId = botId, .properties = {.user_allin = true}, .total_chips = 9000, .bet = 5000});
+    EXPECT_EQ(bot->avatarView->displayName->text(), QStringLiteral("Tố thêm +5.000")) << "all in, the status stays";
+    EXPECT_TRUE(floatingWords().contains(QStringLiteral("Xả láng")));
+    EXPECT_EQ(bot->userData()->total_chips, 9000);
+
+    TurnData start;
+    start.cards = {{9, S}, {8, H}, {13, D}};
+    client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
+    run(3s);
+    EXPECT_EQ(names(), QStringList{"7"});
+    notice(client.OnUserFold, TurnData{.userId = ownId});
+    EXPECT_TRUE(game->isUserFold);
+    EXPECT_EQ(names(), QStringList{"ÚP BỎ"});
+    // A fold of one who is not seated is still heard.
+    notice(client.OnUserFold, TurnData{.userId = 999});
+    EXPECT_TRUE(game->betting().isFolded(999));
+}
+
+TEST_F(LiengTableTest, AMatchPlayedTwiceLeavesOneOwnNameAndNoneOfTheFirstShownHands)
+{
+    playMatch({{9, S}, {8, H}, {13, D}});
+    // The bot's straight is named under its cards, the fold's backs read "ÚP BỎ", the own name stands.
+    QStringList first = names();
+    first.sort();
+    EXPECT_EQ(first, (QStringList{"7", "LIÊNG", "ÚP BỎ"}));
+    EXPECT_EQ(game->statusLieng, LIENG_GameManager::StatusLieng::UpdateUI);
+
+    playMatch({{5, S}, {5, H}, {5, D}});
+    TurnData start;
+    start.cards = {{1, S}, {2, H}, {3, D}};
+    client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
+    run(3s);
+    EXPECT_EQ(names(), QStringList{"LIÊNG"});
+}

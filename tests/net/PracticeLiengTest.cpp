@@ -1,0 +1,139 @@
+#include "ChannelFixture.h"
+#include "PortalCards.h"
+#include "PortalPeer.h"
+#include "PracticeControl.h"
+
+#include <QJsonArray>
+
+namespace {
+class PracticeLiengTest : public ChannelFixture {
+protected:
+    static constexpr auto peerName = "lan";
+    static constexpr auto peerPassword = "Hoa-Sen 42#";
+    PortalPeer peer;
+    qint32 peerId = 0;
+    qint32 tableId = 0;
+    qint64 stake = 0;
+
+    /// The peer sits down at the first Liêng table beside the portal's bots, with these cards if given.
+    void seatPeer(const QList<PortalCard>& hand = {})
+    {
+        portal.bots().start();
+        portal.bots().stop();
+        const PortalPlaces::Table* table = portal.places().tablesOf(15).value(0);
+        ASSERT_TRUE(table);
+        tableId = table->id;
+        stake = table->bet;
+        if (!hand.isEmpty()) {
+            QList<QList<PortalCard>> hands(4);
+            hands[table->freeSeat()] = hand;
+            portal.tables().matches().fixDeal(15, hands);
+        }
+        portal.tables().matches().setPace(10);
+        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
+        peerId = portal.accounts().find(peerName)->id;
+        ASSERT_TRUE(peer.connectTo(portal.game().port()));
+        peer.send(1, QByteArray(R"({"loginType":1,"username":"lan","password":")") + peerPassword + "\"}");
+        std::optional<PortalPeer::Message> login;
+        ASSERT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
+        peer.session = login->body.value("sessionid").toInt();
+        peer.send(10, R"({"lobbyId":15})");
+        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
+        ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
+    }
+    std::optional<PortalPeer::Message> await(bool isNotice, int code)
+    {
+        std::optional<PortalPeer::Message> message;
+        live([&] { return bool(message = peer.take(isNotice, code)); });
+        return message;
+    }
+};
+}  // namespace
+
+TEST_F(PracticeLiengTest, AnteRaiseCallsAndFoldsEndInPotsThatSumToTheBetsAndABookThatAddsUp)
+{
+    // Sáp of aces: no bot's hand beats it.
+    seatPeer(cards("1_0 1_1 1_2"));
+    const std::optional<PortalPeer::Message> start = await(true, 6);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->body.value("cards").toArray().size(), 3);
+
+    const std::optional<PortalPeer::Message> ante = await(true, 39);
+    ASSERT_TRUE(ante);
+    QHash<qint32, qint64> bets;
+    for (const QJsonValue& user : ante->body.value("users").toArray()) {
+        EXPECT_EQ(user["total_chips"].toInteger(), stake);
+        EXPECT_EQ(user["properties"]["user_bet"].toInteger(), stake);
+        bets.insert(user["id"].toInt(), stake);
+    }
+    ASSERT_GE(bets.size(), 2);
+    ASSERT_TRUE(bets.contains(peerId));
+
+    // Before the first turn nobody may act.
+    peer.send(28, R"({"type":216})");
+    std::optional<PortalPeer::Message> refused = await(false, 28);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->result, 4);
+    EXPECT_EQ(refused->body.value("type").toInt(), 216);
+
+    // He raises once, out of bounds first, then calls whatever comes; every notice keeps the bets.
+    bool raised = false;
+    std::optional<PortalPeer::Message> end;
+    QSet<qint32> folded;
+    ASSERT_TRUE(live(
+        [&] {
+            if (std::optional<PortalPeer::Message> turn = peer.take(true, 13)) {
+                if (turn->body.value("userId").toInt() != peerId)
+                    return false;
+                const qint64 highest = *std::max_element(bets.cbegin(), bets.cend());
+                EXPECT_EQ(turn->body.value("newTurn").toBool(), bets.value(peerId) == highest);
+                if (!raised) {
+                    peer.send(28, QByteArray(R"({"type":215,"bet":)") + QByteArray::number(stake * 11) + "}");
+                    EXPECT_TRUE(bool(await(false, 28)));
+                    peer.send(28, QByteArray(R"({"type":215,"bet":)") + QByteArray::number(stake * 2) + "}");
+                    raised = true;
+                } else {
+                    peer.send(28, R"({"type":216})");
+                }
+            }
+            for (const int code : {40, 41})
+                while (std::optional<PortalPeer::Message> bet = peer.take(true, code))
+                    bets[bet->body.value("userId").toInt()] = bet->body.value("total_chips").toInteger();
+            while (std::optional<PortalPeer::Message> fold = peer.take(true, 42))
+                folded.insert(fold->body.value("userId").toInt());
+            return bool(end = peer.take(true, 10));
+        },
+        60000));
+    EXPECT_TRUE(raised);
+    EXPECT_GE(bets.value(peerId), stake * 3);
+
+    const std::optional<PortalPeer::Message> split = await(true, 43);
+    ASSERT_TRUE(split);
+    qint64 potTotal = 0, betTotal = 0, taken = 0;
+    for (const QJsonValue& pot : split->body.value("pots").toArray()) {
+        potTotal += pot["totalKoins"].toInteger();
+        EXPECT_FALSE(folded.contains(pot["takenUserId"].toInt()));
+        if (pot["takenUserId"].toInt() == peerId)
+            taken += pot["totalKoins"].toInteger();
+    }
+    for (const qint64 bet : std::as_const(bets))
+        betTotal += bet;
+    EXPECT_EQ(potTotal, betTotal);
+
+    qint64 sum = 0;
+    for (const QJsonValue& user : end->body.value("users").toArray()) {
+        const qint32 id = user["id"].toInt();
+        const QJsonArray shown = user["extra"]["cards"].toArray();
+        if (folded.contains(id) && !shown.isEmpty()) {
+            EXPECT_EQ(shown[0]["card"].toInt(), -1) << "a folded hand shows its backs";
+        }
+        if (id == peerId) {
+            EXPECT_GT(user["chipChange"].toInteger(), 0);
+        }
+        sum += user["chipChange"].toInteger();
+    }
+    EXPECT_GT(taken, bets.value(peerId));
+    EXPECT_LE(sum, 0) << "only the house's fee is missing from zero";
+    EXPECT_FALSE(portal.places().table(tableId)->started);
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
+}
