@@ -49,7 +49,7 @@ const MatchSettlement::Change* MatchSettlement::Outcome::of(qint32 accountId) co
     return found == changes.end() ? nullptr : &*found;
 }
 
-MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qint64 bet)
+MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qint64 bet, bool takesFee)
 {
     QList<qint64> owed, won;
     for (const Stake& stake : stakes) {
@@ -63,7 +63,7 @@ MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qin
     const QList<qint64> payments = share(owed, moved), gains = share(won, moved);
     Outcome outcome;
     for (qsizetype i = 0; i < stakes.size(); ++i) {
-        const qint64 fee = gains[i] * feePercent(bet) / 100;
+        const qint64 fee = takesFee ? gains[i] * feePercent(bet) / 100 : 0;
         const qint64 change = gains[i] - fee - payments[i];
         outcome.fee += fee;
         outcome.changes.append({stakes[i].accountId, change, stakes[i].balance + change});
@@ -71,11 +71,17 @@ MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qin
     return outcome;
 }
 
-std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Table& table, const QList<Result>& results)
+std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Table& table, const QList<Result>& results,
+                                                                bool takesFee)
 {
     QList<Stake> stakes;
     QList<PortalPlaces::Player*> seats;
     for (const Result& result : results) {
+        if (result.accountId == house) {
+            stakes.append({house, result.due, std::max<qint64>(-result.due, 0)});
+            seats.append(nullptr);
+            continue;
+        }
         const auto seated = std::find_if(table.players.begin(), table.players.end(), [&](const PortalPlaces::Player& p) {
             return p.accountId == result.accountId;
         });
@@ -93,16 +99,18 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Ta
         stakes.append({result.accountId, result.due, balance});
         seats.append(&*seated);
     }
-    Outcome outcome = divide(stakes, table.bet);
+    Outcome outcome = divide(stakes, table.bet, takesFee);
     AccountBook::Settlement booking{table.lobbyId, table.id, table.bet, {}, outcome.fee};
     for (qsizetype i = 0; i < seats.size(); ++i)
-        booking.seats.append({seats[i]->accountId, outcome.changes[i].chipChange, !seats[i]->bot});
+        booking.seats.append({stakes[i].accountId, outcome.changes[i].chipChange, seats[i] && !seats[i]->bot});
     const std::optional<QList<qint64>> totals = m_book.settle(booking);
     if (!totals) {
         qCWarning(lcSettlement).noquote() << "the book refused a settlement at table" << table.id << m_book.error();
         return std::nullopt;
     }
     for (qsizetype i = 0; i < seats.size(); ++i) {
+        if (!seats[i])
+            continue;
         // A person's balance is the book's; a bot's is his seat's own.
         if (!seats[i]->bot)
             outcome.changes[i].gold = totals->at(i);

@@ -46,14 +46,25 @@ public:
     /// The arithmetic alone: each loser pays what he owes, or all he has; the
     /// winners share what was paid by what they were owed; each gain gives up
     /// the fee. The changes and the fee sum to zero.
-    static Outcome divide(const QList<Stake>& stakes, qint64 bet);
+    static Outcome divide(const QList<Stake>& stakes, qint64 bet) { return divide(stakes, bet, true); }
+    /// The same, the fee taken or not.
+    static Outcome divide(const QList<Stake>& stakes, qint64 bet, bool takesFee);
 
     explicit MatchSettlement(AccountBook& book) : m_book(book) {}
 
+    /// The party of a result that the house takes: it covers all it owes, and
+    /// its purse is kept elsewhere, as the fee's is.
+    static constexpr qint32 house = AccountBook::house;
+
     /// Settles a match at `table` and gives every seat its new balance; none
     /// (and nothing moved) when a result names nobody seated there or the book
-    /// refuses. A seated player without a result keeps his balance.
-    std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results);
+    /// refuses. A seated player without a result keeps his balance. The house's
+    /// own tables, where it deals, take no fee.
+    std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results)
+    {
+        return settle(table, results, true);
+    }
+    std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results, bool takesFee);
 
 private:
     AccountBook& m_book;
