@@ -36,6 +36,7 @@ Item {
         property list<color> paper: ["#FFF8E2", Theme.paper]
         property alias info: potInfo
         property alias sellLook: sellLook
+        property bool showsTotal: true
         objectName: "pot_" + pot
         width: 220; height: 166
         pressScale: 0.97
@@ -130,6 +131,8 @@ Item {
         Label {
             id: total
             objectName: "pot_total"
+            // The dealer's Tài Xỉu tells no pot's total.
+            visible: card.showsTotal
             x: 96; y: band.y + 4
             width: card.width - x - 14; height: 34
             fontSize: 22
@@ -907,14 +910,14 @@ Item {
             visible: false
             // The bets name Xỉu 0 and Tài 1: Xỉu is pot 1, Tài pot 2, as the plaques lie in the look.
             PotCard {
-                id: tai; pot: 2; name: "Tài"; word: "TÀI"
+                id: tai; pot: 2; name: "Tài"; word: "TÀI"; showsTotal: false
                 x: table.x + 40; y: table.y + 60
                 width: 380; height: 256
                 paper: [Theme.redFace[0], Theme.redFace[2]]
                 wordColor: Theme.brand
             }
             PotCard {
-                id: xiu; pot: 1; name: "Xỉu"; word: "XỈU"
+                id: xiu; pot: 1; name: "Xỉu"; word: "XỈU"; showsTotal: false
                 x: table.x + table.width - 40 - 380; y: table.y + 60
                 width: 380; height: 256
                 paper: [Theme.jadeFace[0], Theme.jadeFace[2]]

@@ -97,7 +97,10 @@ QList<UserData> DealerEnd::shown(const Record& record)
 
 void DealerEnd::placeShown(const Record& record)
 {
-    const QList<UserData> users = shown(record);
+    // The balances are the records' own: the change is the texts', not the seats'.
+    QList<UserData> users = shown(record);
+    for (UserData& user : users)
+        user.chipChange = 0;
     if (!users.isEmpty())
         IGUIM_Casino::SetUsers(users);
 }

@@ -102,9 +102,6 @@ void IGUIM_Casino::createGameManager()
     default: break;
     }
     isOldVersion = isOldLobby(lobby);
-    // No seat stands for the player at the dealer's Tài Xỉu: his own widget is where his chips start and end.
-    if (casinoMode == CasinoMode::TAIXIU && ZODIR::me && currentUser)
-        playersOnBoard.insert(ZODIR::me->id, currentUser);
     if (batDia)
         batDia->setMode(static_cast<BatDia::Mode>(casinoMode == CasinoMode::ROULLET ? CasinoMode::XOCDIA : casinoMode));
     emit casinoModeChanged();
@@ -399,12 +396,19 @@ void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QS
     if (!upper || !lower)
         return;
     // A seat by the canvas's edge keeps both texts on it: the pair moves in together.
-    const double half = lower->height() * smallTextScale / 2;
+    const auto halfWidth = [](QQuickItem* item) {
+        const TextEffext* text = item->findChild<TextEffext*>();
+        const double drawn = text && text->contentTxt ? text->contentTxt->contentWidth() + resultPlateMargin : item->width();
+        return std::min(drawn, item->width()) * smallTextScale / 2;
+    };
+    const double half = lower->height() * smallTextScale / 2, wide = std::max(halfWidth(upper), halfWidth(lower));
     const double over = amountAt.y() + half + textMargin - table->height();
     const double under = textMargin - (wordAt.y() - half);
-    const double shift = over > 0 ? -over : (under > 0 ? under : 0);
+    const double down = over > 0 ? -over : std::max(under, 0.0);
+    const double left = textMargin - (face.x() - wide), right = face.x() + wide + textMargin - table->width();
+    const double across = left > 0 ? left : (right > 0 ? -right : 0);
     for (QQuickItem* item : {upper, lower})
-        item->setY(item->y() + shift);
+        item->setPosition(item->position() + QPointF(across, down));
 }
 
 void IGUIM_Casino::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
@@ -477,7 +481,8 @@ void IGUIM_Casino::CASINO_potBtn_Click(int index)
             qCInfo(lcTable) << "????";
             return;
         }
-        BuildWarpHelper::CASINO_SetBetTX(index, currentBet, timeOut);
+        // The dealer's Tài Xỉu names its pots from 0.
+        BuildWarpHelper::CASINO_SetBetTX(index - 1, currentBet, timeOut);
         return;
     }
     BuildWarpHelper::CASINO_SetBet(index, currentBet, timeOut);

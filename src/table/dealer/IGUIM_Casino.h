@@ -99,6 +99,8 @@ public:
     /// How far above the centre of an avatar its result word floats, in pixels, and how far below it the amount
     /// floats, in world units.
     static constexpr double resultWordAbove = 38, resultAmountBelow = 0.75;
+    /// What a floating word's plate adds to its text's width, in the template's pixels.
+    static constexpr double resultPlateMargin = 56;
     /// The margin a seat's result texts keep from the canvas's edges, in pixels.
     static constexpr double textMargin = 6;
     /// Words off the table's middle float at this size.
