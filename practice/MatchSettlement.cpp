@@ -72,11 +72,16 @@ MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qin
 }
 
 std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Table& table, const QList<Result>& results,
-                                                                std::optional<Held> held)
+                                                                std::optional<Held> held, bool takesFee)
 {
     QList<Stake> stakes;
     QList<PortalPlaces::Player*> seats;
     for (const Result& result : results) {
+        if (result.accountId == house) {
+            stakes.append({house, result.due, std::max<qint64>(-result.due, 0), !takesFee});
+            seats.append(nullptr);
+            continue;
+        }
         const auto seated = std::find_if(table.players.begin(), table.players.end(), [&](const PortalPlaces::Player& p) {
             return p.accountId == result.accountId;
         });
@@ -91,7 +96,7 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Ta
                 return std::nullopt;
             balance = account->gold;
         }
-        stakes.append({result.accountId, result.due, balance});
+        stakes.append({result.accountId, result.due, balance, !takesFee});
         seats.append(&*seated);
     }
     const qint32 heldId = heldAccount(table.id);
@@ -104,13 +109,15 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Ta
         booking.held = AccountBook::Entry{heldId, outcome.heldChange, false};
     }
     for (qsizetype i = 0; i < seats.size(); ++i)
-        booking.seats.append({seats[i]->accountId, outcome.changes[i].chipChange, !seats[i]->bot});
+        booking.seats.append({stakes[i].accountId, outcome.changes[i].chipChange, seats[i] && !seats[i]->bot});
     const std::optional<QList<qint64>> totals = m_book.settle(booking);
     if (!totals) {
         qCWarning(lcSettlement).noquote() << "the book refused a settlement at table" << table.id << m_book.error();
         return std::nullopt;
     }
     for (qsizetype i = 0; i < seats.size(); ++i) {
+        if (!seats[i])
+            continue;
         // A person's balance is the book's; a bot's is his seat's own.
         if (!seats[i]->bot)
             outcome.changes[i].gold = totals->at(i);

@@ -44,7 +44,7 @@ public:
         qint32 accountId = 0;
         qint64 due = 0;
         qint64 balance = 0;
-        /// Money held for the table, not a player's: it pays no fee on what it takes in.
+        /// A stake that pays no fee on what it takes in: money held for the table, or any stake at the house's own table.
         bool feeFree = false;
     };
     /// Money the book holds for a table between matches, and what the game's rules move to (above 0) or from it.
@@ -67,12 +67,24 @@ public:
 
     explicit MatchSettlement(AccountBook& book) : m_book(book) {}
 
+    /// The party of a result that the house takes: it covers all it owes, and
+    /// its purse is kept elsewhere, as the fee's is.
+    static constexpr qint32 house = AccountBook::house;
+
     /// Settles a match at `table` and gives every seat its new balance; none
     /// (and nothing moved) when a result names nobody seated there or the book
     /// refuses. A seated player without a result keeps his balance.
     /// With `held`, the money the book holds for the table takes part as one more seat that pays no fee.
     std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results,
-                                  std::optional<Held> held = std::nullopt);
+                                  std::optional<Held> held = std::nullopt)
+    {
+        return settle(table, results, held, true);
+    }
+    /// The same at one of the house's own tables, where it deals: no fee is taken.
+    std::optional<Outcome> settleHouseTable(PortalPlaces::Table& table, const QList<Result>& results)
+    {
+        return settle(table, results, std::nullopt, false);
+    }
     /// What the book holds for a table, paid back to its payers by what each paid in, with no fee: the
     /// table closes. The amounts paid back in the payers' order; none (and nothing moved) when the book refuses.
     std::optional<QList<qint64>> payBack(qint32 lobbyId, qint32 tableId, qint64 bet, const QList<Payer>& payers);
@@ -80,5 +92,8 @@ public:
     qint64 heldFor(qint32 tableId) const { return m_book.heldFor(heldAccount(tableId)); }
 
 private:
+    std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results, std::optional<Held> held,
+                                  bool takesFee);
+
     AccountBook& m_book;
 };
