@@ -35,8 +35,9 @@ protected:
                 for (const MatchSettlement::Result& result : results)
                     stakes.append({result.accountId, result.due,
                                    result.accountId == MatchSettlement::house ? std::max<qint64>(-result.due, 0)
-                                                                              : gold.value(result.accountId)});
-                return std::optional(MatchSettlement::divide(stakes, at.bet, false));
+                                                                              : gold.value(result.accountId),
+                                   true});
+                return std::optional(MatchSettlement::divide(stakes, at.bet));
             },
             [this](const std::function<ScriptedReply(const Player&)>& noticeFor) {
                 for (const Player& present : table.players)

@@ -281,10 +281,12 @@ void BACAY_GameManager::placeValue(QPointF at, const QString& value)
     QQmlComponent* prefab = table && table->casinoGameUI ? table->casinoGameUI->valueCardTxt.data() : nullptr;
     if (!prefab || !table->folderCard)
         return;
-    QQuickItem* label = engine().instantiate(*prefab, table->folderCard, {{QStringLiteral("text"), value}, {QStringLiteral("red"), true}});
+    QQuickItem* label = engine().instantiate(*prefab, table->folderCard, {{QStringLiteral("text"), value}});
     if (!label)
         return;
     label->setObjectName(QStringLiteral("bacay_value"));
+    // Ba Cây's values stand on the red face of the chip games' plaque.
+    label->setProperty("red", true);
     // Over the cards of its hand, whose drawing orders run far below zero.
     label->setZ(1);
     const QPointF centre = Space::toCanvas(at - QPointF(0, valueDrop));
