@@ -19,28 +19,6 @@ constexpr int shortestShow = 2000, longestShow = 6000;
 /// The beat between the last hand shown and the end, and between the end and the bots' new stakes.
 constexpr double beforeEnd = 1, beforeStakes = 1.5;
 
-QJsonArray toJson(const QList<PortalCard>& cards)
-{
-    QJsonArray list;
-    for (const PortalCard& card : cards)
-        list.append(QJsonObject{{QStringLiteral("card"), card.rank}, {QStringLiteral("face"), card.suit}});
-    return list;
-}
-
-std::optional<QList<PortalCard>> fromJson(const QJsonValue& value)
-{
-    QList<PortalCard> cards;
-    for (const QJsonValue& entry : value.toArray()) {
-        const int rank = entry[QLatin1String("card")].toInt(-1), suit = entry[QLatin1String("face")].toInt(-1);
-        // An ace counted high is the ace.
-        const int plain = rank == 14 ? 1 : rank;
-        if (plain < 1 || plain > 13 || suit < 0 || suit > 3)
-            return std::nullopt;
-        cards.append({plain, suit});
-    }
-    return cards;
-}
-
 bool sameCards(QList<PortalCard> a, QList<PortalCard> b)
 {
     const auto byStrength = [](const PortalCard& x, const PortalCard& y) { return x.strength() < y.strength(); };
@@ -139,7 +117,7 @@ void BaCayMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     for (const Places::Player* player : std::as_const(seated))
         if (!player->bot)
             m_server.pushTo(player->session,
-                            Places::notice(started, {{QStringLiteral("cards"), toJson(match.hands.value(player->accountId))},
+                            Places::notice(started, {{QStringLiteral("cards"), PortalCard::toJson(match.hands.value(player->accountId))},
                                                      {QStringLiteral("userId"), player->accountId},
                                                      {QStringLiteral("users"), users}}));
     if (table.lobbyId == chickenLobbyId)
@@ -203,7 +181,7 @@ std::optional<ScriptedReply> BaCayMatch::act(qint32 session, qint32 type, const 
     const qint32 accountId = table->player(session)->accountId;
     if (!match.hands.contains(accountId) || match.shown.contains(accountId))
         return refused(Places::badRequest, type, "no hidden hand of yours");
-    const std::optional<QList<PortalCard>> cards = fromJson(body.value(QLatin1String("cards")));
+    const std::optional<QList<PortalCard>> cards = PortalCard::listFromJson(body.value(QLatin1String("cards")));
     if (!cards || !sameCards(*cards, match.hands.value(accountId)))
         return refused(Places::badRequest, type, "those are not your three cards");
     showHand(table->id, accountId);
@@ -220,7 +198,7 @@ void BaCayMatch::showHand(qint32 tableId, qint32 accountId)
         return;
     match.shown.insert(accountId);
     tell(*table, Places::notice(shown, {{QStringLiteral("userId"), accountId},
-                                        {QStringLiteral("cards"), toJson(match.hands.value(accountId))}}));
+                                        {QStringLiteral("cards"), PortalCard::toJson(match.hands.value(accountId))}}));
     considerEnd(tableId);
 }
 
@@ -318,7 +296,7 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
         entry.insert(QStringLiteral("properties"), QJsonObject{{QStringLiteral("user_bet"), bet}});
         // Only a hand nobody has seen yet: no hand lies on the table twice.
         if (index >= 0 && !match.shown.contains(id))
-            entry.insert(QStringLiteral("extra"), QJsonObject{{QStringLiteral("cards"), toJson(match.hands.value(id))}});
+            entry.insert(QStringLiteral("extra"), QJsonObject{{QStringLiteral("cards"), PortalCard::toJson(match.hands.value(id))}});
         user = entry;
     }
     body.insert(QStringLiteral("users"), users);
@@ -351,7 +329,7 @@ bool BaCayMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) c
         entry.insert(QStringLiteral("properties"),
                      QJsonObject{{QStringLiteral("user_bet"), table->lobbyId == lobbyId && owner ? 0 : stakeOf(*table, id)},
                                  {QStringLiteral("isShowCard"), shown},
-                                 {QStringLiteral("showCards"), shown ? toJson(match->hands.value(id)) : QJsonArray{}}});
+                                 {QStringLiteral("showCards"), shown ? PortalCard::toJson(match->hands.value(id)) : QJsonArray{}}});
         user = entry;
     }
     room.insert(QStringLiteral("users"), users);
@@ -362,7 +340,7 @@ bool BaCayMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) c
     }
     if (!match)
         return false;
-    room.insert(QStringLiteral("cards"), toJson(match->hands.value(accountId)));
+    room.insert(QStringLiteral("cards"), PortalCard::toJson(match->hands.value(accountId)));
     return true;
 }
 

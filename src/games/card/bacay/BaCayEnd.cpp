@@ -22,8 +22,9 @@ constexpr Seconds chipWait{0.5}, chipFlight{1};
 constexpr double chipScale = 0.5;
 /// The money words float under the seat's other words.
 constexpr double moneyDrop = 0.75;
-/// The next match's countdown stands mid-felt, clear of the shown hands around it.
-constexpr double countdownY = -0.5;
+/// The next match's countdown stands mid-felt, clear of the shown hands around it; at Ba Cây gà, where
+/// no stake slider lies low and the words of a taken pot rise from the middle, under the own hand.
+constexpr double countdownY = -0.5, chickenCountdownY = -3.7;
 
 bool isOwn(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
 
@@ -49,7 +50,8 @@ void BACAY_GameManager::placeCountdown()
 {
     const IGUIM* table = IGUIM::instance();
     if (QQuickItem* plaque = table ? table->coundownTimeStartMatch.data() : nullptr)
-        plaque->setY(Space::toCanvas({0, countdownY}).y() - plaque->height() / 2);
+        plaque->setY(Space::toCanvas({0, PlaceState::lobbyId() == LobbyId::BACAY_GA ? chickenCountdownY : countdownY}).y()
+                     - plaque->height() / 2);
 }
 
 qint32 BACAY_GameManager::hostOf(const QList<UserData>& users, LobbyId lobby)

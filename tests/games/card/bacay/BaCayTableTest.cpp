@@ -140,6 +140,17 @@ TEST_F(BaCayTable, ATapTurnsTheCardUnderItAndTheShownHandsCarryTheirValuesUntilT
     EXPECT_TRUE(king->property("isUp").toBool());
     EXPECT_FALSE(game()->cardsOnHand.value(CardData(4, S).ToString())->property("isUp").toBool());
 
+    // A press on a table button over the cards turns none.
+    QQuickItem* button = table->casinoGameUI->button(QStringLiteral("BACAY_submit_btn"));
+    Card* four = game()->cardsOnHand.value(CardData(4, S).ToString());
+    button->setPosition(button->parentItem()->mapFromItem(four, QPointF()));
+    button->setSize(four->size());
+    button->setVisible(true);
+    game()->touchAt(four->mapToScene(QPointF(four->width() / 2, four->height() / 2)));
+    run(0.5s);
+    EXPECT_FALSE(four->property("isUp").toBool());
+    button->setSize({});
+
     show(ownId, {{4, S}, {6, C}, {13, D}});
     show(bankerId, {{9, H}, {2, H}, {5, H}});
     EXPECT_TRUE(game()->cardsOnHand.isEmpty());
@@ -148,6 +159,31 @@ TEST_F(BaCayTable, ATapTurnsTheCardUnderItAndTheShownHandsCarryTheirValuesUntilT
 
     deal({{7, S}, {7, C}, {7, D}});
     EXPECT_TRUE(values().isEmpty()) << "the last match's values go with its cards";
+}
+
+TEST_F(BaCayTable, ARunningMatchComesBackWithTheOwnCardsUpAndTheShownHandsWithTheirValues)
+{
+    open(11, "BACAY");
+    GetRoomInfoData data;
+    data.room.id = 41;
+    data.room.bet = 1000;
+    data.room.started = true;
+    data.cards = {{2, S}, {3, C}, {13, H}};
+    UserData me = *ZODIR::me, banker = player(bankerId, 1), other = player(otherId, 2);
+    banker.owner = true;
+    me.isPlayer = banker.isPlayer = other.isPlayer = true;
+    other.properties.user_bet = 4000;
+    banker.properties.isShowCard = true;
+    banker.properties.showCards = {{8, S}, {8, C}, {8, D}};
+    data.users = {me, banker, other};
+    answerRoomInfo(data);
+    run(1s);
+    ASSERT_EQ(game()->cardsOnHand.size(), 3);
+    EXPECT_TRUE(game()->cardsOnHand.value(CardData(13, H).ToString())->property("isUp").toBool());
+    EXPECT_EQ(game()->cardsOnBoard.size(), 3);
+    EXPECT_EQ(values(), QStringList{QStringLiteral("SÁP")});
+    EXPECT_EQ(seatOf(otherId)->betMoneyView->moneyNumber->next, 4000);
+    EXPECT_EQ(seatOf(bankerId)->betMoneyView->moneyNumber->next, 0) << "the banker stakes nothing";
 }
 
 TEST_F(BaCayTable, AStakeFloatsOverItsSeatAndShowsOnItsBetOnlyAgainstTheBanker)
