@@ -574,7 +574,7 @@ Item {
                 x: 10; y: 19
                 width: 236; height: 54
                 horizontal: true
-                clip: true
+                // Unclipped: the strip shows no more than fit, see `shownItems`.
                 visible: controller.casinoMode === 0
                 content: HorizontalGroup { id: xocDiaRow; height: 54; spacing: 6 }
             }
@@ -583,7 +583,7 @@ Item {
                 x: 10; y: 24
                 width: 214; height: 44
                 horizontal: true
-                clip: true
+                // Unclipped: the strip shows no more than fit, see `shownItems`.
                 visible: controller.casinoMode === 1
                 content: HorizontalGroup { id: bauCuaRow; height: 44; spacing: 6 }
             }
@@ -649,12 +649,14 @@ Item {
             XOCDIA_HistoryListView {
                 id: xocDiaHistory
                 uiListView: xocDiaList
+                shownItems: 4
                 hisChanTxt: chanCount
                 hisLeTxt: leCount
             }
             BAUCUA_HistoryListView {
                 id: bauCuaHistory
                 uiListView: bauCuaList
+                shownItems: 2
                 hisChanTxt: firstFaces
                 hisLeTxt: lastFaces
             }

@@ -169,6 +169,13 @@ TEST_F(DealerPayoutTest, TheDealersTaiXiuPaysTheWinnerCountsTheBalanceAndOthersB
     EXPECT_EQ(chipsOn(1).front()->userId, 555);
     ASSERT_EQ(chipsOn(2).size(), 1);
     EXPECT_EQ(chipsOn(2).front()->userId, ownId);
+    // His cancel takes his own chips alone.
+    TaiXiuGameManager::Api->OnClearBet({});
+    EXPECT_TRUE(chipsOn(2).isEmpty());
+    EXPECT_EQ(chipsOn(1).size(), 1);
+    EXPECT_EQ(find<Label>(QStringLiteral("own_total"))->text(), "0");
+    TaiXiuGameManager::Api->OnSetBet(mine);
+    run(0.6s);
 
     end(R"({"vi":{"faces":[4,5,6],"results":[0,1],"mainPot":2,"smallPot":0},"chipChange":10000,"gold":110000})");
     EXPECT_FALSE(shown("CASINO_huycuoc_btn"));

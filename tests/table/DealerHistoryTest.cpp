@@ -126,6 +126,14 @@ TEST_F(DealerHistoryTest, TheStripsCountTheirResultsAndFadeAllButTheNewest)
     EXPECT_EQ(bau->listView[0]->image[2]->source().fileName(), "pot-shrimp.svg");
     EXPECT_EQ(bau->listView[0]->image[0]->opacity(), 0.5);
     EXPECT_EQ(bau->listView[1]->image[0]->opacity(), 1);
+
+    // A strip that shows the newest two still counts every throw.
+    bau->shownItems = 2;
+    draw({}, {dice({1, 1, 6}), dice({2, 3, 1}), dice({4, 5, 6})});
+    ASSERT_EQ(bau->count(), 2);
+    EXPECT_EQ(bau->listView[0]->image[0]->source().fileName(), "pot-gourd.svg");
+    EXPECT_EQ(bau->listView[0]->image[0]->opacity(), 0.5);
+    EXPECT_EQ(bau->HisChanTxt->text(), " HƯƠU: 3 \nBẦU: 1 \nGÀ: 1");
 }
 
 TEST_F(DealerHistoryTest, TheTableHoldsTheNewestThirtyResults)

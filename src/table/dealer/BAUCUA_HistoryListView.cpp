@@ -1,8 +1,5 @@
 #include "BAUCUA_HistoryListView.h"
 
-#include "GameManager.h"
-#include "UIToast.h"
-
 #include <array>
 
 namespace {
@@ -14,17 +11,6 @@ QString filled(QString format, const std::array<qint64, 6>& counts, int from)
 }
 }  // namespace
 
-void BAUCUA_HistoryListView::Get_Data(bool reload)
-{
-    if (!reload)
-        return;
-    if (uiListView)
-        uiListView->ClearList();
-    listData.clear();
-    listView.clear();
-    emit rowsChanged();
-}
-
 void BAUCUA_HistoryListView::FillData()
 {
     // A throw with two dice on a face counts it twice.
@@ -33,19 +19,12 @@ void BAUCUA_HistoryListView::FillData()
         for (const qint32 face : vi.faces)
             if (face >= 1 && face <= 6)
                 ++counts[static_cast<std::size_t>(face - 1)];
-    for (qsizetype i = 0; i < listData.size() && uiListView; ++i) {
-        auto* item = UIListView::GetUIView<BAUCUA_HistoryItemView>(uiListView->GetDetailView());
-        if (!item) {
-            qCCritical(lcTable) << "FillData: the strip's template makes no item\n";
-            continue;
-        }
-        if (item->FillData(listData[i], i + 1 < listData.size()))
+    for (qsizetype i = firstShown(); i < listData.size(); ++i)
+        if (auto* item = newItem<BAUCUA_HistoryItemView>(); item && item->FillData(listData[i], i + 1 < listData.size()))
             listView.append(item);
-    }
     if (HisChanTxt)
         HisChanTxt->setMarkup(filled(chanFormat, counts, 0));
     if (HisLeTxt)
         HisLeTxt->setMarkup(filled(leFormat, counts, 3));
-    emit rowsChanged();
-    UIToast::Hide();
+    drawn();
 }

@@ -299,24 +299,18 @@ void IGUIM_Casino::SetHistory(const QList<CasinoVi>& list)
 
 void IGUIM_Casino::drawHistory()
 {
-    UIListView* strip = nullptr;
-    if (casinoMode == CasinoMode::XOCDIA && XOCDIA_historyListView) {
-        XOCDIA_historyListView->Get_Data(true);
-        XOCDIA_historyListView->listData = history;
-        XOCDIA_historyListView->FillData();
-        strip = XOCDIA_historyListView->uiListView;
-    } else if (casinoMode == CasinoMode::BAUCUA && BAUCUA_historyListView) {
-        BAUCUA_historyListView->Get_Data(true);
-        BAUCUA_historyListView->listData = history;
-        BAUCUA_historyListView->FillData();
-        strip = BAUCUA_historyListView->uiListView;
-    }
-    if (!strip)
+    HistoryListView* shown = casinoMode == CasinoMode::XOCDIA   ? static_cast<HistoryListView*>(XOCDIA_historyListView.data())
+                             : casinoMode == CasinoMode::BAUCUA ? BAUCUA_historyListView.data()
+                                                                : nullptr;
+    if (!shown)
         return;
-    QPointer<UIListView> held(strip);
-    engine().scheduler().invoke(life(), QStringLiteral("HistoryScroll"), historyScrollDelay, [held] {
-        if (held)
-            held->ScrollTo(UIListView::ScrollPosision::Right);
+    shown->Get_Data(true);
+    shown->listData = history;
+    shown->FillData();
+    QPointer<UIListView> strip(shown->uiListView);
+    engine().scheduler().invoke(life(), QStringLiteral("HistoryScroll"), historyScrollDelay, [strip] {
+        if (strip)
+            strip->ScrollTo(UIListView::ScrollPosision::Right);
     });
 }
 
