@@ -126,12 +126,12 @@ TEST(MatchSettlement, TheHouseCoversWhatItOwesWithoutAFeeAndKeepsItsPurseElsewhe
     MatchSettlement settlement(book);
 
     // Far beyond any balance the house could be said to hold: it pays it whole, and takes no fee.
-    const auto won = settlement.settle(table, {{minh->id, 120'000}, {MatchSettlement::house, -120'000}}, false);
+    const auto won = settlement.settleHouseTable(table, {{minh->id, 120'000}, {MatchSettlement::house, -120'000}});
     ASSERT_TRUE(won);
     EXPECT_EQ(won->changeOf(minh->id), 120'000);
     EXPECT_EQ(won->fee, 0);
     EXPECT_EQ(book.find(QStringLiteral("minh"))->gold, 170'000);
-    const auto lost = settlement.settle(table, {{minh->id, -20'000}, {MatchSettlement::house, 20'000}}, false);
+    const auto lost = settlement.settleHouseTable(table, {{minh->id, -20'000}, {MatchSettlement::house, 20'000}});
     ASSERT_TRUE(lost);
     EXPECT_EQ(lost->changeOf(MatchSettlement::house), 20'000);
     EXPECT_EQ(book.find(QStringLiteral("minh"))->gold, 150'000);
