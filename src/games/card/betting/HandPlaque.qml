@@ -28,8 +28,8 @@ Item {
         objectName: root.pot ? "pot_amount" : "hand_name"
         anchors.centerIn: parent
         text: root.text
-        fontFamily: root.pot ? Theme.textFont : Theme.displayFont
-        fontSize: root.pot ? 22 : 24
+        fontFamily: root.red ? Theme.textFont : Theme.displayFont
+        fontSize: root.red ? 22 : 24
         bold: true
         color: Theme.brand
     }
