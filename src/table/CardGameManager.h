@@ -147,6 +147,10 @@ protected:
     void RemoveListener() override;
     void OnUnloadScene() override;
     bool isCardTable() const override { return true; }
+    /// The start every card game shares: the countdown and the buttons of the wait go, the room is
+    /// marked started and the deal is decoded and dealt, the player's properties kept; the match-started
+    /// flag is raised when `marksStarted`. The start notice, or none when it cannot be read.
+    std::optional<TurnData> openMatch(const QByteArray& payLoadBytes, bool marksStarted);
 
 private:
     void giveBack(Card* card);
