@@ -134,6 +134,18 @@ void CardGameManager::Instance_OnSubmitTurn(const TurnData& data)
     }
 }
 
+std::optional<CardEndMatchData> CardGameManager::endOfMatch(const QByteArray& payLoadBytes) const
+{
+    WarpClient* client = WarpClient::wc;
+    std::optional<CardEndMatchData> data =
+        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                                      client->feedback())
+               : std::nullopt;
+    if (!data)
+        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    return data;
+}
+
 void CardGameManager::Instance_OnEndMatch(const QByteArray&)
 {
     PlaceState::isGameStarted = false;

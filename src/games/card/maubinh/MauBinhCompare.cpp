@@ -7,7 +7,6 @@
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
-#include "KivoMessagePack.h"
 #include "Looks.h"
 #include "MAUBINHTurn.h"
 #include "PlayerView.h"
@@ -180,15 +179,9 @@ void MAUBINH_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     IGUIM::SetChiInfo({QString()});
     isStarting = false;
     IGUIM::MAUBINH_KickoffCounter(false, 0, 60);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<CardEndMatchData> data =
-        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                                      client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCWarning(lcTable) << metaObject()->className() << "- Instance_OnEndMatch: data is null";
+    const std::optional<CardEndMatchData> data = endOfMatch(payLoadBytes);
+    if (!data)
         return;
-    }
     placeCountdown();
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
     const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();

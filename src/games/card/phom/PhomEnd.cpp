@@ -6,7 +6,6 @@
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
-#include "KivoMessagePack.h"
 #include "PlayerView.h"
 #include "Space.h"
 #include "TableSpace.h"
@@ -175,15 +174,9 @@ QString PHOM_GameManager::GetRankByOrder(int order)
 void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 {
     CardGameManager::Instance_OnEndMatch(payLoadBytes);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<CardEndMatchData> data =
-        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                                      client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCCritical(lcTable) << "PHOM_GameManager - Instance_OnEndMatch: data is null";
+    const std::optional<CardEndMatchData> data = endOfMatch(payLoadBytes);
+    if (!data)
         return;
-    }
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
     const EndRule rule = ruleOf(data->specialty);
     for (const UserData& u : data->users) {
