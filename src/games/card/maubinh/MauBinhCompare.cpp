@@ -26,7 +26,7 @@ namespace {
 constexpr double laidStep = 0.4, laidPitch = 0.55;
 /// The own rows lie where the hand was, right of the table's number, so the middle of the
 /// felt stays free for the start countdown and the sweep.
-constexpr double ownRowsX = 2.9, ownRowsLift = 1.45;
+constexpr double ownRowsX = MAUBINH_GameManager::ownRowsX, ownRowsLift = 1.45;
 constexpr double laidFlight = 0.5, laidFlip = 20;
 /// The others' rows hang below their card view, clear of the avatar.
 constexpr double othersDrop = 1.35, othersInset = 0.3;
@@ -105,6 +105,7 @@ void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qin
         QPointF target;
         if (mine) {
             card = cardsOnHand.take(ordered[j].ToString());
+            m_ownRowsLaid = true;
             // The lower row lies over the one above, whose corners show.
             order = 100 + (3 - index) * 10 + j;
             target = {ownRowsX + j * laidStep - (w / 2 - 0.5), y0 + laidPitch * (index - 1) + ownRowsLift};
