@@ -142,9 +142,7 @@ void CardMatches::later(qint32 tableId, double seconds, std::function<void()> fn
 
 void CardMatches::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
 {
-    for (const Places::Player& seated : table.players)
-        if (!seated.bot)
-            m_server.pushTo(seated.session, notice);
+    table.tell(m_server, notice);
 }
 
 void CardMatches::consider(qint32 tableId)

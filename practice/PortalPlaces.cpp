@@ -50,6 +50,13 @@ bool PortalPlaces::Table::hasHuman() const
     return std::any_of(players.cbegin(), players.cend(), [](const Player& seated) { return !seated.bot; });
 }
 
+void PortalPlaces::Table::tell(GameServer& server, const ScriptedReply& notice, qint32 except) const
+{
+    for (const Player& seated : players)
+        if (!seated.bot && (except == 0 || seated.session != except))
+            server.pushTo(seated.session, notice);
+}
+
 PortalPlaces::PortalPlaces()
 {
     for (const Lobby& lobby : lobbies()) {

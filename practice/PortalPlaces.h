@@ -70,6 +70,8 @@ public:
         const Player* owner() const;
         bool isFull() const { return players.size() >= seats; }
         bool hasHuman() const;
+        /// Every human seated here hears `notice` but `except`; bots hear nothing, no connection being theirs.
+        void tell(GameServer& server, const ScriptedReply& notice, qint32 except = 0) const;
         /// The money a player needs to sit: ten stakes.
         qint64 minGold() const { return bet * 10; }
         /// The first of the lobby's seat orders that nobody holds; -1 when full.

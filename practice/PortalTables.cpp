@@ -345,10 +345,7 @@ std::optional<qint32> PortalTables::openLocked(qint32 lobbyId, qint64 bet, const
 
 void PortalTables::tellTable(const PortalPlaces::Table& table, const ScriptedReply& notice, qint32 except)
 {
-    // Bots hear nothing: no connection is theirs.
-    for (const Places::Player& seated : table.players)
-        if (!seated.bot && seated.session != except)
-            m_server.pushTo(seated.session, notice);
+    table.tell(m_server, notice, except);
 }
 
 void PortalTables::tellLobby(qint32 lobbyId, const ScriptedReply& notice, qint32 except)

@@ -149,6 +149,12 @@ protected:
     void RemoveListener() override;
     void OnUnloadScene() override;
     bool isCardTable() const override { return true; }
+    /// The start every card game shares: the countdown and the buttons of the wait go, the room is
+    /// marked started and the deal is decoded and dealt, the player's properties kept; the match-started
+    /// flag is raised when `marksStarted`. The start notice, or none when it cannot be read.
+    std::optional<TurnData> openMatch(const QByteArray& payLoadBytes, bool marksStarted);
+    /// The end notice of a match; none, with an error logged under the game's name, when it cannot be read.
+    std::optional<CardEndMatchData> endOfMatch(const QByteArray& payLoadBytes) const;
 
 private:
     void giveBack(Card* card);

@@ -24,8 +24,16 @@ constexpr float turnRing = 30;
 
 void CardGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
 {
+    if (openMatch(payLoadBytes, true) && PlaceState::lobbyId() == LobbyId::POKER)
+        IGUIM::SetAllButtons(false, {});
+    IGUIM::finishOnStartMatch();
+}
+
+std::optional<TurnData> CardGameManager::openMatch(const QByteArray& payLoadBytes, bool marksStarted)
+{
     IGUIM::hideCountdownStartMatch();
-    PlaceState::isGameStarted = true;
+    if (marksStarted)
+        PlaceState::isGameStarted = true;
     UIManager::PlaySound(QStringLiteral("deal_13"));
     IGUIM::SetButtonsActive(beforeTheMatch, QList<bool>(beforeTheMatch.size(), false));
     if (const std::shared_ptr<RoomInfo> room = IGUIM::GetRoomData())
@@ -36,17 +44,13 @@ void CardGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
         client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
                                                               client->feedback())
                : std::nullopt;
-    if (!data) {
-        IGUIM::finishOnStartMatch();
-        return;
-    }
+    if (!data)
+        return std::nullopt;
     IGUIM::UpdateRoomState(CardRoomState::PLAY, 3);
     StartMatch(data->cards, false);
     if (ZODIR::me)
         ZODIR::me->properties = data->user.id != 0 ? data->user.properties : data->properties;
-    if (PlaceState::lobbyId() == LobbyId::POKER)
-        IGUIM::SetAllButtons(false, {});
-    IGUIM::finishOnStartMatch();
+    return data;
 }
 
 void CardGameManager::Instance_OnSetTurn(const TurnData& data)
@@ -128,6 +132,18 @@ void CardGameManager::Instance_OnSubmitTurn(const TurnData& data)
         if (!card->property("isUp").toBool())
             card->SetFlip(true, 10);
     }
+}
+
+std::optional<CardEndMatchData> CardGameManager::endOfMatch(const QByteArray& payLoadBytes) const
+{
+    WarpClient* client = WarpClient::wc;
+    std::optional<CardEndMatchData> data =
+        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                                      client->feedback())
+               : std::nullopt;
+    if (!data)
+        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    return data;
 }
 
 void CardGameManager::Instance_OnEndMatch(const QByteArray&)

@@ -113,9 +113,7 @@ void MauBinhMatch::later(qint32 tableId, double seconds, std::function<void()> f
 
 void MauBinhMatch::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
 {
-    for (const Places::Player& seated : table.players)
-        if (!seated.bot)
-            m_server.pushTo(seated.session, notice);
+    table.tell(m_server, notice);
 }
 
 // The deal

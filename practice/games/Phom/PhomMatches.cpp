@@ -132,12 +132,7 @@ void PhomMatches::later(Match& match, double seconds, std::function<void()> fn)
     QTimer::singleShot(ms, match.clock.get(), std::move(fn));
 }
 
-void PhomMatches::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
-{
-    for (const Places::Player& seated : table.players)
-        if (!seated.bot)
-            m_server.pushTo(seated.session, notice);
-}
+void PhomMatches::tell(const PortalPlaces::Table& table, const ScriptedReply& notice) { table.tell(m_server, notice); }
 
 void PhomMatches::tellOne(const PortalPlaces::Table& table, qint32 accountId, const ScriptedReply& notice)
 {

@@ -159,6 +159,7 @@ void MAUBINH_GameManager::StartMatch(const QList<CardData>& cards, bool skipAnim
     ClearCards();
     clearBoardWords();
     isEndMatch = false;
+    m_ownRowsLaid = false;
     const qsizetype n = cards.size();
     const double w = CalculateSizeOfCards(static_cast<int>(n), distanceCards, {0, -1}, cardOnHandScale).width();
     const QPointF anchor = handAnchor();

@@ -46,6 +46,9 @@ public:
 
     MAUBINH_State state = MAUBINH_State::SORTED;
     QPointer<Card> selectedCard;
+    /// Where the player's compared rows lie: right of the table's number, the first card's middle
+    /// about this far right of the middle.
+    static constexpr double ownRowsX = 2.9;
     bool isStarting = false;
     bool isEndMatch = false;
     QPointer<QQmlComponent> valueCardTxt;
@@ -99,4 +102,6 @@ private:
     Lifetime m_mauBinhEvents;
     /// The "MẬU BINH" words laid on the felt, gone with the next deal.
     QList<QPointer<QQuickItem>> m_boardWords;
+    /// The player's compared rows lie on the felt, right of his hand: the cards left keep clear of them.
+    bool m_ownRowsLaid = false;
 };

@@ -15,6 +15,9 @@
 
 namespace {
 constexpr double flight = 0.3;
+/// Half a card of the hand, and where the hand's row ends while the compared rows lie beside it.
+constexpr double handCardHalf = 0.53;
+constexpr double clearOfOwnRows = MAUBINH_GameManager::ownRowsX - 0.9;
 constexpr double faceUp = 4;
 /// After an animated sort, the slots are set once more where the moves ended.
 constexpr Seconds settleAfterSort{1.3};
@@ -234,8 +237,11 @@ void MAUBINH_GameManager::ReorderCardOnHand()
     const int m = static_cast<int>(cards.size());
     const double h = CalculateSizeOfCards(m, distanceCards, {0, -1}, cardOnHandScale).width() / 2;
     const double y = handAnchor().y() + offsetY;
+    // Once the player's compared rows lie right of the hand, the cards left end clear of them.
+    const double lastX = distanceCards * (m - 1) - h + cardOnHandScale / 2 + (m > 12 ? cardOnBoardScale : m > 4 ? cardOnBoardScale / 2 : 0);
+    const double shift = m_ownRowsLaid ? std::min(0.0, clearOfOwnRows - (lastX + handCardHalf)) : 0.0;
     for (int k = 0; k < m; ++k) {
-        double x = distanceCards * k - h + cardOnHandScale / 2;
+        double x = distanceCards * k - h + cardOnHandScale / 2 + shift;
         // The three chi stand apart in the row.
         if (m > 12) {
             if (k < 5)

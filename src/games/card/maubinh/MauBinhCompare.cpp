@@ -7,7 +7,6 @@
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
-#include "KivoMessagePack.h"
 #include "Looks.h"
 #include "MAUBINHTurn.h"
 #include "PlayerView.h"
@@ -27,7 +26,7 @@ namespace {
 constexpr double laidStep = 0.4, laidPitch = 0.55;
 /// The own rows lie where the hand was, right of the table's number, so the middle of the
 /// felt stays free for the start countdown and the sweep.
-constexpr double ownRowsX = 2.9, ownRowsLift = 1.45;
+constexpr double ownRowsX = MAUBINH_GameManager::ownRowsX, ownRowsLift = 1.45;
 constexpr double laidFlight = 0.5, laidFlip = 20;
 /// The others' rows hang below their card view, clear of the avatar.
 constexpr double othersDrop = 1.35, othersInset = 0.3;
@@ -106,6 +105,7 @@ void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qin
         QPointF target;
         if (mine) {
             card = cardsOnHand.take(ordered[j].ToString());
+            m_ownRowsLaid = true;
             // The lower row lies over the one above, whose corners show.
             order = 100 + (3 - index) * 10 + j;
             target = {ownRowsX + j * laidStep - (w / 2 - 0.5), y0 + laidPitch * (index - 1) + ownRowsLift};
@@ -180,15 +180,9 @@ void MAUBINH_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     IGUIM::SetChiInfo({QString()});
     isStarting = false;
     IGUIM::MAUBINH_KickoffCounter(false, 0, 60);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<CardEndMatchData> data =
-        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                                      client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCWarning(lcTable) << metaObject()->className() << "- Instance_OnEndMatch: data is null";
+    const std::optional<CardEndMatchData> data = endOfMatch(payLoadBytes);
+    if (!data)
         return;
-    }
     placeCountdown();
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
     const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();

@@ -4,7 +4,6 @@
 #include "PHOM_GameManager.h"
 
 #include "IGUIM.h"
-#include "KivoMessagePack.h"
 #include "PlayerView.h"
 #include "UILogView.h"
 #include "UIManager.h"
@@ -36,8 +35,6 @@ const ButtonRow buttonRows[] = {
     {Moment::MatchEnd, {}},
 };
 
-const QStringList beforeTheMatch{QStringLiteral("ready_btn"), QStringLiteral("unready_btn"),
-                                 QStringLiteral("start_btn"), QStringLiteral("invite_btn")};
 /// The full length of a turn's ring.
 constexpr float turnRing = 30;
 constexpr Seconds sizeSettle{0.1};
@@ -134,28 +131,8 @@ void PHOM_GameManager::RemoveListener()
 
 void PHOM_GameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
 {
-    IGUIM::hideCountdownStartMatch();
-    UIManager::PlaySound(QStringLiteral("deal_13"));
-    IGUIM::SetButtonsActive(beforeTheMatch, QList<bool>(beforeTheMatch.size(), false));
-    if (const std::shared_ptr<RoomInfo> room = IGUIM::GetRoomData())
-        room->started = true;
     // No match-started flag: a leave asked mid-match goes out at once, for the server to judge.
-    PlaceState::autoLeaveRoom = false;
-    WarpClient* client = WarpClient::wc;
-    const std::optional<TurnData> data =
-        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                              client->feedback())
-               : std::nullopt;
-    if (data) {
-        IGUIM::UpdateRoomState(CardRoomState::PLAY, 3);
-        StartMatch(data->cards, false);
-        if (ZODIR::me) {
-            if (data->user.id != 0)
-                ZODIR::me->properties = data->user.properties;
-            else
-                ZODIR::me->properties = data->properties;
-        }
-    }
+    openMatch(payLoadBytes, false);
     m_suites.clear();
     m_meldSpots.clear();
     if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())

@@ -6,7 +6,6 @@
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
-#include "KivoMessagePack.h"
 #include "PlayerView.h"
 #include "Space.h"
 #include "TableSpace.h"
@@ -14,6 +13,7 @@
 #include "Ultility.h"
 #include "ZODIR.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,9 +89,11 @@ constexpr double sideSeat = 4;
 /// How far above an avatar at a side its end words stand: over the avatar's top.
 constexpr double wordsAbove = 0.9;
 /// How far right of an avatar across the felt its end words stand: beyond its name plate.
-constexpr double acrossWordsRight = 4.2;
-/// The player's own words stand right of his seat, between his name plate and his hand, under his row.
-constexpr QPointF ownWordsBeside{2.35, -0.3};
+constexpr double acrossWordsRight = 4.5;
+/// The player's own words stand right of his hand, beyond its tenth card, where the buttons were.
+constexpr double ownWordsRight = 5.65;
+/// A word's centre stays this far in from the canvas's side, so the longest is never cut.
+constexpr double wordsInset = 1.8;
 /// A shown hand's row: the discard rows' step, closer where the spot's width asks it.
 constexpr double shownStep = 0.3;
 constexpr double shownFlight = 0.05, shownStagger = 0.03;
@@ -110,13 +112,14 @@ QPointF avatarOf(const PlayerView& seat)
 QPointF PHOM_GameManager::endWordsAt(const PlayerView& seat, bool own) const
 {
     // The hand shown at a side lies under its name plate, across beside its avatar: the words stand
-    // above the avatar at a side, beyond the name plate across, and beside the own seat.
-    const QPointF avatar = avatarOf(seat);
+    // above the avatar at a side, beyond the name plate across, and beside the own hand.
     if (own)
-        return avatar + ownWordsBeside;
+        return {handAnchor().x() + ownWordsRight, handAnchor().y() + offsetY};
+    const QPointF avatar = avatarOf(seat);
     if (std::abs(avatar.x()) < sideSeat)
         return avatar + QPointF(acrossWordsRight, 0);
-    return avatar + QPointF(0, wordsAbove);
+    const double edge = Space::canvasSize.width() / Space::pixelsPerUnit / 2 - wordsInset;
+    return {std::clamp(avatar.x(), -edge, edge), avatar.y() + wordsAbove};
 }
 
 void PHOM_GameManager::layShownHand(const PlayerView& seat, const QList<CardData>& cards)
@@ -171,15 +174,9 @@ QString PHOM_GameManager::GetRankByOrder(int order)
 void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 {
     CardGameManager::Instance_OnEndMatch(payLoadBytes);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<CardEndMatchData> data =
-        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                                      client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCCritical(lcTable) << "PHOM_GameManager - Instance_OnEndMatch: data is null";
+    const std::optional<CardEndMatchData> data = endOfMatch(payLoadBytes);
+    if (!data)
         return;
-    }
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
     const EndRule rule = ruleOf(data->specialty);
     for (const UserData& u : data->users) {

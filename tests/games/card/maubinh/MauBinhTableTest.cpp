@@ -321,6 +321,16 @@ TEST_F(MauBinhTableTest, AnInstantWinnersComparedChiReadMauBinhWithTheWordLaidOv
         if (const QVariant text = item->property("text"); text.isValid() && item->isVisible())
             words << text.toString();
     EXPECT_EQ(words.count("MẬU BINH"), 1) << words.join(", ").toStdString();
+
+    // The eight cards left keep clear of the row laid beside them.
+    const auto faceOf = [this](const QQuickItem* item) {
+        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
+    };
+    ASSERT_EQ(game->cardsOnHand.size(), 8);
+    for (const Card* held : std::as_const(game->cardsOnHand))
+        for (const CardData& laid : lungHand.mid(0, 5))
+            EXPECT_FALSE(faceOf(held).intersects(faceOf(game->cardsOnBoard.value(laid.ToString()))))
+                << held->cardData.ToString().toStdString() << " over " << laid.ToString().toStdString();
 }
 
 TEST_F(MauBinhTableTest, TheEndFloatsTheMoneyAndPutsTheTableBackToWaiting)

@@ -124,3 +124,19 @@ TEST_F(PhomEnd, AShownHandLiesInOneRowWithinItsSeatsSpotClearOfTheRowAndAvatar)
         EXPECT_EQ(shown, id == left ? 9 : id == across ? 4 : 1) << id;
     }
 }
+
+TEST_F(PhomEnd, WordsAtASideSeatStayWhole)
+{
+    end(7, {ended(left, 1000000), ended(right, -500000), ended(across, -500000)});
+    int words = 0;
+    for (const TextEffext* effect : table->findChildren<TextEffext*>()) {
+        const QQuickItem* word = effect->parentItem();
+        if (!word || !word->isVisible())
+            continue;
+        ++words;
+        const QRectF box = word->mapRectToItem(table, QRectF(0, 0, word->width(), word->height()));
+        EXPECT_GE(box.left(), 0) << effect->contentTxt->text().toStdString();
+        EXPECT_LE(box.right(), 1280) << effect->contentTxt->text().toStdString();
+    }
+    EXPECT_EQ(words, 3);
+}

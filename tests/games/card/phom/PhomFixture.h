@@ -3,40 +3,20 @@
 #include "PHOM_GameManager.h"
 #include "PlayerView.h"
 #include "TableSpace.h"
-#include "TextEffext.h"
 
 /// A Phỏm table of four seats on the stepped clock: the player at seat 0 and
 /// three others, each seat with its discard row and three meld spots, the
 /// pile, the table's buttons, and a client whose events the tests raise as
 /// the server's notices would.
-class PhomFixture : public SceneFixture {
+class PhomFixture : public TableFixture {
 protected:
-    static constexpr qint32 ownId = 100;
     /// Seat orders 1, 2, 3: on the right, across, on the left.
     static constexpr qint32 right = 7, across = 8, left = 9;
 
-    PhomFixture() : client(engine->scheduler(), link, link)
-    {
-        WarpClient::wc = &client;
-        ZODIR::currentMoney = GameBase::MONEY_CASH;
-    }
-    ~PhomFixture() override
-    {
-        WarpClient::wc = nullptr;
-        ZODIR::me = nullptr;
-        PlaceState::currentLobby = nullptr;
-        PlaceState::currentRoom = nullptr;
-        PlaceState::isGameStarted = false;
-    }
-
+    /// A player of the match at `seat`.
     static UserData player(qint32 id, qint32 seat)
     {
-        UserData user;
-        user.id = id;
-        user.seatOrder = seat;
-        user.displayName = QStringLiteral("Người %1").arg(id);
-        user.avatar = QString::number(id % 32 + 1);
-        user.gold = 50000;
+        UserData user = TableFixture::player(id, seat);
         user.isPlayer = true;
         return user;
     }
@@ -64,13 +44,11 @@ protected:
         GetRoomInfoData info;
         info.room = room->room;
         info.users = users;
-        client.OnGetRoomInfo.raise(29, 0, KivoMessagePack::SerializeObject(info));
-        step();
+        answerRoomInfo(info);
         ZODIR::me->isPlayer = true;
     }
 
     PHOM_GameManager* phom() const { return qobject_cast<PHOM_GameManager*>(table->gameManager); }
-    PlayerView* seatOf(qint32 id) const { return IGUIM::GetPlayersOnBoard()->value(id); }
     QStringList shownButtons() const { return table->cardGameUI->GetCurrentBtnState(); }
     static QPointF at(const QQuickItem* item) { return TableSpace::worldOf(item); }
 
@@ -81,24 +59,11 @@ protected:
         run(1.5s);
     }
 
-    QStringList floatingWords() const
-    {
-        QStringList words;
-        for (TextEffext* effect : table->findChildren<TextEffext*>())
-            if (effect->parentItem() && effect->parentItem()->isVisible())
-                words << effect->contentTxt->text();
-        return words;
-    }
-
     template <typename T>
     static std::shared_ptr<T> shared(T value)
     {
         return std::make_shared<T>(std::move(value));
     }
-
-    KeptFrames link;
-    WarpClient client;
-    IGUIM* table = nullptr;
 
 private:
     static constexpr auto tableQml = R"(import QtQuick
