@@ -5,6 +5,8 @@
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QQuickWindow>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcScenes, "halvex.scenes")
 
@@ -101,15 +103,45 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
         co_return;
     }
     operation.m_state->progress = SceneOperation::heldProgress;
+    Engine::Prepared ahead;
     // Awaiters with captures are named: GCC 12 destroys a temporary awaiter twice.
     if (!operation.allowSceneActivation()) {
+        // The wait makes the scene's objects, and its art with them, so that
+        // once allowed it only comes to life: once the screen has shown what
+        // it holds now, so that the making holds back no frame already due.
+        auto shown = afterNextShownFrame(operation);
+        co_await shown;
+        if (m_canvas && !operation.allowSceneActivation()) {
+            ahead = m_engine.prepare(*document, m_canvas);
+            // Sized now, so that its pictures ask for their art at the size they are shown.
+            if (QQuickItem* root = ahead.item(); root && root->width() <= 0 && root->height() <= 0)
+                root->setSize(m_canvas->size());
+        }
         auto allowed = waitUntil([operation] { return operation.allowSceneActivation(); });
         co_await allowed;
     }
-    activate(operation, buildIndex, mode, *document);
+    activate(operation, buildIndex, mode, *document, ahead);
 }
 
-void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document)
+Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
+{
+    // A window that shows nothing (a hidden one, as in tests) waits one frame.
+    QQuickWindow* window = m_canvas ? m_canvas->window() : nullptr;
+    auto shown = std::make_shared<bool>(false);
+    if (!window || !window->isExposed()) {
+        m_engine.scheduler().invoke(m_life, QStringLiteral("shown"), Seconds(0), [shown] { *shown = true; });
+    } else {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [shown, connection] {
+            *shown = true;
+            QObject::disconnect(*connection);
+        }, Qt::QueuedConnection);
+    }
+    return Until{[shown, operation] { return *shown || operation.allowSceneActivation(); }};
+}
+
+void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document,
+                            Engine::Prepared& ahead)
 {
     const QString name = sceneNameAt(buildIndex);
     std::erase(m_pending, name);
@@ -118,7 +150,9 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
             dispose(scene.root());
         m_active.clear();
     }
-    QQuickItem* root = m_canvas ? m_engine.instantiate(document, m_canvas) : nullptr;
+    QQuickItem* root = nullptr;
+    if (m_canvas)
+        root = ahead.item() ? m_engine.bringToLife(ahead, m_canvas) : m_engine.instantiate(document, m_canvas);
     if (!root) {
         qCWarning(lcScenes) << "scene" << name << "could not be created";
         operation.finish(true);
