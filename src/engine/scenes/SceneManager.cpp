@@ -103,7 +103,6 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
         co_return;
     }
     operation.m_state->progress = SceneOperation::heldProgress;
-    Engine::Prepared ahead;
     // Awaiters with captures are named: GCC 12 destroys a temporary awaiter twice.
     if (!operation.allowSceneActivation()) {
         // The wait makes the scene's objects, and its art with them, so that
@@ -112,15 +111,16 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
         auto shown = afterNextShownFrame(operation);
         co_await shown;
         if (m_canvas && !operation.allowSceneActivation()) {
-            ahead = m_engine.prepare(*document, m_canvas);
+            Engine::Prepared made = m_engine.prepare(*document, m_canvas);
             // Sized now, so that its pictures ask for their art at the size they are shown.
-            if (QQuickItem* root = ahead.item(); root && root->width() <= 0 && root->height() <= 0)
+            if (QQuickItem* root = made.item(); root && root->width() <= 0 && root->height() <= 0)
                 root->setSize(m_canvas->size());
+            m_ahead.push_back({operation.m_state.get(), std::move(made)});
         }
         auto allowed = waitUntil([operation] { return operation.allowSceneActivation(); });
         co_await allowed;
     }
-    activate(operation, buildIndex, mode, *document, ahead);
+    activate(operation, buildIndex, mode, *document);
 }
 
 Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
@@ -140,12 +140,21 @@ Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
     return Until{[shown, operation] { return *shown || operation.allowSceneActivation(); }};
 }
 
-void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document,
-                            Engine::Prepared& ahead)
+void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document)
 {
     const QString name = sceneNameAt(buildIndex);
     std::erase(m_pending, name);
+    Engine::Prepared ahead;
+    const auto mine = std::find_if(m_ahead.begin(), m_ahead.end(),
+                                   [&](const Ahead& made) { return made.operation == operation.m_state.get(); });
+    if (mine != m_ahead.end()) {
+        ahead = std::move(mine->made);
+        m_ahead.erase(mine);
+    }
     if (mode == Mode::Single) {
+        // What other held loads made belongs to scenes this one replaces: made
+        // again should they ever be allowed.
+        m_ahead.clear();
         for (const Scene& scene : std::exchange(m_loaded, {}))
             dispose(scene.root());
         m_active.clear();

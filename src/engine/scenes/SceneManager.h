@@ -69,7 +69,7 @@ private:
     };
     SceneOperation load(int buildIndex, Mode mode, bool allowActivation);
     Routine run(SceneOperation operation, int buildIndex, Mode mode);
-    void activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document, Engine::Prepared& ahead);
+    void activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document);
     /// Done once the canvas's window has shown a frame after now, or the load is allowed.
     Until afterNextShownFrame(const SceneOperation& operation);
     Routine awaitDeletion(SceneOperation operation, std::vector<QPointer<QQuickItem>> going);
@@ -83,6 +83,11 @@ private:
     std::vector<Scene> m_loaded;
     std::vector<QString> m_pending;
     std::vector<QPointer<QQuickItem>> m_keepers;  // scene roots whose context kept objects use
+    struct Ahead {
+        const void* operation;  // the held load's state
+        Engine::Prepared made;
+    };
+    std::vector<Ahead> m_ahead;  // scenes made by held loads, waiting to come in
     QString m_active;
     Lifetime m_life;
 };

@@ -180,18 +180,31 @@ TEST_F(SceneManagerTest, AHeldLoadMakesItsSceneOutOfSightAndBringsThoseObjectsTo
     }
     EXPECT_EQ(scenes->activeScene().name(), "table");
 
-    // A held load that never comes in leaves nothing behind and tells its components nothing.
+    // What a held load made goes, its components told nothing, when a single load comes in before it.
     made.clear();
     journal.clear();
     const SceneOperation again = scenes->loadSceneAdditive(QStringLiteral("main"), false);
     EXPECT_TRUE(driver->runUntil([&] { return again.progress() >= SceneOperation::heldProgress; }, 2s));
     step();
-    ASSERT_EQ(made.size(), 2u);
-    scenes.reset();
-    step();  // the load's routine ends with its owner, on the next frame
+    const std::vector<QPointer<QQuickItem>> overtaken = made;
+    ASSERT_EQ(overtaken.size(), 2u);
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("table"))));
+    step();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(std::none_of(made.begin(), made.end(), [](const auto& actor) { return bool(actor); }));
+    EXPECT_TRUE(std::none_of(overtaken.begin(), overtaken.end(), [](const auto& actor) { return bool(actor); }));
     EXPECT_EQ(count("lobby.created") + count("lobby.destroying") + count("ticker.created"), 0);
+
+    // And so it does when the scenes go with it.
+    addScene("extra", "import QtQuick\nimport Test\nItem { Actor { objectName: \"extra\" } }");
+    made.clear();
+    const SceneOperation held = scenes->loadSceneAdditive(QStringLiteral("extra"), false);
+    EXPECT_TRUE(driver->runUntil([&] { return held.progress() >= SceneOperation::heldProgress; }, 2s));
+    step();
+    ASSERT_EQ(made.size(), 1u);
+    scenes.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(made.front());
+    EXPECT_EQ(count("extra.created") + count("extra.destroying"), 0);
 }
 
 TEST_F(SceneManagerTest, RefusalsAreDoneAndFailedAndChangeNothing)
