@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 Q_LOGGING_CATEGORY(lcEngine, "halvex.engine")
 
@@ -59,6 +60,8 @@ void Engine::forget(Component* component)
 
 void Engine::flush()
 {
+    if (m_preparing > 0)
+        return;
     // A created() may complete further components; they join this same flush.
     while (!m_incoming.empty()) {
         auto batch = std::exchange(m_incoming, {});
@@ -120,6 +123,71 @@ QQuickItem* Engine::instantiate(QQmlComponent& component, QQuickItem* parent, co
     item->setParentItem(parent);
     if (parent)
         item->setParent(parent);
+    flush();
+    return item;
+}
+
+Engine::Prepared::~Prepared()
+{
+    if (m_item)
+        m_item->deleteLater();
+}
+
+Engine::Prepared::Prepared(Prepared&& other) noexcept
+    : m_item(other.m_item), m_components(std::move(other.m_components))
+{
+    other.m_item.clear();
+}
+
+Engine::Prepared& Engine::Prepared::operator=(Prepared&& other) noexcept
+{
+    if (this != &other) {
+        if (m_item)
+            m_item->deleteLater();
+        m_item = other.m_item;
+        m_components = std::move(other.m_components);
+        other.m_item.clear();
+    }
+    return *this;
+}
+
+Engine::Prepared Engine::prepare(QQmlComponent& component, QQuickItem* parent)
+{
+    Prepared prepared;
+    if (component.isLoading()) {
+        qCWarning(lcEngine) << "component still loading:" << component.url();
+        return prepared;
+    }
+    // What completes during the creation is this document's, whatever else waits for life.
+    std::vector<QPointer<Component>> waiting = std::exchange(m_incoming, {});
+    ++m_preparing;
+    QObject* object = component.create(parent ? qmlContext(parent) : nullptr);
+    --m_preparing;
+    std::vector<QPointer<Component>> made = std::exchange(m_incoming, std::move(waiting));
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        qCWarning(lcEngine).noquote() << "cannot create" << component.url().toString() << component.errorString();
+        delete object;
+        return prepared;
+    }
+    // Held by the preparation alone until it is put in a tree: no collection takes it meanwhile.
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    prepared.m_item = item;
+    prepared.m_components = std::move(made);
+    return prepared;
+}
+
+QQuickItem* Engine::bringToLife(Prepared& prepared, QQuickItem* parent)
+{
+    QQuickItem* item = prepared.m_item;
+    prepared.m_item.clear();
+    if (!item)
+        return nullptr;
+    item->setParentItem(parent);
+    if (parent)
+        item->setParent(parent);
+    flush();
+    m_incoming = std::move(prepared.m_components);
     flush();
     return item;
 }

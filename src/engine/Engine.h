@@ -45,6 +45,32 @@ public:
     /// brings its components to life at once. Null (with a logged reason) on failure.
     QQuickItem* instantiate(QQmlComponent& component, QQuickItem* parent, const QVariantMap& properties = {});
 
+    /// Objects of a document made ahead of their time: created and bound, in
+    /// no window, their components waiting for life. Dropped unborn, the
+    /// objects are deleted and their components never hear of it.
+    class Prepared {
+    public:
+        Prepared() = default;
+        ~Prepared();
+        Prepared(Prepared&& other) noexcept;
+        Prepared& operator=(Prepared&& other) noexcept;
+        Prepared(const Prepared&) = delete;
+        Prepared& operator=(const Prepared&) = delete;
+        QQuickItem* item() const { return m_item; }
+
+    private:
+        friend class Engine;
+        QPointer<QQuickItem> m_item;
+        std::vector<QPointer<Component>> m_components;
+    };
+    /// Creates `component` in the context of `parent` as instantiate() does,
+    /// but leaves it out of every item tree, its components without life: the
+    /// work of a scene done while another is still on screen. Empty on failure.
+    Prepared prepare(QQmlComponent& component, QQuickItem* parent);
+    /// Puts what was prepared under `parent` and brings its components to life,
+    /// as instantiate() would have; null if it is gone.
+    QQuickItem* bringToLife(Prepared& prepared, QQuickItem* parent);
+
     /// Deactivates and destroys every component in `item`'s tree, then deletes it later.
     void destroy(QQuickItem* item);
 
@@ -74,5 +100,6 @@ private:
     Tweener m_tweener{m_clock};
     Lifetime m_life;
     std::vector<QPointer<Component>> m_incoming;
+    int m_preparing = 0;  // while above 0 a flush waits: what completes belongs to a prepared document
     std::vector<QPointer<Component>> m_living;
 };

@@ -5,6 +5,8 @@
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QQuickWindow>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcScenes, "halvex.scenes")
 
@@ -103,22 +105,63 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
     operation.m_state->progress = SceneOperation::heldProgress;
     // Awaiters with captures are named: GCC 12 destroys a temporary awaiter twice.
     if (!operation.allowSceneActivation()) {
+        // The wait makes the scene's objects, and its art with them, so that
+        // once allowed it only comes to life: once the screen has shown what
+        // it holds now, so that the making holds back no frame already due.
+        auto shown = afterNextShownFrame(operation);
+        co_await shown;
+        if (m_canvas && !operation.allowSceneActivation()) {
+            Engine::Prepared made = m_engine.prepare(*document, m_canvas);
+            // Sized now, so that its pictures ask for their art at the size they are shown.
+            if (QQuickItem* root = made.item(); root && root->width() <= 0 && root->height() <= 0)
+                root->setSize(m_canvas->size());
+            m_ahead.push_back({operation.m_state.get(), std::move(made)});
+        }
         auto allowed = waitUntil([operation] { return operation.allowSceneActivation(); });
         co_await allowed;
     }
     activate(operation, buildIndex, mode, *document);
 }
 
+Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
+{
+    // A window that shows nothing (a hidden one, as in tests) waits one frame.
+    QQuickWindow* window = m_canvas ? m_canvas->window() : nullptr;
+    auto shown = std::make_shared<bool>(false);
+    if (!window || !window->isExposed()) {
+        m_engine.scheduler().invoke(m_life, QStringLiteral("shown"), Seconds(0), [shown] { *shown = true; });
+    } else {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [shown, connection] {
+            *shown = true;
+            QObject::disconnect(*connection);
+        }, Qt::QueuedConnection);
+    }
+    return Until{[shown, operation] { return *shown || operation.allowSceneActivation(); }};
+}
+
 void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document)
 {
     const QString name = sceneNameAt(buildIndex);
     std::erase(m_pending, name);
+    Engine::Prepared ahead;
+    const auto mine = std::find_if(m_ahead.begin(), m_ahead.end(),
+                                   [&](const Ahead& made) { return made.operation == operation.m_state.get(); });
+    if (mine != m_ahead.end()) {
+        ahead = std::move(mine->made);
+        m_ahead.erase(mine);
+    }
     if (mode == Mode::Single) {
+        // What other held loads made belongs to scenes this one replaces: made
+        // again should they ever be allowed.
+        m_ahead.clear();
         for (const Scene& scene : std::exchange(m_loaded, {}))
             dispose(scene.root());
         m_active.clear();
     }
-    QQuickItem* root = m_canvas ? m_engine.instantiate(document, m_canvas) : nullptr;
+    QQuickItem* root = nullptr;
+    if (m_canvas)
+        root = ahead.item() ? m_engine.bringToLife(ahead, m_canvas) : m_engine.instantiate(document, m_canvas);
     if (!root) {
         qCWarning(lcScenes) << "scene" << name << "could not be created";
         operation.finish(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine.h"
 #include "Lifetime.h"
 #include "Routine.h"
 #include "Scene.h"
@@ -10,7 +11,6 @@
 #include <QUrl>
 #include <vector>
 
-class Engine;
 class QQmlComponent;
 
 /// Scenes are QML documents registered by name; their build index is the order
@@ -18,7 +18,9 @@ class QQmlComponent;
 /// engine's life cycle: every component of the scene is created before any
 /// starts. A load compiles the document on the frame after it is asked for and
 /// creates it on a frame once activation is allowed, so loads run the same on
-/// the stepped clock as in play.
+/// the stepped clock as in play. A load whose activation is held makes the
+/// scene's objects while it waits, out of sight and without life; allowed, the
+/// scene is put on the canvas and its components come to life.
 /// A scene's root is sized to the canvas unless it sets a size of its own.
 class SceneManager {
 public:
@@ -68,6 +70,8 @@ private:
     SceneOperation load(int buildIndex, Mode mode, bool allowActivation);
     Routine run(SceneOperation operation, int buildIndex, Mode mode);
     void activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document);
+    /// Done once the canvas's window has shown a frame after now, or the load is allowed.
+    Until afterNextShownFrame(const SceneOperation& operation);
     Routine awaitDeletion(SceneOperation operation, std::vector<QPointer<QQuickItem>> going);
     bool isPending(const QString& name) const;
     void dispose(QQuickItem* root);
@@ -79,6 +83,11 @@ private:
     std::vector<Scene> m_loaded;
     std::vector<QString> m_pending;
     std::vector<QPointer<QQuickItem>> m_keepers;  // scene roots whose context kept objects use
+    struct Ahead {
+        const void* operation;  // the held load's state
+        Engine::Prepared made;
+    };
+    std::vector<Ahead> m_ahead;  // scenes made by held loads, waiting to come in
     QString m_active;
     Lifetime m_life;
 };

@@ -5,8 +5,9 @@
 #include <memory>
 
 /// A scene load or unload in progress. While a load's activation is held back
-/// its progress stops at 0.9 with the document compiled and nothing created;
-/// once activation is allowed the scene is created and the progress reaches 1.
+/// its progress stops at 0.9 with the document compiled and its objects made
+/// out of sight, none of its components created; once activation is allowed
+/// the scene is shown, its components come to life and the progress reaches 1.
 /// A routine can `co_await` it until it is done.
 class SceneOperation {
 public:

@@ -12,6 +12,7 @@
 #include <QSGOpacityNode>
 #include <QSGRectangleNode>
 #include <QtMath>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcPicture, "halvex.picture")
 
@@ -224,7 +225,7 @@ QImage Picture::radialCut(const QImage& image) const
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    const QRectF target = targetRect();
+    QRectF target = targetRect();
     const QColor color = shownColor();
     const bool hasArt = m_loaded ? !m_image.isNull() : m_source.isEmpty();
     if (target.isEmpty() || m_fillAmount <= 0 || color.alpha() == 0 || !hasArt || !window()) {
@@ -232,6 +233,14 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         m_textured = 0;
         return nullptr;
     }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    // A raster made for the size it is shown at is drawn pixel for pixel, on
+    // whole pixels: software rendering copies it, where a stretch of a
+    // fraction of a pixel would filter every pixel, several times the work.
+    const QSize pixels = (target.size() * ratio).toSize();
+    if (!pixels.isEmpty() && (!m_loaded || (m_isSvg && m_image.size() == pixels)))
+        target = QRectF(QPointF(std::round(target.x() * ratio), std::round(target.y() * ratio)) / ratio,
+                        QSizeF(pixels) / ratio);
     const bool partial = m_fillMethod != FillMethod::None && m_fillAmount < 1;
     const bool radial = partial && m_fillMethod == FillMethod::Radial;
     // A linear fill shows part of the whole texture; a radial one cuts its raster.
@@ -257,7 +266,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return root;
     }
 
-    QImage art = m_loaded ? m_image : shapeImage((target.size() * window()->effectiveDevicePixelRatio()).toSize(), color.rgb());
+    QImage art = m_loaded ? m_image : shapeImage(pixels, color.rgb());
     if (radial)
         art = radialCut(art);
     auto* image = dynamic_cast<QSGImageNode*>(content);

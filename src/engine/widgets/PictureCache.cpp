@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcPictureCache, "halvex.picture")
@@ -20,6 +21,9 @@ namespace {
 constexpr qsizetype documentLimit = 1024;
 // Art is made beside the GUI and render threads, never by all of the machine.
 constexpr int workerLimit = 2;
+// Art under way while bundles come and go is kept unless its own bundle went:
+// this many forgets back are told apart, older work is dropped.
+constexpr std::size_t forgetsRemembered = 64;
 
 bool isSvg(const QString& path) { return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
 
@@ -153,8 +157,20 @@ void PictureCache::keep(const Key& key, const QImage& image, quint64 generation)
     const QMutexLocker locker(&m_mutex);
     // A raster larger than the whole budget is shown but not kept; one made
     // from art forgotten meanwhile is not kept either.
-    if (generation == m_generation)
+    if (!forgottenSince(generation, key.path))
         m_images.insert(key, new QImage(image), image.sizeInBytes());
+}
+
+bool PictureCache::forgottenSince(quint64 generation, const QString& path) const
+{
+    if (generation == m_generation)
+        return false;
+    // Older than every forget remembered: it may have been any of them.
+    if (m_forgotten.empty() || generation + 1 < m_forgotten.front().first)
+        return true;
+    return std::any_of(m_forgotten.begin(), m_forgotten.end(), [&](const auto& forgot) {
+        return forgot.first > generation && path.startsWith(forgot.second);
+    });
 }
 
 QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQuickItem* waiter)
@@ -274,6 +290,9 @@ void PictureCache::forget(const QString& prefix)
 {
     const QMutexLocker locker(&m_mutex);
     ++m_generation;
+    m_forgotten.emplace_back(m_generation, prefix);
+    while (m_forgotten.size() > forgetsRemembered)
+        m_forgotten.pop_front();
     for (const Key& key : m_images.keys()) {
         if (key.path.startsWith(prefix))
             m_images.remove(key);

@@ -13,6 +13,8 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 #include <chrono>
+#include <deque>
+#include <utility>
 
 class QQuickItem;
 
@@ -23,7 +25,9 @@ class QQuickItem;
 /// at its own size and scaled as a texture. Rasters are kept by path, size and
 /// tint, the least recently used going first once their bytes pass the
 /// budget; pictures keep the raster they show, so an evicted one lives on
-/// while it is on screen, and a scene change keeps the cache as it is.
+/// while it is on screen, and a scene change keeps the cache as it is. A
+/// bundle that comes or goes forgets its own art, never what is under way
+/// elsewhere.
 ///
 /// `request` is the way a frame asks: it never rasterises on the calling
 /// thread but hands the work to the cache's own threads and polishes the item
@@ -90,6 +94,8 @@ private:
     QImage make(const Key& key);
     QImage render(const QString& path, QSize pixels);
     void keep(const Key& key, const QImage& image, quint64 generation);
+    /// Whether art at `path` was forgotten after `generation`. Under the lock.
+    bool forgottenSince(quint64 generation, const QString& path) const;
     void deliver();
 
     mutable QMutex m_mutex;
@@ -98,6 +104,7 @@ private:
     QCache<QString, Document> m_documents;
     int m_renders = 0;
     quint64 m_generation = 0;
+    std::deque<std::pair<quint64, QString>> m_forgotten;  // the latest forgets: the generation each began, its prefix
     QList<Key> m_made;  // made on a worker, not yet told
 
     // The cache's own thread only.

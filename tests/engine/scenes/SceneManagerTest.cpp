@@ -8,6 +8,7 @@ using namespace std::chrono_literals;
 
 namespace {
 std::vector<QString> journal;
+std::vector<QPointer<QQuickItem>> made;
 
 class Actor : public Component {
     Q_OBJECT
@@ -21,6 +22,11 @@ signals:
 
 protected:
     void note(const char* what) { journal.push_back(objectName() + QLatin1Char('.') + QLatin1String(what)); }
+    void componentComplete() override
+    {
+        Component::componentComplete();
+        made.emplace_back(this);
+    }
     void created() override
     {
         note("created");
@@ -42,6 +48,7 @@ protected:
     void SetUp() override
     {
         journal.clear();
+        made.clear();
         qmlRegisterType<Actor>("Test", 1, 0, "Actor");
         scenes = std::make_unique<SceneManager>(*engine, window->contentItem());
         addScene("main", R"(import QtQuick
@@ -140,6 +147,64 @@ TEST_F(SceneManagerTest, ASingleLoadReplacesEverySceneWhileKeptObjectsLiveOn)
     EXPECT_EQ(channel->property("level").toInt(), 7);
     EXPECT_EQ(scenes->loadedScenes().size(), 1u);
     EXPECT_EQ(scenes->activeScene().name(), "table");
+}
+
+TEST_F(SceneManagerTest, AHeldLoadMakesItsSceneOutOfSightAndBringsThoseObjectsToLifeOnceAllowed)
+{
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    step();
+    made.clear();
+    journal.clear();
+
+    const SceneOperation table = scenes->loadScene(QStringLiteral("table"), false);
+    EXPECT_TRUE(driver->runUntil([&] { return table.progress() >= SceneOperation::heldProgress; }, 2s));
+    run(0.2s);
+    ASSERT_EQ(made.size(), 2u);
+    for (const auto& actor : made) {
+        ASSERT_TRUE(actor);
+        EXPECT_EQ(actor->window(), nullptr);
+    }
+    EXPECT_TRUE(journal.empty());  // nothing created, nothing of the main scene ended
+    EXPECT_TRUE(scenes->isLoaded(QStringLiteral("main")));
+    EXPECT_FALSE(scenes->isLoaded(QStringLiteral("table")));
+
+    table.setAllowSceneActivation(true);
+    ASSERT_TRUE(finish(table));
+    step();
+    EXPECT_EQ(journal, (std::vector<QString>{"ticker.destroying", "lobby.destroying", "dealer.created", "seat.created",
+                                             "dealer.started", "seat.started"}));
+    ASSERT_EQ(made.size(), 2u);  // the objects made while held, not made again
+    for (const auto& actor : made) {
+        ASSERT_TRUE(actor);
+        EXPECT_EQ(actor->window(), window.get());
+    }
+    EXPECT_EQ(scenes->activeScene().name(), "table");
+
+    // What a held load made goes, its components told nothing, when a single load comes in before it.
+    made.clear();
+    journal.clear();
+    const SceneOperation again = scenes->loadSceneAdditive(QStringLiteral("main"), false);
+    EXPECT_TRUE(driver->runUntil([&] { return again.progress() >= SceneOperation::heldProgress; }, 2s));
+    step();
+    const std::vector<QPointer<QQuickItem>> overtaken = made;
+    ASSERT_EQ(overtaken.size(), 2u);
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("table"))));
+    step();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(std::none_of(overtaken.begin(), overtaken.end(), [](const auto& actor) { return bool(actor); }));
+    EXPECT_EQ(count("lobby.created") + count("lobby.destroying") + count("ticker.created"), 0);
+
+    // And so it does when the scenes go with it.
+    addScene("extra", "import QtQuick\nimport Test\nItem { Actor { objectName: \"extra\" } }");
+    made.clear();
+    const SceneOperation held = scenes->loadSceneAdditive(QStringLiteral("extra"), false);
+    EXPECT_TRUE(driver->runUntil([&] { return held.progress() >= SceneOperation::heldProgress; }, 2s));
+    step();
+    ASSERT_EQ(made.size(), 1u);
+    scenes.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(made.front());
+    EXPECT_EQ(count("extra.created") + count("extra.destroying"), 0);
 }
 
 TEST_F(SceneManagerTest, RefusalsAreDoneAndFailedAndChangeNothing)

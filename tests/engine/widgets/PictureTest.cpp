@@ -192,3 +192,27 @@ TEST(PictureCache, KeepsTheMostRecentlyUsedWithinItsBudgetAndForgetsByPrefix)
     EXPECT_TRUE(cache.image(dir.filePath("missing.svg"), size).isNull());
     EXPECT_FALSE(cache.document(dir.filePath("missing.svg")).valid);
 }
+
+TEST(PictureCache, ArtUnderWayIsKeptWhenAnotherBundleComesAndDroppedWhenItsOwnGoes)
+{
+    QTemporaryDir dir;
+    writeSvg(dir.filePath("a.svg"), "#ffffff");
+    PictureCache cache;
+    // Large enough to be under way still when the forget comes.
+    const QSize size(1500, 1500);
+    const QString art = dir.filePath("a.svg");
+
+    EXPECT_TRUE(cache.request(art, size, Qt::white, nullptr).isNull());
+    cache.forget(QStringLiteral(":/bundles/lobby/"));
+    ASSERT_TRUE(cache.settle(10s));
+    EXPECT_FALSE(cache.request(art, size, Qt::white, nullptr).isNull()) << "another bundle's forget keeps it";
+    EXPECT_EQ(cache.renders(), 1);
+
+    const QSize other(1400, 1400);
+    EXPECT_TRUE(cache.request(art, other, Qt::white, nullptr).isNull());
+    cache.forget(dir.path() + QLatin1Char('/'));
+    ASSERT_TRUE(cache.settle(10s));
+    EXPECT_TRUE(cache.request(art, other, Qt::white, nullptr).isNull()) << "its own is made afresh";
+    ASSERT_TRUE(cache.settle(10s));
+    EXPECT_EQ(cache.renders(), 3);
+}
