@@ -302,3 +302,29 @@ TEST_F(LiengTableTest, AMatchPlayedTwiceLeavesOneOwnNameAndNoneOfTheFirstShownHa
     run(3s);
     EXPECT_EQ(names(), QStringList{"LIÊNG"});
 }
+
+TEST_F(LiengTableTest, ARunningMatchComesBackWithItsBetsItsAllInItsTurnAndTheHandsName)
+{
+    GetRoomInfoData info;
+    info.room.id = 41;
+    info.room.bet = 1000;
+    info.room.started = true;
+    info.cards = {{11, S}, {12, H}, {13, D}};
+    info.currTurnUser = ownId;
+    info.isNewTurn = false;
+    for (const qint32 id : {ownId, botId, otherBotId}) {
+        UserData user = player(id, id == ownId ? 0 : id == botId ? 1 : 2, id == ownId ? QStringLiteral("Minh") : QString());
+        user.isPlayer = true;
+        user.properties.user_bet = id == botId ? 4000 : 1000;
+        user.properties.user_allin = id == botId;
+        info.users.append(user);
+    }
+    client.OnGetRoomInfo.raise(29, 0, KivoMessagePack::SerializeObject(info));
+    step();
+    EXPECT_TRUE(floatingWords().contains(QStringLiteral("Xả láng")));
+    EXPECT_TRUE(shown("LIENG_call_btn") && shown("LIENG_raise_btn") && shown("LIENG_fold_btn"));
+    // The rebuilt hand closes up a second later, and its name follows a second after.
+    run(2.5s);
+    EXPECT_EQ(seatOf(botId)->betMoneyView->moneyNumber->number->text(), QStringLiteral("4.000"));
+    EXPECT_EQ(names(), QStringList{"LIÊNG"});
+}
