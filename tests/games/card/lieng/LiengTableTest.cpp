@@ -5,6 +5,7 @@
 #include "LiengRules.h"
 #include "PlayerView.h"
 #include "TableRecords.h"
+#include "dealer/ChipSprite.h"
 
 #include <QCoreApplication>
 
@@ -327,4 +328,38 @@ TEST_F(LiengTableTest, ARunningMatchComesBackWithItsBetsItsAllInItsTurnAndTheHan
     run(2.5s);
     EXPECT_EQ(seatOf(botId)->betMoneyView->moneyNumber->number->text(), QStringLiteral("4.000"));
     EXPECT_EQ(names(), QStringList{"LIÊNG"});
+}
+
+TEST_F(LiengTableTest, NinePotsFlyFromEverySeatAndAPotWithoutATakerFadesWhereItLies)
+{
+    const auto flying = [this] {
+        int shown = 0;
+        for (const ChipSprite* chip : table->findChildren<ChipSprite*>())
+            shown += chip->rect() && chip->rect()->isVisible() && chip->rect()->opacity() > 0 ? 1 : 0;
+        return shown;
+    };
+    const auto potLabels = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList list;
+        for (QQuickItem* item : table->folderCard->childItems())
+            if (item->property("pot").toBool() && item->isVisible())
+                list << item->property("text").toString();
+        return list;
+    };
+    TurnData split;
+    for (qint32 pot = 0; pot < 9; ++pot)
+        split.pots.append({.order = pot + 1, .takenUserId = pot == 8 ? 999 : botId, .totalKoins = 12000 * (pot + 1)});
+    notice(client.OnCalculatePot, split);
+    EXPECT_EQ(flying(), 27) << "three seats, nine pots";
+    run(0.6s);
+    EXPECT_EQ(potLabels().size(), 9);
+    EXPECT_TRUE(potLabels().contains(QStringLiteral("12K")));
+    run(2.2s);
+    EXPECT_TRUE(potLabels().isEmpty());
+    run(1.5s);
+    EXPECT_EQ(flying(), 0) << "every chip is back in the pool, the taker's and the faded ones";
+
+    // A split with nothing in it only says so.
+    notice(client.OnCalculatePot, TurnData{});
+    EXPECT_EQ(flying(), 0);
 }
