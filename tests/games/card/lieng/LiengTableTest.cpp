@@ -263,7 +263,7 @@ TEST_F(LiengTableTest, TurnsShowCallAndRaiseAndFoldOnlyWhenHeOwes)
     EXPECT_FALSE(shown("LIENG_call_btn") || shown("LIENG_raise_btn") || shown("LIENG_fold_btn"));
 }
 
-TEST_F(LiengTableTest, ARaiseSetsTheStatusUnlessAllInAndAnOwnFoldRenamesTheHand)
+TEST_F(LiengTableTest, ARaiseSetsTheStatusUnlessAllInAndAnOwnFoldGreysAndRenamesTheHand)
 {
     PlayerView* bot = seatOf(botId);
     notice(client.OnUserRaise, TurnData{.userId = botId, .total_chips = 6000, .bet = 5000});
@@ -279,9 +279,12 @@ TEST_F(LiengTableTest, ARaiseSetsTheStatusUnlessAllInAndAnOwnFoldRenamesTheHand)
     client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
     run(3s);
     EXPECT_EQ(names(), QStringList{"7"});
+    const QColor dealt = game->cardsOnHand.value(CardData(9, S).ToString())->contentImg->color();
     notice(client.OnUserFold, TurnData{.userId = ownId});
     EXPECT_TRUE(game->isUserFold);
     EXPECT_EQ(names(), QStringList{"ÚP BỎ"});
+    for (const Card* card : std::as_const(game->cardsOnHand))
+        EXPECT_NE(card->contentImg->color(), dealt) << "a folded hand is greyed";
     // A fold of one who is not seated is still heard.
     notice(client.OnUserFold, TurnData{.userId = 999});
     EXPECT_TRUE(game->betting().isFolded(999));
