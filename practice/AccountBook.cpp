@@ -186,7 +186,7 @@ std::optional<QList<qint64>> AccountBook::settle(const Settlement& settlement)
 {
     if (!m_file.isOpen())
         return std::nullopt;
-    qint64 sum = settlement.fee;
+    qint64 sum = settlement.fee + (settlement.held ? settlement.held->change : 0);
     for (const Entry& seat : settlement.seats)
         sum += seat.change;
     if (sum != 0 || settlement.fee < 0) {
@@ -222,6 +222,9 @@ std::optional<QList<qint64>> AccountBook::settle(const Settlement& settlement)
     }
     if (!bookOne({house, settlement.fee, false}, matchFee, settlement.lobbyId, number))
         return undo();
+    if (settlement.held && !bookOne({settlement.held->accountId, settlement.held->change, false}, heldForTable,
+                                    settlement.lobbyId, number))
+        return undo();
     if (!database.commit()) {
         m_file.setError(database.lastError().text());
         return undo();
@@ -248,6 +251,15 @@ QString AccountBook::audit() const
     if (query.next())
         return QStringLiteral("settlement %1 sums to %2 with its fee").arg(query.value(0).toString(), query.value(1).toString());
     return {};
+}
+
+qint64 AccountBook::heldFor(qint32 accountId) const
+{
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT COALESCE(SUM(change), 0) FROM ledger WHERE account_id = ? AND type = ?"));
+    query.addBindValue(accountId);
+    query.addBindValue(heldForTable);
+    return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }
 
 qint64 AccountBook::ledgerTotal(qint32 accountId) const

@@ -60,6 +60,8 @@ public:
     static constexpr qint32 matchFee = 101;
     /// The account the fee entries name: the house, which keeps no balance here.
     static constexpr qint32 house = 0;
+    /// Money the book holds for a table between its matches (Ba Cây gà's chicken pot).
+    static constexpr qint32 heldForTable = 102;
 
     /// Books `change` on the account with its cause; the new balance, or none
     /// when the account is unknown or the balance would go below zero.
@@ -82,6 +84,8 @@ public:
         qint64 bet = 0;
         QList<Entry> seats;
         qint64 fee = 0;
+        /// What the match puts into or takes from money the book holds for the table, when it holds any.
+        std::optional<Entry> held;
     };
     /// Books a settlement in one transaction: an entry per seat and one for the
     /// fee, all under one settlement number. The new balances in seat order (0
@@ -91,6 +95,8 @@ public:
     /// Empty when every account's balance equals its ledger and every
     /// settlement's entries sum to zero; else the first fault found.
     QString audit() const;
+    /// What the book holds under `accountId` for a table: the sum of its held entries.
+    qint64 heldFor(qint32 accountId) const;
     /// The sum of the account's entries; 0 for an unknown one.
     qint64 ledgerTotal(qint32 accountId) const;
     /// How many matches the account settled in `lobbyId`.

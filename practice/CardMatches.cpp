@@ -91,6 +91,7 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
     m_phom.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
     m_mauBinh.movesFor = [this](qint32 accountId) { return movesFor && movesFor(accountId); };
     m_mauBinh.onEnded = m_phom.onEnded;
+    m_baCay.onEnded = m_phom.onEnded;
     m_lieng.movesFor = m_mauBinh.movesFor;
     m_lieng.onEnded = m_phom.onEnded;
 }
@@ -121,6 +122,7 @@ const SheddingGame::Rules* CardMatches::rulesOf(qint32 lobbyId)
 
 namespace {
 bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyId == MauBinhMatch::lobbyId; }
+bool isBaCay(const PortalPlaces::Table* table) { return table && BaCayMatch::plays(table->lobbyId); }
 bool isLieng(const PortalPlaces::Table* table) { return table && table->lobbyId == LiengMatch::lobbyId; }
 }  // namespace
 
@@ -148,7 +150,11 @@ void CardMatches::tell(const PortalPlaces::Table& table, const ScriptedReply& no
 void CardMatches::consider(qint32 tableId)
 {
     Places::Table* table = m_places.table(tableId);
-    if (!table || !plays(table->lobbyId) || table->started)
+    if (!table) {
+        m_baCay.closed(tableId);
+        return;
+    }
+    if (!plays(table->lobbyId) || table->started)
         return;
     Match& match = matchOf(tableId);
     const bool enough = table->players.size() >= 2 && table->hasHuman();
@@ -187,6 +193,10 @@ void CardMatches::deal(PortalPlaces::Table& table)
     }
     if (isMauBinh(&table)) {
         m_mauBinh.deal(table, m_fixed.take(table.lobbyId));
+        return;
+    }
+    if (isBaCay(&table)) {
+        m_baCay.deal(table, m_fixed.take(table.lobbyId));
         return;
     }
     if (isLieng(&table)) {
@@ -354,6 +364,8 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
         return m_phom.act(session, type, body);
     if (isMauBinh(table))
         return m_mauBinh.act(session, type, body);
+    if (isBaCay(table))
+        return m_baCay.act(session, type, body);
     if (isLieng(table))
         return m_lieng.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
@@ -517,6 +529,8 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
         return true;
     if (m_mauBinh.running(tableId))
         return m_mauBinh.describe(tableId, accountId, room);
+    if (isBaCay(m_places.table(tableId)))
+        return m_baCay.describe(tableId, accountId, room);
     if (m_lieng.running(tableId))
         return m_lieng.describe(tableId, accountId, room);
     const auto found = m_matches.find(tableId);
@@ -551,6 +565,11 @@ void CardMatches::abandon(qint32 tableId)
     if (m_lieng.running(tableId)) {
         m_lieng.abandon(tableId);
         return;
+    }
+    if (m_baCay.running(tableId) || !m_places.table(tableId)) {
+        m_baCay.abandon(tableId);
+        if (!m_matches.contains(tableId))
+            return;
     }
     auto found = m_matches.find(tableId);
     if (found == m_matches.end())
@@ -592,6 +611,8 @@ bool CardMatches::finishNow(qint32 tableId)
         return true;
     if (m_mauBinh.running(tableId))
         return m_mauBinh.finishNow(tableId);
+    if (m_baCay.running(tableId))
+        return m_baCay.finishNow(tableId);
     if (m_lieng.running(tableId))
         return m_lieng.finishNow(tableId);
     auto found = m_matches.find(tableId);

@@ -1,4 +1,5 @@
 #pragma once
+#include "BaCayMatch.h"
 #include "MatchSettlement.h"
 #include "PhomMatches.h"
 #include "LiengMatch.h"
@@ -51,17 +52,20 @@ public:
         m_pace = pace;
         m_phom.setPace(pace);
         m_mauBinh.setPace(pace);
+        m_baCay.setPace(pace);
         m_lieng.setPace(pace);
     }
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId)
     {
         return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId
-               || lobbyId == LiengMatch::lobbyId;
+               || BaCayMatch::plays(lobbyId) || lobbyId == LiengMatch::lobbyId;
     }
-    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh or Liêng.
+    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh, Ba Cây or Liêng.
     static int handSize(qint32 lobbyId)
     {
+        if (BaCayMatch::plays(lobbyId))
+            return BaCayRules::handSize;
         if (lobbyId == LiengMatch::lobbyId)
             return LiengRules::handSize;
         const SheddingGame::Rules* rules = rulesOf(lobbyId);
@@ -85,6 +89,8 @@ public:
     // Around the match
     /// Mậu Binh's match, whose money the settlement books.
     MauBinhMatch& mauBinh() { return m_mauBinh; }
+    /// Ba Cây's match, with its stakes and the chicken pot.
+    BaCayMatch& baCay() { return m_baCay; }
     /// Told when a match has ended at a table, before the rest that leads to the next.
     std::function<void(qint32 tableId)> onEnded;
     /// Whether a seated player is away and the portal moves for him, as for its own players.
@@ -125,6 +131,8 @@ private:
     double m_pace = 1;
     /// Mậu Binh's tables arrange and compare rather than take turns.
     MauBinhMatch m_mauBinh{m_server, m_places, m_settlement};
+    /// Ba Cây's tables show their hands against the banker or for the chicken pot.
+    BaCayMatch m_baCay{m_server, m_places, m_settlement};
     /// Liêng's tables bet rather than take turns at plays.
     LiengMatch m_lieng{m_server, m_places, m_settlement};
     std::map<qint32, std::unique_ptr<Match>> m_matches;

@@ -63,7 +63,7 @@ MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qin
     const QList<qint64> payments = share(owed, moved), gains = share(won, moved);
     Outcome outcome;
     for (qsizetype i = 0; i < stakes.size(); ++i) {
-        const qint64 fee = gains[i] * feePercent(bet) / 100;
+        const qint64 fee = stakes[i].feeFree ? 0 : gains[i] * feePercent(bet) / 100;
         const qint64 change = gains[i] - fee - payments[i];
         outcome.fee += fee;
         outcome.changes.append({stakes[i].accountId, change, stakes[i].balance + change});
@@ -71,11 +71,17 @@ MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qin
     return outcome;
 }
 
-std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Table& table, const QList<Result>& results)
+std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Table& table, const QList<Result>& results,
+                                                                std::optional<Held> held, bool takesFee)
 {
     QList<Stake> stakes;
     QList<PortalPlaces::Player*> seats;
     for (const Result& result : results) {
+        if (result.accountId == house) {
+            stakes.append({house, result.due, std::max<qint64>(-result.due, 0), !takesFee});
+            seats.append(nullptr);
+            continue;
+        }
         const auto seated = std::find_if(table.players.begin(), table.players.end(), [&](const PortalPlaces::Player& p) {
             return p.accountId == result.accountId;
         });
@@ -90,19 +96,28 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Ta
                 return std::nullopt;
             balance = account->gold;
         }
-        stakes.append({result.accountId, result.due, balance});
+        stakes.append({result.accountId, result.due, balance, !takesFee});
         seats.append(&*seated);
     }
+    const qint32 heldId = heldAccount(table.id);
+    if (held)
+        stakes.append({heldId, held->due, m_book.heldFor(heldId), true});
     Outcome outcome = divide(stakes, table.bet);
-    AccountBook::Settlement booking{table.lobbyId, table.id, table.bet, {}, outcome.fee};
+    AccountBook::Settlement booking{table.lobbyId, table.id, table.bet, {}, outcome.fee, std::nullopt};
+    if (held) {
+        outcome.heldChange = outcome.changes.takeLast().chipChange;
+        booking.held = AccountBook::Entry{heldId, outcome.heldChange, false};
+    }
     for (qsizetype i = 0; i < seats.size(); ++i)
-        booking.seats.append({seats[i]->accountId, outcome.changes[i].chipChange, !seats[i]->bot});
+        booking.seats.append({stakes[i].accountId, outcome.changes[i].chipChange, seats[i] && !seats[i]->bot});
     const std::optional<QList<qint64>> totals = m_book.settle(booking);
     if (!totals) {
         qCWarning(lcSettlement).noquote() << "the book refused a settlement at table" << table.id << m_book.error();
         return std::nullopt;
     }
     for (qsizetype i = 0; i < seats.size(); ++i) {
+        if (!seats[i])
+            continue;
         // A person's balance is the book's; a bot's is his seat's own.
         if (!seats[i]->bot)
             outcome.changes[i].gold = totals->at(i);
@@ -110,4 +125,27 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Ta
     }
     qCInfo(lcSettlement) << "a match at table" << table.id << "is settled; the house takes" << outcome.fee;
     return outcome;
+}
+
+std::optional<QList<qint64>> MatchSettlement::payBack(qint32 lobbyId, qint32 tableId, qint64 bet,
+                                                      const QList<Payer>& payers)
+{
+    const qint32 heldId = heldAccount(tableId);
+    const qint64 held = m_book.heldFor(heldId);
+    QList<qint64> weights;
+    for (const Payer& payer : payers)
+        weights.append(std::max<qint64>(payer.paid, 0));
+    const QList<qint64> shares = share(weights, held);
+    const qint64 paid = std::accumulate(shares.begin(), shares.end(), qint64{0});
+    if (paid == 0)
+        return shares;
+    AccountBook::Settlement booking{lobbyId, tableId, bet, {}, 0, AccountBook::Entry{heldId, -paid, false}};
+    for (qsizetype i = 0; i < payers.size(); ++i)
+        booking.seats.append({payers[i].accountId, shares[i], payers[i].onBook});
+    if (!m_book.settle(booking)) {
+        qCWarning(lcSettlement).noquote() << "the book refused to pay back table" << tableId << m_book.error();
+        return std::nullopt;
+    }
+    qCInfo(lcSettlement) << "table" << tableId << "closes and pays back" << paid;
+    return shares;
 }

@@ -27,6 +27,8 @@ public:
         /// In the order of the results.
         QList<Change> changes;
         qint64 fee = 0;
+        /// What the match moved into (above 0) or out of the money held for the table.
+        qint64 heldChange = 0;
         /// The change of one seat; 0 for a seat without a result.
         qint64 changeOf(qint32 accountId) const;
         const Change* of(qint32 accountId) const;
@@ -42,6 +44,21 @@ public:
         qint32 accountId = 0;
         qint64 due = 0;
         qint64 balance = 0;
+        /// A stake that pays no fee on what it takes in: money held for the table, or any stake at the house's own table.
+        bool feeFree = false;
+    };
+    /// Money the book holds for a table between matches, and what the game's rules move to (above 0) or from it.
+    struct Held {
+        qint64 due = 0;
+    };
+    /// The account under which the book holds a table's money: below every player's and the house's.
+    static constexpr qint32 heldAccount(qint32 tableId) { return -tableId; }
+    /// One who paid into a table's held money, and how much.
+    struct Payer {
+        qint32 accountId = 0;
+        qint64 paid = 0;
+        /// False for a bot, whose balance is kept at his seat.
+        bool onBook = true;
     };
     /// The arithmetic alone: each loser pays what he owes, or all he has; the
     /// winners share what was paid by what they were owed; each gain gives up
@@ -50,11 +67,33 @@ public:
 
     explicit MatchSettlement(AccountBook& book) : m_book(book) {}
 
+    /// The party of a result that the house takes: it covers all it owes, and
+    /// its purse is kept elsewhere, as the fee's is.
+    static constexpr qint32 house = AccountBook::house;
+
     /// Settles a match at `table` and gives every seat its new balance; none
     /// (and nothing moved) when a result names nobody seated there or the book
     /// refuses. A seated player without a result keeps his balance.
-    std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results);
+    /// With `held`, the money the book holds for the table takes part as one more seat that pays no fee.
+    std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results,
+                                  std::optional<Held> held = std::nullopt)
+    {
+        return settle(table, results, held, true);
+    }
+    /// The same at one of the house's own tables, where it deals: no fee is taken.
+    std::optional<Outcome> settleHouseTable(PortalPlaces::Table& table, const QList<Result>& results)
+    {
+        return settle(table, results, std::nullopt, false);
+    }
+    /// What the book holds for a table, paid back to its payers by what each paid in, with no fee: the
+    /// table closes. The amounts paid back in the payers' order; none (and nothing moved) when the book refuses.
+    std::optional<QList<qint64>> payBack(qint32 lobbyId, qint32 tableId, qint64 bet, const QList<Payer>& payers);
+    /// What the book holds for a table now.
+    qint64 heldFor(qint32 tableId) const { return m_book.heldFor(heldAccount(tableId)); }
 
 private:
+    std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results, std::optional<Held> held,
+                                  bool takesFee);
+
     AccountBook& m_book;
 };

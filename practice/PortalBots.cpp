@@ -70,6 +70,8 @@ bool PortalBots::seat(PortalPlaces::Table& table)
         return false;
     PortalPlaces::Player bot = fresh();
     bot.seat = table.freeSeat();
+    // At a banker's game the first to sit banks, the portal's own players too.
+    bot.owner = PortalPlaces::anyoneBanks(table.lobbyId) && table.owner() == nullptr;
     table.players.append(bot);
     return true;
 }

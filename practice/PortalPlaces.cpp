@@ -160,9 +160,9 @@ std::optional<qint32> PortalPlaces::stand(qint32 session)
         if (!table->standing)
             m_tables.erase(id);
     } else if (wasOwner) {
-        // The portal's own players never own a table.
+        // The portal's own players own a table only where anyone banks.
         for (Player& seated : table->players)
-            if (!seated.bot) {
+            if (!seated.bot || anyoneBanks(table->lobbyId)) {
                 seated.owner = true;
                 break;
             }

@@ -224,6 +224,8 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
     case LiengMatch::fold:
         // The play, the pass, the declaration or the arrangement is confirmed by the notice everyone hears.
         return m_matches.act(request.sessionId, type, Places::body(request)).value_or(confirmedByNotice());
+    case BaCayMatch::setBet:
+        return m_matches.baCay().stake(request.sessionId, Places::body(request));
     default:
         return refusedAction(type, "not offered at this table");
     }

@@ -184,6 +184,20 @@ QString PracticeControl::deal(const QStringList& words)
 {
     bool ok = false;
     const qint32 lobby = words.value(0).toInt(&ok);
+    if (ok && DealerTables::isDealerLobby(lobby)) {
+        // The house's tables: the next throw, a face a word.
+        QList<qint32> faces;
+        bool numbers = true;
+        for (const QString& word : words.mid(1)) {
+            bool number = false;
+            faces.append(word.toInt(&number));
+            numbers = numbers && number;
+        }
+        return numbers && m_portal.dealer().fixThrow(lobby, faces)
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("fail: deal at the house's tables takes four coins (0 or 1) at 19 and 28, three "
+                                    "dice (1 to 6) at 20, 29 and 33");
+    }
     if (!ok || words.size() != 2 || !CardMatches::plays(lobby))
         return QStringLiteral("fail: deal takes a lobby whose tables play and hands like 3_0,4_1/5_2");
     QList<QList<PortalCard>> hands;

@@ -24,7 +24,8 @@ class QTcpSocket;
 ///     drop                   hangs up on every connection
 ///     deal LOBBY HANDS       fixes the next deal at that lobby's tables: hands by seat order,
 ///                            "/" between hands and "," between cards (3_0 the three of
-///                            spades); an empty hand is dealt from the rest of the deck
+///                            spades); an empty hand is dealt from the rest of the deck; at
+///                            the house's tables the next throw, a face a word (deal 20 3 3 5)
 ///     finish TABLE           ends the match running at that table as if its mover had gone out,
 ///                            with no money moved
 ///     audit                  ok when every balance equals the sum of its ledger and every

@@ -1,6 +1,9 @@
 #include "DealerTable.h"
 
+#include "BauCuaRules.h"
 #include "PortalDice.h"
+#include "TaiXiuRules.h"
+#include "XocDiaRules.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -106,11 +109,15 @@ void DealerTable::advance(PortalPlaces::Table& table, Clock::time_point now, dou
 {
     m_stake = table.bet;
     if (!table.hasHuman()) {
-        // Nobody to deal for: the table rests, and nobody hears it.
+        // Nobody to deal for: the table rests, and nobody hears it; it keeps its dealer, its results and its books.
         if (m_state != idle) {
-            const qint32 dealer = m_dealer;
-            *this = DealerTable(m_lobbyId, m_tableId, m_stake);
-            m_dealer = dealer;
+            DealerTable rested(m_lobbyId, m_tableId, m_stake);
+            rested.m_dealer = m_dealer;
+            rested.m_history = m_history;
+            rested.m_forcedThrow = m_forcedThrow;
+            rested.m_settle = m_settle;
+            rested.m_tellEach = m_tellEach;
+            *this = std::move(rested);
         }
         return;
     }
@@ -162,7 +169,7 @@ void DealerTable::enter(PortalPlaces::Table& table, qint32 state, Clock::time_po
     if (state == buying)
         botsBuy(table, tell, balance);
     if (state == endState())
-        endMatch(tell);
+        endMatch(table, balance);
     if (state == settling && m_botDealer)
         botDealerLeaves(table, tell, balance);
 }
@@ -172,38 +179,129 @@ void DealerTable::deal(const Teller& tell)
     tell(Places::notice(matchStarted, {{QStringLiteral("room"), room(m_entered)}}));
 }
 
-void DealerTable::endMatch(const Teller& tell)
+const DealerRules::Game& DealerTable::rules() const
 {
-    // The throw, for the bowl to show; the house's payouts come with its books.
-    QJsonObject vi;
-    if (m_game == Game::xocDia) {
-        QJsonArray coins;
-        qint32 red = 0;
-        for (int i = 0; i < 4; ++i) {
-            const qint32 face = static_cast<qint32>(dice().bounded(2));
-            red += face;
-            coins.append(face);
-        }
-        static const std::array<qint32, 5> sideByRed{4, 6, 0, 5, 3};  // 4T, 3T1Đ, none, 3Đ1T, 4Đ
-        vi = {{QStringLiteral("face"), coins},
-              {QStringLiteral("mainPot"), red % 2 == 0 ? 1 : 2},
-              {QStringLiteral("smallPot"), sideByRed[static_cast<std::size_t>(red)]}};
-    } else {
-        QJsonArray faces;
-        qint32 points = 0;
-        for (int i = 0; i < 3; ++i) {
-            const qint32 face = 1 + static_cast<qint32>(dice().bounded(6));
-            points += face;
-            faces.append(face);
-        }
-        vi = {{QStringLiteral("faces"), faces}, {QStringLiteral("point"), points}};
-        if (m_game == Game::taiXiu) {
-            const bool tai = points >= 11;
-            vi.insert(QStringLiteral("results"), QJsonArray{tai ? 1 : 0, tai ? 0 : 1});
-            vi.insert(QStringLiteral("mainPot"), tai ? 1 : 2);
+    switch (m_game) {
+    case Game::xocDia: return XocDiaRules::game;
+    case Game::taiXiu: return TaiXiuRules::game;
+    default: return BauCuaRules::game;
+    }
+}
+
+bool DealerTable::fixThrow(const QList<qint32>& faces)
+{
+    if (!DealerRules::fits(rules(), faces))
+        return false;
+    m_forcedThrow = faces;
+    return true;
+}
+
+void DealerTable::payThrough(Settle settle, TellEach tellEach)
+{
+    m_settle = std::move(settle);
+    m_tellEach = std::move(tellEach);
+}
+
+qint32 DealerTable::counterparty(const PortalPlaces::Table& table, qint32 pot) const
+{
+    const auto present = [&table](qint32 accountId) {
+        return std::any_of(table.players.begin(), table.players.end(),
+                           [accountId](const Player& player) { return player.accountId == accountId; });
+    };
+    if (const qint32 buyer = m_buyers.value(pot, 0); buyer != 0 && present(buyer))
+        return buyer;
+    if (m_dealer != 0 && present(m_dealer))
+        return m_dealer;
+    return MatchSettlement::house;
+}
+
+void DealerTable::endMatch(PortalPlaces::Table& table, const Balance& balance)
+{
+    const DealerRules::Game& game = rules();
+    const QList<qint32> faces = m_forcedThrow ? *std::exchange(m_forcedThrow, std::nullopt) : DealerRules::toss(game, dice());
+    const QJsonObject vi = game.vi(faces);
+    if (m_game != Game::taiXiu) {
+        m_history.append(vi);
+        while (m_history.size() > historyKept)
+            m_history.removeFirst();
+    }
+    // Every stake against the other side of its pot; what each winning pot is paid, for the bowl's payment.
+    const qint32 luckyPot = m_lucky ? m_lucky->pot + 1 : 0;
+    const qint64 luckyRate = m_lucky ? m_lucky->rate : 1;
+    QHash<qint32, qint64> dues, paid;
+    QList<qint32> parties;
+    const auto owe = [&dues, &parties](qint32 accountId, qint64 change) {
+        if (!dues.contains(accountId))
+            parties.append(accountId);
+        dues[accountId] += change;
+    };
+    for (const Player& present : table.players) {
+        // A player who left lost his place in the match, and his bets with it.
+        const auto bets = m_bets.constFind(present.accountId);
+        if (bets == m_bets.cend())
+            continue;
+        for (qint32 pot = 1; pot <= pots; ++pot) {
+            const qint64 stake = (*bets)[static_cast<std::size_t>(pot - 1)];
+            if (stake <= 0)
+                continue;
+            const qint64 change = DealerRules::due(game, faces, pot, stake, luckyPot, luckyRate);
+            owe(present.accountId, change);
+            owe(counterparty(table, pot), -change);
+            if (change > 0)
+                paid[pot] += change;
         }
     }
-    tell(Places::notice(matchEnded, {{QStringLiteral("vi"), vi}}));
+    QList<MatchSettlement::Result> results;
+    for (const qint32 party : std::as_const(parties))
+        results.append({party, dues.value(party)});
+    MatchSettlement::Outcome outcome;
+    if (!results.isEmpty()) {
+        const std::optional<MatchSettlement::Outcome> settled = m_settle ? m_settle(table, results) : std::nullopt;
+        if (settled)
+            outcome = *settled;
+        else
+            qCWarning(lcDealerTable) << "the match at table" << m_tableId << "moved no money";
+    }
+    QJsonArray everyone;
+    for (const Player& present : table.players) {
+        QJsonObject record = user(present, balance);
+        record.insert(QStringLiteral("chipChange"), outcome.changeOf(present.accountId));
+        everyone.append(record);
+    }
+    if (m_tellEach)
+        m_tellEach([&](const Player& human) {
+            return Places::notice(matchEnded, endNotice(human, vi, faces, paid, everyone, outcome, balance));
+        });
+}
+
+QJsonObject DealerTable::endNotice(const PortalPlaces::Player& human, const QJsonObject& vi, const QList<qint32>& faces,
+                                   const QHash<qint32, qint64>& paid, const QJsonArray& users,
+                                   const MatchSettlement::Outcome& outcome, const Balance& balance) const
+{
+    const qint64 change = outcome.changeOf(human.accountId);
+    if (m_game == Game::taiXiu)
+        return {{QStringLiteral("vi"), vi}, {QStringLiteral("chipChange"), change},
+                {QStringLiteral("gold"), balance(human)}};
+    QJsonObject own = user(human, balance);
+    own.insert(QStringLiteral("chipChange"), change);
+    QJsonObject notice{{QStringLiteral("vi"), vi}, {QStringLiteral("users"), users}, {QStringLiteral("user"), own}};
+    if (m_game == Game::xocDia) {
+        // What the dealer pays on the main and the side pot, 0 where he pays nothing.
+        notice.insert(QStringLiteral("mainPot"), paid.value(vi.value(QLatin1String("mainPot")).toInt()));
+        notice.insert(QStringLiteral("smallPot"), paid.value(vi.value(QLatin1String("smallPot")).toInt()));
+        return notice;
+    }
+    // Bầu Cua: a pot for each face shown, with what the dealer pays on it.
+    QJsonArray won;
+    QList<qint32> seen;
+    for (const qint32 face : faces) {
+        if (seen.contains(face))
+            continue;
+        seen.append(face);
+        won.append(QJsonObject{{QStringLiteral("pot"), face}, {QStringLiteral("bet"), paid.value(face)}});
+    }
+    notice.insert(QStringLiteral("pots"), won);
+    return notice;
 }
 
 void DealerTable::returnPots(PortalPlaces::Table& table, const Teller& tell, const Balance& balance)
@@ -603,5 +701,8 @@ QJsonObject DealerTable::room(Clock::time_point now) const
 
 QJsonObject DealerTable::turnData(const PortalPlaces::Table& table, const Balance& balance, Clock::time_point now) const
 {
-    return {{QStringLiteral("users"), users(table, balance)}, {QStringLiteral("room"), room(now)}};
+    QJsonObject data{{QStringLiteral("users"), users(table, balance)}, {QStringLiteral("room"), room(now)}};
+    if (!m_history.isEmpty())
+        data.insert(QStringLiteral("history"), m_history);
+    return data;
 }

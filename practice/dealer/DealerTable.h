@@ -1,4 +1,6 @@
 #pragma once
+#include "DealerRules.h"
+#include "MatchSettlement.h"
 #include "PortalPlaces.h"
 
 #include <QHash>
@@ -12,8 +14,10 @@
 
 /// One table the house keeps: its matches, state by state, with the bets on
 /// its six pots, the dealer seat, the pots the dealer sells and those bought,
-/// and its bots' part in them. Its rules are the portal's own. Until the
-/// house pays, every bet goes back at the end and no money moves.
+/// and its bots' part in them. Its rules are the portal's own: the throw, the
+/// winning pots and their rates. At the end the house, the seated dealer or a
+/// pot's buyer takes the other side of every bet, and the match's money moves
+/// in the portal's one settlement, which tells each player his own change.
 class DealerTable {
 public:
     using Clock = std::chrono::steady_clock;
@@ -39,6 +43,13 @@ public:
     using Teller = std::function<void(const ScriptedReply& notice)>;
     /// A player's balance as the account book has it.
     using Balance = std::function<qint64(const PortalPlaces::Player& player)>;
+    /// How a match's money moves: the portal's one settlement.
+    using Settle = std::function<std::optional<MatchSettlement::Outcome>(PortalPlaces::Table& table,
+                                                                         const QList<MatchSettlement::Result>& results)>;
+    /// Tells each human at the table a notice of his own.
+    using TellEach = std::function<void(const std::function<ScriptedReply(const PortalPlaces::Player& human)>& noticeFor)>;
+    /// The results a table remembers for its room's information.
+    static constexpr qsizetype historyKept = 30;
 
     DealerTable() = default;
     DealerTable(qint32 lobbyId, qint32 tableId, qint64 stake);
@@ -61,6 +72,13 @@ public:
     /// Ends the running state now: the next advance moves on.
     void endStateNow() { m_due = {}; }
     void makeNextLucky(Lucky lucky) { m_forcedLucky = lucky; }
+    /// Where the match's money goes and how each player hears his part.
+    void payThrough(Settle settle, TellEach tellEach);
+    /// Fixes the next throw (coins 0 or 1, or dice 1 to 6); false when the game cannot show it.
+    bool fixThrow(const QList<qint32>& faces);
+    const DealerRules::Game& rules() const;
+    /// The last results, oldest first; none at the dealer's Tài Xỉu.
+    const QJsonArray& history() const { return m_history; }
 
     // Requests of a player at the table; an empty reply when the notices answer it
     ScriptedReply act(PortalPlaces::Table& table, PortalPlaces::Player& player, const QJsonObject& body,
@@ -89,7 +107,12 @@ private:
                const Balance& balance);
     void deal(const Teller& tell);
     void returnPots(PortalPlaces::Table& table, const Teller& tell, const Balance& balance);
-    void endMatch(const Teller& tell);
+    void endMatch(PortalPlaces::Table& table, const Balance& balance);
+    /// Who takes the other side of the bets on `pot`: its buyer, the seated dealer or the house.
+    qint32 counterparty(const PortalPlaces::Table& table, qint32 pot) const;
+    QJsonObject endNotice(const PortalPlaces::Player& human, const QJsonObject& vi, const QList<qint32>& faces,
+                          const QHash<qint32, qint64>& paid, const QJsonArray& users,
+                          const MatchSettlement::Outcome& outcome, const Balance& balance) const;
     void botsBeforeTheMatch(PortalPlaces::Table& table, const Teller& tell, const Balance& balance);
     void botDealerSells(PortalPlaces::Table& table, const Teller& tell);
     void botsBuy(PortalPlaces::Table& table, const Teller& tell, const Balance& balance);
@@ -131,4 +154,8 @@ private:
     bool m_tookAll = false;
     std::optional<Lucky> m_lucky, m_forcedLucky;
     QList<Clock::time_point> m_botBets;  // when the match's bot bets are due
+    std::optional<QList<qint32>> m_forcedThrow;
+    QJsonArray m_history;
+    Settle m_settle;
+    TellEach m_tellEach;
 };

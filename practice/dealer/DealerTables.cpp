@@ -55,8 +55,21 @@ DealerTable::Teller DealerTables::tellerOf(qint32 tableId)
 DealerTable& DealerTables::roundOf(const PortalPlaces::Table& table)
 {
     auto found = m_rounds.find(table.id);
-    if (found == m_rounds.end())
+    if (found == m_rounds.end()) {
         found = m_rounds.insert(table.id, DealerTable(table.lobbyId, table.id, table.bet));
+        const qint32 tableId = table.id;
+        // The house's tables take no fee; each human hears his own part of the end.
+        found->payThrough(
+            [this](Places::Table& at, const QList<MatchSettlement::Result>& results) {
+                return MatchSettlement(m_accounts).settleHouseTable(at, results);
+            },
+            [this, tableId](const std::function<ScriptedReply(const Places::Player&)>& noticeFor) {
+                if (const Places::Table* at = m_places.table(tableId))
+                    for (const Places::Player& present : at->players)
+                        if (!present.bot)
+                            m_server.pushTo(present.session, noticeFor(present));
+            });
+    }
     return *found;
 }
 
@@ -153,6 +166,17 @@ bool DealerTables::next(qint32 lobbyId)
         return false;
     for (const Places::Table* table : m_places.tablesOf(lobbyId))
         roundOf(*table).endStateNow();
+    return true;
+}
+
+bool DealerTables::fixThrow(qint32 lobbyId, const QList<qint32>& faces)
+{
+    const QList<const Places::Table*> tables = isDealerLobby(lobbyId) ? m_places.tablesOf(lobbyId) : QList<const Places::Table*>{};
+    if (tables.isEmpty())
+        return false;
+    for (const Places::Table* table : tables)
+        if (!roundOf(*table).fixThrow(faces))
+            return false;
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
 
     /// Ends the running state of every table of a lobby; false for a lobby the house does not keep.
     bool next(qint32 lobbyId);
+    /// The next throw at every table of a lobby: four coins (0 or 1) at Xóc Đĩa, three dice (1 to 6) else; false
+    /// for a lobby the house does not keep or a throw its game cannot show.
+    bool fixThrow(qint32 lobbyId, const QList<qint32>& faces);
     /// The next match of every table of a lobby has the lucky pot (from 0) at that rate.
     bool makeLucky(qint32 lobbyId, qint32 pot, qint32 rate);
 

@@ -1,5 +1,6 @@
 #include "PortalCard.h"
 
+#include <QJsonObject>
 #include <QStringList>
 #include <algorithm>
 
@@ -14,6 +15,27 @@ std::optional<PortalCard> PortalCard::fromText(const QString& text)
     if (parts.size() != 2 || !rankOk || !suitOk || rank < 1 || rank > 13 || suit < 0 || suit > 3)
         return std::nullopt;
     return PortalCard{rank, suit};
+}
+
+QJsonArray PortalCard::toJson(const QList<PortalCard>& cards)
+{
+    QJsonArray list;
+    for (const PortalCard& card : cards)
+        list.append(QJsonObject{{QStringLiteral("card"), card.rank}, {QStringLiteral("face"), card.suit}});
+    return list;
+}
+
+std::optional<QList<PortalCard>> PortalCard::listFromJson(const QJsonValue& value)
+{
+    QList<PortalCard> cards;
+    for (const QJsonValue& entry : value.toArray()) {
+        const int rank = entry[QLatin1String("card")].toInt(-1), suit = entry[QLatin1String("face")].toInt(-1);
+        const int plain = rank == 14 ? 1 : rank;
+        if (plain < 1 || plain > 13 || suit < 0 || suit > 3)
+            return std::nullopt;
+        cards.append({plain, suit});
+    }
+    return cards;
 }
 
 QList<PortalCard> PortalCard::deck()

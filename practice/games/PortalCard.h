@@ -1,4 +1,6 @@
 #pragma once
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -18,6 +20,10 @@ struct PortalCard {
     static std::optional<PortalCard> fromText(const QString& text);
     /// The whole deck, rank by rank.
     static QList<PortalCard> deck();
+    /// Cards as the messages carry them: {"card": rank, "face": suit} each.
+    static QJsonArray toJson(const QList<PortalCard>& cards);
+    /// Cards from a message; none when one is no card. An ace counted high is the ace.
+    static std::optional<QList<PortalCard>> listFromJson(const QJsonValue& value);
     /// Whether no card stands twice in `cards`.
     static bool distinct(const QList<PortalCard>& cards);
 };

@@ -202,6 +202,7 @@ Item {
             x: (scene.width - 106) / 2 - 60; y: 96
             phomRow: phomSpots.acrossRow
             phomMeld0: phomSpots.acrossMeld0; phomMeld1: phomSpots.acrossMeld1; phomMeld2: phomSpots.acrossMeld2
+            phomShown: phomSpots.acrossShown
         }
         PlayerSeat {
             id: left
@@ -209,6 +210,7 @@ Item {
             x: 24; y: 236
             phomRow: phomSpots.leftRow
             phomMeld0: phomSpots.leftMeld0; phomMeld1: phomSpots.leftMeld1; phomMeld2: phomSpots.leftMeld2
+            phomShown: phomSpots.leftShown
         }
         PlayerSeat {
             id: right
@@ -217,6 +219,7 @@ Item {
             x: scene.width - width - 24; y: 236
             phomRow: phomSpots.rightRow
             phomMeld0: phomSpots.rightMeld0; phomMeld1: phomSpots.rightMeld1; phomMeld2: phomSpots.rightMeld2
+            phomShown: phomSpots.rightShown
         }
         PlayerSeat {
             id: own
@@ -319,6 +322,16 @@ Item {
             visible: false
             onTapped: controller.PHOM_xepBtn_Click()
         }
+        // Ba Cây: the whole hand shown at once.
+        ActionButton {
+            id: baCayShow
+            objectName: "BACAY_submit_btn"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Lật bài"
+            visible: false
+            onTapped: controller.BACAY_submit_btn_click()
+        }
         // Sâm's window before the first turn: declare going out untouched, or decline.
         ActionButton {
             id: samDeclare
@@ -379,7 +392,7 @@ Item {
     CasinoGameUI {
         id: chipButtons
         // The buttons every table shares, and the chip games' own.
-        buttonsInGame: [submit, pass, invite, lieng.call, lieng.raise, lieng.fold]
+        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold]
         sliderBet: chipPanel.sliderBet
         gaMoneyTxt: chipPanel.gaMoneyTxt
         // Its own file: the chip games lay their words on the felt long after the scene is made.
@@ -463,7 +476,7 @@ Item {
                 }
             },
             GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
-            GameTemplate { name: "BACAY_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "BACAY_GameManager"; manager: Component { BACAY_GameManager {} } },
             // Liêng's shown hands lie small beside the seats; its turn lays the stake slider by the raise.
             GameTemplate {
                 name: "LIENG_GameManager"

@@ -36,6 +36,7 @@ Item {
         property list<color> paper: ["#FFF8E2", Theme.paper]
         property alias info: potInfo
         property alias sellLook: sellLook
+        property bool showsTotal: true
         objectName: "pot_" + pot
         width: 220; height: 166
         pressScale: 0.97
@@ -130,6 +131,8 @@ Item {
         Label {
             id: total
             objectName: "pot_total"
+            // The dealer's Tài Xỉu tells no pot's total.
+            visible: card.showsTotal
             x: 96; y: band.y + 4
             width: card.width - x - 14; height: 34
             fontSize: 22
@@ -308,6 +311,43 @@ Item {
             textContent: amount
             colorIsOn: Theme.text
             colorIsOff: Theme.text
+        }
+    }
+
+    // A past Xóc Đĩa result on the strip: its four coins, the reds first.
+    component XocDiaResult: Item {
+        width: 52; height: 54
+        Picture { id: coins; anchors.fill: parent }
+        XOCDIA_HistoryItemView {
+            image: coins
+            spriteVis: [scene.art + "coins-0.svg", scene.art + "coins-1.svg", scene.art + "coins-2.svg",
+                        scene.art + "coins-3.svg", scene.art + "coins-4.svg"]
+        }
+    }
+
+    // A past Bầu Cua throw on the strip: its three dice on a card, the newest edged in gold.
+    component BauCuaResult: Item {
+        id: throwCard
+        width: 104; height: 44
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: "#FFF8E2"
+            border.color: die1.opacity < 1 ? "#C9A772" : Theme.brand
+            border.width: die1.opacity < 1 ? 1.5 : 3
+            opacity: die1.opacity < 1 ? 0.5 : 1
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 2
+            Picture { id: die1; width: 32; height: 32 }
+            Picture { id: die2; width: 32; height: 32 }
+            Picture { id: die3; width: 32; height: 32 }
+        }
+        BAUCUA_HistoryItemView {
+            image: [die1, die2, die3]
+            spriteVis: [scene.art + "pot-deer.svg", scene.art + "pot-gourd.svg", scene.art + "pot-rooster.svg",
+                        scene.art + "pot-fish.svg", scene.art + "pot-crab.svg", scene.art + "pot-shrimp.svg"]
         }
     }
 
@@ -511,6 +551,115 @@ Item {
         DealerSeat {
             id: dealer
             x: (scene.width - 300) / 2; y: 96
+        }
+
+        // The results so far, beside the dealer: the newest at the right, the older at half strength, and how often
+        // each came up. The dealer's Tài Xỉu keeps none.
+        Item {
+            id: strip
+            objectName: "history_strip"
+            x: 796; y: 102
+            width: 380; height: 92
+            visible: controller.casinoMode !== 2
+            Plate {
+                anchors.fill: parent
+                face: Theme.panel
+                radius: 22
+                edge: Theme.hairline
+                shadowDepth: 2
+                hairline: false
+            }
+            ScrollView {
+                id: xocDiaScroll
+                x: 10; y: 19
+                width: 236; height: 54
+                horizontal: true
+                // Unclipped: the strip shows no more than fit, see `shownItems`.
+                visible: controller.casinoMode === 0
+                content: HorizontalGroup { id: xocDiaRow; height: 54; spacing: 6 }
+            }
+            ScrollView {
+                id: bauCuaScroll
+                x: 10; y: 24
+                width: 214; height: 44
+                horizontal: true
+                // Unclipped: the strip shows no more than fit, see `shownItems`.
+                visible: controller.casinoMode === 1
+                content: HorizontalGroup { id: bauCuaRow; height: 44; spacing: 6 }
+            }
+            Column {
+                x: 256; y: 12
+                visible: controller.casinoMode === 0
+                Label {
+                    id: chanCount
+                    objectName: "history_chan"
+                    width: 116; height: 34
+                    fontSize: 21
+                    bold: true
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Label {
+                    id: leCount
+                    objectName: "history_le"
+                    width: 116; height: 34
+                    fontSize: 21
+                    bold: true
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            Row {
+                x: 230; y: 6
+                visible: controller.casinoMode === 1
+                spacing: 2
+                Label {
+                    id: firstFaces
+                    objectName: "history_faces_1"
+                    width: 72; height: 80
+                    fontSize: 15
+                    bold: true
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Label {
+                    id: lastFaces
+                    objectName: "history_faces_2"
+                    width: 72; height: 80
+                    fontSize: 15
+                    bold: true
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            UIListView {
+                id: xocDiaList
+                scrollRect: xocDiaScroll
+                horizontalContent: xocDiaRow
+                autoFade: false
+                detailView: Component { XocDiaResult {} }
+            }
+            UIListView {
+                id: bauCuaList
+                scrollRect: bauCuaScroll
+                horizontalContent: bauCuaRow
+                autoFade: false
+                detailView: Component { BauCuaResult {} }
+            }
+            XOCDIA_HistoryListView {
+                id: xocDiaHistory
+                uiListView: xocDiaList
+                shownItems: 4
+                hisChanTxt: chanCount
+                hisLeTxt: leCount
+            }
+            BAUCUA_HistoryListView {
+                id: bauCuaHistory
+                uiListView: bauCuaList
+                shownItems: 2
+                hisChanTxt: firstFaces
+                hisLeTxt: lastFaces
+            }
         }
 
         // The felt: a gold-edged red rim round the jade cloth.
@@ -761,15 +910,16 @@ Item {
             objectName: "taixiu_pots"
             anchors.fill: parent
             visible: false
+            // The bets name Xỉu 0 and Tài 1: Xỉu is pot 1, Tài pot 2, as the plaques lie in the look.
             PotCard {
-                id: tai; pot: 1; name: "Tài"; word: "TÀI"
+                id: tai; pot: 2; name: "Tài"; word: "TÀI"; showsTotal: false
                 x: table.x + 40; y: table.y + 60
                 width: 380; height: 256
                 paper: [Theme.redFace[0], Theme.redFace[2]]
                 wordColor: Theme.brand
             }
             PotCard {
-                id: xiu; pot: 2; name: "Xỉu"; word: "XỈU"
+                id: xiu; pot: 1; name: "Xỉu"; word: "XỈU"; showsTotal: false
                 x: table.x + table.width - 40 - 380; y: table.y + 60
                 width: 380; height: 256
                 paper: [Theme.jadeFace[0], Theme.jadeFace[2]]
@@ -943,12 +1093,14 @@ Item {
         tableOnTaiXiu: taiXiuPots
         baucuaPots: [pot1.info, pot2.info, pot3.info, pot4.info, pot5.info, pot6.info]
         xocdiaPots: [xoc1.info, xoc2.info, xoc3.info, xoc4.info, xoc5.info, xoc6.info]
-        taixiuPots: [tai.info, xiu.info]
+        taixiuPots: [xiu.info, tai.info]
         baucuaSellBuyPotsToggle: bauCuaSell
         xocdiaSellBuyPotsToggle: xocDiaSell
         batDia: bat
         animaBauCua: shaker
         goDiceResult: dicePanel
+        xocdiaHistory: xocDiaHistory
+        baucuaHistory: bauCuaHistory
         diceResults: [die1, die2, die3]
         txtTimeCount: taiXiuTime
         txtMoneyBet: taiXiuBets

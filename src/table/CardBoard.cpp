@@ -76,6 +76,7 @@ void CardGameManager::ClearCards()
     cardsOnBoard.clear();
     // Cards still in flight, a Poker table's own cards left alone.
     sweepLeftovers();
+    boardCleared();
 }
 
 void CardGameManager::sweepLeftovers()

@@ -73,6 +73,8 @@ public:
     void ShowCardsEachPlayer(qint32 id, const QList<CardData>& cards, bool cardDisable);
     /// Every card goes back to the pool; both dictionaries empty.
     void ClearCards();
+    /// The board is clear: what a game laid beside its cards goes too.
+    virtual void boardCleared() {}
     static QSizeF CalculateSizeOfCards(int count, double distance, QPointF direction, double cardSize);
 
     // A match and its turns
@@ -95,6 +97,8 @@ public:
     virtual void checkAttachCard();
     /// A card a player took from another's discards; only Phỏm takes, and its controller lays the card at the taker's seat.
     virtual void _wc_OnUserTakeCard(const PHOM_TurnData& /*data*/) {}
+    /// The melds a rebuilt match has on the table; only Phỏm lays them, at their owners' meld spots.
+    virtual void restoreSuites(const QList<PHOM_SuiteData>& /*suites*/) {}
 
     // What a game owns, asked by the table's buttons; these answers are a table's without it
 

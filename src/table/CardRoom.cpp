@@ -126,6 +126,8 @@ void CardGameManager::rebuildRunningMatch(const GetRoomInfoData& data)
     for (const UserData& user : data.users)
         if (PlayerView* seat = seatOf(user.id))
             replaySeat(user, *seat);
+    if (!data.suites.isEmpty())
+        restoreSuites(data.suites);
     const RoomSteps& steps = stepsHere();
     if (data.currTurnUser > 0 && steps.replaysTurn)
         Instance_OnSetTurn(TurnData{.userId = data.currTurnUser, .newTurn = data.isNewTurn});

@@ -131,6 +131,24 @@ constexpr auto lieng =
     "bài úp bỏ nằm úp. Tiền cược chia thành các hũ theo mức xả láng: bài mạnh nhất trong số người với tới một hũ "
     "thì ăn hũ đó; phần tố không ai theo được trả lại người tố.\n\n";
 
+constexpr auto baCay =
+    "1.Luật chơi bài 3 cây\n"
+    "Ba Cây dùng bộ 52 lá, mỗi người nhận 3 lá úp. Bàn có tối đa 4 người; chủ bàn làm cái, những người khác đặt "
+    "cửa với cái. Ván bắt đầu sau 5 giây đếm ngược khi có từ 2 người trở lên.\n\n"
+    "2. Đặt cửa\n"
+    "Giữa hai ván, mỗi người không làm cái kéo thanh mức cược để đặt từ 1 đến 10 lần mức cược của bàn; mức đã đặt "
+    "được giữ cho các ván sau, mặc định là 1 lần. Không thể đặt khi ván đang diễn ra hay quá số tiền mình có.\n\n"
+    "3. Tính điểm\n"
+    "A tính 1 điểm, các lá từ 2 đến 9 tính theo số, 10, J, Q và K tính 10 điểm. Điểm của bài là chữ số cuối của "
+    "tổng ba lá: 4, 6, K là 20 điểm nên được 10, là điểm cao nhất; A, 4, 7 được 2. Ba lá cùng số là SÁP, thắng mọi "
+    "điểm.\n\n"
+    "4. Lật bài\n"
+    "Chạm vào từng lá để lật xem, rồi bấm Lật bài để hạ cả ba lá cho mọi người cùng thấy. Mỗi người có 30 giây; "
+    "hết giờ mà chưa lật, bài được lật giúp.\n\n"
+    "5. So bài\n"
+    "Khi mọi người đã lật, từng người so điểm với cái: ai cao điểm hơn thắng số tiền đã đặt, bằng điểm thì cái "
+    "thắng. Cái không đủ tiền thì trả lần lượt theo thứ tự ghế cho đến khi hết tiền.\n\n";
+
 struct Rules {
     LobbyId lobby;
     const char* text;
@@ -142,6 +160,7 @@ constexpr Rules rules[] = {{LobbyId::TLMNDL, tienLenCount},
                            {LobbyId::PHOM, phom},
                            {LobbyId::PHOM_SOLO, phom},
                            {LobbyId::MAUBINH, mauBinh},
+                           {LobbyId::BACAY, baCay},
                            {LobbyId::LIENG, lieng}};
 }  // namespace
 

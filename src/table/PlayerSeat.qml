@@ -28,6 +28,7 @@ Item {
     property Item phomMeld0: null
     property Item phomMeld1: null
     property Item phomMeld2: null
+    property Item phomShown: null
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
 
@@ -318,5 +319,6 @@ Item {
         textChat: chat
         phomRow: root.phomRow
         phomMeldSpots: [root.phomMeld0, root.phomMeld1, root.phomMeld2]
+        phomShown: root.phomShown
     }
 }

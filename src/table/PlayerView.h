@@ -37,6 +37,8 @@ class PlayerView : public Component {
     /// Phỏm: where the seat's discards start their row, and its three meld spots (a scene names them in lower case).
     Q_PROPERTY(QQuickItem* phomRow MEMBER PHOM_submitCardsTransform)
     Q_PROPERTY(QQmlListProperty<QQuickItem> phomMeldSpots READ meldSpotList)
+    /// Phỏm: where the hand shown at the end starts its row, which may fill the item's width.
+    Q_PROPERTY(QQuickItem* phomShown MEMBER phomShownAt)
 
 public:
     using Component::Component;
@@ -69,6 +71,7 @@ public:
     QPointF showCardDirection{1, -1};
     QPointer<QQuickItem> PHOM_submitCardsTransform;
     QList<QQuickItem*> PHOM_suitesCardsTransform;
+    QPointer<QQuickItem> phomShownAt;
     /// The meld spot, 0 to 2, that the seat's next laid meld takes.
     int suiteCount = 0;
 

@@ -1,6 +1,7 @@
 #include "PortalPayload.h"
 #include "dealer/DealerTable.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
@@ -22,9 +23,27 @@ protected:
             heard.append({frame.code, QJsonDocument::fromJson(PortalPayload::unpack(frame.payload).value_or(QByteArray())).object()});
     };
     DealerTable::Balance balance = [this](const Player& player) { return gold.value(player.accountId); };
+    /// The results the last match settled, and how they were shared out as the portal shares them.
+    QList<MatchSettlement::Result> settled;
 
     void SetUp() override
     {
+        round.payThrough(
+            [this](PortalPlaces::Table& at, const QList<MatchSettlement::Result>& results) {
+                settled = results;
+                QList<MatchSettlement::Stake> stakes;
+                for (const MatchSettlement::Result& result : results)
+                    stakes.append({result.accountId, result.due,
+                                   result.accountId == MatchSettlement::house ? std::max<qint64>(-result.due, 0)
+                                                                              : gold.value(result.accountId),
+                                   true});
+                return std::optional(MatchSettlement::divide(stakes, at.bet));
+            },
+            [this](const std::function<ScriptedReply(const Player&)>& noticeFor) {
+                for (const Player& present : table.players)
+                    if (!present.bot)
+                        tell(noticeFor(present));
+            });
         table.id = 29001;
         table.lobbyId = 29;
         table.bet = 1000;
@@ -140,6 +159,66 @@ TEST_F(DealerTableTest, PotsAreSoldAfterTheBetsBoughtAfterTheSaleAndTheRestGoBac
         returned << pot[QLatin1String("pot")].toInt();
     EXPECT_EQ(returned, (QList<qint32>{3, 4})) << "1 the dealer covers, 2 is bought, 3 and 4 nobody bought";
     EXPECT_TRUE(last(DealerTable::matchEnded)) << "the bowl lifts";
+}
+
+TEST_F(DealerTableTest, EveryBetHasItsBuyerTheDealerOrTheHouseOnTheOtherSideAndTheMatchSumsToZero)
+{
+    ASSERT_EQ(act(DealerTable::takeDealer), 0);
+    runTo(DealerTable::betting);
+    const auto botBet = [&](Player& bot, qint32 pot, qint64 amount) {
+        round.act(table, bot, {{"type", DealerTable::bet}, {"pot", pot}, {"bet", amount}}, tell, balance);
+    };
+    botBet(table.players[2], 1, 10'000);  // the rich bot on Hươu
+    botBet(table.players[1], 3, 1'000);   // the other on Gà
+    runTo(DealerTable::selling);
+    ASSERT_EQ(act(DealerTable::sellPot, 3), 0);
+    gold[2] = 999;  // short of the pot he bet on: the rich bot buys it
+    runTo(DealerTable::buying);
+    ASSERT_EQ(round.buyers().value(3), 3) << "the rich bot buys the first pot sold";
+    ASSERT_TRUE(round.fixThrow({3, 3, 5}));
+    EXPECT_FALSE(round.fixThrow({3, 7, 5})) << "no die shows 7";
+    heard.clear();
+    runTo(DealerTable::ending);
+
+    // Gà twice pays the bettor two stakes, from its buyer; Hươu's stake goes to the dealer.
+    QHash<qint32, qint64> dues;
+    qint64 sum = 0;
+    for (const MatchSettlement::Result& result : std::as_const(settled))
+        dues.insert(result.accountId, result.due), sum += result.due;
+    EXPECT_EQ(dues, (QHash<qint32, qint64>{{1, 10'000}, {2, 2'000}, {3, -12'000}}));
+    EXPECT_EQ(sum, 0);
+    const std::optional<QJsonObject> end = last(DealerTable::matchEnded);
+    ASSERT_TRUE(end);
+    EXPECT_EQ((*end)[QLatin1String("vi")][QLatin1String("faces")].toArray(), (QJsonArray{3, 3, 5}));
+    EXPECT_EQ((*end)[QLatin1String("pots")].toArray(),
+              (QJsonArray{QJsonObject{{"pot", 3}, {"bet", 2'000}}, QJsonObject{{"pot", 5}, {"bet", 0}}}))
+        << "a pot for each face shown, with what is paid on it";
+    EXPECT_EQ((*end)[QLatin1String("user")][QLatin1String("chipChange")], 10'000) << "the dealer's own part";
+    for (const QJsonValue user : (*end)[QLatin1String("users")].toArray())
+        EXPECT_EQ(user[QLatin1String("chipChange")].toInteger(), dues.value(user[QLatin1String("id")].toInt()));
+    ASSERT_EQ(round.history().size(), 1);
+
+    // Nobody in the dealer seat: the house takes the other side, and the Xóc Đĩa side pot pays twelve stakes.
+    gold[3] = 5'000;  // no bot takes the dealer seat
+    DealerTable xoc(28, 28001, 1000);
+    xoc.payThrough(
+        [this](PortalPlaces::Table&, const QList<MatchSettlement::Result>& results) {
+            settled = results;
+            return std::optional<MatchSettlement::Outcome>();
+        },
+        {});
+    table.lobbyId = 28;
+    for (int step = 0; step < 12 && xoc.state() != DealerTable::betting; ++step)
+        xoc.endStateNow(), xoc.advance(table, now, 1, tell, balance);
+    xoc.act(table, table.players[2], {{"type", DealerTable::bet}, {"pot", 4}, {"bet", 1000}}, tell, balance);
+    xoc.act(table, player(), {{"type", DealerTable::bet}, {"pot", 2}, {"bet", 3000}}, tell, balance);
+    ASSERT_TRUE(xoc.fixThrow({0, 0, 0, 0}));
+    for (int step = 0; step < 12 && xoc.state() != DealerTable::ending; ++step)
+        xoc.endStateNow(), xoc.advance(table, now, 1, tell, balance);
+    dues.clear();
+    for (const MatchSettlement::Result& result : std::as_const(settled))
+        dues.insert(result.accountId, result.due);
+    EXPECT_EQ(dues, (QHash<qint32, qint64>{{3, 12'000}, {1, -3'000}, {MatchSettlement::house, -9'000}}));
 }
 
 TEST_F(DealerTableTest, TheOldTablesCountFromTheDealAndTheirLuckyPotIsTheOneAskedFor)

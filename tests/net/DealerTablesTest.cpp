@@ -1,6 +1,8 @@
 #include "ChannelFixture.h"
 #include "PortalPeer.h"
 
+#include "PortalDice.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -97,7 +99,7 @@ TEST_F(DealerTablesTest, SixSeatsAroundAFreeDealerSeatAndThoseWhoStand)
     EXPECT_EQ(std::as_const(listed->body)["users"].toArray().size(), users.size());
 }
 
-TEST_F(DealerTablesTest, BetsOpenOnlyInTheirStateWithinTheBalanceAndComeBackAtTheEnd)
+TEST_F(DealerTablesTest, BetsOpenOnlyInTheirStateWithinTheBalanceAndThePortalPaysByItsRules)
 {
     peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
     ASSERT_TRUE(await(false, 22));
@@ -138,15 +140,54 @@ TEST_F(DealerTablesTest, BetsOpenOnlyInTheirStateWithinTheBalanceAndComeBackAtTh
 
     act(R"({"type":214,"pot":2,"bet":5000})");
     ASSERT_TRUE(await(true, DealerTables::betPlaced));
+    ASSERT_TRUE(portal.dealer().fixThrow(29, {2, 4, 2}));
+    EXPECT_FALSE(portal.dealer().fixThrow(29, {1, 0, 1, 1})) << "coins are Xóc Đĩa's";
+    EXPECT_FALSE(portal.dealer().fixThrow(21, {2, 4, 2})) << "not a table of the house";
     ASSERT_EQ(nextState(), 5) << "the house deals: no pot is sold or bought";
     const std::optional<PortalPeer::Message> thrown = await(true, 10);
     ASSERT_TRUE(thrown);
-    EXPECT_EQ(std::as_const(thrown->body)["vi"]["faces"].toArray().size(), 3);
+    EXPECT_EQ(std::as_const(thrown->body)["vi"]["faces"].toArray(), (QJsonArray{2, 4, 2}));
+    const QJsonObject mine = std::as_const(thrown->body)["user"].toObject();
+    EXPECT_EQ(mine["chipChange"], 10000) << "two Bầu pay twice the stake";
+    EXPECT_EQ(mine["gold"], 60000);
+    EXPECT_EQ(own(std::as_const(thrown->body)["users"].toArray())["chipChange"], 10000);
+    EXPECT_EQ(portal.accounts().find("lan")->gold, 60000) << "the house paid";
+    EXPECT_EQ(portal.accounts().audit(), QString());
     ASSERT_EQ(nextState(), 6);
     ASSERT_EQ(nextState(), 0) << "and a new round begins";
     const std::array<qint64, DealerTables::pots> none{};
-    EXPECT_EQ(portal.dealer().potTotals(tableId), none) << "the end gives every bet back";
-    EXPECT_EQ(portal.accounts().find("lan")->gold, 50000) << "and no money moves";
+    EXPECT_EQ(portal.dealer().potTotals(tableId), none);
+
+    // The room remembers the throw.
+    peer.send(29, "{}");
+    const std::optional<PortalPeer::Message> information = await(false, 29);
+    ASSERT_TRUE(information);
+    const QJsonArray history = std::as_const(information->body)["history"].toArray();
+    ASSERT_FALSE(history.isEmpty());
+    EXPECT_EQ(history.last()["faces"].toArray(), (QJsonArray{2, 4, 2}));
+}
+
+TEST_F(DealerTablesTest, SeededMatchesWithBotsDealersAndBoughtPotsEachSumToZero)
+{
+    PortalDice::seed(34);
+    peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
+    ASSERT_TRUE(await(false, 22));
+    const qint32 lan = portal.accounts().find("lan")->id;
+    int ended = 0;
+    for (int step = 0; step < 80 && ended < 8; ++step) {
+        const qint32 state = nextState();
+        if (state == 2) {
+            act(R"({"type":214,"pot":1,"bet":1000})");
+            for (int bet = 0; bet < 6; ++bet)
+                portal.dealer().botBet(tableId);
+        }
+        if (state == 5) {
+            ++ended;
+            EXPECT_EQ(portal.accounts().audit(), QString()) << "match " << ended;
+        }
+    }
+    EXPECT_EQ(ended, 8);
+    EXPECT_EQ(portal.accounts().find("lan")->gold, portal.accounts().ledgerTotal(lan));
 }
 
 TEST_F(DealerTablesTest, TheLobbyListNeverShowsTheHousesLobbies)
@@ -185,4 +226,19 @@ TEST_F(DealerTablesTest, TheDealersTaiXiuAnswersTheBettorAloneAndCountsItsPotsFr
     const std::optional<PortalPeer::Message> cleared = await(false, 28);
     ASSERT_TRUE(cleared);
     EXPECT_EQ(std::as_const(cleared->body)["type"], 219);
+
+    // Tài on 4, 5, 6: the player's change and balance, the results by the bets' pots.
+    act(R"({"type":214,"pot":1,"bet":1000})");
+    ASSERT_TRUE(await(false, 28));
+    ASSERT_TRUE(portal.dealer().fixThrow(33, {4, 5, 6}));
+    for (int state = 1; state <= 3; ++state)
+        nextState();
+    const std::optional<PortalPeer::Message> end = await(true, 10);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(std::as_const(end->body)["vi"]["results"].toArray(), (QJsonArray{0, 1}));
+    EXPECT_EQ(std::as_const(end->body)["vi"]["mainPot"], 2);
+    EXPECT_EQ(std::as_const(end->body)["chipChange"], 1000);
+    EXPECT_EQ(std::as_const(end->body)["gold"], 51000);
+    EXPECT_FALSE(end->body.contains("users")) << "no seats at the dealer's Tài Xỉu";
+    EXPECT_EQ(portal.accounts().audit(), QString());
 }

@@ -114,3 +114,27 @@ TEST(MatchSettlement, ABookingThatDoesNotSumToZeroIsRefusedWhole)
     EXPECT_EQ(book.matchesIn(minh->id, 7), 0);
     EXPECT_EQ(book.audit(), QString());
 }
+
+TEST(MatchSettlement, TheHouseCoversWhatItOwesWithoutAFeeAndKeepsItsPurseElsewhere)
+{
+    QTemporaryDir dir;
+    AccountBook book(dir.filePath(QStringLiteral("accounts.sqlite")), 1000);
+    const auto minh = book.create(QStringLiteral("minh"), QStringLiteral("secret"), {}, 50'000);
+    ASSERT_TRUE(minh);
+    PortalPlaces::Table table{.id = 20001, .lobbyId = 20, .bet = 500, .seats = 0};
+    table.players = {{.session = 1, .accountId = minh->id, .username = QStringLiteral("minh"), .gold = 50'000}};
+    MatchSettlement settlement(book);
+
+    // Far beyond any balance the house could be said to hold: it pays it whole, and takes no fee.
+    const auto won = settlement.settleHouseTable(table, {{minh->id, 120'000}, {MatchSettlement::house, -120'000}});
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->changeOf(minh->id), 120'000);
+    EXPECT_EQ(won->fee, 0);
+    EXPECT_EQ(book.find(QStringLiteral("minh"))->gold, 170'000);
+    const auto lost = settlement.settleHouseTable(table, {{minh->id, -20'000}, {MatchSettlement::house, 20'000}});
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->changeOf(MatchSettlement::house), 20'000);
+    EXPECT_EQ(book.find(QStringLiteral("minh"))->gold, 150'000);
+    EXPECT_EQ(book.ledgerTotal(minh->id), 150'000);
+    EXPECT_EQ(book.audit(), QString());
+}

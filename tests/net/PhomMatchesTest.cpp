@@ -213,10 +213,27 @@ TEST_F(PhomMatchesTest, TheFourthRoundOpensWithTheKeyAndOffersTheLayDownToEachPl
     const std::optional<PortalPeer::Message> key = hear(lan, 37, 20000);
     ASSERT_TRUE(key);
     int layDownSteps = 0, keyTurns = 0;
+    QList<qint32> laidBy;
     std::optional<PortalPeer::Message> end;
     live([&] {
         while (std::optional<PortalPeer::Message> step = lan.take(true, 36))
             ++layDownSteps;
+        bool heardLaid = false;
+        while (std::optional<PortalPeer::Message> laid = lan.take(true, 32)) {
+            heardLaid = true;
+            for (qsizetype i = 0; i < laid->body.value("suites").toArray().size(); ++i)
+                laidBy << laid->body.value("userId").toInt();
+        }
+        // One who comes back now finds every meld on the table, each with its owner, in the order laid.
+        QJsonObject room;
+        if (heardLaid && portal.tables().matches().describe(tableId, 0, room)) {
+            QList<qint32> owners;
+            for (const QJsonValue& suite : room.value("suites").toArray()) {
+                owners << suite["userId"].toInt();
+                EXPECT_GE(suite["cards"].toArray().size(), 3);
+            }
+            EXPECT_EQ(owners, laidBy);
+        }
         while (std::optional<PortalPeer::Message> turn = lan.take(true, 13))
             keyTurns += turn->body.value("keyTurn").toBool();
         return bool(end = lan.take(true, 10));

@@ -75,9 +75,13 @@ Item {
         }
     }
     readonly property string art: "qrc:/qt/qml/Halvex/Table/dealer/art/"
+    Label { id: ownTotal; objectName: "own_total" }
+    Item { id: dicePanel; objectName: "dice_panel"; visible: false }
     IGUIM_Casino {
         objectName: "casino"
         batDia: bat
+        txtMoneyBet: ownTotal
+        goDiceResult: dicePanel
         textEfxPrefab: Component { Item { width: 100; height: 20; Label { id: words } TextEffext { contentTxt: words; totalTimeAnimation: 2.5 } } }
         anchors.fill: parent
         currentUser: me.view
@@ -87,7 +91,8 @@ Item {
         betToggelGroup: group
         seatToggle: seatToggle
         baucuaPots: [p1.info, p2.info, p3.info, p4.info, p5.info, p6.info]
-        taixiuPots: [p1.info, p2.info, p3.info, p4.info, p5.info, p6.info]
+        taixiuPots: [p1.info, p2.info]
+        xocdiaPots: [p1.info, p2.info, p3.info, p4.info, p5.info, p6.info]
         baucuaSellBuyPotsToggle: sellPots
         chipSpritePrefab: Component { Item { width: 40; height: 40; Picture { id: face } ChipSprite { imgChip: face } } }
         gmPrefabs: [%1]

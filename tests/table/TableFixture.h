@@ -159,8 +159,9 @@ Item {
     Item { id: pass; objectName: "pass_btn"; visible: false }
     Item { id: samDeclare; objectName: "SAM_bao_btn"; visible: false }
     Item { id: samDecline; objectName: "SAM_huy_btn"; visible: false }
+    Item { id: baCayShow; objectName: "BACAY_submit_btn"; visible: false }
     CardGameUI { id: buttons; buttonsInGame: [start, invite, ready, unready, submit, pass, samDeclare, samDecline] }
-    CasinoGameUI { id: buttonsChips; buttonsInGame: [start, invite, ready, unready, submit, pass] }
+    CasinoGameUI { id: buttonsChips; buttonsInGame: [start, invite, ready, unready, submit, pass, baCayShow] }
     IGUIM {
         currentUser: own.view
         players: [across.view, left.view, right.view]

@@ -603,9 +603,18 @@ bool PhomMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
         entry.insert(QStringLiteral("playedCards"), toJson(match->discards.value(id)));
         entry.insert(QStringLiteral("acquiredCards"), toJson(match->acquired.value(id)));
         entry.insert(QStringLiteral("isPlayer"), match->order.contains(id));
+        entry.insert(QStringLiteral("isHaPhom"), match->hasLaid.contains(id));
         user = entry;
     }
     room.insert(QStringLiteral("users"), users);
+    // The melds on the table in the order they were laid, each with what was attached to it since.
+    QJsonArray suites;
+    QHash<qint32, int> spots;
+    for (const Laid& meld : match->melds)
+        suites.append(QJsonObject{{QStringLiteral("userId"), meld.owner},
+                                  {QStringLiteral("order"), spots[meld.owner]++},
+                                  {QStringLiteral("cards"), toJson(meld.cards)}});
+    room.insert(QStringLiteral("suites"), suites);
     room.insert(QStringLiteral("cards"), toJson(match->hands.value(accountId)));
     room.insert(QStringLiteral("currTurnUser"), match->mover);
     room.insert(QStringLiteral("isNewTurn"), match->picked);

@@ -50,7 +50,9 @@ struct GetRoomInfoData {
     QList<UserData> users;
     bool isNewTurn = false;
     qint64 turnStartTime = 0;
-    RECORD_FIELDS(cards, lastTurnUser, currTurnUser, room, users, isNewTurn, turnStartTime)
+    /// At Phỏm, the melds on the table in the order they were laid, each with its owner.
+    QList<PHOM_SuiteData> suites;
+    RECORD_FIELDS(cards, lastTurnUser, currTurnUser, room, users, isNewTurn, turnStartTime, suites)
 };
 
 struct StartMatchCountDownData {

@@ -261,12 +261,12 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (radial)
         art = radialCut(art);
     auto* image = dynamic_cast<QSGImageNode*>(content);
-    if (!image) {
+    const bool fresh = !image;
+    if (fresh) {
         delete content;
         image = window()->createImageNode();
         image->setOwnsTexture(true);
         image->setFiltering(QSGTexture::Linear);
-        root->appendChildNode(image);
         m_textured = 0;
     }
     if (m_textured != art.cacheKey()) {
@@ -279,6 +279,10 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
                                 (shown.y() - target.y()) / target.height() * texture.height(),
                                 shown.width() / target.width() * texture.width(),
                                 shown.height() / target.height() * texture.height()));
+    // Into the tree only once it has its texture: a renderer that hears of a
+    // node on a live tree reads that texture at once.
+    if (fresh)
+        root->appendChildNode(image);
     return root;
 }
 

@@ -292,8 +292,26 @@ void IGUIM_Casino::SetHistory(const QList<CasinoVi>& list)
     IGUIM_Casino* table = live("SetHistory");
     if (!table)
         return;
-    table->history = list;
+    table->history = list.mid(std::max<qsizetype>(0, list.size() - historyKept));
+    table->drawHistory();
     emit table->historyChanged();
+}
+
+void IGUIM_Casino::drawHistory()
+{
+    HistoryListView* shown = casinoMode == CasinoMode::XOCDIA   ? static_cast<HistoryListView*>(XOCDIA_historyListView.data())
+                             : casinoMode == CasinoMode::BAUCUA ? BAUCUA_historyListView.data()
+                                                                : nullptr;
+    if (!shown)
+        return;
+    shown->Get_Data(true);
+    shown->listData = history;
+    shown->FillData();
+    QPointer<UIListView> strip(shown->uiListView);
+    engine().scheduler().invoke(life(), QStringLiteral("HistoryScroll"), historyScrollDelay, [strip] {
+        if (strip)
+            strip->ScrollTo(UIListView::ScrollPosision::Right);
+    });
 }
 
 void IGUIM_Casino::AddHistory(const std::optional<CasinoVi>& result)
@@ -332,23 +350,59 @@ void IGUIM_Casino::SetTimeCount(int timeCount, bool isShow)
         .id(countdown);
 }
 
+QQuickItem* IGUIM_Casino::spawnTextAt(const QString& str, QPointF at, bool light, double scale)
+{
+    if (!m_texts)
+        return nullptr;
+    TextEffext* text = TextEffext::show(*m_texts, this, str.toUpper());
+    if (!text)
+        return nullptr;
+    QQuickItem* item = text->parentItem() ? text->parentItem() : text;
+    item->setScale(scale);
+    item->setPosition(at - QPointF(item->width() / 2, item->height() / 2));
+    if (text->contentTxt)
+        text->contentTxt->setColor(light ? QColor(0xFB, 0xF1, 0xDA) : QColor(0x1A, 0x12, 0x10));
+    return item;
+}
+
 void IGUIM_Casino::SpawnTextEfx(const QString& str, QPointF pos, bool light, float width, float hight, bool isRect2D)
 {
     IGUIM_Casino* table = live("SpawnTextEfx");
-    if (!table || !table->m_texts)
+    if (!table)
         return;
-    TextEffext* text = TextEffext::show(*table->m_texts, table, str.toUpper());
-    if (!text)
-        return;
-    QQuickItem* item = text->parentItem() ? text->parentItem() : text;
     // A word of the match stands at the very middle; any other gathers round the words' own centre.
     QPointF at = pos.isNull() ? Space::canvasCentre : Space::toCanvas(pos) - Space::canvasCentre + table->wordsCentre;
     if (isRect2D)
         at = Space::canvasCentre + QPointF(width, -hight);
-    item->setScale(pos.isNull() ? 1.0 : 0.6);
-    item->setPosition(at - QPointF(item->width() / 2, item->height() / 2));
-    if (text->contentTxt)
-        text->contentTxt->setColor(light ? QColor(0xFB, 0xF1, 0xDA) : QColor(0x1A, 0x12, 0x10));
+    table->spawnTextAt(str, at, light, pos.isNull() ? 1.0 : smallTextScale);
+}
+
+void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QString& amount, bool light)
+{
+    IGUIM_Casino* table = live("SpawnResultTexts");
+    if (!table || !table->playersOnBoard.value(userId))
+        return;
+    const QPointF face = table->mapFromScene(table->avatarOf(table->playersOnBoard.value(userId)));
+    const QPointF wordAt = face - QPointF(0, resultWordAbove),
+            amountAt = face + QPointF(0, Space::lengthToCanvas(resultAmountBelow));
+    QQuickItem* upper = table->spawnTextAt(word, wordAt, light, smallTextScale);
+    QQuickItem* lower = table->spawnTextAt(amount, amountAt, light, smallTextScale);
+    if (!upper || !lower)
+        return;
+    // A seat by the canvas's edge keeps both texts on it: the pair moves in together.
+    const auto halfWidth = [](QQuickItem* item) {
+        const TextEffext* text = item->findChild<TextEffext*>();
+        const double drawn = text && text->contentTxt ? text->contentTxt->contentWidth() + resultPlateMargin : item->width();
+        return std::min(drawn, item->width()) * smallTextScale / 2;
+    };
+    const double half = lower->height() * smallTextScale / 2, wide = std::max(halfWidth(upper), halfWidth(lower));
+    const double over = amountAt.y() + half + textMargin - table->height();
+    const double under = textMargin - (wordAt.y() - half);
+    const double down = over > 0 ? -over : std::max(under, 0.0);
+    const double left = textMargin - (face.x() - wide), right = face.x() + wide + textMargin - table->width();
+    const double across = left > 0 ? left : (right > 0 ? -right : 0);
+    for (QQuickItem* item : {upper, lower})
+        item->setPosition(item->position() + QPointF(across, down));
 }
 
 void IGUIM_Casino::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
@@ -421,7 +475,8 @@ void IGUIM_Casino::CASINO_potBtn_Click(int index)
             qCInfo(lcTable) << "????";
             return;
         }
-        BuildWarpHelper::CASINO_SetBetTX(index, currentBet, timeOut);
+        // The dealer's Tài Xỉu names its pots from 0.
+        BuildWarpHelper::CASINO_SetBetTX(index - 1, currentBet, timeOut);
         return;
     }
     BuildWarpHelper::CASINO_SetBet(index, currentBet, timeOut);

@@ -1,5 +1,7 @@
 #pragma once
 #include "Animator.h"
+#include "BAUCUA_HistoryListView.h"
+#include "XOCDIA_HistoryListView.h"
 #include "BatDia.h"
 #include "CasinoButtonRules.h"
 #include "ChipSprite.h"
@@ -53,6 +55,9 @@ class IGUIM_Casino : public SingletonComponent, public SingletonInstance<IGUIM_C
     Q_PROPERTY(UISellPot* xocdiaSellBuyPotsToggle MEMBER XOCDIA_sellBuyPotsToggle)
     Q_PROPERTY(UISellPot* baucuaSellBuyPotsToggle MEMBER BAUCUA_sellBuyPotsToggle)
     Q_PROPERTY(QQuickItem* goDiceResult MEMBER goDiceResult)
+    /// The result strips of Xóc Đĩa and Bầu Cua.
+    Q_PROPERTY(XOCDIA_HistoryListView* xocdiaHistory MEMBER XOCDIA_historyListView)
+    Q_PROPERTY(BAUCUA_HistoryListView* baucuaHistory MEMBER BAUCUA_historyListView)
     /// The dice of the dealer's Tài Xỉu panel.
     Q_PROPERTY(QQmlListProperty<Picture> diceResults READ diceList)
     Q_PROPERTY(BatDia* batDia MEMBER batDia)
@@ -87,8 +92,19 @@ public:
     static constexpr double returnSpread = 2.0;
     static constexpr int returnSpreadFloor = 10;
     static constexpr Seconds historyScrollDelay{0.5};
+    /// The results the table holds while it is open, the newest kept.
+    static constexpr qsizetype historyKept = 30;
     static constexpr Seconds rainFall{2.5};
     static constexpr Seconds bauCuaShake{0.7};
+    /// How far above the centre of an avatar its result word floats, in pixels, and how far below it the amount
+    /// floats, in world units.
+    static constexpr double resultWordAbove = 38, resultAmountBelow = 0.75;
+    /// What a floating word's plate adds to its text's width, in the template's pixels.
+    static constexpr double resultPlateMargin = 56;
+    /// The margin a seat's result texts keep from the canvas's edges, in pixels.
+    static constexpr double textMargin = 6;
+    /// Words off the table's middle float at this size.
+    static constexpr double smallTextScale = 0.6;
 
     static inline std::array<qint32, 4> betLevels{1, 5, 10, 20};
     static inline const QStringList XOCDIA_namePots{QStringLiteral("Chẵn"), QStringLiteral("Lẻ"), QStringLiteral("4Đ"),
@@ -115,6 +131,9 @@ public:
     /// A floating text from the pool, in capitals, at a world position.
     static void SpawnTextEfx(const QString& str, QPointF pos, bool light, float width = 0, float hight = 0,
                              bool isRect2D = false);
+    /// A seat's result: `word` above the centre of his avatar and `amount` below it, light for a win, else dark,
+    /// both kept on the canvas; nothing for a user without a seat view.
+    static void SpawnResultTexts(qint32 userId, const QString& word, const QString& amount, bool light);
     Q_INVOKABLE void CreateCoinBurstEfx(qint32 userId, qint32 fromUserId);
     Q_INVOKABLE void CreateCoinRainEfx();
 
@@ -198,6 +217,8 @@ public:
     QList<PotInfo*> XOCDIA_pots, BAUCUA_pots, TAIXIU_pots;
     QPointer<UISellPot> XOCDIA_sellBuyPotsToggle, BAUCUA_sellBuyPotsToggle;
     QList<CasinoVi> history;
+    QPointer<XOCDIA_HistoryListView> XOCDIA_historyListView;
+    QPointer<BAUCUA_HistoryListView> BAUCUA_historyListView;
     QPointer<QQuickItem> goDiceResult;
     QList<Picture*> diceResults;
     QPointer<BatDia> batDia;
@@ -227,6 +248,8 @@ protected:
 
 private:
     void createGameManager();
+    /// Redraws the strip of the table's game from `history`, and brings its newest item into view.
+    void drawHistory();
     bool placeSeats(const QList<UserData>& users, QString& failure);
     void applyRule(const CasinoButtonRules::Buttons& rule);
     void switchButton(const char* name, CasinoButtonRules::Switch change, bool tableIsFree);
@@ -236,6 +259,8 @@ private:
     QPointF homeOf(qint32 userId, bool toMoney) const;
     QPointF avatarOf(const PlayerView* view) const;
     QPointF potCentre(qint32 pot) const;
+    /// A floating text from the pool, centred on `at` in the table's own pixels; null without a template.
+    QQuickItem* spawnTextAt(const QString& str, QPointF at, bool light, double scale);
     /// Moves chips home and takes them off the board.
     void sendChips(const QList<ChipSprite*>& chips, const std::function<QPointF(const ChipSprite*)>& target,
                    const std::function<double(int, int)>& delay = {});

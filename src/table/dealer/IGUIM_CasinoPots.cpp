@@ -247,7 +247,11 @@ void IGUIM_Casino::SpawnChipSprite(qint32 fromUser, qint32 toPot, qint32 fakeUse
         return;
     }
     chip->setPool(table->m_chips.get());
-    chip->SetPosition(table->avatarOf(table->playersOnBoard.value(fromUser)), false, 0, false);
+    // The player's chip leaves his own widget, also where no seat of the board is his.
+    PlayerView* from = table->playersOnBoard.value(fromUser);
+    if (!from && ZODIR::me && fromUser == ZODIR::me->id)
+        from = table->currentUser;
+    chip->SetPosition(table->avatarOf(from), false, 0, false);
     chip->SetPosition(target, true, 0, false);
     if (table->casinoMode == CasinoMode::TAIXIU)
         chip->SetSprite(table->indexChip);

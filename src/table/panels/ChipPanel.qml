@@ -14,11 +14,12 @@ Item {
     property alias stakePanel: stakePanel
     property alias pot: pot
 
-    // The stake: a gold slider of one to ten room bets, the amount over it.
+    // The stake: a gold slider of one to ten room bets, the amount over it;
+    // low by the player's seat, under the hand he showed last.
     Item {
         id: stakePanel
         objectName: "stake_panel"
-        x: 250; y: 470
+        x: 236; y: 586
         width: 420; height: 110
         visible: false
         Plate {
@@ -62,11 +63,12 @@ Item {
         }
     }
 
-    // The chicken pot: the chips of every hand's stake, and their amount.
+    // The chicken pot: the chips of every hand's stake, and their amount; at
+    // the table's head beside the seat across, clear of the hands shown on the felt.
     Item {
         id: pot
         objectName: "chicken_pot"
-        x: (root.width - width) / 2; y: 206
+        x: 822; y: 100
         width: 300; height: 84
         visible: false
         Plate {

@@ -3,22 +3,24 @@ import Halvex.Engine
 import Halvex.Ui
 
 // The words the chip games lay on the felt: a hand's name on a dark plaque
-// with a gold edge, or a pot's amount on a red face with its own gold edge.
+// with a gold edge (Ba Cây's values on a red one), or a pot's amount on a red
+// face with its own gold edge.
 Item {
     id: root
     property string text
     property bool pot: false
+    property bool red: pot
     width: Math.max(height * 1.6, caption.implicitWidth + (pot ? 28 : 32))
     height: pot ? 38 : 40
 
     Plate {
         anchors.fill: parent
-        face: root.pot ? Theme.redFace : Theme.blackFace
+        face: root.red ? Theme.redFace : Theme.blackFace
         radius: height / 2
         edge: 2
         shadowDepth: 3
         gloss: true
-        glossOpacity: root.pot ? 0.4 : 0.25
+        glossOpacity: root.red ? 0.4 : 0.25
         hairlineColor: Theme.goldLeaf[0]
     }
     Label {

@@ -32,10 +32,10 @@ constexpr double laidFlight = 0.5, laidFlip = 20;
 /// The others' rows hang below their card view, clear of the avatar.
 constexpr double othersDrop = 1.35, othersInset = 0.3;
 constexpr double wordDrop = 0.3;
-/// The start countdown stands in the middle band of the felt, between the rows across and the
-/// rows beside and below; a sweep's word stands under it, left of the own rows.
-constexpr double countdownY = 0.05;
-constexpr QPointF sweepAt{-1.9, -2.25};
+/// The start countdown stands below the felt, under every row; a sweep's word rises at the felt's
+/// middle, between the rows across and the own rows, clear of the table's number and every seat's words.
+constexpr double countdownBelow = 6;
+constexpr QPointF sweepAt{0, -0.35};
 
 int acesHigh(const CardData& card) { return card.card == CardData::ACE ? 14 : card.card; }
 
@@ -219,8 +219,8 @@ void MAUBINH_GameManager::placeCountdown()
 {
     const IGUIM* table = IGUIM::instance();
     QQuickItem* plaque = table ? table->coundownTimeStartMatch.data() : nullptr;
-    if (plaque)
-        plaque->setY(Space::toCanvas({0, countdownY}).y() - plaque->height() / 2);
+    if (plaque && plaque->parentItem())
+        plaque->setY(plaque->parentItem()->height() - plaque->height() - countdownBelow);
 }
 
 void MAUBINH_GameManager::floatEnd(const UserData& user, qint32 specialty)

@@ -80,6 +80,8 @@ public:
     /// Registers a meld, or extends the registered meld holding one of its cards; its key.
     QString AddSuiteOnGame(const QList<CardData>& oldSuite, const QList<CardData>& attachs = {});
     void _wc_OnPHOMUserSubmitSuite(const PHOM_TurnData& turn);
+    /// A rebuilt match's melds, laid again where their owners had laid them.
+    void restoreSuites(const QList<PHOM_SuiteData>& suites) override;
     void _wc_OnAttachCardToSuite(const PHOM_TurnData& data);
     void checkAttachCard() override;
     void _wc_CanNotAttachAnyCard();
@@ -115,6 +117,8 @@ private:
     void placeStartCountdown(bool here);
     /// Where a player's end words float: clear of the hand shown at his seat and of his rows.
     QPointF endWordsAt(const PlayerView& seat, bool own) const;
+    /// Lays the hand shown at another's seat in one row at its spot, where the scene has one.
+    void layShownHand(const PlayerView& seat, const QList<CardData>& cards);
 
     Melds m_suites;
     /// The meld spot each registered meld was laid at, by its key.

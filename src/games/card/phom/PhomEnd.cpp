@@ -3,10 +3,12 @@
 // money it brought, as the server placed him.
 #include "PHOM_GameManager.h"
 
+#include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
 #include "PlayerView.h"
+#include "Space.h"
 #include "TableSpace.h"
 #include "UIManager.h"
 #include "Ultility.h"
@@ -84,10 +86,16 @@ const struct {
 
 /// Seats this far (world units) from the middle sit at a side; nearer, across or at the own place.
 constexpr double sideSeat = 4;
-/// How far above an avatar at a side, or the own one, its end words stand: over the avatar's top.
+/// How far above an avatar at a side its end words stand: over the avatar's top.
 constexpr double wordsAbove = 0.9;
 /// How far right of an avatar across the felt its end words stand: beyond its name plate.
 constexpr double acrossWordsRight = 4.2;
+/// The player's own words stand right of his seat, between his name plate and his hand, under his row.
+constexpr QPointF ownWordsBeside{2.35, -0.3};
+/// A shown hand's row: the discard rows' step, closer where the spot's width asks it.
+constexpr double shownStep = 0.3;
+constexpr double shownFlight = 0.05, shownStagger = 0.03;
+constexpr int shownOrder = 150;
 /// The countdown plaque below the felt: its size on the design canvas and its gap to the bottom edge.
 constexpr QSizeF countdownSize{520, 52};
 constexpr double countdownBelow = 6;
@@ -101,12 +109,35 @@ QPointF avatarOf(const PlayerView& seat)
 
 QPointF PHOM_GameManager::endWordsAt(const PlayerView& seat, bool own) const
 {
-    // The hand shown at a seat lies over its avatar, and the own hand under the own rows: the words
-    // stand above the avatar at a side or at the own place, beyond the name plate across.
+    // The hand shown at a side lies under its name plate, across beside its avatar: the words stand
+    // above the avatar at a side, beyond the name plate across, and beside the own seat.
     const QPointF avatar = avatarOf(seat);
-    if (!own && std::abs(avatar.x()) < sideSeat)
+    if (own)
+        return avatar + ownWordsBeside;
+    if (std::abs(avatar.x()) < sideSeat)
         return avatar + QPointF(acrossWordsRight, 0);
     return avatar + QPointF(0, wordsAbove);
+}
+
+void PHOM_GameManager::layShownHand(const PlayerView& seat, const QList<CardData>& cards)
+{
+    const QQuickItem* spot = seat.phomShownAt.data();
+    if (!spot || cards.isEmpty())
+        return;
+    // The row starts at the spot and stays within its width, clear of the seat's rows and melds.
+    const double room = Space::lengthFromCanvas(spot->width());
+    const QPointF first = TableSpace::worldOf(spot) - QPointF(room / 2, 0);
+    const qsizetype n = cards.size();
+    const double step = n > 1 ? std::min(shownStep, room / static_cast<double>(n - 1)) : shownStep;
+    for (qsizetype i = 0; i < n; ++i) {
+        Card* card = cardsOnBoard.value(cards[i].ToString());
+        if (!card)
+            continue;
+        engine().tweener().kill(card);
+        card->SetSortingOrder(shownOrder + static_cast<int>(i));
+        card->DoAnimate(shownFlight, shownStagger * static_cast<double>(i), first + QPointF(step * static_cast<double>(i), 0),
+                        0, cardOnBoardScale);
+    }
 }
 
 void PHOM_GameManager::placeStartCountdown(bool here)
@@ -155,9 +186,12 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         const QString money = u.chipChange == 0
                                   ? QString()
                                   : Ultility::CoinToString(u.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name;
-        if (!u.extra.cards.isEmpty())
-            ShowCardsEachPlayer(u.id, u.extra.cards, true);
         PlayerView* seat = seatOf(u.id);
+        if (!u.extra.cards.isEmpty()) {
+            ShowCardsEachPlayer(u.id, u.extra.cards, true);
+            if (seat && !isOwn(u.id))
+                layShownHand(*seat, u.extra.cards);
+        }
         if (!seat)
             continue;
         for (const CardData& played : std::as_const(seat->userData()->playedCards))

@@ -90,14 +90,16 @@ void PHOM_GameManager::_wc_OnPHOMUserSubmitSuite(const PHOM_TurnData& turn)
                     SuggestSuite(false);
             } else {
                 card = cardsOnBoard.value(meld[i].ToString());
-                if (!card) {
-                    card = takeCard(meld[i], seat->Position());
-                    if (card) {
-                        card->setWorldScale(cardOnHandScale);
-                        AddCardToBoard(card);
-                    }
-                }
                 seat->SetRemainCard(0);
+            }
+            if (!card) {
+                // Another's card comes from his seat; so does the player's own when a rebuilt
+                // table lays what he had laid before, no longer in his hand.
+                card = takeCard(meld[i], seat->Position());
+                if (card) {
+                    card->setWorldScale(cardOnHandScale);
+                    AddCardToBoard(card);
+                }
             }
             if (card)
                 layMeldCard(card, *seat, static_cast<int>(i), width, turn.userId);
@@ -106,6 +108,14 @@ void PHOM_GameManager::_wc_OnPHOMUserSubmitSuite(const PHOM_TurnData& turn)
     }
     if (own && turn.check)
         checkAttachCard();
+}
+
+void PHOM_GameManager::restoreSuites(const QList<PHOM_SuiteData>& suites)
+{
+    // Each meld as its owner laid it, its attached cards among it, at his next meld spot.
+    for (const PHOM_SuiteData& laid : suites)
+        if (!laid.cards.isEmpty())
+            _wc_OnPHOMUserSubmitSuite(PHOM_TurnData{.userId = laid.userId, .suites = {laid.cards}});
 }
 
 void PHOM_GameManager::_wc_OnAttachCardToSuite(const PHOM_TurnData& data)

@@ -175,6 +175,11 @@ void PHOM_GameManager::_wc_OnUserTakeCard(const PHOM_TurnData& data)
     if (data.card.card == 0)
         return;
     const QString key = data.card.ToString();
+    if (Card* held = isOwn(data.userId) ? cardsOnHand.value(key) : nullptr) {
+        // A rebuild's take of a card still in the hand: it is marked there, not dealt twice.
+        held->SetHighLight(true);
+        return;
+    }
     PlayerView* taker = seatOf(data.userId);
     Card* card = cardsOnBoard.value(key);
     if (!card && taker) {

@@ -93,3 +93,34 @@ TEST_F(PhomEnd, GetRankByOrderNamesThePlaces)
     for (const auto& [order, text] : places)
         EXPECT_EQ(PHOM_GameManager::GetRankByOrder(order), QString::fromUtf8(text));
 }
+
+TEST_F(PhomEnd, AShownHandLiesInOneRowWithinItsSeatsSpotClearOfTheRowAndAvatar)
+{
+    phom()->Instance_OnSubmitTurn(TurnData{.cards = {CardData(13, 3)}, .playedCards = {CardData(13, 3)}, .userId = left});
+    end(6, {ended(left, -4000, -1, 9), ended(across, -1000, 1, 4), ended(right, -2000, 2, 1), ended(ownId, 7000, 0, 2)});
+    run(0.5s);
+    const auto faceOf = [this](const QQuickItem* item) {
+        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
+    };
+    const QRectF leftRow = faceOf(phom()->cardsOnBoard.value(QStringLiteral("13_3")));
+    for (const qint32 id : {left, across, right}) {
+        const QQuickItem* spot = seatOf(id)->phomShownAt;
+        ASSERT_TRUE(spot) << id;
+        const QRectF room = faceOf(spot);
+        const QRectF avatar = faceOf(seatOf(id)->avatarView->imageAvatar);
+        int shown = 0;
+        for (const Card* card : table->folderCard->findChildren<Card*>()) {
+            const QRectF face = faceOf(card);
+            // The left and right spots share a height: a hand belongs to the nearer.
+            if (!card->isVisible() || card->orderOnCanvas < 150 || std::abs(face.center().y() - room.y()) > 1
+                || std::abs(face.center().x() - room.center().x()) > 300)
+                continue;
+            ++shown;
+            EXPECT_GE(face.center().x(), room.left() - 1) << id;
+            EXPECT_LE(face.center().x(), room.right() + 1) << id;
+            EXPECT_FALSE(face.intersects(leftRow)) << id;
+            EXPECT_FALSE(face.intersects(avatar)) << id;
+        }
+        EXPECT_EQ(shown, id == left ? 9 : id == across ? 4 : 1) << id;
+    }
+}

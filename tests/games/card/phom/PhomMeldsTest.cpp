@@ -177,3 +177,52 @@ TEST_F(PhomMelds, ARefusedLayDownRaisesTheMeldsAgain)
         EXPECT_TRUE(phom()->cardsOnHand.value(card.ToString())->isSelected);
     EXPECT_FALSE(phom()->cardsOnHand.value(QStringLiteral("12_2"))->isSelected);
 }
+
+TEST_F(PhomMelds, ARebuiltMatchLaysEveryMeldAtItsOwnersSpotsAndKeepsOneOfEachTakenCard)
+{
+    const QList<CardData> ownFives{CardData(5, S), CardData(5, C), CardData(5, D)};
+    const QList<CardData> heartsRun{CardData(2, H), CardData(3, H), CardData(4, H), CardData(1, H)};
+    const QList<CardData> eights{CardData(8, S), CardData(8, C), CardData(8, D)};
+    GetRoomInfoData info;
+    info.room = PlaceState::currentRoom->room;
+    info.room.started = true;
+    info.users = PlaceState::currentRoom->users;
+    for (UserData& user : info.users)
+        if (user.id == ownId)
+            user.acquiredCards = {CardData(7, H), CardData(5, C)};  // 7♥ still held, 5♣ laid
+        else if (user.id == across)
+            user.acquiredCards = {CardData(8, C)};
+    info.cards = {CardData(7, H), CardData(9, S), CardData(12, D)};
+    info.suites = {{.userId = across, .order = 0, .cards = heartsRun},
+                   {.userId = ownId, .order = 0, .cards = ownFives},
+                   {.userId = across, .order = 1, .cards = eights}};
+    client.OnGetRoomInfo.raise(29, 0, KivoMessagePack::SerializeObject(info));
+    run(1.5s);
+
+    EXPECT_EQ(phom()->cardsOnHand.size(), 3);
+    int sevens = 0;
+    for (const Card* card : table->folderCard->findChildren<Card*>())
+        sevens += card->isVisible() && card->cardData.ToString() == QStringLiteral("7_3");
+    EXPECT_EQ(sevens, 1) << "the taken card still held is dealt once";
+    EXPECT_TRUE(phom()->cardsOnHand.value("7_3")->isHighlight);
+    const struct {
+        QList<CardData> meld;
+        qint32 owner;
+        int spotAt;
+    } laid[] = {{heartsRun, across, 0}, {ownFives, ownId, 0}, {eights, across, 1}};
+    for (const auto& meld : laid)
+        for (const CardData& card : meld.meld) {
+            ASSERT_TRUE(board(card)) << card.ToString().toStdString();
+            EXPECT_FALSE(phom()->cardsOnHand.contains(card.ToString()));
+            EXPECT_EQ(board(card)->userId, meld.owner);
+            EXPECT_NEAR(board(card)->worldPosition().y(), spot(meld.owner, meld.spotAt).y(), 1e-6);
+            EXPECT_NEAR(board(card)->worldPosition().x(), spot(meld.owner, meld.spotAt).x(), 0.6);
+        }
+    EXPECT_EQ(seatOf(across)->suiteCount, 2);
+    EXPECT_TRUE(seatOf(ownId)->userData()->isHaPhom);
+    EXPECT_EQ(phom()->suitesOnGame()->size(), 3);
+
+    attaches(left, {CardData(5, H)}, heartsRun, across);
+    EXPECT_EQ(phom()->suite(QStringLiteral("2_3"))->size(), 5) << "the restored meld takes attachments";
+    EXPECT_NEAR(board(CardData(5, H))->worldPosition().y(), spot(across, 0).y(), 1e-6);
+}

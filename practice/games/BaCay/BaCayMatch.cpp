@@ -1,0 +1,410 @@
+#include "BaCayMatch.h"
+
+#include "PortalDice.h"
+
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+Q_LOGGING_CATEGORY(lcBaCay, "practice.bacay")
+
+using Places = PortalPlaces;
+namespace Rules = BaCayRules;
+
+constexpr quint8 updatePeers = 28;
+/// A bot shows his hand this long after the deal, in ms.
+constexpr int shortestShow = 2000, longestShow = 6000;
+/// The beat between the last hand shown and the end, and between the end and the bots' new stakes.
+constexpr double beforeEnd = 1, beforeStakes = 1.5;
+
+bool sameCards(QList<PortalCard> a, QList<PortalCard> b)
+{
+    const auto byStrength = [](const PortalCard& x, const PortalCard& y) { return x.strength() < y.strength(); };
+    std::sort(a.begin(), a.end(), byStrength);
+    std::sort(b.begin(), b.end(), byStrength);
+    return a == b;
+}
+
+ScriptedReply refused(quint8 result, qint32 type, const char* why)
+{
+    return Places::reply(updatePeers, result, {{QStringLiteral("type"), type}, {QStringLiteral("desc"), QString::fromUtf8(why)}});
+}
+}  // namespace
+
+struct BaCayMatch::Match {
+    /// Its pending pauses end with it.
+    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
+    bool running = false;
+    bool ending = false;
+    /// Account ids in seat order.
+    QList<qint32> order;
+    QHash<qint32, QList<PortalCard>> hands;
+    QSet<qint32> shown;
+};
+
+BaCayMatch::BaCayMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
+    : m_server(server), m_places(places), m_settlement(settlement)
+{
+}
+BaCayMatch::~BaCayMatch() = default;
+
+BaCayMatch::Match& BaCayMatch::matchOf(qint32 tableId)
+{
+    std::unique_ptr<Match>& match = m_matches[tableId];
+    if (!match)
+        match = std::make_unique<Match>();
+    return *match;
+}
+
+bool BaCayMatch::running(qint32 tableId) const
+{
+    const auto found = m_matches.find(tableId);
+    return found != m_matches.end() && found->second->running;
+}
+
+void BaCayMatch::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
+{
+    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
+    QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
+}
+
+void BaCayMatch::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
+{
+    for (const Places::Player& seated : table.players)
+        if (!seated.bot)
+            m_server.pushTo(seated.session, notice);
+}
+
+qint64 BaCayMatch::stakeOf(const PortalPlaces::Table& table, qint32 accountId) const
+{
+    if (table.lobbyId != lobbyId)
+        return table.bet;
+    return m_stakes.value(table.id).value(accountId, table.bet);
+}
+
+// The deal
+
+void BaCayMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed)
+{
+    Match& match = matchOf(table.id);
+    match = Match{};
+    QList<const Places::Player*> seated;
+    for (const Places::Player& player : table.players)
+        seated.append(&player);
+    std::sort(seated.begin(), seated.end(), [](const Places::Player* a, const Places::Player* b) { return a->seat < b->seat; });
+    QList<PortalCard> rest = PortalCard::deck();
+    std::shuffle(rest.begin(), rest.end(), PortalDice::dice());
+    for (const QList<PortalCard>& hand : fixed)
+        for (const PortalCard& card : hand)
+            rest.removeOne(card);
+    for (const Places::Player* player : std::as_const(seated)) {
+        QList<PortalCard> hand = fixed.value(player->seat);
+        if (hand.isEmpty()) {
+            hand = rest.mid(0, Rules::handSize);
+            rest.remove(0, hand.size());
+        }
+        match.order.append(player->accountId);
+        match.hands.insert(player->accountId, hand);
+    }
+    table.started = true;
+    match.running = true;
+    qCInfo(lcBaCay) << "a match starts at table" << table.id << "seats" << match.order;
+    QJsonObject room = Places::users(table);
+    describe(table.id, 0, room);
+    const QJsonArray users = room.value(QLatin1String("users")).toArray();
+    for (const Places::Player* player : std::as_const(seated))
+        if (!player->bot)
+            m_server.pushTo(player->session,
+                            Places::notice(started, {{QStringLiteral("cards"), PortalCard::toJson(match.hands.value(player->accountId))},
+                                                     {QStringLiteral("userId"), player->accountId},
+                                                     {QStringLiteral("users"), users}}));
+    if (table.lobbyId == chickenLobbyId)
+        ante(table, match);
+    for (const Places::Player* player : std::as_const(seated))
+        if (player->bot) {
+            const double thought = PortalDice::dice().bounded(shortestShow, longestShow + 1) / 1000.0;
+            later(table.id, thought, [this, id = table.id, who = player->accountId] { showHand(id, who); });
+        }
+    // Past the ring, the portal shows what is still hidden: the players' rings count the same seconds.
+    later(
+        table.id, showSeconds,
+        [this, id = table.id] {
+            if (!running(id))
+                return;
+            const QList<qint32> order = matchOf(id).order;
+            for (const qint32 who : order)
+                showHand(id, who);
+        },
+        false);
+}
+
+void BaCayMatch::ante(PortalPlaces::Table& table, Match& match)
+{
+    for (const qint32 id : std::as_const(match.order))
+        tell(table, Places::notice(betSet, {{QStringLiteral("userId"), id}, {QStringLiteral("bet"), table.bet}}));
+    const qint64 pot = m_settlement.heldFor(table.id) + table.bet * match.order.size();
+    QJsonObject room = Places::roomInfo(table);
+    room.insert(QStringLiteral("koinGA"), pot);
+    tell(table, Places::notice(chickenBet, {{QStringLiteral("room"), room}}));
+}
+
+// Stakes and shown hands
+
+ScriptedReply BaCayMatch::stake(qint32 session, const QJsonObject& body)
+{
+    Places::Table* table = m_places.tableOf(session);
+    if (!table || table->lobbyId != lobbyId)
+        return refused(Places::badRequest, setBet, "no stakes at this table");
+    if (table->started)
+        return refused(Places::roomStarted, setBet, "the match is running");
+    const Places::Player* player = table->player(session);
+    if (player->owner)
+        return refused(Places::badRequest, setBet, "the banker stakes nothing");
+    const qint64 bet = body.value(QLatin1String("bet")).toInteger();
+    if (table->bet <= 0 || bet < table->bet || bet > table->bet * mostBets || bet % table->bet != 0)
+        return refused(Places::badRequest, setBet, "a stake is one to ten room bets");
+    if (bet > player->gold)
+        return refused(Places::invalidChip, setBet, "more than you have");
+    m_stakes[table->id].insert(player->accountId, bet);
+    tell(*table, Places::notice(betSet, {{QStringLiteral("userId"), player->accountId}, {QStringLiteral("bet"), bet}}));
+    return {.withhold = true};
+}
+
+std::optional<ScriptedReply> BaCayMatch::act(qint32 session, qint32 type, const QJsonObject& body)
+{
+    Places::Table* table = m_places.tableOf(session);
+    if (!table || !running(table->id) || matchOf(table->id).ending)
+        return refused(Places::badRequest, type, "no match is running");
+    Match& match = matchOf(table->id);
+    const qint32 accountId = table->player(session)->accountId;
+    if (!match.hands.contains(accountId) || match.shown.contains(accountId))
+        return refused(Places::badRequest, type, "no hidden hand of yours");
+    const std::optional<QList<PortalCard>> cards = PortalCard::listFromJson(body.value(QLatin1String("cards")));
+    if (!cards || !sameCards(*cards, match.hands.value(accountId)))
+        return refused(Places::badRequest, type, "those are not your three cards");
+    showHand(table->id, accountId);
+    return std::nullopt;
+}
+
+void BaCayMatch::showHand(qint32 tableId, qint32 accountId)
+{
+    const Places::Table* table = m_places.table(tableId);
+    if (!table || !running(tableId))
+        return;
+    Match& match = matchOf(tableId);
+    if (!match.order.contains(accountId) || match.shown.contains(accountId))
+        return;
+    match.shown.insert(accountId);
+    tell(*table, Places::notice(shown, {{QStringLiteral("userId"), accountId},
+                                        {QStringLiteral("cards"), PortalCard::toJson(match.hands.value(accountId))}}));
+    considerEnd(tableId);
+}
+
+void BaCayMatch::considerEnd(qint32 tableId)
+{
+    Match& match = matchOf(tableId);
+    const bool all = std::all_of(match.order.begin(), match.order.end(), [&](qint32 id) { return match.shown.contains(id); });
+    if (!all || match.ending)
+        return;
+    match.ending = true;
+    later(tableId, beforeEnd, [this, tableId] { finish(tableId); });
+}
+
+// The end
+
+void BaCayMatch::finish(qint32 tableId)
+{
+    Places::Table* table = m_places.table(tableId);
+    Match& match = matchOf(tableId);
+    match.running = false;
+    match.ending = false;
+    match.clock = std::make_unique<QObject>();
+    if (!table)
+        return;
+    table->started = false;
+    tell(*table, Places::notice(ended, settleAndTell(*table, match)));
+    qCInfo(lcBaCay) << "the match at table" << tableId << "is settled";
+    if (table->lobbyId == lobbyId)
+        later(tableId, beforeStakes, [this, tableId] { betweenMatches(tableId); });
+    if (onEnded)
+        onEnded(tableId);
+}
+
+QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& match)
+{
+    QList<QList<PortalCard>> hands;
+    for (const qint32 id : match.order)
+        hands.append(match.hands.value(id));
+    const QList<int> places = Rules::places(hands);
+    QList<MatchSettlement::Result> results;
+    std::optional<MatchSettlement::Held> held;
+    bool taken = false;
+    if (table.lobbyId == chickenLobbyId) {
+        const Rules::ChickenDues dues = Rules::chicken(hands, table.bet, m_settlement.heldFor(table.id));
+        for (qsizetype i = 0; i < match.order.size(); ++i)
+            results.append({match.order[i], dues.seats[i]});
+        held = MatchSettlement::Held{dues.pot};
+        taken = dues.taken;
+    } else {
+        QList<Rules::Seat> seats;
+        qsizetype banker = 0;
+        for (qsizetype i = 0; i < match.order.size(); ++i) {
+            const Places::Player* player = nullptr;
+            for (const Places::Player& seated : table.players)
+                if (seated.accountId == match.order[i])
+                    player = &seated;
+            if (player && player->owner)
+                banker = i;
+            seats.append({stakeOf(table, match.order[i]), player ? player->gold : 0, match.hands.value(match.order[i])});
+        }
+        const QList<qint64> dues = Rules::againstBanker(seats, banker);
+        for (qsizetype i = 0; i < match.order.size(); ++i)
+            results.append({match.order[i], dues[i]});
+    }
+    const std::optional<MatchSettlement::Outcome> settled = m_settlement.settle(table, results, held);
+    if (!settled)
+        qCWarning(lcBaCay) << "the match at table" << table.id << "could not be settled: nothing moved";
+    else if (held) {
+        QList<MatchSettlement::Payer>& payers = m_payers[table.id];
+        if (taken)
+            payers.clear();
+        else
+            for (const qint32 id : match.order) {
+                const Places::Player* player = nullptr;
+                for (const Places::Player& seated : table.players)
+                    if (seated.accountId == id)
+                        player = &seated;
+                payers.append({id, table.bet, !(player && player->bot)});
+            }
+    }
+    QJsonObject body = Places::users(table);
+    QJsonArray users = body.value(QLatin1String("users")).toArray();
+    for (QJsonValueRef user : users) {
+        QJsonObject entry = user.toObject();
+        const qint32 id = entry.value(QLatin1String("id")).toInt();
+        const qsizetype index = match.order.indexOf(id);
+        const MatchSettlement::Change* change = settled ? settled->of(id) : nullptr;
+        entry.insert(QStringLiteral("chipChange"), change ? change->chipChange : 0);
+        if (change)
+            entry.insert(QStringLiteral("gold"), change->gold);
+        entry.insert(QStringLiteral("isPlayer"), index >= 0);
+        entry.insert(QStringLiteral("order"), index >= 0 ? places[index] : -1);
+        const bool owner = entry.value(QLatin1String("owner")).toBool();
+        const qint64 bet = table.lobbyId == lobbyId && owner ? 0 : stakeOf(table, id);
+        entry.insert(QStringLiteral("properties"), QJsonObject{{QStringLiteral("user_bet"), bet}});
+        // Only a hand nobody has seen yet: no hand lies on the table twice.
+        if (index >= 0 && !match.shown.contains(id))
+            entry.insert(QStringLiteral("extra"), QJsonObject{{QStringLiteral("cards"), PortalCard::toJson(match.hands.value(id))}});
+        user = entry;
+    }
+    body.insert(QStringLiteral("users"), users);
+    body.insert(QStringLiteral("reason"), 0);
+    body.insert(QStringLiteral("specialty"), taken ? potTaken : 0);
+    if (held) {
+        QJsonObject room = body.value(QLatin1String("room")).toObject();
+        room.insert(QStringLiteral("koinGA"), m_settlement.heldFor(table.id));
+        body.insert(QStringLiteral("room"), room);
+    }
+    return body;
+}
+
+// Around the match
+
+bool BaCayMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) const
+{
+    const Places::Table* table = m_places.table(tableId);
+    if (!table)
+        return false;
+    const auto found = m_matches.find(tableId);
+    const Match* match = found != m_matches.end() && found->second->running ? found->second.get() : nullptr;
+    QJsonArray users = room.value(QLatin1String("users")).toArray();
+    for (QJsonValueRef user : users) {
+        QJsonObject entry = user.toObject();
+        const qint32 id = entry.value(QLatin1String("id")).toInt();
+        const bool owner = entry.value(QLatin1String("owner")).toBool();
+        const bool shown = match && match->shown.contains(id);
+        entry.insert(QStringLiteral("isPlayer"), !match || match->order.contains(id));
+        entry.insert(QStringLiteral("properties"),
+                     QJsonObject{{QStringLiteral("user_bet"), table->lobbyId == lobbyId && owner ? 0 : stakeOf(*table, id)},
+                                 {QStringLiteral("isShowCard"), shown},
+                                 {QStringLiteral("showCards"), shown ? PortalCard::toJson(match->hands.value(id)) : QJsonArray{}}});
+        user = entry;
+    }
+    room.insert(QStringLiteral("users"), users);
+    if (table->lobbyId == chickenLobbyId) {
+        QJsonObject info = room.value(QLatin1String("room")).toObject();
+        info.insert(QStringLiteral("koinGA"), m_settlement.heldFor(tableId));
+        room.insert(QStringLiteral("room"), info);
+    }
+    if (!match)
+        return false;
+    room.insert(QStringLiteral("cards"), PortalCard::toJson(match->hands.value(accountId)));
+    return true;
+}
+
+bool BaCayMatch::finishNow(qint32 tableId)
+{
+    if (!running(tableId))
+        return false;
+    Match& match = matchOf(tableId);
+    if (!match.ending) {
+        // The hands still hidden come with the end.
+        match.ending = true;
+        finish(tableId);
+    }
+    return true;
+}
+
+void BaCayMatch::abandon(qint32 tableId)
+{
+    const Places::Table* table = m_places.table(tableId);
+    if (!table) {
+        closed(tableId);
+        return;
+    }
+    if (!running(tableId))
+        return;
+    Match& match = matchOf(tableId);
+    // Whoever went is out of the match; his cards go with him.
+    match.order.removeIf([&](qint32 id) {
+        return std::none_of(table->players.begin(), table->players.end(),
+                                      [id](const Places::Player& p) { return p.accountId == id; });
+    });
+    if (match.order.size() < 2) {
+        if (!match.ending) {
+            match.ending = true;
+            finish(tableId);
+        }
+        return;
+    }
+    considerEnd(tableId);
+}
+
+void BaCayMatch::closed(qint32 tableId)
+{
+    m_matches.erase(tableId);
+    m_stakes.remove(tableId);
+    const QList<MatchSettlement::Payer> payers = m_payers.take(tableId);
+    if (!payers.isEmpty())
+        m_settlement.payBack(chickenLobbyId, tableId, 0, payers);
+}
+
+void BaCayMatch::betweenMatches(qint32 tableId)
+{
+    const Places::Table* table = m_places.table(tableId);
+    if (!table || table->started || table->lobbyId != lobbyId)
+        return;
+    for (const Places::Player& seated : table->players) {
+        if (!seated.bot || seated.owner)
+            continue;
+        // Mostly small stakes, now and then a bold one; never beyond the bot's money.
+        const qint64 units = 1 + PortalDice::dice().bounded(PortalDice::dice().bounded(4) == 0 ? 10 : 3);
+        const qint64 bet = std::min(units * table->bet, seated.gold / std::max<qint64>(table->bet, 1) * table->bet);
+        if (bet < table->bet)
+            continue;
+        m_stakes[tableId].insert(seated.accountId, bet);
+        tell(*table, Places::notice(betSet, {{QStringLiteral("userId"), seated.accountId}, {QStringLiteral("bet"), bet}}));
+    }
+}

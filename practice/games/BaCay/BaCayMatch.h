@@ -1,0 +1,92 @@
+#pragma once
+#include "BaCayRules.h"
+#include "MatchSettlement.h"
+#include "PortalPlaces.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QSet>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+/// A Ba Cây match at one of the portal's tables: three cards face down to
+/// each, every player shows his hand within his ring (the portal shows a hand
+/// still hidden when it ends), and the end settles. At Ba Cây the owner
+/// banks: every other player stakes 1 to 10 room bets between matches and
+/// plays his hand against the banker's. At Ba Cây gà every player antes a room
+/// bet into the chicken pot at the deal, the best hand takes a room bet from
+/// each other, and a SÁP takes the pot too; the book holds the pot for the
+/// table between matches and pays it back to its payers when the table closes.
+class BaCayMatch {
+public:
+    static constexpr qint32 lobbyId = 11;
+    static constexpr qint32 chickenLobbyId = 17;
+    static bool plays(qint32 lobby) { return lobby == lobbyId || lobby == chickenLobbyId; }
+    // Actions, in "type"
+    static constexpr qint32 show = 204;
+    static constexpr qint32 setBet = 214;
+    // Notices
+    static constexpr quint8 started = 6;
+    static constexpr quint8 ended = 10;
+    static constexpr quint8 shown = 11;
+    static constexpr quint8 betSet = 38;
+    static constexpr quint8 chickenBet = 39;
+    /// An end's `specialty` when a SÁP took the chicken pot.
+    static constexpr qint32 potTaken = 1;
+    /// Seconds of a player's ring: a hand still hidden then is shown for him.
+    static constexpr double showSeconds = 30;
+    /// The most room bets a stake spans.
+    static constexpr qint64 mostBets = 10;
+
+    BaCayMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement);
+    ~BaCayMatch();
+
+    /// Divides the bots' pauses; the rings run whole.
+    void setPace(double pace) { m_pace = pace; }
+    /// Deals the table; `fixed` hands go by seat order, the others from the rest of the deck.
+    void deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed);
+    /// A player shows his hand; an answer for the player, or none when the notices answer him.
+    std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
+    /// A stake between matches at Ba Cây: everyone hears it, the player too.
+    ScriptedReply stake(qint32 session, const QJsonObject& body);
+    bool running(qint32 tableId) const;
+    /// Each user's stake and shown hand, the chicken pot, and mid-match the asker's own cards; true when a match runs.
+    bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
+    /// Shows every hidden hand and ends the match now: the roads' own end.
+    bool finishNow(qint32 tableId);
+    /// A player left mid-match: the match goes on without him, or ends when one is left.
+    void abandon(qint32 tableId);
+    /// The table is gone: the pot it held goes back to those who paid it.
+    void closed(qint32 tableId);
+    /// What the bots do between matches: each who plays against the banker stakes anew.
+    void betweenMatches(qint32 tableId);
+
+    /// Told when a match has ended at a table.
+    std::function<void(qint32 tableId)> onEnded;
+
+private:
+    struct Match;
+    struct Pot;
+    Match& matchOf(qint32 tableId);
+    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
+    void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
+    void ante(PortalPlaces::Table& table, Match& match);
+    void showHand(qint32 tableId, qint32 accountId);
+    void considerEnd(qint32 tableId);
+    void finish(qint32 tableId);
+    QJsonObject settleAndTell(PortalPlaces::Table& table, const Match& match);
+    qint64 stakeOf(const PortalPlaces::Table& table, qint32 accountId) const;
+
+    GameServer& m_server;
+    PortalPlaces& m_places;
+    MatchSettlement& m_settlement;
+    double m_pace = 1;
+    std::map<qint32, std::unique_ptr<Match>> m_matches;
+    /// Each table's stakes, kept from match to match.
+    QHash<qint32, QHash<qint32, qint64>> m_stakes;
+    /// Who paid how much into each table's pot since it was last taken.
+    QHash<qint32, QList<MatchSettlement::Payer>> m_payers;
+};
