@@ -3,10 +3,13 @@
 // first and the last unload, which must be the same; then the frames of a
 // four-seat deal (52 cards in flight and in the hand) beside the idle table's,
 // each stepped and drawn, as shares of a 60 Hz frame, and the card pool's
-// size after a second deal. Run by halvex-bench; prints its own lines.
+// size after a second deal; and Liêng's split of nine pots at four seats (36
+// chips to the pots and on to their takers, nine labels) beside its idle
+// table, as shares of a frame. Run by halvex-bench; prints its own lines.
 #include "CardGameManager.h"
 #include "Engine.h"
 #include "IGUIM.h"
+#include "LIENG_GameManager.h"
 #include "FrameDriver.h"
 #include "FrameTimes.h"
 #include "PlaceState.h"
@@ -102,5 +105,30 @@ int main(int argc, char* argv[])
     FrameTimes::print("the deal", deal);
     std::printf("  %-30s %8d after the first deal, %d after the second\n", "card pool", poolAfterFirst,
                 manager->pool()->size());
-    return table.afterFirst == table.afterLast && poolAfterFirst == manager->pool()->size() ? 0 : 1;
+    const bool kept = table.afterFirst == table.afterLast && poolAfterFirst == manager->pool()->size();
+
+    // Liêng's pots: nine of them, the most a split lays out, each flown from four seats to its taker.
+    const SceneOperation unload = scenes.unloadScene(QStringLiteral("_Scene_Card_Card"));
+    while (!unload.isDone())
+        driver.step();
+    PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 15, .name = QStringLiteral("LIENG")});
+    stage.load(QStringLiteral("_Scene_Card_Card"));
+    IGUIM* liengTable = IGUIM::instance();
+    auto* lieng = liengTable ? qobject_cast<LIENG_GameManager*>(liengTable->gameManager.data()) : nullptr;
+    if (!lieng)
+        return 1;
+    liengTable->AddOrUpdatePlayerOnBoard(1, liengTable->currentUser);
+    for (qsizetype seat = 0; seat < liengTable->players.size(); ++seat)
+        liengTable->AddOrUpdatePlayerOnBoard(static_cast<qint32>(seat + 2), liengTable->players[seat]);
+    TurnData split;
+    for (qint32 pot = 0; pot < 9; ++pot)
+        split.pots.append({.order = pot + 1, .takenUserId = pot % 4 + 1, .totalKoins = 1000 * (pot + 1)});
+    const std::vector<double> liengIdle = FrameTimes::frames(driver, window, 60);
+    lieng->_wc_OnCalculatePot(split);
+    // Half a second to the pots, two on them, half a second to the takers.
+    const std::vector<double> pots = FrameTimes::frames(driver, window, 200);
+    std::printf("Liêng table, nine pots split at four seats, stepped and drawn\n");
+    FrameTimes::print("idle table", liengIdle);
+    FrameTimes::print("the split", pots);
+    return kept ? 0 : 1;
 }

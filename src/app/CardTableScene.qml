@@ -362,8 +362,13 @@ Item {
         id: lieng
         table: controller
         width: scene.width; height: scene.height
-        raiseAt: Qt.point(chipPanel.stakePanel.x + chipPanel.stakePanel.width + 12, chipPanel.stakePanel.y + 15)
+        stakePanel: chipPanel.stakePanel
     }
+    // At Liêng the seats whose badge stands before the avatar show their hands running away from it.
+    Binding { target: across.view; property: "showCardDirection"; value: Qt.point(-1, -1); when: lieng.active }
+    Binding { target: right.view; property: "showCardDirection"; value: Qt.point(-1, -1); when: lieng.active }
+    // Its hand lies higher, over the table's number: the number stands above the hand.
+    Binding { target: roomId; property: "y"; value: 424; when: lieng.active }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
         id: invite
@@ -472,7 +477,11 @@ Item {
             },
             GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { BACAY_GameManager {} } },
-            GameTemplate { name: "LIENG_GameManager"; manager: Component { LIENG_GameManager {} } },
+            // Liêng's shown hands lie small beside the seats; its turn lays the stake slider by the raise.
+            GameTemplate {
+                name: "LIENG_GameManager"
+                manager: Component { LIENG_GameManager { cardOnBoardScale: 0.3; Component.onCompleted: lieng.active = true } }
+            },
             GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
             GameTemplate { name: "POKER_GameManager"; manager: Component { CardGameManager {} } }
         ]

@@ -112,6 +112,25 @@ constexpr auto mauBinh =
     "6. Tiền thắng thua\n"
     "Mỗi chi bằng một mức cược của bàn.\n\n";
 
+constexpr auto lieng =
+    "1. Bàn chơi\n"
+    "Liêng dùng bộ 52 lá, mỗi người nhận 3 lá. Bàn có tối đa 4 người; ván bắt đầu sau 5 giây đếm ngược khi có từ 2 "
+    "người trở lên. Khi chia bài, mỗi người đặt trước một mức cược của bàn.\n\n"
+    "2. Thứ tự bài\n"
+    "Từ cao xuống thấp: Sáp (ba lá cùng số), Liêng (ba lá liền nhau: A-2-3 nhỏ nhất, Q-K-A lớn nhất, K-A-2 không "
+    "phải Liêng), Ảnh (ba lá J, Q, K), rồi đến điểm: tổng số của ba lá, 10, J, Q, K tính 0, lấy số lẻ hàng đơn vị, "
+    "9 điểm là cao nhất. Cùng loại thì so lá cao nhất (A lớn nhất), rồi đến chất của lá cao nhất: Bích < Chuồn < Rô "
+    "< Cơ.\n\n"
+    "3. Tố bài\n"
+    "Mỗi ván có một vòng tố, bắt đầu từ người ngồi sau chủ bàn và mỗi ván dời thêm một ghế. Đến lượt, bạn Theo "
+    "(bằng mức cao nhất trên bàn, hoặc nhường lượt khi không thiếu gì), Tố thêm từ 1 đến 10 mức cược bằng thanh "
+    "trượt, hoặc Úp bỏ khi còn thiếu. Không đủ tiền để theo thì bạn Xả láng: đặt hết số tiền còn lại. Hết 30 giây "
+    "mà chưa chọn, bạn nhường lượt, hoặc úp bỏ khi còn thiếu.\n\n"
+    "4. Kết thúc\n"
+    "Vòng tố xong khi mọi người còn chơi đã theo bằng nhau hoặc đã xả láng, hoặc chỉ còn một người. Bài được lật, "
+    "bài úp bỏ nằm úp. Tiền cược chia thành các hũ theo mức xả láng: bài mạnh nhất trong số người với tới một hũ "
+    "thì ăn hũ đó; phần tố không ai theo được trả lại người tố.\n\n";
+
 constexpr auto baCay =
     "1.Luật chơi bài 3 cây\n"
     "Ba Cây dùng bộ 52 lá, mỗi người nhận 3 lá úp. Bàn có tối đa 4 người; chủ bàn làm cái, những người khác đặt "
@@ -141,7 +160,8 @@ constexpr Rules rules[] = {{LobbyId::TLMNDL, tienLenCount},
                            {LobbyId::PHOM, phom},
                            {LobbyId::PHOM_SOLO, phom},
                            {LobbyId::MAUBINH, mauBinh},
-                           {LobbyId::BACAY, baCay}};
+                           {LobbyId::BACAY, baCay},
+                           {LobbyId::LIENG, lieng}};
 }  // namespace
 
 std::optional<QString> GameRules::of(LobbyId lobby)

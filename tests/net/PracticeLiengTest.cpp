@@ -137,3 +137,18 @@ TEST_F(PracticeLiengTest, AnteRaiseCallsAndFoldsEndInPotsThatSumToTheBetsAndABoo
     EXPECT_FALSE(portal.places().table(tableId)->started);
     EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
 }
+
+TEST_F(PracticeLiengTest, TheRoadsOwnFinishShowsTheHandsAndMovesNoMoney)
+{
+    seatPeer();
+    ASSERT_TRUE(await(true, 39));
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("finish %1").arg(tableId)), "ok");
+    const std::optional<PortalPeer::Message> end = await(true, 10);
+    ASSERT_TRUE(end);
+    for (const QJsonValue& user : end->body.value("users").toArray()) {
+        EXPECT_EQ(user["chipChange"].toInteger(), 0);
+        EXPECT_EQ(user["extra"]["cards"].toArray().size(), 3);
+    }
+    EXPECT_FALSE(portal.places().table(tableId)->started);
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
+}

@@ -325,7 +325,7 @@ void LiengMatch::advance(qint32 tableId)
 
 // The end
 
-void LiengMatch::finish(qint32 tableId)
+void LiengMatch::finish(qint32 tableId, bool settles)
 {
     Places::Table* table = m_places.table(tableId);
     Match& match = matchOf(tableId);
@@ -346,8 +346,9 @@ void LiengMatch::finish(qint32 tableId)
     QList<MatchSettlement::Result> results;
     for (const qint32 id : std::as_const(match.order))
         results.append({id, taken.value(id) - match.bets.value(id)});
-    const std::optional<MatchSettlement::Outcome> settledMoney = m_settlement.settle(*table, results);
-    if (!settledMoney)
+    const std::optional<MatchSettlement::Outcome> settledMoney =
+        settles ? m_settlement.settle(*table, results) : std::nullopt;
+    if (settles && !settledMoney)
         qCWarning(lcLieng) << "the match at table" << tableId << "could not be settled: nothing moved";
     // With one hand left nobody shows his cards.
     const bool shown = match.livePlayers().size() > 1;
@@ -374,6 +375,12 @@ void LiengMatch::finish(qint32 tableId)
     body.insert(QStringLiteral("reason"), 0);
     body.insert(QStringLiteral("specialty"), 0);
     tell(*table, Places::notice(ended, body));
+    if (!settles) {
+        qCInfo(lcLieng) << "the match at table" << tableId << "ends with no money moved";
+        if (onEnded)
+            onEnded(tableId);
+        return;
+    }
     QJsonArray list;
     for (qsizetype i = 0; i < pots.size(); ++i)
         list.append(QJsonObject{{QStringLiteral("order"), static_cast<qint32>(i + 1)},
@@ -411,7 +418,7 @@ bool LiengMatch::finishNow(qint32 tableId)
 {
     if (!running(tableId))
         return false;
-    finish(tableId);
+    finish(tableId, false);
     return true;
 }
 

@@ -51,7 +51,7 @@ public:
     bool running(qint32 tableId) const;
     /// A returning player's view: the bets, whose turn it is, and his own cards alone.
     bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
-    /// Ends the betting now: the hands are shown as they stand.
+    /// Ends the betting now: the hands are shown as they stand and no money moves.
     bool finishNow(qint32 tableId);
     /// A player left mid-match: his bet goes back to him and the round goes on without him.
     void abandon(qint32 tableId);
@@ -73,7 +73,8 @@ private:
     void doFold(qint32 tableId, qint32 accountId);
     /// The next turn, or the end when the round is over.
     void advance(qint32 tableId);
-    void finish(qint32 tableId);
+    /// Ends the match; `settles` splits the pots and moves the money, else every bet stays its bettor's.
+    void finish(qint32 tableId, bool settles = true);
 
     GameServer& m_server;
     PortalPlaces& m_places;

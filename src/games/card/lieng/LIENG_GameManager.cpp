@@ -4,6 +4,7 @@
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
 #include "PlayerView.h"
+#include "Space.h"
 #include "TableSpace.h"
 #include "Ultility.h"
 #include "ZODIR.h"
@@ -161,6 +162,7 @@ void LIENG_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
         return;
     }
+    placeCountdown();
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, endCountdown);
     for (const UserData& user : data->users) {
         if (!isMe(user.id) && !user.extra.cards.isEmpty())
@@ -186,6 +188,14 @@ void LIENG_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     IGUIM::SetButtonActive(QStringLiteral("invite_btn"), table && data->users.size() < table->maxPlayerInGame()
                                                              && ZODIR::currentMoney.type == MoneyType::FREE);
     showSlider(false);
+}
+
+void LIENG_GameManager::placeCountdown()
+{
+    const IGUIM* table = IGUIM::instance();
+    QQuickItem* plaque = table ? table->coundownTimeStartMatch.data() : nullptr;
+    if (plaque)
+        plaque->setY(Space::toCanvas({0, countdownY}).y() - plaque->height() / 2);
 }
 
 // The betting notices

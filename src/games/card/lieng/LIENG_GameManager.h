@@ -28,6 +28,8 @@ public:
     static constexpr Seconds labelAfter{1};
     /// Where the own hand's name stands, above the hand's anchor.
     static constexpr double handLabelRise = 0.8;
+    /// Where the start countdown stands once a match has ended: over the pots, clear of the hand.
+    static constexpr double countdownY = 1.4;
 
     /// The name of three cards, first match wins: a straight "LIÊNG", three
     /// of a kind "SÁP", three faces "ẢNH", else the point "0" to "9".
@@ -65,6 +67,7 @@ protected:
 private:
     void showHandLabel();
     void hideHandLabel();
+    static void placeCountdown();
 
     Lifetime m_liengEvents;
     std::unique_ptr<BettingTable> m_betting;

@@ -2,23 +2,36 @@ import QtQuick
 import Halvex.Ui
 import Halvex.Table
 
-// Liêng's turn: call, the gold main action, over fold, the black second
-// one, in the table's action column; the raise stands beside the stake
-// slider, whose one to ten stakes it sends.
+// Liêng's turn, in the table's action column: the raise, with the stake
+// slider beside it whose one to ten stakes it sends, then call, the gold
+// main action, and fold, the black second one. At a Liêng table the slider
+// stands by the raise, clear of the hand, which lies higher than at other
+// tables.
 Item {
     id: root
 
     required property IGUIM table
-    /// Where the raise stands: the right end of the stake slider's panel.
-    property point raiseAt: Qt.point(0, 0)
+    /// The chip games' stake panel, which this table lays beside its raise.
+    property Item stakePanel
+    /// The table plays Liêng.
+    property bool active: false
     readonly property Item call: callButton
     readonly property Item raise: raiseButton
     readonly property Item fold: foldButton
 
     Column {
-        id: column
-        x: root.width - 218; y: 522
+        x: root.width - 218; y: 428
         spacing: 14
+        ActionButton {
+            id: raiseButton
+            objectName: "LIENG_raise_btn"
+            kind: "jade"
+            width: 196; height: 80
+            implicitWidth: 196
+            text: "Tố"
+            visible: false
+            onTapped: root.table.LIENG_raise_btn_click()
+        }
         ActionButton {
             id: callButton
             objectName: "LIENG_call_btn"
@@ -39,15 +52,23 @@ Item {
             onTapped: root.table.LIENG_fold_btn_click()
         }
     }
-    ActionButton {
-        id: raiseButton
-        objectName: "LIENG_raise_btn"
-        kind: "jade"
-        x: root.raiseAt.x; y: root.raiseAt.y
-        width: 150; height: 80
-        implicitWidth: 150
-        text: "Tố"
-        visible: false
-        onTapped: root.table.LIENG_raise_btn_click()
+
+    Binding {
+        target: root.stakePanel
+        property: "width"
+        value: 330
+        when: root.active && root.stakePanel !== null
+    }
+    Binding {
+        target: root.stakePanel
+        property: "x"
+        value: root.width - 218 - 14 - 330
+        when: root.active && root.stakePanel !== null
+    }
+    Binding {
+        target: root.stakePanel
+        property: "y"
+        value: 428
+        when: root.active && root.stakePanel !== null
     }
 }

@@ -5,6 +5,7 @@
 #include "LiengRules.h"
 #include "PlayerView.h"
 #include "TableRecords.h"
+#include "dealer/ChipSprite.h"
 
 #include <QCoreApplication>
 
@@ -262,7 +263,7 @@ TEST_F(LiengTableTest, TurnsShowCallAndRaiseAndFoldOnlyWhenHeOwes)
     EXPECT_FALSE(shown("LIENG_call_btn") || shown("LIENG_raise_btn") || shown("LIENG_fold_btn"));
 }
 
-TEST_F(LiengTableTest, ARaiseSetsTheStatusUnlessAllInAndAnOwnFoldRenamesTheHand)
+TEST_F(LiengTableTest, ARaiseSetsTheStatusUnlessAllInAndAnOwnFoldGreysAndRenamesTheHand)
 {
     PlayerView* bot = seatOf(botId);
     notice(client.OnUserRaise, TurnData{.userId = botId, .total_chips = 6000, .bet = 5000});
@@ -278,9 +279,12 @@ TEST_F(LiengTableTest, ARaiseSetsTheStatusUnlessAllInAndAnOwnFoldRenamesTheHand)
     client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
     run(3s);
     EXPECT_EQ(names(), QStringList{"7"});
+    const QColor dealt = game->cardsOnHand.value(CardData(9, S).ToString())->contentImg->color();
     notice(client.OnUserFold, TurnData{.userId = ownId});
     EXPECT_TRUE(game->isUserFold);
     EXPECT_EQ(names(), QStringList{"ÚP BỎ"});
+    for (const Card* card : std::as_const(game->cardsOnHand))
+        EXPECT_NE(card->contentImg->color(), dealt) << "a folded hand is greyed";
     // A fold of one who is not seated is still heard.
     notice(client.OnUserFold, TurnData{.userId = 999});
     EXPECT_TRUE(game->betting().isFolded(999));
@@ -301,4 +305,64 @@ TEST_F(LiengTableTest, AMatchPlayedTwiceLeavesOneOwnNameAndNoneOfTheFirstShownHa
     client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
     run(3s);
     EXPECT_EQ(names(), QStringList{"LIÊNG"});
+}
+
+TEST_F(LiengTableTest, ARunningMatchComesBackWithItsBetsItsAllInItsTurnAndTheHandsName)
+{
+    GetRoomInfoData info;
+    info.room.id = 41;
+    info.room.bet = 1000;
+    info.room.started = true;
+    info.cards = {{11, S}, {12, H}, {13, D}};
+    info.currTurnUser = ownId;
+    info.isNewTurn = false;
+    for (const qint32 id : {ownId, botId, otherBotId}) {
+        UserData user = player(id, id == ownId ? 0 : id == botId ? 1 : 2, id == ownId ? QStringLiteral("Minh") : QString());
+        user.isPlayer = true;
+        user.properties.user_bet = id == botId ? 4000 : 1000;
+        user.properties.user_allin = id == botId;
+        info.users.append(user);
+    }
+    client.OnGetRoomInfo.raise(29, 0, KivoMessagePack::SerializeObject(info));
+    step();
+    EXPECT_TRUE(floatingWords().contains(QStringLiteral("Xả láng")));
+    EXPECT_TRUE(shown("LIENG_call_btn") && shown("LIENG_raise_btn") && shown("LIENG_fold_btn"));
+    // The rebuilt hand closes up a second later, and its name follows a second after.
+    run(2.5s);
+    EXPECT_EQ(seatOf(botId)->betMoneyView->moneyNumber->number->text(), QStringLiteral("4.000"));
+    EXPECT_EQ(names(), QStringList{"LIÊNG"});
+}
+
+TEST_F(LiengTableTest, NinePotsFlyFromEverySeatAndAPotWithoutATakerFadesWhereItLies)
+{
+    const auto flying = [this] {
+        int shown = 0;
+        for (const ChipSprite* chip : table->findChildren<ChipSprite*>())
+            shown += chip->rect() && chip->rect()->isVisible() && chip->rect()->opacity() > 0 ? 1 : 0;
+        return shown;
+    };
+    const auto potLabels = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList list;
+        for (QQuickItem* item : table->folderCard->childItems())
+            if (item->property("pot").toBool() && item->isVisible())
+                list << item->property("text").toString();
+        return list;
+    };
+    TurnData split;
+    for (qint32 pot = 0; pot < 9; ++pot)
+        split.pots.append({.order = pot + 1, .takenUserId = pot == 8 ? 999 : botId, .totalKoins = 12000 * (pot + 1)});
+    notice(client.OnCalculatePot, split);
+    EXPECT_EQ(flying(), 27) << "three seats, nine pots";
+    run(0.6s);
+    EXPECT_EQ(potLabels().size(), 9);
+    EXPECT_TRUE(potLabels().contains(QStringLiteral("12K")));
+    run(2.2s);
+    EXPECT_TRUE(potLabels().isEmpty());
+    run(1.5s);
+    EXPECT_EQ(flying(), 0) << "every chip is back in the pool, the taker's and the faded ones";
+
+    // A split with nothing in it only says so.
+    notice(client.OnCalculatePot, TurnData{});
+    EXPECT_EQ(flying(), 0);
 }
