@@ -82,6 +82,12 @@ TEST_F(PracticeLiengTest, AnteRaiseCallsAndFoldsEndInPotsThatSumToTheBetsAndABoo
     QSet<qint32> folded;
     ASSERT_TRUE(live(
         [&] {
+            // The bets heard before a turn are the ones it follows.
+            for (const int code : {40, 41})
+                while (std::optional<PortalPeer::Message> bet = peer.take(true, code))
+                    bets[bet->body.value("userId").toInt()] = bet->body.value("total_chips").toInteger();
+            while (std::optional<PortalPeer::Message> fold = peer.take(true, 42))
+                folded.insert(fold->body.value("userId").toInt());
             if (std::optional<PortalPeer::Message> turn = peer.take(true, 13)) {
                 if (turn->body.value("userId").toInt() != peerId)
                     return false;
@@ -96,11 +102,6 @@ TEST_F(PracticeLiengTest, AnteRaiseCallsAndFoldsEndInPotsThatSumToTheBetsAndABoo
                     peer.send(28, R"({"type":216})");
                 }
             }
-            for (const int code : {40, 41})
-                while (std::optional<PortalPeer::Message> bet = peer.take(true, code))
-                    bets[bet->body.value("userId").toInt()] = bet->body.value("total_chips").toInteger();
-            while (std::optional<PortalPeer::Message> fold = peer.take(true, 42))
-                folded.insert(fold->body.value("userId").toInt());
             return bool(end = peer.take(true, 10));
         },
         60000));
