@@ -11,7 +11,8 @@ Item {
     property bool pot: false
     property bool red: pot
     width: Math.max(height * 1.6, caption.implicitWidth + (pot ? 28 : 32))
-    height: pot ? 38 : 40
+    // The display face's marks (Ú, Ỏ, Ê) rise high above its capitals: its plaque is taller, the words a little low.
+    height: pot ? 38 : (red ? 40 : 46)
 
     Plate {
         anchors.fill: parent
@@ -27,6 +28,7 @@ Item {
         id: caption
         objectName: root.pot ? "pot_amount" : "hand_name"
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: root.red ? 0 : 3
         text: root.text
         fontFamily: root.red ? Theme.textFont : Theme.displayFont
         fontSize: root.red ? 22 : 24
