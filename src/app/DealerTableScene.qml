@@ -528,7 +528,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: controller.casinoMode === 3
-        sourceComponent: Component { RouletteBoard {} }
+        source: active ? "qrc:/qt/qml/Halvex/Games/dealer/roulette/RouletteBoard.qml" : ""
     }
 
     RoundButton {

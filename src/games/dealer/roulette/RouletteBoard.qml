@@ -42,6 +42,8 @@ Item {
         property bool framed: true
         property alias pot: potView
         pressScale: 1
+        // The cells lie edge to edge, the splits and corners on their lines: each takes its own area only.
+        minimumTouchSize: 0
         onTapped: board.place(area)
 
         Rectangle {
