@@ -1,8 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Halvex.Engine
 import Halvex.Ui
-import Halvex.Table
 import Halvex.Games
 
 // The roulette of lobby 36 over the dealer scene's backdrop: the wheel on the
@@ -16,7 +16,7 @@ Item {
     height: 720
 
     readonly property string chipArt: "qrc:/qt/qml/Halvex/Table/dealer/art/chip-"
-    readonly property list<int> reds: [1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36]
+    readonly property var reds: [1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36]
     readonly property color red: "#B3201C"
     readonly property color black: "#17120F"
     readonly property color jade: "#0F7A55"
@@ -41,6 +41,14 @@ Item {
         property string caption: ""
         property bool framed: true
         property alias pot: potView
+        // What the area takes, as its pot view reads it.
+        property int potKind: 0
+        property int groupPot: 0
+        property int colPot: 0
+        property bool halfDown: false
+        property bool redColor: false
+        property bool evenPot: false
+        property list<int> potNumbers: []
         pressScale: 1
         // The cells lie edge to edge, the splits and corners on their lines: each takes its own area only.
         minimumTouchSize: 0
@@ -76,7 +84,17 @@ Item {
             border.width: 3
             visible: false
         }
-        RoulletPotNumber { id: potView; objFx: glow }
+        RoulletPotNumber {
+            id: potView
+            objFx: glow
+            numbetPot: area.potKind
+            groupPot: area.groupPot
+            colPot: area.colPot
+            isHalfDown: area.halfDown
+            isRedColor: area.redColor
+            isEvenPot: area.evenPot
+            numbers: area.potNumbers
+        }
     }
 
     function place(area: Area) {
@@ -296,7 +314,7 @@ Item {
         value: 0
         fill: board.jade
         caption: "0"
-        pot.numbetPot: 0
+        potKind: 0
     }
     Repeater {
         model: 36
@@ -309,7 +327,7 @@ Item {
             value: number
             fill: board.colourOf(number)
             caption: number
-            pot.numbetPot: number
+            potKind: number
         }
     }
     // Splits across a column line: n and n + 3.
@@ -324,8 +342,8 @@ Item {
             kind: 1
             numbers: number + "," + (number + 3)
             framed: false
-            pot.numbetPot: -6
-            pot.numbers: [number, number + 3]
+            potKind: -6
+            potNumbers: [number, number + 3]
         }
     }
     // Splits across a row line: n and the n + 1 above it.
@@ -340,8 +358,8 @@ Item {
             kind: 1
             numbers: number + "," + (number + 1)
             framed: false
-            pot.numbetPot: -6
-            pot.numbers: [number, number + 1]
+            potKind: -6
+            potNumbers: [number, number + 1]
         }
     }
     // Corners where four numbers meet.
@@ -354,10 +372,10 @@ Item {
             x: board.cellX(number) + board.cw - 11; y: board.cellY(number) - 11
             width: 22; height: 22
             kind: 1
-            numbers: [number, number + 1, number + 3, number + 4].join(",")
+            numbers: number + "," + (number + 1) + "," + (number + 3) + "," + (number + 4)
             framed: false
-            pot.numbetPot: -6
-            pot.numbers: [number, number + 1, number + 3, number + 4]
+            potKind: -6
+            potNumbers: [number, number + 1, number + 3, number + 4]
         }
     }
     Repeater {
@@ -370,8 +388,8 @@ Item {
             kind: 3
             value: index
             caption: "2:1"
-            pot.numbetPot: -2
-            pot.colPot: index
+            potKind: -2
+            colPot: index
         }
     }
     Repeater {
@@ -384,8 +402,8 @@ Item {
             kind: 4
             value: index
             caption: (index * 12 + 1) + " - " + (index * 12 + 12)
-            pot.numbetPot: -1
-            pot.groupPot: index
+            potKind: -1
+            groupPot: index
         }
     }
     // The six outside areas, each two columns wide: the kind, its name, and how the pot view reads it.
@@ -408,10 +426,10 @@ Item {
             kind: 2
             value: modelData.kind
             caption: modelData.caption
-            pot.numbetPot: modelData.area
-            pot.isHalfDown: modelData.area === -3 && modelData.flag
-            pot.isEvenPot: modelData.area === -5 && modelData.flag
-            pot.isRedColor: modelData.area === -4 && modelData.flag
+            potKind: modelData.area
+            halfDown: modelData.area === -3 && modelData.flag
+            evenPot: modelData.area === -5 && modelData.flag
+            redColor: modelData.area === -4 && modelData.flag
             Rectangle {
                 visible: outside.modelData.area === -4
                 anchors.centerIn: parent
@@ -594,6 +612,6 @@ Item {
         textEfx: winText
         wheelView: wheelView
         historyListView: history
-        lstSpriteChipBet: ["500", "10K", "50K", "500K"].map(face => board.chipArt + face + ".svg")
+        lstSpriteChipBet: [board.chipArt + "500.svg", board.chipArt + "10K.svg", board.chipArt + "50K.svg", board.chipArt + "500K.svg"]
     }
 }
