@@ -67,6 +67,9 @@ PortalPlaces::PortalPlaces()
             m_nextId += static_cast<qint32>(std::size(openingStakes)) - 1;
             continue;
         }
+        // The roulette opens a table for each player who comes.
+        if (lobby.id == 36)
+            continue;
         for (const qint64 stake : openingStakes)
             open(lobby.id, stake, {}).standing = true;
     }
@@ -93,6 +96,7 @@ const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
         {33, "TAIXIU2", folkGames, "Tài Xỉu", 8},
         {28, "XOCDIA", folkGames, "Xóc đĩa mới", 6, false},
         {29, "BAUCUA", folkGames, "Bầu cua mới", 6, false},
+        {36, "ROULETTE", folkGames, "Roulette", 1},
     };
     return list;
 }

@@ -57,7 +57,10 @@ QString PracticeControl::perform(const QString& line)
         if (!codeOk || code > 255 || !resultOk || result > 255 || words.size() != (refuse ? 2 : 1))
             return refuse ? QStringLiteral("fail: refuse takes a request code and a result, each from 0 to 255")
                           : QStringLiteral("fail: withhold takes a request code from 0 to 255");
-        if (refuse)
+        // No request has the roulette's number: there it refuses the next spin.
+        if (refuse && code == RouletteTables::lobbyId)
+            m_portal.roulette().refuseNext(static_cast<quint8>(result));
+        else if (refuse)
             m_portal.game().refuseNext(static_cast<quint8>(code), static_cast<quint8>(result));
         else
             m_portal.game().withholdNext(static_cast<quint8>(code));
@@ -99,6 +102,16 @@ QString PracticeControl::perform(const QString& line)
     }
     if (command == QLatin1String("deal"))
         return deal(rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("delay")) {
+        bool lobbyOk = false, secondsOk = false;
+        const qint32 lobby = rest.section(' ', 0, 0).toInt(&lobbyOk);
+        const double seconds = rest.section(' ', 1, 1).toDouble(&secondsOk);
+        if (!lobbyOk || lobby != RouletteTables::lobbyId || !secondsOk || seconds < 0 || seconds > 60
+            || rest.count(' ') != 1)
+            return QStringLiteral("fail: delay takes the roulette's lobby 36 and the seconds its next reply waits");
+        m_portal.roulette().delayNext(std::chrono::milliseconds(qint64(seconds * 1000)));
+        return QStringLiteral("ok");
+    }
     if (command == QLatin1String("finish")) {
         bool ok = false;
         const qint32 table = rest.toInt(&ok);
@@ -124,7 +137,7 @@ QString PracticeControl::perform(const QString& line)
     if (command == QLatin1String("emoticon"))
         return emoticon(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
-           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, finish, "
+           + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, delay, finish, "
                             "audit, kick, chips, say, emoticon, next and lucky");
 }
 
@@ -184,6 +197,13 @@ QString PracticeControl::deal(const QStringList& words)
 {
     bool ok = false;
     const qint32 lobby = words.value(0).toInt(&ok);
+    if (ok && lobby == RouletteTables::lobbyId) {
+        bool number = false;
+        const qint32 stop = words.value(1).toInt(&number);
+        return number && words.size() == 2 && m_portal.roulette().fixNumber(stop)
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("fail: deal at the roulette takes the number the wheel stops on, 0 to 36");
+    }
     if (ok && DealerTables::isDealerLobby(lobby)) {
         // The house's tables: the next throw, a face a word.
         QList<qint32> faces;

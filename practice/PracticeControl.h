@@ -16,7 +16,8 @@ class QTcpSocket;
 ///                            books CHANGE on that player's account (* for every connected
 ///                            player) with cause TYPE (1 unless given) and tells him his
 ///                            new balance, with the reason in a popup when asked
-///     refuse CODE RESULT     answers the next request CODE with that result and nothing more
+///     refuse CODE RESULT     answers the next request CODE with that result and nothing more;
+///                            refuse 36 RESULT refuses the roulette's next spin so
 ///     withhold CODE          leaves the next request CODE unanswered
 ///     code DIGITS            the next one-time code sent to a phone is DIGITS (six of them)
 ///     account NAME PASSWORD MOBILE
@@ -25,7 +26,9 @@ class QTcpSocket;
 ///     deal LOBBY HANDS       fixes the next deal at that lobby's tables: hands by seat order,
 ///                            "/" between hands and "," between cards (3_0 the three of
 ///                            spades); an empty hand is dealt from the rest of the deck; at
-///                            the house's tables the next throw, a face a word (deal 20 3 3 5)
+///                            the house's tables the next throw, a face a word (deal 20 3 3 5);
+///                            at the roulette the number the wheel stops on (deal 36 17)
+///     delay 36 SECONDS       holds the roulette's next spin reply that long; the spin is settled at once
 ///     finish TABLE           ends the match running at that table as if its mover had gone out,
 ///                            with no money moved
 ///     audit                  ok when every balance equals the sum of its ledger and every

@@ -1,6 +1,7 @@
 #pragma once
 #include "AccountBook.h"
 #include "dealer/DealerTables.h"
+#include "roulette/RouletteTables.h"
 #include "GameServer.h"
 #include "PortalBots.h"
 #include "PortalLobby.h"
@@ -35,6 +36,8 @@ public:
     PortalBots& bots() { return m_bots; }
     /// The tables the house deals; their rounds run only once started.
     DealerTables& dealer() { return m_dealer; }
+    /// The house's roulette, a table to each player.
+    RouletteTables& roulette() { return m_roulette; }
 
 private:
     GameServer m_game;
@@ -46,4 +49,5 @@ private:
     PortalBots m_bots{m_places};
     // After the tables: it passes on the requests that are not its own.
     DealerTables m_dealer{m_game, m_sessions, m_accounts, m_places};
+    RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places};
 };

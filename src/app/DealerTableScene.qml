@@ -524,6 +524,13 @@ Item {
         opacity: Theme.drumOpacity
     }
 
+    // The roulette's board holds its own controller; the dealer table stays hidden there.
+    Loader {
+        anchors.fill: parent
+        active: controller.casinoMode === 3
+        source: active ? "qrc:/qt/qml/Halvex/Games/dealer/roulette/RouletteBoard.qml" : ""
+    }
+
     RoundButton {
         id: back
         objectName: "table_back"
@@ -534,6 +541,7 @@ Item {
     UndoEventElement { btnUndo: back }
     RoundButton {
         objectName: "players_btn"
+        visible: controller.casinoMode !== 3
         x: scene.width - width - Theme.screenMargin; y: 104
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-people.svg"
         onTapped: controller.ShowPlayersInRoom()

@@ -99,12 +99,16 @@ void IGUIM_Casino::createGameManager()
     case LobbyId::BAUCUA_OLD:
     case LobbyId::BAUCUA: casinoMode = CasinoMode::BAUCUA, prefab = 1; break;
     case LobbyId::TAIXIU2: casinoMode = CasinoMode::TAIXIU, prefab = 2; break;
+    case LobbyId::ROULETTE: casinoMode = CasinoMode::ROULLET; break;
     default: break;
     }
     isOldVersion = isOldLobby(lobby);
     if (batDia)
         batDia->setMode(static_cast<BatDia::Mode>(casinoMode == CasinoMode::ROULLET ? CasinoMode::XOCDIA : casinoMode));
     emit casinoModeChanged();
+    // The roulette's board holds its own controller; this table stays hidden there.
+    if (casinoMode == CasinoMode::ROULLET)
+        return;
     if (prefab < 0 || prefab >= gmPrefabs.size() || !gmPrefabs[prefab]) {
         qCWarning(lcTable) << "no dealer-game controller for the lobby" << static_cast<int>(lobby);
         return;

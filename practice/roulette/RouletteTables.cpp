@@ -1,0 +1,151 @@
+#include "RouletteTables.h"
+
+#include "MatchSettlement.h"
+#include "RouletteRules.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QTimer>
+
+namespace {
+Q_LOGGING_CATEGORY(lcRoulette, "practice.roulette")
+
+using Places = PortalPlaces;
+
+constexpr quint8 joinRoom = 22, updatePeers = 28;
+}  // namespace
+
+RouletteTables::RouletteTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts,
+                               PortalPlaces& places, QObject* parent)
+    : QObject(parent), m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places),
+      m_passJoin(server.handler(joinRoom)), m_passAct(server.handler(updatePeers))
+{
+    server.handle(joinRoom, [this](const PortalRequest& request) { return join(request); });
+    server.handle(updatePeers, [this](const PortalRequest& request) { return act(request); });
+}
+
+bool RouletteTables::fixNumber(qint32 number)
+{
+    if (number < 0 || number > 36)
+        return false;
+    m_fixed = number;
+    return true;
+}
+
+ScriptedReply RouletteTables::join(const PortalRequest& request)
+{
+    const QJsonObject body = Places::body(request);
+    const qint32 asked = body.value(QLatin1String("zoneId")).toInt(-1);
+    // A quick join names no lobby: it is the one the player watches.
+    const qint32 zone = asked > 0 ? asked : m_places.watched(request.sessionId).value_or(-1);
+    const qint32 roomId = body.value(QLatin1String("roomId")).toInt(-1);
+    const Places::Table* named = roomId > 0 ? m_places.table(roomId) : nullptr;
+    if (named ? named->lobbyId != lobbyId : zone != lobbyId)
+        return m_passJoin ? m_passJoin(request) : Places::reply(joinRoom, Places::badRequest);
+    std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
+    if (!player)
+        return Places::reply(joinRoom, Places::invalidSession);
+    Places::Table* table = m_places.tableOf(request.sessionId);
+    if (!table || table->lobbyId != lobbyId) {
+        // One table a player: any other seat of his ends first, and his wheel is his own.
+        for (const qint32 session : m_places.seatsOf(player->accountId))
+            m_places.stand(session);
+        table = &m_places.open(lobbyId, 0, {});
+        player->seat = 0;
+        table->players.append(*player);
+        qCInfo(lcRoulette) << "a player comes to his roulette table" << table->id;
+    }
+    QJsonObject reply = Places::users(*table);
+    reply.insert(QStringLiteral("userId"), player->accountId);
+    return Places::reply(joinRoom, Places::success, reply);
+}
+
+ScriptedReply RouletteTables::act(const PortalRequest& request)
+{
+    Places::Table* table = m_places.tableOf(request.sessionId);
+    if (!table || table->lobbyId != lobbyId)
+        return m_passAct ? m_passAct(request)
+                         : Places::reply(updatePeers, Places::badRequest,
+                                         {{QStringLiteral("desc"), QStringLiteral("not at a table")}});
+    const QJsonObject body = Places::body(request);
+    const Places::Player& player = *table->player(request.sessionId);
+    switch (body.value(QLatin1String("type")).toInt(-1)) {
+    case spinType: return spin(*table, player, body, request.sessionId);
+    case historyType: return history(player);
+    default:
+        return Places::reply(updatePeers, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such play")}});
+    }
+}
+
+ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlaces::Player& player,
+                                   const QJsonObject& body, qint32 session)
+{
+    const QJsonObject refusedType{{QStringLiteral("type"), spinType}};
+    if (const std::optional<quint8> refusal = std::exchange(m_refusal, std::nullopt))
+        return Places::reply(updatePeers, *refusal, refusedType);
+    QString why;
+    const std::optional<QList<RouletteRules::Bet>> bets =
+        RouletteRules::read(body.value(QLatin1String("bets")).toArray(), &why);
+    if (!bets) {
+        qCInfo(lcRoulette) << "a spin is refused:" << why;
+        return Places::reply(updatePeers, Places::badRequest,
+                             {{QStringLiteral("type"), spinType}, {QStringLiteral("desc"), why}});
+    }
+    qint64 staked = 0;
+    for (const RouletteRules::Bet& bet : *bets)
+        staked += bet.stake;
+    const std::optional<AccountBook::Account> account = m_accounts.find(player.username);
+    if (!account || staked > account->gold)
+        return Places::reply(updatePeers, Places::invalidChip, refusedType);
+
+    const qint32 number = m_fixed ? *std::exchange(m_fixed, std::nullopt)
+                                  : std::uniform_int_distribution<qint32>(0, 36)(m_wheel);
+    qint64 returned = 0;
+    for (const RouletteRules::Bet& bet : *bets)
+        returned += RouletteRules::returns(bet, number);
+    const qint64 net = returned - staked;
+    // The house deals and covers: one transaction a spin, no fee.
+    const std::optional<MatchSettlement::Outcome> outcome = MatchSettlement(m_accounts).settleHouseTable(
+        table, {{player.accountId, net}, {MatchSettlement::house, -net}});
+    if (!outcome)
+        return Places::reply(updatePeers, Places::badRequest,
+                             {{QStringLiteral("type"), spinType}, {QStringLiteral("desc"), QStringLiteral("not settled")}});
+    const MatchSettlement::Change* change = outcome->of(player.accountId);
+    m_spins[player.accountId].append(
+        {m_nextSpin++, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), staked, returned});
+    qCInfo(lcRoulette) << "the wheel stops on" << number << "at table" << table.id;
+
+    const QJsonObject result{{QStringLiteral("vi"), QJsonObject{{QStringLiteral("face"), number}}},
+                             {QStringLiteral("chipchange"), change ? change->chipChange : net},
+                             {QStringLiteral("winChips"), returned}};
+    const ScriptedReply reply =
+        Places::reply(updatePeers, Places::success,
+                      {{QStringLiteral("type"), spinType},
+                       {QStringLiteral("gold"), change ? change->gold : account->gold + net},
+                       {QStringLiteral("result"), result}});
+    if (const std::optional<std::chrono::milliseconds> delay = std::exchange(m_delay, std::nullopt)) {
+        QTimer::singleShot(*delay, this, [this, session, reply] { m_server.pushTo(session, reply); });
+        ScriptedReply later;
+        later.withhold = true;
+        return later;
+    }
+    return reply;
+}
+
+ScriptedReply RouletteTables::history(const PortalPlaces::Player& player) const
+{
+    QJsonArray rows;
+    const QList<Spin> spins = m_spins.value(player.accountId);
+    for (qsizetype i = spins.size() - 1; i >= 0 && rows.size() < historyShown; --i) {
+        const Spin& spin = spins[i];
+        rows.append(QJsonObject{{QStringLiteral("id"), spin.id},
+                                {QStringLiteral("time"), spin.time},
+                                {QStringLiteral("bet"), spin.staked},
+                                {QStringLiteral("add"), spin.returned},
+                                {QStringLiteral("sub"), spin.staked},
+                                {QStringLiteral("total"), spin.returned - spin.staked}});
+    }
+    return Places::reply(updatePeers, Places::success,
+                         {{QStringLiteral("type"), historyType}, {QStringLiteral("history"), rows}});
+}

@@ -1,0 +1,268 @@
+#include "../table/DealerTableFixture.h"
+#include "RoulletPotType.h"
+#include "RoulltetGameManager.h"
+#include "roulette/RouletteRules.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+using namespace std::chrono_literals;
+
+RoulletArea number(qint32 n) { return {.numbetPot = n}; }
+RoulletArea dozen(Roullet_Group g) { return {.numbetPot = RoulletArea::dozen, .groupPot = g}; }
+RoulletArea column(Roullet_Col c) { return {.numbetPot = RoulletArea::column, .colPot = c}; }
+RoulletArea half(bool down) { return {.numbetPot = RoulletArea::half, .isHalfDown = down}; }
+RoulletArea colour(bool red) { return {.numbetPot = RoulletArea::colour, .isRedColor = red}; }
+RoulletArea parity(bool even) { return {.numbetPot = RoulletArea::parity, .isEvenPot = even}; }
+
+/// The board on the stepped clock, its controller talking to a recording link.
+class RouletteTest : public SceneFixture {
+protected:
+    RecordingLink link;
+    RecordedFeedback feedback;
+    std::unique_ptr<WarpClient> client;
+    RoulltetGameManager* manager = nullptr;
+
+    void SetUp() override
+    {
+        auto me = std::make_shared<UserData>(user(7, 0, "Minh Khôi"));
+        me->gold = 700000;
+        ZODIR::me = me;
+        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        board = load("import QtQuick\nimport Halvex.Games\nRouletteBoard {}\n");
+        ASSERT_TRUE(board);
+        manager = board->findChild<RoulltetGameManager*>();
+        ASSERT_TRUE(manager);
+        step();
+    }
+    void TearDown() override { ZODIR::me.reset(); }
+
+    QQuickItem* board = nullptr;
+
+    /// An item of the board by name, through the item tree (repeaters' items included).
+    static QQuickItem* named(QQuickItem* item, const QString& name)
+    {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = named(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    RoulletPotNumber* area(const QString& name) const
+    {
+        QQuickItem* item = named(board, name);
+        return item ? item->findChild<RoulletPotNumber*>() : nullptr;
+    }
+    bool tapArea(const QString& name)
+    {
+        auto* button = qobject_cast<Button*>(named(board, name));
+        if (!button)
+            return false;
+        emit button->tapped();
+        return true;
+    }
+    qsizetype spins() const
+    {
+        return std::count_if(link.frames.begin(), link.frames.end(),
+                             [](const QByteArray& frame) { return frame.contains("\"bets\""); });
+    }
+    void reply(qint32 face, qint64 change, qint64 gold)
+    {
+        const QByteArray json = QStringLiteral(R"({"type":202,"gold":%3,"result":{"vi":{"face":%1},"chipchange":%2}})")
+                                    .arg(face)
+                                    .arg(change)
+                                    .arg(gold)
+                                    .toUtf8();
+        client->OnStartSpinRoullet.raise(QJsonDocument::fromJson(json).object());
+    }
+};
+}  // namespace
+
+TEST(RoulletAreaTest, EachAreaWinsOnItsNumbersAndZeroTakesEveryOutsideArea)
+{
+    const struct {
+        RoulletArea area;
+        const char* name;
+        std::array<bool, 6> wins;  // on 0, 1, 17, 18, 19, 36
+    } cases[] = {
+        {number(0), "zero", {true, false, false, false, false, false}},
+        {number(17), "17", {false, false, true, false, false, false}},
+        {dozen(Roullet_Group::Group1), "dozen 1", {false, true, false, false, false, false}},
+        {dozen(Roullet_Group::Group2), "dozen 2", {false, false, true, true, true, false}},
+        {dozen(Roullet_Group::Group3), "dozen 3", {false, false, false, false, false, true}},
+        {column(Roullet_Col::Col1), "column 1", {false, true, false, false, true, false}},
+        {column(Roullet_Col::Col2), "column 2", {false, false, true, false, false, false}},
+        {column(Roullet_Col::Col3), "column 3", {false, false, false, true, false, true}},
+        {half(true), "1-18", {false, true, true, true, false, false}},
+        {half(false), "19-36", {false, false, false, false, true, true}},
+        {colour(true), "red", {false, true, false, true, true, true}},
+        {colour(false), "black", {false, false, true, false, false, false}},
+        {parity(true), "even", {false, false, false, true, false, true}},
+        {parity(false), "odd", {false, true, true, false, true, false}},
+    };
+    const std::array<qint32, 6> numbers{0, 1, 17, 18, 19, 36};
+    for (const auto& c : cases)
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(c.area.wins(numbers[i]), c.wins[i]) << c.name << " on " << numbers[i];
+    EXPECT_EQ(RoulletArea{.numbetPot = -9}.wins(17), std::nullopt) << "an area that takes nothing stays as it is";
+}
+
+TEST_F(RouletteTest, TheAreasThatLightAreTheBetsThePortalPays)
+{
+    // Every area of the board, bet as its handler bets, against the portal's own rules for every number.
+    QList<RoulletPotNumber*> areas = manager->LstPotView;
+    ASSERT_EQ(areas.size(), 37 + 33 + 24 + 22 + 3 + 3 + 6);
+    manager->SellectCurrentBet(0);
+    for (RoulletPotNumber* pot : areas) {
+        ASSERT_TRUE(tapArea(pot->parentItem()->objectName()));
+        ASSERT_EQ(manager->LstPotBet.size(), 1) << pot->parentItem()->objectName().toStdString();
+        const PotBet placed = manager->LstPotBet.takeFirst();
+        manager->OnClickCancelBet();
+        const RouletteRules::Bet paid{placed.pot, placed.bet, placed.type};
+        for (qint32 n = 0; n <= 36; ++n)
+            EXPECT_EQ(pot->area.wins(n).value_or(false), RouletteRules::returns(paid, n) > 0)
+                << pot->parentItem()->objectName().toStdString() << " on " << n;
+    }
+}
+
+TEST_F(RouletteTest, OneTapIsOneBetAndItsChipWithinTheBalance)
+{
+    manager->SellectCurrentBet(0);
+    ASSERT_TRUE(tapArea("roulette_17_18_20_21"));
+    ASSERT_TRUE(tapArea("roulette_17_20"));
+    EXPECT_TRUE(manager->OnClickBetRoulletText("1,2,3", area("roulette_17_20")));
+    ASSERT_TRUE(tapArea("roulette_col2"));
+    ASSERT_EQ(manager->LstPotBet.size(), 4);
+    EXPECT_EQ(manager->LstPotBet[0].type, RoulletPotType::BON_SO);
+    EXPECT_EQ(manager->LstPotBet[1].type, RoulletPotType::HAI_SO);
+    EXPECT_EQ(manager->LstPotBet[2].type, RoulletPotType::HAI_SO) << "three numbers bet as a split";
+    EXPECT_EQ(manager->LstPotBet[3].pot, (QList<qint32>{2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35}));
+    EXPECT_EQ(manager->LstChipOnBoard.size(), 4);
+    EXPECT_EQ(area("roulette_17_20")->chipInPot.size(), 2);
+
+    manager->OnClickCancelBet();
+    manager->SellectCurrentBet(3);
+    manager->SellectCurrentBet(2);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(tapArea("roulette_red"));
+    EXPECT_EQ(manager->totalBet, 300000);
+    manager->SellectCurrentBet(3);
+    EXPECT_FALSE(manager->OnClickBetPotType(RoulletPotType::BLACK, area("roulette_black")))
+        << "500 000 more does not fit 700 000 with 300 000 placed";
+    EXPECT_EQ(manager->totalBet, 300000);
+    EXPECT_EQ(manager->LstChipOnBoard.size(), 6);
+    EXPECT_EQ(find<Label>("roulette_total")->text(), "300.000");
+}
+
+TEST_F(RouletteTest, ASpinIsOneRequestAndATimeOutOrRefusalKeepsTheBets)
+{
+    manager->OnClickSpin();
+    EXPECT_EQ(spins(), 0) << "nothing placed";
+    manager->SellectCurrentBet(1);
+    tapArea("roulette_17");
+    manager->OnClickSpin();
+    manager->OnClickSpin();
+    EXPECT_EQ(spins(), 1);
+    EXPECT_FALSE(tapArea("roulette_18") && manager->LstPotBet.size() > 1) << "no bets while the spin waits";
+    run(3.2s);
+    EXPECT_FALSE(manager->isSpinning);
+    EXPECT_EQ(manager->LstPotBet.size(), 1) << "the time-out keeps the bets";
+    manager->OnClickSpin();
+    EXPECT_EQ(spins(), 2);
+    client->OnSlotStartFailed.raise();
+    EXPECT_FALSE(manager->isSpinning);
+    EXPECT_EQ(manager->LstChipOnBoard.size(), 1);
+    tapArea("roulette_red");
+    EXPECT_EQ(manager->LstPotBet.size(), 2) << "bets change after a refusal";
+}
+
+TEST_F(RouletteTest, TheResultPaysTheAreasAndTheBoardClearsSixSecondsAfterTheWheel)
+{
+    manager->SellectCurrentBet(1);
+    tapArea("roulette_17");
+    tapArea("roulette_red");
+    manager->OnClickSpin();
+    run(3.2s);
+    // A reply after the time-out: shown, and no bet is taken while the wheel turns.
+    reply(17, 340000, 1040000);
+    EXPECT_TRUE(manager->isSpinning);
+    EXPECT_FALSE(tapArea("roulette_5") && manager->LstPotBet.size() > 2);
+    EXPECT_EQ(ZODIR::me->gold, 1040000);
+    run(7.9s);
+    EXPECT_TRUE(manager->history.isEmpty()) << "the wheel still turns";
+    run(0.2s);
+    ASSERT_EQ(manager->history.size(), 1);
+    EXPECT_EQ(manager->history[0].point, 1) << "17 is black";
+    EXPECT_TRUE(area("roulette_17")->ObjFx->isVisible());
+    EXPECT_FALSE(area("roulette_red")->ObjFx->isVisible());
+    EXPECT_TRUE(area("roulette_17")->chipInPot.isEmpty());
+    EXPECT_TRUE(area("roulette_red")->chipInPot.isEmpty());
+    EXPECT_EQ(find<Label>("roulette_win_text")->text(), "+340.000 XU");
+    run(6.1s);
+    EXPECT_FALSE(manager->isSpinning);
+    EXPECT_FALSE(area("roulette_17")->ObjFx->isVisible());
+    EXPECT_TRUE(manager->LstPotBet.isEmpty());
+    EXPECT_EQ(find<Label>("roulette_total")->text(), "0");
+
+    // A reply off the wheel: logged, the board cleared, nothing spun.
+    tapArea("roulette_5");
+    reply(40, 0, 1030000);
+    EXPECT_FALSE(manager->isSpinning);
+    EXPECT_TRUE(manager->LstChipOnBoard.isEmpty());
+    EXPECT_EQ(manager->history.size(), 1);
+}
+
+TEST_F(RouletteTest, TheBallStopsInTheNumbersPocketWithoutAJump)
+{
+    auto* wheel = manager->WheelView.data();
+    for (const qint32 n : {0, 32, 17}) {
+        bool done = false;
+        double last = wheel->ObjBgBall->rotation();
+        double largest = 0;
+        wheel->StartSpin(n, [&done] { done = true; });
+        last = wheel->ObjBgBall->rotation();
+        for (int frame = 0; frame < 8 * 60 + 30 && !done; ++frame) {
+            run(Seconds(1.0 / 60));
+            const double now = wheel->ObjBgBall->rotation();
+            // The fast spin turns further than a frame can show; from its slow end on, the ball must glide.
+            if (frame > 58 * 6)
+                largest = std::max(largest, std::abs(std::remainder(now - last, 360.0)));
+            last = now;
+        }
+        ASSERT_TRUE(done) << n;
+        const double off = std::remainder(wheel->ObjBgBall->rotation() - wheel->ObjWheel->rotation()
+                                              - RoulletWheelView::LstEulerNumber[std::size_t(n)],
+                                          360.0);
+        EXPECT_NEAR(off, 0, 0.01) << n;
+        EXPECT_LT(largest, 20) << "the carrier never jumps between frames, at " << n;
+    }
+}
+
+TEST_F(RouletteTest, TheStripFadesTheOlderNumbersAndColoursZeroItsOwn)
+{
+    RoulletHistoryListView* strip = manager->HistoryListView;
+    const auto fill = [strip](QList<qint32> numbers) {
+        strip->Get_Data(true);
+        for (const qint32 n : numbers) {
+            CasinoVi vi;
+            vi.mainPot = n;
+            vi.point = RoulletBoard::IsRedNumber(n) ? 0 : 1;
+            strip->listData.append(vi);
+        }
+        strip->FillData();
+    };
+    fill({3});
+    ASSERT_EQ(strip->listView.size(), 1);
+    EXPECT_EQ(strip->listView[0]->image->opacity(), 1);
+    fill({3, 17, 0, 36, 5});
+    ASSERT_EQ(strip->listView.size(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(strip->listView[i]->image->opacity(), 0.8) << i;
+    EXPECT_EQ(strip->listView[4]->image->opacity(), 1);
+    EXPECT_EQ(strip->listData[2].point, 2);
+    EXPECT_EQ(strip->listView[2]->image->property("color").value<QColor>(), strip->listView[2]->spriteVis[2]);
+    EXPECT_EQ(strip->listView[1]->txtNumber->text(), "17");
+}
