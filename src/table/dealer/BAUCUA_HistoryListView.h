@@ -1,15 +1,15 @@
 #pragma once
 #include "BAUCUA_HistoryItemView.h"
-#include "HistoryListView.h"
+#include "ResultStripView.h"
 
 /// The Bầu Cua result strip: an item a past throw, the newest at the right at
 /// full strength and the older ones faded, and how often each face was thrown.
-class BAUCUA_HistoryListView : public HistoryListView {
+class BAUCUA_HistoryListView : public ResultStripView {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using HistoryListView::HistoryListView;
+    using ResultStripView::ResultStripView;
 
     /// Faces 1 to 3 and 4 to 6, three lines each; {0} to {2} take their counts.
     static inline const QString chanFormat = QStringLiteral(

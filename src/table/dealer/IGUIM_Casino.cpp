@@ -303,7 +303,7 @@ void IGUIM_Casino::SetHistory(const QList<CasinoVi>& list)
 
 void IGUIM_Casino::drawHistory()
 {
-    HistoryListView* shown = casinoMode == CasinoMode::XOCDIA   ? static_cast<HistoryListView*>(XOCDIA_historyListView.data())
+    ResultStripView* shown = casinoMode == CasinoMode::XOCDIA   ? static_cast<ResultStripView*>(XOCDIA_historyListView.data())
                              : casinoMode == CasinoMode::BAUCUA ? BAUCUA_historyListView.data()
                                                                 : nullptr;
     if (!shown)

@@ -1,15 +1,15 @@
 #pragma once
-#include "HistoryListView.h"
+#include "ResultStripView.h"
 #include "XOCDIA_HistoryItemView.h"
 
 /// The Xóc Đĩa result strip: an item a past result, the newest at the right
 /// at full strength and the older ones faded, and how often Chẵn and Lẻ came up.
-class XOCDIA_HistoryListView : public HistoryListView {
+class XOCDIA_HistoryListView : public ResultStripView {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using HistoryListView::HistoryListView;
+    using ResultStripView::ResultStripView;
 
     static inline const QString chanFormat = QStringLiteral(" <color=#FFC800FF>CHẴN:</color> ");
     static inline const QString leFormat = QStringLiteral("  <color=#FFFFFF> LẺ:</color> ");

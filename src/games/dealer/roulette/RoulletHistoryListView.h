@@ -1,14 +1,14 @@
 #pragma once
-#include "HistoryListView.h"
+#include "ResultStripView.h"
 #include "RoulletItemHistoryView.h"
 
 /// The roulette's strip of past numbers, the newest at the right at full strength.
-class RoulletHistoryListView : public HistoryListView {
+class RoulletHistoryListView : public ResultStripView {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using HistoryListView::HistoryListView;
+    using ResultStripView::ResultStripView;
 
     /// The strength of the older numbers' discs.
     static constexpr double olderAlpha = 0.8;

@@ -1,9 +1,9 @@
-#include "HistoryListView.h"
+#include "ResultStripView.h"
 
 #include "GameManager.h"
 #include "UIToast.h"
 
-void HistoryListView::Get_Data(bool reload)
+void ResultStripView::Get_Data(bool reload)
 {
     if (!reload)
         return;
@@ -14,10 +14,10 @@ void HistoryListView::Get_Data(bool reload)
     emit rowsChanged();
 }
 
-void HistoryListView::drawn()
+void ResultStripView::drawn()
 {
     emit rowsChanged();
     UIToast::Hide();
 }
 
-void HistoryListView::logNoItem() { qCCritical(lcTable) << "FillData: the strip's template makes no item\n"; }
+void ResultStripView::logNoItem() { qCCritical(lcTable) << "FillData: the strip's template makes no item\n"; }

@@ -9,10 +9,10 @@
 /// What both result strips hold: the list that makes their items, the
 /// results to show (oldest first) and the two counter texts. Each strip
 /// draws its own items and counts.
-class HistoryListView : public Component {
+class ResultStripView : public Component {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("HistoryListView is the base of the result strips")
+    QML_UNCREATABLE("ResultStripView is the base of the result strips")
     Q_PROPERTY(UIListView* uiListView MEMBER uiListView REQUIRED)
     Q_PROPERTY(Label* hisChanTxt MEMBER HisChanTxt)
     Q_PROPERTY(Label* hisLeTxt MEMBER HisLeTxt)
