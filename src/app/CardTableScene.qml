@@ -364,6 +364,11 @@ Item {
         width: scene.width; height: scene.height
         raiseAt: Qt.point(chipPanel.stakePanel.x + chipPanel.stakePanel.width + 12, chipPanel.stakePanel.y + 15)
     }
+    PokerButtons {
+        id: pokerButtons
+        table: controller
+        width: scene.width; height: scene.height
+    }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
         id: invite
@@ -387,7 +392,7 @@ Item {
     CasinoGameUI {
         id: chipButtons
         // The buttons every table shares, and the chip games' own.
-        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold]
+        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold, pokerButtons.check]
         sliderBet: chipPanel.sliderBet
         gaMoneyTxt: chipPanel.gaMoneyTxt
         // Its own file: the chip games lay their words on the felt long after the scene is made.
@@ -417,6 +422,7 @@ Item {
         communityCards: [poker.card0, poker.card1, poker.card2, poker.card3, poker.card4]
         objDealer: poker.dealer
         slidePoker: poker.raise
+        trsPosPotPoker: poker.pot
         folderCard: folderCard
         cardOnHandTransform: handAnchor
         iconPhomDeckOfCards: phomPile
@@ -474,7 +480,7 @@ Item {
             GameTemplate { name: "BACAY_GameManager"; manager: Component { BACAY_GameManager {} } },
             GameTemplate { name: "LIENG_GameManager"; manager: Component { LIENG_GameManager {} } },
             GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
-            GameTemplate { name: "POKER_GameManager"; manager: Component { CardGameManager {} } }
+            GameTemplate { name: "POKER_GameManager"; manager: Component { PokerGameManager {} } }
         ]
     }
 }
