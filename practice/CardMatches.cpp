@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
+#include <cmath>
 #include <algorithm>
 
 namespace {
@@ -58,6 +60,8 @@ struct CardMatches::Match {
     std::unique_ptr<QObject> clock = std::make_unique<QObject>();
     int secondsLeft = 0;
     bool counting = false;
+    /// When Poker's countdown, said once, began.
+    std::chrono::steady_clock::time_point countdownFrom;
     bool running = false;
     /// Account ids in seat order.
     QList<qint32> order;
@@ -164,6 +168,7 @@ void CardMatches::consider(qint32 tableId)
     if (enough && !match.counting && isPoker(table)) {
         // Poker's room says once when its match starts.
         match.counting = true;
+        match.countdownFrom = std::chrono::steady_clock::now();
         tell(*table, m_poker.countdown(*table));
         later(tableId, PokerMatch::countdownSeconds, [this, tableId] {
             Places::Table* now = m_places.table(tableId);
@@ -553,6 +558,19 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
         return m_lieng.describe(tableId, accountId, room);
     if (m_poker.running(tableId))
         return m_poker.describe(tableId, accountId, room);
+    if (isPoker(m_places.table(tableId))) {
+        // One who sits while Poker's countdown runs finds it in the room, in the table's seconds.
+        const auto found = m_matches.find(tableId);
+        if (found != m_matches.end() && found->second->counting) {
+            const double gone = std::chrono::duration<double>(std::chrono::steady_clock::now() - found->second->countdownFrom).count();
+            QJsonObject info = room.value(QLatin1String("room")).toObject();
+            info.insert(QStringLiteral("roomState"), 0);
+            info.insert(QStringLiteral("startCountDown"),
+                        std::max(1, static_cast<int>(std::ceil(PokerMatch::countdownSeconds - gone * m_pace))));
+            room.insert(QStringLiteral("room"), info);
+        }
+        return false;
+    }
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

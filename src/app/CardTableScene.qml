@@ -480,7 +480,10 @@ Item {
             GameTemplate { name: "BACAY_GameManager"; manager: Component { BACAY_GameManager {} } },
             GameTemplate { name: "LIENG_GameManager"; manager: Component { LIENG_GameManager {} } },
             GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
-            GameTemplate { name: "POKER_GameManager"; manager: Component { PokerGameManager {} } }
+            GameTemplate {
+                name: "POKER_GameManager"
+                manager: Component { PokerGameManager { Component.onCompleted: lieng.raiseAt = pokerButtons.raiseAt } }
+            }
         ]
     }
 }

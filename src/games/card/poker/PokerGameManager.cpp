@@ -34,6 +34,13 @@ void showSlider(bool shown)
         table->ShowHideSlidePoker(shown);
 }
 
+/// The room's words go: emptied, not hidden, so that the next countdown shows in them again.
+void clearReadyText(IGUIM& table)
+{
+    if (table.readyText)
+        table.readyText->setText(QString());
+}
+
 QPointF sceneOf(QPointF world)
 {
     const IGUIM* table = IGUIM::instance();
@@ -177,10 +184,7 @@ void PokerGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
     if (table) {
         table->DisableAllCommunityCard();
         table->InitValueSlide();
-        if (table->readyText) {
-            table->readyText->setText(QString());
-            table->readyText->setVisible(false);
-        }
+        clearReadyText(*table);
     }
     const auto nameLater = [this, turn] {
         IGUIM::SetAllButtons(false, {});
@@ -296,10 +300,7 @@ void PokerGameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
     IGUIM* table = IGUIM::instance();
     if (!table)
         return;
-    if (table->readyText) {
-        table->readyText->setText(QString());
-        table->readyText->setVisible(false);
-    }
+    clearReadyText(*table);
     table->MoveDealerToUser(turn.dealer);
 }
 
