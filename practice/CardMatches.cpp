@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
+#include <cmath>
 #include <algorithm>
 
 namespace {
@@ -58,6 +60,8 @@ struct CardMatches::Match {
     std::unique_ptr<QObject> clock = std::make_unique<QObject>();
     int secondsLeft = 0;
     bool counting = false;
+    /// When Poker's countdown, said once, began.
+    std::chrono::steady_clock::time_point countdownFrom;
     bool running = false;
     /// Account ids in seat order.
     QList<qint32> order;
@@ -94,6 +98,8 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
     m_baCay.onEnded = m_phom.onEnded;
     m_lieng.movesFor = m_mauBinh.movesFor;
     m_lieng.onEnded = m_phom.onEnded;
+    m_poker.movesFor = m_mauBinh.movesFor;
+    m_poker.onEnded = m_phom.onEnded;
 }
 CardMatches::~CardMatches() = default;
 
@@ -124,6 +130,7 @@ namespace {
 bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyId == MauBinhMatch::lobbyId; }
 bool isBaCay(const PortalPlaces::Table* table) { return table && BaCayMatch::plays(table->lobbyId); }
 bool isLieng(const PortalPlaces::Table* table) { return table && table->lobbyId == LiengMatch::lobbyId; }
+bool isPoker(const PortalPlaces::Table* table) { return table && table->lobbyId == PokerMatch::lobbyId; }
 }  // namespace
 
 CardMatches::Match& CardMatches::matchOf(qint32 tableId)
@@ -156,7 +163,21 @@ void CardMatches::consider(qint32 tableId)
         return;
     Match& match = matchOf(tableId);
     const bool enough = table->players.size() >= 2 && table->hasHuman();
-    if (enough && !match.counting) {
+    if (enough && !match.counting && isPoker(table)) {
+        // Poker's room says once when its match starts.
+        match.counting = true;
+        match.countdownFrom = std::chrono::steady_clock::now();
+        tell(*table, m_poker.countdown(*table));
+        later(tableId, PokerMatch::countdownSeconds, [this, tableId] {
+            Places::Table* now = m_places.table(tableId);
+            Match& counted = matchOf(tableId);
+            if (!now || !counted.counting)
+                return;
+            counted.counting = false;
+            if (!m_poker.deal(*now, m_fixed.take(now->lobbyId)))
+                later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
+        });
+    } else if (enough && !match.counting) {
         match.counting = true;
         match.secondsLeft = countdownSeconds;
         tick(tableId);
@@ -366,6 +387,8 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
         return m_baCay.act(session, type, body);
     if (isLieng(table))
         return m_lieng.act(session, type, body);
+    if (isPoker(table))
+        return m_poker.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -531,6 +554,21 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
         return m_baCay.describe(tableId, accountId, room);
     if (m_lieng.running(tableId))
         return m_lieng.describe(tableId, accountId, room);
+    if (m_poker.running(tableId))
+        return m_poker.describe(tableId, accountId, room);
+    if (isPoker(m_places.table(tableId))) {
+        // One who sits while Poker's countdown runs finds it in the room, in the table's seconds.
+        const auto found = m_matches.find(tableId);
+        if (found != m_matches.end() && found->second->counting) {
+            const double gone = std::chrono::duration<double>(std::chrono::steady_clock::now() - found->second->countdownFrom).count();
+            QJsonObject info = room.value(QLatin1String("room")).toObject();
+            info.insert(QStringLiteral("roomState"), 0);
+            info.insert(QStringLiteral("startCountDown"),
+                        std::max(1, static_cast<int>(std::ceil(PokerMatch::countdownSeconds - gone * m_pace))));
+            room.insert(QStringLiteral("room"), info);
+        }
+        return false;
+    }
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -562,6 +600,10 @@ void CardMatches::abandon(qint32 tableId)
     }
     if (m_lieng.running(tableId)) {
         m_lieng.abandon(tableId);
+        return;
+    }
+    if (m_poker.running(tableId)) {
+        m_poker.abandon(tableId);
         return;
     }
     if (m_baCay.running(tableId) || !m_places.table(tableId)) {
@@ -613,6 +655,8 @@ bool CardMatches::finishNow(qint32 tableId)
         return m_baCay.finishNow(tableId);
     if (m_lieng.running(tableId))
         return m_lieng.finishNow(tableId);
+    if (m_poker.running(tableId))
+        return m_poker.finishNow(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

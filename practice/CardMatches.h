@@ -4,6 +4,7 @@
 #include "PhomMatches.h"
 #include "LiengMatch.h"
 #include "MauBinhMatch.h"
+#include "PokerMatch.h"
 #include "PortalPlaces.h"
 #include "SheddingGame.h"
 
@@ -54,16 +55,20 @@ public:
         m_mauBinh.setPace(pace);
         m_baCay.setPace(pace);
         m_lieng.setPace(pace);
+        m_poker.setPace(pace);
     }
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId)
     {
         return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId
-               || BaCayMatch::plays(lobbyId) || lobbyId == LiengMatch::lobbyId;
+               || BaCayMatch::plays(lobbyId) || lobbyId == LiengMatch::lobbyId
+               || lobbyId == PokerMatch::lobbyId;
     }
-    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh, Ba Cây or Liêng.
+    /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh, Ba Cây, Liêng or Poker.
     static int handSize(qint32 lobbyId)
     {
+        if (lobbyId == PokerMatch::lobbyId)
+            return PokerRules::holeSize;
         if (BaCayMatch::plays(lobbyId))
             return BaCayRules::handSize;
         if (lobbyId == LiengMatch::lobbyId)
@@ -135,6 +140,8 @@ private:
     BaCayMatch m_baCay{m_server, m_places, m_settlement};
     /// Liêng's tables bet rather than take turns at plays.
     LiengMatch m_lieng{m_server, m_places, m_settlement};
+    /// Poker's tables bet round by round over a growing board.
+    PokerMatch m_poker{m_server, m_places, m_settlement};
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;
     /// Phỏm's matches, once a countdown at its tables has run.

@@ -23,6 +23,10 @@ PortalBots::PortalBots(PortalPlaces& places, QObject* parent) : QObject(parent),
     connect(&m_clock, &QTimer::timeout, this, &PortalBots::tick);
 }
 
+namespace {
+constexpr qint32 pokerLobby = 35;
+}  // namespace
+
 void PortalBots::start(double pace)
 {
     m_pace = pace > 0 ? pace : 1;
@@ -32,9 +36,11 @@ void PortalBots::start(double pace)
             if (!table->standing)
                 continue;
             // Before anyone comes, the same company at each lobby: two at the lowest and highest
-            // stakes, one at the middle one (one at a table for two).
+            // stakes, one at the middle one (one at a table for two); Poker's middle table waits
+            // with three, for a full table's showdown.
             const bool middle = table->bet == PortalPlaces::openingStakes[1];
-            const int seated = std::min(middle ? 1 : 2, table->seats - 1);
+            const int company = middle ? (table->lobbyId == pokerLobby ? 3 : 1) : 2;
+            const int seated = std::min(company, table->seats - 1);
             for (int i = 0; i < seated; ++i)
                 seat(*table);
         }

@@ -234,7 +234,9 @@ QString PracticeControl::deal(const QStringList& words)
         // Phỏm's fixed deck runs on from the hands into the pile.
         if (!PhomMatches::plays(lobby)) {
             const int handSize = CardMatches::handSize(lobby);
-            if (!cards.isEmpty() && cards.size() != handSize)
+            // Poker's board follows its hands.
+            const bool board = lobby == PokerMatch::lobbyId && cards.size() == PokerRules::boardSize;
+            if (!cards.isEmpty() && cards.size() != handSize && !board)
                 return QStringLiteral("fail: a hand holds %1 cards").arg(handSize);
         }
         hands.append(cards);

@@ -369,6 +369,11 @@ Item {
     Binding { target: right.view; property: "showCardDirection"; value: Qt.point(-1, -1); when: lieng.active }
     // Its hand lies higher, over the table's number: the number stands above the hand.
     Binding { target: roomId; property: "y"; value: 424; when: lieng.active }
+    PokerButtons {
+        id: pokerButtons
+        table: controller
+        width: scene.width; height: scene.height
+    }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
         id: invite
@@ -392,7 +397,7 @@ Item {
     CasinoGameUI {
         id: chipButtons
         // The buttons every table shares, and the chip games' own.
-        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold]
+        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold, pokerButtons.check]
         sliderBet: chipPanel.sliderBet
         gaMoneyTxt: chipPanel.gaMoneyTxt
         // Its own file: the chip games lay their words on the felt long after the scene is made.
@@ -422,6 +427,7 @@ Item {
         communityCards: [poker.card0, poker.card1, poker.card2, poker.card3, poker.card4]
         objDealer: poker.dealer
         slidePoker: poker.raise
+        trsPosPotPoker: poker.pot
         folderCard: folderCard
         cardOnHandTransform: handAnchor
         iconPhomDeckOfCards: phomPile
@@ -483,7 +489,10 @@ Item {
                 manager: Component { LIENG_GameManager { cardOnBoardScale: 0.3; Component.onCompleted: lieng.active = true } }
             },
             GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
-            GameTemplate { name: "POKER_GameManager"; manager: Component { CardGameManager {} } }
+            GameTemplate {
+                name: "POKER_GameManager"
+                manager: Component { PokerGameManager {} }
+            }
         ]
     }
 }

@@ -90,6 +90,8 @@ class IGUIM : public SingletonComponent, public SingletonInstance<IGUIM>, public
     Q_PROPERTY(QQmlListProperty<Card> communityCards READ communityCardList)
     Q_PROPERTY(QQuickItem* objDealer MEMBER ObjDealer)
     Q_PROPERTY(UISlider* slidePoker MEMBER slidePoker)
+    /// Where Poker's pots lie.
+    Q_PROPERTY(QQuickItem* trsPosPotPoker MEMBER TrsPosPotPoker)
 
 public:
     enum class GameMode { CARD = 0, CASINO = 1 };
@@ -257,6 +259,7 @@ public:
     QHash<QString, Card*> dicCommunityCard;
     QPointer<QQuickItem> ObjDealer;
     QPointer<UISlider> slidePoker;
+    QPointer<QQuickItem> TrsPosPotPoker;
     bool isSliderPokerShow = false;
 
     /// The server's new balance on the player's own seat.

@@ -18,14 +18,18 @@ Item {
     property alias card4: c4
     property alias dealer: mark
     property alias raise: raiseValue
+    property alias pot: potMark
 
     // Placed by hand, not by a row: the deal flies each from a seat to its place.
     readonly property real cardsLeft: (width - 5 * 76 - 4 * 14) / 2
-    TableCard { id: c0; objectName: "community_0"; x: root.cardsLeft; y: 300; visible: false }
-    TableCard { id: c1; objectName: "community_1"; x: root.cardsLeft + 90; y: 300; visible: false }
-    TableCard { id: c2; objectName: "community_2"; x: root.cardsLeft + 180; y: 300; visible: false }
-    TableCard { id: c3; objectName: "community_3"; x: root.cardsLeft + 270; y: 300; visible: false }
-    TableCard { id: c4; objectName: "community_4"; x: root.cardsLeft + 360; y: 300; visible: false }
+    TableCard { id: c0; objectName: "community_0"; x: root.cardsLeft; y: 252; visible: false }
+    TableCard { id: c1; objectName: "community_1"; x: root.cardsLeft + 90; y: 252; visible: false }
+    TableCard { id: c2; objectName: "community_2"; x: root.cardsLeft + 180; y: 252; visible: false }
+    TableCard { id: c3; objectName: "community_3"; x: root.cardsLeft + 270; y: 252; visible: false }
+    TableCard { id: c4; objectName: "community_4"; x: root.cardsLeft + 360; y: 252; visible: false }
+
+    // The pot's place, under the board and above the room's words: the rounds' bets and the split pots gather here.
+    Item { id: potMark; objectName: "pot_mark"; x: root.width / 2; y: 398 }
 
     Picture {
         id: mark
@@ -40,7 +44,7 @@ Item {
     Item {
         id: raisePanel
         objectName: "raise_panel"
-        x: root.width - 218 - 440; y: 500
+        x: root.width - 218 - 460; y: 480
         width: 420; height: 110
         visible: false
         Plate {

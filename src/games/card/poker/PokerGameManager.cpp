@@ -1,0 +1,396 @@
+#include "PokerGameManager.h"
+
+#include "Engine.h"
+#include "GameBase.h"
+#include "IGUIM.h"
+#include "KivoMessagePack.h"
+#include "LongConverter.h"
+#include "ObjectParts.h"
+#include "PlayerView.h"
+#include "Space.h"
+#include "TableSpace.h"
+#include "UILogView.h"
+#include "Ultility.h"
+#include "ZODIR.h"
+#include "dealer/ChipSprite.h"
+#include "pool/ObjectPool.h"
+#include "widgets/Slider.h"
+
+namespace {
+constexpr float turnRing = 30;
+constexpr double chipScale = 0.5;
+
+PlayerView* seated(qint32 userId)
+{
+    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+    return seats ? seats->value(userId) : nullptr;
+}
+
+bool isMe(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
+
+void showSlider(bool shown)
+{
+    if (IGUIM* table = IGUIM::instance())
+        table->ShowHideSlidePoker(shown);
+}
+
+/// The room's words go: emptied, not hidden, so that the next countdown shows in them again.
+void clearReadyText(IGUIM& table)
+{
+    if (table.readyText)
+        table.readyText->setText(QString());
+}
+
+QPointF sceneOf(QPointF world)
+{
+    const IGUIM* table = IGUIM::instance();
+    const QPointF canvas = Space::toCanvas(world);
+    return table && table->folderCard ? table->folderCard->mapToScene(canvas) : canvas;
+}
+
+/// The hand names by the server's type, from a pair (2) up.
+const QString handNames[] = {
+    QStringLiteral("ĐÔI"),
+    QStringLiteral("THÚ"),
+    QStringLiteral("SÁM CÔ"),
+    QStringLiteral("SẢNH"),
+    QStringLiteral("SẢNH HẠ"),
+    QStringLiteral("SẢNH THƯỢNG"),
+    QStringLiteral("THÙNG"),
+    QStringLiteral("CÙ LỦ"),
+    QStringLiteral("TỨ QUÝ"),
+    QStringLiteral("THÙNG PHÁ SẢNH"),
+    QStringLiteral("THÙNG PHÁ SẢNH HẠ"),
+    QStringLiteral("THÙNG PHÁ SẢNH THƯỢNG"),
+    QStringLiteral("TỨ QUÝ ÁT"),
+};
+constexpr int firstNamed = 2;
+}  // namespace
+
+PokerGameManager::PokerGameManager(QQuickItem* parent)
+    : CardGameManager(parent), m_betting(std::make_unique<BettingTable>(*this, column()))
+{
+}
+
+PokerGameManager::~PokerGameManager()
+{
+    // The round pot's chip is the table's pool's, which goes with the table.
+    for (QQuickItem* label : {TxtValueHand.data(), valueTxtPot.data()})
+        if (label)
+            label->deleteLater();
+}
+
+QString PokerGameManager::ValueCardHand(int type)
+{
+    const int at = type - firstNamed;
+    if (at < 0 || at >= static_cast<int>(std::size(handNames)))
+        return QStringLiteral("MẬU THẦU");
+    return handNames[at];
+}
+
+QStringList PokerGameManager::turnButtons(bool mine, bool newTurn)
+{
+    if (!mine)
+        return {};
+    return {newTurn ? checkButton : callButton, raiseButton, foldButton};
+}
+
+BettingColumn PokerGameManager::column()
+{
+    return BettingColumn{
+        .potAnchor = [] { return potPlace(); },
+        .raiseFliesChip = true,
+        .callAlwaysShowsBet = false,
+        .beforePotSplit = [this] { hideRoundPot(); },
+        .ownShownHides = {QStringLiteral("BACAY_submit_btn")},
+        .order = BettingColumn::CardOrder::AsSent,
+        .label = [](const QList<CardData>&, const TurnData& turn) { return ValueCardHand(turn.handType); },
+        .logsLabels = true,
+    };
+}
+
+QPointF PokerGameManager::potPlace()
+{
+    const IGUIM* table = IGUIM::instance();
+    return table && table->TrsPosPotPoker ? TableSpace::worldOf(table->TrsPosPotPoker) : QPointF();
+}
+
+void PokerGameManager::flyChip(QPointF from, QPointF to)
+{
+    QQuickItem* object = IGUIM::SpawnChipEfx();
+    auto* chip = partOf<ChipSprite>(object);
+    if (!chip) {
+        ObjectPool::giveBack(nullptr, object);
+        return;
+    }
+    chip->rect()->setScale(chipScale);
+    chip->rect()->setOpacity(1);
+    chip->SetPosition(sceneOf(from), false, 0, false);
+    chip->SetPosition(sceneOf(to), true, 0, true);
+}
+
+// Listening
+
+void PokerGameManager::AddListener()
+{
+    m_pokerEvents.renew();
+    if (WarpClient* client = WarpClient::wc) {
+        const auto hear = [this](auto& event, void (PokerGameManager::*handler)(const TurnData&)) {
+            event.subscribe(m_pokerEvents, [this, handler](const std::shared_ptr<TurnData>& data) {
+                if (data)
+                    (this->*handler)(*data);
+            });
+        };
+        hear(client->OnUserCall, &PokerGameManager::_wc_OnUserCall);
+        hear(client->OnUserFold, &PokerGameManager::_wc_OnUserFold);
+        hear(client->OnUserRaise, &PokerGameManager::_wc_OnUserRaise);
+        client->OnCalculatePot.subscribe(m_pokerEvents, [this](const std::shared_ptr<TurnData>& data) {
+            // A split with nothing in it still says so.
+            _wc_OnCalculatePot(data ? *data : TurnData{});
+        });
+        client->OnNotifyChickenBet.subscribe(m_pokerEvents, [this](const std::shared_ptr<CasinoTurnData>& data) {
+            if (data)
+                _wc_OnNotifyChickenBet(*data);
+        });
+        hear(client->OnPokerRound, &PokerGameManager::OnCommunityCardTurn);
+    }
+    CardGameManager::AddListener();
+}
+
+void PokerGameManager::RemoveListener()
+{
+    m_pokerEvents.end();
+    CardGameManager::RemoveListener();
+}
+
+// The match
+
+void PokerGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
+{
+    offsetTLMN = 0;
+    m_betting->newMatch();
+    // The last match's name stays down until this one's is set, and through a match he sits out.
+    cancelInvoke(QStringLiteral("handName"));
+    if (TxtValueHand)
+        TxtValueHand->setVisible(false);
+    CardGameManager::Instance_OnStartMatch(payLoadBytes);
+    WarpClient* client = WarpClient::wc;
+    const TurnData turn = client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                                                client->feedback())
+                                       .value_or(TurnData{})
+                                 : TurnData{};
+    currentPot = 0;
+    IGUIM* table = IGUIM::instance();
+    if (table) {
+        table->DisableAllCommunityCard();
+        table->InitValueSlide();
+        clearReadyText(*table);
+    }
+    const auto nameLater = [this, turn] {
+        IGUIM::SetAllButtons(false, {});
+        showSlider(false);
+        invoke(QStringLiteral("handName"), nameAfter, [this, turn] { SetHandCardValue(turn); });
+    };
+    if (isMe(turn.userId) && !turn.cards.isEmpty())
+        nameLater();
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
+            PlayerView* view = seat.value();
+            if (!view || !view->userData())
+                continue;
+            const UserData& user = *view->userData();
+            if (!user.isPlayer || !user.isReady)
+                continue;
+            view->SetTurn(true, interval, turnRing);
+            if (isMe(seat.key()))
+                nameLater();
+        }
+}
+
+void PokerGameManager::Instance_OnSetTurn(const TurnData& data)
+{
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
+            if (seat.value())
+                seat.value()->SetTurn(seat.key() == data.userId, interval, turnRing);
+    const bool mine = isMe(data.userId);
+    IGUIM::SetAllButtons(false, turnButtons(mine, data.newTurn));
+    IGUIM* table = IGUIM::instance();
+    if (mine && table && table->slidePoker) {
+        UISlider& raise = *table->slidePoker;
+        raise.MaxMoneyBet = data.maxBet;
+        // From a big blind to the whole stack, in room bets; a raise of nothing is never offered.
+        if (raise.slider) {
+            const qint64 bet = std::max<qint64>(1, table->roomData ? table->roomData->bet : raise.scaleValue);
+            raise.slider->setMinimum(fewestSteps);
+            raise.slider->setMaximum(std::max<double>(fewestSteps, double((data.maxBet + bet - 1) / bet)));
+        }
+        raise.SetValue(fewestSteps);
+    }
+    showSlider(false);
+}
+
+void PokerGameManager::Instance_OnSubmitTurn(const TurnData& data) { m_betting->ShowHand(data); }
+
+void PokerGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
+{
+    CardGameManager::Instance_OnEndMatch(payLoadBytes);
+    WarpClient* client = WarpClient::wc;
+    const std::optional<TurnData> data =
+        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                              client->feedback())
+               : std::nullopt;
+    if (!data) {
+        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+        return;
+    }
+    for (const UserData& user : data->users) {
+        if (!isMe(user.id) && !user.extra.cards.isEmpty())
+            m_betting->ShowHand(TurnData{.cards = user.extra.cards, .userId = user.id, .handType = user.extra.handType});
+        PlayerView* seat = seated(user.id);
+        if (!seat)
+            continue;
+        auto record = std::make_shared<UserData>(user);
+        record->isPlayer = true;
+        if (GameBase::isOldVersion) {
+            record->isReady = false;
+            seat->SetReady(false);
+        }
+        seat->SetTurn(false, 0, turnRing);
+        seat->Reset();
+        seat->FillData(record, true);
+        if (data->specialty == 0 && user.chipChange != 0)
+            IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
+                                IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
+        if (user.chipChange > 0 && !user.extra.bestHand.isEmpty())
+            ShowHighlightBestCard(user.extra.bestHand);
+    }
+    IGUIM::SetAllButtons(false, {});
+    IGUIM::SetButtonActive(QStringLiteral("invite_btn"), ZODIR::currentMoney.type == MoneyType::FREE);
+    showSlider(false);
+}
+
+// The betting notices
+
+void PokerGameManager::_wc_OnUserCall(const TurnData& turn) { m_betting->OnUserCall(turn); }
+
+void PokerGameManager::_wc_OnUserFold(const TurnData& turn)
+{
+    m_betting->OnUserFold(turn);
+    if (isMe(turn.userId))
+        showSlider(false);
+}
+
+void PokerGameManager::_wc_OnUserRaise(const TurnData& turn) { m_betting->OnUserRaise(turn); }
+
+void PokerGameManager::_wc_OnCalculatePot(const TurnData& turn) { m_betting->OnCalculatePot(turn); }
+
+void PokerGameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
+{
+    const qint64 bet = turn.room.bet;
+    for (const auto& [userId, amount] : {std::pair{turn.smallBlind, bet}, std::pair{turn.bigBlind, 2 * bet}}) {
+        PlayerView* seat = seated(userId);
+        if (!seat)
+            continue;
+        seat->SetBet(amount);
+        const std::optional<QPointF> avatar = IGUIM::avatarPosition(userId);
+        if (avatar && seat->betMoneyView && seat->betMoneyView->moneyNumber)
+            flyChip(*avatar, TableSpace::worldOf(seat->betMoneyView->moneyNumber));
+    }
+    IGUIM* table = IGUIM::instance();
+    if (!table)
+        return;
+    clearReadyText(*table);
+    table->MoveDealerToUser(turn.dealer);
+}
+
+// The board and the pot
+
+void PokerGameManager::OnCommunityCardTurn(const TurnData& turn)
+{
+    if (IGUIM* table = IGUIM::instance())
+        table->SetCommunityCard(turn.common_cards, true);
+    SetHandCardValue(turn);
+    CalcuPotEachRound(turn);
+}
+
+void PokerGameManager::SetHandCardValue(const TurnData& turn)
+{
+    const IGUIM* table = IGUIM::instance();
+    if (!table)
+        return;
+    const QString text = ZODIR::me && m_betting->isFolded(ZODIR::me->id) ? BettingTable::foldLabel : ValueCardHand(turn.handType);
+    if (!TxtValueHand)
+        TxtValueHand = m_betting->makeLabel(text, QPointF(0, TableSpace::worldOf(table->cardOnHandTransform).y() + handLabelRise),
+                                            false);
+    if (!TxtValueHand)
+        return;
+    TxtValueHand->setProperty("text", text);
+    TxtValueHand->setVisible(true);
+    UILogView::Log(QStringLiteral("SetHandCardValue"), true);
+}
+
+void PokerGameManager::CalcuPotEachRound(const TurnData& turn)
+{
+    if (turn.pot == 0 || turn.pot == currentPot) {
+        UILogView::Log(QStringLiteral("_wc_OnCalculatePot: no pots"));
+        return;
+    }
+    currentPot = turn.pot;
+    const QPointF place = potPlace();
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
+            if (!seat.value())
+                continue;
+            seat.value()->SetBet(0);
+            if (const std::optional<QPointF> avatar = IGUIM::avatarPosition(seat.key()))
+                flyChip(*avatar, place);
+        }
+    QPointer<PokerGameManager> self(this);
+    engine().tweener().delayedCall(life(), BettingTable::flight, [self, place, pot = turn.pot] {
+        if (!self)
+            return;
+        if (!self->objChipPot) {
+            QQuickItem* object = IGUIM::SpawnChipEfx();
+            if (!partOf<ChipSprite>(object)) {
+                ObjectPool::giveBack(nullptr, object);
+                return;
+            }
+            self->objChipPot = object;
+        }
+        auto* chip = partOf<ChipSprite>(self->objChipPot.data());
+        chip->rect()->setScale(chipScale);
+        chip->rect()->setOpacity(1);
+        chip->SetPosition(sceneOf(place), false, 0, false);
+        self->objChipPot->setVisible(true);
+        const QString amount = LongConverter::ToK(pot);
+        if (!self->valueTxtPot)
+            self->valueTxtPot = self->m_betting->makeLabel(amount, place - QPointF(0, potLabelDrop), true);
+        if (self->valueTxtPot) {
+            self->valueTxtPot->setProperty("text", amount);
+            self->valueTxtPot->setVisible(true);
+        }
+        UILogView::Log(QStringLiteral("CalcuPotEachRound"), true);
+    });
+}
+
+void PokerGameManager::hideRoundPot()
+{
+    if (valueTxtPot)
+        valueTxtPot->setVisible(false);
+    if (objChipPot)
+        objChipPot->setVisible(false);
+}
+
+void PokerGameManager::ShowHighlightBestCard(const QList<CardData>& lstBest)
+{
+    const IGUIM* table = IGUIM::instance();
+    const QHash<QString, Card*>* places[] = {&cardsOnBoard, table ? &table->dicCommunityCard : nullptr, &cardsOnHand};
+    for (const QHash<QString, Card*>* cards : places) {
+        if (!cards)
+            continue;
+        for (const CardData& best : lstBest)
+            if (Card* card = cards->value(best.ToString()))
+                card->SetHighLight(true);
+    }
+}

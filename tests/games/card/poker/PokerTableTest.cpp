@@ -1,0 +1,275 @@
+#include "../../../table/TableFixture.h"
+#include "BettingTable.h"
+#include "CardRecords.h"
+#include "LongConverter.h"
+#include "PlayerView.h"
+#include "PokerGameManager.h"
+#include "TableRecords.h"
+#include "widgets/Slider.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr qint32 S = CardData::SPADES, C = CardData::CLUBS, D = CardData::DIAMONDS, H = CardData::HEARTS;
+constexpr qint32 botId = 7, otherBotId = 8;
+}  // namespace
+
+TEST(PokerWords, HandTypesAreNamedAndAnyOutsideThemIsMauThau)
+{
+    const struct {
+        int type;
+        const char* name;
+    } cases[] = {
+        {2, "ĐÔI"}, {3, "THÚ"}, {6, "SẢNH HẠ"}, {13, "THÙNG PHÁ SẢNH THƯỢNG"}, {14, "TỨ QUÝ ÁT"},
+        {1, "MẬU THẦU"}, {0, "MẬU THẦU"}, {-1, "MẬU THẦU"}, {15, "MẬU THẦU"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PokerGameManager::ValueCardHand(c.type), QString::fromUtf8(c.name)) << c.type;
+    EXPECT_EQ(PokerGameManager::turnButtons(true, true), (QStringList{"POKER_check_btn", "LIENG_raise_btn", "LIENG_fold_btn"}));
+    EXPECT_EQ(PokerGameManager::turnButtons(true, false), (QStringList{"LIENG_call_btn", "LIENG_raise_btn", "LIENG_fold_btn"}));
+    EXPECT_TRUE(PokerGameManager::turnButtons(false, true).isEmpty());
+}
+
+namespace {
+class PokerTableTest : public TableFixture {
+protected:
+    PokerGameManager* game = nullptr;
+
+    void SetUp() override
+    {
+        ZODIR::me = std::make_shared<UserData>(player(ownId, 0, QStringLiteral("Minh")));
+        PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 35, .gameId = 1, .name = QStringLiteral("POKER")});
+        auto room = std::make_shared<Room>();
+        room->room.id = 41;
+        room->room.bet = 1000;
+        room->users = {*ZODIR::me, player(botId, 1), player(otherBotId, 2)};
+        PlaceState::currentRoom = room;
+        load(scene);
+        table = IGUIM::instance();
+        ASSERT_TRUE(table);
+        game = qobject_cast<PokerGameManager*>(table->gameManager);
+        ASSERT_TRUE(game);
+        run(0.6s);
+        UserData me = *ZODIR::me, bot = player(botId, 1), other = player(otherBotId, 2);
+        me.isPlayer = bot.isPlayer = other.isPlayer = true;
+        IGUIM::SetUsers({me, bot, other});
+        step();
+    }
+
+    void notice(Event<std::shared_ptr<TurnData>>& event, const TurnData& data)
+    {
+        event.raise(std::make_shared<TurnData>(data));
+        step();
+    }
+    bool shown(const char* name) const { return table->casinoGameUI->button(QLatin1String(name))->isVisible(); }
+    QString bet(qint32 userId) const { return seatOf(userId)->betMoneyView->moneyNumber->number->text(); }
+    QString handName() const { return game->TxtValueHand && game->TxtValueHand->isVisible() ? game->TxtValueHand->property("text").toString() : QString(); }
+    void start(const QList<CardData>& hand, int handType)
+    {
+        TurnData data;
+        data.userId = ownId;
+        data.cards = hand;
+        data.handType = handType;
+        client.OnStartMatch.raise(KivoMessagePack::SerializeObject(data));
+        run(2s);
+    }
+    void round(const QList<CardData>& board, qint64 pot, int handType)
+    {
+        TurnData data;
+        data.common_cards = board;
+        data.pot = pot;
+        data.handType = handType;
+        notice(client.OnPokerRound, data);
+        run(1s);
+    }
+
+private:
+    static constexpr auto scene = R"(import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Table
+import Halvex.Games
+Item {
+    width: 1280; height: 720
+    PlayerSeat { id: across; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
+    PlayerSeat { id: left; x: 24; y: 236 }
+    PlayerSeat { id: right; x: 1100; y: 236 }
+    PlayerSeat { id: own; isMe: true; x: 28; y: 520; height: 174 }
+    Label { id: roomId }
+    Label { id: ready }
+    UIToastView {}
+    UIAnimation { id: seats }
+    Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
+    PokerExtras { id: poker }
+    Item { id: invite; objectName: "invite_btn"; visible: false }
+    Item { id: call; objectName: "LIENG_call_btn"; visible: false }
+    Item { id: raise; objectName: "LIENG_raise_btn"; visible: false }
+    Item { id: fold; objectName: "LIENG_fold_btn"; visible: false }
+    Item { id: check; objectName: "POKER_check_btn"; visible: false }
+    CardGameUI { id: buttons; buttonsInGame: [invite] }
+    CasinoGameUI { id: chips; buttonsInGame: [invite, call, raise, fold, check]; valueCardTxt: Component { HandPlaque {} } }
+    IGUIM {
+        currentUser: own.view
+        players: [across.view, left.view, right.view]
+        txtRoomID: roomId
+        readyText: ready
+        anim: seats
+        cardGameUI: buttons
+        casinoGameUI: chips
+        folderCard: cards
+        cardOnHandTransform: hand
+        communityCards: [poker.card0, poker.card1, poker.card2, poker.card3, poker.card4]
+        objDealer: poker.dealer
+        slidePoker: poker.raise
+        trsPosPotPoker: poker.pot
+        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        coinRainTemplate: Component { CoinRainView {} }
+        textEffectTemplate: Component { FloatingText {} }
+        chipTemplate: Component { TableChip {} }
+        templates: [ GameTemplate { name: "POKER_GameManager"; manager: Component { PokerGameManager {} } } ]
+    }
+}
+)";
+};
+}  // namespace
+
+TEST_F(PokerTableTest, TheTurnOffersCheckOrCallAndTheRaiseSliderRunsFromABigBlindToTheStack)
+{
+    client.OnSetTurn.raise([] {
+        auto data = turn(ownId, {}, true);
+        data->maxBet = 9500;
+        return data;
+    }());
+    step();
+    EXPECT_TRUE(shown("POKER_check_btn"));
+    EXPECT_FALSE(shown("LIENG_call_btn"));
+    EXPECT_TRUE(shown("LIENG_raise_btn") && shown("LIENG_fold_btn"));
+    UISlider* raise = table->slidePoker;
+    EXPECT_EQ(raise->MaxMoneyBet, 9500);
+    EXPECT_EQ(raise->slider->minimum(), 2);
+    EXPECT_EQ(raise->slider->maximum(), 10);
+    EXPECT_EQ(raise->GetValuePoker(1000), 2000) << "untouched, the slider raises a big blind";
+    // The first press opens the slider and sends nothing; the second sends its amount.
+    link.frames.clear();
+    table->LIENG_raise_btn_click();
+    EXPECT_TRUE(table->isSliderPokerShow);
+    EXPECT_TRUE(link.frames.isEmpty());
+    raise->SetValue(10);
+    EXPECT_EQ(raise->GetValuePoker(1000), 9500) << "capped at the stack";
+    table->LIENG_raise_btn_click();
+    EXPECT_EQ(link.codes(), QList<int>{28});
+    EXPECT_EQ(raise->GetValuePoker(1000), 2000) << "back at its least";
+
+    client.OnSetTurn.raise(turn(ownId, {}, false));
+    step();
+    EXPECT_TRUE(shown("LIENG_call_btn"));
+    EXPECT_FALSE(shown("POKER_check_btn"));
+    client.OnSetTurn.raise(turn(botId, {}, false));
+    step();
+    EXPECT_FALSE(shown("LIENG_call_btn") || shown("POKER_check_btn") || shown("LIENG_raise_btn") || shown("LIENG_fold_btn"));
+}
+
+TEST_F(PokerTableTest, BlindsShowOneAndTwoRoomBetsAndARoundsPotIsCollectedOnce)
+{
+    auto blinds = std::make_shared<CasinoTurnData>();
+    blinds->smallBlind = botId;
+    blinds->bigBlind = otherBotId;
+    blinds->dealer = ownId;
+    blinds->room.bet = 1000;
+    client.OnNotifyChickenBet.raise(blinds);
+    run(1s);
+    EXPECT_EQ(bet(botId), QStringLiteral("1.000"));
+    EXPECT_EQ(bet(otherBotId), QStringLiteral("2.000"));
+    EXPECT_TRUE(table->ObjDealer->isVisible());
+
+    // A call that adds nothing leaves the bet; one that adds shows it.
+    notice(client.OnUserCall, TurnData{.userId = botId, .total_chips = 1000, .call_chips = 0});
+    run(1s);
+    EXPECT_EQ(bet(botId), QStringLiteral("1.000"));
+    notice(client.OnUserCall, TurnData{.userId = botId, .total_chips = 2000, .call_chips = 1000});
+    run(1s);
+    EXPECT_EQ(bet(botId), QStringLiteral("2.000"));
+    notice(client.OnUserCall, TurnData{.userId = ownId, .total_chips = 2000, .call_chips = 2000});
+
+    const QList<CardData> flop{{2, S}, {9, H}, {13, D}};
+    round(flop, 6000, 2);
+    EXPECT_EQ(game->currentPot, 6000);
+    EXPECT_NE(bet(botId), QStringLiteral("2.000")) << "the round's bets went to the pot";
+    ASSERT_TRUE(game->valueTxtPot && game->objChipPot);
+    EXPECT_TRUE(game->valueTxtPot->isVisible() && game->objChipPot->isVisible());
+    EXPECT_EQ(game->valueTxtPot->property("text").toString(), LongConverter::ToK(6000));
+
+    // Nobody bet on the turn: the same pot is not gathered again.
+    notice(client.OnUserCall, TurnData{.userId = botId, .total_chips = 2500, .call_chips = 500});
+    run(1s);
+    const QString standing = bet(botId);
+    round(flop + QList<CardData>{{5, C}}, 6000, 2);
+    EXPECT_EQ(bet(botId), standing);
+
+    // The split puts the round pot away before the pots fly.
+    TurnData split;
+    split.pots = {{.order = 1, .takenUserId = botId, .totalKoins = 6000}};
+    notice(client.OnCalculatePot, split);
+    EXPECT_FALSE(game->valueTxtPot->isVisible() || game->objChipPot->isVisible());
+}
+
+TEST_F(PokerTableTest, TheHandsNameFollowsTheBoardReadsUpBoAfterAFoldAndWaitsForEachDeal)
+{
+    start({{12, S}, {12, H}}, 2);
+    EXPECT_EQ(handName(), QStringLiteral("ĐÔI"));
+    round({{2, S}, {9, H}, {12, D}}, 6000, 4);
+    EXPECT_EQ(handName(), QStringLiteral("SÁM CÔ"));
+    notice(client.OnUserFold, TurnData{.userId = ownId});
+    round({{2, S}, {9, H}, {12, D}, {5, C}}, 8000, 4);
+    EXPECT_EQ(handName(), QStringLiteral("ÚP BỎ"));
+    round({{2, S}, {9, H}, {12, D}, {5, C}, {7, C}}, 8000, 4);
+    EXPECT_EQ(handName(), QStringLiteral("ÚP BỎ"));
+
+    // At the next deal the last match's name is down until this one's comes.
+    TurnData next;
+    next.userId = ownId;
+    next.cards = {{3, S}, {8, H}};
+    next.handType = 1;
+    client.OnStartMatch.raise(KivoMessagePack::SerializeObject(next));
+    step();
+    EXPECT_EQ(handName(), QString());
+    run(2s);
+    EXPECT_EQ(handName(), QStringLiteral("MẬU THẦU"));
+}
+
+TEST_F(PokerTableTest, AGainLightsTheBestFiveEvenInASpecialEndWhereNoMoneyFloats)
+{
+    start({{1, S}, {1, H}}, 2);
+    const QList<CardData> board{{1, D}, {9, H}, {9, C}, {5, C}, {2, D}};
+    round(board, 6000, 9);
+    TurnData end;
+    end.specialty = 1;
+    for (const qint32 id : {ownId, botId}) {
+        UserData user = player(id, id == ownId ? 0 : 1);
+        user.isPlayer = true;
+        user.chipChange = id == ownId ? 5700 : -3000;
+        if (id == ownId)
+            user.extra.bestHand = {{1, S}, {1, H}, {1, D}, {9, H}, {9, C}};
+        else
+            user.extra = {.cards = {{13, S}, {12, S}}, .handType = 2};
+        end.users.append(user);
+    }
+    client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+    step();
+    int lit = 0;
+    for (Card* card : table->CommunityCards)
+        lit += card->isHighlight ? 1 : 0;
+    for (Card* card : std::as_const(game->cardsOnHand))
+        lit += card->isHighlight ? 1 : 0;
+    EXPECT_EQ(lit, 5);
+    for (const QString& word : floatingWords())
+        EXPECT_FALSE(word.contains(QStringLiteral("5.700"))) << "a special end floats no money";
+    EXPECT_FALSE(shown("LIENG_call_btn") || shown("LIENG_raise_btn"));
+    run(1s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList names;
+    for (QQuickItem* item : table->folderCard->childItems())
+        if (item->property("pot").isValid() && !item->property("pot").toBool() && item->isVisible())
+            names << item->property("text").toString();
+    EXPECT_TRUE(names.contains(QStringLiteral("ĐÔI"))) << "the bot's shown hand is named by its type";
+}

@@ -1,0 +1,213 @@
+#include "ChannelFixture.h"
+#include "PortalCards.h"
+#include "PortalPeer.h"
+#include "PracticeControl.h"
+
+#include <QJsonArray>
+
+namespace {
+class PracticePokerTest : public ChannelFixture {
+protected:
+    static constexpr auto peerName = "lan";
+    static constexpr auto peerPassword = "Hoa-Sen 42#";
+    PortalPeer peer;
+    qint32 peerId = 0;
+    qint32 tableId = 0;
+    qint64 stake = 0;
+
+    /// The peer sits at the first Poker table, beside at most `bots` of the portal's own players.
+    void seatPeer(int bots)
+    {
+        portal.bots().start();
+        portal.bots().stop();
+        // The table with the most bots, down to the number wanted.
+        const PortalPlaces::Table* first = nullptr;
+        for (const PortalPlaces::Table* each : portal.places().tablesOf(35))
+            if (!first || each->players.size() > first->players.size())
+                first = each;
+        ASSERT_TRUE(first);
+        PortalPlaces::Table* table = portal.places().table(first->id);
+        while (table->players.size() > bots)
+            table->players.removeLast();
+        ASSERT_GE(table->players.size(), 1);
+        tableId = table->id;
+        stake = table->bet;
+        portal.tables().matches().setPace(10);
+        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
+        peerId = portal.accounts().find(peerName)->id;
+        ASSERT_TRUE(peer.connectTo(portal.game().port()));
+        peer.send(1, QByteArray(R"({"loginType":1,"username":"lan","password":")") + peerPassword + "\"}");
+        std::optional<PortalPeer::Message> login;
+        ASSERT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
+        peer.session = login->body.value("sessionid").toInt();
+        peer.send(10, R"({"lobbyId":35})");
+        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
+        ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
+    }
+    std::optional<PortalPeer::Message> await(bool isNotice, int code)
+    {
+        std::optional<PortalPeer::Message> message;
+        live([&] { return bool(message = peer.take(isNotice, code)); });
+        return message;
+    }
+    /// The seats in order, from the start's users.
+    static QList<qint32> seatOrder(const PortalPeer::Message& start)
+    {
+        QList<std::pair<int, qint32>> seats;
+        for (const QJsonValue& user : start.body.value("users").toArray())
+            seats.append({user["seatOrder"].toInt(), user["id"].toInt()});
+        std::sort(seats.begin(), seats.end());
+        QList<qint32> order;
+        for (const auto& [seat, id] : seats)
+            order.append(id);
+        return order;
+    }
+    static qint32 after(const QList<qint32>& order, qint32 id) { return order[(order.indexOf(id) + 1) % order.size()]; }
+
+    /// What the peer saw of a match he played to its end.
+    struct Seen {
+        QList<qint32> order;
+        qint32 dealer = 0, smallBlind = 0, bigBlind = 0;
+        /// Whose turn opened each round, before the flop first.
+        QList<qint32> openers;
+        QList<qsizetype> boards;
+        QList<qint64> roundPots;
+        QHash<qint32, qint64> bets;
+        QSet<qint32> folded;
+        std::optional<PortalPeer::Message> end, split;
+    };
+    /// Plays a match: `move` answers each of the peer's turns with the request's body.
+    Seen play(const std::function<QByteArray(const PortalPeer::Message& turn, Seen& seen)>& move)
+    {
+        Seen seen;
+        const std::optional<PortalPeer::Message> countdown = await(true, 71);
+        EXPECT_TRUE(countdown);
+        if (countdown) {
+            EXPECT_EQ(countdown->body["room"]["roomState"].toInt(), 0);
+            EXPECT_EQ(countdown->body["room"]["startCountDown"].toInt(), 8);
+        }
+        const std::optional<PortalPeer::Message> start = await(true, 6);
+        if (!start)
+            return seen;
+        EXPECT_EQ(start->body.value("cards").toArray().size(), 2);
+        seen.order = seatOrder(*start);
+        const std::optional<PortalPeer::Message> blinds = await(true, 39);
+        if (!blinds)
+            return seen;
+        seen.dealer = blinds->body.value("dealer").toInt();
+        seen.smallBlind = blinds->body.value("smallBlind").toInt();
+        seen.bigBlind = blinds->body.value("bigBlind").toInt();
+        seen.bets[seen.smallBlind] = stake;
+        seen.bets[seen.bigBlind] = 2 * stake;
+        bool opening = true;
+        live(
+            [&] {
+                for (const int code : {40, 41})
+                    while (std::optional<PortalPeer::Message> bet = peer.take(true, code))
+                        seen.bets[bet->body.value("userId").toInt()] = bet->body.value("total_chips").toInteger();
+                while (std::optional<PortalPeer::Message> fold = peer.take(true, 42))
+                    seen.folded.insert(fold->body.value("userId").toInt());
+                while (std::optional<PortalPeer::Message> round = peer.take(true, 73)) {
+                    seen.boards.append(round->body.value("common_cards").toArray().size());
+                    seen.roundPots.append(round->body.value("pot").toInteger());
+                    qint64 total = 0;
+                    for (const qint64 bet : std::as_const(seen.bets))
+                        total += bet;
+                    EXPECT_EQ(round->body.value("pot").toInteger(), total) << "the round's pot holds every bet so far";
+                    opening = true;
+                }
+                if (std::optional<PortalPeer::Message> turn = peer.take(true, 13)) {
+                    const qint32 mover = turn->body.value("userId").toInt();
+                    if (opening)
+                        seen.openers.append(mover);
+                    opening = false;
+                    if (mover == peerId)
+                        peer.send(28, move(*turn, seen));
+                }
+                return bool(seen.end = peer.take(true, 10));
+            },
+            90000);
+        seen.split = await(true, 43);
+        return seen;
+    }
+};
+}  // namespace
+
+TEST_F(PracticePokerTest, FourHandedTheBlindsOpenTheBettingRoundsGrowTheBoardAndThePotsSumToTheBets)
+{
+    seatPeer(3);
+    bool tried = false;
+    Seen seen = play([&](const PortalPeer::Message& turn, Seen& now) -> QByteArray {
+        const qint64 owed = *std::max_element(now.bets.cbegin(), now.bets.cend()) - now.bets.value(peerId);
+        EXPECT_EQ(turn.body.value("newTurn").toBool(), owed == 0);
+        if (!tried) {
+            tried = true;
+            // Below a big blind, and beyond his stack, the raise is refused; a big blind goes.
+            peer.send(28, QByteArray(R"({"type":215,"bet":)") + QByteArray::number(stake) + "}");
+            const std::optional<PortalPeer::Message> small = await(false, 28);
+            EXPECT_TRUE(small && small->result != 0);
+            const qint64 maxBet = turn.body.value("maxBet").toInteger();
+            peer.send(28, QByteArray(R"({"type":215,"bet":)") + QByteArray::number(maxBet + 1) + "}");
+            const std::optional<PortalPeer::Message> beyond = await(false, 28);
+            EXPECT_TRUE(beyond && beyond->result == 22);
+            return QByteArray(R"({"type":215,"bet":)") + QByteArray::number(2 * stake) + "}";
+        }
+        return R"({"type":216})";
+    });
+    ASSERT_TRUE(seen.end);
+    ASSERT_GE(seen.order.size(), 3);
+    EXPECT_EQ(seen.smallBlind, after(seen.order, seen.dealer));
+    EXPECT_EQ(seen.bigBlind, after(seen.order, seen.smallBlind));
+    ASSERT_FALSE(seen.openers.isEmpty());
+    // Before the flop the seat after the big blind; later the first live seat after the dealer.
+    EXPECT_EQ(seen.openers[0], after(seen.order, seen.bigBlind));
+    for (qsizetype i = 1; i < seen.openers.size(); ++i) {
+        qint32 first = after(seen.order, seen.dealer);
+        while (seen.folded.contains(first))
+            first = after(seen.order, first);
+        EXPECT_EQ(seen.openers[i], first) << "round " << i;
+    }
+    for (qsizetype i = 0; i < seen.boards.size(); ++i)
+        EXPECT_EQ(seen.boards[i], QList<qsizetype>({3, 4, 5})[i]);
+    EXPECT_TRUE(tried);
+
+    ASSERT_TRUE(seen.split);
+    qint64 potTotal = 0, betTotal = 0;
+    for (const QJsonValue& pot : seen.split->body.value("pots").toArray()) {
+        potTotal += pot["totalKoins"].toInteger();
+        EXPECT_FALSE(seen.folded.contains(pot["takenUserId"].toInt()));
+    }
+    for (const qint64 bet : std::as_const(seen.bets))
+        betTotal += bet;
+    EXPECT_EQ(potTotal, betTotal);
+    qint64 sum = 0;
+    const bool showdown = seen.order.size() - seen.folded.size() > 1;
+    for (const QJsonValue& user : seen.end->body.value("users").toArray()) {
+        const QJsonArray shown = user["extra"]["cards"].toArray();
+        if (seen.folded.contains(user["id"].toInt()) && !shown.isEmpty()) {
+            EXPECT_EQ(shown[0]["card"].toInt(), -1) << "a folded hand shows its backs";
+        } else if (showdown) {
+            EXPECT_EQ(user["extra"]["bestHand"].toArray().size(), 5);
+        }
+        sum += user["chipChange"].toInteger();
+    }
+    EXPECT_LE(sum, 0) << "only the house's fee is missing from zero";
+    EXPECT_FALSE(portal.places().table(tableId)->started);
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
+}
+
+TEST_F(PracticePokerTest, HeadsUpTheDealerPostsTheSmallBlindAndActsFirstOnlyBeforeTheFlop)
+{
+    seatPeer(1);
+    // The peer checks or calls to the end: the bot never faces a bet it must fold to.
+    Seen seen = play([](const PortalPeer::Message&, Seen&) -> QByteArray { return R"({"type":216})"; });
+    ASSERT_TRUE(seen.end);
+    ASSERT_EQ(seen.order.size(), 2);
+    EXPECT_EQ(seen.smallBlind, seen.dealer);
+    EXPECT_EQ(seen.bigBlind, after(seen.order, seen.dealer));
+    ASSERT_FALSE(seen.openers.isEmpty());
+    EXPECT_EQ(seen.openers[0], seen.dealer);
+    for (qsizetype i = 1; i < seen.openers.size(); ++i)
+        EXPECT_EQ(seen.openers[i], seen.bigBlind);
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
+}
