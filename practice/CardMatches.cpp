@@ -94,6 +94,8 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
     m_baCay.onEnded = m_phom.onEnded;
     m_lieng.movesFor = m_mauBinh.movesFor;
     m_lieng.onEnded = m_phom.onEnded;
+    m_xiDach.movesFor = m_mauBinh.movesFor;
+    m_xiDach.onEnded = m_phom.onEnded;
 }
 CardMatches::~CardMatches() = default;
 
@@ -124,6 +126,7 @@ namespace {
 bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyId == MauBinhMatch::lobbyId; }
 bool isBaCay(const PortalPlaces::Table* table) { return table && BaCayMatch::plays(table->lobbyId); }
 bool isLieng(const PortalPlaces::Table* table) { return table && table->lobbyId == LiengMatch::lobbyId; }
+bool isXiDach(const PortalPlaces::Table* table) { return table && table->lobbyId == XiDachMatch::lobbyId; }
 }  // namespace
 
 CardMatches::Match& CardMatches::matchOf(qint32 tableId)
@@ -201,6 +204,10 @@ void CardMatches::deal(PortalPlaces::Table& table)
     }
     if (isLieng(&table)) {
         m_lieng.deal(table, m_fixed.take(table.lobbyId));
+        return;
+    }
+    if (isXiDach(&table)) {
+        m_xiDach.deal(table, m_fixed.take(table.lobbyId));
         return;
     }
     Match& match = matchOf(table.id);
@@ -368,6 +375,8 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
         return m_baCay.act(session, type, body);
     if (isLieng(table))
         return m_lieng.act(session, type, body);
+    if (isXiDach(table))
+        return m_xiDach.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -533,6 +542,8 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
         return m_baCay.describe(tableId, accountId, room);
     if (m_lieng.running(tableId))
         return m_lieng.describe(tableId, accountId, room);
+    if (m_xiDach.running(tableId))
+        return m_xiDach.describe(tableId, accountId, room);
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -564,6 +575,10 @@ void CardMatches::abandon(qint32 tableId)
     }
     if (m_lieng.running(tableId)) {
         m_lieng.abandon(tableId);
+        return;
+    }
+    if (m_xiDach.running(tableId)) {
+        m_xiDach.abandon(tableId);
         return;
     }
     if (m_baCay.running(tableId) || !m_places.table(tableId)) {
@@ -615,6 +630,8 @@ bool CardMatches::finishNow(qint32 tableId)
         return m_baCay.finishNow(tableId);
     if (m_lieng.running(tableId))
         return m_lieng.finishNow(tableId);
+    if (m_xiDach.running(tableId))
+        return m_xiDach.finishNow(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

@@ -6,6 +6,7 @@
 #include "MauBinhMatch.h"
 #include "PortalPlaces.h"
 #include "SheddingGame.h"
+#include "XiDachMatch.h"
 
 #include <QHash>
 #include <QObject>
@@ -54,12 +55,14 @@ public:
         m_mauBinh.setPace(pace);
         m_baCay.setPace(pace);
         m_lieng.setPace(pace);
+        m_xiDach.setPace(pace);
     }
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId)
     {
         return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId
-               || BaCayMatch::plays(lobbyId) || lobbyId == LiengMatch::lobbyId;
+               || BaCayMatch::plays(lobbyId) || lobbyId == LiengMatch::lobbyId
+               || lobbyId == XiDachMatch::lobbyId;
     }
     /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh, Ba Cây or Liêng.
     static int handSize(qint32 lobbyId)
@@ -68,6 +71,8 @@ public:
             return BaCayRules::handSize;
         if (lobbyId == LiengMatch::lobbyId)
             return LiengRules::handSize;
+        if (lobbyId == XiDachMatch::lobbyId)
+            return XiDachRules::handSize;
         const SheddingGame::Rules* rules = rulesOf(lobbyId);
         return rules ? rules->handSize : MauBinhRules::handSize;
     }
@@ -135,6 +140,8 @@ private:
     BaCayMatch m_baCay{m_server, m_places, m_settlement};
     /// Liêng's tables bet rather than take turns at plays.
     LiengMatch m_lieng{m_server, m_places, m_settlement};
+    /// Xì Dách's tables draw against the owner, who checks them.
+    XiDachMatch m_xiDach{m_server, m_places, m_settlement};
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;
     /// Phỏm's matches, once a countdown at its tables has run.
