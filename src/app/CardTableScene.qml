@@ -364,6 +364,19 @@ Item {
         width: scene.width; height: scene.height
         raiseAt: Qt.point(chipPanel.stakePanel.x + chipPanel.stakePanel.width + 12, chipPanel.stakePanel.y + 15)
     }
+    // Xì Dách: the banker's check cover over the seats, under its buttons.
+    XiDachCheckCover {
+        id: xiDachCheck
+        table: controller
+        anchors.fill: parent
+        seats: [across, left, right]
+        felt: cover
+    }
+    XiDachButtons {
+        id: xiDach
+        table: controller
+        x: scene.width - 218; y: Math.min(522, scene.height - 24 - height)
+    }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
         id: invite
@@ -387,7 +400,8 @@ Item {
     CasinoGameUI {
         id: chipButtons
         // The buttons every table shares, and the chip games' own.
-        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold]
+        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold, xiDach.draw, xiDach.check,
+                        xiDach.stand, xiDach.cancel]
         sliderBet: chipPanel.sliderBet
         gaMoneyTxt: chipPanel.gaMoneyTxt
         // Its own file: the chip games lay their words on the felt long after the scene is made.
@@ -414,6 +428,8 @@ Item {
         countdownMaubinhRing: arrangementTimer.ring
         countdownMaubinhText: arrangementTimer.text
         fadeCover: cover
+        objFadeCheck: xiDachCheck.scrim
+        groupBtnCheck: xiDachCheck.group
         communityCards: [poker.card0, poker.card1, poker.card2, poker.card3, poker.card4]
         objDealer: poker.dealer
         slidePoker: poker.raise
@@ -473,7 +489,7 @@ Item {
             GameTemplate { name: "SAM_GameManager"; manager: Component { SAM_GameManager {} } },
             GameTemplate { name: "BACAY_GameManager"; manager: Component { BACAY_GameManager {} } },
             GameTemplate { name: "LIENG_GameManager"; manager: Component { LIENG_GameManager {} } },
-            GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "XIDACH_GameManager"; manager: Component { XiDachGameManager {} } },
             GameTemplate { name: "POKER_GameManager"; manager: Component { CardGameManager {} } }
         ]
     }
