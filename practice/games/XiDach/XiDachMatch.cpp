@@ -339,10 +339,11 @@ void XiDachMatch::doCheck(qint32 tableId, qint32 who, qint32 specialty)
         const MatchSettlement::Change* change = outcome ? outcome->of(id) : nullptr;
         const qint64 moved = change ? change->chipChange : 0;
         match.changes[id] += moved;
-        if (change)
-            match.golds[id] = change->gold;
+        // Mid-match a seat hears its change with the balance it starts from; the end gives the new one.
         entry.insert(QStringLiteral("chipChange"), moved);
         entry.insert(QStringLiteral("gold"), match.golds.value(id));
+        if (change)
+            match.golds[id] = change->gold;
         entry.insert(QStringLiteral("isPlayer"), true);
         if (!match.shown.contains(id)) {
             match.shown.insert(id);

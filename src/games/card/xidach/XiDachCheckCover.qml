@@ -44,7 +44,8 @@ Item {
                 x: seat.x + (seat.width - width) / 2
                 y: seat.y + seat.height + 8
                 text: "Xét"
-                visible: seat.visible
+                // Only a seat someone sits at.
+                visible: seat.visible && seat.view.seat.visible
                 onTapped: root.table.CheckCardUserPos(index)
             }
         }
