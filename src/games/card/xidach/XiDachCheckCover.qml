@@ -10,7 +10,7 @@ Item {
 
     required property IGUIM table
     /// The other seats, in the table's order of its players.
-    required property list<Item> seats
+    required property list<PlayerSeat> seats
     /// The felt the scrim covers.
     required property Item felt
     readonly property Item scrim: fade
@@ -36,7 +36,7 @@ Item {
             model: root.seats.length
             ActionButton {
                 required property int index
-                readonly property Item seat: root.seats[index]
+                readonly property PlayerSeat seat: root.seats[index]
                 objectName: "XIDACH_check_" + seat.objectName
                 kind: "jade"
                 width: 150; height: 64
@@ -44,8 +44,7 @@ Item {
                 x: seat.x + (seat.width - width) / 2
                 y: seat.y + seat.height + 8
                 text: "Xét"
-                // Only a seat someone sits at.
-                visible: seat.visible && seat.view.seat.visible
+                visible: seat.taken
                 onTapped: root.table.CheckCardUserPos(index)
             }
         }
