@@ -100,6 +100,8 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
     m_lieng.onEnded = m_phom.onEnded;
     m_poker.movesFor = m_mauBinh.movesFor;
     m_poker.onEnded = m_phom.onEnded;
+    m_xiDach.movesFor = m_mauBinh.movesFor;
+    m_xiDach.onEnded = m_phom.onEnded;
 }
 CardMatches::~CardMatches() = default;
 
@@ -131,6 +133,7 @@ bool isMauBinh(const PortalPlaces::Table* table) { return table && table->lobbyI
 bool isBaCay(const PortalPlaces::Table* table) { return table && BaCayMatch::plays(table->lobbyId); }
 bool isLieng(const PortalPlaces::Table* table) { return table && table->lobbyId == LiengMatch::lobbyId; }
 bool isPoker(const PortalPlaces::Table* table) { return table && table->lobbyId == PokerMatch::lobbyId; }
+bool isXiDach(const PortalPlaces::Table* table) { return table && table->lobbyId == XiDachMatch::lobbyId; }
 }  // namespace
 
 CardMatches::Match& CardMatches::matchOf(qint32 tableId)
@@ -220,6 +223,10 @@ void CardMatches::deal(PortalPlaces::Table& table)
     }
     if (isLieng(&table)) {
         m_lieng.deal(table, m_fixed.take(table.lobbyId));
+        return;
+    }
+    if (isXiDach(&table)) {
+        m_xiDach.deal(table, m_fixed.take(table.lobbyId));
         return;
     }
     Match& match = matchOf(table.id);
@@ -389,6 +396,8 @@ std::optional<ScriptedReply> CardMatches::act(qint32 session, qint32 type, const
         return m_lieng.act(session, type, body);
     if (isPoker(table))
         return m_poker.act(session, type, body);
+    if (isXiDach(table))
+        return m_xiDach.act(session, type, body);
     if (!table || !m_matches.contains(table->id) || !matchOf(table->id).running)
         return refused(type, QStringLiteral("no match is running"));
     Match& match = matchOf(table->id);
@@ -569,6 +578,8 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
         }
         return false;
     }
+    if (m_xiDach.running(tableId))
+        return m_xiDach.describe(tableId, accountId, room);
     const auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;
@@ -604,6 +615,10 @@ void CardMatches::abandon(qint32 tableId)
     }
     if (m_poker.running(tableId)) {
         m_poker.abandon(tableId);
+        return;
+    }
+    if (m_xiDach.running(tableId)) {
+        m_xiDach.abandon(tableId);
         return;
     }
     if (m_baCay.running(tableId) || !m_places.table(tableId)) {
@@ -657,6 +672,8 @@ bool CardMatches::finishNow(qint32 tableId)
         return m_lieng.finishNow(tableId);
     if (m_poker.running(tableId))
         return m_poker.finishNow(tableId);
+    if (m_xiDach.running(tableId))
+        return m_xiDach.finishNow(tableId);
     auto found = m_matches.find(tableId);
     if (found == m_matches.end() || !found->second->running)
         return false;

@@ -7,6 +7,7 @@
 #include "PokerMatch.h"
 #include "PortalPlaces.h"
 #include "SheddingGame.h"
+#include "XiDachMatch.h"
 
 #include <QHash>
 #include <QObject>
@@ -56,13 +57,14 @@ public:
         m_baCay.setPace(pace);
         m_lieng.setPace(pace);
         m_poker.setPace(pace);
+        m_xiDach.setPace(pace);
     }
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId)
     {
         return rulesOf(lobbyId) != nullptr || PhomMatches::plays(lobbyId) || lobbyId == MauBinhMatch::lobbyId
                || BaCayMatch::plays(lobbyId) || lobbyId == LiengMatch::lobbyId
-               || lobbyId == PokerMatch::lobbyId;
+               || lobbyId == PokerMatch::lobbyId || lobbyId == XiDachMatch::lobbyId;
     }
     /// The cards a hand holds at a lobby whose tables play Tiến Lên, Sâm, Mậu Binh, Ba Cây, Liêng or Poker.
     static int handSize(qint32 lobbyId)
@@ -73,6 +75,8 @@ public:
             return BaCayRules::handSize;
         if (lobbyId == LiengMatch::lobbyId)
             return LiengRules::handSize;
+        if (lobbyId == XiDachMatch::lobbyId)
+            return XiDachRules::handSize;
         const SheddingGame::Rules* rules = rulesOf(lobbyId);
         return rules ? rules->handSize : MauBinhRules::handSize;
     }
@@ -142,6 +146,8 @@ private:
     LiengMatch m_lieng{m_server, m_places, m_settlement};
     /// Poker's tables bet round by round over a growing board.
     PokerMatch m_poker{m_server, m_places, m_settlement};
+    /// Xì Dách's tables draw against the owner, who checks them.
+    XiDachMatch m_xiDach{m_server, m_places, m_settlement};
     std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<QList<PortalCard>>> m_fixed;
     /// Phỏm's matches, once a countdown at its tables has run.

@@ -82,8 +82,8 @@ public:
     /// the games for two, where Phỏm and Sâm face each other across the table.
     static QList<qint32> seatOrders(qint32 lobbyId);
 
-    /// Whether the portal's own players may own a table of the lobby: Ba Cây's, where the owner banks.
-    static bool anyoneBanks(qint32 lobbyId) { return lobbyId == 11 || lobbyId == 17; }
+    /// Whether the portal's own players may own a table of the lobby: Ba Cây's and Xì Dách's, where the owner banks.
+    static bool anyoneBanks(qint32 lobbyId) { return lobbyId == 11 || lobbyId == 17 || lobbyId == 34; }
 
     /// The stakes of the tables each lobby opens with.
     static constexpr qint64 openingStakes[] = {100, 1000, 10000};

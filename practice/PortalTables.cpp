@@ -222,6 +222,7 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
     case LiengMatch::raise:
     case LiengMatch::call:
     case LiengMatch::fold:
+    case XiDachMatch::check:
         // The play, the pass, the declaration or the arrangement is confirmed by the notice everyone hears.
         return m_matches.act(request.sessionId, type, Places::body(request)).value_or(confirmedByNotice());
     case BaCayMatch::setBet:

@@ -61,6 +61,9 @@ public:
     static constexpr quint8 chipsChanged = 16;
     /// Removes a seated player at once; the table hears it, he too. False when he sits not there.
     bool kick(qint32 tableId, qint32 accountId);
+    /// One of the portal's own players sits down at a table, or one gets up, as between two matches; false
+    /// when no table has that id or nobody can.
+    bool botsChange(qint32 tableId);
     /// Moves `amount` from one seated player to another in one booking and tells the table; why not, or none when done.
     std::optional<QString> moveChips(qint32 tableId, qint32 from, qint32 to, qint64 amount);
     /// A seated player's line in his speech bubble, as his app sends it; false when he sits not there.

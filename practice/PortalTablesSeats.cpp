@@ -98,6 +98,16 @@ void PortalTables::botsComeAndGo(Places::Table& table)
     m_matches.consider(tableId);
 }
 
+bool PortalTables::botsChange(qint32 tableId)
+{
+    Places::Table* table = m_places.table(tableId);
+    if (!table || table->started || !botsBetweenMatches)
+        return false;
+    const qsizetype before = table->players.size();
+    botsComeAndGo(*table);
+    return table->players.size() != before;
+}
+
 bool PortalTables::kick(qint32 tableId, qint32 accountId)
 {
     Places::Table* table = m_places.table(tableId);

@@ -120,6 +120,14 @@ QString PracticeControl::perform(const QString& line)
         return m_portal.tables().matches().finishNow(table) ? QStringLiteral("ok")
                                                             : QStringLiteral("fail: no match runs at that table");
     }
+    if (command == QLatin1String("sit")) {
+        bool ok = false;
+        const qint32 table = rest.toInt(&ok);
+        if (!ok)
+            return QStringLiteral("fail: sit takes a table id");
+        return m_portal.tables().botsChange(table) ? QStringLiteral("ok")
+                                                   : QStringLiteral("fail: nobody sits down or gets up there now");
+    }
     if (command == QLatin1String("next") || command == QLatin1String("lucky"))
         return houseTable(command, rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("audit")) {
@@ -138,7 +146,7 @@ QString PracticeControl::perform(const QString& line)
         return emoticon(rest.split(' ', Qt::SkipEmptyParts));
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, delay, finish, "
-                            "audit, kick, chips, say, emoticon, next and lucky");
+                            "sit, audit, kick, chips, say, emoticon, next and lucky");
 }
 
 QString PracticeControl::houseTable(const QString& command, const QStringList& words)
@@ -232,7 +240,9 @@ QString PracticeControl::deal(const QStringList& words)
             cards.append(*card);
         }
         // Phỏm's fixed deck runs on from the hands into the pile.
-        if (!PhomMatches::plays(lobby)) {
+        // Xì Dách's groups past the table's seats are the top of its draw pile.
+        const bool pile = lobby == XiDachMatch::lobbyId && hands.size() >= PortalPlaces::seatOrders(lobby).size();
+        if (!PhomMatches::plays(lobby) && !pile) {
             const int handSize = CardMatches::handSize(lobby);
             // Poker's board follows its hands.
             const bool board = lobby == PokerMatch::lobbyId && cards.size() == PokerRules::boardSize;

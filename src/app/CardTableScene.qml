@@ -374,6 +374,19 @@ Item {
         table: controller
         width: scene.width; height: scene.height
     }
+    // Xì Dách: the banker's check cover over the seats, under its buttons.
+    XiDachCheckCover {
+        id: xiDachCheck
+        table: controller
+        anchors.fill: parent
+        seats: [across, left, right]
+        felt: cover
+    }
+    XiDachButtons {
+        id: xiDach
+        table: controller
+        x: scene.width - 218; y: Math.min(522, scene.height - 24 - height)
+    }
     // Between matches, with a seat free: the portal asks the lobby's players in.
     RoundButton {
         id: invite
@@ -397,7 +410,8 @@ Item {
     CasinoGameUI {
         id: chipButtons
         // The buttons every table shares, and the chip games' own.
-        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold, pokerButtons.check]
+        buttonsInGame: [submit, pass, invite, baCayShow, lieng.call, lieng.raise, lieng.fold, pokerButtons.check, xiDach.draw,
+                        xiDach.check, xiDach.stand, xiDach.cancel]
         sliderBet: chipPanel.sliderBet
         gaMoneyTxt: chipPanel.gaMoneyTxt
         // Its own file: the chip games lay their words on the felt long after the scene is made.
@@ -424,6 +438,8 @@ Item {
         countdownMaubinhRing: arrangementTimer.ring
         countdownMaubinhText: arrangementTimer.text
         fadeCover: cover
+        objFadeCheck: xiDachCheck.scrim
+        groupBtnCheck: xiDachCheck.group
         communityCards: [poker.card0, poker.card1, poker.card2, poker.card3, poker.card4]
         objDealer: poker.dealer
         slidePoker: poker.raise
@@ -488,7 +504,7 @@ Item {
                 name: "LIENG_GameManager"
                 manager: Component { LIENG_GameManager { cardOnBoardScale: 0.3; Component.onCompleted: lieng.active = true } }
             },
-            GameTemplate { name: "XIDACH_GameManager"; manager: Component { CardGameManager {} } },
+            GameTemplate { name: "XIDACH_GameManager"; manager: Component { XiDachGameManager {} } },
             GameTemplate {
                 name: "POKER_GameManager"
                 manager: Component { PokerGameManager {} }

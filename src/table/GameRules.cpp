@@ -149,6 +149,25 @@ constexpr auto baCay =
     "Khi mọi người đã lật, từng người so điểm với cái: ai cao điểm hơn thắng số tiền đã đặt, bằng điểm thì cái "
     "thắng. Cái không đủ tiền thì trả lần lượt theo thứ tự ghế cho đến khi hết tiền.\n\n";
 
+constexpr auto xiDach =
+    "1. Bàn chơi\n"
+    "Xì Dách dùng bộ 52 lá, mỗi người nhận 2 lá. Bàn có tối đa 4 người; chủ bàn làm cái, mỗi người khác đặt một mức "
+    "cược của bàn khi chia bài. Ván bắt đầu sau 5 giây đếm ngược khi có từ 2 người trở lên.\n\n"
+    "2. Tính điểm\n"
+    "Các lá từ 2 đến 10 tính theo số, J, Q và K tính 10 điểm. Lá A tính 10 hoặc 11 khi có 2 lá, 1 hoặc 10 khi có 3 "
+    "lá, và 1 khi có 4 hay 5 lá, lấy cách có lợi nhất. Hai lá A là XÌ BÀNG; một lá A với một lá 10, J, Q hay K là "
+    "XÌ DÁCH; 5 lá không quá 21 điểm là NGŨ LINH; quá 21 điểm là QUẮC.\n\n"
+    "3. Rút và dằn\n"
+    "Lần lượt từ bên trái cái, mỗi người bấm Rút để rút thêm lá, tối đa 5 lá, hoặc bấm Dằn để giữ bài. Mỗi lượt có "
+    "30 giây; hết giờ thì tự dằn bài.\n\n"
+    "4. Cái xét bài\n"
+    "Cái đi sau cùng, cũng được rút thêm. Từ 16 điểm hoặc khi có NGŨ LINH, cái bấm Xét bài rồi chọn một người để xét "
+    "riêng, hoặc xét tất cả. Người bị xét lật bài và thắng thua với cái ngay. Hết giờ, cái tự xét tất cả.\n\n"
+    "5. So bài\n"
+    "XÌ BÀNG lớn nhất, rồi XÌ DÁCH, NGŨ LINH, rồi đến bài từ 16 đến 21 điểm theo điểm; dưới 16 điểm và QUẮC nhỏ "
+    "nhất. Người QUẮC thua, trừ khi cái cũng QUẮC thì hoà; bằng bài thì hoà. Thắng thua một mức cược, hai mức nếu "
+    "bên thắng có NGŨ LINH trở lên. Cái được chia XÌ BÀNG hay XÌ DÁCH thì xét tất cả ngay khi chia bài.\n\n";
+
 struct Rules {
     LobbyId lobby;
     const char* text;
@@ -161,7 +180,8 @@ constexpr Rules rules[] = {{LobbyId::TLMNDL, tienLenCount},
                            {LobbyId::PHOM_SOLO, phom},
                            {LobbyId::MAUBINH, mauBinh},
                            {LobbyId::BACAY, baCay},
-                           {LobbyId::LIENG, lieng}};
+                           {LobbyId::LIENG, lieng},
+                           {LobbyId::XIDACH, xiDach}};
 }  // namespace
 
 std::optional<QString> GameRules::of(LobbyId lobby)

@@ -134,7 +134,12 @@ void IGUIM::PHOM_bocBtn_Click() { act(PhomDraw); }
 void IGUIM::LIENG_call_btn_click() { act(LiengCall); }
 void IGUIM::LIENG_fold_btn_click() { act(LiengFold); }
 void IGUIM::XiDach_SubmitTurn() { act(XiDachStand); }
-void IGUIM::OnXiDach_CheckUserCard() { act(XiDachCheckAll); }
+void IGUIM::OnXiDach_CheckUserCard()
+{
+    // The cover goes with the pick, as a seat's own check takes it.
+    showCheckMode(false);
+    act(XiDachCheckAll);
+}
 
 // Invitations
 

@@ -19,6 +19,8 @@ Item {
     /// Where the plate sits: under the avatar, or to its right.
     property bool plateBeside: false
     property bool isMe: false
+    /// Someone sits here.
+    readonly property bool taken: seated.visible
     /// The card badge sits before the avatar (to its left) rather than after it.
     property bool badgeBefore: plateBeside
     /// The chat bubble hangs under the avatar rather than over it.

@@ -1,0 +1,227 @@
+#include "../../../table/TableFixture.h"
+#include "BettingTable.h"
+#include "CardRecords.h"
+#include "PlayerView.h"
+#include "TableRecords.h"
+#include "XiDachGameManager.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr qint32 S = CardData::SPADES, H = CardData::HEARTS, D = CardData::DIAMONDS;
+constexpr qint32 botId = 7, otherBotId = 8;
+using X = XiDachGameManager;
+}  // namespace
+
+TEST(XiDachWords, HandsAreNamedByTheirTypeElseByThePoint)
+{
+    const struct {
+        int type, point;
+        const char* text;
+    } cases[] = {{1, 25, "QUẮC"}, {2, 18, "18"}, {4, 21, "XÌ DÁCH"}, {5, 22, "XÌ BÀNG"}, {0, 0, "0"}, {6, 17, "17"}, {3, 19, "NGŨ LINH"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(X::ValueCardHand(c.type, c.point), QString::fromUtf8(c.text)) << c.type << " " << c.point;
+}
+
+TEST(XiDachButtons, TheOwnerAndThePlayerSeeTheirButtonsByPointCardsAndType)
+{
+    const QStringList drawCheck{X::Btn_Rut, X::Btn_CheckUser}, checkOnly{X::Btn_CheckUser}, drawOnly{X::Btn_Rut};
+    const QStringList drawStand{X::Btn_Rut, X::Btn_Dan}, standOnly{X::Btn_Dan};
+    const struct {
+        bool owner;
+        int point, cards, type;
+        QStringList afterDraw;
+    } draws[] = {
+        {true, 16, 3, 2, drawCheck},  {true, 21, 3, 2, checkOnly}, {true, 19, 5, 3, checkOnly},
+        {true, 14, 3, 2, drawOnly},   {true, 23, 3, 1, checkOnly}, {false, 21, 3, 2, standOnly},
+        {false, 19, 5, 3, standOnly}, {false, 20, 3, 2, drawStand}, {false, 23, 3, 1, drawStand},
+    };
+    for (const auto& c : draws)
+        EXPECT_EQ(X::buttonsAfterDraw(c.owner, c.point, c.cards, c.type), c.afterDraw)
+            << (c.owner ? "owner " : "player ") << c.point << " in " << c.cards << " of type " << c.type;
+
+    const struct {
+        bool mine, owner;
+        int type, point;
+        QStringList atTurn;
+    } turns[] = {
+        {true, true, 3, 19, checkOnly}, {true, true, 2, 15, drawOnly}, {true, true, 2, 17, drawCheck},
+        {true, false, 2, 21, drawStand}, {false, true, 2, 17, {}},     {false, false, 2, 12, {}},
+    };
+    for (const auto& c : turns)
+        EXPECT_EQ(X::buttonsAtTurn(c.mine, c.owner, c.type, c.point), c.atTurn) << c.type << " " << c.point;
+}
+
+namespace {
+class XiDachTableTest : public TableFixture {
+protected:
+    XiDachGameManager* game = nullptr;
+
+    void SetUp() override
+    {
+        ZODIR::me = std::make_shared<UserData>(player(ownId, 0, QStringLiteral("Minh")));
+        PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 34, .gameId = 1, .name = QStringLiteral("XIDACH")});
+        auto room = std::make_shared<Room>();
+        room->room.id = 41;
+        room->room.bet = 1000;
+        room->users = {*ZODIR::me, player(botId, 1), player(otherBotId, 2)};
+        PlaceState::currentRoom = room;
+        load(scene);
+        table = IGUIM::instance();
+        ASSERT_TRUE(table);
+        game = qobject_cast<XiDachGameManager*>(table->gameManager);
+        ASSERT_TRUE(game);
+        run(0.6s);
+        UserData me = *ZODIR::me, bot = player(botId, 1), other = player(otherBotId, 2);
+        me.isPlayer = bot.isPlayer = other.isPlayer = true;
+        IGUIM::SetUsers({me, bot, other});
+        step();
+    }
+
+    bool shown(const QString& name) const { return table->casinoGameUI->button(name)->isVisible(); }
+    QString ownValue() const { return game->valueLabel() ? game->valueLabel()->property("text").toString() : QString(); }
+    /// The deal of two own cards, valued as the portal values them.
+    void deal(const QList<CardData>& hand, int type, int point)
+    {
+        TurnData start;
+        start.cards = hand;
+        start.handType = type;
+        start.point = point;
+        client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
+        run(3s);
+    }
+    void draw(qint32 userId, CardData card, int type = 0, int point = 0)
+    {
+        client.OnUserGetCard.raise(
+            std::make_shared<PHOM_TurnData>(PHOM_TurnData{.userId = userId, .card = card, .handType = type, .point = point}));
+        run(1.5s);
+    }
+    static UserData checked(qint32 id, qint32 seat, qint64 change, QList<CardData> cards = {}, int point = 0)
+    {
+        UserData user = player(id, seat);
+        user.isPlayer = true;
+        user.chipChange = change;
+        user.extra.cards = std::move(cards);
+        user.extra.handType = 2;
+        user.extra.point = point;
+        return user;
+    }
+    int count(const QStringList& words, const QString& word) const { return static_cast<int>(words.count(word)); }
+
+private:
+    static constexpr auto scene = R"(import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Table
+import Halvex.Games
+Item {
+    width: 1280; height: 720
+    PlayerSeat { id: across; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
+    PlayerSeat { id: left; x: 24; y: 236 }
+    PlayerSeat { id: right; x: 1100; y: 236 }
+    PlayerSeat { id: own; isMe: true; x: 28; y: 520; height: 174 }
+    Label { id: roomId }
+    UIToastView {}
+    UIAnimation { id: seats }
+    Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
+    Item { id: invite; objectName: "invite_btn"; visible: false }
+    Item { id: ready; objectName: "ready_btn"; visible: false }
+    Item { id: draw; objectName: "XIDACH_boc_btn"; visible: false }
+    Item { id: stand; objectName: "XIDACH_dan_btn"; visible: false }
+    Item { id: check; objectName: "XIDACH_check_btn"; visible: false }
+    Item { id: cancel; objectName: "XIDACH_cancel_btn"; visible: false }
+    CardGameUI { id: buttons; buttonsInGame: [invite, ready] }
+    CasinoGameUI { id: chips; buttonsInGame: [invite, ready, draw, stand, check, cancel]; valueCardTxt: Component { HandPlaque {} } }
+    IGUIM {
+        currentUser: own.view
+        players: [across.view, left.view, right.view]
+        txtRoomID: roomId
+        anim: seats
+        cardGameUI: buttons
+        casinoGameUI: chips
+        folderCard: cards
+        cardOnHandTransform: hand
+        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
+        coinRainTemplate: Component { CoinRainView {} }
+        textEffectTemplate: Component { FloatingText {} }
+        chipTemplate: Component { TableChip {} }
+        templates: [ GameTemplate { name: "XIDACH_GameManager"; manager: Component { XiDachGameManager {} } } ]
+    }
+}
+)";
+};
+}  // namespace
+
+TEST_F(XiDachTableTest, TheDealAndEachOwnDrawShowTheValueAndTheDrawsButtons)
+{
+    deal({{10, S}, {4, H}}, 2, 14);
+    EXPECT_EQ(ownValue(), QStringLiteral("14"));
+    EXPECT_FALSE(shown(X::Btn_Rut)) << "the deal changes no buttons";
+    client.OnSetTurn.raise(turn(ownId));
+    step();
+    EXPECT_TRUE(shown(X::Btn_Rut) && shown(X::Btn_Dan));
+
+    draw(ownId, {7, D}, 2, 21);
+    EXPECT_EQ(game->cardsOnHand.size(), 3);
+    EXPECT_TRUE(game->cardsOnHand.value(CardData(7, D).ToString())->property("isUp").toBool()) << "it turns up on landing";
+    EXPECT_EQ(ownValue(), QStringLiteral("21"));
+    EXPECT_FALSE(shown(X::Btn_Rut));
+    EXPECT_TRUE(shown(X::Btn_Dan));
+    EXPECT_EQ(game->pointCard, 21);
+
+    // Another's card is a back that flies to his seat and goes back to the pool; an absent one is nothing.
+    const int badge = seatOf(botId)->cardView->remainCardCount;
+    draw(botId, {-1, -1});
+    draw(botId, {0, 0});
+    EXPECT_EQ(game->cardsOnHand.size(), 3);
+    EXPECT_EQ(game->cardsOnBoard.size(), 0);
+    EXPECT_EQ(seatOf(botId)->cardView->remainCardCount, badge + 1);
+
+    // Standing lays the hand on the felt: every button and the own value go.
+    game->Instance_OnSubmitTurn(TurnData{.cards = {{10, S}, {4, H}, {7, D}}, .userId = ownId, .handType = 2, .point = 21});
+    run(1.5s);
+    EXPECT_TRUE(game->cardsOnHand.isEmpty());
+    EXPECT_FALSE(shown(X::Btn_Dan));
+    EXPECT_FALSE(game->valueLabel()->isVisible());
+}
+
+TEST_F(XiDachTableTest, ChecksShowTheHandsAndFloatMoneyOrAHoaBySpecialty)
+{
+    deal({{10, S}, {8, H}}, 2, 18);
+    TurnData check{.specialty = 0};
+    check.users = {checked(botId, 1, 950, {{10, D}, {9, D}}, 19), checked(otherBotId, 2, 0, {{10, H}, {9, H}}, 19),
+                   checked(ownId, 0, -1000, {{10, S}, {8, H}}, 18)};
+    client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    step();
+    QStringList words = floatingWords();
+    EXPECT_EQ(count(words, QStringLiteral("Hoà")), 1);
+    EXPECT_EQ(words.size(), 3) << "a money text or a Hoà over every seated user";
+    EXPECT_EQ(game->cardsOnBoard.size(), 4) << "the others' hands turn up, the own stays in hand";
+    run(3s);
+
+    // The banker's own XÌ DÁCH: only those with nothing moved float a word.
+    check = TurnData{.specialty = 1};
+    check.users = {checked(botId, 1, -2000), checked(otherBotId, 2, 0)};
+    client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    step();
+    words = floatingWords();
+    EXPECT_EQ(count(words, QStringLiteral("Hoà")), 1);
+    EXPECT_EQ(words.size(), 1);
+}
+
+TEST_F(XiDachTableTest, TheEndFloatsHoaAndOffersReadyHalfASecondLaterOnlyToAPlayer)
+{
+    for (const bool owner : {false, true}) {
+        ZODIR::me->owner = owner;
+        deal({{10, S}, {8, H}}, 2, 18);
+        TurnData end;
+        end.users = {checked(ownId, 0, 0), checked(botId, 1, 950)};
+        client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+        step();
+        EXPECT_TRUE(floatingWords().contains(QStringLiteral("Hoà")));
+        EXPECT_FALSE(shown(QStringLiteral("ready_btn")));
+        run(0.6s);
+        EXPECT_EQ(shown(QStringLiteral("ready_btn")), !owner) << (owner ? "the owner" : "a player");
+        run(4s);
+    }
+}
