@@ -19,9 +19,12 @@ Item {
     readonly property Item raise: raiseButton
     readonly property Item fold: foldButton
 
-    Column {
+    // Each in its own place, so that none moves up when one above it is hidden: at Poker
+    // the check stands in the call's place, above the fold.
+    Item {
+        id: column
         x: root.width - 218; y: 428
-        spacing: 14
+        width: 196; height: 3 * 80 + 2 * 14
         ActionButton {
             id: raiseButton
             objectName: "LIENG_raise_btn"
@@ -35,6 +38,7 @@ Item {
         ActionButton {
             id: callButton
             objectName: "LIENG_call_btn"
+            y: 80 + 14
             width: 196; height: 80
             implicitWidth: 196
             text: "Theo"
@@ -44,6 +48,7 @@ Item {
         ActionButton {
             id: foldButton
             objectName: "LIENG_fold_btn"
+            y: 2 * (80 + 14)
             kind: "black"
             width: 196; height: 80
             implicitWidth: 196
