@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
+#include "Looks.h"
 #include "PlayerView.h"
 #include "Space.h"
 #include "TableSpace.h"
@@ -17,7 +18,6 @@
 #include "ZODIR.h"
 
 #include <QQmlEngine>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 
@@ -266,7 +266,7 @@ void BACAY_GameManager::layShownCard(Card* card, QPointF target, const QString& 
     card->setRotation(std::fmod(card->rotation(), 360.0));
     card->SetFlip(true, shownFlip);
     card->canTouch = false;
-    const double tilt = QRandomGenerator::global()->bounded(-15, 15);
+    const double tilt = Looks::uniform(-15, 15);
     QPointer<Card> laid(card);
     card->DoAnimate(shownMove, 0, target, tilt, cardOnBoardScale).onComplete([this, laid, value, carriesValue] {
         if (laid && carriesValue)

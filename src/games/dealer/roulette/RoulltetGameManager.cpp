@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "GameBase.h"
 #include "GameManager.h"
+#include "Looks.h"
 #include "UILogView.h"
 #include "UIManager.h"
 #include "UIToast.h"
@@ -14,7 +15,6 @@
 
 #include <QJsonDocument>
 #include <QQmlEngine>
-#include <QRandomGenerator>
 
 namespace {
 /// How far a chip lands from its area's centre, at most, on each axis.
@@ -152,7 +152,7 @@ void RoulltetGameManager::SpawnChipBet(RoulletPotNumber* area)
     const QPointF half(chip->width() / 2, chip->height() / 2);
     chip->setPosition(table->mapFromItem(PosSpawnChip, QPointF(PosSpawnChip->width() / 2, PosSpawnChip->height() / 2))
                       - half);
-    const auto scatter = [] { return (QRandomGenerator::global()->generateDouble() * 2 - 1) * chipScatter; };
+    const auto scatter = [] { return Looks::uniform(-chipScatter, chipScatter); };
     const QPointF spot = table->mapFromScene(area->chipSpot()) - half + QPointF(scatter(), scatter());
     tween(chip).move(spot, Seconds(0.5)).ease(QEasingCurve::Linear);
     LstChipOnBoard.append(chip);
