@@ -5,13 +5,13 @@
 #include "GameBase.h"
 #include "GameManager.h"
 #include "Looks.h"
+#include "TextEffext.h"
 #include "UILogView.h"
 #include "UIManager.h"
 #include "UIToast.h"
 #include "Ultility.h"
 #include "UtilsGameSystem.h"
 #include "WarpClient.h"
-#include "TextEffext.h"
 #include "ZODIR.h"
 
 #include <QJsonDocument>
