@@ -3,6 +3,7 @@
 #include "KivoMessagePack.h"
 #include "LogCapture.h"
 #include "../ui/UiFixture.h"
+#include "SceneFixture.h"
 #include "UIPopupTabs.h"
 #include "WarpClient.h"
 #include "ZODIR.h"
@@ -134,4 +135,25 @@ TEST_F(HistoryListViewTest, AnotherGamesReplyIsNotThisLists)
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(HistoryListView::sameHistory(LobbyId::SLOT, LobbyId::SLOT4)) << "every slot's history comes as the first's";
     EXPECT_FALSE(HistoryListView::sameHistory(LobbyId::SLOT, LobbyId::ROULETTE));
+}
+
+namespace {
+class HistoryItemViewTest : public SceneFixture {};
+}  // namespace
+
+TEST_F(HistoryItemViewTest, ARowShortOfTextsFillsWhatItCanAndSaysNo)
+{
+    QQuickItem* row = load("import QtQuick\nimport Halvex.Engine\nimport Halvex.Social\nItem {\n"
+                           "  Label {} Label {} Label {} Label {} Label {} Label {} Item {} Label { objectName: \"last\" }\n"
+                           "  HistoryItemView {}\n}\n");
+    ASSERT_TRUE(row);
+    auto* view = row->findChild<HistoryItemView*>();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->FillData(row17)) << "seven cells, six texts";
+    ASSERT_EQ(view->labels.size(), 7) << "the row's own labels, the item between them left out";
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(view->labels[k]->text(), row17[k]);
+    EXPECT_EQ(find<Label>("last")->text(), QString());
+    EXPECT_FALSE(view->FillData({}));
+    EXPECT_TRUE(view->FillData(row17 + QStringList{"7"}));
 }
