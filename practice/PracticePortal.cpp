@@ -11,7 +11,8 @@ QString accountsFile(const QString& dataDir)
 }  // namespace
 
 PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObject* parent)
-    : QObject(parent), m_accounts(accountsFile(dataDir), hashIterations), m_sessions(m_game, m_accounts)
+    : QObject(parent), m_accounts(accountsFile(dataDir), hashIterations), m_sessions(m_game, m_accounts),
+      m_spins(accountsFile(dataDir))
 {
     // While the portal's own players come and go, they do so between matches too.
     m_tables.botsBetweenMatches = [this](PortalPlaces::Table& table) -> std::optional<PortalBots::Change> {
@@ -19,4 +20,7 @@ PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObje
     };
 }
 
-bool PracticePortal::start(quint16 gamePort) { return m_accounts.isOpen() && m_game.listen(gamePort); }
+bool PracticePortal::start(quint16 gamePort)
+{
+    return m_accounts.isOpen() && m_spins.isOpen() && m_game.listen(gamePort);
+}

@@ -49,5 +49,6 @@ private:
     PortalBots m_bots{m_places};
     // After the tables: it passes on the requests that are not its own.
     DealerTables m_dealer{m_game, m_sessions, m_accounts, m_places};
-    RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places};
+    RouletteSpins m_spins;
+    RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
 };

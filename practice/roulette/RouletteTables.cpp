@@ -17,8 +17,8 @@ constexpr quint8 joinRoom = 22, updatePeers = 28;
 }  // namespace
 
 RouletteTables::RouletteTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts,
-                               PortalPlaces& places, QObject* parent)
-    : QObject(parent), m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places),
+                               PortalPlaces& places, RouletteSpins& spins, QObject* parent)
+    : QObject(parent), m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places), m_spins(spins),
       m_passJoin(server.handler(joinRoom)), m_passAct(server.handler(updatePeers))
 {
     server.handle(joinRoom, [this](const PortalRequest& request) { return join(request); });
@@ -112,8 +112,10 @@ ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlace
         return Places::reply(updatePeers, Places::badRequest,
                              {{QStringLiteral("type"), spinType}, {QStringLiteral("desc"), QStringLiteral("not settled")}});
     const MatchSettlement::Change* change = outcome->of(player.accountId);
-    m_spins[player.accountId].append(
-        {m_nextSpin++, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), staked, returned});
+    // The money is settled: a spin the history cannot keep is only missing from it.
+    if (!m_spins.keep(player.accountId, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                      staked, returned))
+        qCWarning(lcRoulette) << "a spin is not kept in the history:" << m_spins.error();
     qCInfo(lcRoulette) << "the wheel stops on" << number << "at table" << table.id;
 
     const QJsonObject result{{QStringLiteral("vi"), QJsonObject{{QStringLiteral("face"), number}}},
@@ -136,16 +138,13 @@ ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlace
 ScriptedReply RouletteTables::history(const PortalPlaces::Player& player) const
 {
     QJsonArray rows;
-    const QList<Spin> spins = m_spins.value(player.accountId);
-    for (qsizetype i = spins.size() - 1; i >= 0 && rows.size() < historyShown; --i) {
-        const Spin& spin = spins[i];
+    for (const RouletteSpins::Spin& spin : spinsOf(player.accountId))
         rows.append(QJsonObject{{QStringLiteral("id"), spin.id},
                                 {QStringLiteral("time"), spin.time},
                                 {QStringLiteral("bet"), spin.staked},
                                 {QStringLiteral("add"), spin.returned},
                                 {QStringLiteral("sub"), spin.staked},
                                 {QStringLiteral("total"), spin.returned - spin.staked}});
-    }
     return Places::reply(updatePeers, Places::success,
                          {{QStringLiteral("type"), historyType}, {QStringLiteral("history"), rows}});
 }

@@ -3,8 +3,8 @@
 #include "GameServer.h"
 #include "PortalPlaces.h"
 #include "PortalSessions.h"
+#include "RouletteSpins.h"
 
-#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <chrono>
@@ -13,7 +13,7 @@
 
 /// The house's roulette (lobby 36): a table to each player, who sends all his
 /// bets with one spin; the house turns the wheel, settles the spin at its own
-/// table and keeps each player's spins for his history.
+/// table and keeps each player's spins for his history, which outlives the portal.
 class RouletteTables : public QObject {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ public:
     /// Takes over the joins and table requests of lobby 36, passing all others
     /// to the handlers `server` has now; every argument must outlive it.
     RouletteTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places,
-                   QObject* parent = nullptr);
+                   RouletteSpins& spins, QObject* parent = nullptr);
 
     /// The next spin stops on `number`; false for a number off the wheel.
     bool fixNumber(qint32 number);
@@ -35,14 +35,8 @@ public:
     /// The next spin is refused with `result` and nothing is settled.
     void refuseNext(quint8 result) { m_refusal = result; }
 
-    /// One spin as its history keeps it.
-    struct Spin {
-        qint32 id = 0;
-        QString time;
-        qint64 staked = 0;
-        qint64 returned = 0;
-    };
-    QList<Spin> spinsOf(qint32 accountId) const { return m_spins.value(accountId); }
+    /// The spins a history reply of the account carries, newest first.
+    QList<RouletteSpins::Spin> spinsOf(qint32 accountId) const { return m_spins.newest(accountId, historyShown); }
 
 private:
     ScriptedReply join(const PortalRequest& request);
@@ -55,11 +49,10 @@ private:
     PortalSessions& m_sessions;
     AccountBook& m_accounts;
     PortalPlaces& m_places;
+    RouletteSpins& m_spins;
     GameServer::Handler m_passJoin, m_passAct;
-    QHash<qint32, QList<Spin>> m_spins;  // account id to his spins, oldest first
     std::optional<qint32> m_fixed;
     std::optional<std::chrono::milliseconds> m_delay;
     std::optional<quint8> m_refusal;
     std::mt19937 m_wheel{std::random_device{}()};
-    qint32 m_nextSpin = 1;
 };

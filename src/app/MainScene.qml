@@ -5,6 +5,7 @@ import Halvex.Core
 import Halvex.Ui
 import Halvex.Shell
 import Halvex.Social
+import Halvex.Table
 import Halvex.App
 
 // The main scene: the shell with its login screen, account window and name
@@ -123,6 +124,9 @@ Item {
 
     // The dealer tables' list of who is in the room, over the table.
     PopUpPlayersInRoomView {}
+
+    // The history tabs that the tables open over themselves.
+    PopupHistoryView { id: history }
 
     // The registry's popups draw above the shell's own windows.
     Canvas {
@@ -271,5 +275,7 @@ Item {
         gameLabel: menu.gameLabel
         meView: menu.meView
         underRevList: [login.quickPlayButton]
+        popupHistory: history.tabs
+        textEffextRoot: Component { FloatingText {} }
     }
 }

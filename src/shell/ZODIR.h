@@ -15,6 +15,7 @@
 #include "ShellState.h"
 #include "SingletonComponent.h"
 #include "UIAnimation.h"
+#include "UIPopupTabs.h"
 #include "UIToast.h"
 #include "Wallet.h"
 #include "widgets/Label.h"
@@ -22,6 +23,7 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlListProperty>
 #include <functional>
 
@@ -75,6 +77,8 @@ class ZODIR : public SingletonComponent, public SingletonInstance<ZODIR>, public
     Q_PROPERTY(Label* roomBetValue MEMBER roomBetValue)
     Q_PROPERTY(Toggle* toggleGold MEMBER toggleGold)
     Q_PROPERTY(Toggle* toggleKoin MEMBER toggleKoin)
+    Q_PROPERTY(UIPopupTabs* popupHistory MEMBER popupHistory)
+    Q_PROPERTY(QQmlComponent* textEffextRoot MEMBER textEffextRoot)
     Q_PROPERTY(QQmlListProperty<QQuickItem> underRevList READ underRevItems)
     Q_PROPERTY(QQmlListProperty<QQuickItem> liteList READ liteItems)
 
@@ -309,6 +313,10 @@ public:
     QPointer<QQuickItem> roomListViewLoading, loadingWrapperLobby;
     QPointer<Label> lobbyName, roomBetValue;
     QPointer<Toggle> toggleGold, toggleKoin;
+    /// The history tabs: the own plays of the game in front on tab 0.
+    QPointer<UIPopupTabs> popupHistory;
+    /// The floating text the tables pool for their words and amounts.
+    QPointer<QQmlComponent> textEffextRoot;
 
 protected:
     void awake() override;

@@ -34,11 +34,18 @@ protected:
         ASSERT_TRUE(board);
         manager = board->findChild<RoulltetGameManager*>();
         ASSERT_TRUE(manager);
+        // The shell's floating text, which the app's main scene gives.
+        floating.setData("import QtQuick\nimport Halvex.Engine\nimport Halvex.Ui\nItem { width: 600; height: 80\n"
+                         "  Label { id: words; objectName: \"floating\" }\n"
+                         "  TextEffext { contentTxt: words; totalTimeAnimation: 2 } }\n",
+                         QUrl());
+        manager->textEfxPrefab = &floating;
         step();
     }
     void TearDown() override { ZODIR::me.reset(); }
 
     QQuickItem* board = nullptr;
+    QQmlComponent floating{&qml};
 
     /// An item of the board by name, through the item tree (repeaters' items included).
     static QQuickItem* named(QQuickItem* item, const QString& name)
@@ -200,8 +207,18 @@ TEST_F(RouletteTest, TheResultPaysTheAreasAndTheBoardClearsSixSecondsAfterTheWhe
     EXPECT_FALSE(area("roulette_red")->ObjFx->isVisible());
     EXPECT_TRUE(area("roulette_17")->chipInPot.isEmpty());
     EXPECT_TRUE(area("roulette_red")->chipInPot.isEmpty());
-    EXPECT_EQ(find<Label>("roulette_win_text")->text(), "+340.000 XU");
-    run(6.1s);
+    const QList<Label*> texts = board->findChildren<Label*>("floating");
+    const auto shown = std::find_if(texts.begin(), texts.end(), [](Label* text) { return text->parentItem()->isVisible(); });
+    ASSERT_NE(shown, texts.end());
+    const Label* won = *shown;
+    EXPECT_EQ(won->text(), "+340.000 XU");
+    EXPECT_EQ(won->parentItem()->scale(), 1);
+    EXPECT_EQ(won->parentItem()->mapToScene(QPointF(300, 40)), QPointF(640, 360)) << "whole, at the table's centre";
+    run(2.7s);
+    EXPECT_TRUE(won->parentItem()->isVisible()) << "it floats for three seconds";
+    run(0.4s);
+    EXPECT_FALSE(won->parentItem()->isVisible());
+    run(3s);
     EXPECT_FALSE(manager->isSpinning);
     EXPECT_FALSE(area("roulette_17")->ObjFx->isVisible());
     EXPECT_TRUE(manager->LstPotBet.isEmpty());

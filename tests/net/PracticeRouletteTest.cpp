@@ -136,6 +136,14 @@ TEST_F(PracticeRouletteTest, ASpinOnAFixedNumberIsSettledByTheHouseAndKeptInTheH
     EXPECT_EQ(rows[1]["sub"].toInteger(), 20000);
     EXPECT_EQ(rows[1]["total"].toInteger(), 340000);
     EXPECT_TRUE(QDateTime::fromString(rows[1]["time"].toString(), "dd/MM/yyyy HH:mm").isValid());
+
+    // The portal started again on its data folder answers with the same spins.
+    PracticePortal restarted(dir.filePath(QStringLiteral("portal")), 1000);
+    const QList<RouletteSpins::Spin> kept = restarted.roulette().spinsOf(portal.accounts().find("lan")->id);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].id, rows[0]["id"].toInt());
+    EXPECT_EQ(kept[1].id, rows[1]["id"].toInt());
+    EXPECT_EQ(kept[1].returned, 360000);
 }
 
 TEST_F(PracticeRouletteTest, StakesPastTheBalanceBadBetsAndARefusalMoveNothing)

@@ -587,18 +587,13 @@ Item {
     // Where won chips go: the player's own money, at the bottom left.
     Item { id: winSpot; x: 120; y: 660; width: 1; height: 1 }
 
-    Label {
-        id: winText
-        objectName: "roulette_win_text"
-        anchors.centerIn: parent
-        width: 640; height: 90
-        visible: false
-        fontSize: 64
-        bold: true
-        color: Theme.brand
-        outlineColor: "#A0000000"
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    // The own plays of the roulette, in the shell's history.
+    RoundButton {
+        objectName: "history_btn"
+        x: strip.x + strip.width + 14
+        y: strip.y + (strip.height - height) / 2
+        source: "qrc:/qt/qml/Halvex/Social/art/icon-history.svg"
+        onTapped: manager.ShowUserHistory()
     }
 
     RoulltetGameManager {
@@ -609,7 +604,6 @@ Item {
         posSpawnChip: spawnSpot
         posWinChip: winSpot
         txtTotalMoneyBet: totalBet
-        textEfx: winText
         wheelView: wheelView
         historyListView: history
         lstSpriteChipBet: [board.chipArt + "500.svg", board.chipArt + "10K.svg", board.chipArt + "50K.svg", board.chipArt + "500K.svg"]

@@ -5,6 +5,7 @@
 #include "GameBase.h"
 #include "GameManager.h"
 #include "Looks.h"
+#include "TextEffext.h"
 #include "UILogView.h"
 #include "UIManager.h"
 #include "UIToast.h"
@@ -46,8 +47,19 @@ void RoulltetGameManager::started()
         if (shell->roomBetValue)
             shell->roomBetValue->setText(QString());
     }
+    if (!textEfxPrefab && ZODIR::instance())
+        textEfxPrefab = ZODIR::instance()->textEffextRoot;
     SellectCurrentBet(0);
     UpdateTotalBet();
+}
+
+void RoulltetGameManager::ShowUserHistory()
+{
+    ZODIR* shell = ZODIR::instance();
+    if (!shell || !shell->popupHistory)
+        return;
+    shell->popupHistory->Show(0);
+    shell->popupHistory->ShowOnly(0);
 }
 
 void RoulltetGameManager::activated()
@@ -323,17 +335,20 @@ void RoulltetGameManager::SetHistory()
 
 void RoulltetGameManager::SpawnTextEfx(const QString& text)
 {
-    if (!TextEfx)
+    if (!m_texts && textEfxPrefab) {
+        m_texts = std::make_unique<ObjectPool>(engine(), textEfxPrefab, this);
+        m_texts->prewarm(textPoolSize);
+    }
+    if (!m_texts)
         return;
-    TextEfx->setText(text);
-    TextEfx->setOpacity(0);
-    TextEfx->setVisible(true);
-    QPointer<Label> label = TextEfx;
-    tween(label).fade(1, textShown * 0.3);
-    tween(label).fade(0, textShown * 0.3).delay(textShown * 0.7).onComplete([label] {
-        if (label)
-            label->setVisible(false);
-    });
+    // Whole, at the table's centre, over everything on the board.
+    TextEffext* effect = TextEffext::show(*m_texts, this, text, textShown.count());
+    QQuickItem* item = effect && effect->parentItem() ? effect->parentItem() : effect;
+    if (!item)
+        return;
+    item->setScale(1);
+    item->setZ(10);
+    item->setPosition(QPointF(width() - item->width(), height() - item->height()) / 2);
 }
 
 void RoulltetGameManager::DelayResetTable()

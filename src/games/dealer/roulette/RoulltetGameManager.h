@@ -6,6 +6,7 @@
 #include "RoulletPotType.h"
 #include "RoulletWheelView.h"
 #include "TableRecords.h"
+#include "pool/ObjectPool.h"
 #include "widgets/Label.h"
 
 #include <QJsonValue>
@@ -14,6 +15,7 @@
 #include <QQmlListProperty>
 #include <QUrl>
 #include <array>
+#include <memory>
 
 /// The roulette table of lobby 36: the player lays chips on the board, sends
 /// all his bets with one spin, and the server's number turns the wheel, pays
@@ -25,8 +27,8 @@ class RoulltetGameManager : public Component {
     Q_PROPERTY(QQuickItem* posSpawnChip MEMBER PosSpawnChip REQUIRED)
     Q_PROPERTY(QQuickItem* posWinChip MEMBER PosWinChip REQUIRED)
     Q_PROPERTY(Label* txtTotalMoneyBet MEMBER TxtTotalMoneyBet REQUIRED)
-    /// The text that floats the spin's change.
-    Q_PROPERTY(Label* textEfx MEMBER TextEfx REQUIRED)
+    /// The floating text of the spin's change: the shell's, unless the scene gives one.
+    Q_PROPERTY(QQmlComponent* textEfxPrefab MEMBER textEfxPrefab)
     Q_PROPERTY(RoulletWheelView* wheelView MEMBER WheelView REQUIRED)
     Q_PROPERTY(RoulletHistoryListView* historyListView MEMBER HistoryListView)
     Q_PROPERTY(QQmlListProperty<RoulletPotNumber> lstPotView READ potList)
@@ -41,6 +43,8 @@ public:
     static constexpr std::array<qint64, 4> lstBet{500, 10000, 50000, 500000};
     /// The spin's change floats this long; the board clears this long after the wheel stops.
     static constexpr Seconds textShown{3}, resetDelay{6}, historyScroll{0.5};
+    /// Floating texts at once: a spin shows one, and another may still be fading.
+    static constexpr int textPoolSize = 2;
 
     /// Chooses chip `id` (0 to 3) for the next bets.
     Q_INVOKABLE void SellectCurrentBet(int id);
@@ -54,6 +58,8 @@ public:
     Q_INVOKABLE bool OnClickBetRoulletGroup(int grp, RoulletPotNumber* area);
     Q_INVOKABLE void OnClickSpin();
     Q_INVOKABLE void OnClickCancelBet();
+    /// Opens the shell's history on the own plays, the one tab it shows here.
+    Q_INVOKABLE void ShowUserHistory();
 
     /// The spin's reply: the number, the change and the balance.
     void OnStartSpinRoullet(const QJsonValue& data);
@@ -68,7 +74,8 @@ public:
 
     QPointer<QQmlComponent> chipTemplate;
     QPointer<QQuickItem> PosSpawnChip, PosWinChip;
-    QPointer<Label> TxtTotalMoneyBet, TextEfx;
+    QPointer<Label> TxtTotalMoneyBet;
+    QPointer<QQmlComponent> textEfxPrefab;
     QPointer<RoulletWheelView> WheelView;
     QPointer<RoulletHistoryListView> HistoryListView;
     QList<RoulletPotNumber*> LstPotView;
@@ -109,5 +116,6 @@ private:
     static void setGold(qint64 gold);
 
     Lifetime m_listening;
+    std::unique_ptr<ObjectPool> m_texts;
     int m_chip = 0;
 };

@@ -1,0 +1,159 @@
+#include "../net/NetFixture.h"
+#include "HistoryListView.h"
+#include "KivoMessagePack.h"
+#include "LogCapture.h"
+#include "../ui/UiFixture.h"
+#include "SceneFixture.h"
+#include "UIPopupTabs.h"
+#include "WarpClient.h"
+#include "ZODIR.h"
+#include "widgets/Toggle.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+/// The shell's history tabs on the stepped clock, at the roulette's table,
+/// their requests going to a recording link.
+class HistoryListViewTest : public UiFixture {
+protected:
+    RecordingLink link;
+    RecordedFeedback feedback;
+    std::unique_ptr<WarpClient> client;
+    UIPopupTabs* tabs = nullptr;
+    HistoryListView* list = nullptr;
+
+    void SetUp() override
+    {
+        ZODIR::currentLobby = std::make_shared<Lobby>(Lobby{.id = 36, .desc = QStringLiteral("Roulette")});
+        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        QQuickItem* popup = loadUi("PopupHistoryView {}", "import Halvex.Social");
+        ASSERT_TRUE(popup);
+        tabs = popup->findChild<UIPopupTabs*>();
+        list = popup->findChild<HistoryListView*>();
+        ASSERT_TRUE(tabs && list);
+        step();
+    }
+    void TearDown() override { ZODIR::currentLobby.reset(); }
+
+    void open()
+    {
+        tabs->Show(0);
+        tabs->ShowOnly(0);
+        run(0.5s);
+    }
+    qsizetype historyRequests() const
+    {
+        return std::count_if(link.frames.begin(), link.frames.end(),
+                             [](const QByteArray& frame) { return frame.contains("\"type\":222"); });
+    }
+    /// The portal's answer to the history request, as it comes off the wire.
+    void answer(const QByteArray& rows)
+    {
+        client->OnResponse(WarpRequestTypeCode::UPDATE_PEERS, 0,
+                           KivoMessagePack::pack(R"({"type":222,"history":)" + rows + "}"));
+        step();
+    }
+    QStringList headers() const
+    {
+        QStringList out;
+        for (const Label* label : list->labels)
+            out << label->text();
+        return out;
+    }
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> out;
+        for (const QPointer<HistoryItemView>& row : list->listView)
+            out << row->data;
+        return out;
+    }
+};
+
+const QByteArray spin17 =
+    R"({"id":2,"time":"30/12/2026 08:45","bet":20000,"add":360000,"sub":20000,"total":340000})";
+const QByteArray spin5 = R"({"id":1,"time":"30/12/2026 08:40","bet":10000,"add":0,"sub":10000,"total":-10000})";
+const QStringList row17{"2", "30/12/2026 08:45", "20.000", "360.000", "20.000", "340.000"};
+const QStringList row5{"1", "30/12/2026 08:40", "10.000", "0", "10.000", "-10.000"};
+}  // namespace
+
+TEST_F(HistoryListViewTest, OpensOnTheOwnPlaysTabWithTheRoulettesColumnsAndAsksForThem)
+{
+    open();
+    EXPECT_TRUE(find<QQuickItem>("history_window")->isVisible());
+    EXPECT_TRUE(find<Toggle>("history_tab_0")->isOn());
+    EXPECT_EQ(list->lobbyId, LobbyId::ROULETTE);
+    EXPECT_EQ(headers(), HistoryListView::Label_ROULLET);
+    EXPECT_EQ(historyRequests(), 1);
+
+    // Each opening asks again and starts the list over.
+    answer("[" + spin17 + "]");
+    ASSERT_EQ(list->count(), 1);
+    tabs->Hide();
+    run(1s);
+    open();
+    EXPECT_EQ(historyRequests(), 2);
+    EXPECT_EQ(list->count(), 0);
+}
+
+TEST_F(HistoryListViewTest, AReplyShowsItsPlaysInOrderOnStripesAndSkipsWhatIsNoPlay)
+{
+    const struct {
+        const char* name;
+        QList<QByteArray> replies;
+        LobbyId lobby;
+        QList<QStringList> rows;
+        int skipped;
+        bool toldEmpty;
+    } cases[] = {
+        {"no plays", {"[]"}, LobbyId::ROULETTE, {}, 0, true},
+        {"newest first", {"[" + spin17 + "," + spin5 + "]"}, LobbyId::ROULETTE, {row17, row5}, 0, false},
+        {"an entry that is no play", {"[" + spin17 + R"(,7,{"id":9})" + "," + spin5 + "]"}, LobbyId::ROULETTE,
+         {row17, row5}, 2, false},
+        {"a second reply adds its own", {"[" + spin5 + "]", "[" + spin17 + "]"}, LobbyId::ROULETTE, {row5, row17}, 0,
+         false},
+    };
+    open();
+    for (const auto& c : cases) {
+        list->Get_Data(true);
+        const LogCapture log;
+        for (const QByteArray& reply : c.replies)
+            answer(reply);
+        EXPECT_EQ(rows(), c.rows) << c.name;
+        EXPECT_EQ(log.count("Wc_OnSlotUserHistory: "), c.skipped) << c.name;
+        EXPECT_EQ(log.count(HistoryListView::emptyUserHistory), c.toldEmpty ? 1 : 0) << c.name;
+        for (qsizetype i = 0; i < list->listView.size(); ++i)
+            EXPECT_EQ(list->listView[i]->background->color().alpha() == 0, i % 2 == 1) << c.name << " row " << i;
+    }
+}
+
+TEST_F(HistoryListViewTest, AnotherGamesReplyIsNotThisLists)
+{
+    open();
+    list->SetData(LobbyId::ROULETTE, HistoryType::USER);
+    client->OnUserHistory.raise({Json::read<HistoryBase>(QByteArray(spin17))}, LobbyId::MINI_POKER);
+    step();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(HistoryListView::sameHistory(LobbyId::SLOT, LobbyId::SLOT4)) << "every slot's history comes as the first's";
+    EXPECT_FALSE(HistoryListView::sameHistory(LobbyId::SLOT, LobbyId::ROULETTE));
+}
+
+namespace {
+class HistoryItemViewTest : public SceneFixture {};
+}  // namespace
+
+TEST_F(HistoryItemViewTest, ARowShortOfTextsFillsWhatItCanAndSaysNo)
+{
+    QQuickItem* row = load("import QtQuick\nimport Halvex.Engine\nimport Halvex.Social\nItem {\n"
+                           "  Label {} Label {} Label {} Label {} Label {} Label {} Item {} Label { objectName: \"last\" }\n"
+                           "  HistoryItemView {}\n}\n");
+    ASSERT_TRUE(row);
+    auto* view = row->findChild<HistoryItemView*>();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->FillData(row17)) << "seven cells, six texts";
+    ASSERT_EQ(view->labels.size(), 7) << "the row's own labels, the item between them left out";
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(view->labels[k]->text(), row17[k]);
+    EXPECT_EQ(find<Label>("last")->text(), QString());
+    EXPECT_FALSE(view->FillData({}));
+    EXPECT_TRUE(view->FillData(row17 + QStringList{"7"}));
+}
