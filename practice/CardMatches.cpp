@@ -100,15 +100,19 @@ void CardMatches::consider(qint32 tableId)
         state.counting = true;
         state.countdownFrom = std::chrono::steady_clock::now();
         tell(*table, m_poker.countdown(*table));
-        later(tableId, PokerMatch::countdownSeconds, [this, tableId] {
-            Places::Table* now = m_places.table(tableId);
-            Countdown& counted = countdownOf(tableId);
-            if (!now || !counted.counting)
-                return;
-            counted.counting = false;
-            if (!m_poker.deal(*now, m_fixed.take(now->lobbyId)))
-                later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
-        });
+        // The deal comes when the players' clock runs out: it counts what the room said, whole.
+        later(
+            tableId, m_poker.countdownLength(),
+            [this, tableId] {
+                Places::Table* now = m_places.table(tableId);
+                Countdown& counted = countdownOf(tableId);
+                if (!now || !counted.counting)
+                    return;
+                counted.counting = false;
+                if (!m_poker.deal(*now, m_fixed.take(now->lobbyId)))
+                    later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
+            },
+            false);
     } else if (enough && !state.counting) {
         state.counting = true;
         state.secondsLeft = countdownSeconds;
@@ -190,7 +194,7 @@ bool CardMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
             QJsonObject info = room.value(QLatin1String("room")).toObject();
             info.insert(QStringLiteral("roomState"), 0);
             info.insert(QStringLiteral("startCountDown"),
-                        std::max(1, static_cast<int>(std::ceil(PokerMatch::countdownSeconds - gone * m_pace))));
+                        std::max(1, static_cast<int>(std::ceil(m_poker.countdownLength() - gone))));
             room.insert(QStringLiteral("room"), info);
         }
         return false;

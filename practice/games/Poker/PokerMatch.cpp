@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 Q_LOGGING_CATEGORY(lcPoker, "practice.poker")
@@ -111,11 +112,16 @@ PokerMatch::PokerMatch(GameServer& server, PortalPlaces& places, MatchSettlement
 }
 PokerMatch::~PokerMatch() = default;
 
+int PokerMatch::countdownLength() const
+{
+    return std::max(1, static_cast<int>(std::ceil(countdownSeconds / std::max(m_pace, 0.01))));
+}
+
 ScriptedReply PokerMatch::countdown(const PortalPlaces::Table& table) const
 {
     QJsonObject room = Places::roomInfo(table);
     room.insert(QStringLiteral("roomState"), 0);
-    room.insert(QStringLiteral("startCountDown"), countdownSeconds);
+    room.insert(QStringLiteral("startCountDown"), countdownLength());
     return Places::notice(roomChanged, {{QStringLiteral("room"), room}});
 }
 

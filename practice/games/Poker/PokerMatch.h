@@ -39,7 +39,7 @@ public:
     static constexpr quint8 beyondMaxBet = 22;
     /// Seconds of a human's turn, as his ring shows them: the pace leaves them whole.
     static constexpr int turnSeconds = 30;
-    /// Seconds counted down before a deal.
+    /// Seconds counted down before a deal, at the portal's own pace.
     static constexpr int countdownSeconds = 8;
     /// A stack is the balance up to this many big blinds.
     static constexpr qint64 deepestStack = 200;
@@ -47,6 +47,10 @@ public:
     PokerMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement);
     ~PokerMatch();
 
+    /// The whole seconds the countdown runs: the room says them once and the
+    /// players' clock counts them, so the pace shortens what it says, and the
+    /// deal waits for just that.
+    int countdownLength() const;
     /// The countdown's notice: the room waits for its start.
     ScriptedReply countdown(const PortalPlaces::Table& table) const;
     /// Deals the table. `fixed` holds two cards a seat from the small blind
