@@ -49,6 +49,28 @@ void dropGone(QList<qint32>& order, const PortalPlaces::Table* table)
     order.removeIf([&](qint32 id) { return !table || !seatedAs(*table, id); });
 }
 
+std::optional<qint32> nextAfter(const QList<qint32>& order, qint32 from, const std::function<bool(qint32 id)>& takes)
+{
+    const qsizetype at = std::max<qsizetype>(0, order.indexOf(from));
+    for (qsizetype step = 1; step <= order.size(); ++step) {
+        const qint32 who = order[(at + step) % order.size()];
+        if (takes(who))
+            return who;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint32> seatBefore(const QList<qint32>& before, qint32 gone, const QList<qint32>& now)
+{
+    const qsizetype at = before.indexOf(gone);
+    for (qsizetype step = 1; step < before.size(); ++step) {
+        const qint32 who = before[(at - step + before.size()) % before.size()];
+        if (now.contains(who))
+            return who;
+    }
+    return std::nullopt;
+}
+
 QJsonObject back() { return {{QStringLiteral("card"), -1}, {QStringLiteral("face"), -1}}; }
 
 QJsonArray backs(qsizetype count)

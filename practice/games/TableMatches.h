@@ -31,6 +31,11 @@ QList<QList<PortalCard>> deal(QList<PortalCard> deck, const QList<const PortalPl
                               const QList<QList<PortalCard>>& fixed, qsizetype handSize);
 /// Takes out of `order` whoever no longer sits at `table`; everyone when the table is gone.
 void dropGone(QList<qint32>& order, const PortalPlaces::Table* table);
+/// The first seat of `order` after `from`'s, going round to his own, that `takes`; from the
+/// first seat when `from` is not in `order`; none when nobody is taken.
+std::optional<qint32> nextAfter(const QList<qint32>& order, qint32 from, const std::function<bool(qint32 id)>& takes);
+/// The nearest seat of `before`, going back round from `gone`'s, whose player is still in `now`; none when nobody is.
+std::optional<qint32> seatBefore(const QList<qint32>& before, qint32 gone, const QList<qint32>& now);
 /// A card the table sees face down.
 QJsonObject back();
 /// A hand the table sees face down: its backs.

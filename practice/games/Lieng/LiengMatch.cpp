@@ -248,14 +248,11 @@ void LiengMatch::advance(qint32 tableId)
         match.mover = 0;
         return;
     }
-    const qsizetype from = std::max<qsizetype>(0, match.order.indexOf(match.mover));
-    for (qsizetype step = 1; step <= match.order.size(); ++step) {
-        const qint32 who = match.order[(from + step) % match.order.size()];
-        if (acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who))) {
-            giveTurn(tableId, who);
-            return;
-        }
-    }
+    const std::optional<qint32> next = TablePlay::nextAfter(match.order, match.mover, [&](qint32 who) {
+        return acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who));
+    });
+    if (next)
+        giveTurn(tableId, *next);
 }
 
 // The end
@@ -352,13 +349,7 @@ void LiengMatch::abandon(qint32 tableId)
     if (mover == 0 || match.order.contains(mover))
         return;
     // The mover went: the turn goes on from the seat before his.
-    const qsizetype at = before.indexOf(mover);
-    for (qsizetype step = 1; step < before.size(); ++step) {
-        const qint32 who = before[(at - step + before.size()) % before.size()];
-        if (match.order.contains(who)) {
-            match.mover = who;
-            break;
-        }
-    }
+    if (const std::optional<qint32> who = TablePlay::seatBefore(before, mover, match.order))
+        match.mover = *who;
     advance(tableId);
 }

@@ -209,15 +209,12 @@ void PokerMatch::openRound(qint32 tableId, qint32 from)
     Match& match = matchOf(tableId);
     if (!match.running)
         return;
-    const qsizetype at = std::max<qsizetype>(0, match.order.indexOf(from));
-    for (qsizetype step = 1; step <= match.order.size(); ++step) {
-        const qint32 who = match.order[(at + step) % match.order.size()];
-        if (match.live(who) && !match.allIn(who)) {
-            giveTurn(tableId, who);
-            return;
-        }
-    }
-    advance(tableId);
+    const std::optional<qint32> first =
+        TablePlay::nextAfter(match.order, from, [&](qint32 who) { return match.live(who) && !match.allIn(who); });
+    if (first)
+        giveTurn(tableId, *first);
+    else
+        advance(tableId);
 }
 
 void PokerMatch::giveTurn(qint32 tableId, qint32 accountId)
@@ -355,14 +352,11 @@ void PokerMatch::advance(qint32 tableId)
         later(tableId, beforeFirstTurn, [this, tableId] { nextRound(tableId); });
         return;
     }
-    const qsizetype from = std::max<qsizetype>(0, match.order.indexOf(match.mover));
-    for (qsizetype step = 1; step <= match.order.size(); ++step) {
-        const qint32 who = match.order[(from + step) % match.order.size()];
-        if (acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who))) {
-            giveTurn(tableId, who);
-            return;
-        }
-    }
+    const std::optional<qint32> next = TablePlay::nextAfter(match.order, match.mover, [&](qint32 who) {
+        return acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who));
+    });
+    if (next)
+        giveTurn(tableId, *next);
 }
 
 void PokerMatch::nextRound(qint32 tableId)
@@ -498,13 +492,7 @@ void PokerMatch::abandon(qint32 tableId)
     if (mover == 0 || match.order.contains(mover))
         return;
     // The mover went: the turn goes on from the seat before his.
-    const qsizetype at = before.indexOf(mover);
-    for (qsizetype step = 1; step < before.size(); ++step) {
-        const qint32 who = before[(at - step + before.size()) % before.size()];
-        if (match.order.contains(who)) {
-            match.mover = who;
-            break;
-        }
-    }
+    if (const std::optional<qint32> who = TablePlay::seatBefore(before, mover, match.order))
+        match.mover = *who;
     advance(tableId);
 }
