@@ -208,8 +208,8 @@ ScriptedReply PortalTables::act(const PortalRequest& request)
         players.insert(QStringLiteral("type"), playersInRoom);
         return Places::reply(updatePeers, Places::success, players);
     }
-    case CardMatches::submit:
-    case CardMatches::pass:
+    case SheddingMatch::submit:
+    case SheddingMatch::pass:
     case PhomMatches::draw:
     case PhomMatches::take:
     case PhomMatches::attach:

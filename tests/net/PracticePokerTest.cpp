@@ -3,6 +3,7 @@
 #include "PortalPeer.h"
 #include "PracticeControl.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 
 namespace {
@@ -82,13 +83,19 @@ protected:
         Seen seen;
         const std::optional<PortalPeer::Message> countdown = await(true, 71);
         EXPECT_TRUE(countdown);
+        QElapsedTimer counting;
+        counting.start();
+        // The room says the seconds its deal waits, as the pace of 10 makes eight of them: the
+        // players' clock runs out with the deal, never long after it.
+        const int told = countdown ? countdown->body["room"]["startCountDown"].toInt() : 0;
         if (countdown) {
             EXPECT_EQ(countdown->body["room"]["roomState"].toInt(), 0);
-            EXPECT_EQ(countdown->body["room"]["startCountDown"].toInt(), 8);
+            EXPECT_EQ(told, 1);
         }
         const std::optional<PortalPeer::Message> start = await(true, 6);
         if (!start)
             return seen;
+        EXPECT_GE(counting.elapsed(), told * 1000 - 100) << "the deal came before the clock the room said ran out";
         EXPECT_EQ(start->body.value("cards").toArray().size(), 2);
         seen.order = seatOrder(*start);
         const std::optional<PortalPeer::Message> blinds = await(true, 39);

@@ -4,7 +4,7 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
-#include <QTimer>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -13,7 +13,6 @@ Q_LOGGING_CATEGORY(lcBaCay, "practice.bacay")
 using Places = PortalPlaces;
 namespace Rules = BaCayRules;
 
-constexpr quint8 updatePeers = 28;
 /// A bot shows his hand this long after the deal, in ms.
 constexpr int shortestShow = 2000, longestShow = 6000;
 /// The beat between the last hand shown and the end, and between the end and the bots' new stakes.
@@ -26,14 +25,9 @@ bool sameCards(QList<PortalCard> a, QList<PortalCard> b)
     std::sort(b.begin(), b.end(), byStrength);
     return a == b;
 }
-
-ScriptedReply refused(quint8 result, qint32 type, const char* why)
-{
-    return Places::reply(updatePeers, result, {{QStringLiteral("type"), type}, {QStringLiteral("desc"), QString::fromUtf8(why)}});
-}
 }  // namespace
 
-struct BaCayMatch::Match {
+struct BaCayTableMatch {
     /// Its pending pauses end with it.
     std::unique_ptr<QObject> clock = std::make_unique<QObject>();
     bool running = false;
@@ -43,39 +37,13 @@ struct BaCayMatch::Match {
     QHash<qint32, QList<PortalCard>> hands;
     QSet<qint32> shown;
 };
+template class TableMatches<BaCayTableMatch>;
 
 BaCayMatch::BaCayMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
-    : m_server(server), m_places(places), m_settlement(settlement)
+    : TableMatches(server, places, settlement)
 {
 }
 BaCayMatch::~BaCayMatch() = default;
-
-BaCayMatch::Match& BaCayMatch::matchOf(qint32 tableId)
-{
-    std::unique_ptr<Match>& match = m_matches[tableId];
-    if (!match)
-        match = std::make_unique<Match>();
-    return *match;
-}
-
-bool BaCayMatch::running(qint32 tableId) const
-{
-    const auto found = m_matches.find(tableId);
-    return found != m_matches.end() && found->second->running;
-}
-
-void BaCayMatch::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
-{
-    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
-    QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
-}
-
-void BaCayMatch::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
-{
-    for (const Places::Player& seated : table.players)
-        if (!seated.bot)
-            m_server.pushTo(seated.session, notice);
-}
 
 qint64 BaCayMatch::stakeOf(const PortalPlaces::Table& table, qint32 accountId) const
 {
@@ -90,23 +58,11 @@ void BaCayMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
 {
     Match& match = matchOf(table.id);
     match = Match{};
-    QList<const Places::Player*> seated;
-    for (const Places::Player& player : table.players)
-        seated.append(&player);
-    std::sort(seated.begin(), seated.end(), [](const Places::Player* a, const Places::Player* b) { return a->seat < b->seat; });
-    QList<PortalCard> rest = PortalCard::deck();
-    std::shuffle(rest.begin(), rest.end(), PortalDice::dice());
-    for (const QList<PortalCard>& hand : fixed)
-        for (const PortalCard& card : hand)
-            rest.removeOne(card);
-    for (const Places::Player* player : std::as_const(seated)) {
-        QList<PortalCard> hand = fixed.value(player->seat);
-        if (hand.isEmpty()) {
-            hand = rest.mid(0, Rules::handSize);
-            rest.remove(0, hand.size());
-        }
-        match.order.append(player->accountId);
-        match.hands.insert(player->accountId, hand);
+    const QList<const Places::Player*> seated = TablePlay::bySeat(table);
+    const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, Rules::handSize);
+    for (qsizetype i = 0; i < seated.size(); ++i) {
+        match.order.append(seated[i]->accountId);
+        match.hands.insert(seated[i]->accountId, hands[i]);
     }
     table.started = true;
     match.running = true;
@@ -124,8 +80,8 @@ void BaCayMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
         ante(table, match);
     for (const Places::Player* player : std::as_const(seated))
         if (player->bot) {
-            const double thought = PortalDice::dice().bounded(shortestShow, longestShow + 1) / 1000.0;
-            later(table.id, thought, [this, id = table.id, who = player->accountId] { showHand(id, who); });
+            later(table.id, TablePlay::thought(shortestShow, longestShow),
+                  [this, id = table.id, who = player->accountId] { showHand(id, who); });
         }
     // Past the ring, the portal shows what is still hidden: the players' rings count the same seconds.
     later(
@@ -156,17 +112,17 @@ ScriptedReply BaCayMatch::stake(qint32 session, const QJsonObject& body)
 {
     Places::Table* table = m_places.tableOf(session);
     if (!table || table->lobbyId != lobbyId)
-        return refused(Places::badRequest, setBet, "no stakes at this table");
+        return TablePlay::refused(setBet, "no stakes at this table");
     if (table->started)
-        return refused(Places::roomStarted, setBet, "the match is running");
+        return TablePlay::refused(setBet, "the match is running", Places::roomStarted);
     const Places::Player* player = table->player(session);
     if (player->owner)
-        return refused(Places::badRequest, setBet, "the banker stakes nothing");
+        return TablePlay::refused(setBet, "the banker stakes nothing");
     const qint64 bet = body.value(QLatin1String("bet")).toInteger();
     if (table->bet <= 0 || bet < table->bet || bet > table->bet * mostBets || bet % table->bet != 0)
-        return refused(Places::badRequest, setBet, "a stake is one to ten room bets");
+        return TablePlay::refused(setBet, "a stake is one to ten room bets");
     if (bet > player->gold)
-        return refused(Places::invalidChip, setBet, "more than you have");
+        return TablePlay::refused(setBet, "more than you have", Places::invalidChip);
     m_stakes[table->id].insert(player->accountId, bet);
     tell(*table, Places::notice(betSet, {{QStringLiteral("userId"), player->accountId}, {QStringLiteral("bet"), bet}}));
     return {.withhold = true};
@@ -176,14 +132,14 @@ std::optional<ScriptedReply> BaCayMatch::act(qint32 session, qint32 type, const 
 {
     Places::Table* table = m_places.tableOf(session);
     if (!table || !running(table->id) || matchOf(table->id).ending)
-        return refused(Places::badRequest, type, "no match is running");
+        return TablePlay::refused(type, "no match is running");
     Match& match = matchOf(table->id);
     const qint32 accountId = table->player(session)->accountId;
     if (!match.hands.contains(accountId) || match.shown.contains(accountId))
-        return refused(Places::badRequest, type, "no hidden hand of yours");
+        return TablePlay::refused(type, "no hidden hand of yours");
     const std::optional<QList<PortalCard>> cards = PortalCard::listFromJson(body.value(QLatin1String("cards")));
     if (!cards || !sameCards(*cards, match.hands.value(accountId)))
-        return refused(Places::badRequest, type, "those are not your three cards");
+        return TablePlay::refused(type, "those are not your three cards");
     showHand(table->id, accountId);
     return std::nullopt;
 }
@@ -251,10 +207,7 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
         QList<Rules::Seat> seats;
         qsizetype banker = 0;
         for (qsizetype i = 0; i < match.order.size(); ++i) {
-            const Places::Player* player = nullptr;
-            for (const Places::Player& seated : table.players)
-                if (seated.accountId == match.order[i])
-                    player = &seated;
+            const Places::Player* player = TablePlay::seatedAs(table, match.order[i]);
             if (player && player->owner)
                 banker = i;
             seats.append({stakeOf(table, match.order[i]), player ? player->gold : 0, match.hands.value(match.order[i])});
@@ -272,23 +225,12 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
             payers.clear();
         else
             for (const qint32 id : match.order) {
-                const Places::Player* player = nullptr;
-                for (const Places::Player& seated : table.players)
-                    if (seated.accountId == id)
-                        player = &seated;
+                const Places::Player* player = TablePlay::seatedAs(table, id);
                 payers.append({id, table.bet, !(player && player->bot)});
             }
     }
-    QJsonObject body = Places::users(table);
-    QJsonArray users = body.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    QJsonObject body = TablePlay::endBody(table, settled, [&](qint32 id, QJsonObject& entry) {
         const qsizetype index = match.order.indexOf(id);
-        const MatchSettlement::Change* change = settled ? settled->of(id) : nullptr;
-        entry.insert(QStringLiteral("chipChange"), change ? change->chipChange : 0);
-        if (change)
-            entry.insert(QStringLiteral("gold"), change->gold);
         entry.insert(QStringLiteral("isPlayer"), index >= 0);
         entry.insert(QStringLiteral("order"), index >= 0 ? places[index] : -1);
         const bool owner = entry.value(QLatin1String("owner")).toBool();
@@ -297,10 +239,7 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
         // Only a hand nobody has seen yet: no hand lies on the table twice.
         if (index >= 0 && !match.shown.contains(id))
             entry.insert(QStringLiteral("extra"), QJsonObject{{QStringLiteral("cards"), PortalCard::toJson(match.hands.value(id))}});
-        user = entry;
-    }
-    body.insert(QStringLiteral("users"), users);
-    body.insert(QStringLiteral("reason"), 0);
+    });
     body.insert(QStringLiteral("specialty"), taken ? potTaken : 0);
     if (held) {
         QJsonObject room = body.value(QLatin1String("room")).toObject();
@@ -317,12 +256,8 @@ bool BaCayMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) c
     const Places::Table* table = m_places.table(tableId);
     if (!table)
         return false;
-    const auto found = m_matches.find(tableId);
-    const Match* match = found != m_matches.end() && found->second->running ? found->second.get() : nullptr;
-    QJsonArray users = room.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    const Match* match = running(tableId) ? find(tableId) : nullptr;
+    TablePlay::eachUser(room, [&](qint32 id, QJsonObject& entry) {
         const bool owner = entry.value(QLatin1String("owner")).toBool();
         const bool shown = match && match->shown.contains(id);
         entry.insert(QStringLiteral("isPlayer"), !match || match->order.contains(id));
@@ -330,9 +265,7 @@ bool BaCayMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) c
                      QJsonObject{{QStringLiteral("user_bet"), table->lobbyId == lobbyId && owner ? 0 : stakeOf(*table, id)},
                                  {QStringLiteral("isShowCard"), shown},
                                  {QStringLiteral("showCards"), shown ? PortalCard::toJson(match->hands.value(id)) : QJsonArray{}}});
-        user = entry;
-    }
-    room.insert(QStringLiteral("users"), users);
+    });
     if (table->lobbyId == chickenLobbyId) {
         QJsonObject info = room.value(QLatin1String("room")).toObject();
         info.insert(QStringLiteral("koinGA"), m_settlement.heldFor(tableId));
@@ -368,10 +301,7 @@ void BaCayMatch::abandon(qint32 tableId)
         return;
     Match& match = matchOf(tableId);
     // Whoever went is out of the match; his cards go with him.
-    match.order.removeIf([&](qint32 id) {
-        return std::none_of(table->players.begin(), table->players.end(),
-                                      [id](const Places::Player& p) { return p.accountId == id; });
-    });
+    TablePlay::dropGone(match.order, table);
     if (match.order.size() < 2) {
         if (!match.ending) {
             match.ending = true;

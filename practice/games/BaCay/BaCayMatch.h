@@ -1,16 +1,14 @@
 #pragma once
 #include "BaCayRules.h"
-#include "MatchSettlement.h"
-#include "PortalPlaces.h"
+#include "TableMatches.h"
 
 #include <QHash>
 #include <QJsonObject>
-#include <QObject>
-#include <QSet>
-#include <functional>
-#include <map>
-#include <memory>
 #include <optional>
+
+/// One table's Ba Cây match, kept by BaCayMatch.
+struct BaCayTableMatch;
+extern template class TableMatches<BaCayTableMatch>;
 
 /// A Ba Cây match at one of the portal's tables: three cards face down to
 /// each, every player shows his hand within his ring (the portal shows a hand
@@ -20,7 +18,7 @@
 /// bet into the chicken pot at the deal, the best hand takes a room bet from
 /// each other, and a SÁP takes the pot too; the book holds the pot for the
 /// table between matches and pays it back to its payers when the table closes.
-class BaCayMatch {
+class BaCayMatch : public TableMatches<BaCayTableMatch> {
 public:
     static constexpr qint32 lobbyId = 11;
     static constexpr qint32 chickenLobbyId = 17;
@@ -44,15 +42,12 @@ public:
     BaCayMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement);
     ~BaCayMatch();
 
-    /// Divides the bots' pauses; the rings run whole.
-    void setPace(double pace) { m_pace = pace; }
     /// Deals the table; `fixed` hands go by seat order, the others from the rest of the deck.
     void deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed);
     /// A player shows his hand; an answer for the player, or none when the notices answer him.
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
     /// A stake between matches at Ba Cây: everyone hears it, the player too.
     ScriptedReply stake(qint32 session, const QJsonObject& body);
-    bool running(qint32 tableId) const;
     /// Each user's stake and shown hand, the chicken pot, and mid-match the asker's own cards; true when a match runs.
     bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
     /// Shows every hidden hand and ends the match now: the roads' own end.
@@ -64,15 +59,7 @@ public:
     /// What the bots do between matches: each who plays against the banker stakes anew.
     void betweenMatches(qint32 tableId);
 
-    /// Told when a match has ended at a table.
-    std::function<void(qint32 tableId)> onEnded;
-
 private:
-    struct Match;
-    struct Pot;
-    Match& matchOf(qint32 tableId);
-    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
-    void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
     void ante(PortalPlaces::Table& table, Match& match);
     void showHand(qint32 tableId, qint32 accountId);
     void considerEnd(qint32 tableId);
@@ -80,11 +67,6 @@ private:
     QJsonObject settleAndTell(PortalPlaces::Table& table, const Match& match);
     qint64 stakeOf(const PortalPlaces::Table& table, qint32 accountId) const;
 
-    GameServer& m_server;
-    PortalPlaces& m_places;
-    MatchSettlement& m_settlement;
-    double m_pace = 1;
-    std::map<qint32, std::unique_ptr<Match>> m_matches;
     /// Each table's stakes, kept from match to match.
     QHash<qint32, QHash<qint32, qint64>> m_stakes;
     /// Who paid how much into each table's pot since it was last taken.

@@ -4,7 +4,7 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
-#include <QTimer>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -13,41 +13,19 @@ Q_LOGGING_CATEGORY(lcLieng, "practice.lieng")
 using Places = PortalPlaces;
 namespace Rules = LiengRules;
 
-constexpr quint8 updatePeers = 28;
 /// A bot's thought over its move, in ms.
 constexpr int shortestThought = 1500, longestThought = 4000;
 /// The beat between the ante and the first turn.
 constexpr double beforeFirstTurn = 1;
 
-QJsonArray toJson(const QList<PortalCard>& cards)
-{
-    QJsonArray list;
-    for (const PortalCard& card : cards)
-        list.append(QJsonObject{{QStringLiteral("card"), card.rank}, {QStringLiteral("face"), card.suit}});
-    return list;
-}
-
-/// A folded hand as the table sees it: its backs.
-QJsonArray backs(qsizetype count)
-{
-    QJsonArray list;
-    for (qsizetype i = 0; i < count; ++i)
-        list.append(QJsonObject{{QStringLiteral("card"), -1}, {QStringLiteral("face"), -1}});
-    return list;
-}
-
-ScriptedReply refused(qint32 type, const char* why)
-{
-    return Places::reply(updatePeers, Places::badRequest,
-                         {{QStringLiteral("type"), type}, {QStringLiteral("desc"), QString::fromUtf8(why)}});
-}
+using TablePlay::refused;
 
 /// A bot raises a hand this strong, once a match, and folds one this weak against a raise.
 bool strong(const Rules::Strength& s) { return s.kind != Rules::Kind::Point || s.point >= 8; }
 bool weak(const Rules::Strength& s) { return s.kind == Rules::Kind::Point && s.point <= 3; }
 }  // namespace
 
-struct LiengMatch::Match {
+struct LiengTableMatch {
     std::unique_ptr<QObject> clock = std::make_unique<QObject>();
     bool running = false;
     qint64 stake = 0;
@@ -85,39 +63,13 @@ struct LiengMatch::Match {
                 {QStringLiteral("properties"), properties(id)}};
     }
 };
+template class TableMatches<LiengTableMatch>;
 
 LiengMatch::LiengMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
-    : m_server(server), m_places(places), m_settlement(settlement)
+    : TableMatches(server, places, settlement)
 {
 }
 LiengMatch::~LiengMatch() = default;
-
-LiengMatch::Match& LiengMatch::matchOf(qint32 tableId)
-{
-    std::unique_ptr<Match>& match = m_matches[tableId];
-    if (!match)
-        match = std::make_unique<Match>();
-    return *match;
-}
-
-bool LiengMatch::running(qint32 tableId) const
-{
-    const auto found = m_matches.find(tableId);
-    return found != m_matches.end() && found->second->running;
-}
-
-void LiengMatch::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
-{
-    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
-    QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
-}
-
-void LiengMatch::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
-{
-    for (const Places::Player& seated : table.players)
-        if (!seated.bot)
-            m_server.pushTo(seated.session, notice);
-}
 
 // The deal and the ante
 
@@ -126,26 +78,14 @@ void LiengMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     Match& match = matchOf(table.id);
     match = Match{};
     match.stake = table.bet;
-    QList<const Places::Player*> seated;
-    for (const Places::Player& player : table.players)
-        seated.append(&player);
-    std::sort(seated.begin(), seated.end(), [](const Places::Player* a, const Places::Player* b) { return a->seat < b->seat; });
-    QList<PortalCard> rest = PortalCard::deck();
-    std::shuffle(rest.begin(), rest.end(), PortalDice::dice());
-    for (const QList<PortalCard>& hand : fixed)
-        for (const PortalCard& card : hand)
-            rest.removeOne(card);
-    for (const Places::Player* player : std::as_const(seated)) {
-        QList<PortalCard> hand = fixed.value(player->seat);
-        if (hand.isEmpty()) {
-            hand = rest.mid(0, Rules::handSize);
-            rest.remove(0, hand.size());
-        }
-        const qint32 id = player->accountId;
+    const QList<const Places::Player*> seated = TablePlay::bySeat(table);
+    const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, Rules::handSize);
+    for (qsizetype i = 0; i < seated.size(); ++i) {
+        const qint32 id = seated[i]->accountId;
         match.order.append(id);
-        match.hands.insert(id, hand);
-        match.balances.insert(id, player->gold);
-        match.bets.insert(id, std::min(table.bet, player->gold));
+        match.hands.insert(id, hands[i]);
+        match.balances.insert(id, seated[i]->gold);
+        match.bets.insert(id, std::min(table.bet, seated[i]->gold));
     }
     match.highest = table.bet;
     table.started = true;
@@ -155,7 +95,7 @@ void LiengMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     for (const Places::Player* player : std::as_const(seated))
         if (!player->bot)
             m_server.pushTo(player->session,
-                            Places::notice(started, {{QStringLiteral("cards"), toJson(match.hands.value(player->accountId))},
+                            Places::notice(started, {{QStringLiteral("cards"), PortalCard::toJson(match.hands.value(player->accountId))},
                                                      {QStringLiteral("userId"), player->accountId},
                                                      {QStringLiteral("users"), users}}));
     QJsonArray antes;
@@ -197,13 +137,8 @@ void LiengMatch::giveTurn(qint32 tableId, qint32 accountId)
     const int serial = ++match.turns;
     tell(*table, Places::notice(turn, {{QStringLiteral("userId"), accountId},
                                        {QStringLiteral("newTurn"), match.owes(accountId) == 0}}));
-    const Places::Player* player = nullptr;
-    for (const Places::Player& seated : table->players)
-        if (seated.accountId == accountId)
-            player = &seated;
-    if (player && (player->bot || (movesFor && movesFor(accountId)))) {
-        const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
-        later(tableId, thought, [this, tableId, accountId, serial] {
+    if (portalMoves(*table, accountId)) {
+        later(tableId, TablePlay::thought(shortestThought, longestThought), [this, tableId, accountId, serial] {
             if (running(tableId) && matchOf(tableId).turns == serial)
                 botMove(tableId, accountId);
         });
@@ -313,14 +248,11 @@ void LiengMatch::advance(qint32 tableId)
         match.mover = 0;
         return;
     }
-    const qsizetype from = std::max<qsizetype>(0, match.order.indexOf(match.mover));
-    for (qsizetype step = 1; step <= match.order.size(); ++step) {
-        const qint32 who = match.order[(from + step) % match.order.size()];
-        if (acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who))) {
-            giveTurn(tableId, who);
-            return;
-        }
-    }
+    const std::optional<qint32> next = TablePlay::nextAfter(match.order, match.mover, [&](qint32 who) {
+        return acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who));
+    });
+    if (next)
+        giveTurn(tableId, *next);
 }
 
 // The end
@@ -340,9 +272,7 @@ void LiengMatch::finish(qint32 tableId, bool settles)
     for (const qint32 id : std::as_const(match.order))
         stacks.append({id, match.bets.value(id), match.folded.contains(id), Rules::strength(match.hands.value(id))});
     const QList<Rules::Pot> pots = Rules::pots(stacks);
-    QHash<qint32, qint64> taken;
-    for (const Rules::Pot& pot : pots)
-        taken[pot.takenUserId] += pot.totalKoins;
+    const QHash<qint32, qint64> taken = TablePlay::takings(pots);
     QList<MatchSettlement::Result> results;
     for (const qint32 id : std::as_const(match.order))
         results.append({id, taken.value(id) - match.bets.value(id)});
@@ -352,28 +282,16 @@ void LiengMatch::finish(qint32 tableId, bool settles)
         qCWarning(lcLieng) << "the match at table" << tableId << "could not be settled: nothing moved";
     // With one hand left nobody shows his cards.
     const bool shown = match.livePlayers().size() > 1;
-    QJsonObject body = Places::users(*table);
-    QJsonArray users = body.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    const QJsonObject body = TablePlay::endBody(*table, settledMoney, [&](qint32 id, QJsonObject& entry) {
         const bool played = match.order.contains(id);
-        const MatchSettlement::Change* change = settledMoney ? settledMoney->of(id) : nullptr;
-        entry.insert(QStringLiteral("chipChange"), change ? change->chipChange : 0);
-        if (change)
-            entry.insert(QStringLiteral("gold"), change->gold);
         entry.insert(QStringLiteral("isPlayer"), played);
         if (played && shown) {
             const QList<PortalCard>& hand = match.hands.value(id);
             entry.insert(QStringLiteral("extra"),
                          QJsonObject{{QStringLiteral("cards"),
-                                      match.folded.contains(id) ? backs(hand.size()) : toJson(hand)}});
+                                      match.folded.contains(id) ? TablePlay::backs(hand.size()) : PortalCard::toJson(hand)}});
         }
-        user = entry;
-    }
-    body.insert(QStringLiteral("users"), users);
-    body.insert(QStringLiteral("reason"), 0);
-    body.insert(QStringLiteral("specialty"), 0);
+    });
     tell(*table, Places::notice(ended, body));
     if (!settles) {
         qCInfo(lcLieng) << "the match at table" << tableId << "ends with no money moved";
@@ -381,12 +299,7 @@ void LiengMatch::finish(qint32 tableId, bool settles)
             onEnded(tableId);
         return;
     }
-    QJsonArray list;
-    for (qsizetype i = 0; i < pots.size(); ++i)
-        list.append(QJsonObject{{QStringLiteral("order"), static_cast<qint32>(i + 1)},
-                                {QStringLiteral("takenUserId"), pots[i].takenUserId},
-                                {QStringLiteral("totalKoins"), pots[i].totalKoins}});
-    tell(*table, Places::notice(potSplit, {{QStringLiteral("pots"), list}}));
+    tell(*table, Places::notice(potSplit, {{QStringLiteral("pots"), TablePlay::potList(pots)}}));
     qCInfo(lcLieng) << "the match at table" << tableId << "is settled in" << pots.size() << "pots";
     if (onEnded)
         onEnded(tableId);
@@ -399,16 +312,11 @@ bool LiengMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) c
     if (!running(tableId))
         return false;
     const Match& match = *m_matches.at(tableId);
-    QJsonArray users = room.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    TablePlay::eachUser(room, [&](qint32 id, QJsonObject& entry) {
         entry.insert(QStringLiteral("isPlayer"), match.order.contains(id));
         entry.insert(QStringLiteral("properties"), match.properties(id));
-        user = entry;
-    }
-    room.insert(QStringLiteral("users"), users);
-    room.insert(QStringLiteral("cards"), toJson(match.hands.value(accountId)));
+    });
+    room.insert(QStringLiteral("cards"), PortalCard::toJson(match.hands.value(accountId)));
     room.insert(QStringLiteral("currTurnUser"), match.mover);
     room.insert(QStringLiteral("isNewTurn"), match.mover != 0 && match.owes(match.mover) == 0);
     return true;
@@ -430,10 +338,7 @@ void LiengMatch::abandon(qint32 tableId)
     const Places::Table* table = m_places.table(tableId);
     const qint32 mover = match.mover;
     const QList<qint32> before = match.order;
-    match.order.removeIf([&](qint32 id) {
-        return !table || std::none_of(table->players.begin(), table->players.end(),
-                                      [id](const Places::Player& p) { return p.accountId == id; });
-    });
+    TablePlay::dropGone(match.order, table);
     for (const qint32 id : before)
         if (!match.order.contains(id))
             match.bets.remove(id);
@@ -444,13 +349,7 @@ void LiengMatch::abandon(qint32 tableId)
     if (mover == 0 || match.order.contains(mover))
         return;
     // The mover went: the turn goes on from the seat before his.
-    const qsizetype at = before.indexOf(mover);
-    for (qsizetype step = 1; step < before.size(); ++step) {
-        const qint32 who = before[(at - step + before.size()) % before.size()];
-        if (match.order.contains(who)) {
-            match.mover = who;
-            break;
-        }
-    }
+    if (const std::optional<qint32> who = TablePlay::seatBefore(before, mover, match.order))
+        match.mover = *who;
     advance(tableId);
 }

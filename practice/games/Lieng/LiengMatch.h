@@ -1,16 +1,14 @@
 #pragma once
 #include "LiengRules.h"
-#include "MatchSettlement.h"
-#include "PortalPlaces.h"
+#include "TableMatches.h"
 
 #include <QHash>
 #include <QJsonObject>
-#include <QObject>
-#include <QSet>
-#include <functional>
-#include <map>
-#include <memory>
 #include <optional>
+
+/// One table's Liêng match, kept by LiengMatch.
+struct LiengTableMatch;
+extern template class TableMatches<LiengTableMatch>;
 
 /// A Liêng match at one of the portal's tables: three cards each, an ante of
 /// one stake, then one round of betting from the seat after the opener
@@ -19,7 +17,7 @@
 /// fold; what a player cannot cover puts him all in. The round ends when
 /// every live player has matched or is all in, or one is left; the hands are
 /// shown, the pots split by all-in level and the match settles.
-class LiengMatch {
+class LiengMatch : public TableMatches<LiengTableMatch> {
 public:
     static constexpr qint32 lobbyId = 15;
     // Actions, in "type"
@@ -43,12 +41,10 @@ public:
     LiengMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement);
     ~LiengMatch();
 
-    void setPace(double pace) { m_pace = pace; }
     /// Deals the table; `fixed` hands go by seat order, the others from the rest of the deck.
     void deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed);
     /// A call, raise or fold; an answer for the player, or none when the notices answer him.
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
-    bool running(qint32 tableId) const;
     /// A returning player's view: the bets, whose turn it is, and his own cards alone.
     bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
     /// Ends the betting now: the hands are shown as they stand and no money moves.
@@ -56,15 +52,7 @@ public:
     /// A player left mid-match: his bet goes back to him and the round goes on without him.
     void abandon(qint32 tableId);
 
-    std::function<void(qint32 tableId)> onEnded;
-    /// Whether a seated player is away and the portal moves for him.
-    std::function<bool(qint32 accountId)> movesFor;
-
 private:
-    struct Match;
-    Match& matchOf(qint32 tableId);
-    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
-    void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
     void giveTurn(qint32 tableId, qint32 accountId);
     void idleMove(qint32 tableId, qint32 accountId, int serial);
     void botMove(qint32 tableId, qint32 accountId);
@@ -76,11 +64,6 @@ private:
     /// Ends the match; `settles` splits the pots and moves the money, else every bet stays its bettor's.
     void finish(qint32 tableId, bool settles = true);
 
-    GameServer& m_server;
-    PortalPlaces& m_places;
-    MatchSettlement& m_settlement;
-    double m_pace = 1;
-    std::map<qint32, std::unique_ptr<Match>> m_matches;
     /// Who opened each table's last round; the next opens one seat on.
     QHash<qint32, qint32> m_openers;
 };

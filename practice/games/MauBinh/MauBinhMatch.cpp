@@ -4,7 +4,7 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
-#include <QTimer>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -13,7 +13,6 @@ Q_LOGGING_CATEGORY(lcMauBinh, "practice.maubinh")
 using Places = PortalPlaces;
 namespace Rules = MauBinhRules;
 
-constexpr quint8 updatePeers = 28;
 /// A bot's thought over its arrangement, and the pauses of a take-back, in ms.
 constexpr int shortestArrangement = 3000, longestArrangement = 8000;
 constexpr int takeBackAfter = 1000, resubmitAfter = 2000;
@@ -22,37 +21,20 @@ constexpr int takeBackOdds = 4;
 /// The beat between the last submission and the first compare notice.
 constexpr double beforeCompare = 1;
 
-QJsonArray toJson(const QList<PortalCard>& cards)
-{
-    QJsonArray list;
-    for (const PortalCard& card : cards)
-        list.append(QJsonObject{{QStringLiteral("card"), card.rank}, {QStringLiteral("face"), card.suit}});
-    return list;
-}
-
 /// Three lists of cards; none when a card is no card. An ace counted high is the ace.
 std::optional<QList<QList<PortalCard>>> suitesOf(const QJsonValue& value)
 {
     QList<QList<PortalCard>> suites;
     for (const QJsonValue& chi : value.toArray()) {
-        QList<PortalCard> cards;
-        for (const QJsonValue& entry : chi.toArray()) {
-            const int rank = entry[QLatin1String("card")].toInt(-1), suit = entry[QLatin1String("face")].toInt(-1);
-            const int plain = rank == 14 ? 1 : rank;
-            if (plain < 1 || plain > 13 || suit < 0 || suit > 3)
-                return std::nullopt;
-            cards.append({plain, suit});
-        }
-        suites.append(cards);
+        const std::optional<QList<PortalCard>> cards = PortalCard::listFromJson(chi);
+        if (!cards)
+            return std::nullopt;
+        suites.append(*cards);
     }
     return suites;
 }
 
-ScriptedReply refused(qint32 type, const char* why)
-{
-    return Places::reply(updatePeers, Places::badRequest,
-                         {{QStringLiteral("type"), type}, {QStringLiteral("desc"), QString::fromUtf8(why)}});
-}
+using TablePlay::refused;
 
 QJsonObject flagsOf(const QStringList& flags)
 {
@@ -63,7 +45,7 @@ QJsonObject flagsOf(const QStringList& flags)
 }
 }  // namespace
 
-struct MauBinhMatch::Match {
+struct MauBinhTableMatch {
     /// Its pending pauses end with it.
     std::unique_ptr<QObject> clock = std::make_unique<QObject>();
     bool running = false;
@@ -84,37 +66,13 @@ struct MauBinhMatch::Match {
         return laid.contains(id) ? laid.value(id) : Rules::asDealt(hands.value(id));
     }
 };
+template class TableMatches<MauBinhTableMatch>;
 
 MauBinhMatch::MauBinhMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
-    : m_server(server), m_places(places), m_settlement(settlement)
+    : TableMatches(server, places, settlement)
 {
 }
 MauBinhMatch::~MauBinhMatch() = default;
-
-MauBinhMatch::Match& MauBinhMatch::matchOf(qint32 tableId)
-{
-    std::unique_ptr<Match>& match = m_matches[tableId];
-    if (!match)
-        match = std::make_unique<Match>();
-    return *match;
-}
-
-bool MauBinhMatch::running(qint32 tableId) const
-{
-    const auto found = m_matches.find(tableId);
-    return found != m_matches.end() && found->second->running;
-}
-
-void MauBinhMatch::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
-{
-    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
-    QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
-}
-
-void MauBinhMatch::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
-{
-    table.tell(m_server, notice);
-}
 
 // The deal
 
@@ -122,24 +80,13 @@ void MauBinhMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard
 {
     Match& match = matchOf(table.id);
     match = Match{};
-    QList<const Places::Player*> seated;
-    for (const Places::Player& player : table.players)
-        seated.append(&player);
-    std::sort(seated.begin(), seated.end(), [](const Places::Player* a, const Places::Player* b) { return a->seat < b->seat; });
-    QList<PortalCard> rest = PortalCard::deck();
-    std::shuffle(rest.begin(), rest.end(), PortalDice::dice());
-    for (const QList<PortalCard>& hand : fixed)
-        for (const PortalCard& card : hand)
-            rest.removeOne(card);
-    for (const Places::Player* player : std::as_const(seated)) {
-        QList<PortalCard> hand = fixed.value(player->seat);
-        if (hand.isEmpty()) {
-            hand = rest.mid(0, Rules::handSize);
-            rest.remove(0, hand.size());
-        }
+    const QList<const Places::Player*> seated = TablePlay::bySeat(table);
+    const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, Rules::handSize);
+    for (qsizetype i = 0; i < seated.size(); ++i) {
+        const Places::Player* player = seated[i];
         match.order.append(player->accountId);
-        match.hands.insert(player->accountId, hand);
-        match.specials.insert(player->accountId, Rules::specials(hand));
+        match.hands.insert(player->accountId, hands[i]);
+        match.specials.insert(player->accountId, Rules::specials(hands[i]));
         if (player->bot && PortalDice::dice().bounded(takeBackOdds) == 0)
             match.takesBack.insert(player->accountId);
     }
@@ -150,14 +97,14 @@ void MauBinhMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard
     for (const Places::Player* player : std::as_const(seated))
         if (!player->bot)
             m_server.pushTo(player->session,
-                            Places::notice(started, {{QStringLiteral("cards"), toJson(match.hands.value(player->accountId))},
+                            Places::notice(started, {{QStringLiteral("cards"), PortalCard::toJson(match.hands.value(player->accountId))},
                                                      {QStringLiteral("userId"), player->accountId},
                                                      {QStringLiteral("properties"), flagsOf(match.specials.value(player->accountId))},
                                                      {QStringLiteral("users"), users}}));
     for (const Places::Player* player : std::as_const(seated))
         if (player->bot || (movesFor && movesFor(player->accountId))) {
-            const double thought = PortalDice::dice().bounded(shortestArrangement, longestArrangement + 1) / 1000.0;
-            later(table.id, thought, [this, id = table.id, who = player->accountId] { botArrange(id, who); });
+            later(table.id, TablePlay::thought(shortestArrangement, longestArrangement),
+                  [this, id = table.id, who = player->accountId] { botArrange(id, who); });
         }
     // Past the clock, whoever has not arranged plays as dealt: the players' own timer counts the same seconds.
     later(
@@ -280,7 +227,7 @@ void MauBinhMatch::sendChi(qint32 tableId, int index)
                                  {QStringLiteral("numOfChiTaken"), outcome.taken[index - 1]},
                                  {QStringLiteral("binhlung"), outcome.binhLung},
                                  {QStringLiteral("maubinh"), outcome.mauBinh},
-                                 {QStringLiteral("cards"), toJson(match.suitesOf(id).value(index - 1))}});
+                                 {QStringLiteral("cards"), PortalCard::toJson(match.suitesOf(id).value(index - 1))}});
     }
     tell(*table, Places::notice(compared, {{QStringLiteral("index"), index}, {QStringLiteral("users"), users}}));
 }
@@ -312,26 +259,13 @@ QJsonObject MauBinhMatch::settleAndTell(PortalPlaces::Table& table, const Match&
     const std::optional<MatchSettlement::Outcome> settled = m_settlement.settle(table, results);
     if (!settled)
         qCWarning(lcMauBinh) << "the match at table" << table.id << "could not be settled: nothing moved";
-    QJsonObject body = Places::users(table);
-    QJsonArray users = body.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    return TablePlay::endBody(table, settled, [&](qint32 id, QJsonObject& entry) {
         const Rules::Outcome* outcome = outcomes.value(id);
-        const MatchSettlement::Change* change = settled ? settled->of(id) : nullptr;
-        entry.insert(QStringLiteral("chipChange"), change ? change->chipChange : 0);
-        if (change)
-            entry.insert(QStringLiteral("gold"), change->gold);
         entry.insert(QStringLiteral("isPlayer"), outcome != nullptr);
         entry.insert(QStringLiteral("properties"),
                      QJsonObject{{QStringLiteral("sap_ham"), outcome && outcome->sapHam},
                                  {QStringLiteral("sap_lang"), outcome && outcome->sapLang}});
-        user = entry;
-    }
-    body.insert(QStringLiteral("users"), users);
-    body.insert(QStringLiteral("reason"), 0);
-    body.insert(QStringLiteral("specialty"), 0);
-    return body;
+    });
 }
 
 // Around the match
@@ -341,17 +275,12 @@ bool MauBinhMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room)
     if (!running(tableId))
         return false;
     const Match& match = *m_matches.at(tableId);
-    QJsonArray users = room.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    TablePlay::eachUser(room, [&](qint32 id, QJsonObject& entry) {
         entry.insert(QStringLiteral("remainCardCount"), static_cast<qint32>(match.hands.value(id).size()));
         entry.insert(QStringLiteral("properties"),
                      QJsonObject{{QStringLiteral("isSubmitSuiteMB"), match.submitted.contains(id)}});
-        user = entry;
-    }
-    room.insert(QStringLiteral("users"), users);
-    room.insert(QStringLiteral("cards"), toJson(match.hands.value(accountId)));
+    });
+    room.insert(QStringLiteral("cards"), PortalCard::toJson(match.hands.value(accountId)));
     return true;
 }
 
@@ -374,10 +303,7 @@ void MauBinhMatch::abandon(qint32 tableId)
         return;
     const Places::Table* table = m_places.table(tableId);
     // Whoever went is out of the match; his cards go with him.
-    match.order.removeIf([&](qint32 id) {
-        return !table || std::none_of(table->players.begin(), table->players.end(),
-                                      [id](const Places::Player& p) { return p.accountId == id; });
-    });
+    TablePlay::dropGone(match.order, table);
     if (match.order.size() < 2) {
         match.outcomes = QList<Rules::Outcome>(match.order.size());
         finish(tableId);

@@ -4,7 +4,7 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
-#include <QTimer>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -24,41 +24,13 @@ QJsonObject cardJson(PortalCard card)
     return {{QStringLiteral("card"), card.rank}, {QStringLiteral("face"), card.suit}};
 }
 
-QJsonArray toJson(const QList<PortalCard>& cards)
-{
-    QJsonArray list;
-    for (const PortalCard& card : cards)
-        list.append(cardJson(card));
-    return list;
-}
+using TablePlay::refused;
 
-std::optional<PortalCard> cardFrom(const QJsonValue& entry)
-{
-    const int rank = entry[QLatin1String("card")].toInt(-1), suit = entry[QLatin1String("face")].toInt(-1);
-    // An ace counted high is the ace.
-    const int plain = rank == 14 ? 1 : rank;
-    if (plain < 1 || plain > 13 || suit < 0 || suit > 3)
-        return std::nullopt;
-    return PortalCard{plain, suit};
-}
-
-std::optional<QList<PortalCard>> fromJson(const QJsonValue& value)
-{
+/// A meld on the table, and whose it is.
+struct Laid {
+    qint32 owner = 0;
     QList<PortalCard> cards;
-    for (const QJsonValue& entry : value.toArray()) {
-        const std::optional<PortalCard> card = cardFrom(entry);
-        if (!card)
-            return std::nullopt;
-        cards.append(*card);
-    }
-    return cards;
-}
-
-ScriptedReply refused(qint32 type, const char* why)
-{
-    return Places::reply(updatePeers, Places::badRequest,
-                         {{QStringLiteral("type"), type}, {QStringLiteral("desc"), QString::fromUtf8(why)}});
-}
+};
 
 bool holdsAll(const QList<PortalCard>& hand, const QList<PortalCard>& cards)
 {
@@ -67,7 +39,7 @@ bool holdsAll(const QList<PortalCard>& hand, const QList<PortalCard>& cards)
 }
 }  // namespace
 
-struct PhomMatches::Match {
+struct PhomTableMatch {
     /// Its pending pauses end with it.
     std::unique_ptr<QObject> clock = std::make_unique<QObject>();
     bool running = false;
@@ -101,38 +73,13 @@ struct PhomMatches::Match {
     /// Bumped at each turn, so a stale pause moves nobody.
     int turnSerial = 0;
 };
+template class TableMatches<PhomTableMatch>;
 
 PhomMatches::PhomMatches(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
-    : m_server(server), m_places(places), m_settlement(settlement)
+    : TableMatches(server, places, settlement)
 {
 }
 PhomMatches::~PhomMatches() = default;
-
-PhomMatches::Match* PhomMatches::matchOf(qint32 tableId)
-{
-    const auto found = m_matches.find(tableId);
-    return found == m_matches.end() ? nullptr : found->second.get();
-}
-
-const PhomMatches::Match* PhomMatches::matchOf(qint32 tableId) const
-{
-    const auto found = m_matches.find(tableId);
-    return found == m_matches.end() ? nullptr : found->second.get();
-}
-
-bool PhomMatches::running(qint32 tableId) const
-{
-    const Match* match = matchOf(tableId);
-    return match && match->running;
-}
-
-void PhomMatches::later(Match& match, double seconds, std::function<void()> fn)
-{
-    const int ms = static_cast<int>(seconds * 1000 / std::max(m_pace, 0.01));
-    QTimer::singleShot(ms, match.clock.get(), std::move(fn));
-}
-
-void PhomMatches::tell(const PortalPlaces::Table& table, const ScriptedReply& notice) { table.tell(m_server, notice); }
 
 void PhomMatches::tellOne(const PortalPlaces::Table& table, qint32 accountId, const ScriptedReply& notice)
 {
@@ -150,10 +97,7 @@ void PhomMatches::start(PortalPlaces::Table& table)
     slot = std::make_unique<Match>();
     Match& match = *slot;
     match.lastWinner = lastWinner;
-    QList<const Places::Player*> seated;
-    for (const Places::Player& player : table.players)
-        seated.append(&player);
-    std::sort(seated.begin(), seated.end(), [](const Places::Player* a, const Places::Player* b) { return a->seat < b->seat; });
+    const QList<const Places::Player*> seated = TablePlay::bySeat(table);
     for (const Places::Player* player : std::as_const(seated))
         match.order.append(player->accountId);
     // Seat 0 opens a table's first match, the last winner the next ones.
@@ -176,12 +120,12 @@ void PhomMatches::start(PortalPlaces::Table& table)
     for (const Places::Player* player : std::as_const(seated))
         if (!player->bot)
             m_server.pushTo(player->session,
-                            Places::notice(started, {{QStringLiteral("cards"), toJson(match.hands.value(player->accountId))},
+                            Places::notice(started, {{QStringLiteral("cards"), PortalCard::toJson(match.hands.value(player->accountId))},
                                                      {QStringLiteral("userId"), player->accountId}}));
     const qint32 tableId = table.id;
     for (const qint32 id : std::as_const(match.order))
         if (PhomRules::isUKhan(match.hands.value(id))) {
-            later(match, dealFlight, [this, tableId, id] {
+            later(tableId, dealFlight, [this, tableId, id] {
                 if (const Places::Table* at = m_places.table(tableId); at && running(tableId)) {
                     tell(*at, Places::notice(uKhan, {{QStringLiteral("userId"), id}}));
                     finish(tableId, End::UKhan, id);
@@ -189,7 +133,7 @@ void PhomMatches::start(PortalPlaces::Table& table)
             });
             return;
         }
-    later(match, dealFlight, [this, tableId, opener = match.opener] { giveTurn(tableId, opener); });
+    later(tableId, dealFlight, [this, tableId, opener = match.opener] { giveTurn(tableId, opener); });
 }
 
 // Turns
@@ -197,7 +141,7 @@ void PhomMatches::start(PortalPlaces::Table& table)
 void PhomMatches::giveTurn(qint32 tableId, qint32 accountId)
 {
     Places::Table* table = m_places.table(tableId);
-    Match* match = matchOf(tableId);
+    Match* match = find(tableId);
     if (!table || !match || !match->running)
         return;
     match->mover = accountId;
@@ -213,21 +157,16 @@ void PhomMatches::giveTurn(qint32 tableId, qint32 accountId)
                                        {QStringLiteral("newTurn"), opening},
                                        {QStringLiteral("keyTurn"), lastRound}}));
     const int serial = ++match->turnSerial;
-    bool portalMoves = false;
-    for (const Places::Player& player : table->players)
-        if (player.accountId == accountId)
-            portalMoves = player.bot || (movesFor && movesFor(accountId));
-    if (portalMoves) {
-        const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
-        later(*match, thought, [this, tableId, accountId, serial] {
-            const Match* now = matchOf(tableId);
+    if (portalMoves(*table, accountId)) {
+        later(tableId, TablePlay::thought(shortestThought, longestThought), [this, tableId, accountId, serial] {
+            const Match* now = find(tableId);
             if (now && now->turnSerial == serial)
                 botMove(tableId, accountId, true);
         });
     } else {
         // A human who lets his turn run out is moved for.
-        later(*match, turnSeconds, [this, tableId, accountId, serial] {
-            const Match* now = matchOf(tableId);
+        later(tableId, turnSeconds, [this, tableId, accountId, serial] {
+            const Match* now = find(tableId);
             if (now && now->turnSerial == serial)
                 botMove(tableId, accountId, false);
         });
@@ -237,7 +176,7 @@ void PhomMatches::giveTurn(qint32 tableId, qint32 accountId)
 std::optional<ScriptedReply> PhomMatches::act(qint32 session, qint32 type, const QJsonObject& body)
 {
     Places::Table* table = m_places.tableOf(session);
-    Match* match = table ? matchOf(table->id) : nullptr;
+    Match* match = table ? find(table->id) : nullptr;
     if (!match || !match->running)
         return refused(type, "no match is running");
     const qint32 tableId = table->id;
@@ -270,7 +209,7 @@ std::optional<ScriptedReply> PhomMatches::act(qint32 session, qint32 type, const
     case layDown: {
         QList<QList<PortalCard>> melds;
         for (const QJsonValue& meld : body.value(QLatin1String("suites")).toArray()) {
-            const std::optional<QList<PortalCard>> cards = fromJson(meld);
+            const std::optional<QList<PortalCard>> cards = PortalCard::listFromJson(meld);
             if (!cards)
                 return refused(type, "no such card");
             melds.append(*cards);
@@ -282,9 +221,9 @@ std::optional<ScriptedReply> PhomMatches::act(qint32 session, qint32 type, const
         return std::nullopt;
     }
     case attach: {
-        const std::optional<QList<PortalCard>> cards = fromJson(body.value(QLatin1String("cards")));
+        const std::optional<QList<PortalCard>> cards = PortalCard::listFromJson(body.value(QLatin1String("cards")));
         const std::optional<QList<PortalCard>> onto =
-            fromJson(body.value(QLatin1String("suite")).toObject().value(QLatin1String("cards")));
+            PortalCard::listFromJson(body.value(QLatin1String("suite")).toObject().value(QLatin1String("cards")));
         int meld = -1;
         if (onto && !onto->isEmpty())
             for (const int m : othersMelds(*match, me))
@@ -297,7 +236,7 @@ std::optional<ScriptedReply> PhomMatches::act(qint32 session, qint32 type, const
         return std::nullopt;
     }
     case discard: {
-        const std::optional<QList<PortalCard>> cards = fromJson(body.value(QLatin1String("cards")));
+        const std::optional<QList<PortalCard>> cards = PortalCard::listFromJson(body.value(QLatin1String("cards")));
         if (!match->picked)
             return refused(type, "draw first");
         if (!cards || cards->size() != 1 || !hand.contains(cards->first())
@@ -314,7 +253,7 @@ std::optional<ScriptedReply> PhomMatches::act(qint32 session, qint32 type, const
 void PhomMatches::drawCard(qint32 tableId, qint32 accountId)
 {
     Places::Table* table = m_places.table(tableId);
-    Match* match = matchOf(tableId);
+    Match* match = find(tableId);
     if (match->pile.isEmpty()) {
         finish(tableId, End::Points);
         return;
@@ -328,7 +267,7 @@ void PhomMatches::drawCard(qint32 tableId, qint32 accountId)
         if (seated.bot)
             continue;
         const bool mine = seated.accountId == accountId;
-        const QJsonObject shown = mine ? cardJson(card) : QJsonObject{{QStringLiteral("card"), -1}, {QStringLiteral("face"), -1}};
+        const QJsonObject shown = mine ? cardJson(card) : TablePlay::back();
         m_server.pushTo(seated.session,
                         Places::notice(drew, {{QStringLiteral("userId"), accountId}, {QStringLiteral("card"), shown}}));
     }
@@ -338,7 +277,7 @@ void PhomMatches::drawCard(qint32 tableId, qint32 accountId)
 void PhomMatches::takeCard(qint32 tableId, qint32 accountId)
 {
     Places::Table* table = m_places.table(tableId);
-    Match* match = matchOf(tableId);
+    Match* match = find(tableId);
     const PortalCard card = *match->lastDiscard;
     const qint32 from = match->lastDiscarder;
     match->lastDiscard.reset();
@@ -352,8 +291,8 @@ void PhomMatches::takeCard(qint32 tableId, qint32 accountId)
     QJsonArray users;
     for (const qint32 id : {from, accountId})
         users.append(QJsonObject{{QStringLiteral("id"), id},
-                                 {QStringLiteral("playedCards"), toJson(match->discards.value(id))},
-                                 {QStringLiteral("acquiredCards"), toJson(match->acquired.value(id))}});
+                                 {QStringLiteral("playedCards"), PortalCard::toJson(match->discards.value(id))},
+                                 {QStringLiteral("acquiredCards"), PortalCard::toJson(match->acquired.value(id))}});
     tell(*table, Places::notice(cardsChanged, {{QStringLiteral("users"), users}}));
     afterPick(tableId, accountId);
 }
@@ -361,7 +300,7 @@ void PhomMatches::takeCard(qint32 tableId, qint32 accountId)
 void PhomMatches::afterPick(qint32 tableId, qint32 accountId)
 {
     Places::Table* table = m_places.table(tableId);
-    Match* match = matchOf(tableId);
+    Match* match = find(tableId);
     if (PhomRules::isU(match->hands.value(accountId), match->taken.value(accountId))) {
         finish(tableId, End::U, accountId);
         return;
@@ -385,7 +324,7 @@ QList<int> PhomMatches::othersMelds(const Match& match, qint32 accountId) const
 void PhomMatches::lay(qint32 tableId, qint32 accountId, const QList<QList<PortalCard>>& melds)
 {
     Places::Table* table = m_places.table(tableId);
-    Match* match = matchOf(tableId);
+    Match* match = find(tableId);
     match->layDownDone.insert(accountId);
     QJsonArray suites;
     for (const QList<PortalCard>& meld : melds) {
@@ -394,7 +333,7 @@ void PhomMatches::lay(qint32 tableId, qint32 accountId, const QList<QList<Portal
             match->taken[accountId].removeOne(card);
         }
         match->melds.append({accountId, meld});
-        suites.append(toJson(meld));
+        suites.append(PortalCard::toJson(meld));
     }
     if (!melds.isEmpty())
         match->hasLaid.insert(accountId);
@@ -409,7 +348,7 @@ void PhomMatches::lay(qint32 tableId, qint32 accountId, const QList<QList<Portal
 void PhomMatches::attachTo(qint32 tableId, qint32 accountId, int meld, const QList<PortalCard>& cards)
 {
     Places::Table* table = m_places.table(tableId);
-    Match* match = matchOf(tableId);
+    Match* match = find(tableId);
     Laid& onto = match->melds[meld];
     const QList<PortalCard> before = onto.cards;
     for (const PortalCard& card : cards) {
@@ -417,15 +356,15 @@ void PhomMatches::attachTo(qint32 tableId, qint32 accountId, int meld, const QLi
         onto.cards.append(card);
     }
     tell(*table, Places::notice(attached, {{QStringLiteral("userId"), accountId},
-                                           {QStringLiteral("cards"), toJson(cards)},
-                                           {QStringLiteral("suite"), QJsonObject{{QStringLiteral("cards"), toJson(before)},
+                                           {QStringLiteral("cards"), PortalCard::toJson(cards)},
+                                           {QStringLiteral("suite"), QJsonObject{{QStringLiteral("cards"), PortalCard::toJson(before)},
                                                                                  {QStringLiteral("userId"), onto.owner}}}}));
 }
 
 void PhomMatches::discardCard(qint32 tableId, qint32 accountId, PortalCard card)
 {
     Places::Table* table = m_places.table(tableId);
-    Match* match = matchOf(tableId);
+    Match* match = find(tableId);
     if (match->discardCount.value(accountId) == PhomRules::rounds - 1 && !match->layDownDone.contains(accountId)) {
         // Who discards without laying lays only the melds that hold his takes.
         const std::optional<PhomRules::LayDown> must =
@@ -441,8 +380,8 @@ void PhomMatches::discardCard(qint32 tableId, qint32 accountId, PortalCard card)
     match->lastDiscarder = accountId;
     qCInfo(lcPhom) << "player" << accountId << "discards" << card.text() << "at table" << tableId;
     tell(*table, Places::notice(discarded, {{QStringLiteral("userId"), accountId},
-                                            {QStringLiteral("cards"), toJson({card})},
-                                            {QStringLiteral("playedCards"), toJson(match->discards.value(accountId))}}));
+                                            {QStringLiteral("cards"), PortalCard::toJson({card})},
+                                            {QStringLiteral("playedCards"), PortalCard::toJson(match->discards.value(accountId))}}));
     const bool allDone = std::all_of(match->order.begin(), match->order.end(),
                                      [&](qint32 id) { return match->discardCount.value(id) >= PhomRules::rounds; });
     if (allDone) {
@@ -457,7 +396,7 @@ void PhomMatches::discardCard(qint32 tableId, qint32 accountId, PortalCard card)
 
 void PhomMatches::botMove(qint32 tableId, qint32 accountId, bool whole)
 {
-    Match* match = matchOf(tableId);
+    Match* match = find(tableId);
     if (!match || !match->running || match->mover != accountId)
         return;
     if (!match->picked) {
@@ -471,8 +410,8 @@ void PhomMatches::botMove(qint32 tableId, qint32 accountId, bool whole)
         if (!running(tableId))
             return;
         const int serial = match->turnSerial;
-        later(*match, afterPickPause, [this, tableId, accountId, whole, serial] {
-            const Match* now = matchOf(tableId);
+        later(tableId, afterPickPause, [this, tableId, accountId, whole, serial] {
+            const Match* now = find(tableId);
             if (now && now->turnSerial == serial)
                 botMove(tableId, accountId, whole);
         });
@@ -500,7 +439,7 @@ void PhomMatches::botMove(qint32 tableId, qint32 accountId, bool whole)
 void PhomMatches::finish(qint32 tableId, End kind, qint32 winner)
 {
     Places::Table* table = m_places.table(tableId);
-    Match* match = matchOf(tableId);
+    Match* match = find(tableId);
     if (!match || !match->running)
         return;
     match->running = false;
@@ -549,24 +488,12 @@ void PhomMatches::finish(qint32 tableId, End kind, qint32 winner)
         results.isEmpty() ? std::nullopt : m_settlement.settle(*table, results);
     if (!results.isEmpty() && !settled)
         qCWarning(lcPhom) << "the match at table" << tableId << "could not be settled; no money moved";
-    QJsonObject body = Places::users(*table);
-    QJsonArray users = body.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
-        const PhomRules::Place place = places.value(id);
-        const MatchSettlement::Change* change = settled ? settled->of(id) : nullptr;
-        entry.insert(QStringLiteral("chipChange"), change ? change->chipChange : 0);
-        if (change)
-            entry.insert(QStringLiteral("gold"), change->gold);
-        entry.insert(QStringLiteral("order"), place.order);
+    QJsonObject body = TablePlay::endBody(*table, settled, [&](qint32 id, QJsonObject& entry) {
+        entry.insert(QStringLiteral("order"), places.value(id).order);
         entry.insert(QStringLiteral("isPlayer"), match->order.contains(id));
         entry.insert(QStringLiteral("properties"), QJsonObject{});
-        entry.insert(QStringLiteral("extra"), QJsonObject{{QStringLiteral("cards"), toJson(match->hands.value(id))}});
-        user = entry;
-    }
-    body.insert(QStringLiteral("users"), users);
-    body.insert(QStringLiteral("reason"), 0);
+        entry.insert(QStringLiteral("extra"), QJsonObject{{QStringLiteral("cards"), PortalCard::toJson(match->hands.value(id))}});
+    });
     body.insert(QStringLiteral("specialty"), specialty);
     body.insert(QStringLiteral("room"), Places::roomInfo(*table));
     tell(*table, Places::notice(ended, body));
@@ -587,30 +514,25 @@ bool PhomMatches::finishNow(qint32 tableId)
 
 bool PhomMatches::describe(qint32 tableId, qint32 accountId, QJsonObject& room) const
 {
-    const Match* match = matchOf(tableId);
+    const Match* match = find(tableId);
     if (!match || !match->running)
         return false;
-    QJsonArray users = room.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    TablePlay::eachUser(room, [&](qint32 id, QJsonObject& entry) {
         entry.insert(QStringLiteral("remainCardCount"), static_cast<qint32>(match->hands.value(id).size()));
-        entry.insert(QStringLiteral("playedCards"), toJson(match->discards.value(id)));
-        entry.insert(QStringLiteral("acquiredCards"), toJson(match->acquired.value(id)));
+        entry.insert(QStringLiteral("playedCards"), PortalCard::toJson(match->discards.value(id)));
+        entry.insert(QStringLiteral("acquiredCards"), PortalCard::toJson(match->acquired.value(id)));
         entry.insert(QStringLiteral("isPlayer"), match->order.contains(id));
         entry.insert(QStringLiteral("isHaPhom"), match->hasLaid.contains(id));
-        user = entry;
-    }
-    room.insert(QStringLiteral("users"), users);
+    });
     // The melds on the table in the order they were laid, each with what was attached to it since.
     QJsonArray suites;
     QHash<qint32, int> spots;
     for (const Laid& meld : match->melds)
         suites.append(QJsonObject{{QStringLiteral("userId"), meld.owner},
                                   {QStringLiteral("order"), spots[meld.owner]++},
-                                  {QStringLiteral("cards"), toJson(meld.cards)}});
+                                  {QStringLiteral("cards"), PortalCard::toJson(meld.cards)}});
     room.insert(QStringLiteral("suites"), suites);
-    room.insert(QStringLiteral("cards"), toJson(match->hands.value(accountId)));
+    room.insert(QStringLiteral("cards"), PortalCard::toJson(match->hands.value(accountId)));
     room.insert(QStringLiteral("currTurnUser"), match->mover);
     room.insert(QStringLiteral("isNewTurn"), match->picked);
     return true;

@@ -1,23 +1,21 @@
 #pragma once
-#include "GameServer.h"
-#include "MatchSettlement.h"
 #include "PhomRules.h"
-#include "PortalPlaces.h"
+#include "TableMatches.h"
 
 #include <QHash>
 #include <QJsonObject>
-#include <QObject>
-#include <functional>
-#include <map>
-#include <memory>
 #include <optional>
+
+/// One table's Phỏm match, kept by PhomMatches.
+struct PhomTableMatch;
+extern template class TableMatches<PhomTableMatch>;
 
 /// The Phỏm matches of the card tables, once their countdown has run: the
 /// deal, four rounds of a draw or a take and a discard, the lay-down and the
 /// attachments of the fourth round, Ù and ù khan, and the places at the end.
 /// Bots and players who are away move by the rules after a human's pause; a
 /// human who lets his turn run out draws and lets go of his highest loose card.
-class PhomMatches {
+class PhomMatches : public TableMatches<PhomTableMatch> {
 public:
     // Notices
     static constexpr quint8 started = 6;
@@ -48,13 +46,11 @@ public:
     static bool plays(qint32 lobbyId) { return lobbyId == 9 || lobbyId == 26; }
     static bool isAction(qint32 type) { return type == discard || (type >= draw && type <= layDown); }
 
-    void setPace(double pace) { m_pace = pace; }
     /// The next deal at the lobby's tables starts from these cards, in order:
     /// the hands by seat order (ten to the opener), then the pile.
     void fixDeal(qint32 lobbyId, const QList<PortalCard>& deck) { m_fixed[lobbyId] = deck; }
     /// Deals at a table whose countdown ran out.
     void start(PortalPlaces::Table& table);
-    bool running(qint32 tableId) const;
     /// A player's action; an answer for him, or none when the notices answer him.
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
     /// A player left mid-match: the match ends there and no money moves.
@@ -63,22 +59,7 @@ public:
     bool finishNow(qint32 tableId);
     /// The match as it stands for one who comes back, added to `room`.
     bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
-
-    /// Told when a match has ended at a table.
-    std::function<void(qint32 tableId)> onEnded;
-    /// Whether a seated player is away and the portal moves for him.
-    std::function<bool(qint32 accountId)> movesFor;
-
 private:
-    struct Match;
-    struct Laid {
-        qint32 owner = 0;
-        QList<PortalCard> cards;
-    };
-    Match* matchOf(qint32 tableId);
-    const Match* matchOf(qint32 tableId) const;
-    void later(Match& match, double seconds, std::function<void()> fn);
-    void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
     void tellOne(const PortalPlaces::Table& table, qint32 accountId, const ScriptedReply& notice);
 
     void giveTurn(qint32 tableId, qint32 accountId);
@@ -96,10 +77,5 @@ private:
     enum class End { Points, U, UKhan, Abandoned };
     void finish(qint32 tableId, End kind, qint32 winner = 0);
 
-    GameServer& m_server;
-    PortalPlaces& m_places;
-    MatchSettlement& m_settlement;
-    double m_pace = 1;
-    std::map<qint32, std::unique_ptr<Match>> m_matches;
     QHash<qint32, QList<PortalCard>> m_fixed;
 };

@@ -4,8 +4,9 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
-#include <QTimer>
+#include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 Q_LOGGING_CATEGORY(lcPoker, "practice.poker")
@@ -13,7 +14,6 @@ Q_LOGGING_CATEGORY(lcPoker, "practice.poker")
 using Places = PortalPlaces;
 namespace Rules = PokerRules;
 
-constexpr quint8 updatePeers = 28;
 /// A bot's thought over its move, in ms.
 constexpr int shortestThought = 1500, longestThought = 4000;
 /// The beat between the blinds and the first turn, and between rounds.
@@ -21,24 +21,12 @@ constexpr double beforeFirstTurn = 1;
 /// The beat between the board's cards when nobody can bet any more.
 constexpr double runOutBeat = 1;
 
-/// A folded hand as the table sees it: its backs.
-QJsonArray backs(qsizetype count)
-{
-    QJsonArray list;
-    for (qsizetype i = 0; i < count; ++i)
-        list.append(QJsonObject{{QStringLiteral("card"), -1}, {QStringLiteral("face"), -1}});
-    return list;
-}
-
-ScriptedReply refused(qint32 type, const char* why, quint8 result = Places::badRequest)
-{
-    return Places::reply(updatePeers, result, {{QStringLiteral("type"), type}, {QStringLiteral("desc"), QString::fromUtf8(why)}});
-}
+using TablePlay::refused;
 
 qint32 typeCode(const Rules::Hand& hand) { return static_cast<qint32>(hand.type); }
 }  // namespace
 
-struct PokerMatch::Match {
+struct PokerTableMatch {
     std::unique_ptr<QObject> clock = std::make_unique<QObject>();
     bool running = false;
     qint64 stake = 0;
@@ -116,45 +104,24 @@ struct PokerMatch::Match {
         roundBets[id] += amount;
     }
 };
+template class TableMatches<PokerTableMatch>;
 
 PokerMatch::PokerMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
-    : m_server(server), m_places(places), m_settlement(settlement)
+    : TableMatches(server, places, settlement)
 {
 }
 PokerMatch::~PokerMatch() = default;
 
-PokerMatch::Match& PokerMatch::matchOf(qint32 tableId)
+int PokerMatch::countdownLength() const
 {
-    std::unique_ptr<Match>& match = m_matches[tableId];
-    if (!match)
-        match = std::make_unique<Match>();
-    return *match;
-}
-
-bool PokerMatch::running(qint32 tableId) const
-{
-    const auto found = m_matches.find(tableId);
-    return found != m_matches.end() && found->second->running;
-}
-
-void PokerMatch::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
-{
-    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
-    QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
-}
-
-void PokerMatch::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
-{
-    for (const Places::Player& seated : table.players)
-        if (!seated.bot)
-            m_server.pushTo(seated.session, notice);
+    return std::max(1, static_cast<int>(std::ceil(countdownSeconds / std::max(m_pace, 0.01))));
 }
 
 ScriptedReply PokerMatch::countdown(const PortalPlaces::Table& table) const
 {
     QJsonObject room = Places::roomInfo(table);
     room.insert(QStringLiteral("roomState"), 0);
-    room.insert(QStringLiteral("startCountDown"), countdownSeconds);
+    room.insert(QStringLiteral("startCountDown"), countdownLength());
     return Places::notice(roomChanged, {{QStringLiteral("room"), room}});
 }
 
@@ -165,15 +132,12 @@ bool PokerMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     Match& match = matchOf(table.id);
     match = Match{};
     match.stake = table.bet;
-    QList<const Places::Player*> seated;
-    for (const Places::Player& player : table.players)
-        if (player.gold >= match.bigBlindAmount())
-            seated.append(&player);
+    QList<const Places::Player*> seated = TablePlay::bySeat(table);
+    seated.removeIf([&](const Places::Player* player) { return player->gold < match.bigBlindAmount(); });
     if (seated.size() < 2) {
         qCInfo(lcPoker) << "too few can cover the big blind at table" << table.id;
         return false;
     }
-    std::sort(seated.begin(), seated.end(), [](const Places::Player* a, const Places::Player* b) { return a->seat < b->seat; });
     for (const Places::Player* player : std::as_const(seated)) {
         match.order.append(player->accountId);
         match.stacks.insert(player->accountId, std::min(player->gold, deepestStack * match.bigBlindAmount()));
@@ -245,15 +209,12 @@ void PokerMatch::openRound(qint32 tableId, qint32 from)
     Match& match = matchOf(tableId);
     if (!match.running)
         return;
-    const qsizetype at = std::max<qsizetype>(0, match.order.indexOf(from));
-    for (qsizetype step = 1; step <= match.order.size(); ++step) {
-        const qint32 who = match.order[(at + step) % match.order.size()];
-        if (match.live(who) && !match.allIn(who)) {
-            giveTurn(tableId, who);
-            return;
-        }
-    }
-    advance(tableId);
+    const std::optional<qint32> first =
+        TablePlay::nextAfter(match.order, from, [&](qint32 who) { return match.live(who) && !match.allIn(who); });
+    if (first)
+        giveTurn(tableId, *first);
+    else
+        advance(tableId);
 }
 
 void PokerMatch::giveTurn(qint32 tableId, qint32 accountId)
@@ -267,13 +228,8 @@ void PokerMatch::giveTurn(qint32 tableId, qint32 accountId)
     tell(*table, Places::notice(turn, {{QStringLiteral("userId"), accountId},
                                        {QStringLiteral("newTurn"), match.owes(accountId) == 0},
                                        {QStringLiteral("maxBet"), match.maxBet(accountId)}}));
-    const Places::Player* player = nullptr;
-    for (const Places::Player& seated : table->players)
-        if (seated.accountId == accountId)
-            player = &seated;
-    if (player && (player->bot || (movesFor && movesFor(accountId)))) {
-        const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
-        later(tableId, thought, [this, tableId, accountId, serial] {
+    if (portalMoves(*table, accountId)) {
+        later(tableId, TablePlay::thought(shortestThought, longestThought), [this, tableId, accountId, serial] {
             if (running(tableId) && matchOf(tableId).turns == serial)
                 botMove(tableId, accountId);
         });
@@ -396,14 +352,11 @@ void PokerMatch::advance(qint32 tableId)
         later(tableId, beforeFirstTurn, [this, tableId] { nextRound(tableId); });
         return;
     }
-    const qsizetype from = std::max<qsizetype>(0, match.order.indexOf(match.mover));
-    for (qsizetype step = 1; step <= match.order.size(); ++step) {
-        const qint32 who = match.order[(from + step) % match.order.size()];
-        if (acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who))) {
-            giveTurn(tableId, who);
-            return;
-        }
-    }
+    const std::optional<qint32> next = TablePlay::nextAfter(match.order, match.mover, [&](qint32 who) {
+        return acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who));
+    });
+    if (next)
+        giveTurn(tableId, *next);
 }
 
 void PokerMatch::nextRound(qint32 tableId)
@@ -459,30 +412,20 @@ void PokerMatch::finish(qint32 tableId)
     for (const qint32 id : match.fromDealer())
         stacks.append({id, match.bets.value(id), match.folded.contains(id), match.handOf(id)});
     const QList<Rules::Pot> pots = Rules::pots(stacks);
-    QHash<qint32, qint64> taken;
-    for (const Rules::Pot& pot : pots)
-        taken[pot.takenUserId] += pot.totalKoins;
+    const QHash<qint32, qint64> taken = TablePlay::takings(pots);
     QList<MatchSettlement::Result> results;
     for (const qint32 id : std::as_const(match.order))
         results.append({id, taken.value(id) - match.bets.value(id)});
     const std::optional<MatchSettlement::Outcome> settledMoney = m_settlement.settle(*table, results);
     if (!settledMoney)
         qCWarning(lcPoker) << "the match at table" << tableId << "could not be settled: nothing moved";
-    QJsonObject body = Places::users(*table);
-    QJsonArray users = body.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    const QJsonObject body = TablePlay::endBody(*table, settledMoney, [&](qint32 id, QJsonObject& entry) {
         const bool played = match.order.contains(id);
-        const MatchSettlement::Change* change = settledMoney ? settledMoney->of(id) : nullptr;
-        entry.insert(QStringLiteral("chipChange"), change ? change->chipChange : 0);
-        if (change)
-            entry.insert(QStringLiteral("gold"), change->gold);
         entry.insert(QStringLiteral("isPlayer"), played);
         if (played && showdown) {
             QJsonObject extra;
             if (match.folded.contains(id)) {
-                extra.insert(QStringLiteral("cards"), backs(Rules::holeSize));
+                extra.insert(QStringLiteral("cards"), TablePlay::backs(Rules::holeSize));
             } else {
                 const Rules::Hand hand = match.handOf(id);
                 extra.insert(QStringLiteral("cards"), PortalCard::toJson(match.hands.value(id)));
@@ -491,18 +434,9 @@ void PokerMatch::finish(qint32 tableId)
             }
             entry.insert(QStringLiteral("extra"), extra);
         }
-        user = entry;
-    }
-    body.insert(QStringLiteral("users"), users);
-    body.insert(QStringLiteral("reason"), 0);
-    body.insert(QStringLiteral("specialty"), 0);
+    });
     tell(*table, Places::notice(ended, body));
-    QJsonArray list;
-    for (qsizetype i = 0; i < pots.size(); ++i)
-        list.append(QJsonObject{{QStringLiteral("order"), static_cast<qint32>(i + 1)},
-                                {QStringLiteral("takenUserId"), pots[i].takenUserId},
-                                {QStringLiteral("totalKoins"), pots[i].totalKoins}});
-    tell(*table, Places::notice(potSplit, {{QStringLiteral("pots"), list}}));
+    tell(*table, Places::notice(potSplit, {{QStringLiteral("pots"), TablePlay::potList(pots)}}));
     qCInfo(lcPoker) << "the match at table" << tableId << "is settled in" << pots.size() << "pots";
     if (onEnded)
         onEnded(tableId);
@@ -515,16 +449,11 @@ bool PokerMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) c
     if (!running(tableId))
         return false;
     const Match& match = *m_matches.at(tableId);
-    QJsonArray users = room.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    TablePlay::eachUser(room, [&](qint32 id, QJsonObject& entry) {
         entry.insert(QStringLiteral("isPlayer"), match.order.contains(id));
         entry.insert(QStringLiteral("total_chips"), match.bets.value(id));
         entry.insert(QStringLiteral("properties"), match.properties(id));
-        user = entry;
-    }
-    room.insert(QStringLiteral("users"), users);
+    });
     room.insert(QStringLiteral("cards"), PortalCard::toJson(match.hands.value(accountId)));
     room.insert(QStringLiteral("common_cards"), PortalCard::toJson(match.board.mid(0, match.shown)));
     room.insert(QStringLiteral("currTurnUser"), match.mover);
@@ -548,10 +477,7 @@ void PokerMatch::abandon(qint32 tableId)
     const Places::Table* table = m_places.table(tableId);
     const qint32 mover = match.mover;
     const QList<qint32> before = match.order;
-    match.order.removeIf([&](qint32 id) {
-        return !table || std::none_of(table->players.begin(), table->players.end(),
-                                      [id](const Places::Player& p) { return p.accountId == id; });
-    });
+    TablePlay::dropGone(match.order, table);
     for (const qint32 id : before)
         if (!match.order.contains(id)) {
             match.bets.remove(id);
@@ -566,13 +492,7 @@ void PokerMatch::abandon(qint32 tableId)
     if (mover == 0 || match.order.contains(mover))
         return;
     // The mover went: the turn goes on from the seat before his.
-    const qsizetype at = before.indexOf(mover);
-    for (qsizetype step = 1; step < before.size(); ++step) {
-        const qint32 who = before[(at - step + before.size()) % before.size()];
-        if (match.order.contains(who)) {
-            match.mover = who;
-            break;
-        }
-    }
+    if (const std::optional<qint32> who = TablePlay::seatBefore(before, mover, match.order))
+        match.mover = *who;
     advance(tableId);
 }

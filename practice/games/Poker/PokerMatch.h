@@ -1,16 +1,14 @@
 #pragma once
-#include "MatchSettlement.h"
 #include "PokerRules.h"
-#include "PortalPlaces.h"
+#include "TableMatches.h"
 
 #include <QHash>
 #include <QJsonObject>
-#include <QObject>
-#include <QSet>
-#include <functional>
-#include <map>
-#include <memory>
 #include <optional>
+
+/// One table's hold'em match, kept by PokerMatch.
+struct PokerTableMatch;
+extern template class TableMatches<PokerTableMatch>;
 
 /// A hold'em match at one of the portal's tables: the dealer's mark one seat
 /// on each match, blinds of one and two stakes, two cards each, then rounds
@@ -19,7 +17,7 @@
 /// what he cannot cover puts him all in. A round ends when every live player
 /// has matched or is all in; with one left, or after the last card, the
 /// hands are shown, the pots split by all-in level and the match settles.
-class PokerMatch {
+class PokerMatch : public TableMatches<PokerTableMatch> {
 public:
     static constexpr qint32 lobbyId = 35;
     // Actions, in "type"
@@ -41,7 +39,7 @@ public:
     static constexpr quint8 beyondMaxBet = 22;
     /// Seconds of a human's turn, as his ring shows them: the pace leaves them whole.
     static constexpr int turnSeconds = 30;
-    /// Seconds counted down before a deal.
+    /// Seconds counted down before a deal, at the portal's own pace.
     static constexpr int countdownSeconds = 8;
     /// A stack is the balance up to this many big blinds.
     static constexpr qint64 deepestStack = 200;
@@ -49,7 +47,10 @@ public:
     PokerMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement);
     ~PokerMatch();
 
-    void setPace(double pace) { m_pace = pace; }
+    /// The whole seconds the countdown runs: the room says them once and the
+    /// players' clock counts them, so the pace shortens what it says, and the
+    /// deal waits for just that.
+    int countdownLength() const;
     /// The countdown's notice: the room waits for its start.
     ScriptedReply countdown(const PortalPlaces::Table& table) const;
     /// Deals the table. `fixed` holds two cards a seat from the small blind
@@ -58,7 +59,6 @@ public:
     bool deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed);
     /// A call, raise or fold; an answer for the player, or none when the notices answer him.
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
-    bool running(qint32 tableId) const;
     /// A returning player's view: the bets, the board, whose turn it is, and his own cards alone.
     bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
     /// Ends the betting now: the board runs out and the hands are shown.
@@ -66,15 +66,7 @@ public:
     /// A player left mid-match: his bet goes back to him and the match goes on without him.
     void abandon(qint32 tableId);
 
-    std::function<void(qint32 tableId)> onEnded;
-    /// Whether a seated player is away and the portal moves for him.
-    std::function<bool(qint32 accountId)> movesFor;
-
 private:
-    struct Match;
-    Match& matchOf(qint32 tableId);
-    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
-    void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
     /// Opens a round's betting from the first who can act after `from`.
     void openRound(qint32 tableId, qint32 from);
     void giveTurn(qint32 tableId, qint32 accountId);
@@ -89,11 +81,6 @@ private:
     void nextRound(qint32 tableId);
     void finish(qint32 tableId);
 
-    GameServer& m_server;
-    PortalPlaces& m_places;
-    MatchSettlement& m_settlement;
-    double m_pace = 1;
-    std::map<qint32, std::unique_ptr<Match>> m_matches;
     /// Each table's last dealer; the next match's is one seat on.
     QHash<qint32, qint32> m_dealers;
 };

@@ -4,7 +4,7 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
-#include <QTimer>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -13,7 +13,6 @@ Q_LOGGING_CATEGORY(lcXiDach, "practice.xidach")
 using Places = PortalPlaces;
 namespace Rules = XiDachRules;
 
-constexpr quint8 updatePeers = 28;
 /// A bot's thought over each draw or stand, in ms.
 constexpr int shortestThought = 1200, longestThought = 3000;
 /// The beat between the deal and the first turn, and after a check.
@@ -21,27 +20,17 @@ constexpr double beforeFirstTurn = 1.5, afterCheck = 1.5;
 /// Below these points a bot draws: a player, and the owner who must beat him.
 constexpr int playerDrawsBelow = 16, ownerDrawsBelow = 17;
 
-ScriptedReply refused(qint32 type, const QString& why)
-{
-    return Places::reply(updatePeers, Places::badRequest, {{QStringLiteral("type"), type}, {QStringLiteral("desc"), why}});
-}
+using TablePlay::refused;
+using TablePlay::seatedAs;
 
 QJsonObject valueOf(const QList<PortalCard>& hand)
 {
     const Rules::Value v = Rules::value(hand);
     return {{QStringLiteral("handType"), static_cast<int>(v.type)}, {QStringLiteral("point"), v.point}};
 }
-
-const Places::Player* seatedAs(const Places::Table& table, qint32 accountId)
-{
-    for (const Places::Player& seated : table.players)
-        if (seated.accountId == accountId)
-            return &seated;
-    return nullptr;
-}
 }  // namespace
 
-struct XiDachMatch::Match {
+struct XiDachTableMatch {
     std::unique_ptr<QObject> clock = std::make_unique<QObject>();
     bool running = false;
     qint32 owner = 0;
@@ -68,39 +57,13 @@ struct XiDachMatch::Match {
         return list;
     }
 };
+template class TableMatches<XiDachTableMatch>;
 
 XiDachMatch::XiDachMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
-    : m_server(server), m_places(places), m_settlement(settlement)
+    : TableMatches(server, places, settlement)
 {
 }
 XiDachMatch::~XiDachMatch() = default;
-
-XiDachMatch::Match& XiDachMatch::matchOf(qint32 tableId)
-{
-    std::unique_ptr<Match>& match = m_matches[tableId];
-    if (!match)
-        match = std::make_unique<Match>();
-    return *match;
-}
-
-bool XiDachMatch::running(qint32 tableId) const
-{
-    const auto found = m_matches.find(tableId);
-    return found != m_matches.end() && found->second->running;
-}
-
-void XiDachMatch::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
-{
-    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
-    QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
-}
-
-void XiDachMatch::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)
-{
-    for (const Places::Player& seated : table.players)
-        if (!seated.bot)
-            m_server.pushTo(seated.session, notice);
-}
 
 // The deal and the ante
 
@@ -108,10 +71,7 @@ void XiDachMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>
 {
     Match& match = matchOf(table.id);
     match = Match{};
-    QList<const Places::Player*> seated;
-    for (const Places::Player& player : table.players)
-        seated.append(&player);
-    std::sort(seated.begin(), seated.end(), [](const Places::Player* a, const Places::Player* b) { return a->seat < b->seat; });
+    const QList<const Places::Player*> seated = TablePlay::bySeat(table);
     QList<PortalCard> rest = PortalCard::deck();
     std::shuffle(rest.begin(), rest.end(), PortalDice::dice());
     for (const QList<PortalCard>& group : fixed)
@@ -177,10 +137,9 @@ void XiDachMatch::giveTurn(qint32 tableId, qint32 accountId)
     match.mover = accountId;
     const int serial = ++match.turns;
     tell(*table, Places::notice(turn, {{QStringLiteral("userId"), accountId}}));
-    const Places::Player* player = seatedAs(*table, accountId);
-    if (player && (player->bot || (movesFor && movesFor(accountId)))) {
-        const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
-        later(tableId, thought, [this, tableId, accountId, serial] { botMove(tableId, accountId, serial); });
+    if (portalMoves(*table, accountId)) {
+        later(tableId, TablePlay::thought(shortestThought, longestThought),
+              [this, tableId, accountId, serial] { botMove(tableId, accountId, serial); });
         return;
     }
     later(tableId, turnSeconds, [this, tableId, accountId, serial] { idleMove(tableId, accountId, serial); }, false);
@@ -222,8 +181,8 @@ void XiDachMatch::botMove(qint32 tableId, qint32 accountId, int serial)
     const Rules::Value v = Rules::value(hand);
     if (Rules::mayDraw(hand) && v.point < (owner ? ownerDrawsBelow : playerDrawsBelow)) {
         doDraw(tableId, accountId);
-        const double thought = PortalDice::dice().bounded(shortestThought, longestThought + 1) / 1000.0;
-        later(tableId, thought, [this, tableId, accountId, serial] { botMove(tableId, accountId, serial); });
+        later(tableId, TablePlay::thought(shortestThought, longestThought),
+              [this, tableId, accountId, serial] { botMove(tableId, accountId, serial); });
         return;
     }
     if (owner)
@@ -276,9 +235,8 @@ void XiDachMatch::doDraw(qint32 tableId, qint32 accountId)
     QJsonObject own = valueOf(hand);
     own.insert(QStringLiteral("userId"), accountId);
     own.insert(QStringLiteral("card"), PortalCard::toJson({card}).first());
-    const ScriptedReply back = Places::notice(
-        drawn, {{QStringLiteral("userId"), accountId},
-                {QStringLiteral("card"), QJsonObject{{QStringLiteral("card"), -1}, {QStringLiteral("face"), -1}}}});
+    const ScriptedReply back =
+        Places::notice(drawn, {{QStringLiteral("userId"), accountId}, {QStringLiteral("card"), TablePlay::back()}});
     for (const Places::Player& seated : table->players)
         if (!seated.bot)
             m_server.pushTo(seated.session, seated.accountId == accountId ? Places::notice(drawn, own) : back);
@@ -378,18 +336,14 @@ void XiDachMatch::finish(qint32 tableId)
     if (!table)
         return;
     table->started = false;
+    // The checks moved the money: the end gives each one's sum of them and his balance after the last.
     QJsonObject body = Places::users(*table);
-    QJsonArray users = body.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        const qint32 id = entry.value(QLatin1String("id")).toInt();
+    TablePlay::eachUser(body, [&](qint32 id, QJsonObject& entry) {
         entry.insert(QStringLiteral("chipChange"), match.changes.value(id));
         if (match.golds.contains(id))
             entry.insert(QStringLiteral("gold"), match.golds.value(id));
         entry.insert(QStringLiteral("isPlayer"), match.order.contains(id));
-        user = entry;
-    }
-    body.insert(QStringLiteral("users"), users);
+    });
     body.insert(QStringLiteral("reason"), 0);
     body.insert(QStringLiteral("specialty"), 0);
     tell(*table, Places::notice(ended, body));
@@ -405,13 +359,9 @@ bool XiDachMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) 
     if (!running(tableId))
         return false;
     const Match& match = *m_matches.at(tableId);
-    QJsonArray users = room.value(QLatin1String("users")).toArray();
-    for (QJsonValueRef user : users) {
-        QJsonObject entry = user.toObject();
-        entry.insert(QStringLiteral("isPlayer"), match.order.contains(entry.value(QLatin1String("id")).toInt()));
-        user = entry;
-    }
-    room.insert(QStringLiteral("users"), users);
+    TablePlay::eachUser(room, [&](qint32 id, QJsonObject& entry) {
+        entry.insert(QStringLiteral("isPlayer"), match.order.contains(id));
+    });
     room.insert(QStringLiteral("cards"), PortalCard::toJson(match.hands.value(accountId)));
     room.insert(QStringLiteral("currTurnUser"), match.mover);
     return true;
@@ -432,7 +382,7 @@ void XiDachMatch::abandon(qint32 tableId)
     Match& match = matchOf(tableId);
     const Places::Table* table = m_places.table(tableId);
     const qint32 mover = match.mover;
-    match.order.removeIf([&](qint32 id) { return !table || !seatedAs(*table, id); });
+    TablePlay::dropGone(match.order, table);
     if (!match.order.contains(match.owner) || match.unsettled().isEmpty()) {
         finish(tableId);
         return;

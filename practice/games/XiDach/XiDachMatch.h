@@ -1,16 +1,13 @@
 #pragma once
-#include "MatchSettlement.h"
-#include "PortalPlaces.h"
+#include "TableMatches.h"
 #include "XiDachRules.h"
 
-#include <QHash>
 #include <QJsonObject>
-#include <QObject>
-#include <QSet>
-#include <functional>
-#include <map>
-#include <memory>
 #include <optional>
+
+/// One table's Xì Dách match, kept by XiDachMatch.
+struct XiDachTableMatch;
+extern template class TableMatches<XiDachTableMatch>;
 
 /// A Xì Dách match at one of the portal's tables: the owner banks. Two cards
 /// each, an ante of a room bet for every other player, then turns from the
@@ -19,7 +16,7 @@
 /// checks one player or all who are left; each check settles those players
 /// against him at once, and the match ends when none is left. An owner dealt
 /// XÌ BÀNG or XÌ DÁCH settles with everyone at the deal.
-class XiDachMatch {
+class XiDachMatch : public TableMatches<XiDachTableMatch> {
 public:
     static constexpr qint32 lobbyId = 34;
     // Actions, in "type"
@@ -43,13 +40,11 @@ public:
     XiDachMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement);
     ~XiDachMatch();
 
-    void setPace(double pace) { m_pace = pace; }
     /// Deals the table: `fixed` holds two cards for each seat by its number; the groups past the
     /// table's seats are the top of the draw pile, in order; the rest comes from the deck.
     void deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed);
     /// A draw, a stand or the owner's check; an answer for the player, or none when the notices answer him.
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
-    bool running(qint32 tableId) const;
     /// A returning player's view: whose turn it is and his own cards alone.
     bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
     /// The owner checks everyone left now: the roads' own end.
@@ -57,15 +52,7 @@ public:
     /// A player left mid-match: he is out of it, unsettled; the match ends when the owner is left alone.
     void abandon(qint32 tableId);
 
-    std::function<void(qint32 tableId)> onEnded;
-    /// Whether a seated player is away and the portal moves for him.
-    std::function<bool(qint32 accountId)> movesFor;
-
 private:
-    struct Match;
-    Match& matchOf(qint32 tableId);
-    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
-    void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
     void giveTurn(qint32 tableId, qint32 accountId);
     /// The next player's turn, or the owner's while anyone is left unsettled.
     void advance(qint32 tableId);
@@ -77,9 +64,4 @@ private:
     void doCheck(qint32 tableId, qint32 who, qint32 specialty = 0);
     void finish(qint32 tableId);
 
-    GameServer& m_server;
-    PortalPlaces& m_places;
-    MatchSettlement& m_settlement;
-    double m_pace = 1;
-    std::map<qint32, std::unique_ptr<Match>> m_matches;
 };

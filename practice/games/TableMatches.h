@@ -1,0 +1,151 @@
+#pragma once
+#include "GameServer.h"
+#include "MatchSettlement.h"
+#include "PortalCard.h"
+#include "PortalPlaces.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+/// What every card game's matches at the portal's tables do alike, whatever
+/// their rules: the seats in order, the deal from a shuffled deck with the
+/// roads' fixed hands first, the refusals, and the room's users in the end
+/// notice and in a returning player's view.
+namespace TablePlay {
+/// The table's players by seat.
+QList<const PortalPlaces::Player*> bySeat(const PortalPlaces::Table& table);
+/// The player seated at `table` under `accountId`; none when he is gone.
+const PortalPlaces::Player* seatedAs(const PortalPlaces::Table& table, qint32 accountId);
+/// A hand for each of `seated`, in their order, from `deck` shuffled: the
+/// `fixed` hand of the player's seat where one is given, else the next
+/// `handSize` cards of what the fixed hands left.
+QList<QList<PortalCard>> deal(QList<PortalCard> deck, const QList<const PortalPlaces::Player*>& seated,
+                              const QList<QList<PortalCard>>& fixed, qsizetype handSize);
+/// Takes out of `order` whoever no longer sits at `table`; everyone when the table is gone.
+void dropGone(QList<qint32>& order, const PortalPlaces::Table* table);
+/// The first seat of `order` after `from`'s, going round to his own, that `takes`; from the
+/// first seat when `from` is not in `order`; none when nobody is taken.
+std::optional<qint32> nextAfter(const QList<qint32>& order, qint32 from, const std::function<bool(qint32 id)>& takes);
+/// The nearest seat of `before`, going back round from `gone`'s, whose player is still in `now`; none when nobody is.
+std::optional<qint32> seatBefore(const QList<qint32>& before, qint32 gone, const QList<qint32>& now);
+/// A card the table sees face down.
+QJsonObject back();
+/// A hand the table sees face down: its backs.
+QJsonArray backs(qsizetype count);
+/// A bot's pause over its move, from `shortestMs` to `longestMs`, in seconds.
+double thought(int shortestMs, int longestMs);
+/// A refused action, as the players' updates answer it.
+ScriptedReply refused(qint32 type, const QString& why, quint8 result = PortalPlaces::badRequest);
+ScriptedReply refused(qint32 type, const char* why, quint8 result = PortalPlaces::badRequest);
+/// Runs `fn` over each entry of `room`'s users, in place.
+void eachUser(QJsonObject& room, const std::function<void(qint32 id, QJsonObject& entry)>& fn);
+/// The end notice's body: the room's users, each with the money the match
+/// moved and the balance it left where it was settled, and what `fn` adds;
+/// no reason, no specialty.
+QJsonObject endBody(const PortalPlaces::Table& table, const std::optional<MatchSettlement::Outcome>& settled,
+                    const std::function<void(qint32 id, QJsonObject& entry)>& fn);
+
+/// What each player takes out of `pots`, by account.
+template <class Pot>
+QHash<qint32, qint64> takings(const QList<Pot>& pots)
+{
+    QHash<qint32, qint64> taken;
+    for (const Pot& pot : pots)
+        taken[pot.takenUserId] += pot.totalKoins;
+    return taken;
+}
+/// The pots in the order they were split, as the table hears them.
+template <class Pot>
+QJsonArray potList(const QList<Pot>& pots)
+{
+    QJsonArray list;
+    for (qsizetype i = 0; i < pots.size(); ++i)
+        list.append(QJsonObject{{QStringLiteral("order"), static_cast<qint32>(i + 1)},
+                                {QStringLiteral("takenUserId"), pots[i].takenUserId},
+                                {QStringLiteral("totalKoins"), pots[i].totalKoins}});
+    return list;
+}
+}  // namespace TablePlay
+
+/// The matches of one card game at the portal's tables, one a table: the
+/// base each game's own match class builds its rules on. A `Match` holds a
+/// `clock`, whose pending pauses end with it, and whether it is `running`.
+/// Its type is complete only in the game's own source, which instantiates
+/// the base there; the game's header declares that instantiation extern.
+template <class M>
+class TableMatches {
+public:
+    using Match = M;
+
+    /// Divides the pauses that are not a clock the players see counting.
+    void setPace(double pace) { m_pace = pace; }
+    bool running(qint32 tableId) const;
+
+    /// Told when a match has ended at a table.
+    std::function<void(qint32 tableId)> onEnded;
+    /// Whether a seated player is away and the portal moves for him.
+    std::function<bool(qint32 accountId)> movesFor;
+
+protected:
+    TableMatches(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
+        : m_server(server), m_places(places), m_settlement(settlement)
+    {
+    }
+    ~TableMatches() = default;
+
+    /// The table's match, made when it has none yet.
+    Match& matchOf(qint32 tableId)
+    {
+        std::unique_ptr<Match>& match = m_matches[tableId];
+        if (!match)
+            match = std::make_unique<Match>();
+        return *match;
+    }
+    /// The table's match; none when it never had one.
+    Match* find(qint32 tableId)
+    {
+        const auto found = m_matches.find(tableId);
+        return found == m_matches.end() ? nullptr : found->second.get();
+    }
+    const Match* find(qint32 tableId) const
+    {
+        const auto found = m_matches.find(tableId);
+        return found == m_matches.end() ? nullptr : found->second.get();
+    }
+    /// Runs `fn` on the match's clock after `seconds`: divided by the pace,
+    /// unless it is a clock the players see counting, which runs whole.
+    void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true)
+    {
+        const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
+        QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
+    }
+    /// Every human seated at `table` hears `notice`.
+    void tell(const PortalPlaces::Table& table, const ScriptedReply& notice) { table.tell(m_server, notice); }
+    /// Whether the portal moves for a seat: a bot's, or one whose player is away.
+    bool portalMoves(const PortalPlaces::Table& table, qint32 accountId) const
+    {
+        const PortalPlaces::Player* player = TablePlay::seatedAs(table, accountId);
+        return player && (player->bot || (movesFor && movesFor(accountId)));
+    }
+
+    GameServer& m_server;
+    PortalPlaces& m_places;
+    MatchSettlement& m_settlement;
+    double m_pace = 1;
+    std::map<qint32, std::unique_ptr<Match>> m_matches;
+};
+
+template <class M>
+bool TableMatches<M>::running(qint32 tableId) const
+{
+    const Match* match = find(tableId);
+    return match && match->running;
+}
