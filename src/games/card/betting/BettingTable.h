@@ -5,10 +5,12 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
 
+class Card;
 class CardGameManager;
 class PlayerView;
 
@@ -41,6 +43,11 @@ public:
     static QPointF shownAim(int k, QPointF cardView, int d);
     /// Where the k-th card of the own shown hand of `n` lands, on the hand's row at `handY`.
     static QPointF ownShownAim(int k, int n, double boardScale, double handY);
+    /// The canvas box of a shown card's face of `size` centred at `centre`, with room for its tilt.
+    static QRectF shownFace(QPointF centre, QSizeF size);
+    /// How far (canvas pixels) a shown hand whose cards and name cover `hand` moves to stand clear:
+    /// sideways off its seat's room `seat` (none for no seat), then inside `screen` less a margin.
+    static QPointF clearShift(QRectF hand, QRectF seat, QRectF screen);
     /// A shown hand in the column's order.
     static QList<CardData> inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order);
 
@@ -65,6 +72,9 @@ public:
 
 private:
     void flyPot(QPointF place, const LIENGPot& pot);
+    /// The shift that takes the hand of `cards` at `aims`, with its name, clear of `seat` and inside the table.
+    QPointF standClear(const QList<QPointer<Card>>& cards, const QList<QPointF>& aims, const QQuickItem* label,
+                       const PlayerView* seat) const;
 
     CardGameManager& m_owner;
     BettingColumn m_column;

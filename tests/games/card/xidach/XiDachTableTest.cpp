@@ -9,7 +9,8 @@
 
 namespace {
 constexpr qint32 S = CardData::SPADES, H = CardData::HEARTS, D = CardData::DIAMONDS;
-constexpr qint32 botId = 7, otherBotId = 8;
+constexpr qint32 C = CardData::CLUBS;
+constexpr qint32 botId = 7, otherBotId = 8, thirdBotId = 9;
 using X = XiDachGameManager;
 }  // namespace
 
@@ -64,7 +65,7 @@ protected:
         auto room = std::make_shared<Room>();
         room->room.id = 41;
         room->room.bet = 1000;
-        room->users = {*ZODIR::me, player(botId, 1), player(otherBotId, 2)};
+        room->users = {*ZODIR::me, player(botId, 1), player(otherBotId, 2), player(thirdBotId, 3)};
         PlaceState::currentRoom = room;
         load(scene);
         table = IGUIM::instance();
@@ -72,9 +73,9 @@ protected:
         game = qobject_cast<XiDachGameManager*>(table->gameManager);
         ASSERT_TRUE(game);
         run(0.6s);
-        UserData me = *ZODIR::me, bot = player(botId, 1), other = player(otherBotId, 2);
-        me.isPlayer = bot.isPlayer = other.isPlayer = true;
-        IGUIM::SetUsers({me, bot, other});
+        UserData me = *ZODIR::me, bot = player(botId, 1), other = player(otherBotId, 2), third = player(thirdBotId, 3);
+        me.isPlayer = bot.isPlayer = other.isPlayer = third.isPlayer = true;
+        IGUIM::SetUsers({me, bot, other, third});
         step();
     }
 
@@ -96,17 +97,21 @@ protected:
             std::make_shared<PHOM_TurnData>(PHOM_TurnData{.userId = userId, .card = card, .handType = type, .point = point}));
         run(1.5s);
     }
-    static UserData checked(qint32 id, qint32 seat, qint64 change, QList<CardData> cards = {}, int point = 0)
+    static UserData checked(qint32 id, qint32 seat, qint64 change, QList<CardData> cards = {}, int point = 0, int type = 2)
     {
         UserData user = player(id, seat);
         user.isPlayer = true;
         user.chipChange = change;
         user.extra.cards = std::move(cards);
-        user.extra.handType = 2;
+        user.extra.handType = type;
         user.extra.point = point;
         return user;
     }
     int count(const QStringList& words, const QString& word) const { return static_cast<int>(words.count(word)); }
+    QRectF boxOf(const QQuickItem* item, QRectF part = {}) const
+    {
+        return item->mapRectToItem(table->folderCard, part.isNull() ? QRectF(0, 0, item->width(), item->height()) : part);
+    }
 
 private:
     static constexpr auto scene = R"(import QtQuick
@@ -118,7 +123,7 @@ Item {
     width: 1280; height: 720
     PlayerSeat { id: across; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
     PlayerSeat { id: left; x: 24; y: 236 }
-    PlayerSeat { id: right; x: 1100; y: 236 }
+    PlayerSeat { id: right; badgeBefore: true; x: 1100; y: 236 }
     PlayerSeat { id: own; isMe: true; x: 28; y: 520; height: 174 }
     Label { id: roomId }
     UIToastView {}
@@ -224,4 +229,65 @@ TEST_F(XiDachTableTest, TheEndFloatsHoaAndOffersReadyHalfASecondLaterOnlyToAPlay
         EXPECT_EQ(shown(QStringLiteral("ready_btn")), !owner) << (owner ? "the owner" : "a player");
         run(4s);
     }
+}
+
+TEST_F(XiDachTableTest, ShownHandsTheirValuesAndTheMoneyStandClearOfTheSeatsAndInsideTheScreen)
+{
+    deal({{10, S}, {5, H}}, 2, 15);
+    draw(ownId, {3, D}, 2, 18);
+    game->Instance_OnSubmitTurn(TurnData{.cards = {{10, S}, {5, H}, {3, D}}, .userId = ownId, .handType = 2, .point = 18});
+    // The banker checks all: five cards on his right, a XÌ DÁCH across, three on his left.
+    TurnData check{.specialty = 0};
+    check.users = {checked(botId, 1, -2000, {{2, S}, {3, H}, {4, D}, {5, C}, {6, S}}, 20, 3),
+                   checked(otherBotId, 2, 1900, {{1, D}, {13, D}}, 21, 4), checked(thirdBotId, 3, 0, {{7, C}, {9, H}, {2, D}}, 18),
+                   checked(ownId, 0, 100)};
+    client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    run(0.6s);
+
+    const QRectF screen(0, 0, 1280, 720);
+    QList<QRectF> seats;
+    for (PlayerView* seat : table->players)
+        if (seat->seat->isVisible())
+            seats << boxOf(seat->avatarView->imageAvatar) << boxOf(seat->avatarView->displayName->parentItem());
+    seats << boxOf(table->currentUser->avatarView->imageAvatar)
+          << boxOf(table->currentUser->avatarView->displayName->parentItem());
+    ASSERT_EQ(seats.size(), 8);
+
+    // The own hand lies in rank order, each card over the one before.
+    const auto z = [this](CardData card) { return game->cardsOnBoard.value(card.ToString())->z(); };
+    EXPECT_LT(z({3, D}), z({5, H}));
+    EXPECT_LT(z({5, H}), z({10, S}));
+
+    QList<QRectF> shown;
+    for (const Card* card : std::as_const(game->cardsOnBoard))
+        shown << boxOf(card);
+    EXPECT_EQ(shown.size(), 13);
+    int values = 0;
+    for (const QQuickItem* name : table->folderCard->findChildren<QQuickItem*>(QStringLiteral("hand_name")))
+        if (name->parentItem()->isVisible()) {
+            shown << boxOf(name->parentItem());
+            ++values;
+        }
+    EXPECT_EQ(values, 4) << "the own hand's and the three checked";
+    for (const QRectF& box : std::as_const(shown)) {
+        EXPECT_TRUE(screen.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        for (const QRectF& seat : std::as_const(seats))
+            EXPECT_FALSE(box.intersects(seat)) << box.x() << "," << box.y() << " over the seat at " << seat.x() << "," << seat.y();
+    }
+
+    int words = 0;
+    for (const TextEffext* effect : table->findChildren<TextEffext*>()) {
+        const QQuickItem* word = effect->parentItem();
+        if (!word->isVisible())
+            continue;
+        ++words;
+        // The word's plaque, as wide as its words.
+        const double wide = std::min(word->width(), effect->contentTxt->contentWidth() + 44);
+        const QRectF box = boxOf(word, QRectF((word->width() - wide) / 2, 0, wide, word->height()));
+        const std::string text = effect->contentTxt->text().toStdString();
+        EXPECT_TRUE(screen.contains(box)) << text;
+        for (const QRectF& hand : std::as_const(shown))
+            EXPECT_FALSE(box.intersects(hand)) << text << " over a hand at " << hand.x() << "," << hand.y();
+    }
+    EXPECT_EQ(words, 4);
 }
