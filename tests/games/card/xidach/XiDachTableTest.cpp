@@ -233,7 +233,22 @@ TEST_F(XiDachTableTest, TheEndFloatsHoaAndOffersReadyHalfASecondLaterOnlyToAPlay
 
 TEST_F(XiDachTableTest, ShownHandsTheirValuesAndTheMoneyStandClearOfTheSeatsAndInsideTheScreen)
 {
+    const QRectF screen(0, 0, 1280, 720);
     deal({{10, S}, {5, H}}, 2, 15);
+    // The ante stands at every seat, the side seats' on the table's side and all inside the screen.
+    CasinoTurnData ante;
+    ante.room.bet = 1000;
+    for (const qint32 id : {botId, otherBotId, thirdBotId, ownId})
+        ante.users << checked(id, 0, 0);
+    game->_wc_OnNotifyChickenBet(ante);
+    run(1s);
+    int bets = 0;
+    for (const QQuickItem* bet : table->parentItem()->findChildren<QQuickItem*>(QStringLiteral("seat_bet")))
+        if (bet->isVisible() && bet->property("text").toString() == QStringLiteral("1.000")) {
+            ++bets;
+            EXPECT_TRUE(screen.contains(boxOf(bet))) << boxOf(bet).x();
+        }
+    EXPECT_EQ(bets, 4);
     draw(ownId, {3, D}, 2, 18);
     game->Instance_OnSubmitTurn(TurnData{.cards = {{10, S}, {5, H}, {3, D}}, .userId = ownId, .handType = 2, .point = 18});
     // The banker checks all: five cards on his right, a XÌ DÁCH across, three on his left.
@@ -244,7 +259,6 @@ TEST_F(XiDachTableTest, ShownHandsTheirValuesAndTheMoneyStandClearOfTheSeatsAndI
     client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
     run(0.6s);
 
-    const QRectF screen(0, 0, 1280, 720);
     QList<QRectF> seats;
     for (PlayerView* seat : table->players)
         if (seat->seat->isVisible())
