@@ -1,4 +1,4 @@
-#include "../../../table/TableFixture.h"
+#include "../ChipTableFixture.h"
 #include "BettingTable.h"
 #include "CardRecords.h"
 #include "PlayerView.h"
@@ -8,9 +8,7 @@
 #include <QCoreApplication>
 
 namespace {
-constexpr qint32 S = CardData::SPADES, H = CardData::HEARTS, D = CardData::DIAMONDS;
-constexpr qint32 C = CardData::CLUBS;
-constexpr qint32 botId = 7, otherBotId = 8, thirdBotId = 9;
+constexpr qint32 S = CardData::SPADES, C = CardData::CLUBS, D = CardData::DIAMONDS, H = CardData::HEARTS;
 using X = XiDachGameManager;
 }  // namespace
 
@@ -54,32 +52,22 @@ TEST(XiDachButtons, TheOwnerAndThePlayerSeeTheirButtonsByPointCardsAndType)
 }
 
 namespace {
-class XiDachTableTest : public TableFixture {
+class XiDachTableTest : public ChipTableFixture {
 protected:
     XiDachGameManager* game = nullptr;
 
     void SetUp() override
     {
-        ZODIR::me = std::make_shared<UserData>(player(ownId, 0, QStringLiteral("Minh")));
-        PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 34, .gameId = 1, .name = QStringLiteral("XIDACH")});
-        auto room = std::make_shared<Room>();
-        room->room.id = 41;
-        room->room.bet = 1000;
-        room->users = {*ZODIR::me, player(botId, 1), player(otherBotId, 2), player(thirdBotId, 3)};
-        PlaceState::currentRoom = room;
-        load(scene);
-        table = IGUIM::instance();
-        ASSERT_TRUE(table);
+        openChipTable({.lobby = 34,
+                       .code = "XIDACH",
+                       .manager = "XiDachGameManager",
+                       .buttons = {X::Btn_Rut, X::Btn_Dan, X::Btn_CheckUser, X::Btn_CancelCheck},
+                       .fourSeats = true});
+        ASSERT_FALSE(HasFatalFailure());
         game = qobject_cast<XiDachGameManager*>(table->gameManager);
         ASSERT_TRUE(game);
-        run(0.6s);
-        UserData me = *ZODIR::me, bot = player(botId, 1), other = player(otherBotId, 2), third = player(thirdBotId, 3);
-        me.isPlayer = bot.isPlayer = other.isPlayer = third.isPlayer = true;
-        IGUIM::SetUsers({me, bot, other, third});
-        step();
     }
 
-    bool shown(const QString& name) const { return table->casinoGameUI->button(name)->isVisible(); }
     QString ownValue() const { return game->valueLabel() ? game->valueLabel()->property("text").toString() : QString(); }
     /// The deal of two own cards, valued as the portal values them.
     void deal(const QList<CardData>& hand, int type, int point)
@@ -113,47 +101,6 @@ protected:
         return item->mapRectToItem(table->folderCard, part.isNull() ? QRectF(0, 0, item->width(), item->height()) : part);
     }
 
-private:
-    static constexpr auto scene = R"(import QtQuick
-import Halvex.Engine
-import Halvex.Ui
-import Halvex.Table
-import Halvex.Games
-Item {
-    width: 1280; height: 720
-    PlayerSeat { id: across; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
-    PlayerSeat { id: left; x: 24; y: 236 }
-    PlayerSeat { id: right; badgeBefore: true; x: 1100; y: 236 }
-    PlayerSeat { id: own; isMe: true; x: 28; y: 520; height: 174 }
-    Label { id: roomId }
-    UIToastView {}
-    UIAnimation { id: seats }
-    Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
-    Item { id: invite; objectName: "invite_btn"; visible: false }
-    Item { id: ready; objectName: "ready_btn"; visible: false }
-    Item { id: draw; objectName: "XIDACH_boc_btn"; visible: false }
-    Item { id: stand; objectName: "XIDACH_dan_btn"; visible: false }
-    Item { id: check; objectName: "XIDACH_check_btn"; visible: false }
-    Item { id: cancel; objectName: "XIDACH_cancel_btn"; visible: false }
-    CardGameUI { id: buttons; buttonsInGame: [invite, ready] }
-    CasinoGameUI { id: chips; buttonsInGame: [invite, ready, draw, stand, check, cancel]; valueCardTxt: Component { HandPlaque {} } }
-    IGUIM {
-        currentUser: own.view
-        players: [across.view, left.view, right.view]
-        txtRoomID: roomId
-        anim: seats
-        cardGameUI: buttons
-        casinoGameUI: chips
-        folderCard: cards
-        cardOnHandTransform: hand
-        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
-        coinRainTemplate: Component { CoinRainView {} }
-        textEffectTemplate: Component { FloatingText {} }
-        chipTemplate: Component { TableChip {} }
-        templates: [ GameTemplate { name: "XIDACH_GameManager"; manager: Component { XiDachGameManager {} } } ]
-    }
-}
-)";
 };
 }  // namespace
 
