@@ -181,6 +181,15 @@ QList<CardData> BettingTable::inOrder(const QList<CardData>& cards, BettingColum
 
 // The betting notices
 
+void BettingTable::OnSetTurn(const TurnData& turn, const QStringList& buttons) const
+{
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
+            if (seat.value())
+                seat.value()->SetTurn(seat.key() == turn.userId, m_owner.interval, turnRing);
+    IGUIM::SetAllButtons(false, buttons);
+}
+
 void BettingTable::OnUserRaise(const TurnData& turn)
 {
     PlayerView* seat = seatOf(turn.userId);

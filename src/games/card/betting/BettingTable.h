@@ -2,6 +2,8 @@
 #include "BettingColumn.h"
 #include "Clock.h"
 #include "Lifetime.h"
+#include "TableRecords.h"
+#include "WarpClient.h"
 
 #include <QList>
 #include <QPointF>
@@ -52,6 +54,31 @@ public:
     static QList<CardData> inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order);
 
     // The notices
+    /// Hears the betting notices for `game`, in their order: a call, a fold, a raise, the pot split
+    /// (an empty one still heard) and the ante; each goes to the handler of the game's own name.
+    template <class Game>
+    static void listen(WarpClient& client, const Lifetime& life, Game& game)
+    {
+        const auto hear = [&](auto& event, void (Game::*handler)(const TurnData&)) {
+            event.subscribe(life, [&game, handler](const std::shared_ptr<TurnData>& data) {
+                if (data)
+                    (game.*handler)(*data);
+            });
+        };
+        hear(client.OnUserCall, &Game::_wc_OnUserCall);
+        hear(client.OnUserFold, &Game::_wc_OnUserFold);
+        hear(client.OnUserRaise, &Game::_wc_OnUserRaise);
+        client.OnCalculatePot.subscribe(life, [&game](const std::shared_ptr<TurnData>& data) {
+            // A split with nothing in it still says so.
+            game._wc_OnCalculatePot(data ? *data : TurnData{});
+        });
+        client.OnNotifyChickenBet.subscribe(life, [&game](const std::shared_ptr<CasinoTurnData>& data) {
+            if (data)
+                game._wc_OnNotifyChickenBet(*data);
+        });
+    }
+    /// A turn: the ring runs at the turn's seat and stops at every other, and exactly `buttons` show.
+    void OnSetTurn(const TurnData& turn, const QStringList& buttons) const;
     void OnUserRaise(const TurnData& turn);
     void OnUserCall(const TurnData& turn);
     /// True when the folding user is seated.

@@ -80,25 +80,8 @@ QStringList LIENG_GameManager::turnButtons(bool mine, bool newTurn)
 void LIENG_GameManager::AddListener()
 {
     m_liengEvents.renew();
-    if (WarpClient* client = WarpClient::wc) {
-        const auto hear = [this](auto& event, void (LIENG_GameManager::*handler)(const TurnData&)) {
-            event.subscribe(m_liengEvents, [this, handler](const std::shared_ptr<TurnData>& data) {
-                if (data)
-                    (this->*handler)(*data);
-            });
-        };
-        hear(client->OnUserCall, &LIENG_GameManager::_wc_OnUserCall);
-        hear(client->OnUserFold, &LIENG_GameManager::_wc_OnUserFold);
-        hear(client->OnUserRaise, &LIENG_GameManager::_wc_OnUserRaise);
-        client->OnCalculatePot.subscribe(m_liengEvents, [this](const std::shared_ptr<TurnData>& data) {
-            // A split with nothing in it still says so.
-            _wc_OnCalculatePot(data ? *data : TurnData{});
-        });
-        client->OnNotifyChickenBet.subscribe(m_liengEvents, [this](const std::shared_ptr<CasinoTurnData>& data) {
-            if (data)
-                _wc_OnNotifyChickenBet(*data);
-        });
-    }
+    if (WarpClient* client = WarpClient::wc)
+        BettingTable::listen(*client, m_liengEvents, *this);
     CardGameManager::AddListener();
 }
 
@@ -138,12 +121,8 @@ void LIENG_GameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
 void LIENG_GameManager::Instance_OnSetTurn(const TurnData& data)
 {
     statusLieng = StatusLieng::UpdateUI;
-    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
-        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
-            if (seat.value())
-                seat.value()->SetTurn(seat.key() == data.userId, interval, turnRing);
     const bool mine = isMe(data.userId);
-    IGUIM::SetAllButtons(false, turnButtons(mine, data.newTurn));
+    m_betting->OnSetTurn(data, turnButtons(mine, data.newTurn));
     showSlider(mine);
 }
 

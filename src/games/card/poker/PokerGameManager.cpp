@@ -135,24 +135,11 @@ void PokerGameManager::AddListener()
 {
     m_pokerEvents.renew();
     if (WarpClient* client = WarpClient::wc) {
-        const auto hear = [this](auto& event, void (PokerGameManager::*handler)(const TurnData&)) {
-            event.subscribe(m_pokerEvents, [this, handler](const std::shared_ptr<TurnData>& data) {
-                if (data)
-                    (this->*handler)(*data);
-            });
-        };
-        hear(client->OnUserCall, &PokerGameManager::_wc_OnUserCall);
-        hear(client->OnUserFold, &PokerGameManager::_wc_OnUserFold);
-        hear(client->OnUserRaise, &PokerGameManager::_wc_OnUserRaise);
-        client->OnCalculatePot.subscribe(m_pokerEvents, [this](const std::shared_ptr<TurnData>& data) {
-            // A split with nothing in it still says so.
-            _wc_OnCalculatePot(data ? *data : TurnData{});
-        });
-        client->OnNotifyChickenBet.subscribe(m_pokerEvents, [this](const std::shared_ptr<CasinoTurnData>& data) {
+        BettingTable::listen(*client, m_pokerEvents, *this);
+        client->OnPokerRound.subscribe(m_pokerEvents, [this](const std::shared_ptr<TurnData>& data) {
             if (data)
-                _wc_OnNotifyChickenBet(*data);
+                OnCommunityCardTurn(*data);
         });
-        hear(client->OnPokerRound, &PokerGameManager::OnCommunityCardTurn);
     }
     CardGameManager::AddListener();
 }
@@ -209,12 +196,8 @@ void PokerGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
 
 void PokerGameManager::Instance_OnSetTurn(const TurnData& data)
 {
-    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
-        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
-            if (seat.value())
-                seat.value()->SetTurn(seat.key() == data.userId, interval, turnRing);
     const bool mine = isMe(data.userId);
-    IGUIM::SetAllButtons(false, turnButtons(mine, data.newTurn));
+    m_betting->OnSetTurn(data, turnButtons(mine, data.newTurn));
     IGUIM* table = IGUIM::instance();
     if (mine && table && table->slidePoker) {
         UISlider& raise = *table->slidePoker;

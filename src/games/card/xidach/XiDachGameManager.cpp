@@ -263,17 +263,10 @@ void XiDachGameManager::OnPlayerGetCard(const PHOM_TurnData& data)
 
 void XiDachGameManager::Instance_OnSetTurn(const TurnData& data)
 {
-    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
-        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
-            if (!seat.value())
-                continue;
-            const bool turn = seat.key() == data.userId;
-            seat.value()->SetTurn(turn, interval, turnRing);
-            if (turn)
-                seat.value()->SetStatus(QString());
-        }
     const bool mine = isMe(data.userId);
-    IGUIM::SetAllButtons(false, buttonsAtTurn(mine, iAmOwner(), handType, pointCard));
+    m_betting->OnSetTurn(data, buttonsAtTurn(mine, iAmOwner(), handType, pointCard));
+    if (PlayerView* seat = seated(data.userId))
+        seat->SetStatus(QString());
     if (mine)
         ZODIR::me->isPlayer = true;
     showSlider(false);
