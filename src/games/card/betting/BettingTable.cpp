@@ -2,7 +2,9 @@
 
 #include "CardGameManager.h"
 #include "Engine.h"
+#include "GameBase.h"
 #include "IGUIM.h"
+#include "KivoMessagePack.h"
 #include "Looks.h"
 #include "LongConverter.h"
 #include "ObjectParts.h"
@@ -408,6 +410,53 @@ QPointF BettingTable::standClear(const QList<QPointer<Card>>& cards, const QList
     if (label)
         hand |= label->mapRectToItem(folder, QRectF(0, 0, label->width(), label->height()));
     return clearShift(hand, seat ? seatRoom(*seat, folder) : QRectF(), QRectF(0, 0, folder->width(), folder->height()));
+}
+
+// The checks and the end
+
+std::optional<TurnData> BettingTable::endOf(const QByteArray& payLoadBytes) const
+{
+    WarpClient* client = WarpClient::wc;
+    std::optional<TurnData> data =
+        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                              client->feedback())
+               : std::nullopt;
+    if (!data)
+        qCCritical(lcTable).noquote() << m_owner.metaObject()->className()
+                                             + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    return data;
+}
+
+void BettingTable::ShowListedHand(const UserData& user)
+{
+    if (!isMe(user.id) && !user.extra.cards.isEmpty())
+        ShowHand(TurnData{.cards = user.extra.cards,
+                          .userId = user.id,
+                          .handType = user.extra.handType,
+                          .point = user.extra.point});
+}
+
+PlayerView* BettingTable::refill(const UserData& user, bool matchOver, bool isEndMatch)
+{
+    PlayerView* seat = seatOf(user.id);
+    if (!seat)
+        return nullptr;
+    auto record = std::make_shared<UserData>(user);
+    record->isPlayer = true;
+    if (matchOver && GameBase::isOldVersion) {
+        record->isReady = false;
+        seat->SetReady(false);
+    }
+    seat->SetTurn(false, 0, turnRing);
+    seat->Reset();
+    seat->FillData(record, isEndMatch);
+    return seat;
+}
+
+void BettingTable::floatMoney(const UserData& user)
+{
+    IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
+                        IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
 }
 
 void BettingTable::newMatch()

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <optional>
 
 class Card;
 class CardGameManager;
@@ -86,6 +87,18 @@ public:
     void OnCalculatePot(const TurnData& turn);
     /// A hand turned up: the own from the hand, another's from his seat.
     void ShowHand(const TurnData& data);
+
+    // The checks and the end
+    /// The end's record from its payload; none, with the error line naming the game, when it does not decode.
+    std::optional<TurnData> endOf(const QByteArray& payLoadBytes) const;
+    /// A checked or listed user's hand turned up, when it is another's and came with the notice.
+    void ShowListedHand(const UserData& user);
+    /// The seat of a checked or listed user filled again from `user` (`isEndMatch` as the fill takes it):
+    /// made a player, its ring stopped, its bet and status gone; once the match is over, under the
+    /// old version, marked not ready too. None for a user who is not seated.
+    static PlayerView* refill(const UserData& user, bool matchOver, bool isEndMatch);
+    /// `user`'s money floating over his avatar: the signed coin text and the money's name, white for a gain.
+    static void floatMoney(const UserData& user);
 
     bool isFolded(qint32 userId) const { return foldUserIds.contains(userId); }
     /// A new match: the fold list empties, and the last match's hand labels go with their cards.

@@ -132,35 +132,15 @@ void LIENG_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 {
     statusLieng = StatusLieng::EndMath;
     CardGameManager::Instance_OnEndMatch(payLoadBytes);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<TurnData> data =
-        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                              client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    const std::optional<TurnData> data = m_betting->endOf(payLoadBytes);
+    if (!data)
         return;
-    }
     placeCountdown();
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, endCountdown);
     for (const UserData& user : data->users) {
-        if (!isMe(user.id) && !user.extra.cards.isEmpty())
-            m_betting->ShowHand(TurnData{.cards = user.extra.cards, .userId = user.id});
-        PlayerView* seat = seated(user.id);
-        if (!seat)
-            continue;
-        auto record = std::make_shared<UserData>(user);
-        record->isPlayer = true;
-        if (GameBase::isOldVersion) {
-            record->isReady = false;
-            seat->SetReady(false);
-        }
-        seat->SetTurn(false, 0, turnRing);
-        seat->Reset();
-        seat->FillData(record, false);
-        if (data->specialty == 0 && user.chipChange != 0)
-            IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
-                                IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
+        m_betting->ShowListedHand(user);
+        if (BettingTable::refill(user, true, false) && data->specialty == 0 && user.chipChange != 0)
+            BettingTable::floatMoney(user);
     }
     const IGUIM* table = IGUIM::instance();
     IGUIM::SetAllButtons(false, {});

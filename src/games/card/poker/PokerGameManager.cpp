@@ -218,33 +218,15 @@ void PokerGameManager::Instance_OnSubmitTurn(const TurnData& data) { m_betting->
 void PokerGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 {
     CardGameManager::Instance_OnEndMatch(payLoadBytes);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<TurnData> data =
-        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                              client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    const std::optional<TurnData> data = m_betting->endOf(payLoadBytes);
+    if (!data)
         return;
-    }
     for (const UserData& user : data->users) {
-        if (!isMe(user.id) && !user.extra.cards.isEmpty())
-            m_betting->ShowHand(TurnData{.cards = user.extra.cards, .userId = user.id, .handType = user.extra.handType});
-        PlayerView* seat = seated(user.id);
-        if (!seat)
+        m_betting->ShowListedHand(user);
+        if (!BettingTable::refill(user, true, true))
             continue;
-        auto record = std::make_shared<UserData>(user);
-        record->isPlayer = true;
-        if (GameBase::isOldVersion) {
-            record->isReady = false;
-            seat->SetReady(false);
-        }
-        seat->SetTurn(false, 0, turnRing);
-        seat->Reset();
-        seat->FillData(record, true);
         if (data->specialty == 0 && user.chipChange != 0)
-            IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
-                                IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
+            BettingTable::floatMoney(user);
         if (user.chipChange > 0 && !user.extra.bestHand.isEmpty())
             ShowHighlightBestCard(user.extra.bestHand);
     }
