@@ -96,6 +96,19 @@ protected:
         return user;
     }
     int count(const QStringList& words, const QString& word) const { return static_cast<int>(words.count(word)); }
+    /// The words floating now, each with its plaque's box, as wide as its words.
+    QList<std::pair<QString, QRectF>> floating() const
+    {
+        QList<std::pair<QString, QRectF>> words;
+        for (const TextEffext* effect : table->findChildren<TextEffext*>()) {
+            const QQuickItem* word = effect->parentItem();
+            if (!word->isVisible())
+                continue;
+            const double wide = std::min(word->width(), effect->contentTxt->contentWidth() + 44);
+            words.append({effect->contentTxt->text(), boxOf(word, QRectF((word->width() - wide) / 2, 0, wide, word->height()))});
+        }
+        return words;
+    }
     QRectF boxOf(const QQuickItem* item, QRectF part = {}) const
     {
         return item->mapRectToItem(table->folderCard, part.isNull() ? QRectF(0, 0, item->width(), item->height()) : part);
@@ -236,19 +249,26 @@ TEST_F(XiDachTableTest, ShownHandsTheirValuesAndTheMoneyStandClearOfTheSeatsAndI
             EXPECT_FALSE(box.intersects(seat)) << box.x() << "," << box.y() << " over the seat at " << seat.x() << "," << seat.y();
     }
 
-    int words = 0;
-    for (const TextEffext* effect : table->findChildren<TextEffext*>()) {
-        const QQuickItem* word = effect->parentItem();
-        if (!word->isVisible())
-            continue;
-        ++words;
-        // The word's plaque, as wide as its words.
-        const double wide = std::min(word->width(), effect->contentTxt->contentWidth() + 44);
-        const QRectF box = boxOf(word, QRectF((word->width() - wide) / 2, 0, wide, word->height()));
-        const std::string text = effect->contentTxt->text().toStdString();
-        EXPECT_TRUE(screen.contains(box)) << text;
+    const QList<std::pair<QString, QRectF>> words = floating();
+    for (const auto& [text, box] : words) {
+        EXPECT_TRUE(screen.contains(box)) << text.toStdString();
         for (const QRectF& hand : std::as_const(shown))
-            EXPECT_FALSE(box.intersects(hand)) << text << " over a hand at " << hand.x() << "," << hand.y();
+            EXPECT_FALSE(box.intersects(hand)) << text.toStdString() << " over a hand at " << hand.x() << "," << hand.y();
     }
-    EXPECT_EQ(words, 4);
+    EXPECT_EQ(words.size(), 4);
+
+    // The end's totals follow at once: each takes the place of the check's word at its seat.
+    TurnData end;
+    for (UserData user : check.users) {
+        user.extra = {};
+        end.users << user;
+    }
+    client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+    run(0.3s);
+    const QList<std::pair<QString, QRectF>> totals = floating();
+    EXPECT_EQ(totals.size(), 4);
+    for (qsizetype i = 0; i < totals.size(); ++i)
+        for (qsizetype j = i + 1; j < totals.size(); ++j)
+            EXPECT_FALSE(totals[i].second.intersects(totals[j].second))
+                << totals[i].first.toStdString() << " over " << totals[j].first.toStdString();
 }
