@@ -272,3 +272,28 @@ TEST_F(XiDachTableTest, ShownHandsTheirValuesAndTheMoneyStandClearOfTheSeatsAndI
             EXPECT_FALSE(totals[i].second.intersects(totals[j].second))
                 << totals[i].first.toStdString() << " over " << totals[j].first.toStdString();
 }
+
+TEST_F(XiDachTableTest, TheCheckCoversCancelGivesTheBankerHisButtonsBackAndAPickTakesTheCancelAway)
+{
+    ZODIR::me->owner = true;
+    deal({{10, S}, {7, H}}, 2, 17);
+    client.OnSetTurn.raise(turn(ownId));
+    step();
+    ASSERT_TRUE(shown(X::Btn_Rut) && shown(X::Btn_CheckUser));
+    table->ShowStateCheckUserCard();
+    EXPECT_TRUE(shown(X::Btn_CancelCheck));
+    EXPECT_FALSE(shown(X::Btn_Rut));
+    table->OnXiDach_CancelCheck();
+    EXPECT_TRUE(shown(X::Btn_Rut) && shown(X::Btn_CheckUser));
+    EXPECT_FALSE(shown(X::Btn_CancelCheck));
+
+    for (const bool all : {false, true}) {
+        table->ShowStateCheckUserCard();
+        if (all)
+            table->OnXiDach_CheckUserCard();
+        else
+            table->CheckCardUserPos(0);
+        EXPECT_FALSE(shown(X::Btn_CancelCheck)) << (all ? "all" : "one seat") << ": the pick is made";
+        EXPECT_FALSE(shown(X::Btn_Rut));
+    }
+}
