@@ -329,6 +329,8 @@ private:
     /// A row of the action table: its toast, its sending and its time-out.
     void act(int row);
     void showCheckMode(bool shown);
+    /// The banker has picked whom to check: the cover and its cancel go.
+    void leaveCheckMode();
     /// Every card back to the pool and every seat ready for a new hand.
     void clearTable();
     void makeEffectPools();

@@ -21,6 +21,9 @@ constexpr double textRise = 36;
 /// Where the coin rain springs from, in world units.
 constexpr QPointF rainOrigin{0, -1.5};
 
+/// Where a floating word was spawned, kept on its object.
+constexpr const char* wordPlace = "wordPlace";
+
 const QColor gainColour{Qt::white};
 const QColor lossColour{Qt::black};
 
@@ -104,9 +107,15 @@ void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque,
         return;
     }
     effect->setPool(table->m_texts.get());
+    // A word where another still floats takes its place: the later one says what stands now.
+    const QPointF at = table->effectPoint(pos);
+    for (QQuickItem* other : table->childItems())
+        if (other != object && other->property(wordPlace).toPointF() == at && other->findChild<TextEffext*>())
+            table->m_texts->release(other);
+    object->setProperty(wordPlace, at);
     // The word's view draws its plaque at full scale.
     object->setScale(plaque ? 1.0 : 0.6);
-    centreAt(object, table->effectPoint(pos));
+    centreAt(object, at);
     effect->SetData(str, active ? gainColour : lossColour, 0, 0);
     if (rise > 0)
         table->tween(object).moveY(object->y() - rise, Seconds(effect->totalTimeAnimation)).ease(QEasingCurve::OutCubic);

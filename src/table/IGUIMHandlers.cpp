@@ -137,7 +137,7 @@ void IGUIM::XiDach_SubmitTurn() { act(XiDachStand); }
 void IGUIM::OnXiDach_CheckUserCard()
 {
     // The cover goes with the pick, as a seat's own check takes it.
-    showCheckMode(false);
+    leaveCheckMode();
     act(XiDachCheckAll);
 }
 
@@ -246,9 +246,16 @@ void IGUIM::showCheckMode(bool shown)
             part->setVisible(shown);
 }
 
+void IGUIM::leaveCheckMode()
+{
+    // The pick is made: nothing is left to cancel.
+    SetButtonActive(checkCancel, false);
+    showCheckMode(false);
+}
+
 void IGUIM::ShowStateCheckUserCard()
 {
-    CurrentBtnStateXiDach = cardGameUI ? cardGameUI->GetCurrentBtnState() : QStringList();
+    CurrentBtnStateXiDach = panel() ? panel()->GetCurrentBtnState() : QStringList();
     SetAllButtons(false, {checkCancel});
     showCheckMode(true);
 }
@@ -261,7 +268,7 @@ void IGUIM::CheckCardUserPos(int posCheck)
     const qint32 userId = seat->userData()->id;
     if (userId == 0 || playersOnBoard.value(userId) != seat)
         return;
-    showCheckMode(false);
+    leaveCheckMode();
     UIToast::ShowLoading(QString());
     BuildWarpHelper::XIDACH_CheckUserCard(userId, timedOut("CheckCardUserPos"));
 }

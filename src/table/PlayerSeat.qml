@@ -213,7 +213,9 @@ Item {
     Label {
         id: betAmount
         objectName: "seat_bet"
-        x: root.avatarX + 106 - 24; y: 82
+        // Under the avatar on the table's side: a side seat whose badge stands before it has the table on its left.
+        x: root.badgeBefore && !root.plateBeside ? root.avatarX + 24 - width : root.avatarX + 106 - 24
+        y: 82
         width: 84; height: 30
         fontSize: 22
         minimumFontSize: 16

@@ -47,9 +47,18 @@ TEST_F(TableEffects, AFloatingWordIsWhiteForAGainBlackForALossSmallerOffCentreAn
     run(2.5s);
     EXPECT_TRUE(shownTexts().isEmpty()) << "both fade and go back to the pool";
     for (int k = 0; k < 12; ++k)
-        IGUIM::SpawnTextEfx(QString::number(k), {1, 1}, true);
+        IGUIM::SpawnTextEfx(QString::number(k), {0.5 * k - 3, 1}, true);
     step();
     EXPECT_EQ(shownTexts().size(), 12) << "a busy table takes more than the ten made ahead";
+    // A word where another still floats takes its place.
+    IGUIM::SpawnTextEfx(QStringLiteral("+950 Xu"), {-3, 1}, true);
+    step();
+    EXPECT_EQ(shownTexts().size(), 12);
+    QStringList words;
+    for (const TextEffext* effect : shownTexts())
+        words << effect->contentTxt->text();
+    EXPECT_FALSE(words.contains(QStringLiteral("0")));
+    EXPECT_TRUE(words.contains(QStringLiteral("+950 Xu")));
 }
 
 TEST_F(TableEffects, PoolsAreMadeAheadAndChipsOnlyWhereTheTablePlaysForChips)

@@ -2,7 +2,9 @@
 
 #include "CardGameManager.h"
 #include "Engine.h"
+#include "GameBase.h"
 #include "IGUIM.h"
+#include "KivoMessagePack.h"
 #include "Looks.h"
 #include "LongConverter.h"
 #include "ObjectParts.h"
@@ -16,6 +18,7 @@
 #include "pool/ObjectPool.h"
 
 #include <QQmlComponent>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +30,12 @@ constexpr double potLabelDrop = 0.5;
 constexpr double shownSpacing = 0.4, shownLabelDrop = 0.3;
 constexpr float turnRing = 30;
 constexpr double chipScale = 0.5;
+/// A shown card tilts by up to this many degrees either way.
+constexpr double shownTilt = 10;
+/// Canvas pixels a shown hand keeps from a seat, and from the screen's edges.
+constexpr double seatGap = 8, screenMargin = 8;
+/// The money words float over an avatar this wide: room for "-10.000.000 Xu" at their size.
+constexpr double wordLane = 200;
 
 PlayerView* seatOf(qint32 userId)
 {
@@ -56,6 +65,24 @@ ChipSprite* chipAt(QPointF world)
     chip->rect()->setOpacity(1);
     chip->SetPosition(sceneOf(world), false, 0, false);
     return chip;
+}
+
+QRectF boxIn(const QQuickItem* item, const QQuickItem* folder)
+{
+    return item->mapRectToItem(folder, QRectF(0, 0, item->width(), item->height()));
+}
+
+/// What a seat's shown hand keeps off: its avatar and name plate, and the lane over the avatar where its money floats.
+QRectF seatRoom(const PlayerView& seat, const QQuickItem* folder)
+{
+    QRectF room;
+    if (seat.seat)
+        room = seat.seat->mapRectToItem(folder, seat.seat->childrenRect());
+    if (seat.avatarView && seat.avatarView->imageAvatar) {
+        const QRectF avatar = boxIn(seat.avatarView->imageAvatar, folder);
+        room |= QRectF(avatar.center().x() - wordLane / 2, avatar.top(), wordLane, avatar.height());
+    }
+    return room;
 }
 
 void copyBet(PlayerView& seat, const TurnData& turn)
@@ -107,6 +134,34 @@ QPointF BettingTable::ownShownAim(int k, int n, double boardScale, double handY)
     return {shownSpacing * k - (w / 2 - 0.5), handY};
 }
 
+QRectF BettingTable::shownFace(QPointF centre, QSizeF size)
+{
+    const double tilt = qDegreesToRadians(shownTilt);
+    const QSizeF turned(size.width() * std::cos(tilt) + size.height() * std::sin(tilt),
+                        size.width() * std::sin(tilt) + size.height() * std::cos(tilt));
+    return {centre - QPointF(turned.width() / 2, turned.height() / 2), turned};
+}
+
+QPointF BettingTable::clearShift(QRectF hand, QRectF seat, QRectF screen)
+{
+    QPointF shift;
+    // Sideways off the seat, on the side the hand already leans to.
+    if (!seat.isEmpty() && hand.intersects(seat.adjusted(-seatGap, -seatGap, seatGap, seatGap)))
+        shift.rx() = hand.center().x() >= seat.center().x() ? seat.right() + seatGap - hand.left()
+                                                             : seat.left() - seatGap - hand.right();
+    hand.translate(shift);
+    const QRectF inside = screen.adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
+    if (hand.left() < inside.left())
+        shift.rx() += inside.left() - hand.left();
+    else if (hand.right() > inside.right())
+        shift.rx() -= hand.right() - inside.right();
+    if (hand.top() < inside.top())
+        shift.ry() += inside.top() - hand.top();
+    else if (hand.bottom() > inside.bottom())
+        shift.ry() -= hand.bottom() - inside.bottom();
+    return shift;
+}
+
 QList<CardData> BettingTable::inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order)
 {
     QList<CardData> sorted = cards;
@@ -127,6 +182,15 @@ QList<CardData> BettingTable::inOrder(const QList<CardData>& cards, BettingColum
 }
 
 // The betting notices
+
+void BettingTable::OnSetTurn(const TurnData& turn, const QStringList& buttons) const
+{
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
+            if (seat.value())
+                seat.value()->SetTurn(seat.key() == turn.userId, m_owner.interval, turnRing);
+    IGUIM::SetAllButtons(false, buttons);
+}
 
 void BettingTable::OnUserRaise(const TurnData& turn)
 {
@@ -264,13 +328,16 @@ void BettingTable::ShowHand(const TurnData& data)
     }
     const QPointF cardView = seat && seat->cardView ? TableSpace::worldOf(seat->cardView) : QPointF();
     const int d = seat ? static_cast<int>(seat->showCardDirection.x()) : 1;
+    QList<QPointer<Card>> shown;
+    QList<QPointF> aims;
     for (int k = 0; k < n; ++k) {
         Card* card = nullptr;
         QPointF aim;
         if (own) {
             card = m_owner.cardsOnHand.take(cards[k].ToString());
             if (card) {
-                card->SetSortingOrder(100 + static_cast<int>(m_owner.cardsOnBoard.size()));
+                // Each over the one before: the hand joins the board only once it is laid out.
+                card->SetSortingOrder(100 + static_cast<int>(m_owner.cardsOnBoard.size()) + k);
                 if (table && table->currentUser)
                     table->currentUser->SetTurn(false, 0, turnRing);
                 aim = ownShownAim(k, n, m_owner.cardOnBoardScale, handY);
@@ -286,30 +353,110 @@ void BettingTable::ShowHand(const TurnData& data)
                 aim = shownAim(k, cardView, d);
             }
         }
+        shown.append(card);
+        aims.append(aim);
+    }
+    // The name is made with the hand, so the hand's room counts it, and shows when the second card lands.
+    QPointer<QQuickItem> label;
+    if (n >= 2 && shown[1] && table && table->folderCard) {
+        label = makeLabel(text, aims[1] - QPointF(0, shownLabelDrop), false);
+        if (label)
+            label->setVisible(false);
+    }
+    const PlayerView* room = own ? (table ? table->currentUser.data() : nullptr) : seat;
+    const QPointF shift = standClear(shown, aims, label, room);
+    if (label)
+        label->setPosition(label->position() + shift);
+    const QPointF worldShift(Space::lengthFromCanvas(shift.x()), -Space::lengthFromCanvas(shift.y()));
+    for (int k = 0; k < n; ++k) {
+        Card* card = shown[k];
         if (!card)
             continue;
+        const QPointF aim = aims[k] + worldShift;
         card->SetFlip(true, 20);
         card->canTouch = false;
         const double angle = Looks::below(20) - 10;
         Tween move = card->DoAnimate(flight.count(), 0, aim, angle, m_owner.cardOnBoardScale);
         m_owner.AddCardToBoard(card);
-        if (k != 1 || n < 2)
+        if (k != 1 || !label)
             continue;
         QPointer<Card> landed(card);
-        move.onComplete([this, landed, aim, text] {
-            const IGUIM* now = IGUIM::instance();
-            if (!now || !now->folderCard)
-                return;
-            QQuickItem* label = makeLabel(text, aim - QPointF(0, shownLabelDrop), false);
+        m_shownLabels.append(label);
+        move.onComplete([this, landed, label] {
             if (!label)
                 return;
+            label->setVisible(true);
             if (landed)
                 label->setZ(landed->z() + 10);
-            m_shownLabels.append(label);
             if (m_column.logsLabels)
                 UILogView::Log(QStringLiteral("Instance_OnSubmitTurn"), true);
         });
     }
+}
+
+QPointF BettingTable::standClear(const QList<QPointer<Card>>& cards, const QList<QPointF>& aims, const QQuickItem* label,
+                                 const PlayerView* seat) const
+{
+    const IGUIM* table = IGUIM::instance();
+    const QQuickItem* folder = table ? table->folderCard.data() : nullptr;
+    if (!folder)
+        return {};
+    QRectF hand;
+    for (qsizetype k = 0; k < cards.size(); ++k)
+        if (const Card* card = cards[k])
+            hand |= shownFace(Space::toCanvas(aims[k]), QSizeF(card->width(), card->height()) * (m_owner.cardOnBoardScale / Card::pictureScale));
+    if (hand.isEmpty())
+        return {};
+    if (label)
+        hand |= label->mapRectToItem(folder, QRectF(0, 0, label->width(), label->height()));
+    return clearShift(hand, seat ? seatRoom(*seat, folder) : QRectF(), QRectF(0, 0, folder->width(), folder->height()));
+}
+
+// The checks and the end
+
+std::optional<TurnData> BettingTable::endOf(const QByteArray& payLoadBytes) const
+{
+    WarpClient* client = WarpClient::wc;
+    std::optional<TurnData> data =
+        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
+                                                              client->feedback())
+               : std::nullopt;
+    if (!data)
+        qCCritical(lcTable).noquote() << m_owner.metaObject()->className()
+                                             + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    return data;
+}
+
+void BettingTable::ShowListedHand(const UserData& user)
+{
+    if (!isMe(user.id) && !user.extra.cards.isEmpty())
+        ShowHand(TurnData{.cards = user.extra.cards,
+                          .userId = user.id,
+                          .handType = user.extra.handType,
+                          .point = user.extra.point});
+}
+
+PlayerView* BettingTable::refill(const UserData& user, bool matchOver, bool isEndMatch)
+{
+    PlayerView* seat = seatOf(user.id);
+    if (!seat)
+        return nullptr;
+    auto record = std::make_shared<UserData>(user);
+    record->isPlayer = true;
+    if (matchOver && GameBase::isOldVersion) {
+        record->isReady = false;
+        seat->SetReady(false);
+    }
+    seat->SetTurn(false, 0, turnRing);
+    seat->Reset();
+    seat->FillData(record, isEndMatch);
+    return seat;
+}
+
+void BettingTable::floatMoney(const UserData& user)
+{
+    IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
+                        IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
 }
 
 void BettingTable::newMatch()

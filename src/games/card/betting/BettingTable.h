@@ -2,13 +2,18 @@
 #include "BettingColumn.h"
 #include "Clock.h"
 #include "Lifetime.h"
+#include "TableRecords.h"
+#include "WarpClient.h"
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <optional>
 
+class Card;
 class CardGameManager;
 class PlayerView;
 
@@ -41,10 +46,40 @@ public:
     static QPointF shownAim(int k, QPointF cardView, int d);
     /// Where the k-th card of the own shown hand of `n` lands, on the hand's row at `handY`.
     static QPointF ownShownAim(int k, int n, double boardScale, double handY);
+    /// The canvas box of a shown card's face of `size` centred at `centre`, with room for its tilt.
+    static QRectF shownFace(QPointF centre, QSizeF size);
+    /// How far (canvas pixels) a shown hand whose cards and name cover `hand` moves to stand clear:
+    /// sideways off its seat's room `seat` (none for no seat), then inside `screen` less a margin.
+    static QPointF clearShift(QRectF hand, QRectF seat, QRectF screen);
     /// A shown hand in the column's order.
     static QList<CardData> inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order);
 
     // The notices
+    /// Hears the betting notices for `game`, in their order: a call, a fold, a raise, the pot split
+    /// (an empty one still heard) and the ante; each goes to the handler of the game's own name.
+    template <class Game>
+    static void listen(WarpClient& client, const Lifetime& life, Game& game)
+    {
+        const auto hear = [&](auto& event, void (Game::*handler)(const TurnData&)) {
+            event.subscribe(life, [&game, handler](const std::shared_ptr<TurnData>& data) {
+                if (data)
+                    (game.*handler)(*data);
+            });
+        };
+        hear(client.OnUserCall, &Game::_wc_OnUserCall);
+        hear(client.OnUserFold, &Game::_wc_OnUserFold);
+        hear(client.OnUserRaise, &Game::_wc_OnUserRaise);
+        client.OnCalculatePot.subscribe(life, [&game](const std::shared_ptr<TurnData>& data) {
+            // A split with nothing in it still says so.
+            game._wc_OnCalculatePot(data ? *data : TurnData{});
+        });
+        client.OnNotifyChickenBet.subscribe(life, [&game](const std::shared_ptr<CasinoTurnData>& data) {
+            if (data)
+                game._wc_OnNotifyChickenBet(*data);
+        });
+    }
+    /// A turn: the ring runs at the turn's seat and stops at every other, and exactly `buttons` show.
+    void OnSetTurn(const TurnData& turn, const QStringList& buttons) const;
     void OnUserRaise(const TurnData& turn);
     void OnUserCall(const TurnData& turn);
     /// True when the folding user is seated.
@@ -52,6 +87,18 @@ public:
     void OnCalculatePot(const TurnData& turn);
     /// A hand turned up: the own from the hand, another's from his seat.
     void ShowHand(const TurnData& data);
+
+    // The checks and the end
+    /// The end's record from its payload; none, with the error line naming the game, when it does not decode.
+    std::optional<TurnData> endOf(const QByteArray& payLoadBytes) const;
+    /// A checked or listed user's hand turned up, when it is another's and came with the notice.
+    void ShowListedHand(const UserData& user);
+    /// The seat of a checked or listed user filled again from `user` (`isEndMatch` as the fill takes it):
+    /// made a player, its ring stopped, its bet and status gone; once the match is over, under the
+    /// old version, marked not ready too. None for a user who is not seated.
+    static PlayerView* refill(const UserData& user, bool matchOver, bool isEndMatch);
+    /// `user`'s money floating over his avatar: the signed coin text and the money's name, white for a gain.
+    static void floatMoney(const UserData& user);
 
     bool isFolded(qint32 userId) const { return foldUserIds.contains(userId); }
     /// A new match: the fold list empties, and the last match's hand labels go with their cards.
@@ -65,6 +112,9 @@ public:
 
 private:
     void flyPot(QPointF place, const LIENGPot& pot);
+    /// The shift that takes the hand of `cards` at `aims`, with its name, clear of `seat` and inside the table.
+    QPointF standClear(const QList<QPointer<Card>>& cards, const QList<QPointF>& aims, const QQuickItem* label,
+                       const PlayerView* seat) const;
 
     CardGameManager& m_owner;
     BettingColumn m_column;

@@ -80,25 +80,8 @@ QStringList LIENG_GameManager::turnButtons(bool mine, bool newTurn)
 void LIENG_GameManager::AddListener()
 {
     m_liengEvents.renew();
-    if (WarpClient* client = WarpClient::wc) {
-        const auto hear = [this](auto& event, void (LIENG_GameManager::*handler)(const TurnData&)) {
-            event.subscribe(m_liengEvents, [this, handler](const std::shared_ptr<TurnData>& data) {
-                if (data)
-                    (this->*handler)(*data);
-            });
-        };
-        hear(client->OnUserCall, &LIENG_GameManager::_wc_OnUserCall);
-        hear(client->OnUserFold, &LIENG_GameManager::_wc_OnUserFold);
-        hear(client->OnUserRaise, &LIENG_GameManager::_wc_OnUserRaise);
-        client->OnCalculatePot.subscribe(m_liengEvents, [this](const std::shared_ptr<TurnData>& data) {
-            // A split with nothing in it still says so.
-            _wc_OnCalculatePot(data ? *data : TurnData{});
-        });
-        client->OnNotifyChickenBet.subscribe(m_liengEvents, [this](const std::shared_ptr<CasinoTurnData>& data) {
-            if (data)
-                _wc_OnNotifyChickenBet(*data);
-        });
-    }
+    if (WarpClient* client = WarpClient::wc)
+        BettingTable::listen(*client, m_liengEvents, *this);
     CardGameManager::AddListener();
 }
 
@@ -138,12 +121,8 @@ void LIENG_GameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
 void LIENG_GameManager::Instance_OnSetTurn(const TurnData& data)
 {
     statusLieng = StatusLieng::UpdateUI;
-    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
-        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
-            if (seat.value())
-                seat.value()->SetTurn(seat.key() == data.userId, interval, turnRing);
     const bool mine = isMe(data.userId);
-    IGUIM::SetAllButtons(false, turnButtons(mine, data.newTurn));
+    m_betting->OnSetTurn(data, turnButtons(mine, data.newTurn));
     showSlider(mine);
 }
 
@@ -153,35 +132,15 @@ void LIENG_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 {
     statusLieng = StatusLieng::EndMath;
     CardGameManager::Instance_OnEndMatch(payLoadBytes);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<TurnData> data =
-        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                              client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    const std::optional<TurnData> data = m_betting->endOf(payLoadBytes);
+    if (!data)
         return;
-    }
     placeCountdown();
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, endCountdown);
     for (const UserData& user : data->users) {
-        if (!isMe(user.id) && !user.extra.cards.isEmpty())
-            m_betting->ShowHand(TurnData{.cards = user.extra.cards, .userId = user.id});
-        PlayerView* seat = seated(user.id);
-        if (!seat)
-            continue;
-        auto record = std::make_shared<UserData>(user);
-        record->isPlayer = true;
-        if (GameBase::isOldVersion) {
-            record->isReady = false;
-            seat->SetReady(false);
-        }
-        seat->SetTurn(false, 0, turnRing);
-        seat->Reset();
-        seat->FillData(record, false);
-        if (data->specialty == 0 && user.chipChange != 0)
-            IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
-                                IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
+        m_betting->ShowListedHand(user);
+        if (BettingTable::refill(user, true, false) && data->specialty == 0 && user.chipChange != 0)
+            BettingTable::floatMoney(user);
     }
     const IGUIM* table = IGUIM::instance();
     IGUIM::SetAllButtons(false, {});

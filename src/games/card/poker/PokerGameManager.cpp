@@ -135,24 +135,11 @@ void PokerGameManager::AddListener()
 {
     m_pokerEvents.renew();
     if (WarpClient* client = WarpClient::wc) {
-        const auto hear = [this](auto& event, void (PokerGameManager::*handler)(const TurnData&)) {
-            event.subscribe(m_pokerEvents, [this, handler](const std::shared_ptr<TurnData>& data) {
-                if (data)
-                    (this->*handler)(*data);
-            });
-        };
-        hear(client->OnUserCall, &PokerGameManager::_wc_OnUserCall);
-        hear(client->OnUserFold, &PokerGameManager::_wc_OnUserFold);
-        hear(client->OnUserRaise, &PokerGameManager::_wc_OnUserRaise);
-        client->OnCalculatePot.subscribe(m_pokerEvents, [this](const std::shared_ptr<TurnData>& data) {
-            // A split with nothing in it still says so.
-            _wc_OnCalculatePot(data ? *data : TurnData{});
-        });
-        client->OnNotifyChickenBet.subscribe(m_pokerEvents, [this](const std::shared_ptr<CasinoTurnData>& data) {
+        BettingTable::listen(*client, m_pokerEvents, *this);
+        client->OnPokerRound.subscribe(m_pokerEvents, [this](const std::shared_ptr<TurnData>& data) {
             if (data)
-                _wc_OnNotifyChickenBet(*data);
+                OnCommunityCardTurn(*data);
         });
-        hear(client->OnPokerRound, &PokerGameManager::OnCommunityCardTurn);
     }
     CardGameManager::AddListener();
 }
@@ -209,12 +196,8 @@ void PokerGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
 
 void PokerGameManager::Instance_OnSetTurn(const TurnData& data)
 {
-    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
-        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
-            if (seat.value())
-                seat.value()->SetTurn(seat.key() == data.userId, interval, turnRing);
     const bool mine = isMe(data.userId);
-    IGUIM::SetAllButtons(false, turnButtons(mine, data.newTurn));
+    m_betting->OnSetTurn(data, turnButtons(mine, data.newTurn));
     IGUIM* table = IGUIM::instance();
     if (mine && table && table->slidePoker) {
         UISlider& raise = *table->slidePoker;
@@ -235,33 +218,15 @@ void PokerGameManager::Instance_OnSubmitTurn(const TurnData& data) { m_betting->
 void PokerGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 {
     CardGameManager::Instance_OnEndMatch(payLoadBytes);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<TurnData> data =
-        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                              client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    const std::optional<TurnData> data = m_betting->endOf(payLoadBytes);
+    if (!data)
         return;
-    }
     for (const UserData& user : data->users) {
-        if (!isMe(user.id) && !user.extra.cards.isEmpty())
-            m_betting->ShowHand(TurnData{.cards = user.extra.cards, .userId = user.id, .handType = user.extra.handType});
-        PlayerView* seat = seated(user.id);
-        if (!seat)
+        m_betting->ShowListedHand(user);
+        if (!BettingTable::refill(user, true, true))
             continue;
-        auto record = std::make_shared<UserData>(user);
-        record->isPlayer = true;
-        if (GameBase::isOldVersion) {
-            record->isReady = false;
-            seat->SetReady(false);
-        }
-        seat->SetTurn(false, 0, turnRing);
-        seat->Reset();
-        seat->FillData(record, true);
         if (data->specialty == 0 && user.chipChange != 0)
-            IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
-                                IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
+            BettingTable::floatMoney(user);
         if (user.chipChange > 0 && !user.extra.bestHand.isEmpty())
             ShowHighlightBestCard(user.extra.bestHand);
     }

@@ -263,17 +263,10 @@ void XiDachGameManager::OnPlayerGetCard(const PHOM_TurnData& data)
 
 void XiDachGameManager::Instance_OnSetTurn(const TurnData& data)
 {
-    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
-        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
-            if (!seat.value())
-                continue;
-            const bool turn = seat.key() == data.userId;
-            seat.value()->SetTurn(turn, interval, turnRing);
-            if (turn)
-                seat.value()->SetStatus(QString());
-        }
     const bool mine = isMe(data.userId);
-    IGUIM::SetAllButtons(false, buttonsAtTurn(mine, iAmOwner(), handType, pointCard));
+    m_betting->OnSetTurn(data, buttonsAtTurn(mine, iAmOwner(), handType, pointCard));
+    if (PlayerView* seat = seated(data.userId))
+        seat->SetStatus(QString());
     if (mine)
         ZODIR::me->isPlayer = true;
     showSlider(false);
@@ -283,43 +276,20 @@ void XiDachGameManager::Instance_OnSubmitTurn(const TurnData& data) { m_betting-
 
 // The banker's checks
 
-void XiDachGameManager::refill(const UserData& user, bool isEndMatch)
-{
-    PlayerView* seat = seated(user.id);
-    if (!seat)
-        return;
-    auto record = std::make_shared<UserData>(user);
-    record->isPlayer = true;
-    if (isEndMatch && GameBase::isOldVersion) {
-        record->isReady = false;
-        seat->SetReady(false);
-    }
-    seat->SetTurn(false, 0, turnRing);
-    seat->Reset();
-    seat->FillData(record, isEndMatch);
-}
-
 void XiDachGameManager::floatMoney(const UserData& user)
 {
-    if (user.chipChange == 0) {
+    if (user.chipChange == 0)
         floatDraw(user.id);
-        return;
-    }
-    IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
-                        IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
+    else
+        BettingTable::floatMoney(user);
 }
 
 void XiDachGameManager::OnUserCheckCard(const TurnData& data)
 {
     for (const UserData& user : data.users) {
-        if (!isMe(user.id) && !user.extra.cards.isEmpty())
-            m_betting->ShowHand(TurnData{.cards = user.extra.cards,
-                                         .userId = user.id,
-                                         .handType = user.extra.handType,
-                                         .point = user.extra.point});
-        if (!seated(user.id))
+        m_betting->ShowListedHand(user);
+        if (!BettingTable::refill(user, false, false))
             continue;
-        refill(user, false);
         if (data.specialty == 0)
             floatMoney(user);
         else if (user.chipChange == 0)
@@ -332,27 +302,15 @@ void XiDachGameManager::OnUserCheckCard(const TurnData& data)
 void XiDachGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 {
     CardGameManager::Instance_OnEndMatch(payLoadBytes);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<TurnData> data =
-        client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                              client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    const std::optional<TurnData> data = m_betting->endOf(payLoadBytes);
+    if (!data)
         return;
-    }
     const auto listed = static_cast<int>(data->users.size());
     IGUIM::UpdateRoomState(listed < 2 ? CardRoomState::STOP : CardRoomState::WAIT, endCountdown);
     for (const UserData& user : data->users) {
-        if (!isMe(user.id) && !user.extra.cards.isEmpty())
-            m_betting->ShowHand(TurnData{.cards = user.extra.cards,
-                                         .userId = user.id,
-                                         .handType = user.extra.handType,
-                                         .point = user.extra.point});
-        if (!seated(user.id))
-            continue;
-        refill(user, true);
-        floatMoney(user);
+        m_betting->ShowListedHand(user);
+        if (BettingTable::refill(user, true, true))
+            floatMoney(user);
     }
     IGUIM::SetAllButtons(false, {});
     invoke(QStringLiteral("XiDachEndButtons"), buttonsAfterEnd, [listed] {

@@ -75,8 +75,7 @@ protected:
 private:
     void showValue(int type, int point, bool isStart, int cards);
     void hideValue();
-    /// A seat's user record made a player, its ring stopped, the seat filled again from `user`.
-    void refill(const UserData& user, bool isEndMatch);
+    /// The money over a checked or listed user's avatar, or "Hoà" when none moved.
     static void floatMoney(const UserData& user);
 
     Lifetime m_xiDachEvents;

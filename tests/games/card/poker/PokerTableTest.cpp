@@ -1,4 +1,4 @@
-#include "../../../table/TableFixture.h"
+#include "../ChipTableFixture.h"
 #include "BettingTable.h"
 #include "CardRecords.h"
 #include "LongConverter.h"
@@ -11,7 +11,6 @@
 
 namespace {
 constexpr qint32 S = CardData::SPADES, C = CardData::CLUBS, D = CardData::DIAMONDS, H = CardData::HEARTS;
-constexpr qint32 botId = 7, otherBotId = 8;
 }  // namespace
 
 TEST(PokerWords, HandTypesAreNamedAndAnyOutsideThemIsMauThau)
@@ -31,37 +30,25 @@ TEST(PokerWords, HandTypesAreNamedAndAnyOutsideThemIsMauThau)
 }
 
 namespace {
-class PokerTableTest : public TableFixture {
+class PokerTableTest : public ChipTableFixture {
 protected:
     PokerGameManager* game = nullptr;
 
     void SetUp() override
     {
-        ZODIR::me = std::make_shared<UserData>(player(ownId, 0, QStringLiteral("Minh")));
-        PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 35, .gameId = 1, .name = QStringLiteral("POKER")});
-        auto room = std::make_shared<Room>();
-        room->room.id = 41;
-        room->room.bet = 1000;
-        room->users = {*ZODIR::me, player(botId, 1), player(otherBotId, 2)};
-        PlaceState::currentRoom = room;
-        load(scene);
-        table = IGUIM::instance();
-        ASSERT_TRUE(table);
+        openChipTable({.lobby = 35,
+                       .code = "POKER",
+                       .manager = "PokerGameManager",
+                       .buttons = {"LIENG_call_btn", "LIENG_raise_btn", "LIENG_fold_btn", "POKER_check_btn"},
+                       .parts = "    Label { id: readyWords }\n    PokerExtras { id: poker }",
+                       .bindings = "        readyText: readyWords\n"
+                                   "        communityCards: [poker.card0, poker.card1, poker.card2, poker.card3, poker.card4]\n"
+                                   "        objDealer: poker.dealer; slidePoker: poker.raise; trsPosPotPoker: poker.pot"});
+        ASSERT_FALSE(HasFatalFailure());
         game = qobject_cast<PokerGameManager*>(table->gameManager);
         ASSERT_TRUE(game);
-        run(0.6s);
-        UserData me = *ZODIR::me, bot = player(botId, 1), other = player(otherBotId, 2);
-        me.isPlayer = bot.isPlayer = other.isPlayer = true;
-        IGUIM::SetUsers({me, bot, other});
-        step();
     }
 
-    void notice(Event<std::shared_ptr<TurnData>>& event, const TurnData& data)
-    {
-        event.raise(std::make_shared<TurnData>(data));
-        step();
-    }
-    bool shown(const char* name) const { return table->casinoGameUI->button(QLatin1String(name))->isVisible(); }
     QString bet(qint32 userId) const { return seatOf(userId)->betMoneyView->moneyNumber->number->text(); }
     QString handName() const { return game->TxtValueHand && game->TxtValueHand->isVisible() ? game->TxtValueHand->property("text").toString() : QString(); }
     void start(const QList<CardData>& hand, int handType)
@@ -83,53 +70,6 @@ protected:
         run(1s);
     }
 
-private:
-    static constexpr auto scene = R"(import QtQuick
-import Halvex.Engine
-import Halvex.Ui
-import Halvex.Table
-import Halvex.Games
-Item {
-    width: 1280; height: 720
-    PlayerSeat { id: across; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
-    PlayerSeat { id: left; x: 24; y: 236 }
-    PlayerSeat { id: right; x: 1100; y: 236 }
-    PlayerSeat { id: own; isMe: true; x: 28; y: 520; height: 174 }
-    Label { id: roomId }
-    Label { id: ready }
-    UIToastView {}
-    UIAnimation { id: seats }
-    Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
-    PokerExtras { id: poker }
-    Item { id: invite; objectName: "invite_btn"; visible: false }
-    Item { id: call; objectName: "LIENG_call_btn"; visible: false }
-    Item { id: raise; objectName: "LIENG_raise_btn"; visible: false }
-    Item { id: fold; objectName: "LIENG_fold_btn"; visible: false }
-    Item { id: check; objectName: "POKER_check_btn"; visible: false }
-    CardGameUI { id: buttons; buttonsInGame: [invite] }
-    CasinoGameUI { id: chips; buttonsInGame: [invite, call, raise, fold, check]; valueCardTxt: Component { HandPlaque {} } }
-    IGUIM {
-        currentUser: own.view
-        players: [across.view, left.view, right.view]
-        txtRoomID: roomId
-        readyText: ready
-        anim: seats
-        cardGameUI: buttons
-        casinoGameUI: chips
-        folderCard: cards
-        cardOnHandTransform: hand
-        communityCards: [poker.card0, poker.card1, poker.card2, poker.card3, poker.card4]
-        objDealer: poker.dealer
-        slidePoker: poker.raise
-        trsPosPotPoker: poker.pot
-        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
-        coinRainTemplate: Component { CoinRainView {} }
-        textEffectTemplate: Component { FloatingText {} }
-        chipTemplate: Component { TableChip {} }
-        templates: [ GameTemplate { name: "POKER_GameManager"; manager: Component { PokerGameManager {} } } ]
-    }
-}
-)";
 };
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "../../../table/TableFixture.h"
+#include "../ChipTableFixture.h"
 #include "BettingTable.h"
 #include "CardRecords.h"
 #include "PlayerView.h"
@@ -8,8 +8,7 @@
 #include <QCoreApplication>
 
 namespace {
-constexpr qint32 S = CardData::SPADES, H = CardData::HEARTS, D = CardData::DIAMONDS;
-constexpr qint32 botId = 7, otherBotId = 8;
+constexpr qint32 S = CardData::SPADES, C = CardData::CLUBS, D = CardData::DIAMONDS, H = CardData::HEARTS;
 using X = XiDachGameManager;
 }  // namespace
 
@@ -53,32 +52,22 @@ TEST(XiDachButtons, TheOwnerAndThePlayerSeeTheirButtonsByPointCardsAndType)
 }
 
 namespace {
-class XiDachTableTest : public TableFixture {
+class XiDachTableTest : public ChipTableFixture {
 protected:
     XiDachGameManager* game = nullptr;
 
     void SetUp() override
     {
-        ZODIR::me = std::make_shared<UserData>(player(ownId, 0, QStringLiteral("Minh")));
-        PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 34, .gameId = 1, .name = QStringLiteral("XIDACH")});
-        auto room = std::make_shared<Room>();
-        room->room.id = 41;
-        room->room.bet = 1000;
-        room->users = {*ZODIR::me, player(botId, 1), player(otherBotId, 2)};
-        PlaceState::currentRoom = room;
-        load(scene);
-        table = IGUIM::instance();
-        ASSERT_TRUE(table);
+        openChipTable({.lobby = 34,
+                       .code = "XIDACH",
+                       .manager = "XiDachGameManager",
+                       .buttons = {X::Btn_Rut, X::Btn_Dan, X::Btn_CheckUser, X::Btn_CancelCheck},
+                       .fourSeats = true});
+        ASSERT_FALSE(HasFatalFailure());
         game = qobject_cast<XiDachGameManager*>(table->gameManager);
         ASSERT_TRUE(game);
-        run(0.6s);
-        UserData me = *ZODIR::me, bot = player(botId, 1), other = player(otherBotId, 2);
-        me.isPlayer = bot.isPlayer = other.isPlayer = true;
-        IGUIM::SetUsers({me, bot, other});
-        step();
     }
 
-    bool shown(const QString& name) const { return table->casinoGameUI->button(name)->isVisible(); }
     QString ownValue() const { return game->valueLabel() ? game->valueLabel()->property("text").toString() : QString(); }
     /// The deal of two own cards, valued as the portal values them.
     void deal(const QList<CardData>& hand, int type, int point)
@@ -96,59 +85,35 @@ protected:
             std::make_shared<PHOM_TurnData>(PHOM_TurnData{.userId = userId, .card = card, .handType = type, .point = point}));
         run(1.5s);
     }
-    static UserData checked(qint32 id, qint32 seat, qint64 change, QList<CardData> cards = {}, int point = 0)
+    static UserData checked(qint32 id, qint32 seat, qint64 change, QList<CardData> cards = {}, int point = 0, int type = 2)
     {
         UserData user = player(id, seat);
         user.isPlayer = true;
         user.chipChange = change;
         user.extra.cards = std::move(cards);
-        user.extra.handType = 2;
+        user.extra.handType = type;
         user.extra.point = point;
         return user;
     }
     int count(const QStringList& words, const QString& word) const { return static_cast<int>(words.count(word)); }
-
-private:
-    static constexpr auto scene = R"(import QtQuick
-import Halvex.Engine
-import Halvex.Ui
-import Halvex.Table
-import Halvex.Games
-Item {
-    width: 1280; height: 720
-    PlayerSeat { id: across; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
-    PlayerSeat { id: left; x: 24; y: 236 }
-    PlayerSeat { id: right; x: 1100; y: 236 }
-    PlayerSeat { id: own; isMe: true; x: 28; y: 520; height: 174 }
-    Label { id: roomId }
-    UIToastView {}
-    UIAnimation { id: seats }
-    Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
-    Item { id: invite; objectName: "invite_btn"; visible: false }
-    Item { id: ready; objectName: "ready_btn"; visible: false }
-    Item { id: draw; objectName: "XIDACH_boc_btn"; visible: false }
-    Item { id: stand; objectName: "XIDACH_dan_btn"; visible: false }
-    Item { id: check; objectName: "XIDACH_check_btn"; visible: false }
-    Item { id: cancel; objectName: "XIDACH_cancel_btn"; visible: false }
-    CardGameUI { id: buttons; buttonsInGame: [invite, ready] }
-    CasinoGameUI { id: chips; buttonsInGame: [invite, ready, draw, stand, check, cancel]; valueCardTxt: Component { HandPlaque {} } }
-    IGUIM {
-        currentUser: own.view
-        players: [across.view, left.view, right.view]
-        txtRoomID: roomId
-        anim: seats
-        cardGameUI: buttons
-        casinoGameUI: chips
-        folderCard: cards
-        cardOnHandTransform: hand
-        cardTemplate: Qt.createComponent("qrc:/qt/qml/Halvex/Table/cards/TableCard.qml")
-        coinRainTemplate: Component { CoinRainView {} }
-        textEffectTemplate: Component { FloatingText {} }
-        chipTemplate: Component { TableChip {} }
-        templates: [ GameTemplate { name: "XIDACH_GameManager"; manager: Component { XiDachGameManager {} } } ]
+    /// The words floating now, each with its plaque's box, as wide as its words.
+    QList<std::pair<QString, QRectF>> floating() const
+    {
+        QList<std::pair<QString, QRectF>> words;
+        for (const TextEffext* effect : table->findChildren<TextEffext*>()) {
+            const QQuickItem* word = effect->parentItem();
+            if (!word->isVisible())
+                continue;
+            const double wide = std::min(word->width(), effect->contentTxt->contentWidth() + 44);
+            words.append({effect->contentTxt->text(), boxOf(word, QRectF((word->width() - wide) / 2, 0, wide, word->height()))});
+        }
+        return words;
     }
-}
-)";
+    QRectF boxOf(const QQuickItem* item, QRectF part = {}) const
+    {
+        return item->mapRectToItem(table->folderCard, part.isNull() ? QRectF(0, 0, item->width(), item->height()) : part);
+    }
+
 };
 }  // namespace
 
@@ -223,5 +188,112 @@ TEST_F(XiDachTableTest, TheEndFloatsHoaAndOffersReadyHalfASecondLaterOnlyToAPlay
         run(0.6s);
         EXPECT_EQ(shown(QStringLiteral("ready_btn")), !owner) << (owner ? "the owner" : "a player");
         run(4s);
+    }
+}
+
+TEST_F(XiDachTableTest, ShownHandsTheirValuesAndTheMoneyStandClearOfTheSeatsAndInsideTheScreen)
+{
+    const QRectF screen(0, 0, 1280, 720);
+    deal({{10, S}, {5, H}}, 2, 15);
+    // The ante stands at every seat, the side seats' on the table's side and all inside the screen.
+    CasinoTurnData ante;
+    ante.room.bet = 1000;
+    for (const qint32 id : {botId, otherBotId, thirdBotId, ownId})
+        ante.users << checked(id, 0, 0);
+    game->_wc_OnNotifyChickenBet(ante);
+    run(1s);
+    int bets = 0;
+    for (const QQuickItem* bet : table->parentItem()->findChildren<QQuickItem*>(QStringLiteral("seat_bet")))
+        if (bet->isVisible() && bet->property("text").toString() == QStringLiteral("1.000")) {
+            ++bets;
+            EXPECT_TRUE(screen.contains(boxOf(bet))) << boxOf(bet).x();
+        }
+    EXPECT_EQ(bets, 4);
+    draw(ownId, {3, D}, 2, 18);
+    game->Instance_OnSubmitTurn(TurnData{.cards = {{10, S}, {5, H}, {3, D}}, .userId = ownId, .handType = 2, .point = 18});
+    // The banker checks all: five cards on his right, a XÌ DÁCH across, three on his left.
+    TurnData check{.specialty = 0};
+    check.users = {checked(botId, 1, -2000, {{2, S}, {3, H}, {4, D}, {5, C}, {6, S}}, 20, 3),
+                   checked(otherBotId, 2, 1900, {{1, D}, {13, D}}, 21, 4), checked(thirdBotId, 3, 0, {{7, C}, {9, H}, {2, D}}, 18),
+                   checked(ownId, 0, 100)};
+    client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    run(0.6s);
+
+    QList<QRectF> seats;
+    for (PlayerView* seat : table->players)
+        if (seat->seat->isVisible())
+            seats << boxOf(seat->avatarView->imageAvatar) << boxOf(seat->avatarView->displayName->parentItem());
+    seats << boxOf(table->currentUser->avatarView->imageAvatar)
+          << boxOf(table->currentUser->avatarView->displayName->parentItem());
+    ASSERT_EQ(seats.size(), 8);
+
+    // The own hand lies in rank order, each card over the one before.
+    const auto z = [this](CardData card) { return game->cardsOnBoard.value(card.ToString())->z(); };
+    EXPECT_LT(z({3, D}), z({5, H}));
+    EXPECT_LT(z({5, H}), z({10, S}));
+
+    QList<QRectF> shown;
+    for (const Card* card : std::as_const(game->cardsOnBoard))
+        shown << boxOf(card);
+    EXPECT_EQ(shown.size(), 13);
+    int values = 0;
+    for (const QQuickItem* name : table->folderCard->findChildren<QQuickItem*>(QStringLiteral("hand_name")))
+        if (name->parentItem()->isVisible()) {
+            shown << boxOf(name->parentItem());
+            ++values;
+        }
+    EXPECT_EQ(values, 4) << "the own hand's and the three checked";
+    for (const QRectF& box : std::as_const(shown)) {
+        EXPECT_TRUE(screen.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        for (const QRectF& seat : std::as_const(seats))
+            EXPECT_FALSE(box.intersects(seat)) << box.x() << "," << box.y() << " over the seat at " << seat.x() << "," << seat.y();
+    }
+
+    const QList<std::pair<QString, QRectF>> words = floating();
+    for (const auto& [text, box] : words) {
+        EXPECT_TRUE(screen.contains(box)) << text.toStdString();
+        for (const QRectF& hand : std::as_const(shown))
+            EXPECT_FALSE(box.intersects(hand)) << text.toStdString() << " over a hand at " << hand.x() << "," << hand.y();
+    }
+    EXPECT_EQ(words.size(), 4);
+
+    // The end's totals follow at once: each takes the place of the check's word at its seat.
+    TurnData end;
+    for (UserData user : check.users) {
+        user.extra = {};
+        end.users << user;
+    }
+    client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+    run(0.3s);
+    const QList<std::pair<QString, QRectF>> totals = floating();
+    EXPECT_EQ(totals.size(), 4);
+    for (qsizetype i = 0; i < totals.size(); ++i)
+        for (qsizetype j = i + 1; j < totals.size(); ++j)
+            EXPECT_FALSE(totals[i].second.intersects(totals[j].second))
+                << totals[i].first.toStdString() << " over " << totals[j].first.toStdString();
+}
+
+TEST_F(XiDachTableTest, TheCheckCoversCancelGivesTheBankerHisButtonsBackAndAPickTakesTheCancelAway)
+{
+    ZODIR::me->owner = true;
+    deal({{10, S}, {7, H}}, 2, 17);
+    client.OnSetTurn.raise(turn(ownId));
+    step();
+    ASSERT_TRUE(shown(X::Btn_Rut) && shown(X::Btn_CheckUser));
+    table->ShowStateCheckUserCard();
+    EXPECT_TRUE(shown(X::Btn_CancelCheck));
+    EXPECT_FALSE(shown(X::Btn_Rut));
+    table->OnXiDach_CancelCheck();
+    EXPECT_TRUE(shown(X::Btn_Rut) && shown(X::Btn_CheckUser));
+    EXPECT_FALSE(shown(X::Btn_CancelCheck));
+
+    for (const bool all : {false, true}) {
+        table->ShowStateCheckUserCard();
+        if (all)
+            table->OnXiDach_CheckUserCard();
+        else
+            table->CheckCardUserPos(0);
+        EXPECT_FALSE(shown(X::Btn_CancelCheck)) << (all ? "all" : "one seat") << ": the pick is made";
+        EXPECT_FALSE(shown(X::Btn_Rut));
     }
 }
