@@ -121,6 +121,12 @@ int main(int argc, char* argv[])
     idle.print("empty frame");
     building.print("frame adding one row");
     entering.print("entrance of the built list");
+    std::printf("  %-30s %8.2f ms\n", "the frame that shows the list", building.ms.empty() ? 0.0 : building.ms.back());
+    if (!building.ms.empty()) {
+        const auto worst = std::max_element(building.ms.begin(), building.ms.end());
+        std::printf("  %-30s %8.2f ms, making row %d\n", "the worst frame of the build", *worst,
+                    int(worst - building.ms.begin()) + 2);  // the first row is made before the first frame
+    }
     std::printf("  %-30s %8.1f ms for %d rows, %.2f ms a row\n", "whole build", buildMs, builder->count(),
                 buildMs / std::max(1, builder->count()));
     std::printf("  %-30s %8d for the whole run\n", "SVG rasterisations", PictureCache::shared().renders());

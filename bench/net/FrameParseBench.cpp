@@ -5,6 +5,7 @@
 #include "FrameParser.h"
 #include "KivoMessagePack.h"
 
+#include <QElapsedTimer>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdio>
@@ -13,38 +14,43 @@
 
 namespace {
 constexpr qsizetype chunkSize = 1024;  // what one read of the socket gives at most
-constexpr int runs = 101;
+constexpr qsizetype streamSize = 1024 * 1024;
+constexpr int rounds = 101;
 
-/// A response carrying `text` packed, as the server sends a reply.
-QByteArray response(const QByteArray& text)
+/// A response of exactly `size` bytes carrying text packed, as the server sends a reply.
+QByteArray response(qsizetype size)
 {
-    const QByteArray payload = KivoMessagePack::pack(text);
-    QByteArray frame(9, '\0');
+    constexpr qsizetype header = 9;
+    const qsizetype room = size - header;  // the packed string's header and text
+    const qsizetype stringHeader = room - 1 < 32 ? 1 : room - 2 < 256 ? 2 : room - 3 < 65536 ? 3 : 5;
+    const QByteArray payload = KivoMessagePack::pack(QByteArray(room - stringHeader, 'p'));
+    QByteArray frame(header, '\0');
     frame[0] = 1;
     frame[1] = 29;
     qToBigEndian(quint32(payload.size()), frame.data() + 5);
     return frame + payload;
 }
 
-/// Counts the frames and reads each payload's text where it lies, as a record's decode does.
-class Reader : public FrameParser::Sink {
-public:
-    bool unpack = false;
+/// Counts the frames it is handed.
+struct Counter {
+    qsizetype frames = 0;
+    void response(quint8, quint8, QByteArrayView) { ++frames; }
+    void notification(quint8, QByteArrayView) { ++frames; }
+};
+
+/// Reads each payload's text where it lies, as a record's decode does first.
+struct TextReader {
     qsizetype frames = 0;
     qsizetype textBytes = 0;
-
-    void response(quint8, quint8, QByteArrayView payload) override { take(payload); }
-    void notification(quint8, QByteArrayView payload) override { take(payload); }
-
-private:
-    void take(QByteArrayView payload)
+    QString failure;
+    void response(quint8, quint8, QByteArrayView payload) { read(payload); }
+    void notification(quint8, QByteArrayView payload) { read(payload); }
+    void read(QByteArrayView payload)
     {
-        ++frames;
-        if (!unpack)
-            return;
-        QString failure;
-        if (const auto text = KivoMessagePack::unpackText(payload, failure))
+        if (const auto text = KivoMessagePack::unpackText(payload, failure)) {
+            ++frames;
             textBytes += text->size();
+        }
     }
 };
 
@@ -57,50 +63,70 @@ std::vector<QByteArray> chunksOf(const QByteArray& stream, qsizetype size)
     return chunks;
 }
 
-void compare(const char* name, const QByteArray& frame, int count, qsizetype chunk)
+template <typename Fn>
+double nanosOf(Fn&& fn)
 {
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return static_cast<double>(timer.nsecsElapsed());
+}
+
+/// The three contenders take turns within each round, over the same chunks,
+/// so a change in the machine's load falls on all three alike.
+void compare(const char* name, qsizetype frameSize, qsizetype chunk)
+{
+    const QByteArray frame = response(frameSize);
+    const qsizetype count = streamSize / frameSize;
     QByteArray stream;
     stream.reserve(frame.size() * count);
-    for (int i = 0; i < count; ++i)
+    for (qsizetype i = 0; i < count; ++i)
         stream += frame;
     const std::vector<QByteArray> chunks = chunksOf(stream, chunk);
     QByteArray copy(stream.size(), Qt::Uninitialized);
-    const double bare = Measure::medianMicros([&] {
-        qsizetype at = 0;
-        for (const QByteArray& c : chunks) {
-            std::memcpy(copy.data() + at, c.constData(), std::size_t(c.size()));
-            at += c.size();
-        }
-    }, runs);
-    // One parser for every run, as the client keeps one: its buffer is warm after the first.
-    const auto timed = [&](bool unpack) {
-        Reader reader;
-        reader.unpack = unpack;
-        FrameParser parser(reader);
-        const double us = Measure::medianMicros([&] {
+    char* into = copy.data();
+    // One parser each for every round, as the client keeps one: its buffer is warm after the first.
+    Counter counter;
+    FrameParser counting(counter);
+    TextReader reader;
+    FrameParser reading(reader);
+    std::vector<double> bare, frames, texts;
+    for (int round = 0; round < rounds; ++round) {
+        bare.push_back(nanosOf([&] {
+            qsizetype at = 0;
+            for (const QByteArray& c : chunks) {
+                std::memcpy(into + at, c.constData(), std::size_t(c.size()));
+                at += c.size();
+            }
+        }));
+        frames.push_back(nanosOf([&] {
             for (const QByteArray& c : chunks)
-                parser.feed(c);
-        }, runs);
-        const bool complete = reader.frames == qsizetype(count) * runs && parser.buffered() == 0
-                              && (!unpack || reader.textBytes > 0);
-        return std::pair{us, complete};
-    };
-    const auto [frames, framesComplete] = timed(false);
-    const auto [texts, textsComplete] = timed(true);
-    std::printf("  %-30s %6lld KiB in %5lld B chunks  memcpy %8.1f us  frames %8.1f us (%.2f)  "
-                "frames+unpackText %8.1f us (%.2f)%s\n",
-                name, static_cast<long long>(stream.size() / 1024), static_cast<long long>(chunk), bare, frames,
-                frames / bare, texts, texts / bare, framesComplete && textsComplete ? "" : "  (frames lost!)");
+                counting.feed(c);
+        }));
+        texts.push_back(nanosOf([&] {
+            for (const QByteArray& c : chunks)
+                reading.feed(c);
+        }));
+    }
+    const bool complete = counter.frames == count * rounds && reader.frames == count * rounds
+                          && reader.textBytes > 0 && counting.buffered() == 0 && reading.buffered() == 0
+                          && copy == stream;
+    const double memcpyNs = Measure::median(bare), framesNs = Measure::median(frames), textsNs = Measure::median(texts);
+    std::printf("  %-28s %5lld KiB in %5lld B chunks  memcpy %7.1f us  frames %7.1f us (%.2f)  "
+                "frames+unpackText %7.1f us (%.2f)  a frame: %.1f, %.1f and %.1f ns%s\n",
+                name, static_cast<long long>(stream.size() / 1024), static_cast<long long>(chunk), memcpyNs / 1000,
+                framesNs / 1000, framesNs / memcpyNs, textsNs / 1000, textsNs / memcpyNs, memcpyNs / double(count),
+                framesNs / double(count), textsNs / double(count), complete ? "" : "  (frames lost!)");
 }
 }  // namespace
 
 void runFrameParseBench()
 {
-    std::printf("frames from the socket's chunks to the payload's text, beside memcpy of the same chunks\n");
-    const QByteArray small = response(QByteArray(100 - 9 - 2, 'p'));
-    const QByteArray large = response(QByteArray(64 * 1024 - 9 - 5, 'p'));
-    compare("100 B frames", small, 10'240, chunkSize);
-    compare("100 B frames, one a chunk", small, 10'240, small.size());
-    compare("64 KiB frames", large, 16, chunkSize);
-    compare("64 KiB frames, one a chunk", large, 16, large.size());
+    std::printf("frames from the socket's chunks to the payload's text, beside memcpy of the same chunks "
+                "(median of %d rounds, taken in turns)\n",
+                rounds);
+    compare("100 B frames", 100, chunkSize);
+    compare("100 B frames, one a chunk", 100, 100);
+    compare("64 KiB frames", 64 * 1024, chunkSize);
+    compare("64 KiB frames, one a chunk", 64 * 1024, 64 * 1024);
 }

@@ -1,35 +1,27 @@
 #pragma once
+#include "WarpFrames.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QtEndian>
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
+#include <utility>
 
-/// Cuts the server's frames out of the bytes as they arrive, in any chunking,
-/// and hands each complete one on in arrival order. A frame that lies whole
-/// in a chunk is handed on as a view over the chunk; only a frame split across
-/// chunks is gathered, once, into a buffer of its own length. A frame of an
-/// unknown kind, or one that announces a payload over the limit, drops every
-/// byte not yet handed on: there is no telling where the next frame would start.
-class FrameParser {
+/// What a frame parser holds between two chunks: the front of a frame split
+/// across chunks (or the few bytes a pass left for the next poll), the bytes
+/// a handler fed during a pass, and the limit on a payload's length.
+class FrameBuffer {
 public:
-    /// Where complete frames go. A payload is a view over the received bytes,
-    /// valid until its handler returns; a handler that keeps it copies it. A
-    /// handler may feed more bytes (they are taken once the frame in hand and
-    /// those of its chunk are done) or reset the parser (the pass stops at once).
-    class Sink {
-    public:
-        virtual ~Sink() = default;
-        virtual void response(quint8 requestCode, quint8 resultCode, QByteArrayView payload) = 0;
-        virtual void notification(quint8 notifyCode, QByteArrayView payload) = 0;
-    };
-
     /// No reply of the server comes near this; a claim beyond it is not waited for.
     static constexpr qsizetype defaultPayloadLimit = 8 * 1024 * 1024;
 
-    explicit FrameParser(Sink& sink) : m_sink(sink) {}
+    FrameBuffer() = default;
+    FrameBuffer(const FrameBuffer&) = delete;
+    FrameBuffer& operator=(const FrameBuffer&) = delete;
 
-    /// Takes `chunk` (which may be empty) and hands on the frames it completes.
-    /// The chunk need not outlive the call.
-    void feed(QByteArrayView chunk);
     /// Forgets every buffered byte and ends a pass in progress.
     void reset();
 
@@ -38,48 +30,221 @@ public:
     /// How many times the parser forgot what it held: a reset or a refused frame.
     quint64 resets() const { return m_resets; }
     /// Bytes received and not yet handed on.
-    qsizetype buffered() const { return m_partial.size() + m_later.size(); }
+    qsizetype buffered() const { return m_size + m_later.size(); }
 
-private:
-    /// The front of one frame split across chunks. A small frame gathers in
-    /// place; a larger one in a buffer of its own, whose room is kept for the
-    /// next up to a bound.
-    class Gathered {
-    public:
-        bool isEmpty() const { return m_size == 0; }
-        qsizetype size() const { return m_size; }
-        QByteArrayView bytes() const { return {m_large ? m_buffer.constData() : m_small.data(), m_size}; }
-        void reserve(qsizetype total);
-        void append(QByteArrayView more);
-        /// Forgets the first `handed` bytes.
-        void release(qsizetype handed);
-        void clear();
+protected:
+    static constexpr quint8 responseKind = quint8(WarpMessageTypeCode::RESPONSE);
+    static constexpr quint8 notificationKind = quint8(WarpMessageTypeCode::UPDATE);
 
-    private:
-        static constexpr qsizetype smallSize = 512;
-        std::array<char, smallSize> m_small;
-        QByteArray m_buffer;
-        qsizetype m_size = 0;
-        bool m_large = false;
-    };
+    /// The header's length for a frame of `kind`; 0 for a kind the server never sends.
+    static constexpr qsizetype headerOf(quint8 kind)
+    {
+        return kind == responseKind         ? WarpFrames::responseHeaderSize
+               : kind == notificationKind   ? WarpFrames::notificationHeaderSize
+                                            : 0;
+    }
+    static quint32 announcedBy(const uchar* frame, qsizetype header)
+    {
+        return qFromBigEndian<quint32>(frame + header - 4);
+    }
 
-    enum class Step { Next, Stop };
-    void take(QByteArrayView chunk);
-    bool completePartial(QByteArrayView& rest);
-    /// Hands on the frame at the front of `bytes`, which `after` more received
-    /// bytes follow. `length` becomes the frame's length once its header is in
-    /// (0 before), or -1 when the frame was refused or a handler reset the
-    /// parser. Next when more than a bare header of the same kind remains.
-    inline Step parseAt(QByteArrayView bytes, qsizetype& length, qsizetype after);
+    const uchar* gathered() const
+    {
+        return reinterpret_cast<const uchar*>(m_large ? m_buffer.get() : m_small.data());
+    }
+    /// Adds received bytes behind the gathered ones.
+    void gather(const char* bytes, qsizetype count)
+    {
+        if (!m_large && m_size + count <= smallSize) {
+            std::memcpy(m_small.data() + m_size, bytes, std::size_t(count));
+            m_size += count;
+        } else if (count > 0) {
+            gatherLarge(bytes, count);
+        }
+    }
+    void gatherLarge(const char* bytes, qsizetype count);
+    /// Makes room for a gathered frame of `total` bytes.
+    void reserve(qsizetype total);
+    /// Forgets the first `handed` gathered bytes.
+    void release(qsizetype handed);
+    void clearGathered();
+    /// The length of the frame that `size` bytes at `front` begin, once its
+    /// header is in and announces no more than the limit; 0 otherwise.
+    qsizetype lengthAt(const uchar* front, qsizetype size) const
+    {
+        const qsizetype header = size > 0 ? headerOf(front[0]) : 0;
+        if (header == 0 || size < header)
+            return 0;
+        const quint32 announced = announcedBy(front, header);
+        return announced > quint64(m_payloadLimit) ? 0 : header + qsizetype(announced);
+    }
+    /// Gathers the tail a pass could not hand on, and notes how much its frame still lacks.
+    void keep(const char* at, const char* end);
+
     [[gnu::cold, gnu::noinline]] void refuseKind(quint8 kind, qsizetype dropped);
-    [[gnu::cold, gnu::noinline]] void refuseLength(bool response, quint8 code, quint32 announced, qsizetype dropped);
-    void keep(QByteArrayView tail, qsizetype frameLength);
-    void dropAll();
+    [[gnu::cold, gnu::noinline]] void refuseLength(quint8 kind, quint8 code, quint32 announced, qsizetype dropped);
 
-    Sink& m_sink;
-    Gathered m_partial;    // the front of a frame split across chunks, or a tail the pass left
-    QByteArray m_later;    // fed by a handler during a pass
+    /// A small frame gathers in place; a larger one in a buffer whose room is
+    /// kept for the next up to a bound.
+    static constexpr qsizetype smallSize = 512;
+    std::array<char, smallSize> m_small;
+    std::unique_ptr<char[]> m_buffer;
+    qsizetype m_capacity = 0;
+    bool m_large = false;    // the gathered bytes are in m_buffer
+    qsizetype m_size = 0;    // gathered bytes
+    qsizetype m_wanted = 0;  // what the gathered frame still lacks once its header is in; else 0
+    QByteArray m_later;      // fed by a handler during a pass
     bool m_parsing = false;
     quint64 m_resets = 0;
     qsizetype m_payloadLimit = defaultPayloadLimit;
 };
+
+/// Cuts the server's frames out of the bytes as they arrive, in any chunking,
+/// and hands each complete one to its sink in arrival order, by a direct call
+/// of `sink.response(requestCode, resultCode, payload)` or
+/// `sink.notification(notifyCode, payload)`. A payload is a view over the
+/// received bytes, valid until its handler returns; a handler that keeps it
+/// copies it. A handler may feed its parser more bytes (they are taken once
+/// the frame in hand and those of its chunk are done) or reset it (the pass
+/// stops at once).
+///
+/// A frame that lies whole in a chunk is handed on as a view over the chunk;
+/// only a frame split across chunks is gathered, once, into a buffer of its
+/// own length. A frame of an unknown kind, or one that announces a payload
+/// over the limit, drops every byte not yet handed on: there is no telling
+/// where the next frame would start.
+///
+/// After a frame, the pass goes on only while more than a bare header of the
+/// same kind remains; what is left waits for the next feed, an empty one too.
+/// The payload limit a handler sets applies from the next feed.
+template <class Sink>
+class FrameParser : public FrameBuffer {
+public:
+    explicit FrameParser(Sink& sink) : m_sink(sink) {}
+
+    /// Takes `chunk` (which may be empty) and hands on the frames it completes.
+    /// The chunk need not outlive the call.
+    void feed(QByteArrayView chunk)
+    {
+        if (m_parsing) {
+            m_later.append(chunk);
+            return;
+        }
+        m_parsing = true;
+        take(chunk.data(), chunk.data() + chunk.size());
+        while (!m_later.isEmpty()) {
+            const QByteArray later = std::exchange(m_later, QByteArray());
+            take(later.constData(), later.constData() + later.size());
+        }
+        m_parsing = false;
+    }
+
+private:
+    void take(const char* at, const char* end);
+    /// Completes the gathered frame from the chunk's front and hands on what it
+    /// can; where the pass goes on in the chunk, or none when it ends here.
+    const char* completeGathered(const char* at, const char* end);
+    /// Hands on the whole frame at `frame`; false when the handler reset the parser.
+    bool hand(const uchar* frame, qsizetype header, quint32 announced)
+    {
+        const QByteArrayView payload(reinterpret_cast<const char*>(frame) + header, qsizetype(announced));
+        const quint64 resets = m_resets;
+        if (frame[0] == responseKind)
+            m_sink.response(frame[1], frame[2], payload);
+        else
+            m_sink.notification(frame[1], payload);
+        return resets == m_resets;
+    }
+
+    Sink& m_sink;
+};
+
+template <class Sink>
+void FrameParser<Sink>::take(const char* at, const char* const end)
+{
+    if (m_size > 0) [[unlikely]] {
+        at = completeGathered(at, end);
+        if (!at)
+            return;
+    }
+    // Every whole frame of the chunk, read where it lies; after each, the pass
+    // goes on only while more than a bare header of its kind remains.
+    const quint64 limit = quint64(m_payloadLimit);
+    while (at != end) {
+        const auto* frame = reinterpret_cast<const uchar*>(at);
+        const qsizetype left = end - at;
+        const qsizetype header = headerOf(frame[0]);
+        if (header == 0) [[unlikely]] {
+            refuseKind(frame[0], left + m_later.size());
+            return;
+        }
+        if (left < header)
+            break;
+        const quint32 announced = announcedBy(frame, header);
+        if (announced > limit) [[unlikely]] {
+            refuseLength(frame[0], frame[1], announced, left + m_later.size());
+            return;
+        }
+        if (left - header < qsizetype(announced))
+            break;
+        if (!hand(frame, header, announced)) [[unlikely]]
+            return;
+        at += header + qsizetype(announced);
+        if (end - at <= header)
+            break;
+    }
+    if (at != end)
+        keep(at, end);
+}
+
+template <class Sink>
+const char* FrameParser<Sink>::completeGathered(const char* at, const char* const end)
+{
+    for (;;) {
+        if (m_wanted > 0) {  // the frame's length is known: its bytes are taken as they come
+            const qsizetype taken = std::min(m_wanted, qsizetype(end - at));
+            gather(at, taken);
+            at += taken;
+            m_wanted -= taken;
+            if (m_wanted > 0)
+                return nullptr;
+        }
+        const uchar* front = gathered();
+        const qsizetype header = headerOf(front[0]);
+        if (header == 0) {
+            refuseKind(front[0], m_size + (end - at) + m_later.size());
+            return nullptr;
+        }
+        if (m_size < header) {
+            const qsizetype taken = std::min(header - m_size, qsizetype(end - at));
+            gather(at, taken);
+            at += taken;
+            if (m_size < header)
+                return nullptr;
+            front = gathered();
+        }
+        const quint32 announced = announcedBy(front, header);
+        if (announced > quint64(m_payloadLimit)) {
+            refuseLength(front[0], front[1], announced, m_size + (end - at) + m_later.size());
+            return nullptr;
+        }
+        const qsizetype length = header + qsizetype(announced);
+        if (m_size < length) {
+            reserve(length);
+            m_wanted = length - m_size;
+            continue;
+        }
+        // During a pass a reset leaves the gathered bytes to the handler that reads them: they go once it returns.
+        if (!hand(front, header, announced)) {
+            clearGathered();
+            return nullptr;
+        }
+        release(length);
+        if (m_size + (end - at) <= header) {
+            keep(at, end);
+            return nullptr;
+        }
+        if (m_size == 0)
+            return at;
+    }
+}

@@ -24,7 +24,7 @@ class WarpLink;
 /// through the channel, cuts received bytes into frames and hands each one to
 /// the handler routed for its code, and tells the rest of the app through its
 /// events. Its time-outs and its receive buffer are its own and end with it.
-class WarpClient : public WarpClientEvents, private FrameParser::Sink {
+class WarpClient : public WarpClientEvents {
 public:
     using TimeOutAction = std::function<void()>;
     /// A handler's payload lies over the received bytes and holds them only
@@ -40,7 +40,7 @@ public:
     static constexpr int webViewResendCap = 10;
 
     WarpClient(Scheduler& scheduler, WarpLink& channel, NetFeedback& feedback);
-    ~WarpClient() override;
+    ~WarpClient();
     WarpClient(const WarpClient&) = delete;
     WarpClient& operator=(const WarpClient&) = delete;
 
@@ -95,7 +95,7 @@ public:
     /// Forgets every received byte and ends a pass in progress: for a new
     /// socket, and for the end of a recovery.
     void ResetReceiveState() { m_frames.reset(); }
-    FrameParser& frames() { return m_frames; }
+    FrameParser<WarpClient>& frames() { return m_frames; }
 
     // Life cycle
 
@@ -135,8 +135,9 @@ private:
         Seconds duration;
     };
 
-    void response(quint8 requestCode, quint8 resultCode, QByteArrayView payload) override;
-    void notification(quint8 notifyCode, QByteArrayView payload) override;
+    friend class FrameParser<WarpClient>;
+    void response(quint8 requestCode, quint8 resultCode, QByteArrayView payload);
+    void notification(quint8 notifyCode, QByteArrayView payload);
     void startTimeOut(const QString& key, TimeOutAction action, Seconds duration);
     void stopTimeOut(const QString& key);
     Routine IAgainSendMessage(Seconds delay, Repeat request);
@@ -145,7 +146,7 @@ private:
     Scheduler& m_scheduler;
     WarpLink& m_channel;
     NetFeedback& m_feedback;
-    FrameParser m_frames{*this};
+    FrameParser<WarpClient> m_frames{*this};
     TimeOutHelper m_timeOuts;
     int m_nCallback = 0;
     std::array<ResponseHandler, 256> m_responseRoutes;

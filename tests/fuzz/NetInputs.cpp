@@ -17,17 +17,17 @@ public:
 };
 
 /// Keeps what it is handed, and decodes it as a dispatcher would.
-class Collector : public FrameParser::Sink {
+class Collector {
 public:
     QList<QByteArray> frames;
     qsizetype bytes = 0;
 
-    void response(quint8 code, quint8 result, QByteArrayView payload) override
+    void response(quint8 code, quint8 result, QByteArrayView payload)
     {
         keep(QByteArray(1, 'R') + char(code) + char(result) + payload.toByteArray(), 9 + payload.size());
         decodeEveryWay(QByteArray::fromRawData(payload.data(), payload.size()));
     }
-    void notification(quint8 code, QByteArrayView payload) override
+    void notification(quint8 code, QByteArrayView payload)
     {
         keep(QByteArray(1, 'N') + char(code) + payload.toByteArray(), 8 + payload.size());
         decodeEveryWay(QByteArray::fromRawData(payload.data(), payload.size()));
@@ -42,7 +42,7 @@ private:
 };
 
 /// Empty polls until a pass hands nothing more on: frames left for the next poll come out.
-void drain(FrameParser& parser, Collector& collector)
+void drain(FrameParser<Collector>& parser, Collector& collector)
 {
     qsizetype before = -1;
     while (collector.frames.size() != before) {

@@ -22,16 +22,16 @@ void PrintTo(const Seen& seen, std::ostream* out)
     *out << seen.kind << seen.code << "/" << seen.result << " " << seen.payload.size() << " bytes";
 }
 
-class Recorder : public FrameParser::Sink {
+class Recorder {
 public:
     QList<Seen> seen;
     std::function<void(const Seen&)> onFrame;
 
-    void response(quint8 code, quint8 result, QByteArrayView payload) override
+    void response(quint8 code, quint8 result, QByteArrayView payload)
     {
         record({'R', code, result, payload.toByteArray()});
     }
-    void notification(quint8 code, QByteArrayView payload) override { record({'N', code, 0, payload.toByteArray()}); }
+    void notification(quint8 code, QByteArrayView payload) { record({'N', code, 0, payload.toByteArray()}); }
 
 private:
     void record(const Seen& frame)
@@ -79,6 +79,8 @@ TEST(FrameParser, CutsFramesAcrossPollsByTheRulesOfTheWire)
          {{'R', 29, 4, QByteArray(300, 'x')}}, 0, QStringLiteral(": %1 received bytes dropped").arg(over.size())},
         {"a length over the limit in a frame gathered across chunks", {r1 + over.left(5), over.mid(5)}, {1, 1},
          {{'R', 5, 0, ten}}, 0, QStringLiteral(": %1 received bytes dropped").arg(over.size())},
+        {"a header over the limit that a pass left for the next poll is refused then", {r1 + over.left(9), ""},
+         {1, 1}, {{'R', 5, 0, ten}}, 0, QStringLiteral(": 9 received bytes dropped")},
         {"a header split in two", {r2.left(4), r2.mid(4, 3), r2.mid(7)}, {0, 0, 1}, {{'R', 29, 4, QByteArray(300, 'x')}}, 0},
     };
     for (const Case& c : cases) {
@@ -177,12 +179,12 @@ TEST(FrameParser, APayloadViewStaysValidForItsRecordsDecode)
         QString name;
         RECORD_FIELDS(id, name)
     };
-    class Decoder : public FrameParser::Sink {
+    class Decoder {
     public:
         std::function<void(QByteArrayView)> onResponse;
         int notifications = 0;
-        void response(quint8, quint8, QByteArrayView payload) override { onResponse(payload); }
-        void notification(quint8, QByteArrayView) override { ++notifications; }
+        void response(quint8, quint8, QByteArrayView payload) { onResponse(payload); }
+        void notification(quint8, QByteArrayView) { ++notifications; }
     };
     const QByteArray frame = serverResponse(22, 0, KivoMessagePack::pack(R"({"id":7,"name":"Bàn bảy"})"));
     const QByteArray next = serverNotification(3, QByteArray(5000, 'n'));

@@ -10,7 +10,7 @@
 #include <optional>
 
 /// A second player at the portal, speaking the protocol over its own socket.
-class PortalPeer : private FrameParser::Sink {
+class PortalPeer {
 public:
     struct Message {
         bool isNotice;
@@ -44,8 +44,9 @@ public:
     }
 
 private:
-    void response(quint8 code, quint8 result, QByteArrayView payload) override { keep(false, code, result, payload); }
-    void notification(quint8 code, QByteArrayView payload) override { keep(true, code, 0, payload); }
+    friend class FrameParser<PortalPeer>;
+    void response(quint8 code, quint8 result, QByteArrayView payload) { keep(false, code, result, payload); }
+    void notification(quint8 code, QByteArrayView payload) { keep(true, code, 0, payload); }
     void keep(bool isNotice, int code, int result, QByteArrayView payload)
     {
         QString failure;
@@ -54,5 +55,5 @@ private:
     }
 
     QTcpSocket m_socket;
-    FrameParser m_frames{*this};
+    FrameParser<PortalPeer> m_frames{*this};
 };

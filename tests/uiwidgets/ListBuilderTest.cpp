@@ -40,6 +40,12 @@ protected:
         return int(std::count_if(builder->listItem.begin(), builder->listItem.end(), [](const auto& row) { return row; }));
     }
     InforViewAllObjec* holder(int i) const { return builder->GetListItem_InforViewAll(i); }
+    /// Made, but not seen, not tappable and its parts not yet alive.
+    bool waiting(int i) const
+    {
+        QQuickItem* row = builder->listItem[i];
+        return row->opacity() == 0 && !row->isEnabled() && !holder(i)->isActive();
+    }
     bool crowned(int i, int rank) const
     {
         return holder(i)->objs[3]->isVisible() && holder(i)->objs[rank]->isVisible();
@@ -59,15 +65,18 @@ TEST_F(ListBuilderTest, RowsComeOneAFrameEachFilledAtItsOwnIndexThenTheListFinis
         },
         [&] { finishedAt = builder->arrayIndex(); });
     EXPECT_EQ(builder->count(), 1);
-    EXPECT_FALSE(rows->isVisible());
+    EXPECT_TRUE(waiting(0));
     EXPECT_TRUE(spinner->isVisible());
     step();
     EXPECT_EQ(builder->count(), 2);
+    EXPECT_TRUE(waiting(0) && waiting(1));
     step(3);
     EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(finishedAt, 4);
     EXPECT_TRUE(rows->isVisible());
     EXPECT_FALSE(spinner->isVisible());
+    EXPECT_TRUE(holder(3)->isActive());
+    EXPECT_TRUE(builder->listItem[3]->isEnabled());
     EXPECT_EQ(holder(3)->labels[0]->text(), "Người chơi 3");
 
     EXPECT_TRUE(crowned(0, 0));
@@ -124,6 +133,31 @@ TEST_F(ListBuilderTest, TheBuiltListRisesFromBelowWhileItsRowsFadeInOneAfterAnot
     run(1.5s);
     EXPECT_NEAR(rows->mapToScene(QPointF()).y(), 0, 0.5);
     EXPECT_DOUBLE_EQ(builder->listItem[5]->opacity(), 1);
+}
+
+TEST_F(ListBuilderTest, ALongListsRowsComeToLifeAFewAFrameEachEntranceTimedFromTheShowing)
+{
+    constexpr int n = 45;
+    double shownAt = -1;
+    builder->CreateItem(n, {}, [&] { shownAt = engine->clock().time(); });
+    step(n);
+    ASSERT_GE(shownAt, 0);
+    // Those in view first, the rest in later frames.
+    EXPECT_TRUE(holder(ListViewItem::rowsAliveAFrame - 1)->isActive());
+    EXPECT_TRUE(waiting(ListViewItem::rowsAliveAFrame));
+    step(n / ListViewItem::rowsAliveAFrame);
+    EXPECT_TRUE(holder(n - 1)->isActive());
+    EXPECT_TRUE(builder->listItem[n - 1]->isEnabled());
+
+    // The last row came to life four frames late, and still fades in at its place's time.
+    const double due = shownAt + builder->timeDeloy * (n - 1);
+    QQuickItem* last = builder->listItem[n - 1];
+    while (engine->clock().time() < due - 0.032)
+        step();
+    EXPECT_DOUBLE_EQ(last->opacity(), 0);
+    while (engine->clock().time() < due + 0.048)
+        step();
+    EXPECT_GT(last->opacity(), 0);
 }
 
 TEST_F(ListBuilderTest, HidingTheBuilderStopsItsBuildWhereItIs)

@@ -10,8 +10,11 @@
 #include "widgets/ScrollView.h"
 
 #include <QJSEngine>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QLoggingCategory>
 #include <QQuickWindow>
+#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(lcRows)
 
@@ -25,6 +28,24 @@ RowColours& rowColours()
 {
     static RowColours colours;
     return colours;
+}
+
+/// The components of a row, itself and its parts.
+void collectComponents(QQuickItem* item, QList<QPointer<Component>>& out)
+{
+    if (auto* component = qobject_cast<Component*>(item))
+        out.append(component);
+    for (QQuickItem* child : item->childItems())
+        collectComponents(child, out);
+}
+
+/// Whether a component lies in `item` or under it.
+bool holdsComponent(QQuickItem* item)
+{
+    if (qobject_cast<Component*>(item))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), holdsComponent);
 }
 
 /// The scroll view that shows `content`, if it is one's content.
@@ -68,6 +89,7 @@ void ListViewItem::CreateItem(int n, Action action, Action actionFinish)
         return;
     }
     m_build.stop();
+    m_bringing.stop();
     const int generation = ++m_generation;
     if (folderParent)
         folderParent->setVisible(false);
@@ -76,6 +98,9 @@ void ListViewItem::CreateItem(int n, Action action, Action actionFinish)
         m_arrayIndex = 0;
         listItem.clear();
         emit rowsChanged();
+        // Shown, its rows gone, so each new row is laid out and drawn in the frame that makes it.
+        if (folderParent)
+            folderParent->setVisible(true);
         m_build = start(build(n, action, actionFinish, generation));
     });
 }
@@ -106,33 +131,165 @@ void ListViewItem::fill(int n, const QJSValue& row, const QJSValue& finished)
 Routine ListViewItem::build(int n, Action action, Action actionFinish, int generation)
 {
     while (m_arrayIndex < n) {
-        QQuickItem* row = itemView && folderParent ? AppUtils::CreateGameOjbect(*itemView, folderParent) : nullptr;
+        QQuickItem* row = makeRow();
         if (!row) {
             qCWarning(lcRows) << "list builder cannot make row" << m_arrayIndex << "of" << n;
             co_return;
         }
         dress(row, UIListView::GetUIView<InforViewAllObjec>(row));
+        holdBack(row);
         listItem.append(row);
         emit rowsChanged();
         if (action)
             action();
         if (generation != m_generation)
             co_return;  // the action started a new build
+        LayoutGroup::layoutAll(row);
         ++m_arrayIndex;
         emit rowsChanged();
         co_await nextFrame();
     }
-    // Shown and laid out before the move: a scroll view whose content grows
-    // afterwards would snap the list into place instead of letting it rise.
-    if (folderParent) {
-        folderParent->setVisible(true);
-        LayoutGroup::layoutAll(folderParent);
-    }
+    reveal();
     if (isMove)
         MovePositionFolderParent(screenHeight() + riseMargin);
     showLoading(false);
+    // On the builder's whole life: rows shown must come to life even if the builder is hidden meanwhile.
+    m_bringing = engine().scheduler().start(life(), bringToLife(engine().clock().time()));
     if (actionFinish)
         actionFinish();
+}
+
+QQuickItem* ListViewItem::makeRow()
+{
+    if (!itemView || !folderParent)
+        return nullptr;
+    // Made hidden, so none of its components comes to life before it is held back.
+    if (!m_staging || m_staging->parentItem() != folderParent) {
+        delete m_staging;
+        m_staging = new QQuickItem(folderParent);
+        if (QQmlContext* context = qmlContext(folderParent))
+            QQmlEngine::setContextForObject(m_staging, context);  // rows are made in the container's context
+        m_staging->setParentItem(folderParent);
+        m_staging->setVisible(false);
+    }
+    return AppUtils::CreateGameOjbect(*itemView, m_staging);
+}
+
+void ListViewItem::holdBack(QQuickItem* row)
+{
+    // Clear, closed to taps and its components waiting until the list is shown.
+    Waiting waiting{row, {}, row->isEnabled(), row->opacity(), false};
+    collectComponents(row, waiting.components);
+    erase_if(waiting.components, [](const QPointer<Component>& component) { return !component->running(); });
+    for (const QPointer<Component>& component : std::as_const(waiting.components)) {
+        component->setRunning(false);
+        waiting.entrance = waiting.entrance || qobject_cast<EffectEnableUI*>(component.data());
+    }
+    row->setOpacity(0);
+    row->setEnabled(false);
+    m_waiting.push_back(std::move(waiting));
+    Drawn drawn{row, {}, {}, true};
+    for (QQuickItem* part : row->childItems())
+        if (!holdsComponent(part))
+            drawn.parts.append(part);
+    m_drawn.push_back(std::move(drawn));
+    // Into the container: laid out, and drawn clear, from this frame.
+    row->setParentItem(folderParent);
+    row->setParent(folderParent);
+    watchView();
+}
+
+void ListViewItem::watchView()
+{
+    ScrollView* view = scrollViewOf(folderParent);
+    QQuickItem* flick = view ? view->flickable() : nullptr;
+    if (flick == m_watched && folderParent == m_watchedContent)
+        return;
+    for (QQuickItem* watched : {m_watched.data(), m_watchedContent.data()})
+        if (watched)
+            disconnect(watched, nullptr, this, nullptr);
+    m_watched = flick;
+    m_watchedContent = flick ? folderParent : nullptr;
+    if (!flick)
+        return;
+    connect(flick, SIGNAL(contentXChanged()), this, SLOT(cullRows()));
+    connect(flick, SIGNAL(contentYChanged()), this, SLOT(cullRows()));
+    connect(flick, &QQuickItem::widthChanged, this, &ListViewItem::cullRows);
+    connect(flick, &QQuickItem::heightChanged, this, &ListViewItem::cullRows);
+    // Rows move in the container as it lays them out.
+    connect(folderParent, &QQuickItem::widthChanged, this, &ListViewItem::cullRows);
+    connect(folderParent, &QQuickItem::heightChanged, this, &ListViewItem::cullRows);
+}
+
+void ListViewItem::cullRows()
+{
+    if (!m_watched)
+        return;
+    // Near enough: the view, and a screen and the list's rise around it.
+    const double margin = screenHeight() + riseMargin;
+    const QRectF near = m_watched->boundingRect().adjusted(-margin, -margin, margin, margin);
+    for (Drawn& drawn : m_drawn) {
+        if (!drawn.row)
+            continue;
+        const bool shown = near.intersects(drawn.row->mapRectToItem(m_watched, drawn.row->boundingRect()));
+        if (shown == drawn.shown)
+            continue;
+        drawn.shown = shown;
+        if (!shown) {
+            // Only what shows is hidden, and only that is shown again.
+            drawn.hidden.clear();
+            for (const QPointer<QQuickItem>& part : std::as_const(drawn.parts))
+                if (part && part->isVisible()) {
+                    part->setVisible(false);
+                    drawn.hidden.append(part);
+                }
+        } else {
+            for (const QPointer<QQuickItem>& part : std::as_const(drawn.hidden))
+                if (part)
+                    part->setVisible(true);
+            drawn.hidden.clear();
+        }
+    }
+}
+
+void ListViewItem::reveal()
+{
+    if (!folderParent)
+        return;
+    // Laid out before the move: a scroll view whose content grows afterwards
+    // would snap the list into place instead of letting it rise. Each row was
+    // laid out as it came; the container places them once more.
+    folderParent->setVisible(true);
+    if (auto* group = qobject_cast<LayoutGroup*>(folderParent.data()))
+        group->layoutNow();
+    else
+        LayoutGroup::layoutAll(folderParent);
+}
+
+Routine ListViewItem::bringToLife(double shownAt)
+{
+    std::size_t next = 0;
+    while (next < m_waiting.size()) {
+        // A row's entrance starts as late after the showing as its place says, however late its turn came.
+        const double late = engine().clock().time() - shownAt;
+        for (const std::size_t end = std::min(next + rowsAliveAFrame, m_waiting.size()); next < end; ++next) {
+            const Waiting& waiting = m_waiting[next];
+            if (!waiting.row)
+                continue;
+            waiting.row->setEnabled(waiting.enabled);
+            if (!waiting.entrance)  // an entrance fades its row in itself
+                waiting.row->setOpacity(waiting.opacity);
+            for (const QPointer<Component>& component : waiting.components) {
+                if (!component)
+                    continue;
+                if (auto* effect = qobject_cast<EffectEnableUI*>(component.data()))
+                    effect->timeDeloy = std::max(0.0, effect->timeDeloy - late);
+                component->setRunning(true);
+            }
+        }
+        co_await nextFrame();
+    }
+    m_waiting.clear();
 }
 
 void ListViewItem::dress(QQuickItem* row, InforViewAllObjec* holder)
@@ -157,6 +314,9 @@ void ListViewItem::dress(QQuickItem* row, InforViewAllObjec* holder)
 
 void ListViewItem::DeleteListItem(const Action& action)
 {
+    m_bringing.stop();
+    m_waiting.clear();
+    m_drawn.clear();
     showLoading(true);
     for (const QPointer<QQuickItem>& row : std::as_const(listItem))
         if (row && hasEngine())
