@@ -87,6 +87,8 @@ Item {
 
     LoginScreen {
         id: login
+        // The first screen the player sees fades in with its art.
+        artAhead: true
         onSocialLogin: shell.LoginWithFB()
     }
 
