@@ -25,7 +25,12 @@ struct Run {
         double median = 0, longest = 0;
     };
     std::vector<Phase> phases;
-    std::vector<std::pair<QString, double>> scenes;
+    /// A scene's first frame, whole and by its steps.
+    struct First {
+        QString name;
+        double whole = 0, toFrame = 0, sync = 0, render = 0, swap = 0;
+    };
+    std::vector<First> scenes;
 };
 
 std::optional<Run> play(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
@@ -45,8 +50,9 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
         const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('|'));
         if (fields.size() == 6 && fields[0] == QLatin1String("phase"))
             run.phases.push_back({fields[1], fields[2].toInt(), fields[3].toInt(), fields[4].toDouble(), fields[5].toDouble()});
-        else if (fields.size() == 3 && fields[0] == QLatin1String("scene"))
-            run.scenes.emplace_back(fields[1], fields[2].toDouble());
+        else if (fields.size() == 7 && fields[0] == QLatin1String("scene"))
+            run.scenes.push_back({fields[1], fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble(),
+                                  fields[5].toDouble(), fields[6].toDouble()});
     }
     return run;
 }
@@ -156,13 +162,26 @@ void runDrawingBench(const QString& programDir, int runs)
                 app.size());
     print(bare);
     print(app);
-    QMap<QString, std::vector<double>> firsts;
+    // Each scene's first frame, the median of each of its steps.
+    QMap<QString, std::vector<Run::First>> firsts;
     for (const Run& run : app)
-        for (const auto& [name, ms] : run.scenes)
-            firsts[name].push_back(ms);
-    for (auto it = firsts.cbegin(); it != firsts.cend(); ++it)
-        std::printf("  first frame of scene %-23s median %6.2f ms  longest %6.2f ms\n", qPrintable(it.key()),
-                    Measure::median(it.value()), *std::max_element(it.value().begin(), it.value().end()));
+        for (const Run::First& first : run.scenes)
+            firsts[first.name].push_back(first);
+    for (auto it = firsts.cbegin(); it != firsts.cend(); ++it) {
+        const auto medianOf = [&](double Run::First::*part) {
+            std::vector<double> values;
+            for (const Run::First& first : it.value())
+                values.push_back(first.*part);
+            return Measure::median(values);
+        };
+        double longest = 0;
+        for (const Run::First& first : it.value())
+            longest = std::max(longest, first.whole);
+        std::printf("  first frame of scene %-23s median %6.2f ms  longest %6.2f ms  (medians: to the frame %6.2f, sync %6.2f, "
+                    "render %6.2f, swap %6.2f)\n",
+                    qPrintable(it.key()), medianOf(&Run::First::whole), longest, medianOf(&Run::First::toFrame),
+                    medianOf(&Run::First::sync), medianOf(&Run::First::render), medianOf(&Run::First::swap));
+    }
     double bareLongest = 0, appLongest = 0;
     for (const Run& run : bare)
         for (const Run::Phase& phase : run.phases)

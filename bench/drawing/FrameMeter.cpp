@@ -19,6 +19,11 @@ FrameMeter::FrameMeter(QQuickWindow& window)
     loopPoll = g_main_context_get_poll_func(g_main_context_default());
     g_main_context_set_poll_func(g_main_context_default(), reinterpret_cast<GPollFunc>(&FrameMeter::poll));
     connect(&window, &QQuickWindow::frameSwapped, this, &FrameMeter::swapped, Qt::DirectConnection);
+    // The frame's steps: polished and animated, synchronised, rendered.
+    connect(&window, &QQuickWindow::afterAnimating, this, &FrameMeter::animated, Qt::DirectConnection);
+    connect(&window, &QQuickWindow::afterSynchronizing, this, &FrameMeter::synchronised, Qt::DirectConnection);
+    connect(&window, &QQuickWindow::beforeRendering, this, &FrameMeter::rendering, Qt::DirectConnection);
+    connect(&window, &QQuickWindow::afterRendering, this, &FrameMeter::rendered, Qt::DirectConnection);
 }
 
 FrameMeter::~FrameMeter()
@@ -57,8 +62,10 @@ void FrameMeter::swapped()
 {
     if (!m_phase.isEmpty())
         ++m_frames;
+    const double at = now();
     for (const auto& [name, born] : std::exchange(m_born, {}))
-        std::printf("scene|%s|%.2f\n", qPrintable(name), now() - born);
+        std::printf("scene|%s|%.2f|%.2f|%.2f|%.2f|%.2f\n", qPrintable(name), at - born, std::max(0.0, m_animated - born),
+                    m_synchronised - m_animated, m_rendered - m_rendering, at - m_rendered);
     std::fflush(stdout);
 }
 

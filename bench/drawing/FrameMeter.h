@@ -14,9 +14,12 @@ class QQuickWindow;
 /// a frame at 60 Hz delays the picture whether it draws one or not. Frames
 /// shown and stalls are counted by phase; a scene's first frame is timed from
 /// the start of the stretch that created it to the end of the frame that
-/// first shows it. Lines go to standard output, one a phase or scene:
+/// first shows it, and split into what it spends: from its creation to the
+/// frame's start (its life, what else the loop ran, polishing), synchronising
+/// the scene graph, rendering, and handing the picture on. Lines go to
+/// standard output, one a phase or scene:
 ///   phase|NAME|FRAMES|STALLS OVER 16.7 MS|MEDIAN MS|LONGEST MS
-///   scene|NAME|MS
+///   scene|NAME|MS|TO THE FRAME MS|SYNC MS|RENDER MS|SWAP MS
 class FrameMeter : public QObject {
 public:
     explicit FrameMeter(QQuickWindow& window);
@@ -32,6 +35,10 @@ private:
     void woken();
     static int poll(void* fds, unsigned count, int timeout);
     void swapped();
+    void animated() { m_animated = now(); }
+    void synchronised() { m_synchronised = now(); }
+    void rendering() { m_rendering = now(); }
+    void rendered() { m_rendered = now(); }
     double now() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6; }
 
     QElapsedTimer m_clock;
@@ -42,4 +49,6 @@ private:
     std::function<QStringList()> m_scenes;
     QStringList m_known;
     std::vector<std::pair<QString, double>> m_born;  // created, not yet shown
+    // The marks of the frame under way.
+    double m_animated = 0, m_synchronised = 0, m_rendering = 0, m_rendered = 0;
 };

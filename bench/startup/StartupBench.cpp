@@ -27,6 +27,7 @@ const std::vector<std::pair<const char*, const char*>> steps{
 struct Start {
     std::map<QByteArray, double> ms;
     std::map<QByteArray, std::pair<double, double>> mib;  // peak, resident
+    double rasters = 0, rasterMib = 0;  // art drawn by the interactive login screen
 };
 
 std::optional<Start> start(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
@@ -43,6 +44,10 @@ std::optional<Start> start(const QString& program, const QStringList& arguments,
             const QList<QByteArray> words = process.readLine().trimmed().split(' ');
             if (words.value(0) == "mark" && words.size() == 2)
                 run.ms.emplace(words[1], static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            if (words.value(0) == "art" && words.size() == 3) {
+                run.rasters = words[1].toDouble();
+                run.rasterMib = words[2].toDouble() / (1024 * 1024);
+            }
             if (words.value(0) == "memory" && words.size() == 4) {
                 run.mib[words[1]] = {words[2].toDouble() / 1024, words[3].toDouble() / 1024};
                 done = words[1].endsWith("+3s");
@@ -139,6 +144,13 @@ void measure(const char* platform, const QProcessEnvironment& env, const QString
                 barePeak, appPeak / barePeak);
     std::printf("  %-44s %8.1f MiB -> %.1f MiB resident, peak %.1f MiB (%+.1f %%)\n", "3 s later", appResident, appLater,
                 appPeakLater, (appLater - appResident) / appResident * 100);
+    std::vector<double> rasters, rasterMib;
+    for (const Start& run : apps) {
+        rasters.push_back(run.rasters);
+        rasterMib.push_back(run.rasterMib);
+    }
+    std::printf("  %-44s %8.0f      (%.1f MiB kept)\n", "art rasterised by then", Measure::median(rasters),
+                Measure::median(rasterMib));
 }
 }  // namespace
 

@@ -88,6 +88,8 @@ Item {
 
     LoginScreen {
         id: login
+        // The first screen the player sees fades in with its art.
+        artAhead: true
         onSocialLogin: shell.LoginWithFB()
     }
 

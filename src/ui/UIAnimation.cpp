@@ -5,6 +5,7 @@
 #include "UILogView.h"
 #include "UIManager.h"
 #include "widgets/Canvas.h"
+#include "widgets/Picture.h"
 
 #include <QMetaEnum>
 #include <QQuickWindow>
@@ -42,7 +43,20 @@ struct UIAnimation::Motion {
     }
 };
 
-UIAnimation::UIAnimation(QQuickItem* parent) : Component(parent) {}
+UIAnimation::UIAnimation(QQuickItem* parent) : Component(parent)
+{
+    // Hidden from the start, as it stays unless it is told otherwise: a scene
+    // made ahead of its time asks no art for panels nobody has opened.
+    setVisible(!hideAtStart);
+}
+
+void UIAnimation::componentComplete()
+{
+    Component::componentComplete();
+    // Its pictures are complete by now, each holding back what it hides.
+    if (artAhead)
+        Picture::askAheadWithin(this);
+}
 
 void UIAnimation::created()
 {

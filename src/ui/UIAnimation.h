@@ -30,6 +30,8 @@ class UIAnimation : public Component {
     Q_PROPERTY(bool hideAtStart MEMBER hideAtStart)
     Q_PROPERTY(bool hideAtEnd MEMBER hideAtEnd)
     Q_PROPERTY(bool animationAtStart MEMBER animationAtStart)
+    /// Its art is drawn while it is still hidden: for the panel a player sees first.
+    Q_PROPERTY(bool artAhead MEMBER artAhead)
     Q_PROPERTY(QString soundOnStart MEMBER soundOnStart)
     Q_PROPERTY(Type animationIn MEMBER animationIn)
     Q_PROPERTY(MovePosition startPos MEMBER startPos)
@@ -96,6 +98,7 @@ public:
     bool hideAtStart = true;
     bool hideAtEnd = true;
     bool animationAtStart = false;
+    bool artAhead = false;
     QString soundOnStart;
     Type animationIn = Type::None;
     MovePosition startPos = MovePosition::ParentPosition;
@@ -110,6 +113,7 @@ signals:
     void stateChanged();
 
 protected:
+    void componentComplete() override;
     void created() override;
     void started() override;
 

@@ -1,5 +1,10 @@
 #include "UIAnimation.h"
 #include "UiFixture.h"
+#include "widgets/Picture.h"
+#include "widgets/PictureCache.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 using State = UIAnimation::State;
@@ -127,4 +132,43 @@ TEST_F(UIAnimationTest, ShowWithoutAUIManagerIsRefused)
     run(0.5s);
     EXPECT_EQ(panel->state(), State::IsHide);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(UIAnimationTest, AHiddenPanelDrawsItsArtWhenShownAndAPanelWithArtAheadBeforeIt)
+{
+    QTemporaryDir dir;
+    QFile svg(dir.filePath(QStringLiteral("face.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)");
+    svg.close();
+    const QByteArray art = QUrl::fromLocalFile(svg.fileName()).toString().toUtf8();
+    loadPanel("navigation: UIAnimation.Navigation; animationIn: UIAnimation.FadeIn\n"
+              "Picture { objectName: \"face\"; width: 50; height: 50; source: \"" + art + "\" }",
+              "UIAnimation { objectName: \"first\"; artAhead: true\n"
+              "Picture { objectName: \"ahead\"; width: 60; height: 60; source: \"" + art + "\" } }");
+    PictureCache& cache = PictureCache::shared();
+    ASSERT_TRUE(cache.settle(5s));
+    auto* face = find<Picture>("face");
+    auto* ahead = find<Picture>("ahead");
+    ASSERT_TRUE(face && ahead);
+    EXPECT_FALSE(find<UIAnimation>("first")->isVisible());
+    EXPECT_FALSE(face->isReady()) << "nothing drawn for a panel nobody opened";
+    const int renders = cache.renders();
+    // A frame, with what its pictures asked for drawn, and the next that shows it.
+    const auto frame = [&] {
+        window->grabWindow();
+        EXPECT_TRUE(cache.settle(5s));
+        window->grabWindow();
+    };
+
+    find<UIAnimation>("first")->Show();
+    frame();
+    EXPECT_TRUE(ahead->isReady()) << "drawn while it was hidden, whole on its first frame";
+    EXPECT_EQ(cache.renders(), renders);
+
+    show();
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 1s));
+    frame();
+    EXPECT_TRUE(face->isReady()) << "asked for as the panel showed";
+    EXPECT_EQ(cache.renders(), renders + 1);
 }

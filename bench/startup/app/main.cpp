@@ -9,11 +9,13 @@
 #include "Screen.h"
 #include "loading/LoadAssetBundles.h"
 #include "scenes/SceneManager.h"
+#include "widgets/PictureCache.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -77,8 +79,12 @@ int main(int argc, char* argv[])
         // Only the last step may be seen between frames.
         while (next < steps.size() && (framed || next + 1 == steps.size()) && steps[next].reached()) {
             StartMarks::say(steps[next].name);
-            if (++next == steps.size())
+            if (++next == steps.size()) {
+                // The art drawn so far: what the pictures asked for on the way.
+                const PictureCache& art = PictureCache::shared();
+                std::printf("art %d %lld\n", art.renders(), static_cast<long long>(art.bytes()));
                 StartMarks::measureMemoryAndQuit("interactive");
+            }
         }
     };
     // Each step counts from the frame that shows it; a window with nothing

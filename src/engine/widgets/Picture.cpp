@@ -96,7 +96,8 @@ void Picture::updatePolish() { ask(); }
 void Picture::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged
+        || (change == ItemVisibleHasChanged && value.boolValue))
         changed();
 }
 
@@ -115,9 +116,21 @@ QSize Picture::wantedPixels() const
     return (targetRect().size() * ratio).toSize();
 }
 
-void Picture::ask()
+void Picture::askAheadWithin(QQuickItem* root)
 {
-    if (!m_loaded)
+    if (!root)
+        return;
+    if (auto* picture = qobject_cast<Picture*>(root); picture && picture->isComponentComplete())
+        picture->ask(true);
+    for (QQuickItem* child : root->childItems())
+        askAheadWithin(child);
+}
+
+void Picture::ask(bool hiddenToo)
+{
+    // Hidden art is asked for as it comes into sight: a screen that nobody
+    // has opened yet costs no raster.
+    if (!m_loaded || (!hiddenToo && !isVisible()))
         return;
     const QColor color = shownColor();
     const QSize pixels = wantedPixels();

@@ -14,7 +14,8 @@ class QPainter;
 /// It is drawn as a texture of its art rasterised at the size it is shown
 /// (see PictureCache), so no frame renders an SVG. Art that is not rasterised
 /// yet shows nothing, and appears on the frame it is ready; a picture whose
-/// source or size changes keeps its last image until the new one is.
+/// source or size changes keeps its last image until the new one is. A hidden
+/// picture asks for no art until it is shown.
 class Picture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -68,6 +69,10 @@ public:
     double radius() const { return m_radius; }
     void setRadius(double radius);
 
+    /// Asks for the art of every picture in `root`'s tree, shown or not, so a
+    /// panel that comes first is whole on the frame it shows.
+    static void askAheadWithin(QQuickItem* root);
+
     /// Draws the picture as its texture shows it, into any painter (an image,
     /// a print), its art made now if the cache does not keep it.
     void paint(QPainter* painter);
@@ -90,7 +95,7 @@ protected:
 private:
     void reload();
     void changed();
-    void ask();
+    void ask(bool hiddenToo = false);
     QRectF targetRect() const;
     QSize wantedPixels() const;
     const QImage& shapeImage(QSize pixels, QRgb rgb);

@@ -27,6 +27,8 @@ Canvas {
     UIAnimation {
         id: window
         objectName: "aniPopupInputUserName"
+        // A new player's second screen: its 32 avatars are drawn before it slides in.
+        artAhead: true
         navigation: UIAnimation.Popup
         animationIn: UIAnimation.SlideIn
         startPos: UIAnimation.TopScreenEdge

@@ -78,6 +78,37 @@ TEST_F(PictureTest, ArtNotYetRasterisedShowsNothingThenAppearsWhole)
     EXPECT_EQ(shown({80, 80}), QColor(Qt::black));
 }
 
+TEST_F(PictureTest, HiddenArtIsAskedForOnlyOnceItComesIntoSight)
+{
+    writeSvg(dir.filePath("hidden.svg"), "#0000ff");
+    PictureCache& cache = PictureCache::shared();
+    struct Case {
+        const char* what;
+        const char* hiddenBy;  // the item that hides the picture
+    } cases[] = {{"hidden itself", "p"}, {"hidden with its panel", "panel"}};
+    for (const Case& c : cases) {
+        load(QStringLiteral("import QtQuick\nimport Halvex.Engine\nItem { Item { objectName: \"panel\"; visible: %1\n"
+                            "Picture { objectName: \"p\"; width: %3; height: %3; visible: %2; source: \"%4\" } } }")
+                 .arg(QLatin1String(c.hiddenBy) == QLatin1String("panel") ? "false" : "true",
+                      QLatin1String(c.hiddenBy) == QLatin1String("p") ? "false" : "true")
+                 .arg(40 + int(&c - cases))
+                 .arg(art("hidden.svg"))
+                 .toUtf8());
+        auto* hider = find<QQuickItem>(QLatin1String(c.hiddenBy));
+        ASSERT_TRUE(hider) << c.what;
+        const int before = cache.renders();
+        EXPECT_EQ(shown({10, 10}), QColor(Qt::black)) << c.what;
+        ASSERT_TRUE(cache.settle(5s));
+        EXPECT_EQ(cache.renders(), before) << c.what << ": no raster for what nobody sees";
+
+        hider->setVisible(true);
+        EXPECT_EQ(shown({10, 10}), QColor(Qt::black)) << c.what << ": asked as it is shown";
+        ASSERT_TRUE(cache.settle(5s));
+        EXPECT_EQ(shown({10, 10}), QColor(Qt::blue)) << c.what;
+        EXPECT_EQ(cache.renders(), before + 1) << c.what;
+    }
+}
+
 TEST_F(PictureTest, TintStateColourAlphaAndFillsShapeWhatIsShown)
 {
     struct Case {
