@@ -129,7 +129,8 @@ TEST_F(TableCards, ARefusedPlayDropsBackAndAPlayLandsOnTheFelt)
     idle(2.4s);
     CardGameManager* cards = manager();
     ASSERT_TRUE(settle([&] { return find<QQuickItem>("submit_btn")->isVisible(); }));
-    EXPECT_FALSE(find<QQuickItem>("pass_btn")->isVisible()) << "the opener of a series cannot pass";
+    ASSERT_FALSE(find<QQuickItem>("pass_btn")->isVisible()) << "the opener of a series cannot pass";
+    ASSERT_TRUE(manager()->cardsOnHand.contains("3_0") && manager()->cardsOnHand.contains("5_2")) << "the opening turn is still his";
 
     // No card chosen: nothing is sent.
     IGUIM::instance()->SubmitBtn_Click();
