@@ -119,6 +119,8 @@ TEST_F(UIToastTest, AMessageWiderThanTheBubbleWrapsWholeAndTheBubbleGrowsToHoldI
     const QRectF text = message->mapRectToItem(bubble, QRectF(0, 0, message->width(), message->contentHeight()));
     EXPECT_GE(text.top(), 0);
     EXPECT_LE(text.bottom(), bubble->height());
+    run(0.4s);
+    EXPECT_GE(bubble->mapToScene(QPointF()).y(), 0) << "the taller bubble stands whole on the screen";
     UIToast::ShowNotification("Đã lưu");
     step();
     EXPECT_DOUBLE_EQ(bubble->height(), oneLine) << "a one-line toast keeps its look";
