@@ -61,6 +61,9 @@ void IGUIM_Casino::awake()
     for (QQmlComponent* prefab : {chipSpritePrefab.data(), textEfxPrefab.data(), coinBusrtEfxPrefab.data(),
                                   coinRainEfxPrefab.data()})
         keep(prefab, this);
+    // The floating words are the shell's, as at every table; the shell keeps its template.
+    if (ZODIR* shell = ZODIR::instance(); shell && shell->textEffextRoot)
+        textEfxPrefab = shell->textEffextRoot;
     const auto pool = [this](QQmlComponent* prefab, int count) -> std::unique_ptr<ObjectPool> {
         if (!prefab)
             return nullptr;
