@@ -1117,7 +1117,6 @@ Item {
         wordsCentre: Qt.point(table.x + 424 + 339, table.y + 64)
         // Their own files, not components of this one: the pools make them long after the scene is made.
         chipSpritePrefab: Qt.createComponent("qrc:/qt/qml/Halvex/App/DealerChip.qml")
-        textEfxPrefab: Qt.createComponent("qrc:/qt/qml/Halvex/App/DealerText.qml")
         coinBusrtEfxPrefab: Qt.createComponent("qrc:/qt/qml/Halvex/Ui/effects/CoinBurstView.qml")
         gmPrefabs: [
             Component { XocdiaGameManager {} },

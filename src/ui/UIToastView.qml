@@ -30,7 +30,9 @@ Canvas {
             objectName: "toast_bubble"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 360
-            height: 84
+            // One line of text keeps the bubble's own height; a longer message wraps
+            // and the bubble grows to hold it whole.
+            height: Math.max(84, message.height + 28)
 
             Item {
                 id: content
@@ -73,6 +75,7 @@ Canvas {
                 anchors.verticalCenter: parent.verticalCenter
                 fontSize: Theme.labelSize
                 bold: true
+                wrap: true
                 color: Theme.ink
             }
         }

@@ -273,6 +273,26 @@ TEST_F(CasinoGameManagerTest, TheDealersNoticesMoveTheSeatTheTogglesAndThePots)
     EXPECT_FALSE(shown("CASINO_cancua_btn"));
 }
 
+TEST_F(CasinoGameManagerTest, AWordOverASeatByTheEdgeMovesInUntilItsPlateIsWhole)
+{
+    for (const double x : {2.0, table->width() - 2}) {
+        IGUIM_Casino::SpawnTextEfx(QStringLiteral("Mua cửa Bầu"), Space::fromCanvas({x, 360}), true);
+        run(0.3s);
+        for (TextEffext* text : table->findChildren<TextEffext*>()) {
+            QQuickItem* item = text->parentItem();
+            if (!item->isVisible() || text->contentTxt->text() != "MUA CỬA BẦU")
+                continue;
+            const double centre = item->x() + item->width() / 2;
+            const double half = std::min(text->contentTxt->contentWidth() + IGUIM_Casino::resultPlateMargin, item->width())
+                                * IGUIM_Casino::smallTextScale / 2;
+            EXPECT_GE(centre - half, IGUIM_Casino::textMargin - 0.01) << x;
+            EXPECT_LE(centre + half, table->width() - IGUIM_Casino::textMargin + 0.01) << x;
+            EXPECT_NEAR(item->y() + item->height() / 2, 360, 0.01) << "it moves only across";
+            item->setVisible(false);
+        }
+    }
+}
+
 TEST_F(CasinoGameManagerTest, ReturnedPotsGoHomeAndTheirWordsStandInAColumn)
 {
     bet(101, 1, 1);

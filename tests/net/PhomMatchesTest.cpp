@@ -196,6 +196,9 @@ TEST_F(PhomMatchesTest, TwoPlayersDrawTakeAndDiscardAsTheRulesAllowAndTheMatchEn
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->result, 4) << "a discard that leaves the take without its meld";
 
+    // A human's turn runs its whole length at any pace: both end theirs before the portal plays on for them.
+    portal.tables().matches().movesFor = [](qint32) { return true; };
+    lan.send(28, R"({"type":204,"cards":[{"card":12,"face":0}]})");
     const std::optional<PortalPeer::Message> end = playedOut(lan);
     ASSERT_TRUE(end);
     checkEnd(end->body, 2);

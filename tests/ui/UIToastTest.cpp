@@ -103,6 +103,29 @@ TEST_F(UIToastTest, TheBubbleFitsItsTextUpToTheMaximumWidthAndOtherKindsHideTheR
     EXPECT_DOUBLE_EQ(bubble->width(), toast->maximumWidth + toast->paddingLeft + toast->paddingRight);
 }
 
+TEST_F(UIToastTest, AMessageWiderThanTheBubbleWrapsWholeAndTheBubbleGrowsToHoldIt)
+{
+    QQuickItem* bubble = find<QQuickItem>("toast_bubble");
+    auto* message = find<Label>("toast_message");
+    UIToast::ShowNotification("Đã lưu");
+    step();
+    const double oneLine = bubble->height();
+    UIToast::ShowNotification("Bài của bạn được mậu binh SÁU ĐÔI. Bạn sẽ thắng các người chơi khác mà không cần "
+                              "xếp bài. Vui lòng chờ người chơi khác xếp bài xong!");
+    step();
+    EXPECT_FALSE(message->elides());
+    EXPECT_GT(message->contentHeight(), 1.5 * message->property("fontSize").toInt()) << "two lines";
+    EXPECT_GT(bubble->height(), oneLine);
+    const QRectF text = message->mapRectToItem(bubble, QRectF(0, 0, message->width(), message->contentHeight()));
+    EXPECT_GE(text.top(), 0);
+    EXPECT_LE(text.bottom(), bubble->height());
+    run(0.4s);
+    EXPECT_GE(bubble->mapToScene(QPointF()).y(), 0) << "the taller bubble stands whole on the screen";
+    UIToast::ShowNotification("Đã lưu");
+    step();
+    EXPECT_DOUBLE_EQ(bubble->height(), oneLine) << "a one-line toast keeps its look";
+}
+
 TEST_F(UIToastTest, TheBackControlDoesNothingOnALoadingToast)
 {
     UIToast::ShowNotification("Xin chờ");

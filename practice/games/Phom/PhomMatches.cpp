@@ -164,12 +164,12 @@ void PhomMatches::giveTurn(qint32 tableId, qint32 accountId)
                 botMove(tableId, accountId, true);
         });
     } else {
-        // A human who lets his turn run out is moved for.
+        // A human who lets his turn run out is moved for, after the whole length his ring counts.
         later(tableId, turnSeconds, [this, tableId, accountId, serial] {
             const Match* now = find(tableId);
             if (now && now->turnSerial == serial)
                 botMove(tableId, accountId, false);
-        });
+        }, false);
     }
 }
 

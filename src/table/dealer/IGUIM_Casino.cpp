@@ -61,6 +61,9 @@ void IGUIM_Casino::awake()
     for (QQmlComponent* prefab : {chipSpritePrefab.data(), textEfxPrefab.data(), coinBusrtEfxPrefab.data(),
                                   coinRainEfxPrefab.data()})
         keep(prefab, this);
+    // The floating words are the shell's, as at every table; the shell keeps its template.
+    if (ZODIR* shell = ZODIR::instance(); shell && shell->textEffextRoot)
+        textEfxPrefab = shell->textEffextRoot;
     const auto pool = [this](QQmlComponent* prefab, int count) -> std::unique_ptr<ObjectPool> {
         if (!prefab)
             return nullptr;
@@ -378,7 +381,23 @@ void IGUIM_Casino::SpawnTextEfx(const QString& str, QPointF pos, bool light, flo
     QPointF at = pos.isNull() ? Space::canvasCentre : Space::toCanvas(pos) - Space::canvasCentre + table->wordsCentre;
     if (isRect2D)
         at = Space::canvasCentre + QPointF(width, -hight);
-    table->spawnTextAt(str, at, light, pos.isNull() ? 1.0 : smallTextScale);
+    const double scale = pos.isNull() ? 1.0 : smallTextScale;
+    // A word over a seat by the canvas's edge moves in until it is read whole.
+    if (QQuickItem* item = table->spawnTextAt(str, at, light, scale))
+        item->setX(item->x() + table->acrossInside(at.x(), drawnHalfWidth(item, scale)));
+}
+
+double IGUIM_Casino::drawnHalfWidth(const QQuickItem* item, double scale)
+{
+    const TextEffext* text = item->findChild<TextEffext*>();
+    const double drawn = text && text->contentTxt ? text->contentTxt->contentWidth() + resultPlateMargin : item->width();
+    return std::min(drawn, item->width()) * scale / 2;
+}
+
+double IGUIM_Casino::acrossInside(double centre, double half) const
+{
+    const double left = textMargin - (centre - half), right = centre + half + textMargin - width();
+    return left > 0 ? left : (right > 0 ? -right : 0);
 }
 
 void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QString& amount, bool light)
@@ -394,17 +413,12 @@ void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QS
     if (!upper || !lower)
         return;
     // A seat by the canvas's edge keeps both texts on it: the pair moves in together.
-    const auto halfWidth = [](QQuickItem* item) {
-        const TextEffext* text = item->findChild<TextEffext*>();
-        const double drawn = text && text->contentTxt ? text->contentTxt->contentWidth() + resultPlateMargin : item->width();
-        return std::min(drawn, item->width()) * smallTextScale / 2;
-    };
-    const double half = lower->height() * smallTextScale / 2, wide = std::max(halfWidth(upper), halfWidth(lower));
+    const double half = lower->height() * smallTextScale / 2,
+                 wide = std::max(drawnHalfWidth(upper, smallTextScale), drawnHalfWidth(lower, smallTextScale));
     const double over = amountAt.y() + half + textMargin - table->height();
     const double under = textMargin - (wordAt.y() - half);
     const double down = over > 0 ? -over : std::max(under, 0.0);
-    const double left = textMargin - (face.x() - wide), right = face.x() + wide + textMargin - table->width();
-    const double across = left > 0 ? left : (right > 0 ? -right : 0);
+    const double across = table->acrossInside(face.x(), wide);
     for (QQuickItem* item : {upper, lower})
         item->setPosition(item->position() + QPointF(across, down));
 }

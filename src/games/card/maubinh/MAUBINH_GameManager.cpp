@@ -27,6 +27,8 @@ constexpr Seconds instantWinToast{0.6};
 constexpr double beside = 0.8;
 /// A floating word's centre stays this far in from the canvas's side, so it is never cut.
 constexpr double wordsInset = 2.6;
+/// How far the centre of a word over the hand stands above its cards: half the word's plate and a gap.
+constexpr double wordOverHand = 0.35;
 
 struct InstantWin {
     bool Properties::*flag;
@@ -55,6 +57,17 @@ QPointF MAUBINH_GameManager::besideSeat(const PlayerView& seat)
     const QPointF at = seat.badgePosition() - QPointF(beside, 0);
     const double edge = Space::canvasSize.width() / Space::pixelsPerUnit / 2 - wordsInset;
     return {std::clamp(at.x(), -edge, edge), at.y()};
+}
+
+QPointF MAUBINH_GameManager::overOwnHand(const PlayerView& seat) const
+{
+    // Where the cards are going: at the win they may still glide to their slots.
+    const QList<Card*> cards = cardsBySlot();
+    const int m = static_cast<int>(cards.size());
+    if (m < 5 || !cards[2])
+        return besideSeat(seat);
+    const double halfHeight = cards[2]->height() * cards[2]->scale() / 2 / Space::pixelsPerUnit;
+    return handSlot(2, m) + QPointF(0, halfHeight + wordOverHand);
 }
 
 void MAUBINH_GameManager::AddListener()
@@ -139,7 +152,7 @@ void MAUBINH_GameManager::winAtOnce(const QString& word)
         _wc_OnUserSubmitSuite(TurnData{.userId = ownId});
         const IGUIM* table = IGUIM::instance();
         if (table && table->currentUser)
-            IGUIM::SpawnTextEfx(word, besideSeat(*table->currentUser), true);
+            IGUIM::SpawnTextEfx(word, overOwnHand(*table->currentUser), true);
         IGUIM::SpawnTextEfx(QStringLiteral("MẬU BINH"), {}, true);
         IGUIM::CreateCoinRainEfx();
         invoke(QStringLiteral("instantWinToast"), instantWinToast, [word] {

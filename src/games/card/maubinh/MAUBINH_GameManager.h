@@ -67,8 +67,13 @@ public:
     void ReorderCardOnHand() override;
     /// The own cards, in slot order.
     QList<Card*> cardsBySlot() const;
+    /// Where the own card at `k` of a hand of `m` lies in the row.
+    QPointF handSlot(int k, int m) const;
     /// Where a seat's words float: beside its cards, towards the felt, kept on the screen.
     static QPointF besideSeat(const PlayerView& seat);
+    /// Where the own instant win's word floats: over the hand's first row of five, clear of every card and the
+    /// seat, whatever the word's length; beside the seat while the hand is not out.
+    QPointF overOwnHand(const PlayerView& seat) const;
 
     // Notices
     void _wc_OnUserSubmitSuite(const TurnData& data);

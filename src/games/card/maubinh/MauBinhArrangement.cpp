@@ -228,6 +228,25 @@ void MAUBINH_GameManager::_wc_OnUserCancelSubmitSuite(const TurnData& data)
 
 // One row
 
+QPointF MAUBINH_GameManager::handSlot(int k, int m) const
+{
+    const double h = CalculateSizeOfCards(m, distanceCards, {0, -1}, cardOnHandScale).width() / 2;
+    // Once the player's compared rows lie right of the hand, the cards left end clear of them.
+    const double lastX = distanceCards * (m - 1) - h + cardOnHandScale / 2 + (m > 12 ? cardOnBoardScale : m > 4 ? cardOnBoardScale / 2 : 0);
+    const double shift = m_ownRowsLaid ? std::min(0.0, clearOfOwnRows - (lastX + handCardHalf)) : 0.0;
+    double x = distanceCards * k - h + cardOnHandScale / 2 + shift;
+    // The three chi stand apart in the row.
+    if (m > 12) {
+        if (k < 5)
+            x -= cardOnBoardScale;
+        else if (k > 9)
+            x += cardOnBoardScale;
+    } else if (m > 4) {
+        x += k <= 4 ? -cardOnBoardScale / 2 : cardOnBoardScale / 2;
+    }
+    return {x, handAnchor().y() + offsetY};
+}
+
 void MAUBINH_GameManager::ReorderCardOnHand()
 {
     clearSelection();
@@ -235,22 +254,9 @@ void MAUBINH_GameManager::ReorderCardOnHand()
     state = MAUBINH_State::SORTED;
     const QList<Card*> cards = cardsBySlot();
     const int m = static_cast<int>(cards.size());
-    const double h = CalculateSizeOfCards(m, distanceCards, {0, -1}, cardOnHandScale).width() / 2;
-    const double y = handAnchor().y() + offsetY;
-    // Once the player's compared rows lie right of the hand, the cards left end clear of them.
-    const double lastX = distanceCards * (m - 1) - h + cardOnHandScale / 2 + (m > 12 ? cardOnBoardScale : m > 4 ? cardOnBoardScale / 2 : 0);
-    const double shift = m_ownRowsLaid ? std::min(0.0, clearOfOwnRows - (lastX + handCardHalf)) : 0.0;
     for (int k = 0; k < m; ++k) {
-        double x = distanceCards * k - h + cardOnHandScale / 2 + shift;
-        // The three chi stand apart in the row.
-        if (m > 12) {
-            if (k < 5)
-                x -= cardOnBoardScale;
-            else if (k > 9)
-                x += cardOnBoardScale;
-        } else if (m > 4) {
-            x += k <= 4 ? -cardOnBoardScale / 2 : cardOnBoardScale / 2;
-        }
+        const QPointF at = handSlot(k, m);
+        const double x = at.x(), y = at.y();
         Card* card = cards[k];
         // The cards glide from where they lie: a row laid again for each compared card never flickers.
         card->canTouch = true;
