@@ -1,6 +1,7 @@
 #include "ParticleEmitter.h"
 
 #include "Engine.h"
+#include "Looks.h"
 #include "pool/ObjectPool.h"
 
 #include <numbers>
@@ -23,7 +24,7 @@ void ParticleEmitter::activated() { Emit(burst); }
 
 double ParticleEmitter::around(double centre, double variation)
 {
-    return centre + variation * (m_random.generateDouble() * 2 - 1);
+    return centre + variation * (Looks::uniform(-1, 1));
 }
 
 void ParticleEmitter::Emit(int count)
@@ -40,11 +41,11 @@ void ParticleEmitter::Emit(int count)
         const double pace = std::max(0.0, around(speed, speedVariation));
         live.state.velocity = {std::cos(heading) * pace, std::sin(heading) * pace};
         // Evenly over the disc: the square root keeps the middle from crowding.
-        const double reach = radius * std::sqrt(m_random.generateDouble());
-        const double bearing = m_random.bounded(2 * std::numbers::pi);
+        const double reach = radius * std::sqrt(Looks::uniform(0, 1));
+        const double bearing = Looks::uniform(0, 2 * std::numbers::pi);
         live.state.position = {std::cos(bearing) * reach, std::sin(bearing) * reach};
         live.state.startLifetime = live.state.remainingLifetime = std::max(Clock::fixedDelta.count(), around(lifetime, lifetimeVariation));
-        live.state.rotation = m_random.bounded(360.0);
+        live.state.rotation = Looks::uniform(0, 360);
         live.state.angularVelocity = around(0, spin);
         live.state.scale = std::max(0.1, around(1, scaleVariation));
         item->setZ(i);

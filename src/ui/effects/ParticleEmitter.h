@@ -4,7 +4,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QQmlComponent>
-#include <QRandomGenerator>
 #include <memory>
 #include <vector>
 
@@ -102,5 +101,4 @@ private:
 
     std::unique_ptr<ObjectPool> m_pool;
     std::vector<Live> m_live;
-    QRandomGenerator m_random{QRandomGenerator::global()->generate()};
 };
