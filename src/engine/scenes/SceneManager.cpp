@@ -194,9 +194,11 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     if (root->width() <= 0 && root->height() <= 0)
         root->setSize(m_canvas->size());
     // A scene made just now shows at once: its art has only begun, and each
-    // picture appears on the frame its art is ready, never as a grey box.
+    // picture appears on the frame its art is ready, never as a grey box. A
+    // scene made ahead waits a moment for what it shows, not for the art its
+    // hidden panels asked for ahead of their showing.
     if (madeAhead)
-        PictureCache::shared().settle(sceneArtWait);
+        PictureCache::shared().settleShown(sceneArtWait);
     m_loaded.emplace_back(name, buildIndex, root);
     if (mode == Mode::Single || m_active.isEmpty())
         m_active = name;
