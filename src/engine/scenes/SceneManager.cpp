@@ -11,8 +11,9 @@
 Q_LOGGING_CATEGORY(lcScenes, "halvex.scenes")
 
 namespace {
-// How long a new scene's first frame waits for the art its pictures asked for
-// as they were created; what is not made by then appears on a later frame.
+// How long the first frame of a scene made ahead waits for the art its
+// pictures asked for while it was made; what is not made by then appears on a
+// later frame.
 constexpr std::chrono::milliseconds sceneArtWait{30};
 }  // namespace
 
@@ -27,6 +28,19 @@ void SceneManager::registerScene(const QString& name, const QUrl& document)
         return;
     }
     m_build.push_back({name, document});
+}
+
+void SceneManager::compileAhead(const QString& name)
+{
+    const int buildIndex = buildIndexOf(name);
+    if (buildIndex < 0) {
+        qCWarning(lcScenes) << "no scene to compile ahead:" << name;
+        return;
+    }
+    const QUrl document = m_build[static_cast<std::size_t>(buildIndex)].document;
+    if (std::any_of(m_compiled.begin(), m_compiled.end(), [&](const auto& compiled) { return compiled->url() == document; }))
+        return;
+    m_compiled.push_back(std::make_unique<QQmlComponent>(&m_engine.qml(), document, QQmlComponent::Asynchronous));
 }
 
 QString SceneManager::sceneNameAt(int buildIndex) const
@@ -89,9 +103,18 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
 {
     const Entry entry = m_build[static_cast<std::size_t>(buildIndex)];
     // Built-in documents compile on this next frame, the same in tests as in
-    // play; only a remote one would load in the background.
+    // play; only a remote one would load in the background, and one compiled
+    // ahead is taken as it stands, done or still compiling.
     co_await nextFrame();
-    auto document = std::make_unique<QQmlComponent>(&m_engine.qml(), entry.document, QQmlComponent::PreferSynchronous);
+    std::unique_ptr<QQmlComponent> document;
+    const auto ahead = std::find_if(m_compiled.begin(), m_compiled.end(),
+                                    [&](const auto& compiled) { return compiled->url() == entry.document; });
+    if (ahead != m_compiled.end()) {
+        document = std::move(*ahead);
+        m_compiled.erase(ahead);
+    } else {
+        document = std::make_unique<QQmlComponent>(&m_engine.qml(), entry.document, QQmlComponent::PreferSynchronous);
+    }
     while (document->isLoading()) {
         operation.m_state->progress = document->progress() * SceneOperation::heldProgress;
         co_await nextFrame();
@@ -160,8 +183,9 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
         m_active.clear();
     }
     QQuickItem* root = nullptr;
+    const bool madeAhead = ahead.item() != nullptr;
     if (m_canvas)
-        root = ahead.item() ? m_engine.bringToLife(ahead, m_canvas) : m_engine.instantiate(document, m_canvas);
+        root = madeAhead ? m_engine.bringToLife(ahead, m_canvas) : m_engine.instantiate(document, m_canvas);
     if (!root) {
         qCWarning(lcScenes) << "scene" << name << "could not be created";
         operation.finish(true);
@@ -169,7 +193,12 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     }
     if (root->width() <= 0 && root->height() <= 0)
         root->setSize(m_canvas->size());
-    PictureCache::shared().settle(sceneArtWait);
+    // A scene made just now shows at once: its art has only begun, and each
+    // picture appears on the frame its art is ready, never as a grey box. A
+    // scene made ahead waits a moment for what it shows, not for the art its
+    // hidden panels asked for ahead of their showing.
+    if (madeAhead)
+        PictureCache::shared().settleShown(sceneArtWait);
     m_loaded.emplace_back(name, buildIndex, root);
     if (mode == Mode::Single || m_active.isEmpty())
         m_active = name;

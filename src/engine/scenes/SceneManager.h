@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <vector>
 
 class QQmlComponent;
@@ -20,7 +21,9 @@ class QQmlComponent;
 /// creates it on a frame once activation is allowed, so loads run the same on
 /// the stepped clock as in play. A load whose activation is held makes the
 /// scene's objects while it waits, out of sight and without life; allowed, the
-/// scene is put on the canvas and its components come to life.
+/// scene is put on the canvas and its components come to life, its first
+/// frame waiting a moment for the art it asked for meanwhile. A scene created
+/// on the spot shows at once, each picture appearing as its art is made.
 /// A scene's root is sized to the canvas unless it sets a size of its own.
 class SceneManager {
 public:
@@ -31,6 +34,11 @@ public:
 
     void registerScene(const QString& name, const QUrl& document);
     int buildSceneCount() const { return static_cast<int>(m_build.size()); }
+    /// Compiles the document of the scene `name` now, on the QML engine's
+    /// loader thread, so that its load later only creates it. Nothing is made
+    /// and no scene loads; an unknown name is refused.
+    void compileAhead(const QString& name);
+
     /// The name at `buildIndex`, or empty.
     QString sceneNameAt(int buildIndex) const;
     /// The build index of `name`, or -1.
@@ -80,6 +88,7 @@ private:
     Engine& m_engine;
     QPointer<QQuickItem> m_canvas;
     std::vector<Entry> m_build;
+    std::vector<std::unique_ptr<QQmlComponent>> m_compiled;  // documents compiled ahead, until a load takes them
     std::vector<Scene> m_loaded;
     std::vector<QString> m_pending;
     std::vector<QPointer<QQuickItem>> m_keepers;  // scene roots whose context kept objects use

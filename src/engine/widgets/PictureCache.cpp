@@ -234,8 +234,21 @@ void PictureCache::deliver()
 
 bool PictureCache::settle(std::chrono::milliseconds limit)
 {
+    return settleWhile([this] { return !m_waiting.isEmpty(); }, limit);
+}
+
+bool PictureCache::settleShown(std::chrono::milliseconds limit)
+{
+    const auto inSight = [](const QList<QPointer<QQuickItem>>& waiters) {
+        return std::any_of(waiters.begin(), waiters.end(), [](const QPointer<QQuickItem>& waiter) { return waiter && waiter->isVisible(); });
+    };
+    return settleWhile([this, inSight] { return std::any_of(m_waiting.cbegin(), m_waiting.cend(), inSight); }, limit);
+}
+
+bool PictureCache::settleWhile(const std::function<bool()>& waiting, std::chrono::milliseconds limit)
+{
     const QDeadlineTimer deadline(limit);
-    while (!m_waiting.isEmpty()) {
+    while (waiting()) {
         {
             QMutexLocker locker(&m_mutex);
             if (m_made.isEmpty() && !m_madeOne.wait(&m_mutex, deadline))

@@ -14,6 +14,7 @@
 #include <QWaitCondition>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <utility>
 
 class QQuickItem;
@@ -65,6 +66,9 @@ public:
     /// Waits until every raster asked for is made and its waiters told, or
     /// `limit` has passed; returns whether none is left. From the cache's thread.
     bool settle(std::chrono::milliseconds limit = std::chrono::hours(1));
+    /// As settle(), for the art that a picture in sight waits for only: art
+    /// asked ahead for hidden pictures comes when it is made.
+    bool settleShown(std::chrono::milliseconds limit);
     /// How many asked-for rasters are not yet told to their waiters.
     qsizetype pending() const { return m_waiting.size(); }
 
@@ -97,6 +101,7 @@ private:
     /// Whether art at `path` was forgotten after `generation`. Under the lock.
     bool forgottenSince(quint64 generation, const QString& path) const;
     void deliver();
+    bool settleWhile(const std::function<bool()>& waiting, std::chrono::milliseconds limit);
 
     mutable QMutex m_mutex;
     QWaitCondition m_madeOne;

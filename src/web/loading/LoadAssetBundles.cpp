@@ -70,6 +70,10 @@ void LoadAssetBundles::created()
     m_isLoadedMainScene = false;
     if (BundleURL.isEmpty())
         BundleURL = s_services.bundleUrl;
+    // The main scene's document compiles beside the bar on the QML engine's
+    // own thread; the scene still loads only once its share of bundles is in.
+    if (s_services.scenes)
+        s_services.scenes->compileAhead(nameSceneLoad);
     // While the server's configuration is retried, the percentage label says why it waits.
     HttpRequest::OnServerConfigRetrying.subscribe(life(), [this](const QString& why) {
         if (process)

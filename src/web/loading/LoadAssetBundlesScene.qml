@@ -70,6 +70,12 @@ Item {
         id: brand
         anchors.horizontalCenter: parent.horizontalCenter
         y: 132
+        // Letters this large are filled as outlines at every repaint, and the
+        // turning drum repaints what lies over it each frame: the brand is
+        // drawn once into a texture, with room for its outline, and copied.
+        layer.enabled: true
+        layer.sourceRect: Qt.rect(-brandMargin, -brandMargin, width + 2 * brandMargin, height + 2 * brandMargin)
+        readonly property real brandMargin: 16
         Label {
             objectName: "brand"
             text: "Halvex"

@@ -2,6 +2,7 @@
 #include "SceneFixture.h"
 #include "scenes/SceneManager.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -205,6 +206,30 @@ TEST_F(SceneManagerTest, AHeldLoadMakesItsSceneOutOfSightAndBringsThoseObjectsTo
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(made.front());
     EXPECT_EQ(count("extra.created") + count("extra.destroying"), 0);
+}
+
+TEST_F(SceneManagerTest, ADocumentCompiledAheadMakesNothingUntilItsLoadCreatesWhatWasCompiled)
+{
+    scenes->compileAhead(QStringLiteral("table"));
+    scenes->compileAhead(QStringLiteral("nowhere"));
+    // The QML engine's loader thread compiles beside the frames.
+    QElapsedTimer compiling;
+    compiling.start();
+    driver->runUntil([&] { return compiling.elapsed() > 300; }, 600s);
+    EXPECT_TRUE(made.empty());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(scenes->loadedScenes().empty());
+    // Changed on disk once compiled: the load creates what was compiled.
+    QFile table(folder.filePath(QStringLiteral("table.qml")));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    table.write("import QtQuick\nItem { nonsense: 1 }");
+    table.close();
+    const SceneOperation load = scenes->loadScene(QStringLiteral("table"));
+    ASSERT_TRUE(finish(load));
+    EXPECT_FALSE(load.failed());
+    step();
+    EXPECT_EQ(count("dealer.started") + count("seat.started"), 2);
+    EXPECT_EQ(scenes->activeScene().name(), "table");
 }
 
 TEST_F(SceneManagerTest, RefusalsAreDoneAndFailedAndChangeNothing)
