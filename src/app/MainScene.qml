@@ -26,7 +26,12 @@ Item {
     // The lobby screen beneath the main menu.
     LobbyScreen { id: lobbies }
 
-    RoomListScreen { id: rooms }
+    // The room list of the lobby entered, made with the first one.
+    ScreenHolder {
+        id: rooms
+        screenTemplate: Component { RoomListScreen {} }
+        readonly property RoomListScreen screen: item as RoomListScreen
+    }
 
     // The frame over a loaded table: the game and the stake beside the table's back button.
     UIAnimation {
@@ -259,15 +264,16 @@ Item {
         loginCanvas: login
         mainMenuCanvas: menu
         mainLobiesCanvas: lobbies
-        mainRoomsCanvas: rooms
+        roomsScreen: rooms
+        mainRoomsCanvas: rooms.screen
         inGameCanvas: inGame
-        roomListView: rooms.view
-        lobbyViewInRooms: rooms.lobbyView
-        roomListViewLoading: rooms.loading
+        roomListView: rooms.screen?.view ?? null
+        lobbyViewInRooms: rooms.screen?.lobbyView ?? null
+        roomListViewLoading: rooms.screen?.loading ?? null
         loadingWrapperLobby: lobbyLoading
         lobbyName: lobbyName
         roomBetValue: roomBet
-        toggleGold: rooms.toggleGold
+        toggleGold: rooms.screen?.toggleGold ?? null
         popupLoginMain: account.panel
         lockScreenCanvas: lock
         loadingCanvas: reconnecting

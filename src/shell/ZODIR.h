@@ -13,6 +13,7 @@
 #include "UrlWebView.h"
 #include "ShellSettings.h"
 #include "ShellState.h"
+#include "ScreenHolder.h"
 #include "SingletonComponent.h"
 #include "UIAnimation.h"
 #include "UIPopupTabs.h"
@@ -55,6 +56,7 @@ class ZODIR : public SingletonComponent, public SingletonInstance<ZODIR>, public
     Q_PROPERTY(UIToast* popupToast MEMBER popupToast)
     Q_PROPERTY(Wallet* wallet READ wallet CONSTANT)
     Q_PROPERTY(UIAnimation* mainRoomsCanvas MEMBER mainRoomsCanvas)
+    Q_PROPERTY(ScreenHolder* roomsScreen MEMBER roomsScreen)
     Q_PROPERTY(UIAnimation* mainLeaderCanvas MEMBER mainLeaderCanvas)
     Q_PROPERTY(UIAnimation* inGameCanvas MEMBER inGameCanvas)
     Q_PROPERTY(UIAnimation* miniGameGroup MEMBER miniGameGroup)
@@ -211,6 +213,8 @@ public:
     /// Leaves the current lobby, its subscription and its game; then enters `next` when given.
     static void UnSubLobby(const std::shared_ptr<Lobby>& next);
     static void GoToRooms();
+    /// Makes the room list if it is not yet, its header showing `lobby`.
+    void makeRoomList(const std::shared_ptr<Lobby>& lobby);
     static void GoToIngame();
     /// Loads the current lobby's table scene over the main scene; a second load is refused.
     static void LoadGameScene();
@@ -307,6 +311,8 @@ public:
     QPointer<UIToast> popupToast;
     QPointer<Toggle> inviteToggleInMesBox, inviteToggleInSettings;
     QList<QQuickItem*> underRevList, liteList;
+    /// The room list's place: it is made as the first lobby is entered, and its references are set then.
+    QPointer<ScreenHolder> roomsScreen;
     QPointer<RoomListView> roomListView;
     /// The tile over the room list, showing the lobby being entered.
     QPointer<LobbyView> lobbyViewInRooms;
