@@ -120,20 +120,37 @@ Item {
 
     LoginUserValidator { fadeIn: welcomeFade }
 
-    AccountPopup {
+    // The account login window, made when first opened.
+    ScreenHolder {
         id: account
-        onForgotPassword: recovery.show()
+        screenTemplate: Component { AccountPopup {} }
+        readonly property AccountPopup screen: item as AccountPopup
+        Connections {
+            target: account.screen
+            function onForgotPassword() { (recovery.make() as PopupRecoverPasswordView)?.show() }
+        }
     }
 
-    PopupRecoverPasswordView { id: recovery }
+    // The forgotten password's steps, made when first asked for.
+    ScreenHolder {
+        id: recovery
+        screenTemplate: Component { PopupRecoverPasswordView {} }
+    }
 
     NameForm { id: nameForm }
 
-    // The dealer tables' list of who is in the room, over the table.
-    PopUpPlayersInRoomView {}
+    // The dealer tables' list of who is in the room, over the table, made when first opened.
+    ScreenHolder {
+        id: players
+        screenTemplate: Component { PopUpPlayersInRoomView {} }
+    }
 
-    // The history tabs that the tables open over themselves.
-    PopupHistoryView { id: history }
+    // The history tabs that the tables open over themselves, made when first opened.
+    ScreenHolder {
+        id: history
+        screenTemplate: Component { PopupHistoryView {} }
+        readonly property PopupHistoryView screen: item as PopupHistoryView
+    }
 
     // The registry's popups draw above the shell's own windows.
     Canvas {
@@ -274,7 +291,8 @@ Item {
         lobbyName: lobbyName
         roomBetValue: roomBet
         toggleGold: rooms.screen?.toggleGold ?? null
-        popupLoginMain: account.panel
+        accountScreen: account
+        popupLoginMain: account.screen?.panel ?? null
         lockScreenCanvas: lock
         loadingCanvas: reconnecting
         hotlineButton: login.hotlineButton
@@ -283,7 +301,9 @@ Item {
         gameLabel: menu.gameLabel
         meView: menu.meView
         underRevList: [login.quickPlayButton]
-        popupHistory: history.tabs
+        historyScreen: history
+        popupHistory: history.screen?.tabs ?? null
+        playersScreen: players
         textEffextRoot: Component { FloatingText {} }
     }
 }
