@@ -26,7 +26,12 @@ Item {
     // The lobby screen beneath the main menu.
     LobbyScreen { id: lobbies }
 
-    RoomListScreen { id: rooms }
+    // The room list of the lobby entered, made with the first one.
+    ScreenHolder {
+        id: rooms
+        screenTemplate: Component { RoomListScreen {} }
+        readonly property RoomListScreen screen: item as RoomListScreen
+    }
 
     // The frame over a loaded table: the game and the stake beside the table's back button.
     UIAnimation {
@@ -115,20 +120,37 @@ Item {
 
     LoginUserValidator { fadeIn: welcomeFade }
 
-    AccountPopup {
+    // The account login window, made when first opened.
+    ScreenHolder {
         id: account
-        onForgotPassword: recovery.show()
+        screenTemplate: Component { AccountPopup {} }
+        readonly property AccountPopup screen: item as AccountPopup
+        Connections {
+            target: account.screen
+            function onForgotPassword() { (recovery.make() as PopupRecoverPasswordView)?.show() }
+        }
     }
 
-    PopupRecoverPasswordView { id: recovery }
+    // The forgotten password's steps, made when first asked for.
+    ScreenHolder {
+        id: recovery
+        screenTemplate: Component { PopupRecoverPasswordView {} }
+    }
 
     NameForm { id: nameForm }
 
-    // The dealer tables' list of who is in the room, over the table.
-    PopUpPlayersInRoomView {}
+    // The dealer tables' list of who is in the room, over the table, made when first opened.
+    ScreenHolder {
+        id: players
+        screenTemplate: Component { PopUpPlayersInRoomView {} }
+    }
 
-    // The history tabs that the tables open over themselves.
-    PopupHistoryView { id: history }
+    // The history tabs that the tables open over themselves, made when first opened.
+    ScreenHolder {
+        id: history
+        screenTemplate: Component { PopupHistoryView {} }
+        readonly property PopupHistoryView screen: item as PopupHistoryView
+    }
 
     // The registry's popups draw above the shell's own windows.
     Canvas {
@@ -259,16 +281,18 @@ Item {
         loginCanvas: login
         mainMenuCanvas: menu
         mainLobiesCanvas: lobbies
-        mainRoomsCanvas: rooms
+        roomsScreen: rooms
+        mainRoomsCanvas: rooms.screen
         inGameCanvas: inGame
-        roomListView: rooms.view
-        lobbyViewInRooms: rooms.lobbyView
-        roomListViewLoading: rooms.loading
+        roomListView: rooms.screen?.view ?? null
+        lobbyViewInRooms: rooms.screen?.lobbyView ?? null
+        roomListViewLoading: rooms.screen?.loading ?? null
         loadingWrapperLobby: lobbyLoading
         lobbyName: lobbyName
         roomBetValue: roomBet
-        toggleGold: rooms.toggleGold
-        popupLoginMain: account.panel
+        toggleGold: rooms.screen?.toggleGold ?? null
+        accountScreen: account
+        popupLoginMain: account.screen?.panel ?? null
         lockScreenCanvas: lock
         loadingCanvas: reconnecting
         hotlineButton: login.hotlineButton
@@ -277,7 +301,9 @@ Item {
         gameLabel: menu.gameLabel
         meView: menu.meView
         underRevList: [login.quickPlayButton]
-        popupHistory: history.tabs
+        historyScreen: history
+        popupHistory: history.screen?.tabs ?? null
+        playersScreen: players
         textEffextRoot: Component { FloatingText {} }
     }
 }

@@ -76,8 +76,28 @@ void ZODIR::destroying()
 
 void ZODIR::LoginPopup()
 {
+    if (!popupLoginMain && accountScreen)
+        accountScreen->make();
     if (popupLoginMain && (popupLoginMain->state() == UIAnimation::State::IsHide || !popupLoginMain->isVisible()))
         popupLoginMain->Show();
+}
+
+UIPopupTabs* ZODIR::historyTabs()
+{
+    if (!popupHistory && historyScreen)
+        historyScreen->make();
+    return popupHistory;
+}
+
+PlayersInRoomPanel* ZODIR::playersInRoom()
+{
+    ZODIR* shell = instance();
+    if (!shell)
+        return nullptr;
+    // The panel names itself to the shell as it comes to life.
+    if (!popUpPlayersInRoom && shell->playersScreen)
+        shell->playersScreen->make();
+    return popUpPlayersInRoom;
 }
 
 void ZODIR::ControlStatusRaycastMainMenu(bool isClock)

@@ -13,6 +13,7 @@
 #include "UrlWebView.h"
 #include "ShellSettings.h"
 #include "ShellState.h"
+#include "ScreenHolder.h"
 #include "SingletonComponent.h"
 #include "UIAnimation.h"
 #include "UIPopupTabs.h"
@@ -55,6 +56,10 @@ class ZODIR : public SingletonComponent, public SingletonInstance<ZODIR>, public
     Q_PROPERTY(UIToast* popupToast MEMBER popupToast)
     Q_PROPERTY(Wallet* wallet READ wallet CONSTANT)
     Q_PROPERTY(UIAnimation* mainRoomsCanvas MEMBER mainRoomsCanvas)
+    Q_PROPERTY(ScreenHolder* roomsScreen MEMBER roomsScreen)
+    Q_PROPERTY(ScreenHolder* accountScreen MEMBER accountScreen)
+    Q_PROPERTY(ScreenHolder* historyScreen MEMBER historyScreen)
+    Q_PROPERTY(ScreenHolder* playersScreen MEMBER playersScreen)
     Q_PROPERTY(UIAnimation* mainLeaderCanvas MEMBER mainLeaderCanvas)
     Q_PROPERTY(UIAnimation* inGameCanvas MEMBER inGameCanvas)
     Q_PROPERTY(UIAnimation* miniGameGroup MEMBER miniGameGroup)
@@ -115,8 +120,10 @@ public:
     static inline PanelMap listToast;
     /// The shell's toast bubble.
     static inline QPointer<UIToast> Toast;
-    /// The players-in-room panel of the dealer tables, while the main scene shows one.
+    /// The players-in-room panel of the dealer tables, while the main scene has made one.
     static inline PlayersInRoomPanel* popUpPlayersInRoom = nullptr;
+    /// The players-in-room panel, made when first asked for; null without a main scene that has one.
+    static PlayersInRoomPanel* playersInRoom();
     /// Set again at every logout.
     static inline bool isTheFirst = true;
 
@@ -211,6 +218,8 @@ public:
     /// Leaves the current lobby, its subscription and its game; then enters `next` when given.
     static void UnSubLobby(const std::shared_ptr<Lobby>& next);
     static void GoToRooms();
+    /// Makes the room list if it is not yet, its header showing `lobby`.
+    void makeRoomList(const std::shared_ptr<Lobby>& lobby);
     static void GoToIngame();
     /// Loads the current lobby's table scene over the main scene; a second load is refused.
     static void LoadGameScene();
@@ -261,8 +270,10 @@ public:
 
     // Small services
 
-    /// Opens the shell's login window unless it is shown already.
+    /// Opens the shell's login window unless it is shown already; it is made when first opened.
     void LoginPopup();
+    /// The history tabs, made when first asked for.
+    UIPopupTabs* historyTabs();
     /// The main menu turns transparent and takes no input while `isClock`.
     void ControlStatusRaycastMainMenu(bool isClock);
     /// Shows or hides the full-screen layer that swallows taps.
@@ -307,6 +318,10 @@ public:
     QPointer<UIToast> popupToast;
     QPointer<Toggle> inviteToggleInMesBox, inviteToggleInSettings;
     QList<QQuickItem*> underRevList, liteList;
+    /// The room list's place: it is made as the first lobby is entered, and its references are set then.
+    QPointer<ScreenHolder> roomsScreen;
+    /// The places of the account window, the history tabs and the players-in-room panel, each made when first opened.
+    QPointer<ScreenHolder> accountScreen, historyScreen, playersScreen;
     QPointer<RoomListView> roomListView;
     /// The tile over the room list, showing the lobby being entered.
     QPointer<LobbyView> lobbyViewInRooms;

@@ -90,6 +90,9 @@ void ZODIR::SubLobby(const std::shared_ptr<Lobby>& lobby)
 {
     if (!lobby)
         return;
+    // The room list is made with the first lobby entered; its rows come with the replies.
+    if (ZODIR* shell = instance())
+        shell->makeRoomList(lobby);
     if (currentLobby && currentLobby->id != 0) {
         if (currentLobby->id == lobby->id)
             GoToRooms();
@@ -101,6 +104,16 @@ void ZODIR::SubLobby(const std::shared_ptr<Lobby>& lobby)
     currentLobby = lobby;
     WarpRequest::SubGame(lobby->gameId);
     SaveLastLobby();
+}
+
+void ZODIR::makeRoomList(const std::shared_ptr<Lobby>& lobby)
+{
+    if (mainRoomsCanvas || !roomsScreen)
+        return;
+    roomsScreen->make();
+    // The tile that led here found no header to fill.
+    if (lobbyViewInRooms && lobby)
+        lobbyViewInRooms->FillData(lobby);
 }
 
 void ZODIR::SaveLastLobby()
@@ -135,6 +148,7 @@ void ZODIR::GoToRooms()
     ZODIR* shell = instance();
     if (!shell)
         return;
+    shell->makeRoomList(currentLobby);
     if (shell->roomListView)
         shell->roomListView->resetEnable();
     hide(shell->mainLobiesCanvas);

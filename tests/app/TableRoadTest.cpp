@@ -42,6 +42,7 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     launch();
     playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
 
+    EXPECT_FALSE(find<QQuickItem>(QStringLiteral("mainRoomsCanvas"))) << "the room list is made with the first lobby";
     qsizetype mark = requestCount();
     ZODIR::SubLobby(tienLen());
     const qint32 table = site.game().places().tablesOf(7)[2]->id;

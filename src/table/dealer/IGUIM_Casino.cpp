@@ -542,8 +542,8 @@ void IGUIM_Casino::CASINO_sellBuyPotBtn_click(int index)
 
 void IGUIM_Casino::ShowPlayersInRoom()
 {
-    if (ZODIR::instance() && ZODIR::popUpPlayersInRoom)
-        ZODIR::popUpPlayersInRoom->Show();
+    if (PlayersInRoomPanel* panel = ZODIR::playersInRoom())
+        panel->Show();
 }
 
 void IGUIM_Casino::BackBtn_Click()

@@ -55,11 +55,11 @@ void RoulltetGameManager::started()
 
 void RoulltetGameManager::ShowUserHistory()
 {
-    ZODIR* shell = ZODIR::instance();
-    if (!shell || !shell->popupHistory)
+    UIPopupTabs* history = ZODIR::instance() ? ZODIR::instance()->historyTabs() : nullptr;
+    if (!history)
         return;
-    shell->popupHistory->Show(0);
-    shell->popupHistory->ShowOnly(0);
+    history->Show(0);
+    history->ShowOnly(0);
 }
 
 void RoulltetGameManager::activated()

@@ -1,0 +1,31 @@
+#include "ScreenHolder.h"
+
+#include "Engine.h"
+#include "UIManager.h"
+
+#include <utility>
+
+QQuickItem* ScreenHolder::make()
+{
+    if (m_item || m_making)
+        return m_item;
+    QQuickItem* place = parentItem();
+    if (!m_template || !place || !hasEngine()) {
+        qCWarning(lcUi) << "a screen holder without its template or its place:" << objectName();
+        return nullptr;
+    }
+    // A binding that reads the screen while it is being made gets null, not a second one.
+    m_making = true;
+    Engine::Prepared prepared = engine().prepare(*m_template, this);
+    QQuickItem* screen = prepared.item();
+    if (!screen) {
+        m_making = false;
+        return nullptr;
+    }
+    m_item = screen;
+    emit made();
+    engine().bringToLife(prepared, place);
+    screen->stackAfter(this);
+    m_making = false;
+    return m_item;
+}

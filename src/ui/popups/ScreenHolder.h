@@ -1,0 +1,37 @@
+#pragma once
+#include "Component.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+
+/// The place of a screen or popup that its scene makes only when it is first
+/// asked for: until then none of its objects exist. Made, it stands right
+/// after the holder among the holder's siblings, as if it were written in the
+/// holder's place, so it draws in the same order and its canvas sorts among
+/// the same canvases. It is kept for the life of the scene.
+///
+/// The scene's references into the screen are bound to `item`: they are set
+/// before the screen's components hear `created()`.
+class ScreenHolder : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* screenTemplate MEMBER m_template REQUIRED)
+    Q_PROPERTY(QQuickItem* item READ item NOTIFY made)
+
+public:
+    using Component::Component;
+
+    /// The screen, or null while it has not been asked for.
+    QQuickItem* item() const { return m_item; }
+    /// The screen, made now if it is not yet; null (logged) when its template fails.
+    Q_INVOKABLE QQuickItem* make();
+
+signals:
+    /// The screen exists from now on.
+    void made();
+
+private:
+    QPointer<QQmlComponent> m_template;
+    QPointer<QQuickItem> m_item;
+    bool m_making = false;
+};
