@@ -67,6 +67,10 @@ void FrameMeter::waits()
     if (!m_phase.isEmpty()) {
         const double length = at - m_since;
         m_stretches.push_back(length);
+        if (!m_steps.empty()) {
+            m_steps.back().longest = std::max(m_steps.back().longest, length);
+            m_steps.back().over += length > frameBudgetMs ? 1 : 0;
+        }
         if (m_framed < 0)
             m_split.work = length;
         else
@@ -110,8 +114,11 @@ void FrameMeter::begin(const QString& phase)
     m_phase = phase;
     m_phaseStart = now();
     m_stretches.clear();
+    m_steps.clear();
     m_frames = 0;
 }
+
+void FrameMeter::step(const QString& name) { m_steps.push_back({name}); }
 
 void FrameMeter::end()
 {
@@ -122,6 +129,8 @@ void FrameMeter::end()
     const auto over = std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > frameBudgetMs; });
     const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     const double longest = sorted.empty() ? 0 : sorted.back();
+    for (const Step& step : m_steps)
+        std::printf("step|%s|%s|%.2f|%d\n", qPrintable(m_phase), qPrintable(step.name), step.longest, step.over);
     std::printf("phase|%s|%d|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, int(over), median, longest);
     std::fflush(stdout);
     m_phase.clear();

@@ -24,6 +24,7 @@ class QQuickWindow;
 ///   phase|NAME|FRAMES|STALLS OVER 16.7 MS|MEDIAN MS|LONGEST MS
 ///   scene|NAME|MS|TO THE FRAME MS|SYNC MS|RENDER MS|SWAP MS
 ///   stall|PHASE|AT MS INTO IT|MS|WORK MS|POLISH MS|SYNC MS|RENDER MS|SWAP MS|AFTER MS
+///   step|PHASE|STEP|LONGEST MS|STALLS OVER 16.7 MS   (each step of the phase, in order)
 class FrameMeter : public QObject {
 public:
     explicit FrameMeter(QQuickWindow& window);
@@ -37,6 +38,8 @@ public:
     /// Names the loaded scenes, asked after each stretch of work.
     void watchScenes(std::function<QStringList()> loaded) { m_scenes = std::move(loaded); }
     void begin(const QString& phase);
+    /// The phase's stretches from here on are the named step's, until the next.
+    void step(const QString& name);
     void end();
 
 protected:
@@ -58,6 +61,12 @@ private:
     double m_phaseStart = 0;
     QString m_phase;
     std::vector<double> m_stretches;
+    struct Step {
+        QString name;
+        double longest = 0;
+        int over = 0;
+    };
+    std::vector<Step> m_steps;
     Split m_split;           // the stretch under way, up to its last frame
     double m_framed = -1;    // the end of the stretch's last frame, if it drew one
     int m_frames = 0;
