@@ -26,48 +26,59 @@ Button {
         BundlePrefab { id: motion }
     }
 
-    Label {
-        id: name
-        objectName: "lobby_name"
-        x: 10; y: 156
-        width: tile.width - 20; height: 36
-        fontFamily: Theme.displayFont
-        fontSize: 27
-        fontWeight: 900
-        fit: true
-        minimumFontSize: 18
-        color: Theme.goldText[0]
-        outlineColor: "#1E0605"
-        horizontalAlignment: Text.AlignHCenter
-    }
-    Row {
-        visible: !cover.visible
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 190
-        height: 26
-        spacing: 8
+    // The words, drawn once into a texture of their own, with room round the
+    // name for its outline, and blended whole: the software renderer blends
+    // text under a fading screen glyph by glyph (the outline four times over),
+    // many times the cost of one picture.
+    Item {
+        id: words
+        y: 148
+        width: tile.width; height: 70
+        layer.enabled: true
+
         Label {
-            id: tables
-            objectName: "lobby_tables"
-            height: 26
-            fontSize: Theme.minimumBodySize
-            color: Theme.muted
-            NumberAddEffect { id: tablesCount; type: NumberAddEffect.ToFull }
+            id: name
+            objectName: "lobby_name"
+            x: 10; y: 8
+            width: tile.width - 20; height: 36
+            fontFamily: Theme.displayFont
+            fontSize: 27
+            fontWeight: 900
+            fit: true
+            minimumFontSize: 18
+            color: Theme.goldText[0]
+            outlineColor: "#1E0605"
+            horizontalAlignment: Text.AlignHCenter
         }
-        Label {
+        Row {
+            visible: !cover.visible
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 42
             height: 26
-            visible: tables.visible
-            text: "•"
-            fontSize: Theme.minimumBodySize
-            color: Theme.muted
-        }
-        Label {
-            id: players
-            objectName: "lobby_players"
-            height: 26
-            fontSize: Theme.minimumBodySize
-            color: Theme.muted
-            NumberAddEffect { id: playersCount; type: NumberAddEffect.ToFull }
+            spacing: 8
+            Label {
+                id: tables
+                objectName: "lobby_tables"
+                height: 26
+                fontSize: Theme.minimumBodySize
+                color: Theme.muted
+                NumberAddEffect { id: tablesCount; type: NumberAddEffect.ToFull }
+            }
+            Label {
+                height: 26
+                visible: tables.visible
+                text: "•"
+                fontSize: Theme.minimumBodySize
+                color: Theme.muted
+            }
+            Label {
+                id: players
+                objectName: "lobby_players"
+                height: 26
+                fontSize: Theme.minimumBodySize
+                color: Theme.muted
+                NumberAddEffect { id: playersCount; type: NumberAddEffect.ToFull }
+            }
         }
     }
 

@@ -22,48 +22,59 @@ Button {
         BundlePrefab { id: motion }
     }
 
-    Label {
-        id: name
-        objectName: "lobby_name"
-        x: 14; y: 358
-        width: tile.width - 28; height: 52
-        fontFamily: Theme.displayFont
-        fontSize: 40
-        fontWeight: 900
-        fit: true
-        minimumFontSize: 24
-        color: Theme.goldText[0]
-        outlineColor: "#1E0605"
-        horizontalAlignment: Text.AlignHCenter
-    }
-    Row {
-        visible: !cover.visible
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 416
-        height: 28
-        spacing: 8
+    // The words, drawn once into a texture of their own, with room round the
+    // name for its outline, and blended whole: the software renderer blends
+    // text under a fading screen glyph by glyph (the outline four times over),
+    // many times the cost of one picture.
+    Item {
+        id: words
+        y: 348
+        width: tile.width; height: 98
+        layer.enabled: true
+
         Label {
-            id: tables
-            objectName: "lobby_tables"
-            height: 28
-            fontSize: Theme.bodySize
-            color: Theme.muted
-            NumberAddEffect { id: tablesCount; type: NumberAddEffect.ToFull }
+            id: name
+            objectName: "lobby_name"
+            x: 14; y: 10
+            width: tile.width - 28; height: 52
+            fontFamily: Theme.displayFont
+            fontSize: 40
+            fontWeight: 900
+            fit: true
+            minimumFontSize: 24
+            color: Theme.goldText[0]
+            outlineColor: "#1E0605"
+            horizontalAlignment: Text.AlignHCenter
         }
-        Label {
+        Row {
+            visible: !cover.visible
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 68
             height: 28
-            visible: tables.visible
-            text: "•"
-            fontSize: Theme.bodySize
-            color: Theme.muted
-        }
-        Label {
-            id: players
-            objectName: "lobby_players"
-            height: 28
-            fontSize: Theme.bodySize
-            color: Theme.muted
-            NumberAddEffect { id: playersCount; type: NumberAddEffect.ToFull }
+            spacing: 8
+            Label {
+                id: tables
+                objectName: "lobby_tables"
+                height: 28
+                fontSize: Theme.bodySize
+                color: Theme.muted
+                NumberAddEffect { id: tablesCount; type: NumberAddEffect.ToFull }
+            }
+            Label {
+                height: 28
+                visible: tables.visible
+                text: "•"
+                fontSize: Theme.bodySize
+                color: Theme.muted
+            }
+            Label {
+                id: players
+                objectName: "lobby_players"
+                height: 28
+                fontSize: Theme.bodySize
+                color: Theme.muted
+                NumberAddEffect { id: playersCount; type: NumberAddEffect.ToFull }
+            }
         }
     }
 
