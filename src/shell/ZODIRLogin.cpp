@@ -66,6 +66,14 @@ void connectThen(std::function<void()> login)
         qCWarning(lcShell) << "there is no game-server client to log in through";
 }
 
+/// Logs in once connected; the lobby's tiles are made meanwhile, for the reply to fill.
+void logIn(LoginType type)
+{
+    if (LobbyViewListView* lobbies = LobbyViewListView::Instance())
+        lobbies->prepareTiles();
+    connectThen([type] { WarpRequest::Login(type); });
+}
+
 UserData& player()
 {
     if (!ZODIR::me)
@@ -100,14 +108,14 @@ void ZODIR::Login(const QString& username, const QString& password)
         last->remember(stored);
     }
     UIToast::ShowLoading(QString(), 0);
-    connectThen([] { WarpRequest::Login(LoginType::USER_PASS); });
+    logIn(LoginType::USER_PASS);
 }
 
 void ZODIR::QuickLogin()
 {
     me = std::make_shared<UserData>();
     UIToast::ShowLoading(QString(), 0);
-    connectThen([] { WarpRequest::Login(LoginType::QUICK_LOGIN); });
+    logIn(LoginType::QUICK_LOGIN);
 }
 
 void ZODIR::forgetAccount()
@@ -158,7 +166,7 @@ Routine ZODIR::autoLogin()
             GotoHome(true);
             co_return;
         }
-        connectThen([] { WarpRequest::Login(LoginType::USER_PASS); });
+        logIn(LoginType::USER_PASS);
         break;
     case LoginType::FACEBOOK:
         self.faceBookId = last ? last->faceBookId() : QString();
@@ -168,7 +176,7 @@ Routine ZODIR::autoLogin()
             co_return;
         }
         UIToast::ShowLoading(QString(), 0);
-        connectThen([] { WarpRequest::Login(LoginType::FACEBOOK); });
+        logIn(LoginType::FACEBOOK);
         break;
     default:
         GotoHome(true);
