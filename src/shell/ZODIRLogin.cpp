@@ -66,14 +66,6 @@ void connectThen(std::function<void()> login)
         qCWarning(lcShell) << "there is no game-server client to log in through";
 }
 
-/// Logs in once connected; the lobby's tiles are made meanwhile, for the reply to fill.
-void logIn(LoginType type)
-{
-    if (LobbyViewListView* lobbies = LobbyViewListView::Instance())
-        lobbies->prepareTiles();
-    connectThen([type] { WarpRequest::Login(type); });
-}
-
 UserData& player()
 {
     if (!ZODIR::me)
@@ -108,14 +100,14 @@ void ZODIR::Login(const QString& username, const QString& password)
         last->remember(stored);
     }
     UIToast::ShowLoading(QString(), 0);
-    logIn(LoginType::USER_PASS);
+    connectThen([] { WarpRequest::Login(LoginType::USER_PASS); });
 }
 
 void ZODIR::QuickLogin()
 {
     me = std::make_shared<UserData>();
     UIToast::ShowLoading(QString(), 0);
-    logIn(LoginType::QUICK_LOGIN);
+    connectThen([] { WarpRequest::Login(LoginType::QUICK_LOGIN); });
 }
 
 void ZODIR::forgetAccount()
@@ -166,7 +158,7 @@ Routine ZODIR::autoLogin()
             GotoHome(true);
             co_return;
         }
-        logIn(LoginType::USER_PASS);
+        connectThen([] { WarpRequest::Login(LoginType::USER_PASS); });
         break;
     case LoginType::FACEBOOK:
         self.faceBookId = last ? last->faceBookId() : QString();
@@ -176,7 +168,7 @@ Routine ZODIR::autoLogin()
             co_return;
         }
         UIToast::ShowLoading(QString(), 0);
-        logIn(LoginType::FACEBOOK);
+        connectThen([] { WarpRequest::Login(LoginType::FACEBOOK); });
         break;
     default:
         GotoHome(true);
@@ -271,6 +263,9 @@ void ZODIR::loginSucceeded(const RootUserData& data)
     if (client)
         client->sessionId = data.sessionid;
     if (firstLogin) {
+        // Its tiles are made while the lobby waits for its list.
+        if (LobbyViewListView* lobbies = LobbyViewListView::Instance())
+            lobbies->prepareTiles();
         LoadLastLobby();
         GoToLobies();
     }

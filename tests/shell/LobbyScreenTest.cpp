@@ -167,7 +167,7 @@ TEST_F(LobbyScreenTest, TheFirstListsLockIsLiftedEvenWhenThePlayerLeavesTheLobby
     AppUtils::setServices({});
 }
 
-TEST_F(LobbyScreenTest, TilesMadeAheadWhileTheLoginIsOutAreFilledInTheListsOrder)
+TEST_F(LobbyScreenTest, TilesMadeAheadAreFilledInTheListsOrder)
 {
     auto* screen = find<UIAnimation>(QStringLiteral("mainLobiesCanvas"));
     auto* rows = find<QQuickItem>(QStringLiteral("lobby_rows"));
@@ -176,7 +176,7 @@ TEST_F(LobbyScreenTest, TilesMadeAheadWhileTheLoginIsOutAreFilledInTheListsOrder
     list->countLimitLobby = 2;  // the large tile and five small ones
     list->prepareTiles();
     step(20);
-    EXPECT_EQ(list->tilesAhead(), 6) << "made while the screen is hidden, a few a frame, up to a full lobby";
+    EXPECT_EQ(list->tilesAhead(), 6) << "made even while the screen is hidden, a few a frame, up to a full lobby";
     EXPECT_TRUE(rows->childItems().isEmpty()) << "none stands in the rows before the list comes";
 
     screen->setVisible(true);

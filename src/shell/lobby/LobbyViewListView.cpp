@@ -242,9 +242,9 @@ void LobbyViewListView::prepareTiles()
 
 Routine LobbyViewListView::makeTilesAhead(QPointer<LobbyViewListView> list)
 {
-    // Each step in a frame of its own, the login's frame having work of its
-    // own. The first look at the sprites reads the bundle's names: done here,
-    // not in the build.
+    // Each step in a frame of its own, the login's own frame having its
+    // work. The first look at the sprites reads the bundle's names: done
+    // here, not in the build.
     co_await nextFrame();
     if (const SpriteRegistry* sprites = UiServices::get().sprites)
         sprites->sprite(QString());

@@ -55,13 +55,14 @@ public:
     /// The first count refresh after the screen starts.
     static constexpr Seconds firstCount{2};
     /// Blank tiles made ahead in one frame.
-    static constexpr int tilesAheadAFrame = 2;
+    static constexpr int tilesAheadAFrame = 4;
 
     /// Asks for the list and the counts, from the login road.
     void CreateResquetListLobby();
-    /// Makes blank tiles ahead, a few a frame, while a login is out: the list
-    /// arrives as the lobby fades in, and its build then only fills them.
-    /// The making stops at the next build, which takes what is made.
+    /// Makes blank tiles ahead, a few a frame, from a login's success on:
+    /// the list is asked for after a pause and comes as the lobby fades in,
+    /// and its build then only fills them. The making stops at the next
+    /// build, which takes what is made.
     void prepareTiles();
     /// Tiles made ahead and not yet taken by a build.
     int tilesAhead() const { return int(m_ahead[0].size() + m_ahead[1].size()); }
@@ -115,7 +116,7 @@ private:
     QQuickItem* GenerateLobbyListView(const LobbyCatalog::Shared& lobby, bool large);
     /// A tile in `container`: one made ahead, brought to life, or a new one.
     QQuickItem* newTile(QQmlComponent& component, QQuickItem& container, bool large);
-    /// Run on the UI manager: the screen is hidden, and so still, while the login is out.
+    /// Run on the UI manager: the screen may still be hidden, and so still.
     static Routine makeTilesAhead(QPointer<LobbyViewListView> list);
     void LoadAniLobbyResource(QQuickItem* holder, const QString& name);
     void clearIcons();
