@@ -26,20 +26,18 @@ Button {
         BundlePrefab { id: motion }
     }
 
-    // The words, drawn once into a texture of their own, with room round the
-    // name for its outline, and blended whole: the software renderer blends
-    // text under a fading screen glyph by glyph (the outline four times over),
-    // many times the cost of one picture.
+    // The name, drawn once into a texture of its own, with room round it for
+    // its outline, and blended whole: the software renderer blends text under
+    // a fading screen glyph by glyph, and an outlined name five times over.
     Item {
-        id: words
-        y: 148
-        width: tile.width; height: 70
+        x: 8; y: 154
+        width: tile.width - 16; height: name.height + 4
         layer.enabled: true
 
         Label {
             id: name
             objectName: "lobby_name"
-            x: 10; y: 8
+            x: 2; y: 2
             width: tile.width - 20; height: 36
             fontFamily: Theme.displayFont
             fontSize: 27
@@ -50,35 +48,35 @@ Button {
             outlineColor: "#1E0605"
             horizontalAlignment: Text.AlignHCenter
         }
-        Row {
-            visible: !cover.visible
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 42
+    }
+    Row {
+        visible: !cover.visible
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 190
+        height: 26
+        spacing: 8
+        Label {
+            id: tables
+            objectName: "lobby_tables"
             height: 26
-            spacing: 8
-            Label {
-                id: tables
-                objectName: "lobby_tables"
-                height: 26
-                fontSize: Theme.minimumBodySize
-                color: Theme.muted
-                NumberAddEffect { id: tablesCount; type: NumberAddEffect.ToFull }
-            }
-            Label {
-                height: 26
-                visible: tables.visible
-                text: "•"
-                fontSize: Theme.minimumBodySize
-                color: Theme.muted
-            }
-            Label {
-                id: players
-                objectName: "lobby_players"
-                height: 26
-                fontSize: Theme.minimumBodySize
-                color: Theme.muted
-                NumberAddEffect { id: playersCount; type: NumberAddEffect.ToFull }
-            }
+            fontSize: Theme.minimumBodySize
+            color: Theme.muted
+            NumberAddEffect { id: tablesCount; type: NumberAddEffect.ToFull }
+        }
+        Label {
+            height: 26
+            visible: tables.visible
+            text: "•"
+            fontSize: Theme.minimumBodySize
+            color: Theme.muted
+        }
+        Label {
+            id: players
+            objectName: "lobby_players"
+            height: 26
+            fontSize: Theme.minimumBodySize
+            color: Theme.muted
+            NumberAddEffect { id: playersCount; type: NumberAddEffect.ToFull }
         }
     }
 

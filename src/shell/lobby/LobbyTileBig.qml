@@ -22,20 +22,18 @@ Button {
         BundlePrefab { id: motion }
     }
 
-    // The words, drawn once into a texture of their own, with room round the
-    // name for its outline, and blended whole: the software renderer blends
-    // text under a fading screen glyph by glyph (the outline four times over),
-    // many times the cost of one picture.
+    // The name, drawn once into a texture of its own, with room round it for
+    // its outline, and blended whole: the software renderer blends text under
+    // a fading screen glyph by glyph, and an outlined name five times over.
     Item {
-        id: words
-        y: 348
-        width: tile.width; height: 98
+        x: 12; y: 356
+        width: tile.width - 24; height: name.height + 4
         layer.enabled: true
 
         Label {
             id: name
             objectName: "lobby_name"
-            x: 14; y: 10
+            x: 2; y: 2
             width: tile.width - 28; height: 52
             fontFamily: Theme.displayFont
             fontSize: 40
@@ -46,35 +44,35 @@ Button {
             outlineColor: "#1E0605"
             horizontalAlignment: Text.AlignHCenter
         }
-        Row {
-            visible: !cover.visible
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 68
+    }
+    Row {
+        visible: !cover.visible
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 416
+        height: 28
+        spacing: 8
+        Label {
+            id: tables
+            objectName: "lobby_tables"
             height: 28
-            spacing: 8
-            Label {
-                id: tables
-                objectName: "lobby_tables"
-                height: 28
-                fontSize: Theme.bodySize
-                color: Theme.muted
-                NumberAddEffect { id: tablesCount; type: NumberAddEffect.ToFull }
-            }
-            Label {
-                height: 28
-                visible: tables.visible
-                text: "•"
-                fontSize: Theme.bodySize
-                color: Theme.muted
-            }
-            Label {
-                id: players
-                objectName: "lobby_players"
-                height: 28
-                fontSize: Theme.bodySize
-                color: Theme.muted
-                NumberAddEffect { id: playersCount; type: NumberAddEffect.ToFull }
-            }
+            fontSize: Theme.bodySize
+            color: Theme.muted
+            NumberAddEffect { id: tablesCount; type: NumberAddEffect.ToFull }
+        }
+        Label {
+            height: 28
+            visible: tables.visible
+            text: "•"
+            fontSize: Theme.bodySize
+            color: Theme.muted
+        }
+        Label {
+            id: players
+            objectName: "lobby_players"
+            height: 28
+            fontSize: Theme.bodySize
+            color: Theme.muted
+            NumberAddEffect { id: playersCount; type: NumberAddEffect.ToFull }
         }
     }
 
