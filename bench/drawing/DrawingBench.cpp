@@ -19,10 +19,16 @@ constexpr double frameBudgetMs = 1000.0 / 60.0;
 
 /// What one run says: its phases and scenes, in order.
 struct Run {
+    /// A long stretch by what it was spent on.
+    struct Stall {
+        double ms = 0, work = 0, polish = 0, sync = 0, render = 0, swap = 0, after = 0;
+    };
     struct Phase {
         QString name;
         int frames = 0, over = 0;
         double median = 0, longest = 0;
+        Stall worst;  // the phase's longest stretch over the budget
+        std::vector<std::pair<QString, double>> steps;  // each step's longest stretch
     };
     std::vector<Phase> phases;
     /// A scene's first frame, whole and by its steps.
@@ -46,10 +52,20 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
         return std::nullopt;
     }
     Run run;
+    QMap<QString, Run::Stall> worst;
+    QMap<QString, std::vector<std::pair<QString, double>>> steps;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('|'));
-        if (fields.size() == 6 && fields[0] == QLatin1String("phase"))
-            run.phases.push_back({fields[1], fields[2].toInt(), fields[3].toInt(), fields[4].toDouble(), fields[5].toDouble()});
+        if (fields.size() == 10 && fields[0] == QLatin1String("stall")) {
+            const Run::Stall stall{fields[3].toDouble(), fields[4].toDouble(), fields[5].toDouble(), fields[6].toDouble(),
+                                   fields[7].toDouble(), fields[8].toDouble(), fields[9].toDouble()};
+            if (stall.ms > worst[fields[1]].ms)
+                worst[fields[1]] = stall;
+        } else if (fields.size() == 5 && fields[0] == QLatin1String("step")) {
+            steps[fields[1]].emplace_back(fields[2], fields[3].toDouble());
+        } else if (fields.size() == 6 && fields[0] == QLatin1String("phase"))
+            run.phases.push_back({fields[1], fields[2].toInt(), fields[3].toInt(), fields[4].toDouble(), fields[5].toDouble(),
+                                  worst.value(fields[1]), steps.value(fields[1])});
         else if (fields.size() == 7 && fields[0] == QLatin1String("scene"))
             run.scenes.push_back({fields[1], fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble(),
                                   fields[5].toDouble(), fields[6].toDouble()});
@@ -75,12 +91,15 @@ void print(const std::vector<Run>& runs)
     // Phases by name in the order of the first run; the worst run's figures.
     for (const Run::Phase& first : runs.front().phases) {
         std::vector<double> longest;
+        std::vector<Run::Stall> stalls;
         int frames = 0, over = 0;
         double median = 0;
         for (const Run& run : runs)
             for (const Run::Phase& phase : run.phases)
                 if (phase.name == first.name) {
                     longest.push_back(phase.longest);
+                    if (phase.worst.ms > 0)
+                        stalls.push_back(phase.worst);
                     frames = std::max(frames, phase.frames);
                     over = std::max(over, phase.over);
                     median = std::max(median, phase.median);
@@ -88,6 +107,27 @@ void print(const std::vector<Run>& runs)
         std::printf("  %-44s %5d frames  stretch median %6.2f ms  longest %6.2f ms (median run %6.2f)  over 16.7 ms: %d\n",
                     qPrintable(first.name), frames, median, *std::max_element(longest.begin(), longest.end()),
                     Measure::median(longest), over);
+        // Each step's longest stretch, the median of the runs.
+        QString bySteps;
+        for (std::size_t i = 0; i < first.steps.size(); ++i) {
+            std::vector<double> values;
+            for (const Run& run : runs)
+                for (const Run::Phase& phase : run.phases)
+                    if (phase.name == first.name && i < phase.steps.size())
+                        values.push_back(phase.steps[i].second);
+            bySteps += QStringLiteral("%1%2 %3 ms").arg(i ? QStringLiteral(", ") : QString(), first.steps[i].first)
+                           .arg(Measure::median(values), 0, 'f', 2);
+        }
+        if (!bySteps.isEmpty())
+            std::printf("    longest stretch by step, median of the runs: %s\n", qPrintable(bySteps));
+        if (stalls.empty())
+            continue;
+        // The median run's longest stretch, by what it spent.
+        std::sort(stalls.begin(), stalls.end(), [](const Run::Stall& a, const Run::Stall& b) { return a.ms < b.ms; });
+        const Run::Stall& s = stalls[(stalls.size() - 1) / 2];
+        std::printf("    its longest stretch in the median run, %.2f ms: work before the frame %.2f, polish and animations %.2f, "
+                    "sync %.2f, render %.2f, swap %.2f, after the frame %.2f\n",
+                    s.ms, s.work, s.polish, s.sync, s.render, s.swap, s.after);
     }
 }
 

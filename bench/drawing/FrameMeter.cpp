@@ -1,5 +1,6 @@
 #include "FrameMeter.h"
 
+#include <QEvent>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,8 @@ FrameMeter::FrameMeter(QQuickWindow& window)
     meter = this;
     loopPoll = g_main_context_get_poll_func(g_main_context_default());
     g_main_context_set_poll_func(g_main_context_default(), reinterpret_cast<GPollFunc>(&FrameMeter::poll));
+    // A frame starts as the window takes its update request.
+    window.installEventFilter(this);
     connect(&window, &QQuickWindow::frameSwapped, this, &FrameMeter::swapped, Qt::DirectConnection);
     // The frame's steps: polished and animated, synchronised, rendered.
     connect(&window, &QQuickWindow::afterAnimating, this, &FrameMeter::animated, Qt::DirectConnection);
@@ -43,12 +46,39 @@ int FrameMeter::poll(void* fds, unsigned count, int timeout)
     return ready;
 }
 
-void FrameMeter::woken() { m_since = now(); }
+bool FrameMeter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        m_frameStart = now();
+    return QObject::eventFilter(watched, event);
+}
+
+void FrameMeter::woken()
+{
+    m_since = now();
+    m_split = {};
+    m_framed = -1;
+    m_frameStart = -1;
+}
 
 void FrameMeter::waits()
 {
-    if (!m_phase.isEmpty())
-        m_stretches.push_back(now() - m_since);
+    const double at = now();
+    if (!m_phase.isEmpty()) {
+        const double length = at - m_since;
+        m_stretches.push_back(length);
+        if (!m_steps.empty()) {
+            m_steps.back().longest = std::max(m_steps.back().longest, length);
+            m_steps.back().over += length > frameBudgetMs ? 1 : 0;
+        }
+        if (m_framed < 0)
+            m_split.work = length;
+        else
+            m_split.after = at - m_framed;
+        if (length > frameBudgetMs)
+            std::printf("stall|%s|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f\n", qPrintable(m_phase), m_since - m_phaseStart,
+                        length, m_split.work, m_split.polish, m_split.sync, m_split.render, m_split.swap, m_split.after);
+    }
     if (m_scenes) {
         for (const QString& name : m_scenes())
             if (!m_known.contains(name)) {
@@ -63,6 +93,16 @@ void FrameMeter::swapped()
     if (!m_phase.isEmpty())
         ++m_frames;
     const double at = now();
+    // The frame's share of its stretch; one begun without an update request
+    // (an exposure) counts its polish as work.
+    const double previous = m_framed < 0 ? m_since : m_framed;
+    const double start = m_frameStart >= previous ? m_frameStart : m_animated;
+    m_split.work += std::max(0.0, start - previous);
+    m_split.polish += m_animated - start;
+    m_split.sync += m_synchronised - m_animated;
+    m_split.render += m_rendered - m_synchronised;
+    m_split.swap += at - m_rendered;
+    m_framed = at;
     for (const auto& [name, born] : std::exchange(m_born, {}))
         std::printf("scene|%s|%.2f|%.2f|%.2f|%.2f|%.2f\n", qPrintable(name), at - born, std::max(0.0, m_animated - born),
                     m_synchronised - m_animated, m_rendered - m_rendering, at - m_rendered);
@@ -72,9 +112,13 @@ void FrameMeter::swapped()
 void FrameMeter::begin(const QString& phase)
 {
     m_phase = phase;
+    m_phaseStart = now();
     m_stretches.clear();
+    m_steps.clear();
     m_frames = 0;
 }
+
+void FrameMeter::step(const QString& name) { m_steps.push_back({name}); }
 
 void FrameMeter::end()
 {
@@ -85,6 +129,8 @@ void FrameMeter::end()
     const auto over = std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > frameBudgetMs; });
     const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     const double longest = sorted.empty() ? 0 : sorted.back();
+    for (const Step& step : m_steps)
+        std::printf("step|%s|%s|%.2f|%d\n", qPrintable(m_phase), qPrintable(step.name), step.longest, step.over);
     std::printf("phase|%s|%d|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, int(over), median, longest);
     std::fflush(stdout);
     m_phase.clear();

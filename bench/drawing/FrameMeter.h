@@ -16,19 +16,34 @@ class QQuickWindow;
 /// the start of the stretch that created it to the end of the frame that
 /// first shows it, and split into what it spends: from its creation to the
 /// frame's start (its life, what else the loop ran, polishing), synchronising
-/// the scene graph, rendering, and handing the picture on. Lines go to
-/// standard output, one a phase or scene:
+/// the scene graph, rendering, and handing the picture on. Each stretch over
+/// the budget is split the same way: the loop's work before the frame
+/// (events, timers, replies), the frame's polish and animations, its sync,
+/// render and hand-over, and what the loop ran after it. Lines go to
+/// standard output, one a phase, scene or long stretch:
 ///   phase|NAME|FRAMES|STALLS OVER 16.7 MS|MEDIAN MS|LONGEST MS
 ///   scene|NAME|MS|TO THE FRAME MS|SYNC MS|RENDER MS|SWAP MS
+///   stall|PHASE|AT MS INTO IT|MS|WORK MS|POLISH MS|SYNC MS|RENDER MS|SWAP MS|AFTER MS
+///   step|PHASE|STEP|LONGEST MS|STALLS OVER 16.7 MS   (each step of the phase, in order)
 class FrameMeter : public QObject {
 public:
     explicit FrameMeter(QQuickWindow& window);
     ~FrameMeter() override;
 
+    /// A stretch's time by what it was spent on; a stretch without a frame is all work.
+    struct Split {
+        double work = 0, polish = 0, sync = 0, render = 0, swap = 0, after = 0;
+    };
+
     /// Names the loaded scenes, asked after each stretch of work.
     void watchScenes(std::function<QStringList()> loaded) { m_scenes = std::move(loaded); }
     void begin(const QString& phase);
+    /// The phase's stretches from here on are the named step's, until the next.
+    void step(const QString& name);
     void end();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void waits();
@@ -43,12 +58,21 @@ private:
 
     QElapsedTimer m_clock;
     double m_since = 0;  // the start of the stretch under way
+    double m_phaseStart = 0;
     QString m_phase;
     std::vector<double> m_stretches;
+    struct Step {
+        QString name;
+        double longest = 0;
+        int over = 0;
+    };
+    std::vector<Step> m_steps;
+    Split m_split;           // the stretch under way, up to its last frame
+    double m_framed = -1;    // the end of the stretch's last frame, if it drew one
     int m_frames = 0;
     std::function<QStringList()> m_scenes;
     QStringList m_known;
     std::vector<std::pair<QString, double>> m_born;  // created, not yet shown
     // The marks of the frame under way.
-    double m_animated = 0, m_synchronised = 0, m_rendering = 0, m_rendered = 0;
+    double m_frameStart = -1, m_animated = 0, m_synchronised = 0, m_rendering = 0, m_rendered = 0;
 };

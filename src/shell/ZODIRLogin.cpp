@@ -263,6 +263,9 @@ void ZODIR::loginSucceeded(const RootUserData& data)
     if (client)
         client->sessionId = data.sessionid;
     if (firstLogin) {
+        // Its tiles are made while the lobby waits for its list.
+        if (LobbyViewListView* lobbies = LobbyViewListView::Instance())
+            lobbies->prepareTiles();
         LoadLastLobby();
         GoToLobies();
     }

@@ -166,3 +166,33 @@ TEST_F(LobbyScreenTest, TheFirstListsLockIsLiftedEvenWhenThePlayerLeavesTheLobby
     EXPECT_EQ(lock.states, (std::vector<bool>{true, false}));
     AppUtils::setServices({});
 }
+
+TEST_F(LobbyScreenTest, TilesMadeAheadAreFilledInTheListsOrder)
+{
+    auto* screen = find<UIAnimation>(QStringLiteral("mainLobiesCanvas"));
+    auto* rows = find<QQuickItem>(QStringLiteral("lobby_rows"));
+    ASSERT_TRUE(screen && rows);
+    screen->setVisible(false);
+    list->countLimitLobby = 2;  // the large tile and five small ones
+    list->prepareTiles();
+    step(20);
+    EXPECT_EQ(list->tilesAhead(), 6) << "made even while the screen is hidden, a few a frame, up to a full lobby";
+    EXPECT_TRUE(rows->childItems().isEmpty()) << "none stands in the rows before the list comes";
+
+    screen->setVisible(true);
+    list->countLimitLobby = 8;
+    list->Wc_OnListLobbiesDone(Code::SUCCESS, {listed(7, 1), listed(9, 1), listed(13, 1), listed(16, 1), listed(34, 1),
+                                               listed(35, 1), listed(19, 5), listed(20, 5), listed(33, 5)});
+    run(0.1s);
+    ASSERT_EQ(list->iconCount(), 9);
+    EXPECT_EQ(list->tilesAhead(), 0) << "the build took those made ahead and made the rest";
+    EXPECT_EQ(tile("13_MAUBINH")[0], "MẬU BINH");
+    // The rows hold the list's small tiles in its order, and nothing blank among them.
+    QList<QQuickItem*> shown, inList;
+    for (QQuickItem* child : rows->childItems())
+        if (child->isVisible())
+            shown << child;
+    for (qsizetype i = 1; i < list->icons().size(); ++i)
+        inList << list->icons()[i].data();
+    EXPECT_EQ(shown, inList);
+}

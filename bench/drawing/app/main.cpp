@@ -102,6 +102,7 @@ int main(int argc, char* argv[])
     for (const Phase& phase : road) {
         meter.begin(QString::fromUtf8(phase.name));
         for (const char* line : phase.steps) {
+            meter.step(QString::fromUtf8(line));
             const ParsedLine parsed = Script::parse(QString::fromUtf8(line));
             const Answer answer = drive.perform(*parsed.step);
             if (!answer.ok) {

@@ -180,6 +180,8 @@ void LobbyViewListView::clearIcons()
 void LobbyViewListView::FillListGame(const QList<LobbyCatalog::Shared>& lobbies, int gameType)
 {
     Q_UNUSED(gameType);
+    // The build takes the tiles made so far; those it leaves wait for the next.
+    m_makingAhead.stop();
     listSoloData.clear();
     listView.clear();
     clearIcons();
@@ -230,13 +232,63 @@ Routine LobbyViewListView::unlockSoon()
     AppUtils::LockScreenMain(false);
 }
 
+void LobbyViewListView::prepareTiles()
+{
+    if (m_makingAhead.running() || !itemGameNew || !itemGameNewBig || !hasEngine())
+        return;
+    if (UIManager* manager = UIManager::instance())
+        m_makingAhead = manager->run(makeTilesAhead(this));
+}
+
+Routine LobbyViewListView::makeTilesAhead(QPointer<LobbyViewListView> list)
+{
+    // Each step in a frame of its own, the login's own frame having its
+    // work. The first look at the sprites reads the bundle's names: done
+    // here, not in the build.
+    co_await nextFrame();
+    if (const SpriteRegistry* sprites = UiServices::get().sprites)
+        sprites->sprite(QString());
+    co_await nextFrame();
+    while (list) {
+        const int wanted[2] = {list->countLimitLobby * iconRows - 1, 1};
+        int made = 0;
+        for (const bool large : {true, false})
+            while (made < tilesAheadAFrame && int(list->m_ahead[large].size()) < wanted[large]) {
+                QQmlComponent* component = large ? list->itemGameNewBig.data() : list->itemGameNew.data();
+                QQuickItem* container = large ? list->contentsLisGameBig.data() : list->contentsLisGame.data();
+                Engine::Prepared tile = component && container ? list->engine().prepare(*component, container) : Engine::Prepared{};
+                if (!tile.item())
+                    co_return;
+                list->m_ahead[large].push_back(std::move(tile));
+                ++made;
+            }
+        if (made == 0)
+            co_return;
+        co_await nextFrame();
+    }
+}
+
+QQuickItem* LobbyViewListView::newTile(QQmlComponent& component, QQuickItem& container, bool large)
+{
+    std::vector<Engine::Prepared>& ahead = m_ahead[large];
+    while (!ahead.empty()) {
+        Engine::Prepared tile = std::move(ahead.back());
+        ahead.pop_back();
+        if (QQuickItem* icon = engine().bringToLife(tile, &container)) {
+            icon->setPosition({0, 0});
+            return icon;
+        }
+    }
+    return AppUtils::CreateGameOjbectUI(component, &container);
+}
+
 QQuickItem* LobbyViewListView::GenerateLobbyListView(const LobbyCatalog::Shared& lobby, bool large)
 {
     QQmlComponent* component = large ? itemGameNewBig.data() : itemGameNew.data();
     QQuickItem* container = large ? contentsLisGameBig.data() : contentsLisGame.data();
     if (!component || !container)
         return nullptr;
-    QQuickItem* icon = AppUtils::CreateGameOjbectUI(*component, container);
+    QQuickItem* icon = newTile(*component, *container, large);
     if (!icon)
         return nullptr;
     icon->setObjectName(QString::number(lobby->id) + '_' + LobbyCatalog::codeName(lobby->id));

@@ -1,5 +1,6 @@
 #pragma once
 #include "BehaviourLobbyScroll.h"
+#include "Engine.h"
 #include "Enums.h"
 #include "LobbyCatalog.h"
 #include "LobbyView.h"
@@ -53,9 +54,18 @@ public:
     static constexpr Seconds listRetry{1};
     /// The first count refresh after the screen starts.
     static constexpr Seconds firstCount{2};
+    /// Blank tiles made ahead in one frame.
+    static constexpr int tilesAheadAFrame = 4;
 
     /// Asks for the list and the counts, from the login road.
     void CreateResquetListLobby();
+    /// Makes blank tiles ahead, a few a frame, from a login's success on:
+    /// the list is asked for after a pause and comes as the lobby fades in,
+    /// and its build then only fills them. The making stops at the next
+    /// build, which takes what is made.
+    void prepareTiles();
+    /// Tiles made ahead and not yet taken by a build.
+    int tilesAhead() const { return int(m_ahead[0].size() + m_ahead[1].size()); }
     /// With tiles built and no `reload`, asks only for the counts; otherwise forgets the list and asks for it.
     void Get_Data(bool reload);
     Q_INVOKABLE void OnClickGameType(int gameType);
@@ -104,6 +114,10 @@ private:
     void subscribe();
     void FillListGame(const QList<LobbyCatalog::Shared>& lobbies, int gameType);
     QQuickItem* GenerateLobbyListView(const LobbyCatalog::Shared& lobby, bool large);
+    /// A tile in `container`: one made ahead, brought to life, or a new one.
+    QQuickItem* newTile(QQmlComponent& component, QQuickItem& container, bool large);
+    /// Run on the UI manager: the screen may still be hidden, and so still.
+    static Routine makeTilesAhead(QPointer<LobbyViewListView> list);
     void LoadAniLobbyResource(QQuickItem* holder, const QString& name);
     void clearIcons();
     void tick();
@@ -114,6 +128,8 @@ private:
     QQmlListProperty<QQuickItem> btnGamesList() { return {this, &BtnGames}; }
 
     QList<QPointer<QQuickItem>> listGameData;
+    std::vector<Engine::Prepared> m_ahead[2];  // small tiles, the large one
+    RoutineHandle m_makingAhead;
     Lifetime m_replies;
     bool m_listening = false;
     RoutineHandle m_retry;
