@@ -63,6 +63,23 @@ std::vector<QByteArray> chunksOf(const QByteArray& stream, qsizetype size)
     return chunks;
 }
 
+/// The walk alone, which no parser can do without: each response's length read
+/// and jumped over, in the whole stream at once, with nothing checked, gathered
+/// or handed on. Each frame's place is known only once the length before it is
+/// read: a chain of dependent loads that a copy does not have. Returns the frames passed.
+qsizetype walk(const QByteArray& stream)
+{
+    constexpr qsizetype header = 9;
+    const char* at = stream.constData();
+    const char* const end = at + stream.size();
+    qsizetype frames = 0;
+    while (end - at >= header) {
+        at += header + qsizetype(qFromBigEndian<quint32>(at + header - 4));
+        ++frames;
+    }
+    return frames;
+}
+
 template <typename Fn>
 double nanosOf(Fn&& fn)
 {
@@ -72,8 +89,8 @@ double nanosOf(Fn&& fn)
     return static_cast<double>(timer.nsecsElapsed());
 }
 
-/// The three contenders take turns within each round, over the same chunks,
-/// so a change in the machine's load falls on all three alike.
+/// The contenders take turns within each round, over the same bytes, so a
+/// change in the machine's load falls on all of them alike.
 void compare(const char* name, qsizetype frameSize, qsizetype chunk)
 {
     const QByteArray frame = response(frameSize);
@@ -90,7 +107,8 @@ void compare(const char* name, qsizetype frameSize, qsizetype chunk)
     FrameParser counting(counter);
     TextReader reader;
     FrameParser reading(reader);
-    std::vector<double> bare, frames, texts;
+    std::vector<double> bare, walks, frames, texts;
+    qsizetype walked = 0;
     for (int round = 0; round < rounds; ++round) {
         bare.push_back(nanosOf([&] {
             qsizetype at = 0;
@@ -99,6 +117,7 @@ void compare(const char* name, qsizetype frameSize, qsizetype chunk)
                 at += c.size();
             }
         }));
+        walks.push_back(nanosOf([&] { walked += walk(stream); }));
         frames.push_back(nanosOf([&] {
             for (const QByteArray& c : chunks)
                 counting.feed(c);
@@ -110,13 +129,15 @@ void compare(const char* name, qsizetype frameSize, qsizetype chunk)
     }
     const bool complete = counter.frames == count * rounds && reader.frames == count * rounds
                           && reader.textBytes > 0 && counting.buffered() == 0 && reading.buffered() == 0
-                          && copy == stream;
-    const double memcpyNs = Measure::median(bare), framesNs = Measure::median(frames), textsNs = Measure::median(texts);
-    std::printf("  %-28s %5lld KiB in %5lld B chunks  memcpy %7.1f us  frames %7.1f us (%.2f)  "
-                "frames+unpackText %7.1f us (%.2f)  a frame: %.1f, %.1f and %.1f ns%s\n",
+                          && walked == count * rounds && copy == stream;
+    const double memcpyNs = Measure::median(bare), walkNs = Measure::median(walks), framesNs = Measure::median(frames),
+                 textsNs = Measure::median(texts);
+    std::printf("  %-28s %5lld KiB in %5lld B chunks  memcpy %7.1f us  bare walk %7.1f us (%.2f)  frames %7.1f us (%.2f)  "
+                "frames+unpackText %7.1f us (%.2f)  a frame: %.1f, %.1f, %.1f and %.1f ns%s\n",
                 name, static_cast<long long>(stream.size() / 1024), static_cast<long long>(chunk), memcpyNs / 1000,
-                framesNs / 1000, framesNs / memcpyNs, textsNs / 1000, textsNs / memcpyNs, memcpyNs / double(count),
-                framesNs / double(count), textsNs / double(count), complete ? "" : "  (frames lost!)");
+                walkNs / 1000, walkNs / memcpyNs, framesNs / 1000, framesNs / memcpyNs, textsNs / 1000,
+                textsNs / memcpyNs, memcpyNs / double(count), walkNs / double(count), framesNs / double(count),
+                textsNs / double(count), complete ? "" : "  (frames lost!)");
 }
 }  // namespace
 
