@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -64,18 +65,46 @@ std::vector<QByteArray> chunksOf(const QByteArray& stream, qsizetype size)
 }
 
 /// The walk alone, which no parser can do without: each response's length read
-/// and jumped over, in the whole stream at once, with nothing checked, gathered
-/// or handed on. Each frame's place is known only once the length before it is
-/// read: a chain of dependent loads that a copy does not have. Returns the frames passed.
-qsizetype walk(const QByteArray& stream)
+/// and jumped over, over the same chunks, with nothing checked or handed on (a
+/// header cut by a chunk's end is put together, a payload so cut is stepped
+/// over). Each frame's place is known only once the length before it is read:
+/// a chain of dependent loads that a copy does not have. Returns the frames passed.
+qsizetype walk(const std::vector<QByteArray>& chunks)
 {
     constexpr qsizetype header = 9;
-    const char* at = stream.constData();
-    const char* const end = at + stream.size();
     qsizetype frames = 0;
-    while (end - at >= header) {
-        at += header + qsizetype(qFromBigEndian<quint32>(at + header - 4));
-        ++frames;
+    qsizetype skip = 0;  // what the frame under way still has in the next chunks
+    std::array<char, header> split;
+    qsizetype splitSize = 0;  // of a header cut by the last chunk's end
+    for (const QByteArray& c : chunks) {
+        const char* at = c.constData();
+        const char* const end = at + c.size();
+        if (splitSize > 0) {
+            const qsizetype taken = std::min(header - splitSize, qsizetype(end - at));
+            std::memcpy(split.data() + splitSize, at, std::size_t(taken));
+            splitSize += taken;
+            at += taken;
+            if (splitSize < header)
+                continue;
+            skip = qsizetype(qFromBigEndian<quint32>(split.data() + header - 4));
+            splitSize = 0;
+            ++frames;
+        }
+        const qsizetype passed = std::min(skip, qsizetype(end - at));
+        at += passed;
+        skip -= passed;
+        while (end - at >= header) {
+            const char* const next = at + header + qsizetype(qFromBigEndian<quint32>(at + header - 4));
+            ++frames;
+            if (next > end) {
+                skip = next - end;
+                at = end;
+                break;
+            }
+            at = next;
+        }
+        splitSize = end - at;
+        std::memcpy(split.data(), at, std::size_t(splitSize));
     }
     return frames;
 }
@@ -117,7 +146,7 @@ void compare(const char* name, qsizetype frameSize, qsizetype chunk)
                 at += c.size();
             }
         }));
-        walks.push_back(nanosOf([&] { walked += walk(stream); }));
+        walks.push_back(nanosOf([&] { walked += walk(chunks); }));
         frames.push_back(nanosOf([&] {
             for (const QByteArray& c : chunks)
                 counting.feed(c);
