@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -63,6 +64,51 @@ std::vector<QByteArray> chunksOf(const QByteArray& stream, qsizetype size)
     return chunks;
 }
 
+/// The walk alone, which no parser can do without: each response's length read
+/// and jumped over, over the same chunks, with nothing checked or handed on (a
+/// header cut by a chunk's end is put together, a payload so cut is stepped
+/// over). Each frame's place is known only once the length before it is read:
+/// a chain of dependent loads that a copy does not have. Returns the frames passed.
+qsizetype walk(const std::vector<QByteArray>& chunks)
+{
+    constexpr qsizetype header = 9;
+    qsizetype frames = 0;
+    qsizetype skip = 0;  // what the frame under way still has in the next chunks
+    std::array<char, header> split;
+    qsizetype splitSize = 0;  // of a header cut by the last chunk's end
+    for (const QByteArray& c : chunks) {
+        const char* at = c.constData();
+        const char* const end = at + c.size();
+        if (splitSize > 0) {
+            const qsizetype taken = std::min(header - splitSize, qsizetype(end - at));
+            std::memcpy(split.data() + splitSize, at, std::size_t(taken));
+            splitSize += taken;
+            at += taken;
+            if (splitSize < header)
+                continue;
+            skip = qsizetype(qFromBigEndian<quint32>(split.data() + header - 4));
+            splitSize = 0;
+            ++frames;
+        }
+        const qsizetype passed = std::min(skip, qsizetype(end - at));
+        at += passed;
+        skip -= passed;
+        while (end - at >= header) {
+            const char* const next = at + header + qsizetype(qFromBigEndian<quint32>(at + header - 4));
+            ++frames;
+            if (next > end) {
+                skip = next - end;
+                at = end;
+                break;
+            }
+            at = next;
+        }
+        splitSize = end - at;
+        std::memcpy(split.data(), at, std::size_t(splitSize));
+    }
+    return frames;
+}
+
 template <typename Fn>
 double nanosOf(Fn&& fn)
 {
@@ -72,8 +118,8 @@ double nanosOf(Fn&& fn)
     return static_cast<double>(timer.nsecsElapsed());
 }
 
-/// The three contenders take turns within each round, over the same chunks,
-/// so a change in the machine's load falls on all three alike.
+/// The contenders take turns within each round, over the same bytes, so a
+/// change in the machine's load falls on all of them alike.
 void compare(const char* name, qsizetype frameSize, qsizetype chunk)
 {
     const QByteArray frame = response(frameSize);
@@ -90,7 +136,8 @@ void compare(const char* name, qsizetype frameSize, qsizetype chunk)
     FrameParser counting(counter);
     TextReader reader;
     FrameParser reading(reader);
-    std::vector<double> bare, frames, texts;
+    std::vector<double> bare, walks, frames, texts;
+    qsizetype walked = 0;
     for (int round = 0; round < rounds; ++round) {
         bare.push_back(nanosOf([&] {
             qsizetype at = 0;
@@ -99,6 +146,7 @@ void compare(const char* name, qsizetype frameSize, qsizetype chunk)
                 at += c.size();
             }
         }));
+        walks.push_back(nanosOf([&] { walked += walk(chunks); }));
         frames.push_back(nanosOf([&] {
             for (const QByteArray& c : chunks)
                 counting.feed(c);
@@ -110,13 +158,15 @@ void compare(const char* name, qsizetype frameSize, qsizetype chunk)
     }
     const bool complete = counter.frames == count * rounds && reader.frames == count * rounds
                           && reader.textBytes > 0 && counting.buffered() == 0 && reading.buffered() == 0
-                          && copy == stream;
-    const double memcpyNs = Measure::median(bare), framesNs = Measure::median(frames), textsNs = Measure::median(texts);
-    std::printf("  %-28s %5lld KiB in %5lld B chunks  memcpy %7.1f us  frames %7.1f us (%.2f)  "
-                "frames+unpackText %7.1f us (%.2f)  a frame: %.1f, %.1f and %.1f ns%s\n",
+                          && walked == count * rounds && copy == stream;
+    const double memcpyNs = Measure::median(bare), walkNs = Measure::median(walks), framesNs = Measure::median(frames),
+                 textsNs = Measure::median(texts);
+    std::printf("  %-28s %5lld KiB in %5lld B chunks  memcpy %7.1f us  bare walk %7.1f us (%.2f)  frames %7.1f us (%.2f)  "
+                "frames+unpackText %7.1f us (%.2f)  a frame: %.1f, %.1f, %.1f and %.1f ns%s\n",
                 name, static_cast<long long>(stream.size() / 1024), static_cast<long long>(chunk), memcpyNs / 1000,
-                framesNs / 1000, framesNs / memcpyNs, textsNs / 1000, textsNs / memcpyNs, memcpyNs / double(count),
-                framesNs / double(count), textsNs / double(count), complete ? "" : "  (frames lost!)");
+                walkNs / 1000, walkNs / memcpyNs, framesNs / 1000, framesNs / memcpyNs, textsNs / 1000,
+                textsNs / memcpyNs, memcpyNs / double(count), walkNs / double(count), framesNs / double(count),
+                textsNs / double(count), complete ? "" : "  (frames lost!)");
 }
 }  // namespace
 

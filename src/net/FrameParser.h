@@ -167,29 +167,50 @@ void FrameParser<Sink>::take(const char* at, const char* const end)
         if (!at)
             return;
     }
+    if (at == end)
+        return;
     // Every whole frame of the chunk, read where it lies; after each, the pass
-    // goes on only while more than a bare header of its kind remains.
+    // goes on only while more than a bare header of its kind remains. What
+    // stays the same for the pass is read once: the loop's only loads are the
+    // frame's header and, after each handler, whether it reset the parser.
+    // The header's length is a branch on the kind, never a value computed
+    // from it, so the next frame's place waits on its length alone.
+    Sink& sink = m_sink;
     const quint64 limit = quint64(m_payloadLimit);
-    while (at != end) {
+    const quint64 resets = m_resets;
+    for (;;) {
         const auto* frame = reinterpret_cast<const uchar*>(at);
         const qsizetype left = end - at;
-        const qsizetype header = headerOf(frame[0]);
+        const quint8 kind = frame[0];
+        const qsizetype header = headerOf(kind);
         if (header == 0) [[unlikely]] {
-            refuseKind(frame[0], left + m_later.size());
+            refuseKind(kind, left + m_later.size());
             return;
         }
         if (left < header)
             break;
         const quint32 announced = announcedBy(frame, header);
-        if (announced > limit) [[unlikely]] {
-            refuseLength(frame[0], frame[1], announced, left + m_later.size());
-            return;
-        }
-        if (left - header < qsizetype(announced))
+        const qsizetype length = header + qsizetype(announced);
+        if (announced > limit || length > left) [[unlikely]] {
+            if (announced > limit) {
+                refuseLength(kind, frame[1], announced, left + m_later.size());
+                return;
+            }
             break;
-        if (!hand(frame, header, announced)) [[unlikely]]
+        }
+        // The next frame starts where this payload ends: one add after its
+        // length is read. The compiler would fold the header into the length
+        // instead, an add more on the path from one frame to the next.
+        const char* payloadAt = at + header;
+        asm("" : "+r"(payloadAt));
+        const QByteArrayView payload(payloadAt, qsizetype(announced));
+        if (kind == responseKind)
+            sink.response(frame[1], frame[2], payload);
+        else
+            sink.notification(frame[1], payload);
+        if (m_resets != resets) [[unlikely]]
             return;
-        at += header + qsizetype(announced);
+        at = payloadAt + announced;
         if (end - at <= header)
             break;
     }

@@ -77,7 +77,7 @@ private:
 };
 }  // namespace
 
-std::optional<QByteArrayView> KivoMessagePack::refusedText(QByteArrayView payLoad, QString& failure)
+QByteArrayView KivoMessagePack::textOrWhy(QByteArrayView payLoad, QString& failure)
 {
     const auto size = static_cast<std::size_t>(payLoad.size());
     TextVisitor visitor;
@@ -85,16 +85,16 @@ std::optional<QByteArrayView> KivoMessagePack::refusedText(QByteArrayView payLoa
     const bool parsed = size > 0 && msgpack::parse(payLoad.data(), size, offset, visitor);
     if (visitor.other || (parsed && !visitor.text)) {
         failure = QStringLiteral("the payload is not a MessagePack string");
-        return std::nullopt;
+        return {};
     }
     if (!parsed) {
         failure = visitor.bad ? QStringLiteral("the payload holds a byte MessagePack never uses")
                               : QStringLiteral("the payload ends inside its string");
-        return std::nullopt;
+        return {};
     }
     if (offset != size) {
         failure = QStringLiteral("%1 bytes follow the payload's string").arg(size - offset);
-        return std::nullopt;
+        return {};
     }
     return QByteArrayView(visitor.text, static_cast<qsizetype>(visitor.size));
 }

@@ -55,7 +55,10 @@ public:
     {
         if (const qsizetype header = wholeStringHeader(payLoad)) [[likely]]
             return payLoad.sliced(header);
-        return refusedText(payLoad, failure);
+        // The text, if any, is a view into the payload, so it never lies at null.
+        if (const QByteArrayView text = textOrWhy(payLoad, failure); text.data())
+            return text;
+        return std::nullopt;
     }
     /// A view over a payload that ends with the call would outlive it.
     static std::optional<QByteArrayView> unpackText(QByteArray&& payLoad, QString& failure) = delete;
@@ -63,27 +66,28 @@ public:
 private:
     /// Where the text of a payload that is exactly one string begins, read from
     /// its header alone; 0 for anything else, which the full parse then explains.
+    /// A payload's length names the one header the packer writes for it (the
+    /// shortest), so one load and one compare find it; any other header that
+    /// holds the whole payload is found by the full parse.
     static qsizetype wholeStringHeader(QByteArrayView payLoad)
     {
-        if (payLoad.isEmpty())
-            return 0;
+        const qsizetype size = payLoad.size();
         const auto* bytes = reinterpret_cast<const uchar*>(payLoad.data());
-        const quint8 head = bytes[0];
-        qsizetype header = 1;
-        qsizetype length = 0;
-        if ((head & 0xE0) == 0xA0)
-            length = head & 0x1F;
-        else if (head == 0xD9 && payLoad.size() >= 2)
-            header = 2, length = bytes[1];
-        else if (head == 0xDA && payLoad.size() >= 3)
-            header = 3, length = qFromBigEndian<quint16>(bytes + 1);
-        else if (head == 0xDB && payLoad.size() >= 5)
-            header = 5, length = qsizetype(qFromBigEndian<quint32>(bytes + 1));
-        else
-            return 0;
-        return header + length == payLoad.size() ? header : 0;
+        if (size <= 32)  // fixstr: 101xxxxx holds the length
+            return size > 0 && bytes[0] == (0xA0 | (size - 1)) ? 1 : 0;
+        if (size <= 2 + 0xFF)  // str 8: 0xD9, then one byte of length
+            return qFromLittleEndian<quint16>(bytes) == (0xD9 | quint16(size - 2) << 8) ? 2 : 0;
+        if (size <= 3 + 0xFFFF)  // str 16: 0xDA, then two bytes big-endian
+            return (qFromLittleEndian<quint32>(bytes) & 0xFFFFFF)
+                           == (0xDA | quint32(qToBigEndian(quint16(size - 3))) << 8)
+                       ? 3
+                       : 0;
+        // str 32: 0xDB, then four bytes big-endian
+        return bytes[0] == 0xDB && qFromBigEndian<quint32>(bytes + 1) == quint64(size - 5) ? 5 : 0;
     }
-    /// Why a payload is not one whole string, by the full parse.
-    [[gnu::noinline]] static std::optional<QByteArrayView> refusedText(QByteArrayView payLoad, QString& failure);
+    /// The text by the full parse, or a null view with the reason why the
+    /// payload is not one whole string. Returned in registers, so the caller's
+    /// quick path keeps its view out of memory.
+    [[gnu::noinline]] static QByteArrayView textOrWhy(QByteArrayView payLoad, QString& failure);
     static bool decodeInto(const QByteArray& payLoad, WarpContentTypeCode type, RecordRef record, NetFeedback& feedback);
 };

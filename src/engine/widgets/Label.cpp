@@ -3,27 +3,20 @@
 #include "InnerItem.h"
 #include "Markup.h"
 
+#include <QFont>
+
 namespace {
-// The inner Text binds to the label; it never decides anything itself.
+// The inner Text takes every value from the label, written from here: a
+// binding per value would be script the QML engine runs and collects for
+// each label, which a list of many rows pays for in its collector's pauses.
 constexpr auto textSource = R"(import QtQuick
-Text {
-    anchors.fill: parent
-    text: parent.renderedText
-    textFormat: parent.textFormat === Qt.RichText ? Text.RichText : Text.PlainText
-    color: parent.color
-    style: parent.outlineColor.a > 0 ? Text.Outline : Text.Normal
-    styleColor: parent.outlineColor
-    font.family: parent.fontFamily
-    font.pixelSize: parent.fontSize
-    font.weight: parent.fontWeight > 0 ? parent.fontWeight : (parent.bold ? Font.Bold : Font.Normal)
-    minimumPixelSize: parent.minimumFontSize
-    fontSizeMode: parent.fit ? Text.Fit : Text.FixedSize
-    wrapMode: parent.wrap ? Text.Wrap : Text.NoWrap
-    elide: parent.elides ? Text.ElideRight : Text.ElideNone
-    horizontalAlignment: parent.horizontalAlignment
-    verticalAlignment: parent.verticalAlignment
-}
+Text { }
 )";
+
+// The values of the Text's enums that the label sets.
+constexpr int normalStyle = 0, outlineStyle = 1;
+constexpr int fixedSize = 0, fitSize = 3;
+constexpr int noWrap = 0, wrapWords = 4;  // at word boundaries, or anywhere in a word too long
 }  // namespace
 
 Label::Label(QQuickItem* parent) : QQuickItem(parent)
@@ -80,6 +73,8 @@ bool Label::elides() const { return !m_wrap && !m_fit && widthValid(); }
 void Label::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (m_textItem)
+        m_textItem->setSize(newGeometry.size());
     // Only a width the scene gives can cut the text short; an elided Text
     // would otherwise report the width it was cut to as its natural one.
     if (elides() != m_elides) {
@@ -101,6 +96,11 @@ void Label::createText()
     m_textItem = InnerItem::create(*this, "LabelText", textSource);
     if (!m_textItem)
         return;
+    m_textItem->setSize(size());
+    showText();
+    showStyle();
+    connect(this, &Label::textChanged, this, &Label::showText);
+    connect(this, &Label::styleChanged, this, &Label::showStyle);
     connect(m_textItem, SIGNAL(contentSizeChanged()), this, SIGNAL(contentSizeChanged()));
     // A label sizes itself to its text unless the scene gives it a size. The
     // text's implicit size is its natural one: its content size is already
@@ -109,4 +109,29 @@ void Label::createText()
     connect(m_textItem, &QQuickItem::implicitWidthChanged, this, follow);
     connect(m_textItem, &QQuickItem::implicitHeightChanged, this, follow);
     follow();
+}
+
+void Label::showText()
+{
+    m_textItem->setProperty("textFormat", textFormat());
+    m_textItem->setProperty("text", m_rendered);
+}
+
+void Label::showStyle()
+{
+    QQuickItem& text = *m_textItem;
+    text.setProperty("color", m_color);
+    text.setProperty("style", m_outlineColor.alpha() > 0 ? outlineStyle : normalStyle);
+    text.setProperty("styleColor", m_outlineColor);
+    QFont font = text.property("font").value<QFont>();
+    font.setFamily(m_fontFamily);
+    font.setPixelSize(m_fontSize);
+    font.setWeight(QFont::Weight(m_fontWeight > 0 ? m_fontWeight : m_bold ? QFont::Bold : QFont::Normal));
+    text.setProperty("font", font);
+    text.setProperty("minimumPixelSize", m_minimumFontSize);
+    text.setProperty("fontSizeMode", m_fit ? fitSize : fixedSize);
+    text.setProperty("wrapMode", m_wrap ? wrapWords : noWrap);
+    text.setProperty("elide", int(elides() ? Qt::ElideRight : Qt::ElideNone));
+    text.setProperty("horizontalAlignment", m_hAlign);
+    text.setProperty("verticalAlignment", m_vAlign);
 }

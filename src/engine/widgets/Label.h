@@ -64,6 +64,8 @@ protected:
 
 private:
     void createText();
+    void showText();
+    void showStyle();
     QString m_plain, m_markup, m_rendered;
     bool m_isMarkup = false;
     QColor m_color{0xFB, 0xF1, 0xDA};  // text on dark

@@ -32,15 +32,15 @@ Item {
             color: Theme.muted
             horizontalAlignment: Text.AlignHCenter
         }
-        // A crown takes its picture only while it shows: rows past the third never draw one.
+        // Hidden, a crown asks for no art: rows past the third never draw one.
         Item {
             id: crowns
             x: 28; width: 48; height: 44
             anchors.verticalCenter: parent.verticalCenter
             visible: false
-            Picture { id: gold; anchors.fill: parent; visible: false; source: visible ? "qrc:/qt/qml/Halvex/Ui/art/widgets/crown-gold.svg" : "" }
-            Picture { id: silver; anchors.fill: parent; visible: false; source: visible ? "qrc:/qt/qml/Halvex/Ui/art/widgets/crown-silver.svg" : "" }
-            Picture { id: bronze; anchors.fill: parent; visible: false; source: visible ? "qrc:/qt/qml/Halvex/Ui/art/widgets/crown-bronze.svg" : "" }
+            Picture { id: gold; width: 48; height: 44; visible: false; source: "qrc:/qt/qml/Halvex/Ui/art/widgets/crown-gold.svg" }
+            Picture { id: silver; width: 48; height: 44; visible: false; source: "qrc:/qt/qml/Halvex/Ui/art/widgets/crown-silver.svg" }
+            Picture { id: bronze; width: 48; height: 44; visible: false; source: "qrc:/qt/qml/Halvex/Ui/art/widgets/crown-bronze.svg" }
         }
         Label {
             id: name
