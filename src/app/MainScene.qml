@@ -17,10 +17,25 @@ Item {
     width: 1280
     height: 720
 
+    // The testers' tools, made for testers alone: over the popups, under the
+    // debug log that they open. First, so that their switch is there as the UI
+    // manager comes to life; their canvas's order places them.
+    Canvas {
+        anchors.fill: parent
+        sortingOrder: 125
+        ScreenHolder {
+            id: testerTools
+            madeAtStart: TesterMode.tester
+            screenTemplate: Component { TesterTools { anchors.fill: parent } }
+            readonly property TesterTools screen: item as TesterTools
+        }
+    }
+
     UIManager {
         objectName: "ui_manager"
-        uiLogView: logView
-        debugModeToggle: testerTools.debugSwitch
+        uiLogView: logView.item as UILogViewPanel
+        uiLogViewScreen: logView
+        debugModeToggle: testerTools.screen?.debugSwitch ?? null
     }
 
     // The lobby screen beneath the main menu.
@@ -199,12 +214,15 @@ Item {
         statusSocket: socketStatus
     }
 
-    // The debug log over the screens and their popups; it shows only while
-    // the stored debug switch is on.
+    // The debug log over the screens and their popups; it is made and shown
+    // only while the stored debug switch is on.
     Canvas {
         anchors.fill: parent
         sortingOrder: 130
-        UILogViewPanel { id: logView }
+        ScreenHolder {
+            id: logView
+            screenTemplate: Component { UILogViewPanel {} }
+        }
     }
 
     // Covers the screen while a lost connection is recovered.
@@ -263,17 +281,6 @@ Item {
         sortingOrder: 150
         visible: false
         MouseArea { anchors.fill: parent }
-    }
-
-    // The testers' tools: over the popups, under the debug log that they open.
-    Canvas {
-        anchors.fill: parent
-        sortingOrder: 125
-        visible: TesterMode.tester
-        TesterTools {
-            id: testerTools
-            anchors.fill: parent
-        }
     }
 
     ZODIR {

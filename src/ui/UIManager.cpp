@@ -308,7 +308,7 @@ void UIManager::ToggleSound()
 
 void UIManager::ToggleDebug()
 {
-    if (debugModeToggle && uiLogView)
+    if (debugModeToggle && (uiLogView || uiLogViewScreen))
         storeSwitch(debugStateKey, debugModeToggle);
 }
 
@@ -330,10 +330,16 @@ void UIManager::UpdateMusicVolume()
 
 void UIManager::DebugModeCheck()
 {
-    if (!debugModeToggle || !uiLogView)
+    if (!uiLogView && !uiLogViewScreen)
         return;
+    // The stored switch decides, whether or not the scene shows its toggle.
     const bool on = storedSwitch(debugStateKey, 0);
-    debugModeToggle->setIsOnWithoutNotify(on);
+    if (debugModeToggle)
+        debugModeToggle->setIsOnWithoutNotify(on);
+    if (on && !uiLogView)
+        uiLogViewScreen->make();
+    if (!uiLogView)
+        return;
     if (on)
         uiLogView->Show();
     else

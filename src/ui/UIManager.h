@@ -14,6 +14,7 @@
 #include "widgets/Toggle.h"
 #include "widgets/Slider.h"
 #include "UIAnimation.h"
+#include "popups/ScreenHolder.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
 
@@ -41,6 +42,8 @@ class UIManager : public Component {
     Q_PROPERTY(Toggle* debugModeToggle MEMBER debugModeToggle)
     Q_PROPERTY(Toggle* particleToggle MEMBER particleToggle)
     Q_PROPERTY(UIAnimation* uiLogView MEMBER uiLogView)
+    /// The debug log's place, when the scene makes it only once its stored switch is on.
+    Q_PROPERTY(ScreenHolder* uiLogViewScreen MEMBER uiLogViewScreen)
     Q_PROPERTY(Label* version MEMBER version)
 
 public:
@@ -126,6 +129,7 @@ public:
     QPointer<Toggle> soundToggle, musicToggle, vibrateToggle, debugModeToggle, particleToggle;
     QPointer<Slider> musicVolume;
     QPointer<UIAnimation> uiLogView;
+    QPointer<ScreenHolder> uiLogViewScreen;
     QPointer<Label> version;
 
 protected:

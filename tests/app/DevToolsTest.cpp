@@ -37,17 +37,16 @@ TEST_F(DevTools, TheDebugLogShowsFromTheStartAfterItsSwitchWasStoredAndPlayersHa
 {
     launch();
     ASSERT_TRUE(settleShown(QStringLiteral("LoginCanvas")));
-    ASSERT_TRUE(find(QStringLiteral("log_view")));
-    EXPECT_FALSE(find(QStringLiteral("log_view"))->isVisible()) << "no switch stored: the log is put away";
-    EXPECT_FALSE(find(QStringLiteral("developer_overlay"))->isVisible());
-    EXPECT_FALSE(find(QStringLiteral("test_coins"))->isVisible());
+    EXPECT_FALSE(find(QStringLiteral("log_view"))) << "no switch stored: the log is not even made";
+    EXPECT_FALSE(find(QStringLiteral("developer_overlay"))) << "players have no tools";
+    EXPECT_FALSE(find(QStringLiteral("test_coins")));
 
     app->settings().setInt(QStringLiteral("debugState"), 1);
     launch();
     ASSERT_TRUE(settleShown(QStringLiteral("LoginCanvas")));
     ASSERT_TRUE(settleShown(QStringLiteral("log_view")));
     EXPECT_TRUE(find(QStringLiteral("log_open"))->isVisible());
-    EXPECT_FALSE(find(QStringLiteral("developer_overlay"))->isVisible()) << "the stored switch is no tester's mark";
+    EXPECT_FALSE(find(QStringLiteral("developer_overlay"))) << "the stored switch is no tester's mark";
 
     tap(QStringLiteral("log_open"));
     ASSERT_TRUE(settleShown(QStringLiteral("log_panel")));
@@ -101,11 +100,11 @@ TEST_F(TesterTools, TheSwitchStoresTheDebugLogAndTheBenchFliesCoinsAndDealsCards
 {
     launchAsTester();
     EXPECT_TRUE(find(QStringLiteral("developer_overlay"))->isVisible());
-    EXPECT_FALSE(find(QStringLiteral("log_view"))->isVisible());
+    EXPECT_FALSE(shown(QStringLiteral("log_view")));
 
     find<Toggle>(QStringLiteral("debug_switch"))->setIsOn(true);
     EXPECT_EQ(app->settings().getInt(QStringLiteral("debugState")), 1);
-    EXPECT_FALSE(find(QStringLiteral("log_view"))->isVisible()) << "the log follows the switch from the next start";
+    EXPECT_FALSE(shown(QStringLiteral("log_view"))) << "the log follows the switch from the next start";
 
     tap(QStringLiteral("test_coins"));
     EXPECT_EQ(flyingBursts(), gameTestManager::coinsPerFire);

@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 #include "IGUIM.h"
+#include "LogCapture.h"
 #include "LobbyView.h"
 #include "PracticeControl.h"
 #include "RoomListView.h"
-#include "UILogView.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
 
@@ -76,8 +76,11 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     EXPECT_FALSE(find<QQuickItem>(QStringLiteral("room_join_loading"))->isVisible()) << "the join cover went";
 
     // A second table never loads beside the first.
-    ZODIR::LoadGameScene();
-    EXPECT_TRUE(UILogView::events().first().contains("Loading Scene, please wait...!"));
+    {
+        const LogCapture log;
+        ZODIR::LoadGameScene();
+        EXPECT_EQ(log.count(QStringLiteral("Loading Scene, please wait...!")), 1);
+    }
 
     // Back leaves the table, then the lobby: the unsubscriptions follow in their order.
     ZODIR::GoBack();

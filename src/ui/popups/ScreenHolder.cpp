@@ -5,6 +5,12 @@
 
 #include <utility>
 
+void ScreenHolder::created()
+{
+    if (m_madeAtStart)
+        make();
+}
+
 QQuickItem* ScreenHolder::make()
 {
     if (m_item || m_making)

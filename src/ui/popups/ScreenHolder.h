@@ -17,6 +17,8 @@ class ScreenHolder : public Component {
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* screenTemplate MEMBER m_template REQUIRED)
     Q_PROPERTY(QQuickItem* item READ item NOTIFY made)
+    /// Made as the holder comes to life rather than when first asked for.
+    Q_PROPERTY(bool madeAtStart MEMBER m_madeAtStart)
 
 public:
     using Component::Component;
@@ -30,8 +32,12 @@ signals:
     /// The screen exists from now on.
     void made();
 
+protected:
+    void created() override;
+
 private:
     QPointer<QQmlComponent> m_template;
     QPointer<QQuickItem> m_item;
     bool m_making = false;
+    bool m_madeAtStart = false;
 };
