@@ -29,6 +29,7 @@
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QStandardPaths>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcApp, "halvex.app")
 
@@ -147,6 +148,17 @@ App::~App()
     m_stepped.reset();
 }
 
+void App::holdCredentialsForFirstFrame()
+{
+    // The stored login is asked for now and read once the window has drawn, or after
+    // half a second if it never does; its reader waits either way.
+    m_credentials->hold();
+    auto release = [store = m_credentials.get()] { store->release(); };
+    QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_engine.get(), release,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(500, m_engine.get(), release);
+}
+
 bool App::start()
 {
     Fonts::load();
@@ -180,6 +192,8 @@ bool App::start()
     m_engine->flush();
     // On a portal the client goes through the loading scene; without one it shows its title.
     m_scenes->loadScene(m_options ? m_content->firstScene() : QStringLiteral("Title"));
+    if (m_realTime)
+        holdCredentialsForFirstFrame();
     m_channel->start();
     if (m_realTime)
         m_realTime->start();

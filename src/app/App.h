@@ -68,6 +68,7 @@ private:
     /// the back key.
     void wireShell();
     void unwireShell();
+    void holdCredentialsForFirstFrame();
 
     std::optional<LaunchOptions> m_options;
     QString m_dataDir;

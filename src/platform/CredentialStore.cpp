@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <utility>
+#include <vector>
 #include <qt6keychain/keychain.h>
 
 Q_LOGGING_CATEGORY(lcCredentials, "halvex.credentials")
@@ -10,6 +13,8 @@ Q_LOGGING_CATEGORY(lcCredentials, "halvex.credentials")
 struct CredentialStore::State {
     bool inMemory = false;
     QHash<QString, QString> memory;
+    bool held = false;
+    std::vector<QPointer<QKeychain::Job>> waiting;
 
     CredentialReply fromMemory(Operation operation, const QString& key, const QString& secret)
     {
@@ -70,7 +75,24 @@ CredentialStore::CredentialStore(const QString& dataDir)
 {
 }
 
-CredentialStore::~CredentialStore() = default;
+CredentialStore::~CredentialStore()
+{
+    // Jobs never started would never delete themselves.
+    for (const QPointer<QKeychain::Job>& job : std::exchange(m_state->waiting, {}))
+        delete job.data();
+}
+
+void CredentialStore::hold() { m_state->held = true; }
+
+void CredentialStore::release()
+{
+    if (!m_state->held)
+        return;
+    m_state->held = false;
+    for (const QPointer<QKeychain::Job>& job : std::exchange(m_state->waiting, {}))
+        if (job)
+            job->start();
+}
 
 bool CredentialStore::isProtected() const { return !m_state->inMemory; }
 
@@ -119,6 +141,9 @@ Completion<CredentialReply> CredentialStore::run(const Lifetime& owner, Operatio
         if (token.alive())
             done.set(std::move(reply));
     });
-    job->start();
+    if (m_state->held)
+        m_state->waiting.emplace_back(job);
+    else
+        job->start();
     return done;
 }

@@ -30,6 +30,12 @@ public:
     /// False once the store has fallen back to memory.
     bool isProtected() const;
 
+    /// While held, operations wait, in the order asked, until release(). The first
+    /// reach to the secret service can start a message bus of its own, which the
+    /// first frame need not wait for; a read asked for early still answers first.
+    void hold();
+    void release();
+
     /// Each reply is dropped if `owner` ends first.
     Completion<CredentialReply> read(const Lifetime& owner, const QString& key);
     Completion<CredentialReply> write(const Lifetime& owner, const QString& key, const QString& secret);

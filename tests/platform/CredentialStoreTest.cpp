@@ -90,3 +90,35 @@ TEST(CredentialStoreWithoutService, KeepsSecretsInMemoryOnlyAndSaysSoOnce)
     else
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
 }
+
+TEST(CredentialStore, AHeldStoreAnswersNothingUntilReleasedThenInOrder)
+{
+    QTemporaryDir dir;
+    Lifetime owner;
+    CredentialStore store(dir.path());
+    store.hold();
+    const auto written = store.write(owner, "password", "giữ lại");
+    const auto read = store.read(owner, "password");
+    QTest::qWait(200);
+    EXPECT_FALSE(written.isReady());
+    EXPECT_FALSE(read.isReady());
+
+    store.release();
+    EXPECT_TRUE(settle(written).ok());
+    EXPECT_EQ(settle(read).secret, "giữ lại");
+    EXPECT_TRUE(settle(store.remove(owner, "password")).ok());
+}
+
+TEST(CredentialStore, AStoreEndedWhileHeldLeavesNothingRunning)
+{
+    QTemporaryDir dir;
+    Lifetime owner;
+    Completion<CredentialReply> never;
+    {
+        CredentialStore store(dir.path());
+        store.hold();
+        never = store.read(owner, "password");
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(never.isReady());
+}

@@ -13,11 +13,9 @@
 
 Q_LOGGING_CATEGORY(lcAudio, "halvex.audio")
 
-AudioPlayer::AudioPlayer(Engine& engine, QObject* parent) : QObject(parent), m_engine(engine)
-{
-    if (!hasOutput())
-        qCInfo(lcAudio) << "no audio output: sounds and music stay silent";
-}
+// The sound system is asked for its outputs at the first clip or track, not at start-up:
+// reaching it can take milliseconds the first frame should not wait for.
+AudioPlayer::AudioPlayer(Engine& engine, QObject* parent) : QObject(parent), m_engine(engine) {}
 
 AudioPlayer::~AudioPlayer()
 {
@@ -26,7 +24,16 @@ AudioPlayer::~AudioPlayer()
         m_player->stop();
 }
 
-bool AudioPlayer::hasOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool AudioPlayer::hasOutput()
+{
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        return true;
+    if (!m_silenceLogged) {
+        m_silenceLogged = true;
+        qCInfo(lcAudio) << "no audio output: sounds and music stay silent";
+    }
+    return false;
+}
 
 void AudioPlayer::playClip(const QUrl& clip, double volume)
 {

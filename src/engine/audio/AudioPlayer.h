@@ -26,7 +26,8 @@ public:
     explicit AudioPlayer(Engine& engine, QObject* parent = nullptr);
     ~AudioPlayer() override;
 
-    static bool hasOutput();
+    /// Whether the device can play sound; asked at the first use, not at construction.
+    bool hasOutput();
 
     /// Plays a clip once, over whatever else is playing.
     void playClip(const QUrl& clip, double volume = 1);
@@ -58,6 +59,7 @@ private:
 
     Engine& m_engine;
     Lifetime m_life;
+    bool m_silenceLogged = false;
     QHash<QUrl, QSoundEffect*> m_clips;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;

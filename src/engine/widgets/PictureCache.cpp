@@ -205,6 +205,9 @@ QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQu
         const QMutexLocker locker(&m_mutex);
         generation = m_generation;
     }
+    // The largest art first: a full-screen backdrop takes as long as dozens of
+    // icons, so begun first it is ready about when they are, not well after.
+    const int largeFirst = int(std::min<qint64>(qint64(pixels.width()) * pixels.height() / 4096, 1 << 20));
     m_workers.start([this, art, generation] {
         keep(art, render(art.path, art.pixels), generation);
         {
@@ -213,7 +216,7 @@ QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQu
             m_madeOne.wakeAll();
         }
         QMetaObject::invokeMethod(&m_home, [this] { deliver(); }, Qt::QueuedConnection);
-    });
+    }, largeFirst);
     return {};
 }
 
