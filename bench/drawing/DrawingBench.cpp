@@ -19,10 +19,17 @@ constexpr double frameBudgetMs = 1000.0 / 60.0;
 
 /// What one run says: its phases and scenes, in order.
 struct Run {
+    /// A stretch over the budget: the loop's work outside frames, then its frames' parts.
+    struct Stall {
+        double whole = 0, outside = 0, polish = 0, sync = 0, render = 0, swap = 0;
+    };
     struct Phase {
         QString name;
         int frames = 0, over = 0;
         double median = 0, longest = 0;
+        std::vector<Stall> stalls;
+        /// Its rendering in all: wall time, and the process's processor time meanwhile.
+        double renderWall = 0, renderCpu = 0;
     };
     std::vector<Phase> phases;
     /// A scene's first frame, whole and by its steps.
@@ -49,7 +56,13 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('|'));
         if (fields.size() == 6 && fields[0] == QLatin1String("phase"))
-            run.phases.push_back({fields[1], fields[2].toInt(), fields[3].toInt(), fields[4].toDouble(), fields[5].toDouble()});
+            run.phases.push_back({fields[1], fields[2].toInt(), fields[3].toInt(), fields[4].toDouble(), fields[5].toDouble(), {}});
+        else if (fields.size() == 5 && fields[0] == QLatin1String("render") && !run.phases.empty()) {
+            run.phases.back().renderWall = fields[3].toDouble();
+            run.phases.back().renderCpu = fields[4].toDouble();
+        } else if (fields.size() == 8 && fields[0] == QLatin1String("stall") && !run.phases.empty())
+            run.phases.back().stalls.push_back({fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble(),
+                                                fields[5].toDouble(), fields[6].toDouble(), fields[7].toDouble()});
         else if (fields.size() == 7 && fields[0] == QLatin1String("scene"))
             run.scenes.push_back({fields[1], fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble(),
                                   fields[5].toDouble(), fields[6].toDouble()});
@@ -70,24 +83,58 @@ bool copyFolder(const QString& from, const QString& to)
     return true;
 }
 
+void printStall(const char* what, const Run::Stall& stall)
+{
+    std::printf("      %-40s %6.2f ms: outside frames %6.2f, polish %6.2f, sync %6.2f, render %6.2f, swap %6.2f\n", what,
+                stall.whole, stall.outside, stall.polish, stall.sync, stall.render, stall.swap);
+}
+
 void print(const std::vector<Run>& runs)
 {
     // Phases by name in the order of the first run; the worst run's figures.
     for (const Run::Phase& first : runs.front().phases) {
-        std::vector<double> longest;
+        std::vector<const Run::Phase*> phases;
         int frames = 0, over = 0;
         double median = 0;
         for (const Run& run : runs)
             for (const Run::Phase& phase : run.phases)
                 if (phase.name == first.name) {
-                    longest.push_back(phase.longest);
+                    phases.push_back(&phase);
                     frames = std::max(frames, phase.frames);
                     over = std::max(over, phase.over);
                     median = std::max(median, phase.median);
                 }
+        std::sort(phases.begin(), phases.end(), [](auto* a, auto* b) { return a->longest < b->longest; });
+        const Run::Phase& middle = *phases[phases.size() / 2];
         std::printf("  %-44s %5d frames  stretch median %6.2f ms  longest %6.2f ms (median run %6.2f)  over 16.7 ms: %d\n",
-                    qPrintable(first.name), frames, median, *std::max_element(longest.begin(), longest.end()),
-                    Measure::median(longest), over);
+                    qPrintable(first.name), frames, median, phases.back()->longest, Measure::median([&] {
+                        std::vector<double> longest;
+                        for (const Run::Phase* phase : phases)
+                            longest.push_back(phase->longest);
+                        return longest;
+                    }()),
+                    over);
+        std::vector<double> wall, cpu;
+        for (const Run::Phase* phase : phases)
+            if (phase->frames > 0) {
+                wall.push_back(phase->renderWall / phase->frames);
+                cpu.push_back(phase->renderCpu / phase->frames);
+            }
+        if (!wall.empty())
+            std::printf("      %-40s %6.2f ms a frame, processor time %6.2f ms a frame (medians)\n", "rendering", Measure::median(wall),
+                        Measure::median(cpu));
+        // Where the stretches over the budget go: the median run's longest, and all of them a run on average.
+        if (middle.stalls.empty())
+            continue;
+        printStall("median run's longest stretch", *std::max_element(middle.stalls.begin(), middle.stalls.end(),
+                                                                      [](auto& a, auto& b) { return a.whole < b.whole; }));
+        Run::Stall sum;
+        for (const Run::Phase* phase : phases)
+            for (const Run::Stall& stall : phase->stalls)
+                for (auto part : {&Run::Stall::whole, &Run::Stall::outside, &Run::Stall::polish, &Run::Stall::sync,
+                                  &Run::Stall::render, &Run::Stall::swap})
+                    sum.*part += stall.*part / double(phases.size());
+        printStall("stretches over 16.7 ms, a run's sum", sum);
     }
 }
 

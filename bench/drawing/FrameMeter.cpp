@@ -1,8 +1,11 @@
 #include "FrameMeter.h"
 
+#include <QEvent>
 #include <QQuickWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <glib.h>
 
 namespace {
@@ -18,6 +21,8 @@ FrameMeter::FrameMeter(QQuickWindow& window)
     meter = this;
     loopPoll = g_main_context_get_poll_func(g_main_context_default());
     g_main_context_set_poll_func(g_main_context_default(), reinterpret_cast<GPollFunc>(&FrameMeter::poll));
+    // A frame begins with the window's update request, before its items are polished.
+    window.installEventFilter(this);
     connect(&window, &QQuickWindow::frameSwapped, this, &FrameMeter::swapped, Qt::DirectConnection);
     // The frame's steps: polished and animated, synchronised, rendered.
     connect(&window, &QQuickWindow::afterAnimating, this, &FrameMeter::animated, Qt::DirectConnection);
@@ -43,12 +48,34 @@ int FrameMeter::poll(void* fds, unsigned count, int timeout)
     return ready;
 }
 
-void FrameMeter::woken() { m_since = now(); }
+bool FrameMeter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        m_begun = now();
+    return QObject::eventFilter(watched, event);
+}
+
+double FrameMeter::cpu()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) * 1e3 + double(spent.tv_nsec) / 1e6;
+}
+
+void FrameMeter::woken()
+{
+    m_since = now();
+    m_split = {};
+}
 
 void FrameMeter::waits()
 {
-    if (!m_phase.isEmpty())
-        m_stretches.push_back(now() - m_since);
+    if (!m_phase.isEmpty()) {
+        const double stretch = now() - m_since;
+        m_stretches.push_back(stretch);
+        if (stretch > frameBudgetMs)
+            m_stalls.emplace_back(stretch, m_split);
+    }
     if (m_scenes) {
         for (const QString& name : m_scenes())
             if (!m_known.contains(name)) {
@@ -63,6 +90,12 @@ void FrameMeter::swapped()
     if (!m_phase.isEmpty())
         ++m_frames;
     const double at = now();
+    // A frame shown on its expose has no update request: its polish counts from its stretch's start.
+    const double begun = std::max(m_begun, m_since);
+    m_split.polish += std::max(0.0, m_animated - begun);
+    m_split.sync += m_synchronised - m_animated;
+    m_split.render += m_rendered - m_synchronised;
+    m_split.swap += at - m_rendered;
     for (const auto& [name, born] : std::exchange(m_born, {}))
         std::printf("scene|%s|%.2f|%.2f|%.2f|%.2f|%.2f\n", qPrintable(name), at - born, std::max(0.0, m_animated - born),
                     m_synchronised - m_animated, m_rendered - m_rendering, at - m_rendered);
@@ -71,9 +104,14 @@ void FrameMeter::swapped()
 
 void FrameMeter::begin(const QString& phase)
 {
+    // On the monotonic clock, so a profile of the run can be cut by phase.
+    std::fprintf(stderr, "phase %s from %.6f s\n", qPrintable(phase),
+                 std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     m_phase = phase;
     m_stretches.clear();
+    m_stalls.clear();
     m_frames = 0;
+    m_renderCpu = m_renderWall = 0;
 }
 
 void FrameMeter::end()
@@ -86,6 +124,10 @@ void FrameMeter::end()
     const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     const double longest = sorted.empty() ? 0 : sorted.back();
     std::printf("phase|%s|%d|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, int(over), median, longest);
+    std::printf("render|%s|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, m_renderWall, m_renderCpu);
+    for (const auto& [ms, split] : m_stalls)
+        std::printf("stall|%s|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f\n", qPrintable(m_phase), ms,
+                    ms - split.polish - split.sync - split.render - split.swap, split.polish, split.sync, split.render, split.swap);
     std::fflush(stdout);
     m_phase.clear();
 }

@@ -20,8 +20,17 @@ class QQuickWindow;
 /// standard output, one a phase or scene:
 ///   phase|NAME|FRAMES|STALLS OVER 16.7 MS|MEDIAN MS|LONGEST MS
 ///   scene|NAME|MS|TO THE FRAME MS|SYNC MS|RENDER MS|SWAP MS
+///   render|NAME|FRAMES|WALL MS|CPU MS
+/// The last is the phase's rendering in all: the wall time, and the processor
+/// time of the whole process meanwhile, the painter's helper threads with it,
+/// which a busy machine's waits do not swell.
 class FrameMeter : public QObject {
 public:
+    /// What a stall spent, by part.
+    struct Split {
+        double polish = 0, sync = 0, render = 0, swap = 0;
+    };
+
     explicit FrameMeter(QQuickWindow& window);
     ~FrameMeter() override;
 
@@ -30,25 +39,43 @@ public:
     void begin(const QString& phase);
     void end();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void waits();
     void woken();
     static int poll(void* fds, unsigned count, int timeout);
     void swapped();
     void animated() { m_animated = now(); }
-    void synchronised() { m_synchronised = now(); }
+    void synchronised()
+    {
+        m_synchronised = now();
+        m_renderCpuFrom = cpu();
+    }
     void rendering() { m_rendering = now(); }
-    void rendered() { m_rendered = now(); }
+    void rendered()
+    {
+        m_rendered = now();
+        m_renderCpu += cpu() - m_renderCpuFrom;
+        m_renderWall += m_rendered - m_synchronised;
+    }
+    /// The process's processor time, in milliseconds.
+    static double cpu();
     double now() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6; }
 
     QElapsedTimer m_clock;
     double m_since = 0;  // the start of the stretch under way
     QString m_phase;
     std::vector<double> m_stretches;
+    // The stretch under way's frames, by part, and the phase's stalls with theirs.
+    Split m_split;
+    std::vector<std::pair<double, Split>> m_stalls;
     int m_frames = 0;
     std::function<QStringList()> m_scenes;
     QStringList m_known;
     std::vector<std::pair<QString, double>> m_born;  // created, not yet shown
     // The marks of the frame under way.
-    double m_animated = 0, m_synchronised = 0, m_rendering = 0, m_rendered = 0;
+    double m_renderCpuFrom = 0, m_renderCpu = 0, m_renderWall = 0;
+    double m_begun = 0, m_animated = 0, m_synchronised = 0, m_rendering = 0, m_rendered = 0;
 };
