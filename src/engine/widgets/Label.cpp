@@ -7,7 +7,27 @@ namespace {
 // The inner Text binds to the label; it never decides anything itself.
 constexpr auto textSource = R"(import QtQuick
 Text {
-    anchors.fill: parent
+    // Outlined text is drawn five times over and text past the glyph cache's
+    // size as paths, each frame it shows: such a text is drawn into a texture
+    // once a change instead, and that texture copied each frame.
+    readonly property bool cached: parent.outlineColor.a > 0 || parent.fontSize > 64
+    // The texture's box reaches past the label's on every side, so marks above
+    // and below the line and the outline stay whole. It starts on a whole
+    // pixel of the label's parent and is whole pixels in size, so it is copied
+    // pixel for pixel, not filtered; the padding keeps the text where the
+    // label lays it out.
+    readonly property int reach: cached ? Math.ceil(parent.fontSize / 2) : 0
+    readonly property real shiftX: cached ? parent.x - Math.floor(parent.x) : 0
+    readonly property real shiftY: cached ? parent.y - Math.floor(parent.y) : 0
+    x: -reach - shiftX; y: -reach - shiftY
+    width: cached ? Math.ceil(parent.width + shiftX) + 2 * reach : parent.width
+    height: cached ? Math.ceil(parent.height + shiftY) + 2 * reach : parent.height
+    leftPadding: reach + shiftX
+    topPadding: reach + shiftY
+    rightPadding: width - leftPadding - parent.width
+    bottomPadding: height - topPadding - parent.height
+    layer.enabled: cached
+    layer.smooth: true
     text: parent.renderedText
     textFormat: parent.textFormat === Qt.RichText ? Text.RichText : Text.PlainText
     color: parent.color
@@ -105,7 +125,12 @@ void Label::createText()
     // A label sizes itself to its text unless the scene gives it a size. The
     // text's implicit size is its natural one: its content size is already
     // elided to the width the label has, which is none before it has a size.
-    const auto follow = [this] { setImplicitSize(m_textItem->implicitWidth(), m_textItem->implicitHeight()); };
+    // Its padding, the reach of a cached text's texture, is no part of the label.
+    const auto follow = [this] {
+        const auto padding = [this](const char* side) { return m_textItem->property(side).toReal(); };
+        setImplicitSize(m_textItem->implicitWidth() - padding("leftPadding") - padding("rightPadding"),
+                        m_textItem->implicitHeight() - padding("topPadding") - padding("bottomPadding"));
+    };
     connect(m_textItem, &QQuickItem::implicitWidthChanged, this, follow);
     connect(m_textItem, &QQuickItem::implicitHeightChanged, this, follow);
     follow();
