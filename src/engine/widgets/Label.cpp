@@ -9,7 +9,8 @@ constexpr auto textSource = R"(import QtQuick
 Text {
     // Outlined text is drawn five times over and text past the glyph cache's
     // size as paths, each frame it shows: such a text is drawn into a texture
-    // once a change instead, and that texture copied each frame.
+    // once a change instead, and that texture copied each frame. A label that
+    // has never been on screen holds no texture.
     readonly property bool cached: parent.outlineColor.a > 0 || parent.fontSize > 64
     // The texture's box reaches past the label's on every side, so marks above
     // and below the line and the outline stay whole. It starts on a whole
@@ -26,7 +27,7 @@ Text {
     topPadding: reach + shiftY
     rightPadding: width - leftPadding - parent.width
     bottomPadding: height - topPadding - parent.height
-    layer.enabled: cached
+    layer.enabled: cached && parent.seen
     layer.smooth: true
     text: parent.renderedText
     textFormat: parent.textFormat === Qt.RichText ? Text.RichText : Text.PlainText
@@ -112,6 +113,24 @@ void Label::componentComplete()
 {
     QQuickItem::componentComplete();
     createText();
+    if (isVisible())
+        markSeen();
+}
+
+void Label::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    // Sent whenever the label or an item above it is shown or hidden.
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        markSeen();
+}
+
+void Label::markSeen()
+{
+    if (m_seen)
+        return;
+    m_seen = true;
+    emit seenChanged();
 }
 
 void Label::createText()

@@ -1,6 +1,8 @@
 #include "WidgetScene.h"
 #include "widgets/Label.h"
 
+#include <QQmlProperty>
+
 using LabelTest = WidgetScene;
 
 TEST_F(LabelTest, ALabelWithoutASizeTakesItsTextsAndOneWithAWidthElides)
@@ -57,6 +59,11 @@ Item {
     Label { objectName: "cached"; x: 20.5; y: 130.5; width: 420; height: 40; fontSize: 40; color: "white"; outlineColor: "black"; text: "Ổn định, quý khách" }
     Label { objectName: "free"; x: 20; y: 230; fontSize: 40; color: "white"; text: "Ấy, khách" }
     Label { objectName: "freeCached"; x: 20; y: 330; fontSize: 40; color: "white"; outlineColor: "black"; text: "Ấy, khách" }
+    Item {
+        objectName: "panel"
+        visible: false
+        Label { objectName: "unseen"; x: 460; y: 30; fontSize: 40; color: "white"; outlineColor: "black"; text: "Ấy" }
+    }
 })");
     auto* drawn = find<Label>("drawn");
     auto* cached = find<Label>("cached");
@@ -87,4 +94,13 @@ Item {
     EXPECT_NEAR(free->height(), freeCached->height(), 0.5);
     const QImage shot = window->grabWindow();
     EXPECT_TRUE(near(inkOf(shot, QRect(0, 200, 640, 100)), inkOf(shot, QRect(0, 300, 640, 100)).translated(0, -100)));
+
+    // A label never on screen holds no texture; shown, it takes one.
+    auto* unseen = find<Label>("unseen");
+    const auto layered = [&] { return QQmlProperty::read(unseen->childItems().value(0), "layer.enabled").toBool(); };
+    EXPECT_FALSE(unseen->seen());
+    EXPECT_FALSE(layered());
+    find<QQuickItem>("panel")->setVisible(true);
+    EXPECT_TRUE(unseen->seen());
+    EXPECT_TRUE(layered());
 }
