@@ -29,6 +29,8 @@ struct Run {
         double median = 0, longest = 0;
         Stall worst;  // the phase's longest stretch over the budget
         std::vector<std::pair<QString, double>> steps;  // each step's longest stretch
+        /// Its rendering in all: wall time, and the process's processor time meanwhile.
+        double renderWall = 0, renderCpu = 0;
     };
     std::vector<Phase> phases;
     /// A scene's first frame, whole and by its steps.
@@ -54,6 +56,7 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
     Run run;
     QMap<QString, Run::Stall> worst;
     QMap<QString, std::vector<std::pair<QString, double>>> steps;
+    QMap<QString, std::pair<double, double>> rendering;  // wall and processor time
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('|'));
         if (fields.size() == 10 && fields[0] == QLatin1String("stall")) {
@@ -63,9 +66,12 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
                 worst[fields[1]] = stall;
         } else if (fields.size() == 5 && fields[0] == QLatin1String("step")) {
             steps[fields[1]].emplace_back(fields[2], fields[3].toDouble());
+        } else if (fields.size() == 5 && fields[0] == QLatin1String("render")) {
+            rendering[fields[1]] = {fields[3].toDouble(), fields[4].toDouble()};
         } else if (fields.size() == 6 && fields[0] == QLatin1String("phase"))
             run.phases.push_back({fields[1], fields[2].toInt(), fields[3].toInt(), fields[4].toDouble(), fields[5].toDouble(),
-                                  worst.value(fields[1]), steps.value(fields[1])});
+                                  worst.value(fields[1]), steps.value(fields[1]), rendering.value(fields[1]).first,
+                                  rendering.value(fields[1]).second});
         else if (fields.size() == 7 && fields[0] == QLatin1String("scene"))
             run.scenes.push_back({fields[1], fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble(),
                                   fields[5].toDouble(), fields[6].toDouble()});
@@ -90,7 +96,7 @@ void print(const std::vector<Run>& runs)
 {
     // Phases by name in the order of the first run; the worst run's figures.
     for (const Run::Phase& first : runs.front().phases) {
-        std::vector<double> longest;
+        std::vector<double> longest, wall, cpu;
         std::vector<Run::Stall> stalls;
         int frames = 0, over = 0;
         double median = 0;
@@ -100,6 +106,10 @@ void print(const std::vector<Run>& runs)
                     longest.push_back(phase.longest);
                     if (phase.worst.ms > 0)
                         stalls.push_back(phase.worst);
+                    if (phase.frames > 0) {
+                        wall.push_back(phase.renderWall / phase.frames);
+                        cpu.push_back(phase.renderCpu / phase.frames);
+                    }
                     frames = std::max(frames, phase.frames);
                     over = std::max(over, phase.over);
                     median = std::max(median, phase.median);
@@ -107,6 +117,10 @@ void print(const std::vector<Run>& runs)
         std::printf("  %-44s %5d frames  stretch median %6.2f ms  longest %6.2f ms (median run %6.2f)  over 16.7 ms: %d\n",
                     qPrintable(first.name), frames, median, *std::max_element(longest.begin(), longest.end()),
                     Measure::median(longest), over);
+        // Rendering a frame, wall and processor time, the median of the runs.
+        if (!wall.empty())
+            std::printf("    rendering, median of the runs: %.2f ms a frame, processor time %.2f ms a frame\n",
+                        Measure::median(wall), Measure::median(cpu));
         // Each step's longest stretch, the median of the runs.
         QString bySteps;
         for (std::size_t i = 0; i < first.steps.size(); ++i) {

@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QQuickWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <glib.h>
 
 namespace {
@@ -51,6 +53,13 @@ bool FrameMeter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::UpdateRequest)
         m_frameStart = now();
     return QObject::eventFilter(watched, event);
+}
+
+double FrameMeter::cpu()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) * 1e3 + double(spent.tv_nsec) / 1e6;
 }
 
 void FrameMeter::woken()
@@ -111,11 +120,15 @@ void FrameMeter::swapped()
 
 void FrameMeter::begin(const QString& phase)
 {
+    // On the monotonic clock, so a profile of the run can be cut by phase.
+    std::fprintf(stderr, "phase %s from %.6f s\n", qPrintable(phase),
+                 std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     m_phase = phase;
     m_phaseStart = now();
     m_stretches.clear();
     m_steps.clear();
     m_frames = 0;
+    m_renderCpu = m_renderWall = 0;
 }
 
 void FrameMeter::step(const QString& name) { m_steps.push_back({name}); }
@@ -131,6 +144,7 @@ void FrameMeter::end()
     const double longest = sorted.empty() ? 0 : sorted.back();
     for (const Step& step : m_steps)
         std::printf("step|%s|%s|%.2f|%d\n", qPrintable(m_phase), qPrintable(step.name), step.longest, step.over);
+    std::printf("render|%s|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, m_renderWall, m_renderCpu);
     std::printf("phase|%s|%d|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, int(over), median, longest);
     std::fflush(stdout);
     m_phase.clear();

@@ -25,6 +25,10 @@ class QQuickWindow;
 ///   scene|NAME|MS|TO THE FRAME MS|SYNC MS|RENDER MS|SWAP MS
 ///   stall|PHASE|AT MS INTO IT|MS|WORK MS|POLISH MS|SYNC MS|RENDER MS|SWAP MS|AFTER MS
 ///   step|PHASE|STEP|LONGEST MS|STALLS OVER 16.7 MS   (each step of the phase, in order)
+///   render|NAME|FRAMES|WALL MS|CPU MS
+/// The last is the phase's rendering in all: the wall time, and the processor
+/// time of the whole process meanwhile, the painter's helper threads with it,
+/// which a busy machine's waits do not swell.
 class FrameMeter : public QObject {
 public:
     explicit FrameMeter(QQuickWindow& window);
@@ -51,9 +55,20 @@ private:
     static int poll(void* fds, unsigned count, int timeout);
     void swapped();
     void animated() { m_animated = now(); }
-    void synchronised() { m_synchronised = now(); }
+    void synchronised()
+    {
+        m_synchronised = now();
+        m_renderCpuFrom = cpu();
+    }
     void rendering() { m_rendering = now(); }
-    void rendered() { m_rendered = now(); }
+    void rendered()
+    {
+        m_rendered = now();
+        m_renderCpu += cpu() - m_renderCpuFrom;
+        m_renderWall += m_rendered - m_synchronised;
+    }
+    /// The process's processor time, in milliseconds.
+    static double cpu();
     double now() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6; }
 
     QElapsedTimer m_clock;
@@ -73,6 +88,8 @@ private:
     std::function<QStringList()> m_scenes;
     QStringList m_known;
     std::vector<std::pair<QString, double>> m_born;  // created, not yet shown
+    // The phase's rendering in all, wall and processor time.
+    double m_renderWall = 0, m_renderCpu = 0;
     // The marks of the frame under way.
-    double m_frameStart = -1, m_animated = 0, m_synchronised = 0, m_rendering = 0, m_rendered = 0;
+    double m_renderCpuFrom = 0, m_frameStart = -1, m_animated = 0, m_synchronised = 0, m_rendering = 0, m_rendered = 0;
 };

@@ -4,6 +4,8 @@
 #include "Markup.h"
 
 #include <QFont>
+#include <QQmlProperty>
+#include <cmath>
 
 namespace {
 // The inner Text takes every value from the label, written from here: a
@@ -17,6 +19,9 @@ Text { }
 constexpr int normalStyle = 0, outlineStyle = 1;
 constexpr int fixedSize = 0, fitSize = 3;
 constexpr int noWrap = 0, wrapWords = 4;  // at word boundaries, or anywhere in a word too long
+
+// Text past this size is past the glyph cache and filled as paths each frame.
+constexpr int largestDrawnSize = 64;
 }  // namespace
 
 Label::Label(QQuickItem* parent) : QQuickItem(parent)
@@ -73,8 +78,7 @@ bool Label::elides() const { return !m_wrap && !m_fit && widthValid(); }
 void Label::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (m_textItem)
-        m_textItem->setSize(newGeometry.size());
+    showPlace();
     // Only a width the scene gives can cut the text short; an elided Text
     // would otherwise report the width it was cut to as its natural one.
     if (elides() != m_elides) {
@@ -87,6 +91,25 @@ void Label::componentComplete()
 {
     QQuickItem::componentComplete();
     createText();
+    if (isVisible())
+        markSeen();
+}
+
+void Label::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    // Sent whenever the label or an item above it is shown or hidden.
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        markSeen();
+}
+
+void Label::markSeen()
+{
+    if (m_seen)
+        return;
+    m_seen = true;
+    showPlace();
+    emit seenChanged();
 }
 
 void Label::createText()
@@ -96,7 +119,6 @@ void Label::createText()
     m_textItem = InnerItem::create(*this, "LabelText", textSource);
     if (!m_textItem)
         return;
-    m_textItem->setSize(size());
     showText();
     showStyle();
     connect(this, &Label::textChanged, this, &Label::showText);
@@ -105,7 +127,12 @@ void Label::createText()
     // A label sizes itself to its text unless the scene gives it a size. The
     // text's implicit size is its natural one: its content size is already
     // elided to the width the label has, which is none before it has a size.
-    const auto follow = [this] { setImplicitSize(m_textItem->implicitWidth(), m_textItem->implicitHeight()); };
+    // Its padding, the reach of a cached text's texture, is no part of the label.
+    const auto follow = [this] {
+        const auto padding = [this](const char* side) { return m_textItem->property(side).toReal(); };
+        setImplicitSize(m_textItem->implicitWidth() - padding("leftPadding") - padding("rightPadding"),
+                        m_textItem->implicitHeight() - padding("topPadding") - padding("bottomPadding"));
+    };
     connect(m_textItem, &QQuickItem::implicitWidthChanged, this, follow);
     connect(m_textItem, &QQuickItem::implicitHeightChanged, this, follow);
     follow();
@@ -134,4 +161,45 @@ void Label::showStyle()
     text.setProperty("elide", int(elides() ? Qt::ElideRight : Qt::ElideNone));
     text.setProperty("horizontalAlignment", m_hAlign);
     text.setProperty("verticalAlignment", m_vAlign);
+    showPlace();
+}
+
+void Label::showPlace()
+{
+    if (!m_textItem)
+        return;
+    QQuickItem& text = *m_textItem;
+    // Outlined text is drawn five times over and large text as paths, each
+    // frame it shows: such a text is drawn into a texture once a change
+    // instead, and that texture copied each frame.
+    const bool cached = m_outlineColor.alpha() > 0 || m_fontSize > largestDrawnSize;
+    if (!cached && !m_reaching) {
+        text.setSize(size());
+    } else {
+        // The texture's box reaches past the label's on every side, so marks
+        // above and below the line and the outline stay whole. It starts on a
+        // whole pixel of the label's parent and is whole pixels in size, so it
+        // is copied pixel for pixel, not filtered; the padding keeps the text
+        // where the label lays it out.
+        const qreal reach = cached ? std::ceil(m_fontSize / 2.0) : 0;
+        const qreal shiftX = cached ? x() - std::floor(x()) : 0;
+        const qreal shiftY = cached ? y() - std::floor(y()) : 0;
+        const QSizeF box = cached ? QSizeF(std::ceil(width() + shiftX) + 2 * reach, std::ceil(height() + shiftY) + 2 * reach)
+                                  : size();
+        text.setPosition({-reach - shiftX, -reach - shiftY});
+        text.setSize(box);
+        text.setProperty("leftPadding", reach + shiftX);
+        text.setProperty("topPadding", reach + shiftY);
+        text.setProperty("rightPadding", box.width() - reach - shiftX - width());
+        text.setProperty("bottomPadding", box.height() - reach - shiftY - height());
+        m_reaching = cached;
+    }
+    // A label that has never been on screen holds no texture.
+    const bool layered = cached && m_seen;
+    if (layered != m_layered) {
+        m_layered = layered;
+        if (layered)
+            QQmlProperty(&text, QStringLiteral("layer.smooth")).write(true);
+        QQmlProperty(&text, QStringLiteral("layer.enabled")).write(layered);
+    }
 }

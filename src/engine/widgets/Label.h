@@ -29,6 +29,8 @@ class Label : public QQuickItem {
     Q_PROPERTY(bool elides READ elides NOTIFY styleChanged)
     Q_PROPERTY(qreal contentWidth READ contentWidth NOTIFY contentSizeChanged)
     Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentSizeChanged)
+    /// It has been on screen (itself and every item above it shown) at least once.
+    Q_PROPERTY(bool seen READ seen NOTIFY seenChanged)
 
 public:
     explicit Label(QQuickItem* parent = nullptr);
@@ -52,20 +54,25 @@ public:
     bool elides() const;
     qreal contentWidth() const;
     qreal contentHeight() const;
+    bool seen() const { return m_seen; }
 
 signals:
     void textChanged();
     void styleChanged();
     void contentSizeChanged();
+    void seenChanged();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void createText();
     void showText();
     void showStyle();
+    void showPlace();
+    void markSeen();
     QString m_plain, m_markup, m_rendered;
     bool m_isMarkup = false;
     QColor m_color{0xFB, 0xF1, 0xDA};  // text on dark
@@ -78,6 +85,9 @@ private:
     bool m_wrap = false;
     bool m_fit = false;
     bool m_elides = false;
+    bool m_seen = false;
+    bool m_reaching = false;  // the text is laid out with the reach of a cached one
+    bool m_layered = false;   // the text's layer is on
     int m_hAlign = Qt::AlignLeft;
     int m_vAlign = Qt::AlignVCenter;
     QPointer<QQuickItem> m_textItem;

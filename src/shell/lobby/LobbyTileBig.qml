@@ -22,28 +22,19 @@ Button {
         BundlePrefab { id: motion }
     }
 
-    // The name, drawn once into a texture of its own, with room round it for
-    // its outline, and blended whole: the software renderer blends text under
-    // a fading screen glyph by glyph, and an outlined name five times over.
-    Item {
-        x: 12; y: 356
-        width: tile.width - 24; height: name.height + 4
-        layer.enabled: true
-
-        Label {
-            id: name
-            objectName: "lobby_name"
-            x: 2; y: 2
-            width: tile.width - 28; height: 52
-            fontFamily: Theme.displayFont
-            fontSize: 40
-            fontWeight: 900
-            fit: true
-            minimumFontSize: 24
-            color: Theme.goldText[0]
-            outlineColor: "#1E0605"
-            horizontalAlignment: Text.AlignHCenter
-        }
+    Label {
+        id: name
+        objectName: "lobby_name"
+        x: 14; y: 358
+        width: tile.width - 28; height: 52
+        fontFamily: Theme.displayFont
+        fontSize: 40
+        fontWeight: 900
+        fit: true
+        minimumFontSize: 24
+        color: Theme.goldText[0]
+        outlineColor: "#1E0605"
+        horizontalAlignment: Text.AlignHCenter
     }
     Row {
         visible: !cover.visible
