@@ -209,15 +209,14 @@ void SheddingMatch::closeDeclarations(qint32 tableId)
 
 std::optional<ScriptedReply> SheddingMatch::act(qint32 session, qint32 type, const QJsonObject& body)
 {
-    Places::Table* table = m_places.tableOf(session);
-    if (!table || !running(table->id))
+    const std::optional<Move> move = moveOf(session);
+    if (!move)
         return refused(type, QStringLiteral("no match is running"));
-    Match& match = matchOf(table->id);
-    const qint32 accountId = table->player(session)->accountId;
+    auto [tableId, match, accountId] = *move;
     if (type == SamGame::declare || type == SamGame::decline) {
         if (!match.declaring || match.declined.contains(accountId))
             return refused(type, QStringLiteral("no declaration is open"));
-        declare(table->id, accountId, type == SamGame::declare);
+        declare(tableId, accountId, type == SamGame::declare);
         return std::nullopt;
     }
     if (match.mover != accountId)
@@ -225,7 +224,7 @@ std::optional<ScriptedReply> SheddingMatch::act(qint32 session, qint32 type, con
     if (type == pass) {
         if (match.board.isEmpty())
             return refused(type, QStringLiteral("the opener of a series plays"));
-        passTurn(table->id, accountId);
+        passTurn(tableId, accountId);
         return std::nullopt;
     }
     const std::optional<QList<PortalCard>> cards = PortalCard::listFromJson(body.value(QLatin1String("cards")));
@@ -233,7 +232,7 @@ std::optional<ScriptedReply> SheddingMatch::act(qint32 session, qint32 type, con
     const bool held = cards && std::all_of(cards->begin(), cards->end(), [&](PortalCard c) { return hand.contains(c); });
     if (!held || cards->isEmpty() || !match.rules->beats(*cards, match.board))
         return refused(type, QString::fromUtf8(refusedPlay));
-    play(table->id, accountId, *cards);
+    play(tableId, accountId, *cards);
     return std::nullopt;
 }
 

@@ -120,6 +120,20 @@ protected:
         const auto found = m_matches.find(tableId);
         return found == m_matches.end() ? nullptr : found->second.get();
     }
+    /// What a player's action acts on: his table's running match and his account.
+    struct Move {
+        qint32 tableId;
+        Match& match;
+        qint32 accountId;
+    };
+    /// The match that `session`'s player acts in; none when no match runs at his table.
+    std::optional<Move> moveOf(qint32 session)
+    {
+        PortalPlaces::Table* table = m_places.tableOf(session);
+        if (!table || !running(table->id))
+            return std::nullopt;
+        return Move{table->id, matchOf(table->id), table->player(session)->accountId};
+    }
     /// Runs `fn` on the match's clock after `seconds`: divided by the pace,
     /// unless it is a clock the players see counting, which runs whole.
     void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true)

@@ -130,17 +130,16 @@ ScriptedReply BaCayMatch::stake(qint32 session, const QJsonObject& body)
 
 std::optional<ScriptedReply> BaCayMatch::act(qint32 session, qint32 type, const QJsonObject& body)
 {
-    Places::Table* table = m_places.tableOf(session);
-    if (!table || !running(table->id) || matchOf(table->id).ending)
+    const std::optional<Move> move = moveOf(session);
+    if (!move || move->match.ending)
         return TablePlay::refused(type, "no match is running");
-    Match& match = matchOf(table->id);
-    const qint32 accountId = table->player(session)->accountId;
+    auto [tableId, match, accountId] = *move;
     if (!match.hands.contains(accountId) || match.shown.contains(accountId))
         return TablePlay::refused(type, "no hidden hand of yours");
     const std::optional<QList<PortalCard>> cards = PortalCard::listFromJson(body.value(QLatin1String("cards")));
     if (!cards || !sameCards(*cards, match.hands.value(accountId)))
         return TablePlay::refused(type, "those are not your three cards");
-    showHand(table->id, accountId);
+    showHand(tableId, accountId);
     return std::nullopt;
 }
 

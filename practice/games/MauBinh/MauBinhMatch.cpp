@@ -120,23 +120,22 @@ void MauBinhMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard
 
 std::optional<ScriptedReply> MauBinhMatch::act(qint32 session, qint32 type, const QJsonObject& body)
 {
-    Places::Table* table = m_places.tableOf(session);
-    if (!table || !running(table->id) || matchOf(table->id).comparing)
+    const std::optional<Move> move = moveOf(session);
+    if (!move || move->match.comparing)
         return refused(type, "no arrangement is open");
-    Match& match = matchOf(table->id);
-    const qint32 accountId = table->player(session)->accountId;
+    auto [tableId, match, accountId] = *move;
     if (!match.hands.contains(accountId))
         return refused(type, "not in this match");
     if (type == cancelSuite) {
         if (!match.submitted.contains(accountId))
             return refused(type, "nothing to take back");
-        takeBack(table->id, accountId);
+        takeBack(tableId, accountId);
         return std::nullopt;
     }
     const std::optional<QList<QList<PortalCard>>> suites = suitesOf(body.value(QLatin1String("suites")));
     if (!suites || !Rules::arranges(match.hands.value(accountId), *suites))
         return refused(type, "those are not your cards in 5, 5 and 3");
-    submit(table->id, accountId, *suites);
+    submit(tableId, accountId, *suites);
     return std::nullopt;
 }
 

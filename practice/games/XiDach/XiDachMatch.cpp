@@ -193,15 +193,14 @@ void XiDachMatch::botMove(qint32 tableId, qint32 accountId, int serial)
 
 std::optional<ScriptedReply> XiDachMatch::act(qint32 session, qint32 type, const QJsonObject& body)
 {
-    Places::Table* table = m_places.tableOf(session);
-    if (!table || !running(table->id))
+    const std::optional<Move> move = moveOf(session);
+    if (!move)
         return refused(type, QStringLiteral("no match is running"));
-    Match& match = matchOf(table->id);
-    const qint32 accountId = table->player(session)->accountId;
+    auto [tableId, match, accountId] = *move;
     if (type == draw) {
         if (match.mover != accountId || !Rules::mayDraw(match.hands.value(accountId)))
             return refused(type, QStringLiteral("Không thể bốc được"));
-        doDraw(table->id, accountId);
+        doDraw(tableId, accountId);
         return std::nullopt;
     }
     if (match.mover != accountId)
@@ -209,7 +208,7 @@ std::optional<ScriptedReply> XiDachMatch::act(qint32 session, qint32 type, const
     if (type == stand) {
         if (accountId == match.owner)
             return refused(type, QStringLiteral("the banker checks rather than stands"));
-        doStand(table->id, accountId);
+        doStand(tableId, accountId);
         return std::nullopt;
     }
     if (accountId != match.owner)
@@ -219,7 +218,7 @@ std::optional<ScriptedReply> XiDachMatch::act(qint32 session, qint32 type, const
     const qint32 who = body.value(QLatin1String("userId")).toInt();
     if (who != 0 && !match.unsettled().contains(who))
         return refused(type, QStringLiteral("nobody to check there"));
-    doCheck(table->id, who);
+    doCheck(tableId, who);
     return std::nullopt;
 }
 
