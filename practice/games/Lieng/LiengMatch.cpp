@@ -13,8 +13,6 @@ Q_LOGGING_CATEGORY(lcLieng, "practice.lieng")
 using Places = PortalPlaces;
 namespace Rules = LiengRules;
 
-/// A bot's thought over its move, in ms.
-constexpr int shortestThought = 1500, longestThought = 4000;
 /// The beat between the ante and the first turn.
 constexpr double beforeFirstTurn = 1;
 
@@ -25,48 +23,21 @@ bool strong(const Rules::Strength& s) { return s.kind != Rules::Kind::Point || s
 bool weak(const Rules::Strength& s) { return s.kind == Rules::Kind::Point && s.point <= 3; }
 }  // namespace
 
-struct LiengTableMatch {
-    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
-    bool running = false;
-    qint64 stake = 0;
-    /// Account ids in seat order.
-    QList<qint32> order;
-    QHash<qint32, QList<PortalCard>> hands;
-    QHash<qint32, qint64> bets;
+struct LiengTableMatch : BettingState<LiengTableMatch> {
     QHash<qint32, qint64> balances;
-    QSet<qint32> folded;
-    /// Who has acted since the last raise.
-    QSet<qint32> acted;
-    QSet<qint32> botsRaised;
-    qint64 highest = 0;
-    qint32 mover = 0;
-    int turns = 0;
 
-    bool allIn(qint32 id) const { return bets.value(id) >= balances.value(id); }
-    bool live(qint32 id) const { return order.contains(id) && !folded.contains(id); }
+    qint64 left(qint32 id) const { return balances.value(id) - bets.value(id); }
+    bool allIn(qint32 id) const { return left(id) <= 0; }
     qint64 owes(qint32 id) const { return std::max<qint64>(0, std::min(highest, balances.value(id)) - bets.value(id)); }
-    QList<qint32> livePlayers() const
-    {
-        QList<qint32> list;
-        for (const qint32 id : order)
-            if (!folded.contains(id))
-                list.append(id);
-        return list;
-    }
-    QJsonObject properties(qint32 id) const
-    {
-        return {{QStringLiteral("user_bet"), bets.value(id)}, {QStringLiteral("user_allin"), allIn(id)}};
-    }
-    QJsonObject betNotice(qint32 id) const
-    {
-        return {{QStringLiteral("userId"), id}, {QStringLiteral("total_chips"), bets.value(id)},
-                {QStringLiteral("properties"), properties(id)}};
-    }
+    qint64 roundBet(qint32 id) const { return bets.value(id); }
+    void put(qint32 id, qint64 amount) { bets[id] += amount; }
+    void leave(qint32 id) { bets.remove(id); }
 };
 template class TableMatches<LiengTableMatch>;
+template class BettingMatches<LiengTableMatch>;
 
 LiengMatch::LiengMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
-    : TableMatches(server, places, settlement)
+    : BettingMatches(server, places, settlement)
 {
 }
 LiengMatch::~LiengMatch() = default;
@@ -127,37 +98,6 @@ void LiengMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
 
 // Turns
 
-void LiengMatch::giveTurn(qint32 tableId, qint32 accountId)
-{
-    Places::Table* table = m_places.table(tableId);
-    Match& match = matchOf(tableId);
-    if (!table || !match.running)
-        return;
-    match.mover = accountId;
-    const int serial = ++match.turns;
-    tell(*table, Places::notice(turn, {{QStringLiteral("userId"), accountId},
-                                       {QStringLiteral("newTurn"), match.owes(accountId) == 0}}));
-    if (portalMoves(*table, accountId)) {
-        later(tableId, TablePlay::thought(shortestThought, longestThought), [this, tableId, accountId, serial] {
-            if (running(tableId) && matchOf(tableId).turns == serial)
-                botMove(tableId, accountId);
-        });
-        return;
-    }
-    later(tableId, turnSeconds, [this, tableId, accountId, serial] { idleMove(tableId, accountId, serial); }, false);
-}
-
-void LiengMatch::idleMove(qint32 tableId, qint32 accountId, int serial)
-{
-    const Match& match = matchOf(tableId);
-    if (!match.running || match.turns != serial || match.mover != accountId)
-        return;
-    if (match.owes(accountId) > 0)
-        doFold(tableId, accountId);
-    else
-        doCall(tableId, accountId);
-}
-
 void LiengMatch::botMove(qint32 tableId, qint32 accountId)
 {
     Match& match = matchOf(tableId);
@@ -172,90 +112,19 @@ void LiengMatch::botMove(qint32 tableId, qint32 accountId)
     }
 }
 
-std::optional<ScriptedReply> LiengMatch::act(qint32 session, qint32 type, const QJsonObject& body)
+std::optional<ScriptedReply> LiengMatch::refuseRaise(const Match& match, qint32, qint64 amount) const
 {
-    Places::Table* table = m_places.tableOf(session);
-    if (!table || !running(table->id))
-        return refused(type, "no match is running");
-    Match& match = matchOf(table->id);
-    const qint32 accountId = table->player(session)->accountId;
-    if (!match.live(accountId) || match.mover != accountId)
-        return refused(type, "not your turn");
-    if (type == raise) {
-        const qint64 amount = body.value(QLatin1String("bet")).toInteger();
-        if (amount < fewestStakes * match.stake || amount > mostStakes * match.stake)
-            return refused(type, "a raise is one to ten stakes");
-        doRaise(table->id, accountId, amount);
-    } else if (type == call) {
-        doCall(table->id, accountId);
-    } else {
-        doFold(table->id, accountId);
-    }
+    if (amount < fewestStakes * match.stake || amount > mostStakes * match.stake)
+        return refused(raise, "a raise is one to ten stakes");
     return std::nullopt;
 }
 
-void LiengMatch::doCall(qint32 tableId, qint32 accountId)
-{
-    Match& match = matchOf(tableId);
-    const qint64 added = match.owes(accountId);
-    match.bets[accountId] += added;
-    match.acted.insert(accountId);
-    QJsonObject notice = match.betNotice(accountId);
-    notice.insert(QStringLiteral("call_chips"), added);
-    tell(*m_places.table(tableId), Places::notice(called, notice));
-    advance(tableId);
-}
-
-void LiengMatch::doRaise(qint32 tableId, qint32 accountId, qint64 amount)
-{
-    Match& match = matchOf(tableId);
-    const qint64 target = std::min(match.highest + amount, match.balances.value(accountId));
-    match.bets[accountId] = std::max(match.bets.value(accountId), target);
-    if (match.bets.value(accountId) > match.highest) {
-        match.highest = match.bets.value(accountId);
-        // A raise asks everyone again.
-        match.acted.clear();
-    }
-    match.acted.insert(accountId);
-    QJsonObject notice = match.betNotice(accountId);
-    notice.insert(QStringLiteral("bet"), amount);
-    tell(*m_places.table(tableId), Places::notice(raised, notice));
-    advance(tableId);
-}
-
-void LiengMatch::doFold(qint32 tableId, qint32 accountId)
-{
-    Match& match = matchOf(tableId);
-    match.folded.insert(accountId);
-    tell(*m_places.table(tableId), Places::notice(folded, {{QStringLiteral("userId"), accountId}}));
-    advance(tableId);
-}
-
-void LiengMatch::advance(qint32 tableId)
-{
-    Match& match = matchOf(tableId);
-    const QList<qint32> live = match.livePlayers();
-    QList<qint32> acting;
-    for (const qint32 id : live)
-        if (!match.allIn(id))
-            acting.append(id);
-    const bool settled = std::all_of(acting.begin(), acting.end(), [&](qint32 id) {
-        // One left to act who owes nothing has nobody to answer.
-        return match.owes(id) == 0 && (match.acted.contains(id) || acting.size() == 1);
-    });
-    if (live.size() <= 1 || settled) {
-        later(tableId, beforeFirstTurn, [this, tableId] { finish(tableId); });
-        match.mover = 0;
-        return;
-    }
-    const std::optional<qint32> next = TablePlay::nextAfter(match.order, match.mover, [&](qint32 who) {
-        return acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who));
-    });
-    if (next)
-        giveTurn(tableId, *next);
-}
-
 // The end
+
+void LiengMatch::closeRound(qint32 tableId, bool)
+{
+    finish(tableId);
+}
 
 void LiengMatch::finish(qint32 tableId, bool settles)
 {
@@ -328,28 +197,4 @@ bool LiengMatch::finishNow(qint32 tableId)
         return false;
     finish(tableId, false);
     return true;
-}
-
-void LiengMatch::abandon(qint32 tableId)
-{
-    if (!running(tableId))
-        return;
-    Match& match = matchOf(tableId);
-    const Places::Table* table = m_places.table(tableId);
-    const qint32 mover = match.mover;
-    const QList<qint32> before = match.order;
-    TablePlay::dropGone(match.order, table);
-    for (const qint32 id : before)
-        if (!match.order.contains(id))
-            match.bets.remove(id);
-    if (match.livePlayers().size() < 2) {
-        finish(tableId);
-        return;
-    }
-    if (mover == 0 || match.order.contains(mover))
-        return;
-    // The mover went: the turn goes on from the seat before his.
-    if (const std::optional<qint32> who = TablePlay::seatBefore(before, mover, match.order))
-        match.mover = *who;
-    advance(tableId);
 }

@@ -14,8 +14,6 @@ Q_LOGGING_CATEGORY(lcPoker, "practice.poker")
 using Places = PortalPlaces;
 namespace Rules = PokerRules;
 
-/// A bot's thought over its move, in ms.
-constexpr int shortestThought = 1500, longestThought = 4000;
 /// The beat between the blinds and the first turn, and between rounds.
 constexpr double beforeFirstTurn = 1;
 /// The beat between the board's cards when nobody can bet any more.
@@ -26,33 +24,19 @@ using TablePlay::refused;
 qint32 typeCode(const Rules::Hand& hand) { return static_cast<qint32>(hand.type); }
 }  // namespace
 
-struct PokerTableMatch {
-    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
-    bool running = false;
-    qint64 stake = 0;
-    /// Account ids in seat order, of those who play.
-    QList<qint32> order;
+struct PokerTableMatch : BettingState<PokerTableMatch> {
     qint32 dealer = 0, smallBlind = 0, bigBlind = 0;
-    QHash<qint32, QList<PortalCard>> hands;
     QList<PortalCard> board;
     /// How many of the board's cards lie face up.
     int shown = 0;
     /// What each may put in this match.
     QHash<qint32, qint64> stacks;
-    /// In the match, and in this round.
-    QHash<qint32, qint64> bets, roundBets;
-    QSet<qint32> folded;
-    /// Who has acted since the last raise.
-    QSet<qint32> acted;
-    QSet<qint32> botsRaised;
-    qint64 highest = 0;
-    qint32 mover = 0;
-    int turns = 0;
+    /// What each has put in this round.
+    QHash<qint32, qint64> roundBets;
 
     qint64 bigBlindAmount() const { return stake * 2; }
     qint64 left(qint32 id) const { return stacks.value(id) - bets.value(id); }
     bool allIn(qint32 id) const { return left(id) <= 0; }
-    bool live(qint32 id) const { return order.contains(id) && !folded.contains(id); }
     qint64 owes(qint32 id) const { return std::max<qint64>(0, std::min(highest - roundBets.value(id), left(id))); }
     /// What he holds after a call: the most he may raise.
     qint64 maxBet(qint32 id) const { return left(id) - owes(id); }
@@ -62,22 +46,6 @@ struct PokerTableMatch {
         for (const qint64 bet : bets)
             sum += bet;
         return sum;
-    }
-    QList<qint32> livePlayers() const
-    {
-        QList<qint32> list;
-        for (const qint32 id : order)
-            if (!folded.contains(id))
-                list.append(id);
-        return list;
-    }
-    QList<qint32> acting() const
-    {
-        QList<qint32> list;
-        for (const qint32 id : livePlayers())
-            if (!allIn(id))
-                list.append(id);
-        return list;
     }
     /// The seats from the first after the dealer round to him.
     QList<qint32> fromDealer() const
@@ -89,25 +57,25 @@ struct PokerTableMatch {
         return list;
     }
     Rules::Hand handOf(qint32 id) const { return Rules::best(hands.value(id) + board.mid(0, shown)); }
-    QJsonObject properties(qint32 id) const
-    {
-        return {{QStringLiteral("user_bet"), bets.value(id)}, {QStringLiteral("user_allin"), allIn(id)}};
-    }
-    QJsonObject betNotice(qint32 id) const
-    {
-        return {{QStringLiteral("userId"), id}, {QStringLiteral("total_chips"), bets.value(id)},
-                {QStringLiteral("properties"), properties(id)}};
-    }
+    qint64 roundBet(qint32 id) const { return roundBets.value(id); }
     void put(qint32 id, qint64 amount)
     {
         bets[id] += amount;
         roundBets[id] += amount;
     }
+    void leave(qint32 id)
+    {
+        bets.remove(id);
+        roundBets.remove(id);
+        if (dealer == id)
+            dealer = order.value(0);
+    }
 };
 template class TableMatches<PokerTableMatch>;
+template class BettingMatches<PokerTableMatch>;
 
 PokerMatch::PokerMatch(GameServer& server, PortalPlaces& places, MatchSettlement& settlement)
-    : TableMatches(server, places, settlement)
+    : BettingMatches(server, places, settlement)
 {
 }
 PokerMatch::~PokerMatch() = default;
@@ -217,38 +185,6 @@ void PokerMatch::openRound(qint32 tableId, qint32 from)
         advance(tableId);
 }
 
-void PokerMatch::giveTurn(qint32 tableId, qint32 accountId)
-{
-    Places::Table* table = m_places.table(tableId);
-    Match& match = matchOf(tableId);
-    if (!table || !match.running)
-        return;
-    match.mover = accountId;
-    const int serial = ++match.turns;
-    tell(*table, Places::notice(turn, {{QStringLiteral("userId"), accountId},
-                                       {QStringLiteral("newTurn"), match.owes(accountId) == 0},
-                                       {QStringLiteral("maxBet"), match.maxBet(accountId)}}));
-    if (portalMoves(*table, accountId)) {
-        later(tableId, TablePlay::thought(shortestThought, longestThought), [this, tableId, accountId, serial] {
-            if (running(tableId) && matchOf(tableId).turns == serial)
-                botMove(tableId, accountId);
-        });
-        return;
-    }
-    later(tableId, turnSeconds, [this, tableId, accountId, serial] { idleMove(tableId, accountId, serial); }, false);
-}
-
-void PokerMatch::idleMove(qint32 tableId, qint32 accountId, int serial)
-{
-    const Match& match = matchOf(tableId);
-    if (!match.running || match.turns != serial || match.mover != accountId)
-        return;
-    if (match.owes(accountId) > 0)
-        doFold(tableId, accountId);
-    else
-        doCall(tableId, accountId);
-}
-
 void PokerMatch::botMove(qint32 tableId, qint32 accountId)
 {
     Match& match = matchOf(tableId);
@@ -272,91 +208,22 @@ void PokerMatch::botMove(qint32 tableId, qint32 accountId)
     }
 }
 
-std::optional<ScriptedReply> PokerMatch::act(qint32 session, qint32 type, const QJsonObject& body)
+std::optional<ScriptedReply> PokerMatch::refuseRaise(const Match& match, qint32 accountId, qint64 amount) const
 {
-    Places::Table* table = m_places.tableOf(session);
-    if (!table || !running(table->id))
-        return refused(type, "no match is running");
-    Match& match = matchOf(table->id);
-    const qint32 accountId = table->player(session)->accountId;
-    if (!match.live(accountId) || match.mover != accountId)
-        return refused(type, "not your turn");
-    if (type == raise) {
-        const qint64 amount = body.value(QLatin1String("bet")).toInteger();
-        const qint64 most = match.maxBet(accountId);
-        if (amount > most)
-            return refused(type, "a raise beyond the stack", beyondMaxBet);
-        if (amount <= 0 || (amount < match.bigBlindAmount() && amount != most))
-            return refused(type, "a raise is at least a big blind, unless it is all in");
-        doRaise(table->id, accountId, amount);
-    } else if (type == call) {
-        doCall(table->id, accountId);
-    } else {
-        doFold(table->id, accountId);
-    }
+    const qint64 most = match.maxBet(accountId);
+    if (amount > most)
+        return refused(raise, "a raise beyond the stack", beyondMaxBet);
+    if (amount <= 0 || (amount < match.bigBlindAmount() && amount != most))
+        return refused(raise, "a raise is at least a big blind, unless it is all in");
     return std::nullopt;
 }
 
-void PokerMatch::doCall(qint32 tableId, qint32 accountId)
+void PokerMatch::closeRound(qint32 tableId, bool oneLeft)
 {
-    Match& match = matchOf(tableId);
-    const qint64 added = match.owes(accountId);
-    match.put(accountId, added);
-    match.acted.insert(accountId);
-    QJsonObject notice = match.betNotice(accountId);
-    notice.insert(QStringLiteral("call_chips"), added);
-    tell(*m_places.table(tableId), Places::notice(called, notice));
-    advance(tableId);
-}
-
-void PokerMatch::doRaise(qint32 tableId, qint32 accountId, qint64 amount)
-{
-    Match& match = matchOf(tableId);
-    match.put(accountId, std::min(match.owes(accountId) + amount, match.left(accountId)));
-    if (match.roundBets.value(accountId) > match.highest) {
-        match.highest = match.roundBets.value(accountId);
-        // A raise asks everyone again.
-        match.acted.clear();
-    }
-    match.acted.insert(accountId);
-    QJsonObject notice = match.betNotice(accountId);
-    notice.insert(QStringLiteral("bet"), amount);
-    tell(*m_places.table(tableId), Places::notice(raised, notice));
-    advance(tableId);
-}
-
-void PokerMatch::doFold(qint32 tableId, qint32 accountId)
-{
-    Match& match = matchOf(tableId);
-    match.folded.insert(accountId);
-    tell(*m_places.table(tableId), Places::notice(folded, {{QStringLiteral("userId"), accountId}}));
-    advance(tableId);
-}
-
-void PokerMatch::advance(qint32 tableId)
-{
-    Match& match = matchOf(tableId);
-    const QList<qint32> live = match.livePlayers();
-    const QList<qint32> acting = match.acting();
-    const bool settled = std::all_of(acting.begin(), acting.end(), [&](qint32 id) {
-        // One left to act who owes nothing has nobody to answer.
-        return match.owes(id) == 0 && (match.acted.contains(id) || acting.size() == 1);
-    });
-    if (live.size() <= 1) {
-        match.mover = 0;
-        later(tableId, beforeFirstTurn, [this, tableId] { finish(tableId); });
-        return;
-    }
-    if (settled) {
-        match.mover = 0;
-        later(tableId, beforeFirstTurn, [this, tableId] { nextRound(tableId); });
-        return;
-    }
-    const std::optional<qint32> next = TablePlay::nextAfter(match.order, match.mover, [&](qint32 who) {
-        return acting.contains(who) && (match.owes(who) > 0 || !match.acted.contains(who));
-    });
-    if (next)
-        giveTurn(tableId, *next);
+    if (oneLeft)
+        finish(tableId);
+    else
+        nextRound(tableId);
 }
 
 void PokerMatch::nextRound(qint32 tableId)
@@ -467,32 +334,4 @@ bool PokerMatch::finishNow(qint32 tableId)
         return false;
     finish(tableId);
     return true;
-}
-
-void PokerMatch::abandon(qint32 tableId)
-{
-    if (!running(tableId))
-        return;
-    Match& match = matchOf(tableId);
-    const Places::Table* table = m_places.table(tableId);
-    const qint32 mover = match.mover;
-    const QList<qint32> before = match.order;
-    TablePlay::dropGone(match.order, table);
-    for (const qint32 id : before)
-        if (!match.order.contains(id)) {
-            match.bets.remove(id);
-            match.roundBets.remove(id);
-        }
-    if (!match.order.contains(match.dealer))
-        match.dealer = match.order.value(0);
-    if (match.livePlayers().size() < 2) {
-        finish(tableId);
-        return;
-    }
-    if (mover == 0 || match.order.contains(mover))
-        return;
-    // The mover went: the turn goes on from the seat before his.
-    if (const std::optional<qint32> who = TablePlay::seatBefore(before, mover, match.order))
-        match.mover = *who;
-    advance(tableId);
 }

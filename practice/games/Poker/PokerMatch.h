@@ -1,6 +1,6 @@
 #pragma once
 #include "PokerRules.h"
-#include "TableMatches.h"
+#include "BettingMatches.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -9,6 +9,7 @@
 /// One table's hold'em match, kept by PokerMatch.
 struct PokerTableMatch;
 extern template class TableMatches<PokerTableMatch>;
+extern template class BettingMatches<PokerTableMatch>;
 
 /// A hold'em match at one of the portal's tables: the dealer's mark one seat
 /// on each match, blinds of one and two stakes, two cards each, then rounds
@@ -17,28 +18,18 @@ extern template class TableMatches<PokerTableMatch>;
 /// what he cannot cover puts him all in. A round ends when every live player
 /// has matched or is all in; with one left, or after the last card, the
 /// hands are shown, the pots split by all-in level and the match settles.
-class PokerMatch : public TableMatches<PokerTableMatch> {
+class PokerMatch : public BettingMatches<PokerTableMatch> {
 public:
     static constexpr qint32 lobbyId = 35;
-    // Actions, in "type"
-    static constexpr qint32 raise = 215;
-    static constexpr qint32 call = 216;
-    static constexpr qint32 fold = 217;
     // Notices
     static constexpr quint8 roomChanged = 71;
     static constexpr quint8 started = 6;
     static constexpr quint8 ended = 10;
-    static constexpr quint8 turn = 13;
     static constexpr quint8 blinds = 39;
-    static constexpr quint8 raised = 40;
-    static constexpr quint8 called = 41;
-    static constexpr quint8 folded = 42;
     static constexpr quint8 potSplit = 43;
     static constexpr quint8 round = 73;
     /// A raise beyond what the player holds after his call.
     static constexpr quint8 beyondMaxBet = 22;
-    /// Seconds of a human's turn, as his ring shows them: the pace leaves them whole.
-    static constexpr int turnSeconds = 30;
     /// Seconds counted down before a deal, at the portal's own pace.
     static constexpr int countdownSeconds = 8;
     /// A stack is the balance up to this many big blinds.
@@ -57,26 +48,18 @@ public:
     /// on; a five-card list among them is the board. The rest come from the deck.
     /// False when fewer than two can cover the big blind: nothing is dealt.
     bool deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>& fixed);
-    /// A call, raise or fold; an answer for the player, or none when the notices answer him.
-    std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
     /// A returning player's view: the bets, the board, whose turn it is, and his own cards alone.
     bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
     /// Ends the betting now: the board runs out and the hands are shown.
     bool finishNow(qint32 tableId);
-    /// A player left mid-match: his bet goes back to him and the match goes on without him.
-    void abandon(qint32 tableId);
 
 private:
     /// Opens a round's betting from the first who can act after `from`.
     void openRound(qint32 tableId, qint32 from);
-    void giveTurn(qint32 tableId, qint32 accountId);
-    void idleMove(qint32 tableId, qint32 accountId, int serial);
-    void botMove(qint32 tableId, qint32 accountId);
-    void doCall(qint32 tableId, qint32 accountId);
-    void doRaise(qint32 tableId, qint32 accountId, qint64 amount);
-    void doFold(qint32 tableId, qint32 accountId);
-    /// The next turn, the next round, or the end.
-    void advance(qint32 tableId);
+    std::optional<ScriptedReply> refuseRaise(const Match& match, qint32 accountId, qint64 amount) const override;
+    void botMove(qint32 tableId, qint32 accountId) override;
+    /// The next round, or the end when one hand is left.
+    void closeRound(qint32 tableId, bool oneLeft) override;
     /// The board grows by its next cards, and each player hears it.
     void nextRound(qint32 tableId);
     void finish(qint32 tableId);
