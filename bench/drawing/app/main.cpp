@@ -33,6 +33,7 @@ const std::vector<Phase> road{
     {"loading to the interactive login screen", {"see \"Chơi ngay\"", "tap \"Chơi ngay\""}},
     {"quick play to the name form", {"see \"Chọn ảnh đại diện\"", "type #display_name \"Ann Khôi\"", "tap #avatar_6"}},
     {"login screen out, main menu in", {"tap #name_confirm", "see \"Ann Khôi\"", "wait 1.5"}},
+    {"the lobby, its tiles turning", {"see #7_TLMNDL", "wait 2"}},
     {"menu: the log-out question in and out", {"back", "see \"Bạn có chắc chắn muốn đăng xuất\"", "wait 1", "tap \"Đồng ý\""}},
     {"menu out, login screen in", {"see \"Chơi ngay\"", "wait 1.5"}},
 };

@@ -2,13 +2,18 @@
 
 #include "Engine.h"
 #include "widgets/Picture.h"
+#include "widgets/PictureCache.h"
 
+#include <QCache>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSGImageNode>
 #include <cmath>
 #include <numbers>
 
@@ -43,7 +48,119 @@ QString localPath(const QUrl& url)
 {
     return url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
 }
+
+/// The turned rasters lately made, shared by every layer of the same art,
+/// size and step; a few steps are kept, the tiles all being on the same one.
+QImage turnedArt(const QString& path, const QImage& art, int step, double degrees)
+{
+    static QCache<QString, QImage> made(8);
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(path).arg(art.width()).arg(art.height()).arg(step);
+    if (const QImage* kept = made.object(key))
+        return *kept;
+    QImage turned(art.size(), QImage::Format_ARGB32_Premultiplied);
+    turned.fill(Qt::transparent);
+    QPainter painter(&turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(art.width() / 2.0, art.height() / 2.0);
+    painter.rotate(degrees);
+    painter.translate(-art.width() / 2.0, -art.height() / 2.0);
+    painter.drawImage(0, 0, art);
+    painter.end();
+    made.insert(key, new QImage(turned));
+    return turned;
+}
 }  // namespace
+
+TurningArt::TurningArt(const QString& path, QQuickItem* parent) : QQuickItem(parent), m_path(path)
+{
+    setFlag(ItemHasContents);
+    m_loaded = PictureCache::shared().document(path).valid;
+}
+
+int TurningArt::steps() const
+{
+    const QSize size = pixels();
+    const double radius = std::min(size.width(), size.height()) / 2.0;
+    return std::max(8, int(std::ceil(2 * std::numbers::pi * radius)));
+}
+
+void TurningArt::setAngle(double degrees)
+{
+    const int steps = this->steps();
+    const int step = ((int(std::lround(degrees / 360.0 * steps)) % steps) + steps) % steps;
+    if (step == m_step)
+        return;
+    m_step = step;
+    polish();
+}
+
+QSize TurningArt::pixels() const
+{
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return (size() * ratio).toSize();
+}
+
+void TurningArt::ask()
+{
+    const QSize wanted = pixels();
+    if (!m_loaded || !isVisible() || wanted.isEmpty() || (m_art.size() == wanted && !m_art.isNull()))
+        return;
+    // Polished again once the cache has it.
+    const QImage art = PictureCache::shared().request(m_path, wanted, Qt::white, this);
+    if (art.isNull())
+        return;
+    m_art = art;
+    m_turnedStep = -1;
+}
+
+void TurningArt::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+void TurningArt::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged
+        || (change == ItemVisibleHasChanged && value.boolValue))
+        polish();
+}
+
+void TurningArt::updatePolish()
+{
+    ask();
+    // The step's raster is made here, before the frame, never in the scene graph's sync.
+    if (m_art.isNull() || m_turnedStep == m_step)
+        return;
+    m_turned = m_step == 0 ? m_art : turnedArt(m_path, m_art, m_step, angle());
+    m_turnedStep = m_step;
+    update();
+}
+
+QSGNode* TurningArt::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    if (m_turned.isNull() || m_turned.size() != pixels() || !window()) {
+        delete old;
+        m_textured = 0;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Nearest);
+        m_textured = 0;
+    }
+    if (m_textured != m_turned.cacheKey()) {
+        node->setTexture(window()->createTextureFromImage(m_turned));
+        m_textured = m_turned.cacheKey();
+    }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    node->setRect(QRectF(QPointF(0, 0), QSizeF(m_turned.size()) / ratio));
+    return node;
+}
 
 std::optional<PrefabDocument> PrefabDocument::parse(const QByteArray& json)
 {
@@ -89,8 +206,8 @@ void BundlePrefab::setSource(const QUrl& source)
 
 void BundlePrefab::build()
 {
-    for (const auto& picture : std::exchange(m_pictures, {}))
-        delete picture.data();
+    for (const auto& layer : std::exchange(m_layers, {}))
+        delete layer.data();
     m_document.reset();
     requestFrames(false);
     if (m_source.isEmpty())
@@ -105,17 +222,29 @@ void BundlePrefab::build()
     setImplicitSize(m_document->size.width(), m_document->size.height());
     const QString folder = localPath(m_source.adjusted(QUrl::RemoveFilename));
     for (const PrefabLayer& layer : m_document->layers) {
-        auto* picture = new Picture(this);
+        QString path;
         for (const char* extension : {".svg", ".png"})
-            if (const QString path = folder + layer.sprite + QLatin1String(extension); QFile::exists(path)) {
-                picture->setSourcePath(path);
+            if (const QString file = folder + layer.sprite + QLatin1String(extension); QFile::exists(file)) {
+                path = file;
                 break;
             }
-        if (!picture->isLoaded())
+        QQuickItem* shown = nullptr;
+        bool loaded = false;
+        if (layer.spin != 0) {
+            auto* turning = new TurningArt(path, this);
+            loaded = turning->isLoaded();
+            shown = turning;
+        } else {
+            auto* picture = new Picture(this);
+            if (!path.isEmpty())
+                picture->setSourcePath(path);
+            loaded = picture->isLoaded();
+            shown = picture;
+        }
+        if (!loaded)
             qCWarning(lcUi).noquote() << "a scene object lacks its sprite" << layer.sprite;
-        picture->setSize(layer.rect.size());
-        picture->setTransformOrigin(QQuickItem::Center);
-        m_pictures.append(picture);
+        shown->setSize(layer.rect.size());
+        m_layers.append(shown);
     }
     place(hasEngine() ? engine().clock().time() : 0);
     requestFrames(true);
@@ -127,16 +256,18 @@ void BundlePrefab::place(double time)
 {
     if (!m_document)
         return;
-    for (qsizetype i = 0; i < m_pictures.size() && i < m_document->layers.size(); ++i) {
-        Picture* picture = m_pictures[i];
-        if (!picture)
+    for (qsizetype i = 0; i < m_layers.size() && i < m_document->layers.size(); ++i) {
+        QQuickItem* shown = m_layers[i];
+        if (!shown)
             continue;
         const PrefabLayer& layer = m_document->layers[i];
         const double phase = 2 * std::numbers::pi * time / layer.period;
-        picture->setPosition({layer.rect.x(), layer.rect.y() - layer.bob * std::sin(phase)});
+        // On whole pixels: a layer at a fraction of a pixel is filtered each frame.
+        shown->setPosition({std::round(layer.rect.x()), std::round(layer.rect.y() - layer.bob * std::sin(phase))});
         // Screen angles grow clockwise; a positive spin turns the other way.
-        picture->setRotation(-std::fmod(layer.spin * time, 360.0));
+        if (auto* turning = dynamic_cast<TurningArt*>(shown))
+            turning->setAngle(-std::fmod(layer.spin * time, 360.0));
         const double fade = layer.pulse ? *layer.pulse + (1 - *layer.pulse) * (1 + std::cos(phase)) / 2 : 1;
-        picture->setOpacity(layer.opacity * fade);
+        shown->setOpacity(layer.opacity * fade);
     }
 }

@@ -2,6 +2,7 @@
 #include "Component.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QRectF>
@@ -23,7 +24,8 @@ class Picture;
 ///
 /// `spin` turns a layer (degrees a second, counter-clockwise), `bob` lifts
 /// it up and down (pixels) and `pulse` fades it down to that opacity and
-/// back, each over `period` seconds.
+/// back, each over `period` seconds. Layers move on whole pixels, so each is
+/// copied as it is drawn, never filtered.
 struct PrefabLayer {
     QString sprite;
     QRectF rect;
@@ -43,6 +45,47 @@ struct PrefabDocument {
     /// None when the text is not such a document; a layer with an unfit
     /// sprite name or numbers is left out.
     static std::optional<PrefabDocument> parse(const QByteArray& json);
+};
+
+/// A layer that turns, drawn without a transform: its art is rasterised once
+/// at its size and turned by whole steps, each moving its rim about a pixel,
+/// and the raster of a step is made once for every layer of the same art and
+/// size that shows it (every tile's drum turns on the one clock). Software
+/// rendering then copies the raster on whole pixels, where a rotated picture
+/// would be filtered every frame over its whole turned box. Art not ready yet
+/// shows nothing.
+class TurningArt : public QQuickItem {
+    Q_OBJECT
+
+public:
+    TurningArt(const QString& path, QQuickItem* parent);
+
+    bool isLoaded() const { return m_loaded; }
+    /// Turns to `degrees` (screen angles, clockwise), to the nearest step.
+    void setAngle(double degrees);
+    /// The angle shown, a whole number of steps.
+    double angle() const { return m_step * stepDegrees(); }
+    /// The steps of a whole turn: as many as pixels round its rim.
+    int steps() const;
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    double stepDegrees() const { return 360.0 / steps(); }
+    QSize pixels() const;
+    void ask();
+
+    QString m_path;
+    bool m_loaded = false;
+    int m_step = 0;
+    QImage m_art;     // the still art, as the picture cache keeps it
+    QImage m_turned;  // the art turned to the step shown
+    int m_turnedStep = -1;
+    qint64 m_textured = 0;
 };
 
 /// Shows the scene object at `source` (a ".prefab" of a registered bundle),
@@ -74,5 +117,5 @@ private:
 
     QUrl m_source;
     std::optional<PrefabDocument> m_document;
-    QList<QPointer<Picture>> m_pictures;
+    QList<QPointer<QQuickItem>> m_layers;  // a Picture, or TurningArt for a layer that spins
 };

@@ -93,13 +93,19 @@ TEST_F(PackedBundles, EveryGameHasTilesWhoseSpritesAreAllInTheirBundlesAndTheyMo
     tile->setSource(*lobby->find(QStringLiteral("Ani_lobby_big_7"), AssetKind::SceneObject));
     ASSERT_TRUE(tile->isLoaded());
     EXPECT_EQ(tile->implicitWidth(), 294);
-    const QList<Picture*> layers = tile->findChildren<Picture*>();
-    ASSERT_EQ(layers.size(), 6);
-    for (Picture* layer : layers)
+    const QList<Picture*> still = tile->findChildren<Picture*>();
+    ASSERT_EQ(still.size(), 5);
+    for (Picture* layer : still)
         EXPECT_TRUE(layer->isLoaded());
+    // The drum turns by its raster, never by a rotation that software rendering filters.
+    auto* drum = tile->findChild<TurningArt*>();
+    ASSERT_TRUE(drum && drum->isLoaded());
     run(Seconds(1.0));
-    EXPECT_NEAR(layers[2]->rotation(), -9, 0.5);  // the drum turns 9 degrees a second
-    EXPECT_LT(layers[3]->y(), 158);                // the emblem is lifted a quarter of its period in
+    EXPECT_EQ(drum->rotation(), 0);
+    EXPECT_NEAR(drum->angle(), 360 - 9, 360.0 / drum->steps());  // 9 degrees a second, counter-clockwise
+    EXPECT_LT(still[2]->y(), 158);  // the emblem is lifted a quarter of its period in
+    for (QQuickItem* layer : tile->childItems())
+        EXPECT_EQ(layer->position(), layer->position().toPoint()) << "every layer stands on whole pixels";
 }
 
 TEST_F(PackedBundles, EveryEmoticonControllerPlaysFramesOfItsOwnBundle)
