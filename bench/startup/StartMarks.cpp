@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -28,37 +29,48 @@ qint64 statusKib(const QByteArray& field)
 /// and the anonymous ones by who asked for them.
 std::map<QByteArray, qint64> residentParts()
 {
+    // Read a line at a time into one buffer: the reading must not itself
+    // leave the heap larger than it found it.
     std::map<QByteArray, qint64> parts;
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
-    if (!smaps.open(QIODevice::ReadOnly))
+    std::FILE* smaps = std::fopen("/proc/self/smaps", "r");
+    if (!smaps)
         return parts;
     const QByteArray program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toLocal8Bit();
-    QByteArray part;
+    const char* part = nullptr;
     qint64 anonymous = 0;
-    for (const QByteArray& line : smaps.readAll().split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() >= 5 && words[0].contains('-') && !words[0].endsWith(':')) {
-            // A mapping's header: address range, permissions, offset, device, inode, path.
-            const QByteArray path = words.value(5);
-            if (path.isEmpty() || path == "[heap]" || path == "[stack]")
-                part = "anonymous";
-            else if (path.startsWith("/memfd:JS"))
-                part = "qml-js-heap";
-            else if (path == program)
-                part = "program";
-            else if (path.contains("/libQt6"))
-                part = "qt-libraries";
-            else if (path.contains(".so"))
-                part = "other-libraries";
+    char line[4096];
+    while (std::fgets(line, sizeof line, smaps)) {
+        long long kib = 0;
+        char field[64] = {};
+        if (std::sscanf(line, "%63s %lld kB", field, &kib) == 2 && std::strcmp(field, "Rss:") == 0) {
+            if (part == nullptr)
+                continue;
+            if (std::strcmp(part, "anonymous") == 0)
+                anonymous += kib;
             else
-                part = "other-files";
-        } else if (words.size() >= 2 && words[0] == "Rss:" && !part.isEmpty()) {
-            if (part == "anonymous")
-                anonymous += words[1].toLongLong();
-            else
-                parts[part] += words[1].toLongLong();
+                parts[part] += kib;
+            continue;
         }
+        // A mapping's header: address range, permissions, offset, device, inode, path.
+        char range[64] = {}, path[3072] = {};
+        unsigned long long inode = 0;
+        if (std::sscanf(line, "%63s %*s %*s %*s %llu %3071s", range, &inode, path) < 2 || !std::strchr(range, '-'))
+            continue;
+        const QByteArrayView name(path);
+        if (name.isEmpty() || name == "[heap]" || name == "[stack]")
+            part = "anonymous";
+        else if (name.startsWith("/memfd:JS"))
+            part = "qml-js-heap";
+        else if (name == program)
+            part = "program";
+        else if (name.contains("/libQt6"))
+            part = "qt-libraries";
+        else if (name.contains(".so"))
+            part = "other-libraries";
+        else
+            part = "other-files";
     }
+    std::fclose(smaps);
 #if defined(__GLIBC__)
     // What malloc hands out, in its arenas and in mappings of their own, and
     // what it keeps free in its arenas; the rest is stacks and other mappings.
