@@ -11,6 +11,8 @@ void say(const char* name);
 /// Says "mark first-frame" once `window` has put its first frame on screen.
 void onFirstFrame(QQuickWindow& window);
 /// Says the peak and resident memory ("memory NAME PEAK_KIB RSS_KIB") now and
-/// again `settleMs` later, as NAME and NAME+3s, then ends the program.
+/// again `settleMs` later, as NAME and NAME+3s, then ends the program. The
+/// first time it also says where the resident pages lie, a line a part
+/// ("memory-part PART KIB").
 void measureMemoryAndQuit(const char* name, int settleMs = 3000);
 }  // namespace StartMarks

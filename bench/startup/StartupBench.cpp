@@ -27,6 +27,7 @@ const std::vector<std::pair<const char*, const char*>> steps{
 struct Start {
     std::map<QByteArray, double> ms;
     std::map<QByteArray, std::pair<double, double>> mib;  // peak, resident
+    std::map<QByteArray, double> partMib;  // where the resident pages lie at the interactive login screen
     double rasters = 0, rasterMib = 0;  // art drawn by the interactive login screen
 };
 
@@ -48,6 +49,8 @@ std::optional<Start> start(const QString& program, const QStringList& arguments,
                 run.rasters = words[1].toDouble();
                 run.rasterMib = words[2].toDouble() / (1024 * 1024);
             }
+            if (words.value(0) == "memory-part" && words.size() == 3)
+                run.partMib[words[1]] = words[2].toDouble() / 1024;
             if (words.value(0) == "memory" && words.size() == 4) {
                 run.mib[words[1]] = {words[2].toDouble() / 1024, words[3].toDouble() / 1024};
                 done = words[1].endsWith("+3s");
@@ -79,6 +82,34 @@ double medianMemory(const std::vector<Start>& runs, const QByteArray& name, bool
         if (const auto found = run.mib.find(name); found != run.mib.end())
             values.push_back(peak ? found->second.first : found->second.second);
     return Measure::median(std::move(values));
+}
+
+double medianPart(const std::vector<Start>& runs, const QByteArray& part)
+{
+    std::vector<double> values;
+    for (const Start& run : runs)
+        values.push_back(run.partMib.count(part) ? run.partMib.at(part) : 0);
+    return Measure::median(std::move(values));
+}
+
+/// The resident pages by what holds them, the app's beside the bare window's.
+void printParts(const std::vector<Start>& apps, const std::vector<Start>& bares)
+{
+    static const std::vector<std::pair<const char*, const char*>> parts{
+        {"qt-libraries", "Qt's libraries"},
+        {"other-libraries", "other libraries"},
+        {"program", "the program (code, compiled QML, resources)"},
+        {"other-files", "other mapped files (fonts, bundles)"},
+        {"qml-js-heap", "the QML engine's script heap"},
+        {"malloc-in-use", "malloc, in use"},
+        {"malloc-free", "malloc, free but kept"},
+        {"anonymous-other", "other anonymous (stacks, own mappings)"},
+    };
+    std::printf("  %-44s %8s %8s %8s\n", "resident at the interactive login screen", "app MiB", "bare", "more");
+    for (const auto& [part, label] : parts) {
+        const double app = medianPart(apps, part), bare = medianPart(bares, part);
+        std::printf("    %-42s %8.1f %8.1f %+8.1f\n", label, app, bare, app - bare);
+    }
 }
 
 /// A display of its own on Xvfb, for as long as it lives.
@@ -144,6 +175,7 @@ void measure(const char* platform, const QProcessEnvironment& env, const QString
                 barePeak, appPeak / barePeak);
     std::printf("  %-44s %8.1f MiB -> %.1f MiB resident, peak %.1f MiB (%+.1f %%)\n", "3 s later", appResident, appLater,
                 appPeakLater, (appLater - appResident) / appResident * 100);
+    printParts(apps, bares);
     std::vector<double> rasters, rasterMib;
     for (const Start& run : apps) {
         rasters.push_back(run.rasters);

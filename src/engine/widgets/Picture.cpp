@@ -35,6 +35,17 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent)
     setAntialiasing(true);
 }
 
+Picture::~Picture() { letGo(); }
+
+void Picture::letGo()
+{
+    if (m_image.isNull())
+        return;
+    m_image = {};
+    // Out of its window the node and texture go at that window's next frame.
+    PictureCache::shared().letGo(window() ? window() : m_window.data());
+}
+
 void Picture::setSource(const QUrl& source)
 {
     if (m_source == source)
@@ -69,7 +80,7 @@ void Picture::reload()
     }
     // The last image stays on screen until the new art is ready; no art at all clears it.
     if (!m_loaded)
-        m_image = {};
+        letGo();
     changed();
 }
 
@@ -96,6 +107,8 @@ void Picture::updatePolish() { ask(); }
 void Picture::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window)
+        m_window = value.window;
     if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged
         || (change == ItemVisibleHasChanged && value.boolValue))
         changed();
@@ -141,6 +154,8 @@ void Picture::ask(bool hiddenToo)
     const QImage image = PictureCache::shared().request(m_path, pixels, tint, this);
     if (image.isNull())
         return;
+    if (m_image.cacheKey() != image.cacheKey())
+        letGo();
     m_image = image;
     m_imagePixels = pixels;
     m_imageTint = tint;

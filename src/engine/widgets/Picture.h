@@ -1,7 +1,9 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 class QPainter;
@@ -38,6 +40,7 @@ public:
     Q_ENUM(FillOrigin)
 
     explicit Picture(QQuickItem* parent = nullptr);
+    ~Picture() override;
 
     QUrl source() const { return m_source; }
     void setSource(const QUrl& source);
@@ -100,6 +103,8 @@ private:
     QSize wantedPixels() const;
     const QImage& shapeImage(QSize pixels, QRgb rgb);
     QImage radialCut(const QImage& image) const;
+    /// Drops the raster shown, telling the cache once its texture has gone too.
+    void letGo();
 
     QUrl m_source;
     QString m_path;
@@ -108,6 +113,7 @@ private:
     QRgb m_imageTint = 0;
     QImage m_shape;  // a rounded shape of no art, drawn for its size and colour
     qint64 m_textured = 0;  // the raster the texture was made from
+    QPointer<QQuickWindow> m_window;  // the window it was last in, whose frames hold its texture
     QSizeF m_naturalSize;
     bool m_loaded = false;
     bool m_isSvg = false;

@@ -62,7 +62,8 @@ std::optional<QSizeF> declaredSize(const QString& path, bool& isDocument)
 }
 }  // namespace
 
-PictureCache::PictureCache(qsizetype budgetBytes) : m_images(budgetBytes), m_documents(documentLimit)
+PictureCache::PictureCache(qsizetype budgetBytes, qsizetype spareBytes)
+    : m_budget(budgetBytes), m_spareBudget(spareBytes), m_documents(documentLimit)
 {
     m_workers.setMaxThreadCount(workerLimit);
     m_workers.setObjectName(QStringLiteral("art"));
@@ -121,8 +122,12 @@ PictureCache::Document PictureCache::document(const QString& path)
 QImage PictureCache::kept(const Key& key)
 {
     const QMutexLocker locker(&m_mutex);
-    const QImage* image = m_images.object(key);
-    return image ? *image : QImage();
+    const auto found = m_images.find(key);
+    if (found == m_images.end())
+        return {};
+    found->used = ++m_uses;
+    found->shown = true;
+    return found->image;
 }
 
 QImage PictureCache::image(const QString& path, QSize pixels, QColor tint)
@@ -139,7 +144,7 @@ QImage PictureCache::image(const QString& path, QSize pixels, QColor tint)
     }
     // Made outside the lock, so one thread's new art never holds up another's.
     const QImage made = make(key);
-    keep(key, made, generation);
+    keep(key, made, generation, true);
     return made;
 }
 
@@ -150,15 +155,78 @@ QImage PictureCache::make(const Key& key)
     return tinted(image(key.path, key.pixels), QColor(key.tint));
 }
 
-void PictureCache::keep(const Key& key, const QImage& image, quint64 generation)
+void PictureCache::keep(const Key& key, const QImage& image, quint64 generation, bool shown)
 {
     if (image.isNull())
         return;
     const QMutexLocker locker(&m_mutex);
-    // A raster larger than the whole budget is shown but not kept; one made
-    // from art forgotten meanwhile is not kept either.
+    // One made from art forgotten meanwhile is not kept.
     if (!forgottenSince(generation, key.path))
-        m_images.insert(key, new QImage(image), image.sizeInBytes());
+        store(key, image, shown);
+}
+
+void PictureCache::store(const Key& key, const QImage& image, bool shown)
+{
+    // A raster larger than the whole budget is shown but not kept.
+    if (image.sizeInBytes() > m_budget)
+        return;
+    if (const auto old = m_images.find(key); old != m_images.end())
+        drop(old);
+    m_images.insert(key, Kept{image, ++m_uses, shown});
+    m_bytes += image.sizeInBytes();
+    while (m_bytes > m_budget) {
+        const auto oldest = std::min_element(m_images.begin(), m_images.end(),
+                                             [](const Kept& a, const Kept& b) { return a.used < b.used; });
+        drop(oldest);
+    }
+}
+
+void PictureCache::drop(QHash<Key, Kept>::iterator kept)
+{
+    m_bytes -= kept->image.sizeInBytes();
+    m_images.erase(kept);
+}
+
+void PictureCache::letGo(QQuickWindow* window)
+{
+    if (m_trimAsked && (m_trimAfter || !window))
+        return;
+    m_trimAsked = true;
+    m_trimAfter = window;
+    const auto trim = [this] {
+        m_trimAsked = false;
+        trimSpares();
+    };
+    if (window)
+        QObject::connect(window, &QQuickWindow::frameSwapped, &m_home, trim,
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        QMetaObject::invokeMethod(&m_home, trim, Qt::QueuedConnection);
+}
+
+void PictureCache::trimSpares()
+{
+    const QMutexLocker locker(&m_mutex);
+    // Spare: shown once, and the cache's copy is the only one left, on screen
+    // (a picture's image, a texture) or anywhere else.
+    std::vector<std::pair<quint64, Key>> spares;
+    qsizetype spareBytes = 0;
+    for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
+        if (it->shown && it->image.isDetached()) {
+            spares.emplace_back(it->used, it.key());
+            spareBytes += it->image.sizeInBytes();
+        }
+    }
+    if (spareBytes <= m_spareBudget)
+        return;
+    std::sort(spares.begin(), spares.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& spare : spares) {
+        if (spareBytes <= m_spareBudget)
+            break;
+        const auto it = m_images.find(spare.second);
+        spareBytes -= it->image.sizeInBytes();
+        drop(it);
+    }
 }
 
 bool PictureCache::forgottenSince(quint64 generation, const QString& path) const
@@ -194,8 +262,12 @@ QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQu
     if (key != art) {
         if (const QImage white = kept(art); !white.isNull()) {
             const QImage made = tinted(white, tint);
-            const QMutexLocker locker(&m_mutex);
-            m_images.insert(key, new QImage(made), made.sizeInBytes());
+            {
+                const QMutexLocker locker(&m_mutex);
+                store(key, made, true);
+            }
+            // The untinted raster may be drawn by no one now.
+            letGo(waiter ? waiter->window() : nullptr);
             return made;
         }
     }
@@ -209,7 +281,7 @@ QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQu
     // icons, so begun first it is ready about when they are, not well after.
     const int largeFirst = int(std::min<qint64>(qint64(pixels.width()) * pixels.height() / 4096, 1 << 20));
     m_workers.start([this, art, generation] {
-        keep(art, render(art.path, art.pixels), generation);
+        keep(art, render(art.path, art.pixels), generation, false);
         {
             const QMutexLocker locker(&m_mutex);
             m_made.append(art);
@@ -309,9 +381,13 @@ void PictureCache::forget(const QString& prefix)
     m_forgotten.emplace_back(m_generation, prefix);
     while (m_forgotten.size() > forgetsRemembered)
         m_forgotten.pop_front();
-    for (const Key& key : m_images.keys()) {
-        if (key.path.startsWith(prefix))
-            m_images.remove(key);
+    for (auto it = m_images.begin(); it != m_images.end();) {
+        if (it.key().path.startsWith(prefix)) {
+            m_bytes -= it->image.sizeInBytes();
+            it = m_images.erase(it);
+        } else {
+            ++it;
+        }
     }
     for (const QString& path : m_documents.keys()) {
         if (path.startsWith(prefix))
@@ -328,5 +404,5 @@ int PictureCache::renders() const
 qsizetype PictureCache::bytes() const
 {
     const QMutexLocker locker(&m_mutex);
-    return m_images.totalCost();
+    return m_bytes;
 }

@@ -18,6 +18,7 @@
 #include <utility>
 
 class QQuickItem;
+class QQuickWindow;
 
 /// Art rasterised once for every picture that shows it: a list of 500 rows
 /// with the same bar reads and rasterises the bar once, and tints it once for
@@ -26,9 +27,13 @@ class QQuickItem;
 /// at its own size and scaled as a texture. Rasters are kept by path, size and
 /// tint, the least recently used going first once their bytes pass the
 /// budget; pictures keep the raster they show, so an evicted one lives on
-/// while it is on screen, and a scene change keeps the cache as it is. A
-/// bundle that comes or goes forgets its own art, never what is under way
-/// elsewhere.
+/// while it is on screen. Art that was shown and that nothing holds any more
+/// (its scene has gone, or only its tints are drawn) is spare: spares stay
+/// within a smaller budget of their own, the least recently used going first,
+/// so a scene change keeps the art the next scene is likely to ask for again
+/// and lets the rest go. Art made ahead for a picture not yet in sight is not
+/// spare until it has been shown. A bundle that comes or goes forgets its own
+/// art, never what is under way elsewhere.
 ///
 /// `request` is the way a frame asks: it never rasterises on the calling
 /// thread but hands the work to the cache's own threads and polishes the item
@@ -44,8 +49,9 @@ public:
     };
 
     static constexpr qsizetype defaultBudget = 48 * 1024 * 1024;
+    static constexpr qsizetype defaultSpareBudget = 2 * 1024 * 1024;
 
-    explicit PictureCache(qsizetype budgetBytes = defaultBudget);
+    explicit PictureCache(qsizetype budgetBytes = defaultBudget, qsizetype spareBytes = defaultSpareBudget);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -71,6 +77,13 @@ public:
     bool settleShown(std::chrono::milliseconds limit);
     /// How many asked-for rasters are not yet told to their waiters.
     qsizetype pending() const { return m_waiting.size(); }
+    /// A picture of `window` let go of its raster: once the window has drawn
+    /// its next frame, and so let go of the texture too, the spares are
+    /// trimmed. With no window, at the next turn of the event loop. From the
+    /// cache's thread.
+    void letGo(QQuickWindow* window);
+    /// Drops spare art past the spare budget, the least recently used first.
+    void trimSpares();
 
     /// `image` multiplied by `rgb`, its alpha kept.
     static QImage tinted(const QImage& image, const QColor& rgb);
@@ -94,10 +107,19 @@ private:
         return qHashMulti(seed, key.path, key.pixels.width(), key.pixels.height(), key.tint);
     }
 
+    struct Kept {
+        QImage image;
+        quint64 used = 0;  // when it was last asked for, on the cache's count
+        bool shown = false;  // handed to whoever asked: once nothing holds it, it is spare
+    };
+
     QImage kept(const Key& key);
     QImage make(const Key& key);
     QImage render(const QString& path, QSize pixels);
-    void keep(const Key& key, const QImage& image, quint64 generation);
+    void keep(const Key& key, const QImage& image, quint64 generation, bool shown);
+    /// Stores a raster, dropping the least recently used past the budget. Under the lock.
+    void store(const Key& key, const QImage& image, bool shown);
+    void drop(QHash<Key, Kept>::iterator kept);
     /// Whether art at `path` was forgotten after `generation`. Under the lock.
     bool forgottenSince(quint64 generation, const QString& path) const;
     void deliver();
@@ -105,7 +127,11 @@ private:
 
     mutable QMutex m_mutex;
     QWaitCondition m_madeOne;
-    QCache<Key, QImage> m_images;
+    const qsizetype m_budget;
+    const qsizetype m_spareBudget;
+    QHash<Key, Kept> m_images;
+    qsizetype m_bytes = 0;
+    quint64 m_uses = 0;
     QCache<QString, Document> m_documents;
     int m_renders = 0;
     quint64 m_generation = 0;
@@ -114,6 +140,8 @@ private:
 
     // The cache's own thread only.
     QHash<Key, QList<QPointer<QQuickItem>>> m_waiting;
+    QPointer<QQuickWindow> m_trimAfter;  // the window whose next frame trims the spares
+    bool m_trimAsked = false;
     QObject m_home;  // where the workers' news is delivered
     QThreadPool m_workers;  // last: it finishes its work before the rest goes
 };

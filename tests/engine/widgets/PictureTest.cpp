@@ -189,6 +189,70 @@ TEST_F(PictureTest, RastersAreKeptByArtAndSizeWhateverTheTintAndOutliveTheirScen
     EXPECT_EQ(show("rankings"), 2) << "another size is another raster";
 }
 
+TEST_F(PictureTest, ArtOfAGoneSceneIsDroppedAfterTheNextFramePastTheSpareBudgetAndShownArtStays)
+{
+    // Each of these is larger than the spare budget by itself.
+    writeSvg(dir.filePath("gone.svg"), "#00ff00");
+    PictureCache& cache = PictureCache::shared();
+    const auto scene = [&](const char* name) {
+        load(QStringLiteral("import QtQuick\nimport Halvex.Engine\nItem { Picture { width: 800; height: 800; source: \"%1\" } }")
+                 .arg(art(name))
+                 .toUtf8());
+        EXPECT_TRUE(cache.settle(5s)) << name;
+        return shown({400, 400});
+    };
+    const auto framed = [&] {
+        shown({0, 0});  // the frame lets go of the textures of what left it
+        emit window->frameSwapped();
+        QCoreApplication::processEvents();
+    };
+
+    EXPECT_EQ(scene("white.svg"), QColor(Qt::white));
+    int before = cache.renders();
+    EXPECT_EQ(scene("white.svg"), QColor(Qt::white));
+    EXPECT_EQ(cache.renders(), before) << "kept through a scene change";
+
+    EXPECT_EQ(scene("gone.svg"), QColor(Qt::green));
+    framed();
+    EXPECT_EQ(scene("white.svg"), QColor(Qt::white));
+    EXPECT_EQ(cache.renders(), before + 2) << "the scene that went took its art along";
+    before = cache.renders();
+    framed();
+    EXPECT_EQ(scene("white.svg"), QColor(Qt::white));
+    EXPECT_EQ(cache.renders(), before) << "art on screen is never spare";
+}
+
+TEST(PictureCache, SpareArtStaysWithinItsBudgetTheLeastRecentlyUsedGoingFirst)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"held.svg", "old.svg", "recent.svg", "ahead.svg", "tinted.svg"})
+        writeSvg(dir.filePath(name), "#ffffff");
+    const QSize size(10, 10);
+    const qsizetype one = 10 * 10 * 4;
+    PictureCache cache(100 * one, one);
+    const auto path = [&](const char* name) { return dir.filePath(QLatin1String(name)); };
+    const auto rendersFor = [&](const char* name) {
+        const int before = cache.renders();
+        EXPECT_FALSE(cache.image(path(name), size).isNull()) << name;
+        return cache.renders() - before;
+    };
+
+    const QImage held = cache.image(path("held.svg"), size);
+    const QImage tint = cache.image(path("tinted.svg"), size, Qt::red);  // its untinted raster is spare
+    cache.image(path("old.svg"), size);
+    cache.image(path("recent.svg"), size);
+    EXPECT_TRUE(cache.request(path("ahead.svg"), size, Qt::white, nullptr).isNull());
+    ASSERT_TRUE(cache.settle(10s));
+    cache.trimSpares();
+
+    EXPECT_EQ(rendersFor("held.svg"), 0) << "held by whoever asked";
+    EXPECT_EQ(rendersFor("ahead.svg"), 0) << "made ahead, not yet shown";
+    EXPECT_EQ(rendersFor("recent.svg"), 0);
+    EXPECT_EQ(rendersFor("old.svg"), 1) << "three spares, room for one: the two oldest go";
+    EXPECT_EQ(rendersFor("tinted.svg"), 1);
+    EXPECT_EQ(cache.image(path("tinted.svg"), size, Qt::red).cacheKey(), tint.cacheKey()) << "the tint is held";
+}
+
 TEST(PictureCache, KeepsTheMostRecentlyUsedWithinItsBudgetAndForgetsByPrefix)
 {
     QTemporaryDir dir;
