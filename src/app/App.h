@@ -63,12 +63,14 @@ public:
 private:
     void wireServices();
     void wireConnection();
+    /// Opens the connections the start-up asks on first, ahead of their requests.
+    void warmConnections(const PortalSettings& portal);
     /// The shell and the layers that call up into it: the HTTP client, the
     /// channel, the UI toolkit's panel lists and switches, the screen lock,
     /// the back key.
     void wireShell();
     void unwireShell();
-    void holdCredentialsForFirstFrame();
+    void holdCredentialsUntilShown(const SceneOperation& firstScene);
 
     std::optional<LaunchOptions> m_options;
     QString m_dataDir;
