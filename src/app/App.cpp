@@ -60,8 +60,6 @@ void App::wireServices()
     m_device = std::make_unique<Device>(m_dataDir);
     const QSslCertificate trusted = m_options ? m_options->portal.trustedCertificate : QSslCertificate();
     m_http = std::make_unique<HttpTransport>(m_engine->scheduler(), trusted);
-    if (m_options)
-        warmConnections(m_options->portal);
     m_ping = std::make_unique<Ping>(m_engine->scheduler());
     m_audio = std::make_unique<AudioPlayer>(*m_engine);
     GameBase::Setup setup;
@@ -83,23 +81,6 @@ void App::wireServices()
         services.reachabilityUrl = m_options->portal.reachabilityUrl;
     AppUtils::setServices(services);
     wireConnection();
-}
-
-void App::warmConnections(const PortalSettings& portal)
-{
-    // The server's configuration is asked for before the first frame, and the
-    // loading scene's tips and manifest right after: one connection to each
-    // of their hosts is opened now, beside the making of the engine and the
-    // first scene, and later requests take it up.
-    const auto origin = [](const QUrl& url) {
-        return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
-    };
-    QList<QUrl> warmed;
-    for (const QUrl& url : {portal.configUrl, portal.apiBase, portal.bundleUrl})
-        if (!warmed.contains(origin(url))) {
-            warmed.append(origin(url));
-            m_http->warm(url);
-        }
 }
 
 void App::wireConnection()
@@ -167,26 +148,31 @@ App::~App()
     m_stepped.reset();
 }
 
-void App::holdCredentialsUntilShown(const SceneOperation& firstScene)
+void App::holdCredentialsUntilPastLoading()
 {
-    // The stored login is asked for now and read once the first scene has
-    // drawn its first frame, or after half a second if it never does; its
-    // reader waits either way. Reaching the secret service can start a
-    // message bus, which neither the window's first frame nor the first
-    // scene's need wait for.
+    // The stored login is asked for now and read once a scene past the
+    // loading scene has drawn its first frame, or after a second if none
+    // does; its reader waits either way. Reaching the secret service can
+    // start a message bus, which neither the loading scene nor its manifest
+    // need wait for: a player's first use of it comes after the API token,
+    // and the main scene's 0.1 s wait before asking for that leaves room.
     m_credentials->hold();
     auto release = [store = m_credentials.get()] { store->release(); };
+    const auto pastLoading = [scenes = m_scenes.get()] {
+        const Scene active = scenes->activeScene();
+        return active.isLoaded() && active.name() != QLatin1String(ContentServices::loadingScene);
+    };
     auto shown = std::make_shared<QMetaObject::Connection>();
     *shown = QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_engine.get(),
-                              [release, shown, firstScene, madeBefore = false]() mutable {
+                              [release, shown, pastLoading, madeBefore = false]() mutable {
                                   // The frame swapped after the one that saw the scene made shows it.
-                                  if (!std::exchange(madeBefore, firstScene.isDone()))
+                                  if (!std::exchange(madeBefore, pastLoading()))
                                       return;
                                   QObject::disconnect(*shown);
                                   release();
                               },
                               Qt::QueuedConnection);
-    QTimer::singleShot(500, m_engine.get(), release);
+    QTimer::singleShot(1000, m_engine.get(), release);
 }
 
 bool App::start()
@@ -221,9 +207,9 @@ bool App::start()
                                 QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/DealerTableScene.qml")));
     m_engine->flush();
     // On a portal the client goes through the loading scene; without one it shows its title.
-    const SceneOperation firstScene = m_scenes->loadScene(m_options ? m_content->firstScene() : QStringLiteral("Title"));
+    m_scenes->loadScene(m_options ? m_content->firstScene() : QStringLiteral("Title"));
     if (m_realTime)
-        holdCredentialsUntilShown(firstScene);
+        holdCredentialsUntilPastLoading();
     m_channel->start();
     if (m_realTime)
         m_realTime->start();

@@ -63,14 +63,12 @@ public:
 private:
     void wireServices();
     void wireConnection();
-    /// Opens the connections the start-up asks on first, ahead of their requests.
-    void warmConnections(const PortalSettings& portal);
     /// The shell and the layers that call up into it: the HTTP client, the
     /// channel, the UI toolkit's panel lists and switches, the screen lock,
     /// the back key.
     void wireShell();
     void unwireShell();
-    void holdCredentialsUntilShown(const SceneOperation& firstScene);
+    void holdCredentialsUntilPastLoading();
 
     std::optional<LaunchOptions> m_options;
     QString m_dataDir;

@@ -64,17 +64,6 @@ HttpTransport::HttpTransport(Scheduler& scheduler, const QSslCertificate& truste
 
 HttpTransport::~HttpTransport() = default;
 
-void HttpTransport::warm(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    if (url.host().isEmpty())
-        return;
-    if (scheme == QLatin1String("https"))
-        m_network.connectToHostEncrypted(url.host(), quint16(url.port(443)), m_tls);
-    else if (scheme == QLatin1String("http"))
-        m_network.connectToHost(url.host(), quint16(url.port(80)));
-}
-
 QByteArray HttpTransport::encodeForm(const FormFields& fields)
 {
     QByteArray body;
@@ -111,9 +100,6 @@ QNetworkRequest HttpTransport::prepare(const QUrl& url, Secrecy secrecy) const
 {
     QNetworkRequest request(url);
     request.setSslConfiguration(m_tls);
-    // HTTP/1.1, as the connections opened ahead speak it: a request takes one
-    // up only when they agree.
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // A secret may follow a redirect only within its own origin.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          secrecy == Secrecy::Secret ? QNetworkRequest::SameOriginRedirectPolicy

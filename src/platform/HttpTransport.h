@@ -76,13 +76,6 @@ public:
 
     QSslConfiguration tlsConfiguration() const { return m_tls; }
 
-    /// Opens a connection to the origin of `url` (TCP, and TLS for https) that
-    /// the next request to it takes up, so that its handshake runs beside
-    /// whatever the app does until it asks. A connection that fails, its
-    /// certificate refused or all, is dropped unseen: the request then makes
-    /// its own and reports why.
-    void warm(const QUrl& url);
-
 private:
     QNetworkRequest prepare(const QUrl& url, Secrecy secrecy) const;
     /// Follows `reply` for `owner` and hands its outcome to `deliver`, unless the owner ended.

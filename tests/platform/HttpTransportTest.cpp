@@ -120,36 +120,6 @@ TEST_F(HttpTransportTest, AnUnknownCertificateIsRefusedAndTheTrustedOneAccepted)
     EXPECT_EQ(server.requests, 1);
 }
 
-TEST_F(HttpTransportTest, AConnectionOpenedAheadIsTakenUpAndStillChecked)
-{
-    QTemporaryDir dir;
-    const TestCertificate portal = TestCertificate::make(dir);
-    ASSERT_FALSE(portal.certificate.isNull());
-    LocalServer server(&portal);
-
-    HttpTransport trusting(engine->scheduler(), portal.certificate);
-    trusting.warm(server.url("/config.json"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.connections == 1; }, 10000));
-    EXPECT_EQ(server.requests, 0);
-    auto first = trusting.get(owner, server.url("/config.json"));
-    ASSERT_TRUE(settle(first));
-    auto second = trusting.postForm(owner, server.url("/api/initialize"), {{"key", "k"}}, HttpTransport::Secrecy::Secret);
-    ASSERT_TRUE(settle(second));
-    EXPECT_TRUE(first.value().ok() && second.value().ok()) << second.value().error.toStdString();
-    EXPECT_EQ(server.requests, 2);
-    EXPECT_EQ(server.connections, 1);
-
-    // A connection opened ahead to a host it cannot trust carries nothing,
-    // and the request after it fails with the reason.
-    HttpTransport untrusting(engine->scheduler());
-    untrusting.warm(server.url("/config.json"));
-    auto refused = untrusting.get(owner, server.url("/config.json"));
-    ASSERT_TRUE(settle(refused));
-    EXPECT_FALSE(refused.value().ok());
-    EXPECT_FALSE(refused.value().error.isEmpty());
-    EXPECT_EQ(server.requests, 2);
-}
-
 TEST_F(HttpTransportTest, AReplyWhoseOwnerEndedIsNeverDelivered)
 {
     LocalServer server;

@@ -5,7 +5,6 @@
 #include <QHttpServerResponder>
 #include <QImage>
 #include <QProcess>
-#include <QTcpServer>
 #include <gtest/gtest.h>
 
 TestCertificate TestCertificate::make(const QTemporaryDir& dir, const QString& name)
@@ -57,8 +56,6 @@ LocalServer::LocalServer(const TestCertificate* tls) : m_tls(tls != nullptr)
     });
     m_port = m_server.listen(QHostAddress::LocalHost, 0);
     EXPECT_NE(m_port, 0);
-    for (QTcpServer* listener : m_server.servers())
-        QObject::connect(listener, &QTcpServer::newConnection, listener, [this] { ++connections; });
 }
 
 QUrl LocalServer::url(const QString& pathAndQuery) const

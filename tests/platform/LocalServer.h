@@ -24,8 +24,6 @@ public:
     QUrl url(const QString& pathAndQuery) const;
 
     int requests = 0;
-    /// Connections accepted, whether or not a request came over them.
-    int connections = 0;
     QByteArray lastBody;
     QByteArray lastContentType;
 
