@@ -148,15 +148,31 @@ App::~App()
     m_stepped.reset();
 }
 
-void App::holdCredentialsForFirstFrame()
+void App::holdCredentialsUntilPastLoading()
 {
-    // The stored login is asked for now and read once the window has drawn, or after
-    // half a second if it never does; its reader waits either way.
+    // The stored login is asked for now and read once a scene past the
+    // loading scene has drawn its first frame, or after a second if none
+    // does; its reader waits either way. Reaching the secret service can
+    // start a message bus, which neither the loading scene nor its manifest
+    // need wait for: a player's first use of it comes after the API token,
+    // and the main scene's 0.1 s wait before asking for that leaves room.
     m_credentials->hold();
     auto release = [store = m_credentials.get()] { store->release(); };
-    QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_engine.get(), release,
-                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    QTimer::singleShot(500, m_engine.get(), release);
+    const auto pastLoading = [scenes = m_scenes.get()] {
+        const Scene active = scenes->activeScene();
+        return active.isLoaded() && active.name() != QLatin1String(ContentServices::loadingScene);
+    };
+    auto shown = std::make_shared<QMetaObject::Connection>();
+    *shown = QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, m_engine.get(),
+                              [release, shown, pastLoading, madeBefore = false]() mutable {
+                                  // The frame swapped after the one that saw the scene made shows it.
+                                  if (!std::exchange(madeBefore, pastLoading()))
+                                      return;
+                                  QObject::disconnect(*shown);
+                                  release();
+                              },
+                              Qt::QueuedConnection);
+    QTimer::singleShot(1000, m_engine.get(), release);
 }
 
 bool App::start()
@@ -193,7 +209,7 @@ bool App::start()
     // On a portal the client goes through the loading scene; without one it shows its title.
     m_scenes->loadScene(m_options ? m_content->firstScene() : QStringLiteral("Title"));
     if (m_realTime)
-        holdCredentialsForFirstFrame();
+        holdCredentialsUntilPastLoading();
     m_channel->start();
     if (m_realTime)
         m_realTime->start();

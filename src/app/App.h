@@ -68,7 +68,7 @@ private:
     /// the back key.
     void wireShell();
     void unwireShell();
-    void holdCredentialsForFirstFrame();
+    void holdCredentialsUntilPastLoading();
 
     std::optional<LaunchOptions> m_options;
     QString m_dataDir;

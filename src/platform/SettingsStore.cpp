@@ -71,13 +71,21 @@ qint64 SettingsStore::getInt(const QString& key, qint64 fallback) const
 
 void SettingsStore::setString(const QString& key, const QString& value)
 {
-    m_values.insert(key, textPrefix + value);
-    save();
+    store(key, textPrefix + value);
 }
 
 void SettingsStore::setInt(const QString& key, qint64 value)
 {
-    m_values.insert(key, intPrefix + QString::number(value));
+    store(key, intPrefix + QString::number(value));
+}
+
+void SettingsStore::store(const QString& key, const QString& raw)
+{
+    // The file already holds what it would be written with: a start that
+    // stores the same configuration again writes nothing.
+    if (const auto held = m_values.constFind(key); held != m_values.constEnd() && held->toString() == raw)
+        return;
+    m_values.insert(key, raw);
     save();
 }
 

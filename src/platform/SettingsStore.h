@@ -3,8 +3,9 @@
 #include <QString>
 
 /// The device's persistent key-value settings: texts and integers in one JSON
-/// file of the data folder. Every write replaces the file atomically; a file
-/// that cannot be read as a settings object is treated as absent.
+/// file of the data folder. Every change replaces the file atomically, and a
+/// value set to what it holds already writes nothing; a file that cannot be
+/// read as a settings object is treated as absent.
 class SettingsStore {
 public:
     explicit SettingsStore(QString path);
@@ -27,6 +28,7 @@ public:
 
 private:
     void load();
+    void store(const QString& key, const QString& raw);
     void save();
 
     QString m_path;

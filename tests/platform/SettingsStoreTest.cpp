@@ -23,6 +23,24 @@ TEST(SettingsStore, ValuesSurviveARestartWithTheirTypes)
     EXPECT_EQ(again.getString("missing", "x"), "x");
 }
 
+TEST(SettingsStore, OnlyAChangeIsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.json");
+    SettingsStore store(path);
+    store.setString("ConfigurationData", "{\"host2\":\"127.0.0.1\"}");
+    store.setInt("musicState", 1);
+    ASSERT_TRUE(QFile::remove(path));
+    // The same values again leave the disk alone...
+    store.setString("ConfigurationData", "{\"host2\":\"127.0.0.1\"}");
+    store.setInt("musicState", 1);
+    EXPECT_FALSE(QFile::exists(path));
+    // ...and a text that reads like the number, or any change, writes the whole.
+    store.setString("musicState", "1");
+    EXPECT_EQ(SettingsStore(path).getString("musicState"), "1");
+    EXPECT_EQ(SettingsStore(path).getString("ConfigurationData"), "{\"host2\":\"127.0.0.1\"}");
+}
+
 TEST(SettingsStore, ACorruptFileReadsAsAbsentAndIsReplacedWhole)
 {
     QTemporaryDir dir;
