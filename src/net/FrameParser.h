@@ -83,13 +83,7 @@ protected:
     void keep(const char* at, const char* end);
     /// Gathers the front of a frame of `length` bytes, split by the chunk's end
     /// after `count` bytes, with nothing gathered before it.
-    void keepSplit(const char* at, qsizetype count, qsizetype length)
-    {
-        if (length > smallSize) [[unlikely]]
-            reserve(length);
-        gather(at, count);
-        m_wanted = length - count;
-    }
+    void keepSplit(const char* at, qsizetype count, qsizetype length);
 
     [[gnu::cold, gnu::noinline]] void refuseKind(quint8 kind, qsizetype dropped);
     [[gnu::cold, gnu::noinline]] void refuseLength(quint8 kind, quint8 code, quint32 announced, qsizetype dropped);
@@ -173,6 +167,13 @@ private:
     /// The same for the usual case: a small frame whose header came in the
     /// last chunk and whose rest is all in this one.
     const char* completeSmall(const char* at, const char* end);
+    /// Takes the one or the other, out of the way of a chunk that begins with a frame.
+    [[gnu::noinline]] const char* resume(const char* at, const char* end)
+    {
+        if (m_wanted > 0 && !m_large && m_wanted <= end - at) [[likely]]
+            return completeSmall(at, end);
+        return completeGathered(at, end);
+    }
     /// Hands on the whole frame at `frame`; false when the handler reset the parser.
     bool hand(const uchar* frame, qsizetype header, quint32 announced)
     {
@@ -192,7 +193,7 @@ template <class Sink>
 void FrameParser<Sink>::take(const char* at, const char* const end)
 {
     if (m_size > 0) [[unlikely]] {
-        at = m_wanted > 0 && !m_large && m_wanted <= end - at ? completeSmall(at, end) : completeGathered(at, end);
+        at = resume(at, end);
         if (!at)
             return;
     }
