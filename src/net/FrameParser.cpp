@@ -82,6 +82,14 @@ void FrameBuffer::keep(const char* at, const char* end)
     }
 }
 
+void FrameBuffer::keepSplit(const char* at, qsizetype count, qsizetype length)
+{
+    if (length > smallSize)
+        reserve(length);
+    gather(at, count);
+    m_wanted = length - count;
+}
+
 void FrameBuffer::refuseKind(quint8 kind, qsizetype dropped)
 {
     qCWarning(lcFrames).noquote()

@@ -35,6 +35,7 @@ public:
 protected:
     static constexpr quint8 responseKind = quint8(WarpMessageTypeCode::RESPONSE);
     static constexpr quint8 notificationKind = quint8(WarpMessageTypeCode::UPDATE);
+    static constexpr qsizetype longestHeader = std::max(WarpFrames::responseHeaderSize, WarpFrames::notificationHeaderSize);
 
     /// The header's length for a frame of `kind`; 0 for a kind the server never sends.
     static constexpr qsizetype headerOf(quint8 kind)
@@ -80,6 +81,9 @@ protected:
     }
     /// Gathers the tail a pass could not hand on, and notes how much its frame still lacks.
     void keep(const char* at, const char* end);
+    /// Gathers the front of a frame of `length` bytes, split by the chunk's end
+    /// after `count` bytes, with nothing gathered before it.
+    void keepSplit(const char* at, qsizetype count, qsizetype length);
 
     [[gnu::cold, gnu::noinline]] void refuseKind(quint8 kind, qsizetype dropped);
     [[gnu::cold, gnu::noinline]] void refuseLength(quint8 kind, quint8 code, quint32 announced, qsizetype dropped);
@@ -140,10 +144,36 @@ public:
     }
 
 private:
+    /// What a pass over one chunk keeps in registers.
+    struct Pass {
+        Sink& sink;
+        const char* end;
+        quint64 limit;
+        quint64 resets;
+    };
     void take(const char* at, const char* end);
+    /// Hands on the chunk's whole frames from `at`, which holds a header's first
+    /// byte; `Bounded` for a chunk that begins with less than a header or is
+    /// longer than the payload limit.
+    template <bool Bounded>
+    void cut(const char* at, const char* end);
+    /// Hands on the frame of `Header` bytes of header at `at`, which has its
+    /// header in, and moves `at` to the next; false when the pass ends here.
+    template <qsizetype Header, bool Bounded>
+    bool step(const char*& at, const Pass& pass);
     /// Completes the gathered frame from the chunk's front and hands on what it
     /// can; where the pass goes on in the chunk, or none when it ends here.
     const char* completeGathered(const char* at, const char* end);
+    /// The same for the usual case: a small frame whose header came in the
+    /// last chunk and whose rest is all in this one.
+    const char* completeSmall(const char* at, const char* end);
+    /// Takes the one or the other, out of the way of a chunk that begins with a frame.
+    [[gnu::noinline]] const char* resume(const char* at, const char* end)
+    {
+        if (m_wanted > 0 && !m_large && m_wanted <= end - at) [[likely]]
+            return completeSmall(at, end);
+        return completeGathered(at, end);
+    }
     /// Hands on the whole frame at `frame`; false when the handler reset the parser.
     bool hand(const uchar* frame, qsizetype header, quint32 announced)
     {
@@ -163,59 +193,117 @@ template <class Sink>
 void FrameParser<Sink>::take(const char* at, const char* const end)
 {
     if (m_size > 0) [[unlikely]] {
-        at = completeGathered(at, end);
+        at = resume(at, end);
         if (!at)
             return;
     }
-    if (at == end)
-        return;
+    // A chunk that holds at least a header of either kind, and no more than
+    // the payload limit, is cut by the quick loop: there a frame that fits the
+    // chunk cannot announce too much, so one compare tells a whole frame.
+    const qsizetype left = end - at;
+    if (left >= longestHeader && left <= m_payloadLimit) [[likely]]
+        cut<false>(at, end);
+    else if (left > 0)
+        cut<true>(at, end);
+}
+
+template <class Sink>
+template <bool Bounded>
+void FrameParser<Sink>::cut(const char* at, const char* const end)
+{
     // Every whole frame of the chunk, read where it lies; after each, the pass
-    // goes on only while more than a bare header of its kind remains. What
-    // stays the same for the pass is read once: the loop's only loads are the
-    // frame's header and, after each handler, whether it reset the parser.
-    // The header's length is a branch on the kind, never a value computed
-    // from it, so the next frame's place waits on its length alone.
-    Sink& sink = m_sink;
-    const quint64 limit = quint64(m_payloadLimit);
-    const quint64 resets = m_resets;
-    for (;;) {
-        const auto* frame = reinterpret_cast<const uchar*>(at);
-        const qsizetype left = end - at;
-        const quint8 kind = frame[0];
-        const qsizetype header = headerOf(kind);
-        if (header == 0) [[unlikely]] {
-            refuseKind(kind, left + m_later.size());
+    // goes on only while more than a bare header of its kind remains, so each
+    // frame here has its header in. What stays the same for the pass is read
+    // once: the loop's only loads are the frame's header and, after each
+    // handler, whether it reset the parser. Each kind has its own copy of the
+    // step, with its header's length a constant: the next frame's place is one
+    // add after the length before it is read.
+    const Pass pass{m_sink, end, quint64(m_payloadLimit), m_resets};
+    if constexpr (Bounded) {
+        // A chunk that begins with less than a header, or is over the limit.
+        const quint8 kind = quint8(*at);
+        if (const qsizetype header = headerOf(kind); header == 0) [[unlikely]] {
+            refuseKind(kind, (end - at) + m_later.size());
+            return;
+        } else if (end - at < header) {
+            keep(at, end);
             return;
         }
-        if (left < header)
-            break;
-        const quint32 announced = announcedBy(frame, header);
-        const qsizetype length = header + qsizetype(announced);
-        if (announced > limit || length > left) [[unlikely]] {
-            if (announced > limit) {
-                refuseLength(kind, frame[1], announced, left + m_later.size());
-                return;
-            }
-            break;
-        }
-        // The next frame starts where this payload ends: one add after its
-        // length is read. The compiler would fold the header into the length
-        // instead, an add more on the path from one frame to the next.
-        const char* payloadAt = at + header;
-        asm("" : "+r"(payloadAt));
-        const QByteArrayView payload(payloadAt, qsizetype(announced));
-        if (kind == responseKind)
-            sink.response(frame[1], frame[2], payload);
-        else
-            sink.notification(frame[1], payload);
-        if (m_resets != resets) [[unlikely]]
-            return;
-        at = payloadAt + announced;
-        if (end - at <= header)
-            break;
     }
-    if (at != end)
-        keep(at, end);
+    for (;;) {
+        const quint8 kind = quint8(*at);
+        bool more;
+        if (kind == responseKind) [[likely]]
+            more = step<WarpFrames::responseHeaderSize, Bounded>(at, pass);
+        else if (kind == notificationKind)
+            more = step<WarpFrames::notificationHeaderSize, Bounded>(at, pass);
+        else [[unlikely]] {
+            refuseKind(kind, (end - at) + m_later.size());
+            return;
+        }
+        if (!more)
+            return;
+    }
+}
+
+template <class Sink>
+template <qsizetype Header, bool Bounded>
+[[gnu::always_inline]] inline bool FrameParser<Sink>::step(const char*& at, const Pass& pass)
+{
+    const auto* frame = reinterpret_cast<const uchar*>(at);
+    const quint32 announced = announcedBy(frame, Header);
+    // The next frame starts where this payload ends: one add after its length
+    // is read. The compiler would fold the header into that add instead, a
+    // slower add on the path from one frame to the next.
+    const char* payloadAt = at + Header;
+    asm("" : "+r"(payloadAt));
+    const quintptr next = quintptr(payloadAt) + announced;
+    // What the chunk holds after this frame; below 0 when the frame is split.
+    const qsizetype rest = qsizetype(quintptr(pass.end) - next);
+    if (rest < 0 || (Bounded && announced > pass.limit)) [[unlikely]] {
+        if (announced > pass.limit)
+            refuseLength(frame[0], frame[1], announced, (pass.end - at) + m_later.size());
+        else
+            keepSplit(at, pass.end - at, Header + qsizetype(announced));
+        return false;
+    }
+    const QByteArrayView payload(payloadAt, qsizetype(announced));
+    if constexpr (Header == WarpFrames::responseHeaderSize)
+        pass.sink.response(frame[1], frame[2], payload);
+    else
+        pass.sink.notification(frame[1], payload);
+    if (m_resets != pass.resets) [[unlikely]]
+        return false;
+    if (rest <= Header) [[unlikely]] {
+        if (rest > 0)
+            keep(pass.end - rest, pass.end);
+        return false;
+    }
+    at = reinterpret_cast<const char*>(next);
+    return true;
+}
+
+template <class Sink>
+inline const char* FrameParser<Sink>::completeSmall(const char* at, const char* const end)
+{
+    const qsizetype wanted = m_wanted;
+    std::memcpy(m_small.data() + m_size, at, std::size_t(wanted));
+    at += wanted;
+    const auto* front = reinterpret_cast<const uchar*>(m_small.data());
+    const qsizetype header = headerOf(front[0]);
+    const quint32 announced = quint32(m_size + wanted - header);
+    // Nothing else writes the small buffer during a pass: the frame stays
+    // put while its handler reads it.
+    m_size = 0;
+    m_wanted = 0;
+    if (!hand(front, header, announced))
+        return nullptr;
+    if (end - at <= header) {
+        if (at != end)
+            keep(at, end);
+        return nullptr;
+    }
+    return at;
 }
 
 template <class Sink>

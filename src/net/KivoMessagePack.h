@@ -76,7 +76,7 @@ private:
         if (size <= 32)  // fixstr: 101xxxxx holds the length
             return size > 0 && bytes[0] == (0xA0 | (size - 1)) ? 1 : 0;
         if (size <= 2 + 0xFF)  // str 8: 0xD9, then one byte of length
-            return qFromLittleEndian<quint16>(bytes) == (0xD9 | quint16(size - 2) << 8) ? 2 : 0;
+            return qFromLittleEndian<quint16>(bytes) == (0xD9 | quint32(size - 2) << 8) ? 2 : 0;
         if (size <= 3 + 0xFFFF)  // str 16: 0xDA, then two bytes big-endian
             return (qFromLittleEndian<quint32>(bytes) & 0xFFFFFF)
                            == (0xDA | quint32(qToBigEndian(quint16(size - 3))) << 8)

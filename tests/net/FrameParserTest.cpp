@@ -170,6 +170,14 @@ TEST(FrameParser, ARefusedFrameLeavesOneLineWithItsLengthAndTheLimitIsASetting)
     EXPECT_EQ(log.count("halvex.frames"), 1) << log.all().toStdString();
     EXPECT_EQ(log.count("announces 101 payload bytes, over the limit of 100"), 1) << log.all().toStdString();
     EXPECT_EQ(log.count("kkk"), 0);
+    // A chunk longer than the limit: each frame is held to it on its own.
+    parser.feed(serverNotification(9, QByteArray(60, 'n')) + serverResponse(10, 0, QByteArray(100, 'k'))
+                + serverResponse(11, 0, QByteArray(101, 'k')) + serverResponse(12, 0, "x"));
+    ASSERT_EQ(recorder.seen.size(), 3);
+    EXPECT_EQ(recorder.seen[1].code, 9);
+    EXPECT_EQ(recorder.seen[2].code, 10);
+    EXPECT_EQ(log.count("announces 101 payload bytes, over the limit of 100"), 2) << log.all().toStdString();
+    EXPECT_EQ(parser.buffered(), 0);
 }
 
 TEST(FrameParser, APayloadViewStaysValidForItsRecordsDecode)
