@@ -135,6 +135,8 @@ private:
     std::shared_ptr<Motion> animate(double duration, double delay, QEasingCurve curve, TimeBase base,
                                     std::function<void(double)> set, Action begin, Action end);
     void completeMove();
+    /// Its labels draw from textures while it fades.
+    void holdText(bool hold);
 
     State m_state = State::IsHide;
     /// Counts show and hide requests, so a waiting one knows when a later one came, and which way the latest goes.
@@ -145,4 +147,5 @@ private:
     QPointF m_home;
     std::shared_ptr<Motion> m_move;
     std::shared_ptr<Motion> m_fade;
+    bool m_holdingText = false;
 };
