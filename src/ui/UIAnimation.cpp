@@ -310,7 +310,7 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
     setOpacity(0);
     if (m_fade)
         m_fade->kill();
-    holdText(true);
+    holdText(false);
     m_fade = animate(
         timeAnimationIn, timeDelayIn, QEasingCurve::InCubic, TimeBase::Scaled, [this](double t) { setOpacity(t); },
         [this, onStart = std::move(onStart)] {
@@ -321,7 +321,6 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
         [this, onShown = std::move(onShown)] {
             setEnabled(true);
             setOpacity(1);
-            holdText(false);
             if (onShown)
                 onShown();
             setState(State::IsShow);
@@ -336,6 +335,9 @@ void UIAnimation::fadeOut(Action onHidden)
     setEnabled(false);
     if (m_fade)
         m_fade->kill();
+    // Text on its way out draws from textures: they are made at once from
+    // what is on screen. A fade in is left to its glyphs, which cost less at
+    // its first faint frames than making every texture on the first.
     holdText(true);
     const double from = opacity();
     m_fade = animate(

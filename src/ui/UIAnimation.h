@@ -135,7 +135,7 @@ private:
     std::shared_ptr<Motion> animate(double duration, double delay, QEasingCurve curve, TimeBase base,
                                     std::function<void(double)> set, Action begin, Action end);
     void completeMove();
-    /// Its labels draw from textures while it fades.
+    /// Its labels draw from textures while it fades out.
     void holdText(bool hold);
 
     State m_state = State::IsHide;

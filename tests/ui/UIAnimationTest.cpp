@@ -62,12 +62,12 @@ TEST_F(UIAnimationTest, AFadeRunsItsCallbackBeforeTheStateChangesAndStaysActiveW
     loadPanel("navigation: UIAnimation.Menu; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
               "hideAtEnd: false; timeDelayIn: 0.2\n"
               "Item { Label { objectName: \"text\"; text: \"Chơi ngay\" } }");
-    // Its text draws from a texture while the fade runs, and from glyphs again once it is done.
+    // Its text draws from a texture while it fades out, and from glyphs again once it is hidden.
     auto* text = find<Label>("text");
     show();
     run(0.15s);
     EXPECT_TRUE(calls.isEmpty());  // still in its delay
-    EXPECT_TRUE(text->layered());
+    EXPECT_FALSE(text->layered());
     run(0.4s);
     EXPECT_EQ(panel->state(), State::IsShow);
     EXPECT_DOUBLE_EQ(panel->opacity(), 1);

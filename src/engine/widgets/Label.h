@@ -59,8 +59,8 @@ public:
     bool layered() const { return m_layered; }
 
     /// Every label within `root` draws its text from a texture of its own
-    /// while held, as an outlined or large one always does: a fade holds what
-    /// it passes over, since text at partial opacity leaves the painter's fast
+    /// while held, as an outlined or large one always does: a fade out holds
+    /// what it takes away, since text at partial opacity leaves the painter's fast
     /// glyph path and costs a software frame a hundred times more than a copy.
     /// Holds are counted, so nested fades each release their own.
     static void holdTexturesWithin(QQuickItem* root, bool hold);

@@ -29,7 +29,8 @@ void AlphaCanvasGroupTween::ActiveAlpha()
     // A fade started again replaces the one under way rather than fight it.
     if (m_fade)
         m_fade->kill();
-    holdText(true);
+    // Only a fade out holds its text to textures, as a panel's does.
+    holdText(type == TypeStatus::Hide);
     m_fade = tween(canvasGroup)
                  .fade(type == TypeStatus::Show ? 1 : 0, Seconds(duration))
                  .onComplete([this] { complete(); });
@@ -37,7 +38,7 @@ void AlphaCanvasGroupTween::ActiveAlpha()
 
 void AlphaCanvasGroupTween::holdText(bool hold)
 {
-    // The fade's labels draw from textures while it runs; the group it holds is the one it let go.
+    // The group held is the one let go, whatever the group is by then.
     if (hold == bool(m_held))
         return;
     if (hold)
