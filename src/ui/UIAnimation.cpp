@@ -338,7 +338,7 @@ void UIAnimation::fadeOut(Action onHidden)
     // Text on its way out draws from textures: they are made at once from
     // what is on screen. A fade in is left to its glyphs, which cost less at
     // its first faint frames than making every texture on the first.
-    holdText(true);
+    holdText(texturedTextOut);
     const double from = opacity();
     m_fade = animate(
         timeAnimationOut, timeDelayOut, QEasingCurve::OutCubic, TimeBase::Scaled,

@@ -32,6 +32,11 @@ class UIAnimation : public Component {
     Q_PROPERTY(bool animationAtStart MEMBER animationAtStart)
     /// Its art is drawn while it is still hidden: for the panel a player sees first.
     Q_PROPERTY(bool artAhead MEMBER artAhead)
+    /// Its labels draw from textures of their own while it fades out: for a
+    /// screen of few labels, whose text would otherwise be blended glyph by
+    /// glyph at partial opacity each frame. A screen of many pays more for
+    /// making all its textures in one frame than the fade saves.
+    Q_PROPERTY(bool texturedTextOut MEMBER texturedTextOut)
     Q_PROPERTY(QString soundOnStart MEMBER soundOnStart)
     Q_PROPERTY(Type animationIn MEMBER animationIn)
     Q_PROPERTY(MovePosition startPos MEMBER startPos)
@@ -99,6 +104,7 @@ public:
     bool hideAtEnd = true;
     bool animationAtStart = false;
     bool artAhead = false;
+    bool texturedTextOut = false;
     QString soundOnStart;
     Type animationIn = Type::None;
     MovePosition startPos = MovePosition::ParentPosition;

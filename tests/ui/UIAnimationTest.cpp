@@ -60,7 +60,7 @@ TEST_F(UIAnimationTest, SlideInThenOutRunsItsCallbacksInOrderAndAHideWaitsForThe
 TEST_F(UIAnimationTest, AFadeRunsItsCallbackBeforeTheStateChangesAndStaysActiveWithoutHideAtEnd)
 {
     loadPanel("navigation: UIAnimation.Menu; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
-              "hideAtEnd: false; timeDelayIn: 0.2\n"
+              "hideAtEnd: false; timeDelayIn: 0.2; texturedTextOut: true\n"
               "Item { Label { objectName: \"text\"; text: \"Chơi ngay\" } }");
     // Its text draws from a texture while it fades out, and from glyphs again once it is hidden.
     auto* text = find<Label>("text");
