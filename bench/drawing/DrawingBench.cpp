@@ -31,6 +31,9 @@ struct Run {
         std::vector<std::pair<QString, double>> steps;  // each step's longest stretch
         /// Its rendering in all: wall time, and the process's processor time meanwhile.
         double renderWall = 0, renderCpu = 0;
+        /// Its stretches cut at each frame's end too: the longest, and how many were over the budget.
+        double longestFrame = 0;
+        int framesOver = 0;
     };
     std::vector<Phase> phases;
     /// A scene's first frame, whole and by its steps.
@@ -57,6 +60,7 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
     QMap<QString, Run::Stall> worst;
     QMap<QString, std::vector<std::pair<QString, double>>> steps;
     QMap<QString, std::pair<double, double>> rendering;  // wall and processor time
+    QMap<QString, std::pair<int, double>> frames;  // over the budget, longest
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('|'));
         if (fields.size() == 10 && fields[0] == QLatin1String("stall")) {
@@ -68,10 +72,13 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
             steps[fields[1]].emplace_back(fields[2], fields[3].toDouble());
         } else if (fields.size() == 5 && fields[0] == QLatin1String("render")) {
             rendering[fields[1]] = {fields[3].toDouble(), fields[4].toDouble()};
+        } else if (fields.size() == 5 && fields[0] == QLatin1String("frames")) {
+            frames[fields[1]] = {fields[2].toInt(), fields[4].toDouble()};
         } else if (fields.size() == 6 && fields[0] == QLatin1String("phase"))
             run.phases.push_back({fields[1], fields[2].toInt(), fields[3].toInt(), fields[4].toDouble(), fields[5].toDouble(),
                                   worst.value(fields[1]), steps.value(fields[1]), rendering.value(fields[1]).first,
-                                  rendering.value(fields[1]).second});
+                                  rendering.value(fields[1]).second, frames.value(fields[1]).second,
+                                  frames.value(fields[1]).first});
         else if (fields.size() == 7 && fields[0] == QLatin1String("scene"))
             run.scenes.push_back({fields[1], fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble(),
                                   fields[5].toDouble(), fields[6].toDouble()});
@@ -96,14 +103,16 @@ void print(const std::vector<Run>& runs)
 {
     // Phases by name in the order of the first run; the worst run's figures.
     for (const Run::Phase& first : runs.front().phases) {
-        std::vector<double> longest, wall, cpu;
+        std::vector<double> longest, wall, cpu, longestFrame;
         std::vector<Run::Stall> stalls;
-        int frames = 0, over = 0;
+        int frames = 0, over = 0, framesOver = 0;
         double median = 0;
         for (const Run& run : runs)
             for (const Run::Phase& phase : run.phases)
                 if (phase.name == first.name) {
                     longest.push_back(phase.longest);
+                    longestFrame.push_back(phase.longestFrame);
+                    framesOver = std::max(framesOver, phase.framesOver);
                     if (phase.worst.ms > 0)
                         stalls.push_back(phase.worst);
                     if (phase.frames > 0) {
@@ -117,6 +126,9 @@ void print(const std::vector<Run>& runs)
         std::printf("  %-44s %5d frames  stretch median %6.2f ms  longest %6.2f ms (median run %6.2f)  over 16.7 ms: %d\n",
                     qPrintable(first.name), frames, median, *std::max_element(longest.begin(), longest.end()),
                     Measure::median(longest), over);
+        // With each frame's end a cut too: a frame and the work before it.
+        std::printf("    cut at each frame's end too: longest %6.2f ms (median run %6.2f), over 16.7 ms: %d\n",
+                    *std::max_element(longestFrame.begin(), longestFrame.end()), Measure::median(longestFrame), framesOver);
         // Rendering a frame, wall and processor time, the median of the runs.
         if (!wall.empty())
             std::printf("    rendering, median of the runs: %.2f ms a frame, processor time %.2f ms a frame\n",

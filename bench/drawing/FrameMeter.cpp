@@ -65,6 +65,7 @@ double FrameMeter::cpu()
 void FrameMeter::woken()
 {
     m_since = now();
+    m_pieceStart = m_since;
     m_split = {};
     m_framed = -1;
     m_frameStart = -1;
@@ -76,6 +77,8 @@ void FrameMeter::waits()
     if (!m_phase.isEmpty()) {
         const double length = at - m_since;
         m_stretches.push_back(length);
+        if (at > m_pieceStart)
+            m_pieces.push_back(at - m_pieceStart);
         if (!m_steps.empty()) {
             m_steps.back().longest = std::max(m_steps.back().longest, length);
             m_steps.back().over += length > frameBudgetMs ? 1 : 0;
@@ -99,9 +102,12 @@ void FrameMeter::waits()
 
 void FrameMeter::swapped()
 {
-    if (!m_phase.isEmpty())
-        ++m_frames;
     const double at = now();
+    if (!m_phase.isEmpty()) {
+        ++m_frames;
+        m_pieces.push_back(at - m_pieceStart);
+    }
+    m_pieceStart = at;
     // The frame's share of its stretch; one begun without an update request
     // (an exposure) counts its polish as work.
     const double previous = m_framed < 0 ? m_since : m_framed;
@@ -126,6 +132,7 @@ void FrameMeter::begin(const QString& phase)
     m_phase = phase;
     m_phaseStart = now();
     m_stretches.clear();
+    m_pieces.clear();
     m_steps.clear();
     m_frames = 0;
     m_renderCpu = m_renderWall = 0;
@@ -145,6 +152,10 @@ void FrameMeter::end()
     for (const Step& step : m_steps)
         std::printf("step|%s|%s|%.2f|%d\n", qPrintable(m_phase), qPrintable(step.name), step.longest, step.over);
     std::printf("render|%s|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, m_renderWall, m_renderCpu);
+    std::sort(m_pieces.begin(), m_pieces.end());
+    std::printf("frames|%s|%d|%.2f|%.2f\n", qPrintable(m_phase),
+                int(std::count_if(m_pieces.begin(), m_pieces.end(), [](double ms) { return ms > frameBudgetMs; })),
+                m_pieces.empty() ? 0 : m_pieces[m_pieces.size() / 2], m_pieces.empty() ? 0 : m_pieces.back());
     std::printf("phase|%s|%d|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, int(over), median, longest);
     std::fflush(stdout);
     m_phase.clear();

@@ -26,9 +26,15 @@ class QQuickWindow;
 ///   stall|PHASE|AT MS INTO IT|MS|WORK MS|POLISH MS|SYNC MS|RENDER MS|SWAP MS|AFTER MS
 ///   step|PHASE|STEP|LONGEST MS|STALLS OVER 16.7 MS   (each step of the phase, in order)
 ///   render|NAME|FRAMES|WALL MS|CPU MS
-/// The last is the phase's rendering in all: the wall time, and the processor
-/// time of the whole process meanwhile, the painter's helper threads with it,
-/// which a busy machine's waits do not swell.
+///   frames|NAME|FRAMES OVER 16.7 MS|MEDIAN MS|LONGEST MS
+/// The render line is the phase's rendering in all: the wall time, and the
+/// processor time of the whole process meanwhile, the painter's helper threads
+/// with it, which a busy machine's waits do not swell. The frames line cuts
+/// every stretch at each frame's end as well: a frame with the work before it
+/// since the last frame or wait. Without a display to pace them, frames follow
+/// each other as soon as one takes longer than the window's 5 ms update
+/// interval, and a whole animation of such frames is one stretch; the loop
+/// still takes in input between them.
 class FrameMeter : public QObject {
 public:
     explicit FrameMeter(QQuickWindow& window);
@@ -76,6 +82,8 @@ private:
     double m_phaseStart = 0;
     QString m_phase;
     std::vector<double> m_stretches;
+    std::vector<double> m_pieces;  // the stretches cut at each frame's end too
+    double m_pieceStart = 0;
     struct Step {
         QString name;
         double longest = 0;

@@ -5,6 +5,7 @@
 #include "UILogView.h"
 #include "UIManager.h"
 #include "widgets/Canvas.h"
+#include "widgets/Label.h"
 #include "widgets/Picture.h"
 
 #include <QMetaEnum>
@@ -293,6 +294,14 @@ void UIAnimation::slideOut(Action onHidden)
     HideElements();
 }
 
+void UIAnimation::holdText(bool hold)
+{
+    if (hold == m_holdingText)
+        return;
+    m_holdingText = hold;
+    Label::holdTexturesWithin(this, hold);
+}
+
 void UIAnimation::fadeIn(Action onStart, Action onShown)
 {
     m_goingIn = true;
@@ -301,6 +310,7 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
     setOpacity(0);
     if (m_fade)
         m_fade->kill();
+    holdText(false);
     m_fade = animate(
         timeAnimationIn, timeDelayIn, QEasingCurve::InCubic, TimeBase::Scaled, [this](double t) { setOpacity(t); },
         [this, onStart = std::move(onStart)] {
@@ -325,11 +335,16 @@ void UIAnimation::fadeOut(Action onHidden)
     setEnabled(false);
     if (m_fade)
         m_fade->kill();
+    // Text on its way out draws from textures: they are made at once from
+    // what is on screen. A fade in is left to its glyphs, which cost less at
+    // its first faint frames than making every texture on the first.
+    holdText(texturedTextOut);
     const double from = opacity();
     m_fade = animate(
         timeAnimationOut, timeDelayOut, QEasingCurve::OutCubic, TimeBase::Scaled,
         [this, from](double t) { setOpacity(from * (1 - t)); }, {},
         [this, onHidden = std::move(onHidden)] {
+            holdText(false);
             if (onHidden)
                 onHidden();
             setState(State::IsHide);

@@ -32,6 +32,11 @@ class UIAnimation : public Component {
     Q_PROPERTY(bool animationAtStart MEMBER animationAtStart)
     /// Its art is drawn while it is still hidden: for the panel a player sees first.
     Q_PROPERTY(bool artAhead MEMBER artAhead)
+    /// Its labels draw from textures of their own while it fades out: for a
+    /// screen of few labels, whose text would otherwise be blended glyph by
+    /// glyph at partial opacity each frame. A screen of many pays more for
+    /// making all its textures in one frame than the fade saves.
+    Q_PROPERTY(bool texturedTextOut MEMBER texturedTextOut)
     Q_PROPERTY(QString soundOnStart MEMBER soundOnStart)
     Q_PROPERTY(Type animationIn MEMBER animationIn)
     Q_PROPERTY(MovePosition startPos MEMBER startPos)
@@ -99,6 +104,7 @@ public:
     bool hideAtEnd = true;
     bool animationAtStart = false;
     bool artAhead = false;
+    bool texturedTextOut = false;
     QString soundOnStart;
     Type animationIn = Type::None;
     MovePosition startPos = MovePosition::ParentPosition;
@@ -135,6 +141,8 @@ private:
     std::shared_ptr<Motion> animate(double duration, double delay, QEasingCurve curve, TimeBase base,
                                     std::function<void(double)> set, Action begin, Action end);
     void completeMove();
+    /// Its labels draw from textures while it fades out.
+    void holdText(bool hold);
 
     State m_state = State::IsHide;
     /// Counts show and hide requests, so a waiting one knows when a later one came, and which way the latest goes.
@@ -145,4 +153,5 @@ private:
     QPointF m_home;
     std::shared_ptr<Motion> m_move;
     std::shared_ptr<Motion> m_fade;
+    bool m_holdingText = false;
 };

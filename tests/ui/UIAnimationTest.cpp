@@ -1,5 +1,6 @@
 #include "UIAnimation.h"
 #include "UiFixture.h"
+#include "widgets/Label.h"
 #include "widgets/Picture.h"
 #include "widgets/PictureCache.h"
 
@@ -59,16 +60,24 @@ TEST_F(UIAnimationTest, SlideInThenOutRunsItsCallbacksInOrderAndAHideWaitsForThe
 TEST_F(UIAnimationTest, AFadeRunsItsCallbackBeforeTheStateChangesAndStaysActiveWithoutHideAtEnd)
 {
     loadPanel("navigation: UIAnimation.Menu; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
-              "hideAtEnd: false; timeDelayIn: 0.2");
+              "hideAtEnd: false; timeDelayIn: 0.2; texturedTextOut: true\n"
+              "Item { Label { objectName: \"text\"; text: \"Chơi ngay\" } }");
+    // Its text draws from a texture while it fades out, and from glyphs again once it is hidden.
+    auto* text = find<Label>("text");
     show();
     run(0.15s);
     EXPECT_TRUE(calls.isEmpty());  // still in its delay
+    EXPECT_FALSE(text->layered());
     run(0.4s);
     EXPECT_EQ(panel->state(), State::IsShow);
     EXPECT_DOUBLE_EQ(panel->opacity(), 1);
     EXPECT_TRUE(panel->isEnabled());
+    EXPECT_FALSE(text->layered());
     panel->Hide(record("hidden"));
-    run(0.5s);
+    run(0.1s);
+    EXPECT_TRUE(text->layered());
+    run(0.4s);
+    EXPECT_FALSE(text->layered());
     EXPECT_EQ(calls, QStringList({"start:1", "shown:1", "hidden:1"}));
     EXPECT_EQ(panel->state(), State::IsHide);
     EXPECT_TRUE(panel->isVisible());

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QQmlProperty>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -112,6 +113,23 @@ void Label::markSeen()
     emit seenChanged();
 }
 
+void Label::holdTexturesWithin(QQuickItem* root, bool hold)
+{
+    if (!root)
+        return;
+    if (auto* label = qobject_cast<Label*>(root)) {
+        // A label made while a fade ran was never held: its release finds nothing to let go.
+        const int holds = std::max(0, label->m_holds + (hold ? 1 : -1));
+        if (holds != label->m_holds) {
+            label->m_holds = holds;
+            label->showPlace();
+        }
+        return;  // what lies within a label is its own text
+    }
+    for (QQuickItem* child : root->childItems())
+        holdTexturesWithin(child, hold);
+}
+
 void Label::createText()
 {
     if (m_textItem)
@@ -170,9 +188,10 @@ void Label::showPlace()
         return;
     QQuickItem& text = *m_textItem;
     // Outlined text is drawn five times over and large text as paths, each
-    // frame it shows: such a text is drawn into a texture once a change
-    // instead, and that texture copied each frame.
-    const bool cached = m_outlineColor.alpha() > 0 || m_fontSize > largestDrawnSize;
+    // frame it shows, and any text under a fade blended glyph by glyph: such a
+    // text is drawn into a texture once a change instead, and that texture
+    // copied each frame.
+    const bool cached = m_holds > 0 || m_outlineColor.alpha() > 0 || m_fontSize > largestDrawnSize;
     if (!cached && !m_reaching) {
         text.setSize(size());
     } else {

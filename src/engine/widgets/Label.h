@@ -55,6 +55,15 @@ public:
     qreal contentWidth() const;
     qreal contentHeight() const;
     bool seen() const { return m_seen; }
+    /// Whether the text draws from a texture of its own now.
+    bool layered() const { return m_layered; }
+
+    /// Every label within `root` draws its text from a texture of its own
+    /// while held, as an outlined or large one always does: a fade out holds
+    /// what it takes away, since text at partial opacity leaves the painter's fast
+    /// glyph path and costs a software frame a hundred times more than a copy.
+    /// Holds are counted, so nested fades each release their own.
+    static void holdTexturesWithin(QQuickItem* root, bool hold);
 
 signals:
     void textChanged();
@@ -88,6 +97,7 @@ private:
     bool m_seen = false;
     bool m_reaching = false;  // the text is laid out with the reach of a cached one
     bool m_layered = false;   // the text's layer is on
+    int m_holds = 0;          // fades under way over the label
     int m_hAlign = Qt::AlignLeft;
     int m_vAlign = Qt::AlignVCenter;
     QPointer<QQuickItem> m_textItem;

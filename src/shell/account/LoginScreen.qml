@@ -15,6 +15,8 @@ UIAnimation {
     animationOut: UIAnimation.FadeOut
     timeAnimationIn: 0.35
     timeAnimationOut: 0.25
+    // Its dozen labels fade out from textures, not glyph by glyph.
+    texturedTextOut: true
     width: 1280
     height: 720
 

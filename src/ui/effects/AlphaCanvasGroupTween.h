@@ -48,5 +48,8 @@ protected:
 private:
     Routine fadeLater();
     void complete();
+    /// Its group's labels draw from textures while it fades out.
+    void holdText(bool hold);
     std::optional<Tween> m_fade;
+    QPointer<QQuickItem> m_held;
 };

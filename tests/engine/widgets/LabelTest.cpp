@@ -104,3 +104,44 @@ Item {
     EXPECT_TRUE(unseen->seen());
     EXPECT_TRUE(layered());
 }
+
+// A fade holds the labels it passes over to textures of their own: the held
+// text lands where it was drawn, and holds are counted, so the first of two
+// nested fades to end leaves the text on its texture.
+TEST_F(LabelTest, HeldTextDrawsFromATextureWhereItWasAndHoldsAreCounted)
+{
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 640; height: 200
+    Rectangle { anchors.fill: parent; color: "black" }
+    Item {
+        objectName: "group"
+        Label { objectName: "plain"; x: 20.5; y: 30.5; width: 420; height: 40; fontSize: 40; color: "white"; text: "Ổn định, quý khách" }
+    }
+})");
+    auto* group = find<QQuickItem>("group");
+    auto* plain = find<Label>("plain");
+    const auto ink = [&] {
+        window->grabWindow();
+        return inkOf(window->grabWindow(), QRect(0, 0, 640, 200));
+    };
+    const QRect drawn = ink();
+    EXPECT_FALSE(plain->layered());
+
+    Label::holdTexturesWithin(group, true);
+    Label::holdTexturesWithin(group, true);
+    EXPECT_TRUE(plain->layered());
+    const QRect held = ink();
+    EXPECT_TRUE(near(drawn, held)) << held.x() << "," << held.y() << " " << held.width() << "x" << held.height();
+    EXPECT_NEAR(plain->width(), 420, 0.5);
+
+    Label::holdTexturesWithin(group, false);
+    EXPECT_TRUE(plain->layered()) << "the other fade still runs";
+    Label::holdTexturesWithin(group, false);
+    Label::holdTexturesWithin(group, false);  // one more release than holds lets nothing go twice
+    EXPECT_FALSE(plain->layered());
+    EXPECT_TRUE(near(drawn, ink()));
+    Label::holdTexturesWithin(group, true);
+    EXPECT_TRUE(plain->layered());
+}
