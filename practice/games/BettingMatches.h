@@ -6,17 +6,11 @@
 #include <algorithm>
 #include <optional>
 
-/// What a betting match holds whatever its game: the players in seat order,
-/// their cards, what each has put in, who folded, and the turn. `Derived`
+/// What a betting match holds whatever its game: what each has put in, who folded, and the turn. `Derived`
 /// says who is all in.
 template <class Derived>
-struct BettingState {
-    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
-    bool running = false;
+struct BettingState : DealtMatch {
     qint64 stake = 0;
-    /// Account ids in seat order, of those who play.
-    QList<qint32> order;
-    QHash<qint32, QList<PortalCard>> hands;
     /// What each has put in the match.
     QHash<qint32, qint64> bets;
     QSet<qint32> folded;
@@ -113,6 +107,8 @@ protected:
 
 private:
     void idleMove(qint32 tableId, qint32 accountId, int serial);
+    /// The table hears `accountId`'s bet as `code`, with `key` set to `value`, and the round goes on.
+    void betMade(qint32 tableId, qint32 accountId, quint8 code, const QString& key, qint64 value);
 };
 
 namespace BettingPlay {
@@ -186,11 +182,7 @@ void BettingMatches<M>::doCall(qint32 tableId, qint32 accountId)
     Match& match = this->matchOf(tableId);
     const qint64 added = match.owes(accountId);
     match.put(accountId, added);
-    match.acted.insert(accountId);
-    QJsonObject notice = match.betNotice(accountId);
-    notice.insert(QStringLiteral("call_chips"), added);
-    this->tell(*this->m_places.table(tableId), PortalPlaces::notice(called, notice));
-    advance(tableId);
+    betMade(tableId, accountId, called, QStringLiteral("call_chips"), added);
 }
 
 template <class M>
@@ -204,10 +196,17 @@ void BettingMatches<M>::doRaise(qint32 tableId, qint32 accountId, qint64 amount)
         // A raise asks everyone again.
         match.acted.clear();
     }
+    betMade(tableId, accountId, raised, QStringLiteral("bet"), amount);
+}
+
+template <class M>
+void BettingMatches<M>::betMade(qint32 tableId, qint32 accountId, quint8 code, const QString& key, qint64 value)
+{
+    Match& match = this->matchOf(tableId);
     match.acted.insert(accountId);
     QJsonObject notice = match.betNotice(accountId);
-    notice.insert(QStringLiteral("bet"), amount);
-    this->tell(*this->m_places.table(tableId), PortalPlaces::notice(raised, notice));
+    notice.insert(key, value);
+    this->tell(*this->m_places.table(tableId), PortalPlaces::notice(code, notice));
     advance(tableId);
 }
 

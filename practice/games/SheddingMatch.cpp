@@ -22,14 +22,8 @@ constexpr int shortestThought = 1000, longestThought = 3000;  // ms
 constexpr auto refusedPlay = "Đánh bài không hợp lệ";
 }  // namespace
 
-struct SheddingTableMatch {
+struct SheddingTableMatch : DealtMatch {
     const SheddingGame::Rules* rules = nullptr;
-    /// Its pending pauses end with it.
-    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
-    bool running = false;
-    /// Account ids in seat order.
-    QList<qint32> order;
-    QHash<qint32, QList<PortalCard>> hands;
     qint32 mover = 0;
     /// Who made the play on the board; the series' opener until someone plays.
     qint32 leader = 0;

@@ -75,9 +75,20 @@ QJsonArray potList(const QList<Pot>& pots)
 }
 }  // namespace TablePlay
 
+/// What a match at a table holds whatever its game: a clock whose pending
+/// pauses end with it, whether it is running, who plays in the game's order
+/// of turns, and their cards.
+struct DealtMatch {
+    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
+    bool running = false;
+    /// Account ids of those who play, in turn order.
+    QList<qint32> order;
+    QHash<qint32, QList<PortalCard>> hands;
+};
+
 /// The matches of one card game at the portal's tables, one a table: the
-/// base each game's own match class builds its rules on. A `Match` holds a
-/// `clock`, whose pending pauses end with it, and whether it is `running`.
+/// base each game's own match class builds its rules on. A `Match` is a
+/// `DealtMatch` with what its game adds.
 /// Its type is complete only in the game's own source, which instantiates
 /// the base there; the game's header declares that instantiation extern.
 template <class M>

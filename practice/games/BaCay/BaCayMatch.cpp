@@ -27,14 +27,8 @@ bool sameCards(QList<PortalCard> a, QList<PortalCard> b)
 }
 }  // namespace
 
-struct BaCayTableMatch {
-    /// Its pending pauses end with it.
-    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
-    bool running = false;
+struct BaCayTableMatch : DealtMatch {
     bool ending = false;
-    /// Account ids in seat order.
-    QList<qint32> order;
-    QHash<qint32, QList<PortalCard>> hands;
     QSet<qint32> shown;
 };
 template class TableMatches<BaCayTableMatch>;

@@ -45,14 +45,8 @@ QJsonObject flagsOf(const QStringList& flags)
 }
 }  // namespace
 
-struct MauBinhTableMatch {
-    /// Its pending pauses end with it.
-    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
-    bool running = false;
+struct MauBinhTableMatch : DealtMatch {
     bool comparing = false;
-    /// Account ids in seat order.
-    QList<qint32> order;
-    QHash<qint32, QList<PortalCard>> hands;
     QHash<qint32, QStringList> specials;
     QHash<qint32, QList<QList<PortalCard>>> laid;
     QSet<qint32> submitted;

@@ -39,15 +39,10 @@ bool holdsAll(const QList<PortalCard>& hand, const QList<PortalCard>& cards)
 }
 }  // namespace
 
-struct PhomTableMatch {
-    /// Its pending pauses end with it.
-    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
-    bool running = false;
-    /// Account ids in turn order from seat 0.
-    QList<qint32> order;
+/// Its `order` runs from seat 0, and its `hands` hold every card a player
+/// holds, the cards he took among them.
+struct PhomTableMatch : DealtMatch {
     qint32 opener = 0;
-    /// Every card a player holds, the cards he took among them.
-    QHash<qint32, QList<PortalCard>> hands;
     /// Taken cards not laid yet.
     QHash<qint32, QList<PortalCard>> taken;
     /// Every card a player took this match, for the room's information.

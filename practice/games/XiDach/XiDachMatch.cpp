@@ -30,13 +30,8 @@ QJsonObject valueOf(const QList<PortalCard>& hand)
 }
 }  // namespace
 
-struct XiDachTableMatch {
-    std::unique_ptr<QObject> clock = std::make_unique<QObject>();
-    bool running = false;
+struct XiDachTableMatch : DealtMatch {
     qint32 owner = 0;
-    /// Account ids in turn order: from the owner's left, the owner last.
-    QList<qint32> order;
-    QHash<qint32, QList<PortalCard>> hands;
     QList<PortalCard> pile;
     QSet<qint32> standing;
     QSet<qint32> settled;
