@@ -299,17 +299,9 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         art = radialCut(art);
     auto* image = dynamic_cast<QSGImageNode*>(content);
     const bool fresh = !image;
-    if (fresh) {
+    if (fresh)
         delete content;
-        image = window()->createImageNode();
-        image->setOwnsTexture(true);
-        image->setFiltering(QSGTexture::Linear);
-        m_textured = 0;
-    }
-    if (m_textured != art.cacheKey()) {
-        image->setTexture(window()->createTextureFromImage(art));
-        m_textured = art.cacheKey();
-    }
+    image = imageNode(image, window(), art, QSGTexture::Linear, m_textured);
     image->setRect(shown);
     const QSizeF texture = art.size();
     image->setSourceRect(QRectF((shown.x() - target.x()) / target.width() * texture.width(),
@@ -321,6 +313,22 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (fresh)
         root->appendChildNode(image);
     return root;
+}
+
+QSGImageNode* Picture::imageNode(QSGImageNode* node, QQuickWindow* window, const QImage& image,
+                                 QSGTexture::Filtering filtering, qint64& shownKey)
+{
+    if (!node) {
+        node = window->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(filtering);
+        shownKey = 0;
+    }
+    if (shownKey != image.cacheKey()) {
+        node->setTexture(window->createTextureFromImage(image));
+        shownKey = image.cacheKey();
+    }
+    return node;
 }
 
 void Picture::paint(QPainter* painter)

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSGTexture>
+
+class QSGImageNode;
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -75,6 +78,11 @@ public:
     /// Asks for the art of every picture in `root`'s tree, shown or not, so a
     /// panel that comes first is whole on the frame it shows.
     static void askAheadWithin(QQuickItem* root);
+    /// `node`, or a new image node of `window`'s owning its texture and
+    /// filtered as `filtering` says, showing `image`: its texture is made again
+    /// only when `shownKey`, the cache key of the image it shows, differs.
+    static QSGImageNode* imageNode(QSGImageNode* node, QQuickWindow* window, const QImage& image,
+                                   QSGTexture::Filtering filtering, qint64& shownKey);
 
     /// Draws the picture as its texture shows it, into any painter (an image,
     /// a print), its art made now if the cache does not keep it.

@@ -146,17 +146,7 @@ QSGNode* TurningArt::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         m_textured = 0;
         return nullptr;
     }
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Nearest);
-        m_textured = 0;
-    }
-    if (m_textured != m_turned.cacheKey()) {
-        node->setTexture(window()->createTextureFromImage(m_turned));
-        m_textured = m_turned.cacheKey();
-    }
+    auto* node = Picture::imageNode(static_cast<QSGImageNode*>(old), window(), m_turned, QSGTexture::Nearest, m_textured);
     const qreal ratio = window()->effectiveDevicePixelRatio();
     node->setRect(QRectF(QPointF(0, 0), QSizeF(m_turned.size()) / ratio));
     return node;
