@@ -38,6 +38,8 @@ Canvas {
         UIAnimation {
             id: overlay
             objectName: "message_overlay"
+            // The scrim covers the screens: the scenery beneath stands still.
+            covers: true
             width: box.width
             height: box.height
             animationIn: UIAnimation.FadeIn

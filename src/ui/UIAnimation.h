@@ -37,6 +37,9 @@ class UIAnimation : public Component {
     /// glyph at partial opacity each frame. A screen of many pays more for
     /// making all its textures in one frame than the fade saves.
     Q_PROPERTY(bool texturedTextOut MEMBER texturedTextOut)
+    /// It covers the screens beneath while it is up, as a popup's scrim does,
+    /// so the scenery there holds its motion still (see coverIsUp()).
+    Q_PROPERTY(bool covers MEMBER covers)
     Q_PROPERTY(QString soundOnStart MEMBER soundOnStart)
     Q_PROPERTY(Type animationIn MEMBER animationIn)
     Q_PROPERTY(MovePosition startPos MEMBER startPos)
@@ -94,6 +97,10 @@ public:
     QPointF GetPosition(MovePosition movePosition) const;
     /// The offset from home the panel stands at now.
     QPointF anchoredPosition() const { return position() - m_home; }
+    /// Whether a panel that covers the screens is up: shown, or on its way in or out.
+    static bool coverIsUp();
+    /// Whether a panel that holds `item` is on its way out.
+    static bool leavingAround(const QQuickItem* item);
 
     myFloatEvent eventOnStart;
     myFloatEvent eventOnShowCompleted;
@@ -105,6 +112,7 @@ public:
     bool animationAtStart = false;
     bool artAhead = false;
     bool texturedTextOut = false;
+    bool covers = false;
     QString soundOnStart;
     Type animationIn = Type::None;
     MovePosition startPos = MovePosition::ParentPosition;

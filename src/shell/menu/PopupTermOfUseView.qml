@@ -32,6 +32,7 @@ Canvas {
 
         UIAnimation {
             id: overlay
+            covers: true
             width: dialog.width
             height: dialog.height
             animationIn: UIAnimation.FadeIn

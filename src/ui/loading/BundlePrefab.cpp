@@ -1,16 +1,16 @@
 #include "BundlePrefab.h"
 
 #include "Engine.h"
+#include "TurnedRasters.h"
+#include "UIAnimation.h"
 #include "widgets/Picture.h"
 #include "widgets/PictureCache.h"
 
-#include <QCache>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QPainter>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSGImageNode>
@@ -49,29 +49,36 @@ QString localPath(const QUrl& url)
     return url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
 }
 
-/// The turned rasters lately made, shared by every layer of the same art,
-/// size and step; a few steps are kept, the tiles all being on the same one.
-QImage turnedArt(const QString& path, const QImage& art, int step, double degrees)
+/// The scenery's time: the game clock's, less the time a cover was up over
+/// the screens. Motion under a cover stands and then goes on from where it
+/// stood, every scene object on the one clock, so the tiles' drums stay on
+/// the same step and share its raster.
+class SceneryClock {
+public:
+    double at(double now, bool covered)
+    {
+        if (m_covered && now > m_last)
+            m_held += now - m_last;
+        m_last = now;
+        m_covered = covered;
+        return now - m_held;
+    }
+
+private:
+    double m_last = 0;
+    double m_held = 0;
+    bool m_covered = false;
+};
+
+SceneryClock& sceneryClock()
 {
-    static QCache<QString, QImage> made(8);
-    const QString key = QStringLiteral("%1|%2x%3|%4").arg(path).arg(art.width()).arg(art.height()).arg(step);
-    if (const QImage* kept = made.object(key))
-        return *kept;
-    QImage turned(art.size(), QImage::Format_ARGB32_Premultiplied);
-    turned.fill(Qt::transparent);
-    QPainter painter(&turned);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(art.width() / 2.0, art.height() / 2.0);
-    painter.rotate(degrees);
-    painter.translate(-art.width() / 2.0, -art.height() / 2.0);
-    painter.drawImage(0, 0, art);
-    painter.end();
-    made.insert(key, new QImage(turned));
-    return turned;
+    static SceneryClock clock;
+    return clock;
 }
 }  // namespace
 
-TurningArt::TurningArt(const QString& path, QQuickItem* parent) : QQuickItem(parent), m_path(path)
+TurningArt::TurningArt(const QString& path, QQuickItem* parent)
+    : QQuickItem(parent), m_path(path), m_rasters(TurnedRasters::shared())
 {
     setFlag(ItemHasContents);
     m_loaded = PictureCache::shared().document(path).valid;
@@ -134,7 +141,7 @@ void TurningArt::updatePolish()
     // The step's raster is made here, before the frame, never in the scene graph's sync.
     if (m_art.isNull() || m_turnedStep == m_step)
         return;
-    m_turned = m_step == 0 ? m_art : turnedArt(m_path, m_art, m_step, angle());
+    m_turned = m_step == 0 ? m_art : m_rasters->turned(m_path, m_art, m_step, angle());
     m_turnedStep = m_step;
     update();
 }
@@ -236,11 +243,20 @@ void BundlePrefab::build()
         shown->setSize(layer.rect.size());
         m_layers.append(shown);
     }
-    place(hasEngine() ? engine().clock().time() : 0);
+    place(hasEngine() ? sceneryClock().at(engine().clock().time(), UIAnimation::coverIsUp()) : 0);
     requestFrames(true);
 }
 
-void BundlePrefab::frame() { place(engine().clock().time()); }
+void BundlePrefab::frame()
+{
+    const bool covered = UIAnimation::coverIsUp();
+    const double time = sceneryClock().at(engine().clock().time(), covered);
+    // Each step of its motion would have the region beneath the cover or the
+    // fade drawn again, all the way up: the scrim or the faded screen too.
+    if (covered || UIAnimation::leavingAround(this))
+        return;
+    place(time);
+}
 
 void BundlePrefab::place(double time)
 {

@@ -9,9 +9,11 @@
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <optional>
 
 class Picture;
+class TurnedRasters;
 
 /// A scene object of a content bundle, as its ".prefab" file describes it:
 /// a size and layers of the bundle's sprites from the back, each placed in
@@ -86,11 +88,17 @@ private:
     QImage m_turned;  // the art turned to the step shown
     int m_turnedStep = -1;
     qint64 m_textured = 0;
+    std::shared_ptr<TurnedRasters> m_rasters;  // the steps' rasters, shared with every turning layer alive
 };
 
 /// Shows the scene object at `source` (a ".prefab" of a registered bundle),
 /// its sprites taken from the same bundle folder, and moves its layers on
-/// the game clock.
+/// the game clock. Its motion holds still while a panel that covers the
+/// screens is up (a popup's scrim) and while a panel around it fades or
+/// slides out: software rendering would otherwise draw the region of every
+/// moving layer again at each step, with the scrim or the fading screen over
+/// it. The time a cover was up is left out of the clock it moves on, so it
+/// goes on from where it stood.
 class BundlePrefab : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #include "BundlePrefab.h"
 #include "SceneFixture.h"
+#include "TurnedRasters.h"
+#include "UIAnimation.h"
 #include "bundles/BundleLoader.h"
 #include "bundles/LocalBundleFetcher.h"
 #include "widgets/Picture.h"
@@ -10,6 +12,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 /// The game's own bundles, as the packer leaves them.
@@ -106,6 +109,81 @@ TEST_F(PackedBundles, EveryGameHasTilesWhoseSpritesAreAllInTheirBundlesAndTheyMo
     EXPECT_LT(still[2]->y(), 158);  // the emblem is lifted a quarter of its period in
     for (QQuickItem* layer : tile->childItems())
         EXPECT_EQ(layer->position(), layer->position().toPoint()) << "every layer stands on whole pixels";
+}
+
+TEST_F(PackedBundles, MotionStandsUnderACoverAndWhileItsScreenLeavesAndGoesOnFromWhereItStood)
+{
+    const ContentBundlePtr lobby = bundle(QStringLiteral("prefabs/lobby"));
+    ASSERT_TRUE(lobby);
+    load(R"(import QtQuick
+import Halvex.Ui
+Item {
+    UIAnimation {
+        objectName: "screen"
+        hideAtStart: false
+        animationOut: UIAnimation.FadeOut
+        timeAnimationOut: 0.5
+        BundlePrefab { objectName: "tile" }
+    }
+    UIAnimation {
+        objectName: "scrim"
+        covers: true
+        animationIn: UIAnimation.FadeIn; timeAnimationIn: 0.2
+        animationOut: UIAnimation.FadeOut; timeAnimationOut: 0.2
+    }
+})");
+    auto* screen = find<UIAnimation>("screen");
+    auto* scrim = find<UIAnimation>("scrim");
+    auto* tile = find<BundlePrefab>("tile");
+    ASSERT_TRUE(screen && scrim && tile);
+    tile->setSource(*lobby->find(QStringLiteral("Ani_lobby_big_7"), AssetKind::SceneObject));
+    auto* drum = tile->findChild<TurningArt*>();
+    ASSERT_TRUE(drum);
+    const double stepDegrees = 360.0 / drum->steps();
+    // Degrees turned counter-clockwise since `from`, as the drum turns.
+    const auto turnedSince = [drum](double from) { return std::fmod(from - drum->angle() + 720, 360.0); };
+    const double start = drum->angle();
+    run(Seconds(1.0));
+    EXPECT_NEAR(turnedSince(start), 9, 2 * stepDegrees);
+
+    scrim->Play(UIAnimation::Type::FadeIn);
+    step();  // the scrim shows as its fade begins
+    const double turned = drum->angle();
+    run(Seconds(1.0));
+    EXPECT_EQ(drum->angle(), turned) << "under the scrim";
+    scrim->Play(UIAnimation::Type::FadeOut);
+    run(Seconds(0.25));
+    ASSERT_EQ(scrim->state(), UIAnimation::State::IsHide);
+    run(Seconds(1.0));
+    EXPECT_NEAR(turnedSince(turned), 9, 2 * stepDegrees) << "a second on from where it stood, the covered time left out";
+
+    const double leaving = drum->angle();
+    screen->Play(UIAnimation::Type::FadeOut);
+    run(Seconds(0.4));
+    EXPECT_EQ(drum->angle(), leaving) << "while its screen fades out";
+}
+
+TEST(TurnedRasters, StepsAreSharedWithinTheirBudgetAndGoWithTheLastHolder)
+{
+    QImage art(400, 400, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::red);
+    const QString drum = QStringLiteral("drum");
+    auto rasters = TurnedRasters::shared();
+    auto other = TurnedRasters::shared();
+    EXPECT_EQ(rasters, other) << "one for every turning layer alive";
+    const QImage first = rasters->turned(drum, art, 1, 0.5);
+    EXPECT_EQ(other->turned(drum, art, 1, 0.5).cacheKey(), first.cacheKey()) << "a step is made once";
+    EXPECT_NE(rasters->turned(drum, art.scaled(200, 200), 1, 0.5).cacheKey(), first.cacheKey()) << "keyed by size";
+    for (int step = 2; step < 40; ++step)
+        rasters->turned(drum, art, step, step * 0.5);
+    EXPECT_GT(TurnedRasters::keptBytes(), 0);
+    EXPECT_LE(TurnedRasters::keptBytes(), TurnedRasters::budget);
+    rasters.reset();
+    EXPECT_GT(TurnedRasters::keptBytes(), 0);
+    other.reset();
+    EXPECT_EQ(TurnedRasters::keptBytes(), 0);
+    EXPECT_NE(TurnedRasters::shared()->turned(drum, art, 1, 0.5).cacheKey(), first.cacheKey())
+        << "made afresh once nothing held it";
 }
 
 TEST_F(PackedBundles, EveryEmoticonControllerPlaysFramesOfItsOwnBundle)
