@@ -13,10 +13,11 @@ Item {
     height: 720
 
     // The backdrop: lacquer lit from above the drum, one raster of the
-    // screen's size, copied each frame.
+    // screen's size, copied each frame; the app starts it before the scene.
     Picture {
+        objectName: "loading_backdrop"
         anchors.fill: parent
-        source: "qrc:/qt/qml/Halvex/Web/art/loading/lacquer.svg"
+        source: loader.backdrop
     }
 
     // The great drum turns slowly behind everything.
@@ -198,6 +199,7 @@ Item {
     }
 
     LoadAssetBundles {
+        id: loader
         objectName: "load_asset_bundles"
         // A warm start has nothing to wait for: its bar fills in a quarter of a second.
         speedFill: 4
