@@ -78,20 +78,14 @@ double medianOf(const std::vector<Start>& runs, const QByteArray& mark)
     return Measure::median(std::move(values));
 }
 
-double medianMemory(const std::vector<Start>& runs, const QByteArray& name, bool peak)
-{
-    std::vector<double> values;
-    for (const Start& run : runs)
-        if (const auto found = run.mib.find(name); found != run.mib.end())
-            values.push_back(peak ? found->second.first : found->second.second);
-    return Measure::median(std::move(values));
-}
+using MemoryLines = std::map<QByteArray, std::pair<double, double>>;
 
-double medianStepMemory(const std::vector<Start>& runs, const QByteArray& mark, bool peak)
+/// The median peak or resident memory of one named line, read from `lines` of each run.
+double medianMemory(const std::vector<Start>& runs, const QByteArray& name, bool peak, MemoryLines Start::*lines = &Start::mib)
 {
     std::vector<double> values;
     for (const Start& run : runs)
-        if (const auto found = run.stepMib.find(mark); found != run.stepMib.end())
+        if (const auto found = (run.*lines).find(name); found != (run.*lines).end())
             values.push_back(peak ? found->second.first : found->second.second);
     return Measure::median(std::move(values));
 }
@@ -177,8 +171,8 @@ void measure(const char* platform, const QProcessEnvironment& env, const QString
     std::printf("  %-44s %8s %8s %10s %10s\n", "step", "app ms", "x bare", "resident", "peak MiB");
     for (const auto& [mark, label] : steps) {
         const double ms = medianOf(apps, mark);
-        std::printf("  %-44s %8.0f %8.1f %10.1f %10.1f\n", label, ms, ms / bareFrame, medianStepMemory(apps, mark, false),
-                    medianStepMemory(apps, mark, true));
+        std::printf("  %-44s %8.0f %8.1f %10.1f %10.1f\n", label, ms, ms / bareFrame, medianMemory(apps, mark, false, &Start::stepMib),
+                    medianMemory(apps, mark, true, &Start::stepMib));
     }
     std::printf("  %-44s %8.0f\n", "bare Qt Quick window with one QML file, first frame", bareFrame);
     const double appPeak = medianMemory(apps, "interactive", true);
