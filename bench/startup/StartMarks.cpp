@@ -100,6 +100,9 @@ void StartMarks::say(const char* name)
 {
     std::printf("mark %s\n", name);
     std::fflush(stdout);
+    // Read after the mark is out, so its time is the step's own.
+    std::printf("memory-at %s %lld %lld\n", name, statusKib("VmHWM"), statusKib("VmRSS"));
+    std::fflush(stdout);
 }
 
 void StartMarks::onFirstFrame(QQuickWindow& window)

@@ -6,7 +6,8 @@ class QQuickWindow;
 /// What the start-up programs say on standard output, one line a step, so
 /// that whoever started them takes the time each line arrives.
 namespace StartMarks {
-/// "mark NAME", at once.
+/// "mark NAME", at once, then the peak and resident memory by then
+/// ("memory-at NAME PEAK_KIB RSS_KIB").
 void say(const char* name);
 /// Says "mark first-frame" once `window` has put its first frame on screen.
 void onFirstFrame(QQuickWindow& window);

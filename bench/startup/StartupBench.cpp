@@ -27,6 +27,7 @@ const std::vector<std::pair<const char*, const char*>> steps{
 struct Start {
     std::map<QByteArray, double> ms;
     std::map<QByteArray, std::pair<double, double>> mib;  // peak, resident
+    std::map<QByteArray, std::pair<double, double>> stepMib;  // peak by then, resident, as each step is shown
     std::map<QByteArray, double> partMib;  // where the resident pages lie at the interactive login screen
     double rasters = 0, rasterMib = 0;  // art drawn by the interactive login screen
 };
@@ -49,6 +50,8 @@ std::optional<Start> start(const QString& program, const QStringList& arguments,
                 run.rasters = words[1].toDouble();
                 run.rasterMib = words[2].toDouble() / (1024 * 1024);
             }
+            if (words.value(0) == "memory-at" && words.size() == 4)
+                run.stepMib[words[1]] = {words[2].toDouble() / 1024, words[3].toDouble() / 1024};
             if (words.value(0) == "memory-part" && words.size() == 3)
                 run.partMib[words[1]] = words[2].toDouble() / 1024;
             if (words.value(0) == "memory" && words.size() == 4) {
@@ -75,11 +78,14 @@ double medianOf(const std::vector<Start>& runs, const QByteArray& mark)
     return Measure::median(std::move(values));
 }
 
-double medianMemory(const std::vector<Start>& runs, const QByteArray& name, bool peak)
+using MemoryLines = std::map<QByteArray, std::pair<double, double>>;
+
+/// The median peak or resident memory of one named line, read from `lines` of each run.
+double medianMemory(const std::vector<Start>& runs, const QByteArray& name, bool peak, MemoryLines Start::*lines = &Start::mib)
 {
     std::vector<double> values;
     for (const Start& run : runs)
-        if (const auto found = run.mib.find(name); found != run.mib.end())
+        if (const auto found = (run.*lines).find(name); found != (run.*lines).end())
             values.push_back(peak ? found->second.first : found->second.second);
     return Measure::median(std::move(values));
 }
@@ -160,10 +166,13 @@ void measure(const char* platform, const QProcessEnvironment& env, const QString
     }
     const double bareFrame = medianOf(bares, "first-frame");
     std::printf("warm start to the interactive login screen, %s, software rendering, median of %d\n", platform, runs);
-    std::printf("  %-44s %8s %8s\n", "step", "app ms", "x bare");
+    // Beside each step, the resident memory as it is shown and the peak by
+    // then: the step after which the peak stops rising is where it is reached.
+    std::printf("  %-44s %8s %8s %10s %10s\n", "step", "app ms", "x bare", "resident", "peak MiB");
     for (const auto& [mark, label] : steps) {
         const double ms = medianOf(apps, mark);
-        std::printf("  %-44s %8.0f %8.1f\n", label, ms, ms / bareFrame);
+        std::printf("  %-44s %8.0f %8.1f %10.1f %10.1f\n", label, ms, ms / bareFrame, medianMemory(apps, mark, false, &Start::stepMib),
+                    medianMemory(apps, mark, true, &Start::stepMib));
     }
     std::printf("  %-44s %8.0f\n", "bare Qt Quick window with one QML file, first frame", bareFrame);
     const double appPeak = medianMemory(apps, "interactive", true);

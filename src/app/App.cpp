@@ -22,6 +22,7 @@
 #include "WarpClient.h"
 #include "desktop/DesktopPushMessaging.h"
 #include "desktop/DesktopSocialLogin.h"
+#include "loading/LoadAssetBundles.h"
 #include "requests/WarpRequest.h"
 
 #include <QDir>
@@ -207,7 +208,10 @@ bool App::start()
                                 QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/DealerTableScene.qml")));
     m_engine->flush();
     // On a portal the client goes through the loading scene; without one it shows its title.
-    m_scenes->loadScene(m_options ? m_content->firstScene() : QStringLiteral("Title"));
+    const QString first = m_options ? m_content->firstScene() : QStringLiteral("Title");
+    if (first == QLatin1String(ContentServices::loadingScene))
+        LoadAssetBundles::prepareBackdrop((QSizeF(App::canvas) * m_window->effectiveDevicePixelRatio()).toSize());
+    m_scenes->loadScene(first);
     if (m_realTime)
         holdCredentialsUntilPastLoading();
     m_channel->start();

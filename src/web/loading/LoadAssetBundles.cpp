@@ -14,6 +14,7 @@
 #include "SocialRecords.h"
 #include "WebApi.h"
 #include "bundles/LocalBundleFetcher.h"
+#include "widgets/PictureCache.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -37,6 +38,13 @@ void pruneCache(const QString& folder, const BundleManifest& manifest)
 }  // namespace
 
 void LoadAssetBundles::setServices(Services services) { s_services = std::move(services); }
+
+void LoadAssetBundles::prepareBackdrop(QSize pixels)
+{
+    PictureCache::shared().request(QString::fromLatin1(backdropArt), pixels, Qt::white, nullptr);
+}
+
+QUrl LoadAssetBundles::backdrop() const { return QUrl(QLatin1String("qrc") + QLatin1String(backdropArt)); }
 
 const LoadAssetBundles::Services& LoadAssetBundles::services() { return s_services; }
 

@@ -5,7 +5,9 @@
 #include "widgets/Picture.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +35,7 @@ class LoadAssetBundles : public Component {
     Q_PROPERTY(Label* process MEMBER process REQUIRED)
     Q_PROPERTY(Label* tipView MEMBER tipView REQUIRED)
     Q_PROPERTY(QQuickItem* rectTransform MEMBER rectTransform)
+    Q_PROPERTY(QUrl backdrop READ backdrop CONSTANT)
 
 public:
     /// The folder of the bundle host.
@@ -64,10 +67,18 @@ public:
     static constexpr auto manifestAsset = "assetbundlemanifest";
     /// The share of bundles in from which the main scene loads behind the bar.
     static constexpr float mainSceneShare = 0.3f;
+    /// The scene's backdrop: lacquer that fills the screen.
+    static constexpr auto backdropArt = ":/qt/qml/Halvex/Web/art/loading/lacquer.svg";
     static constexpr int mostTips = 100;
     static constexpr Seconds tipTime{1};
 
     using Component::Component;
+
+    /// Starts the backdrop's raster at `pixels` on the art threads, for the
+    /// scene to find on its first frame: the backdrop fills the screen, and a
+    /// frame without it would show the window's bare colour.
+    static void prepareBackdrop(QSize pixels);
+    QUrl backdrop() const;
 
     static QString getEnviroment(Environment env);
     /// "45%" for a fill of 0.45: the fill in percent, halves to the even neighbour.

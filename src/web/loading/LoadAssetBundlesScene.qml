@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Web
@@ -13,23 +12,12 @@ Item {
     width: 1280
     height: 720
 
-    Shape {
+    // The backdrop: lacquer lit from above the drum, one raster of the
+    // screen's size, copied each frame; the app starts it before the scene.
+    Picture {
+        objectName: "loading_backdrop"
         anchors.fill: parent
-        // The backdrop never changes: drawn once into a texture, copied each frame.
-        layer.enabled: true
-        ShapePath {
-            strokeWidth: 0
-            strokeColor: "transparent"
-            fillGradient: RadialGradient {
-                centerX: scene.width * 0.5; centerY: scene.height * 0.38
-                centerRadius: scene.width * 0.72
-                focalX: centerX; focalY: centerY
-                GradientStop { position: 0.0; color: Theme.lacquer[0] }
-                GradientStop { position: 0.5; color: Theme.lacquer[1] }
-                GradientStop { position: 1.0; color: Theme.lacquer[2] }
-            }
-            PathSvg { path: "M0 0H" + scene.width + "V" + scene.height + "H0Z" }
-        }
+        source: loader.backdrop
     }
 
     // The great drum turns slowly behind everything.
@@ -70,12 +58,6 @@ Item {
         id: brand
         anchors.horizontalCenter: parent.horizontalCenter
         y: 132
-        // Letters this large are filled as outlines at every repaint, and the
-        // turning drum repaints what lies over it each frame: the brand is
-        // drawn once into a texture, with room for its outline, and copied.
-        layer.enabled: true
-        layer.sourceRect: Qt.rect(-brandMargin, -brandMargin, width + 2 * brandMargin, height + 2 * brandMargin)
-        readonly property real brandMargin: 16
         Label {
             objectName: "brand"
             text: "Halvex"
@@ -217,6 +199,7 @@ Item {
     }
 
     LoadAssetBundles {
+        id: loader
         objectName: "load_asset_bundles"
         // A warm start has nothing to wait for: its bar fills in a quarter of a second.
         speedFill: 4

@@ -1,4 +1,5 @@
 #include "LoadingFixture.h"
+#include "widgets/PictureCache.h"
 
 
 namespace {
@@ -68,6 +69,23 @@ TEST_F(LoadingSceneTest, AFailedManifestShowsItsTextAndLeavesTheLoadingSceneStan
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("LoadAssetBundles")));
     EXPECT_EQ(percent, "Error transferring /bundles/Android/AssetBundles - server replied: Internal Server Error");
     EXPECT_TRUE(registered().isEmpty());
+}
+
+TEST_F(LoadingSceneTest, TheBackdropTheAppStartsBeforeTheSceneIsTheRasterTheSceneDraws)
+{
+    const QSize screen(1280, 720);
+    LoadAssetBundles::prepareBackdrop(screen);
+    ASSERT_TRUE(PictureCache::shared().settle(std::chrono::seconds(10)));
+    const QString art = QString::fromLatin1(LoadAssetBundles::backdropArt);
+    EXPECT_FALSE(PictureCache::shared().request(art, screen, Qt::white, nullptr).isNull());
+
+    scenes->loadScene(QStringLiteral("LoadAssetBundles"));
+    ASSERT_TRUE(settle([&] { return scenes->isLoaded(QStringLiteral("LoadAssetBundles")); }));
+    auto* backdrop = canvas->findChild<Picture*>(QStringLiteral("loading_backdrop"));
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->source(), QUrl(QLatin1String("qrc") + art));
+    EXPECT_EQ(backdrop->size(), QSizeF(screen));
+    EXPECT_TRUE(backdrop->isReady());
 }
 
 TEST(LoadAssetBundlesText, FoldersAndPercentages)
