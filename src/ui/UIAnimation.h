@@ -37,6 +37,11 @@ class UIAnimation : public Component {
     /// glyph at partial opacity each frame. A screen of many pays more for
     /// making all its textures in one frame than the fade saves.
     Q_PROPERTY(bool texturedTextOut MEMBER texturedTextOut)
+    /// Its labels draw from textures while it fades in too: for a screen
+    /// whose labels are made while it is still faint, so each texture is made
+    /// on a frame of its own. Labels put in it during the fade hold theirs
+    /// while `textHeld` says so.
+    Q_PROPERTY(bool texturedTextIn MEMBER texturedTextIn)
     Q_PROPERTY(QString soundOnStart MEMBER soundOnStart)
     Q_PROPERTY(Type animationIn MEMBER animationIn)
     Q_PROPERTY(MovePosition startPos MEMBER startPos)
@@ -75,6 +80,8 @@ public:
     State state() const { return m_state; }
     /// Shown, or animating on its way in.
     bool shownOrShowing() const { return m_state == State::IsShow || (m_state == State::IsAnimation && m_goingIn); }
+    /// Its labels draw from textures for a fade under way.
+    bool textHeld() const { return m_holdingText; }
 
     /// Shows with callbacks that raise eventOnStart and eventOnShowCompleted.
     Q_INVOKABLE void Show();
@@ -105,6 +112,7 @@ public:
     bool animationAtStart = false;
     bool artAhead = false;
     bool texturedTextOut = false;
+    bool texturedTextIn = false;
     QString soundOnStart;
     Type animationIn = Type::None;
     MovePosition startPos = MovePosition::ParentPosition;
