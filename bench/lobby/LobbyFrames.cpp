@@ -59,7 +59,8 @@ double switchTabs(SteppedDriver& driver, LobbyViewListView& lobby)
         QElapsedTimer timer;
         timer.start();
         lobby.OnClickGameType(i % 2 == 0 ? LobbyCatalog::All : LobbyCatalog::Featured);
-        for (int frame = 0; frame < settleFrames; ++frame)
+        // The build fills its tiles a few a frame: every tile of it counts.
+        for (int frame = 0; frame < settleFrames || lobby.tilesToFill() > 0; ++frame)
             driver.step();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
@@ -121,7 +122,7 @@ int main(int argc, char* argv[])
     bundles.appendBundle(QStringLiteral("prefabs/lobby"), animations);
     const double animated = switchTabs(driver, *lobby);
 
-    std::printf("lobby tab switch, %d tiles rebuilt and %d frames drawn (%s)\n", lobby->iconCount(), settleFrames,
+    std::printf("lobby tab switch, %d tiles rebuilt, drawn until all are filled and at least %d frames (%s)\n", lobby->iconCount(), settleFrames,
                 qPrintable(QGuiApplication::platformName()));
     std::printf("  %-30s median %7.2f ms  (%d tiles)\n", "bare pictures", bare, bareIcons);
     std::printf("  %-30s median %7.2f ms\n", "animated tiles", animated);

@@ -341,7 +341,7 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
     setOpacity(0);
     if (m_fade)
         m_fade->kill();
-    holdText(false);
+    holdText(texturedTextIn);
     m_fade = animate(
         timeAnimationIn, timeDelayIn, QEasingCurve::InCubic, TimeBase::Scaled, [this](double t) { setOpacity(t); },
         [this, onStart = std::move(onStart)] {
@@ -350,6 +350,7 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
                 onStart();
         },
         [this, onShown = std::move(onShown)] {
+            holdText(false);
             setEnabled(true);
             setOpacity(1);
             if (onShown)
@@ -367,8 +368,9 @@ void UIAnimation::fadeOut(Action onHidden)
     if (m_fade)
         m_fade->kill();
     // Text on its way out draws from textures: they are made at once from
-    // what is on screen. A fade in is left to its glyphs, which cost less at
-    // its first faint frames than making every texture on the first.
+    // what is on screen. A fade in is left to its glyphs unless its screen
+    // asks, as making every texture on its first frame can cost more than
+    // the faint glyphs it saves.
     holdText(texturedTextOut);
     const double from = opacity();
     m_fade = animate(

@@ -37,6 +37,11 @@ class UIAnimation : public Component {
     /// glyph at partial opacity each frame. A screen of many pays more for
     /// making all its textures in one frame than the fade saves.
     Q_PROPERTY(bool texturedTextOut MEMBER texturedTextOut)
+    /// Its labels draw from textures while it fades in too: for a screen
+    /// whose labels are made while it is still faint, so each texture is made
+    /// on a frame of its own. Labels put in it during the fade hold theirs
+    /// while `textHeld` says so.
+    Q_PROPERTY(bool texturedTextIn MEMBER texturedTextIn)
     /// It covers the screens beneath while it is up, as a popup's scrim does,
     /// so the scenery there holds its motion still (see coverIsUp()).
     Q_PROPERTY(bool covers MEMBER covers)
@@ -78,6 +83,8 @@ public:
     State state() const { return m_state; }
     /// Shown, or animating on its way in.
     bool shownOrShowing() const { return m_state == State::IsShow || (m_state == State::IsAnimation && m_goingIn); }
+    /// Its labels draw from textures for a fade under way.
+    bool textHeld() const { return m_holdingText; }
 
     /// Shows with callbacks that raise eventOnStart and eventOnShowCompleted.
     Q_INVOKABLE void Show();
@@ -112,6 +119,7 @@ public:
     bool animationAtStart = false;
     bool artAhead = false;
     bool texturedTextOut = false;
+    bool texturedTextIn = false;
     bool covers = false;
     QString soundOnStart;
     Type animationIn = Type::None;

@@ -196,3 +196,58 @@ TEST_F(LobbyScreenTest, TilesMadeAheadAreFilledInTheListsOrder)
         inList << list->icons()[i].data();
     EXPECT_EQ(shown, inList);
 }
+
+TEST_F(LobbyScreenTest, ABuildFillsAFewTilesAFrameInOrderAndTheNextBuildTakesOver)
+{
+    int rebuilds = 0;
+    QObject::connect(list, &LobbyViewListView::rebuilt, list, [&rebuilds] { ++rebuilds; });
+    const QList<Lobby> lobbies{listed(7, 1), listed(9, 1), listed(13, 1), listed(16, 1), listed(34, 1),
+                               listed(35, 1), listed(19, 5), listed(20, 5), listed(33, 5)};
+    list->Wc_OnListLobbiesDone(Code::SUCCESS, lobbies);
+    const int aFrame = LobbyViewListView::tilesFilledAFrame;
+    EXPECT_EQ(list->iconCount(), aFrame) << "the large tile and the first column come with the list's own frame";
+    EXPECT_EQ(list->icons().first()->objectName(), "7_TLMNDL");
+    EXPECT_EQ(rebuilds, 0);
+    step();
+    EXPECT_EQ(list->iconCount(), 2 * aFrame);
+    step(5);
+    ASSERT_EQ(list->iconCount(), 9);
+    EXPECT_EQ(rebuilds, 1);
+    // The rows hold the small tiles in the build's order, those filled later after the first.
+    QList<QQuickItem*> inRows, built;
+    for (QQuickItem* child : find<QQuickItem>(QStringLiteral("lobby_rows"))->childItems())
+        inRows << child;
+    for (qsizetype i = 1; i < list->icons().size(); ++i)
+        built << list->icons()[i].data();
+    EXPECT_EQ(inRows, built);
+
+    // A tab chosen while the tiles still come: its build alone fills the rows.
+    list->OnClickGameType(LobbyCatalog::All);
+    step();
+    list->OnClickGameType(LobbyCatalog::Slots);
+    step(5);
+    EXPECT_EQ(list->iconCount(), 0) << "no slot machine listed, and nothing left of the last tab's build";
+    EXPECT_EQ(list->tilesToFill(), 0);
+}
+
+TEST_F(LobbyScreenTest, TilesThatComeWhileTheLobbyFadesInFadeFromTexturesAndDrawGlyphsOnceIn)
+{
+    auto* screen = find<UIAnimation>(QStringLiteral("mainLobiesCanvas"));
+    ASSERT_TRUE(screen);
+    screen->setVisible(false);
+    step();
+    screen->Show();
+    step();
+    ASSERT_TRUE(screen->textHeld());
+    list->Wc_OnListLobbiesDone(Code::SUCCESS, {listed(7, 1), listed(9, 1), listed(13, 1), listed(16, 1), listed(34, 1)});
+    step(3);
+    ASSERT_EQ(list->iconCount(), 5);
+    const auto counts = [this](int tile) { return list->icons()[tile]->findChild<Label*>("lobby_players"); };
+    ASSERT_TRUE(counts(0) && counts(4));
+    EXPECT_TRUE(counts(0)->layered()) << "a tile of the list's own frame";
+    EXPECT_TRUE(counts(4)->layered()) << "a tile filled a frame later, while the fade still ran";
+    run(1s);
+    EXPECT_EQ(screen->state(), UIAnimation::State::IsShow);
+    EXPECT_FALSE(counts(0)->layered()) << "small text at full opacity draws its glyphs";
+    EXPECT_FALSE(counts(4)->layered());
+}

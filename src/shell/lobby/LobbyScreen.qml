@@ -12,6 +12,8 @@ UIAnimation {
     navigation: UIAnimation.Navigation
     animationIn: UIAnimation.FadeIn
     animationOut: UIAnimation.FadeOut
+    // Its labels come in while it is faint, each tile's on a frame of its own.
+    texturedTextIn: true
     y: 92
     width: 1280
     height: 628

@@ -172,6 +172,8 @@ bool LobbyViewListView::CheckPreventIconSpin(const Lobby& lobby)
 
 void LobbyViewListView::clearIcons()
 {
+    m_filling.stop();
+    m_toFill.clear();
     for (const QPointer<QQuickItem>& icon : std::exchange(listGameData, {}))
         if (icon)
             icon->deleteLater();
@@ -190,37 +192,75 @@ void LobbyViewListView::FillListGame(const QList<LobbyCatalog::Shared>& lobbies,
     if (contentsGameMain)
         contentsGameMain->setVisible(false);
     const int limit = countLimitLobby * iconRows;
-    for (const LobbyCatalog::Shared& lobby : lobbies) {
-        if (lobby->status != 1 || listGameData.size() >= limit)
-            continue;
-        try {
-            if (CheckPreventIconSpin(*lobby))
-                continue;
-            QQuickItem* icon = GenerateLobbyListView(lobby, listGameData.isEmpty());
-            if (!icon)
-                continue;
-            if (LobbyView* view = partsOf(icon).view)
-                listView.append(view);
-            if (contentsLisGame)
-                contentsLisGame->setVisible(true);
-            if (contentsGameMain)
-                contentsGameMain->setVisible(true);
-            if (std::exchange(isFirstAuth, false)) {
-                AppUtils::LockScreenMain(true);
-                if (UIManager* manager = UIManager::instance())
-                    manager->run(unlockSoon());
-                else
-                    AppUtils::LockScreenMain(false);
-            }
-        } catch (const std::exception& error) {
-            UILogView::Log(QStringLiteral("IconGameListView FillData: \n") + QString::fromUtf8(error.what()), true);
-        }
-    }
+    m_toFill.clear();
+    for (const LobbyCatalog::Shared& lobby : lobbies)
+        if (lobby->status == 1 && !CheckPreventIconSpin(*lobby) && m_toFill.size() < limit)
+            m_toFill.append(lobby);
     // The rows slide one column at a time; the large tile stays.
     if (behaviourLobbyScroll) {
-        const int columns = (int(listGameData.size()) - 1 + 1) / 2;
+        const int columns = int(m_toFill.size()) / 2;
         behaviourLobbyScroll->setup(std::max(0, columns - 3) + 2);
     }
+    // A few tiles a frame, in the order they stand in view, the large one
+    // first: each new tile is brought to life, filled and drawn with its
+    // name's and counts' textures made, and all of them at once held the
+    // frame for the whole lobby while it faded in.
+    for (int filled = 0; filled < tilesFilledAFrame && !m_toFill.isEmpty(); ++filled)
+        fillNextTile();
+    if (UIManager* manager = UIManager::instance(); manager && !m_toFill.isEmpty()) {
+        m_filling = manager->run(fillRest(this));
+        return;
+    }
+    while (!m_toFill.isEmpty())
+        fillNextTile();
+    buildDone();
+}
+
+bool LobbyViewListView::fillNextTile()
+{
+    if (m_toFill.isEmpty())
+        return false;
+    const LobbyCatalog::Shared lobby = m_toFill.takeFirst();
+    try {
+        QQuickItem* icon = GenerateLobbyListView(lobby, listGameData.isEmpty());
+        if (!icon)
+            return false;
+        if (LobbyView* view = partsOf(icon).view)
+            listView.append(view);
+        // A tile that comes while the lobby fades in fades with it from textures.
+        if (const auto* screen = qobject_cast<UIAnimation*>(parentItem()); screen && screen->textHeld())
+            Label::holdTexturesWithin(icon, true);
+        if (contentsLisGame)
+            contentsLisGame->setVisible(true);
+        if (contentsGameMain)
+            contentsGameMain->setVisible(true);
+        if (std::exchange(isFirstAuth, false)) {
+            AppUtils::LockScreenMain(true);
+            if (UIManager* manager = UIManager::instance())
+                manager->run(unlockSoon());
+            else
+                AppUtils::LockScreenMain(false);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        UILogView::Log(QStringLiteral("IconGameListView FillData: \n") + QString::fromUtf8(error.what()), true);
+        return false;
+    }
+}
+
+Routine LobbyViewListView::fillRest(QPointer<LobbyViewListView> list)
+{
+    while (list && !list->m_toFill.isEmpty()) {
+        co_await nextFrame();
+        for (int filled = 0; list && filled < tilesFilledAFrame && !list->m_toFill.isEmpty(); ++filled)
+            list->fillNextTile();
+    }
+    if (list)
+        list->buildDone();
+}
+
+void LobbyViewListView::buildDone()
+{
     if (!listGameData.isEmpty())
         qCInfo(lcLobbyList) << "the lobby shows" << listGameData.size() << "games";
     emit rebuilt();

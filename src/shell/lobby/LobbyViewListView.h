@@ -56,6 +56,8 @@ public:
     static constexpr Seconds firstCount{2};
     /// Blank tiles made ahead in one frame.
     static constexpr int tilesAheadAFrame = 4;
+    /// Tiles a build fills in one frame.
+    static constexpr int tilesFilledAFrame = 3;
 
     /// Asks for the list and the counts, from the login road.
     void CreateResquetListLobby();
@@ -86,6 +88,8 @@ public:
     int iconCount() const { return int(listGameData.size()); }
     /// The icons of the last rebuild, in order; the first is the large one.
     const QList<QPointer<QQuickItem>>& icons() const { return listGameData; }
+    /// Games of the last rebuild whose tiles are still to be filled.
+    int tilesToFill() const { return int(m_toFill.size()); }
 
     QPointer<QQuickItem> contentsLisGame, contentsLisGameBig, contentsGameMain;
     QPointer<QQmlComponent> itemGameNew, itemGameNewBig;
@@ -113,6 +117,13 @@ protected:
 private:
     void subscribe();
     void FillListGame(const QList<LobbyCatalog::Shared>& lobbies, int gameType);
+    /// Fills the next tile of the build; whether one was made.
+    bool fillNextTile();
+    /// Fills the rest of the build's tiles a few a frame, in order; run on
+    /// the UI manager so a player who leaves the lobby meanwhile still finds
+    /// it whole on his way back.
+    static Routine fillRest(QPointer<LobbyViewListView> list);
+    void buildDone();
     QQuickItem* GenerateLobbyListView(const LobbyCatalog::Shared& lobby, bool large);
     /// A tile in `container`: one made ahead, brought to life, or a new one.
     QQuickItem* newTile(QQmlComponent& component, QQuickItem& container, bool large);
@@ -128,6 +139,8 @@ private:
     QQmlListProperty<QQuickItem> btnGamesList() { return {this, &BtnGames}; }
 
     QList<QPointer<QQuickItem>> listGameData;
+    QList<LobbyCatalog::Shared> m_toFill;  // the build's games not yet on a tile, in order
+    RoutineHandle m_filling;
     std::vector<Engine::Prepared> m_ahead[2];  // small tiles, the large one
     RoutineHandle m_makingAhead;
     Lifetime m_replies;
