@@ -25,8 +25,19 @@ protected:
         while (table->players.size() < 3)
             site.game().bots().change(*table);
         QList<QList<PortalCard>> hands(4);
+        const int mine = table->freeSeat();
         for (const QString& text : ownHand)
-            hands[table->freeSeat()].append(*PortalCard::fromText(text));
+            hands[mine].append(*PortalCard::fromText(text));
+        // The bots' hands are fixed too, one card of each rank apiece, so none of
+        // them holds a hand that wins as dealt and ends the match before his turn.
+        for (int rank = 1; rank <= 13; ++rank) {
+            int seat = mine;
+            for (int suit = 0; suit < 4; ++suit)
+                if (const QString text = QStringLiteral("%1_%2").arg(rank).arg(suit); !ownHand.contains(text)) {
+                    seat = (seat + 1) % 4 == mine ? (seat + 2) % 4 : (seat + 1) % 4;
+                    hands[seat].append(*PortalCard::fromText(text));
+                }
+        }
         site.game().tables().matches().fixDeal(7, hands);
         ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
         const QString row = QStringLiteral("room_%1").arg(table->id);
