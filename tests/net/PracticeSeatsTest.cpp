@@ -149,6 +149,9 @@ TEST_F(PracticeSeatsTest, ASeatWaitsForItsPlayerMidMatchAndHisReturnFindsTheMatc
     // His seat is the second: the bot at seat 0 sits there already; he holds the three of spades and leads.
     for (const char* text : {"3_0", "5_2", "9_1", "4_3", "6_0", "7_1", "8_2", "10_3", "11_0", "12_1", "13_2", "1_3", "2_3"})
         hands[1].append(*PortalCard::fromText(QString::fromLatin1(text)));
+    // The bot holds one card of each rank as well, so his hand never wins as dealt.
+    for (const PortalCard& card : std::as_const(hands[1]))
+        hands[0].append(*PortalCard::fromText(QStringLiteral("%1_%2").arg(card.rank).arg((card.suit + 1) % 4)));
     portal.tables().matches().fixDeal(7, hands);
     portal.tables().matches().setPace(20);
     PortalPeer& lan = sitDown("lan", table);
