@@ -167,6 +167,12 @@ private:
     /// The same for the usual case: a small frame whose header came in the
     /// last chunk and whose rest is all in this one.
     const char* completeSmall(const char* at, const char* end);
+    /// Hands on a chunk of `left` bytes, at least a header of either kind, that
+    /// is one whole frame, as a quiet connection's reads are, with none of the
+    /// loop's way in and out; false for any other chunk, which the loop takes.
+    bool takeWhole(const char* at, qsizetype left);
+    template <qsizetype Header>
+    bool takeWhole(const char* at, qsizetype left);
     /// Takes the one or the other, out of the way of a chunk that begins with a frame.
     [[gnu::noinline]] const char* resume(const char* at, const char* end)
     {
@@ -199,12 +205,43 @@ void FrameParser<Sink>::take(const char* at, const char* const end)
     }
     // A chunk that holds at least a header of either kind, and no more than
     // the payload limit, is cut by the quick loop: there a frame that fits the
-    // chunk cannot announce too much, so one compare tells a whole frame.
+    // chunk cannot announce too much, so one compare tells a whole frame. A
+    // chunk that is one whole frame is handed on here, before the loop.
     const qsizetype left = end - at;
-    if (left >= longestHeader && left <= m_payloadLimit) [[likely]]
-        cut<false>(at, end);
-    else if (left > 0)
+    if (left >= longestHeader && left <= m_payloadLimit) [[likely]] {
+        if (!takeWhole(at, left))
+            cut<false>(at, end);
+    } else if (left > 0) {
         cut<true>(at, end);
+    }
+}
+
+template <class Sink>
+inline bool FrameParser<Sink>::takeWhole(const char* at, const qsizetype left)
+{
+    const quint8 kind = quint8(*at);
+    if (kind == responseKind) [[likely]]
+        return takeWhole<WarpFrames::responseHeaderSize>(at, left);
+    if (kind == notificationKind)
+        return takeWhole<WarpFrames::notificationHeaderSize>(at, left);
+    return false;
+}
+
+template <class Sink>
+template <qsizetype Header>
+inline bool FrameParser<Sink>::takeWhole(const char* at, const qsizetype left)
+{
+    // The chunk is no longer than the payload limit: a frame that fills it
+    // announces no more than that.
+    const auto* frame = reinterpret_cast<const uchar*>(at);
+    if (Header + qsizetype(announcedBy(frame, Header)) != left)
+        return false;
+    const QByteArrayView payload(at + Header, left - Header);
+    if constexpr (Header == WarpFrames::responseHeaderSize)
+        m_sink.response(frame[1], frame[2], payload);
+    else
+        m_sink.notification(frame[1], payload);
+    return true;
 }
 
 template <class Sink>
