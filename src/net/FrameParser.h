@@ -127,8 +127,9 @@ public:
     explicit FrameParser(Sink& sink) : m_sink(sink) {}
 
     /// Takes `chunk` (which may be empty) and hands on the frames it completes.
-    /// The chunk need not outlive the call.
-    void feed(QByteArrayView chunk)
+    /// The chunk need not outlive the call. Made where it is called, so that a
+    /// chunk of one whole frame is handed on in the caller's own loop.
+    [[gnu::always_inline]] void feed(QByteArrayView chunk)
     {
         if (m_parsing) {
             m_later.append(chunk);
@@ -136,10 +137,8 @@ public:
         }
         m_parsing = true;
         take(chunk.data(), chunk.data() + chunk.size());
-        while (!m_later.isEmpty()) {
-            const QByteArray later = std::exchange(m_later, QByteArray());
-            take(later.constData(), later.constData() + later.size());
-        }
+        if (!m_later.isEmpty()) [[unlikely]]
+            takeLater();
         m_parsing = false;
     }
 
@@ -151,12 +150,22 @@ private:
         quint64 limit;
         quint64 resets;
     };
-    void take(const char* at, const char* end);
+    /// Hands on what the bytes from `at` to `end` complete; made in feed.
+    [[gnu::always_inline]] void take(const char* at, const char* end);
+    /// Takes what handlers fed during the pass, in turn.
+    [[gnu::noinline]] void takeLater()
+    {
+        while (!m_later.isEmpty()) {
+            const QByteArray later = std::exchange(m_later, QByteArray());
+            take(later.constData(), later.constData() + later.size());
+        }
+    }
     /// Hands on the chunk's whole frames from `at`, which holds a header's first
     /// byte; `Bounded` for a chunk that begins with less than a header or is
-    /// longer than the payload limit.
+    /// longer than the payload limit. Out of line, so that its loop keeps its
+    /// registers to itself.
     template <bool Bounded>
-    void cut(const char* at, const char* end);
+    [[gnu::noinline]] void cut(const char* at, const char* end);
     /// Hands on the frame of `Header` bytes of header at `at`, which has its
     /// header in, and moves `at` to the next; false when the pass ends here.
     template <qsizetype Header, bool Bounded>
@@ -196,7 +205,7 @@ private:
 };
 
 template <class Sink>
-void FrameParser<Sink>::take(const char* at, const char* const end)
+inline void FrameParser<Sink>::take(const char* at, const char* const end)
 {
     if (m_size > 0) [[unlikely]] {
         at = resume(at, end);
