@@ -127,8 +127,9 @@ public:
     explicit FrameParser(Sink& sink) : m_sink(sink) {}
 
     /// Takes `chunk` (which may be empty) and hands on the frames it completes.
-    /// The chunk need not outlive the call.
-    void feed(QByteArrayView chunk)
+    /// The chunk need not outlive the call. Made where it is called, so that a
+    /// chunk of one whole frame is handed on in the caller's own loop.
+    [[gnu::always_inline]] void feed(QByteArrayView chunk)
     {
         if (m_parsing) {
             m_later.append(chunk);
@@ -136,10 +137,8 @@ public:
         }
         m_parsing = true;
         take(chunk.data(), chunk.data() + chunk.size());
-        while (!m_later.isEmpty()) {
-            const QByteArray later = std::exchange(m_later, QByteArray());
-            take(later.constData(), later.constData() + later.size());
-        }
+        if (!m_later.isEmpty()) [[unlikely]]
+            takeLater();
         m_parsing = false;
     }
 
@@ -151,12 +150,22 @@ private:
         quint64 limit;
         quint64 resets;
     };
-    void take(const char* at, const char* end);
+    /// Hands on what the bytes from `at` to `end` complete; made in feed.
+    [[gnu::always_inline]] void take(const char* at, const char* end);
+    /// Takes what handlers fed during the pass, in turn.
+    [[gnu::noinline]] void takeLater()
+    {
+        while (!m_later.isEmpty()) {
+            const QByteArray later = std::exchange(m_later, QByteArray());
+            take(later.constData(), later.constData() + later.size());
+        }
+    }
     /// Hands on the chunk's whole frames from `at`, which holds a header's first
     /// byte; `Bounded` for a chunk that begins with less than a header or is
-    /// longer than the payload limit.
+    /// longer than the payload limit. Out of line, so that its loop keeps its
+    /// registers to itself.
     template <bool Bounded>
-    void cut(const char* at, const char* end);
+    [[gnu::noinline]] void cut(const char* at, const char* end);
     /// Hands on the frame of `Header` bytes of header at `at`, which has its
     /// header in, and moves `at` to the next; false when the pass ends here.
     template <qsizetype Header, bool Bounded>
@@ -167,6 +176,12 @@ private:
     /// The same for the usual case: a small frame whose header came in the
     /// last chunk and whose rest is all in this one.
     const char* completeSmall(const char* at, const char* end);
+    /// Hands on a chunk of `left` bytes, at least a header of either kind, that
+    /// is one whole frame, as a quiet connection's reads are, with none of the
+    /// loop's way in and out; false for any other chunk, which the loop takes.
+    bool takeWhole(const char* at, qsizetype left);
+    template <qsizetype Header>
+    bool takeWhole(const char* at, qsizetype left);
     /// Takes the one or the other, out of the way of a chunk that begins with a frame.
     [[gnu::noinline]] const char* resume(const char* at, const char* end)
     {
@@ -190,7 +205,7 @@ private:
 };
 
 template <class Sink>
-void FrameParser<Sink>::take(const char* at, const char* const end)
+inline void FrameParser<Sink>::take(const char* at, const char* const end)
 {
     if (m_size > 0) [[unlikely]] {
         at = resume(at, end);
@@ -199,12 +214,43 @@ void FrameParser<Sink>::take(const char* at, const char* const end)
     }
     // A chunk that holds at least a header of either kind, and no more than
     // the payload limit, is cut by the quick loop: there a frame that fits the
-    // chunk cannot announce too much, so one compare tells a whole frame.
+    // chunk cannot announce too much, so one compare tells a whole frame. A
+    // chunk that is one whole frame is handed on here, before the loop.
     const qsizetype left = end - at;
-    if (left >= longestHeader && left <= m_payloadLimit) [[likely]]
-        cut<false>(at, end);
-    else if (left > 0)
+    if (left >= longestHeader && left <= m_payloadLimit) [[likely]] {
+        if (!takeWhole(at, left))
+            cut<false>(at, end);
+    } else if (left > 0) {
         cut<true>(at, end);
+    }
+}
+
+template <class Sink>
+inline bool FrameParser<Sink>::takeWhole(const char* at, const qsizetype left)
+{
+    const quint8 kind = quint8(*at);
+    if (kind == responseKind) [[likely]]
+        return takeWhole<WarpFrames::responseHeaderSize>(at, left);
+    if (kind == notificationKind)
+        return takeWhole<WarpFrames::notificationHeaderSize>(at, left);
+    return false;
+}
+
+template <class Sink>
+template <qsizetype Header>
+inline bool FrameParser<Sink>::takeWhole(const char* at, const qsizetype left)
+{
+    // The chunk is no longer than the payload limit: a frame that fills it
+    // announces no more than that.
+    const auto* frame = reinterpret_cast<const uchar*>(at);
+    if (Header + qsizetype(announcedBy(frame, Header)) != left)
+        return false;
+    const QByteArrayView payload(at + Header, left - Header);
+    if constexpr (Header == WarpFrames::responseHeaderSize)
+        m_sink.response(frame[1], frame[2], payload);
+    else
+        m_sink.notification(frame[1], payload);
+    return true;
 }
 
 template <class Sink>

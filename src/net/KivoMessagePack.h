@@ -53,10 +53,11 @@ public:
     /// after it, as a view over the payload; none with the reason otherwise.
     static std::optional<QByteArrayView> unpackText(QByteArrayView payLoad, QString& failure)
     {
-        if (const qsizetype header = wholeStringHeader(payLoad)) [[likely]]
-            return payLoad.sliced(header);
-        // The text, if any, is a view into the payload, so it never lies at null.
-        if (const QByteArrayView text = textOrWhy(payLoad, failure); text.data())
+        // Both ways end in one view, so a caller's loop keeps it in registers;
+        // the text, if any, is a view into the payload, so it never lies at null.
+        const qsizetype header = wholeStringHeader(payLoad);
+        const QByteArrayView text = header > 0 ? payLoad.sliced(header) : textOrWhy(payLoad, failure);
+        if (text.data()) [[likely]]
             return text;
         return std::nullopt;
     }
@@ -87,7 +88,9 @@ private:
     }
     /// The text by the full parse, or a null view with the reason why the
     /// payload is not one whole string. Returned in registers, so the caller's
-    /// quick path keeps its view out of memory.
-    [[gnu::noinline]] static QByteArrayView textOrWhy(QByteArrayView payLoad, QString& failure);
+    /// quick path keeps its view out of memory. Rare (the packer writes the
+    /// shortest header), so out of the way: a caller's loop is laid out for
+    /// the quick path, with nothing of this one's in it.
+    [[gnu::cold, gnu::noinline]] static QByteArrayView textOrWhy(QByteArrayView payLoad, QString& failure);
     static bool decodeInto(const QByteArray& payLoad, WarpContentTypeCode type, RecordRef record, NetFeedback& feedback);
 };

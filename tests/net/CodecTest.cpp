@@ -55,6 +55,13 @@ TEST(Codec, DecodesIntoARecordIgnoringUnknownKeysAndKeepingDefaults)
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->id, 5);
     EXPECT_EQ(probe->name, "unset");
+    // A string under a longer header than the packer writes is still one whole string.
+    for (const QByteArray& header : {QByteArray::fromHex("d908"), QByteArray::fromHex("da0008"), QByteArray::fromHex("db00000008")}) {
+        const auto longer = KivoMessagePack::DeserializeObject<Probe>(header + R"({"id":6})", WarpContentTypeCode::MESSAGE_PACK,
+                                                                      feedback);
+        ASSERT_TRUE(longer) << header.toHex().constData();
+        EXPECT_EQ(longer->id, 6);
+    }
     const auto plain = KivoMessagePack::DeserializeObject<Probe>(R"({"name":"Lan"})", WarpContentTypeCode::JSON, feedback);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->name, "Lan");
