@@ -22,6 +22,8 @@ Canvas {
         id: panel
         objectName: "players_panel"
         navigation: UIAnimation.Popup
+        // Its scrim covers the screens: the scenery beneath stands still.
+        covers: true
         animationIn: UIAnimation.FadeIn
         animationOut: UIAnimation.FadeOut
         timeAnimationIn: 0.2

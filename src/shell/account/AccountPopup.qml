@@ -25,6 +25,8 @@ Canvas {
         id: window
         objectName: "popupLoginMain"
         navigation: UIAnimation.Popup
+        // Its scrim covers the screens: the scenery beneath stands still.
+        covers: true
         animationIn: UIAnimation.SlideIn
         startPos: UIAnimation.TopScreenEdge
         animationOut: UIAnimation.SlideOut

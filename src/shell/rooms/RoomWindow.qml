@@ -29,6 +29,8 @@ Item {
         id: window
         objectName: root.windowName
         navigation: UIAnimation.Popup
+        // Its scrim covers the screens: the scenery beneath stands still.
+        covers: true
         animationIn: UIAnimation.SlideIn
         startPos: UIAnimation.TopScreenEdge
         animationOut: UIAnimation.SlideOut
