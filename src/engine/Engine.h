@@ -1,5 +1,6 @@
 #pragma once
 #include "Clock.h"
+#include "Covers.h"
 #include "Lifetime.h"
 #include "Scheduler.h"
 #include "Tween.h"
@@ -29,6 +30,8 @@ public:
     QQmlEngine& qml() const { return m_qml; }
     Clock& clock() { return m_clock; }
     const Clock& clock() const { return m_clock; }
+    /// The panels covering the screens, and the scenery's time under them.
+    Covers& covers() { return m_covers; }
     Scheduler& scheduler() { return m_scheduler; }
     Tweener& tweener() { return m_tweener; }
     /// Work owned by the engine itself, such as services that outlive scenes.
@@ -96,6 +99,7 @@ private:
 
     QQmlEngine& m_qml;
     Clock m_clock;
+    Covers m_covers;
     Scheduler m_scheduler{m_clock};
     Tweener m_tweener{m_clock};
     Lifetime m_life;

@@ -14,7 +14,6 @@ QList<QColor> colours(std::initializer_list<const char*> names)
 
 Theme::Theme(QObject* parent) : QObject(parent)
 {
-    lacquer = colours({"#A31A15", "#640D0E", "#1E0605"});
     darkLacquer = colours({"#5E0F0E", "#32090A", "#100404"});
     redFace = colours({"#C42A1E", "#9C1614", "#6E0D0E"});
     blackFace = colours({"#3A1712", "#1E0A08", "#120504"});

@@ -14,7 +14,6 @@ class Theme : public QObject {
     QML_SINGLETON
 
     // Surfaces
-    Q_PROPERTY(QList<QColor> lacquer MEMBER lacquer CONSTANT)
     Q_PROPERTY(QList<QColor> darkLacquer MEMBER darkLacquer CONSTANT)
     Q_PROPERTY(QList<QColor> redFace MEMBER redFace CONSTANT)
     Q_PROPERTY(QList<QColor> blackFace MEMBER blackFace CONSTANT)
@@ -84,7 +83,7 @@ public:
     /// The values for C++ code.
     static const Theme& tokens();
 
-    QList<QColor> lacquer, darkLacquer, redFace, blackFace, panel, well, goldLeaf;
+    QList<QColor> darkLacquer, redFace, blackFace, panel, well, goldLeaf;
     QColor ornament;
     QList<QColor> goldFace;
     QColor goldLabel;

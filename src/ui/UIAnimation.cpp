@@ -9,19 +9,9 @@
 #include "widgets/Picture.h"
 
 #include <QMetaEnum>
-#include <QPointer>
 #include <QQuickWindow>
-#include <algorithm>
-#include <vector>
 
 namespace {
-/// The panels that cover the screens while they are up.
-std::vector<QPointer<UIAnimation>>& covering()
-{
-    static std::vector<QPointer<UIAnimation>> panels;
-    return panels;
-}
-
 template <typename E>
 QString nameOf(E value)
 {
@@ -67,18 +57,9 @@ void UIAnimation::componentComplete()
     // Its pictures are complete by now, each holding back what it hides.
     if (artAhead)
         Picture::askAheadWithin(this);
-    if (covers) {
-        std::erase_if(covering(), [](const QPointer<UIAnimation>& panel) { return !panel; });
-        covering().emplace_back(this);
-    }
-}
-
-bool UIAnimation::coverIsUp()
-{
     // A dialog hides its scrim with itself at once, before the scrim's fade has ended.
-    return std::ranges::any_of(covering(), [](const QPointer<UIAnimation>& panel) {
-        return panel && panel->m_state != State::IsHide && panel->isVisible();
-    });
+    if (covers && hasEngine())
+        engine().covers().add(this, [this] { return m_state != State::IsHide && isVisible(); });
 }
 
 bool UIAnimation::leavingAround(const QQuickItem* item)

@@ -43,7 +43,7 @@ class UIAnimation : public Component {
     /// while `textHeld` says so.
     Q_PROPERTY(bool texturedTextIn MEMBER texturedTextIn)
     /// It covers the screens beneath while it is up, as a popup's scrim does,
-    /// so the scenery there holds its motion still (see coverIsUp()).
+    /// so the scenery there holds its motion still (see Engine::covers()).
     Q_PROPERTY(bool covers MEMBER covers)
     Q_PROPERTY(QString soundOnStart MEMBER soundOnStart)
     Q_PROPERTY(Type animationIn MEMBER animationIn)
@@ -104,8 +104,6 @@ public:
     QPointF GetPosition(MovePosition movePosition) const;
     /// The offset from home the panel stands at now.
     QPointF anchoredPosition() const { return position() - m_home; }
-    /// Whether a panel that covers the screens is up: shown, or on its way in or out.
-    static bool coverIsUp();
     /// Whether a panel that holds `item` is on its way out.
     static bool leavingAround(const QQuickItem* item);
 

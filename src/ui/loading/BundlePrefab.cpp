@@ -48,33 +48,6 @@ QString localPath(const QUrl& url)
 {
     return url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
 }
-
-/// The scenery's time: the game clock's, less the time a cover was up over
-/// the screens. Motion under a cover stands and then goes on from where it
-/// stood, every scene object on the one clock, so the tiles' drums stay on
-/// the same step and share its raster.
-class SceneryClock {
-public:
-    double at(double now, bool covered)
-    {
-        if (m_covered && now > m_last)
-            m_held += now - m_last;
-        m_last = now;
-        m_covered = covered;
-        return now - m_held;
-    }
-
-private:
-    double m_last = 0;
-    double m_held = 0;
-    bool m_covered = false;
-};
-
-SceneryClock& sceneryClock()
-{
-    static SceneryClock clock;
-    return clock;
-}
 }  // namespace
 
 TurningArt::TurningArt(const QString& path, QQuickItem* parent)
@@ -243,14 +216,17 @@ void BundlePrefab::build()
         shown->setSize(layer.rect.size());
         m_layers.append(shown);
     }
-    place(hasEngine() ? sceneryClock().at(engine().clock().time(), UIAnimation::coverIsUp()) : 0);
+    place(hasEngine() ? engine().covers().sceneryTime(engine().clock().time()) : 0);
     requestFrames(true);
 }
 
 void BundlePrefab::frame()
 {
-    const bool covered = UIAnimation::coverIsUp();
-    const double time = sceneryClock().at(engine().clock().time(), covered);
+    Covers& covers = engine().covers();
+    const bool covered = covers.up();
+    // The scenery's time leaves out the time a cover was up, so every tile
+    // goes on from the step where it stood and shares its raster.
+    const double time = covers.sceneryTime(engine().clock().time());
     // Each step of its motion would have the region beneath the cover or the
     // fade drawn again, all the way up: the scrim or the faded screen too.
     if (covered || UIAnimation::leavingAround(this))
