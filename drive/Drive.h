@@ -14,16 +14,21 @@ class Waiter;
 /// and the app time it lets pass. The app keeps running from step to step.
 class Drive {
 public:
-    /// No step waits longer than this for what it needs.
+    /// No step waits longer than this for what it needs, times the patience.
     static constexpr Seconds stepLimit{10.0};
     /// A `see` or `gone` may be told to wait longer, up to this, for what comes
     /// on a portal's own timing (a keep-alive that fails half a minute later).
     static constexpr Seconds longestStepLimit{120.0};
 
-    Drive(QQuickWindow& window, Waiter& waiter)
-        : m_window(window), m_waiter(waiter), m_screen(window), m_pointer(window, waiter)
+    /// `patience` multiplies every step's time-out: a busy machine gets longer
+    /// to show what a step waits for. A step that finds it sooner ends sooner.
+    Drive(QQuickWindow& window, Waiter& waiter, double patience = 1.0)
+        : m_window(window), m_waiter(waiter), m_screen(window), m_pointer(window, waiter), m_patience(patience)
     {
     }
+
+    /// How long a step whose script gives it `written` waits before it fails.
+    Seconds patient(Seconds written) const { return written * m_patience; }
 
     /// Performs `step` after a frame in which the last one lands, and answers it.
     Answer perform(const Step& step);
@@ -43,4 +48,5 @@ private:
     Waiter& m_waiter;
     Screen m_screen;
     Pointer m_pointer;
+    double m_patience;
 };

@@ -21,7 +21,8 @@ struct Parser {
     Parser()
     {
         parser.setApplicationDescription(QStringLiteral(
-            "Drives the app a step a line, from SCRIPT or standard input, answering each step with ok or fail."));
+            "Drives the app a step a line, from SCRIPT or standard input, answering each step with ok or fail.\n"
+            "HALVEX_DRIVE_PATIENCE=N (1 to 20) lets every step wait N times its time-out, for a busy machine."));
         parser.addOptions({settings, qml, dataDir, seed, help});
         parser.addPositionalArgument(QStringLiteral("SCRIPT"), QStringLiteral("The steps to take."),
                                      QStringLiteral("[SCRIPT]"));
@@ -30,7 +31,7 @@ struct Parser {
 
 }  // namespace
 
-std::variant<DriveOptions, QString> DriveOptions::parse(const QStringList& arguments)
+std::variant<DriveOptions, QString> DriveOptions::parse(const QStringList& arguments, const QString& patience)
 {
     Parser p;
     if (!p.parser.parse(arguments))
@@ -48,6 +49,12 @@ std::variant<DriveOptions, QString> DriveOptions::parse(const QStringList& argum
         options.seed = p.parser.value(p.seed).toULongLong(&ok);
         if (!ok)
             return QStringLiteral("--seed takes a whole number, not \"%1\"").arg(p.parser.value(p.seed));
+    }
+    if (!patience.isEmpty()) {
+        bool ok = false;
+        options.patience = patience.toDouble(&ok);
+        if (!ok || options.patience < 1 || options.patience > 20)
+            return QStringLiteral("%1 is a number from 1 to 20, not \"%2\"").arg(QLatin1String(patienceVariable), patience);
     }
     const QStringList positional = p.parser.positionalArguments();
     if (positional.size() > 1)

@@ -20,6 +20,9 @@ int ScriptRunner::run(std::istream& input)
             ++m_failed;
             m_log << "line " << number << ": " << QString::fromStdString(raw).trimmed().toStdString() << ": "
                   << answer.detail.toStdString() << std::endl;
+            // What the screen showed as the step failed, to read beside the reason.
+            m_log << "the screen shows: " << m_drive.screen().texts().join(QStringLiteral(" | ")).toStdString()
+                  << std::endl;
         }
     }
     if (m_warnings.count() > 0)

@@ -13,12 +13,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <array>
+#include <cmath>
 
 namespace {
 
-QString afterTheLimit(const QString& why)
+QString afterTheLimit(const Drive& drive, const QString& why)
 {
-    return QStringLiteral("%1 after %2 s").arg(why).arg(Drive::stepLimit.count());
+    return QStringLiteral("%1 after %2 s").arg(why).arg(drive.patient(Drive::stepLimit).count());
 }
 
 struct Tappable {
@@ -55,7 +56,7 @@ std::optional<Tappable> aimAt(Drive& drive, const Target& target, QString& why)
             lastCentres = centres;
             return false;
         },
-        Drive::stepLimit);
+        drive.patient(Drive::stepLimit));
     return found;
 }
 
@@ -64,7 +65,7 @@ Answer tap(Drive& drive, const Step& step)
     QString why;
     const auto found = aimAt(drive, step.target(), why);
     if (!found)
-        return Answer::failure(afterTheLimit(why));
+        return Answer::failure(afterTheLimit(drive, why));
     drive.pointer().tap(found->point);
     return Answer::success();
 }
@@ -74,7 +75,7 @@ Answer type(Drive& drive, const Step& step)
     QString why;
     const auto found = aimAt(drive, step.target(), why);
     if (!found)
-        return Answer::failure(afterTheLimit(why));
+        return Answer::failure(afterTheLimit(drive, why));
     drive.pointer().tap(found->point);
     if (!drive.pointer().type(step.text(), *found->item))
         return Answer::failure(step.target().spelled() + QStringLiteral(" takes no text"));
@@ -94,28 +95,29 @@ Answer drag(Drive& drive, const Step& step)
     QString why;
     const auto found = aimAt(drive, step.target(), why);
     if (!found)
-        return Answer::failure(afterTheLimit(why));
+        return Answer::failure(afterTheLimit(drive, why));
     drive.pointer().drag(found->point, found->point + move, dragFrames);
     return Answer::success();
 }
 
-// How long a `see` or `gone` waits: the usual limit, or the longer one its line names.
-std::optional<Seconds> limitOf(const Step& step, QString& why)
+// How long a `see` or `gone` waits: the usual limit, or the longer one its line
+// names, times the drive's patience.
+std::optional<Seconds> limitOf(const Drive& drive, const Step& step, QString& why)
 {
     if (step.words.size() < 2)
-        return Drive::stepLimit;
+        return drive.patient(Drive::stepLimit);
     const double seconds = *Script::seconds(step.words[1].text);
     if (seconds < 0 || seconds > Drive::longestStepLimit.count()) {
         why = QStringLiteral("a step waits from 0 to %1 s").arg(Drive::longestStepLimit.count());
         return std::nullopt;
     }
-    return Seconds(seconds);
+    return drive.patient(Seconds(seconds));
 }
 
 Answer see(Drive& drive, const Step& step)
 {
     QString why;
-    const auto limit = limitOf(step, why);
+    const auto limit = limitOf(drive, step, why);
     if (!limit)
         return Answer::failure(why);
     const Target target = step.target();
@@ -127,13 +129,75 @@ Answer see(Drive& drive, const Step& step)
 Answer gone(Drive& drive, const Step& step)
 {
     QString why;
-    const auto limit = limitOf(step, why);
+    const auto limit = limitOf(drive, step, why);
     if (!limit)
         return Answer::failure(why);
     const Target target = step.target();
     const bool hidden = drive.waiter().waitUntil([&] { return drive.screen().shown(target).empty(); }, *limit);
     return hidden ? Answer::success()
                   : Answer::failure(QStringLiteral("%1 is still shown after %2 s").arg(target.spelled()).arg(limit->count()));
+}
+
+// Where an item lies on the screen and how strongly it shows: three corners in
+// the scene (its place, size, scale and turn, its ancestors' too) and its opacity.
+struct Pose {
+    QPointF topLeft, topRight, bottomLeft;
+    double opacity = 1;
+
+    explicit Pose(const QQuickItem* item)
+        : topLeft(item->mapToScene({0, 0})), topRight(item->mapToScene({item->width(), 0})),
+          bottomLeft(item->mapToScene({0, item->height()}))
+    {
+        for (const QQuickItem* up = item; up; up = up->parentItem())
+            opacity *= up->opacity();
+    }
+
+    bool sameAs(const Pose& other) const
+    {
+        const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.5; };
+        return near(topLeft, other.topLeft) && near(topRight, other.topRight) && near(bottomLeft, other.bottomLeft)
+            && std::abs(opacity - other.opacity) < 0.001;
+    }
+};
+
+// How many frames in a row what `still` waits for keeps its pose: an animation
+// may take a frame or two to begin.
+constexpr int stillFrames = 3;
+
+// Waits until what `target` names is shown and all of it stands still for a few
+// frames: a lid that has lifted, a wheel that has stopped.
+Answer still(Drive& drive, const Step& step)
+{
+    QString why;
+    const auto limit = limitOf(drive, step, why);
+    if (!limit)
+        return Answer::failure(why);
+    const Target target = step.target();
+    QHash<const QQuickItem*, Pose> last;
+    bool shown = false;
+    int framesStill = 0;
+    const bool settled = drive.waiter().waitUntil(
+        [&] {
+            QHash<const QQuickItem*, Pose> poses;
+            bool same = true;
+            const std::vector<QQuickItem*> items = drive.screen().shown(target);
+            for (const QQuickItem* item : items) {
+                const Pose pose(item);
+                const auto before = last.constFind(item);
+                same = same && before != last.cend() && before->sameAs(pose);
+                poses.insert(item, pose);
+            }
+            last = poses;
+            shown = !items.empty();
+            framesStill = shown && same ? framesStill + 1 : 0;
+            return framesStill >= stillFrames;
+        },
+        *limit);
+    if (settled)
+        return Answer::success();
+    return Answer::failure(QStringLiteral("%1 is %2 after %3 s")
+                               .arg(target.spelled(), shown ? QStringLiteral("still moving") : QStringLiteral("not shown"))
+                               .arg(limit->count()));
 }
 
 Answer wait(Drive& drive, const Step& step)
@@ -156,8 +220,9 @@ Answer shot(Drive& drive, const Step& step)
     // A shot shows the art its pictures asked for, however busy the machine:
     // rasters under way are awaited, then drawn by the grab's own frame.
     const auto artDrawn = [] { return PictureCache::shared().pending() == 0; };
-    if (!drive.waiter().waitUntil(artDrawn, Drive::stepLimit))
-        return Answer::failure(QStringLiteral("the art is not drawn after %1 s").arg(Drive::stepLimit.count()));
+    const Seconds limit = drive.patient(Drive::stepLimit);
+    if (!drive.waiter().waitUntil(artDrawn, limit))
+        return Answer::failure(QStringLiteral("the art is not drawn after %1 s").arg(limit.count()));
     const QImage image = drive.window().grabWindow();
     if (image.isNull())
         return Answer::failure(QStringLiteral("the window gives no picture"));
@@ -194,6 +259,7 @@ constexpr std::array steps{
     StepKind{QLatin1String("drag"), Shape::TargetAndText, drag},
     StepKind{QLatin1String("see"), Shape::TargetAndLongestWait, see},
     StepKind{QLatin1String("gone"), Shape::TargetAndLongestWait, gone},
+    StepKind{QLatin1String("still"), Shape::TargetAndLongestWait, still},
     StepKind{QLatin1String("wait"), Shape::Seconds, wait},
     StepKind{QLatin1String("back"), Shape::Nothing, back},
     StepKind{QLatin1String("shot"), Shape::Path, shot},

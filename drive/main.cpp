@@ -112,7 +112,7 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
         waiter = std::make_unique<RealTimeWaiter>(app.engine());
     else
         waiter = std::make_unique<SteppedWaiter>(*app.stepper());
-    Drive drive(app.window(), *waiter);
+    Drive drive(app.window(), *waiter, options.patience);
     drive.deliverPush = [&app](const QString& title, const QString& body) {
         app.push().deliver({QStringLiteral("halvex-drive"), PushNotification{title, body, {}}}, QStringLiteral("all"));
     };
@@ -131,7 +131,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Halvex"));
     QGuiApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));
 
-    const auto parsed = DriveOptions::parse(QGuiApplication::arguments());
+    const auto parsed =
+        DriveOptions::parse(QGuiApplication::arguments(), qEnvironmentVariable(DriveOptions::patienceVariable));
     if (const auto* error = std::get_if<QString>(&parsed)) {
         std::cerr << "halvex-drive: " << error->toStdString() << "\n" << DriveOptions::usage().toStdString();
         return 2;

@@ -16,9 +16,14 @@ struct DriveRun {
     QString log;
 };
 
-DriveRun runDrive(const QStringList& arguments, const QByteArray& input = {})
+DriveRun runDrive(const QStringList& arguments, const QByteArray& input = {}, const QString& patience = {})
 {
     QProcess process;
+    if (!patience.isNull()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HALVEX_DRIVE_PATIENCE"), patience);
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(HALVEX_DRIVE), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -66,6 +71,23 @@ TEST(DriveToolTest, KeepsAnsweringAfterAFailureAndExitsNonZero)
     EXPECT_EQ(run.answers, QStringList({R"(fail: "nothing" is not shown after 10 s)", "ok"}));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.log.contains(R"(line 1: see "nothing")")) << run.log.toStdString();
+    // The failure says what the screen showed at that moment.
+    EXPECT_TRUE(run.log.contains("the screen shows: Halvex | Phiên bản " HALVEX_VERSION)) << run.log.toStdString();
+}
+
+TEST(DriveToolTest, PatienceStretchesEveryStepsTimeOutAndRefusesABadValue)
+{
+    const DriveRun patient = runDrive({}, "see \"nothing\"\nsee \"nothing\" 2\ngone \"Halvex\"\ntap \"nothing\"\n", "3");
+    EXPECT_EQ(patient.answers, QStringList({R"(fail: "nothing" is not shown after 30 s)",
+                                            R"(fail: "nothing" is not shown after 6 s)",
+                                            R"(fail: "Halvex" is still shown after 30 s)",
+                                            R"(fail: "nothing" is not shown after 30 s)"}));
+    for (const QString& bad : {QStringLiteral("0.5"), QStringLiteral("slow"), QStringLiteral("50")}) {
+        const DriveRun run = runDrive({}, "texts\n", bad);
+        EXPECT_EQ(run.exitCode, 2) << bad.toStdString();
+        EXPECT_TRUE(run.log.startsWith("halvex-drive: HALVEX_DRIVE_PATIENCE is a number from 1 to 20"))
+            << run.log.toStdString();
+    }
 }
 
 TEST(DriveToolTest, RefusesABadCommandLineWithOneClearLine)

@@ -63,3 +63,28 @@ TEST_F(ScreenTest, WaitLetsAppTimePass)
     EXPECT_EQ(drive("wait 2.5\nwait 0"), QStringList({"ok", "ok"}));
     EXPECT_NEAR(now() - start, 2.5, 0.1);
 }
+
+TEST_F(ScreenTest, StillWaitsUntilWhatItNamesHasStoppedMovingTurningAndFading)
+{
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Rectangle { objectName: "lid"; width: 100; height: 100
+        NumberAnimation on y { from: 0; to: 200; duration: 1000 } }
+    Rectangle { objectName: "wheel"; x: 300; width: 100; height: 100
+        NumberAnimation on rotation { to: 360; duration: 2000 } }
+    Rectangle { objectName: "glow"; x: 600; width: 100; height: 100
+        NumberAnimation on opacity { from: 0.2; to: 1; duration: 3000 } }
+    Rectangle { objectName: "spinning"; x: 900; width: 100; height: 100
+        NumberAnimation on rotation { to: 360; duration: 1000; loops: Animation.Infinite } }
+})");
+    const double start = now();
+    EXPECT_EQ(drive("still #lid"), QStringList({"ok"}));
+    EXPECT_NEAR(now() - start, 1.0, 0.1);
+    EXPECT_EQ(drive("still #wheel\nstill #glow"), QStringList({"ok", "ok"}));
+    EXPECT_NEAR(now() - start, 3.0, 0.1);
+    EXPECT_EQ(drive("still #spinning 2\nstill #nothing 1"),
+              QStringList({"fail: #spinning is still moving after 2 s", "fail: #nothing is not shown after 1 s"}));
+    EXPECT_EQ(status, 1);
+}

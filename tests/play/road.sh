@@ -21,6 +21,12 @@ here=$(dirname "$road")
 work=$(mktemp -d)
 portal=""
 finish() {
+    local status=$?
+    # A road that failed shows the portal's last lines beside the step and the screen's texts.
+    if [ "$status" -ne 0 ] && [ -s "$work/portal.log" ]; then
+        echo "== the portal's last lines" >&2
+        tail -n 20 "$work/portal.log" >&2
+    fi
     [ -z "$portal" ] || kill "$portal" 2>/dev/null || true
     rm -rf "$work" "$HOME"
 }
@@ -70,7 +76,18 @@ play_along() {
                 ;;
         esac
         echo "$answer"
-        case $answer in ok*) ;; *) echo "$script: $line: $answer" >&2; failed=1; break ;; esac
+        case $answer in
+            ok*) ;;
+            *)
+                echo "$script: $line: $answer" >&2
+                # A portal command that failed: what the screen showed then.
+                if [[ $line == 'portal '* ]] && printf 'texts\n' >&"${app[1]}" && IFS= read -r answer <&"${app[0]}"; then
+                    echo "the screen shows: ${answer#ok }" >&2
+                fi
+                failed=1
+                break
+                ;;
+        esac
     done <"$here/$script"
     eval "exec ${app[1]}>&-"
     wait "$app_PID" || failed=1
