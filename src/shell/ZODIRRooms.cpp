@@ -3,7 +3,6 @@
 #include "ContentText.h"
 #include "GameBase.h"
 #include "GoogleMobileAdsDemo.h"
-#include "LotteryPanel.h"
 #include "PopupManager.h"
 #include "PopupMessenger.h"
 #include "TilteText.h"
@@ -14,10 +13,8 @@
 #include "ZODIR.h"
 #include "lobby/LobbyView.h"
 #include "RoomListView.h"
-#include "scenes/SceneManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 using Popups::PopupManager;
@@ -49,7 +46,6 @@ QString failedJoin(WarpResponseResultCode status)
     return QStringLiteral("Vào phòng chơi thất bại - Mã lỗi: #") + QString::number(static_cast<int>(status));
 }
 
-std::optional<QString> sceneOf(const Lobby& lobby) { return GameBase::scenes.value(fromNumber<LobbyId>(lobby.id)); }
 }  // namespace
 
 void ZODIR::subscribeRooms()
@@ -330,163 +326,6 @@ void ZODIR::OnLeaveRoom(const std::shared_ptr<Room>& room, qint32 status)
     if (isListen) {
         UnLoadGameScene(false);
         UIToast::Hide();
-    }
-}
-
-// The table's scene
-
-void ZODIR::GoToIngame() { LoadGameScene(); }
-
-void ZODIR::CheckGameShowMainMenu()
-{
-    ZODIR* shell = instance();
-    if (!shell || !shell->mainMenuCanvas)
-        return;
-    if (isSlotLobby(lobbyId()))
-        shell->mainMenuCanvas->Hide();
-    else
-        shell->mainMenuCanvas->Show();
-}
-
-void ZODIR::showTable()
-{
-    // A lobby that plays at once comes to its table from its tile, over the lobbies: the room list
-    // it began to show goes, and leaving the table comes back to the lobbies.
-    if (currentLobby && LobbyView::playsAtOnce(currentLobby->id) && listNavigation.last() == mainRoomsCanvas
-        && panelShown(mainLobiesCanvas)) {
-        hide(mainRoomsCanvas);
-        listNavigation.removeLast();
-    }
-    hide(listNavigation.last());
-    show(inGameCanvas);
-    CheckGameShowMainMenu();
-}
-
-void ZODIR::LoadGameScene()
-{
-    ZODIR* shell = instance();
-    if (!shell || !currentLobby)
-        return;
-    if (isLoadingScence || !shell->currentGameScene.isEmpty()) {
-        UILogView::Log(QStringLiteral("Loading Scene, please wait...!"));
-        return;
-    }
-    if (lobbyId() == LobbyId::LOTTERY_GAMES) {
-        shell->showTable();
-        if (LotteryPanel* lottery = LotteryPanel::instance)
-            lottery->ShowGame();
-        else
-            qCInfo(lcShell) << "no lottery panel in this scene to show";
-        return;
-    }
-    isLoadingScence = true;
-    const std::optional<QString> name = sceneOf(*currentLobby);
-    if (!name || !services().scenes || services().scenes->buildIndexOf(*name) < 0) {
-        shell->showTable();
-        UIToast::ShowNotification(QStringLiteral("LoadGameScene not found ") + currentLobby->desc);
-        isLoadingScence = false;
-        return;
-    }
-    shell->currentGameScene = *name;
-    shell->start(shell->loadScene(*name, currentLobby->desc));
-}
-
-double ZODIR::shownProgress(double progress, double shownBefore)
-{
-    if (progress < SceneOperation::heldProgress)
-        return progress * 0.5 / SceneOperation::heldProgress;
-    return std::max(0.5, shownBefore + (1.0 - std::max(0.5, shownBefore)) * 0.05);
-}
-
-Routine ZODIR::loadScene(QString name, QString desc)
-{
-    SceneManager* scenes = services().scenes;
-    const SceneOperation operation = scenes->loadSceneAdditive(name, false);
-    double shownValue = 0;
-    auto logProgress = [&desc, &shownValue] {
-        UILogView::Log(QStringLiteral("LoadGameScene %1 : %2%").arg(desc).arg(std::lround(shownValue * 100)));
-    };
-    while (operation.progress() < SceneOperation::heldProgress && !operation.isDone()) {
-        shownValue = shownProgress(operation.progress(), shownValue);
-        logProgress();
-        co_await waitFrames(1);
-    }
-    operation.setAllowSceneActivation(true);
-    while (!operation.isDone()) {
-        shownValue = shownProgress(SceneOperation::heldProgress, shownValue);
-        logProgress();
-        co_await waitFrames(1);
-    }
-    showTable();
-    if (operation.failed()) {
-        currentGameScene.clear();
-        UIToast::ShowNotification(QStringLiteral("LoadGameScene not found ") + desc);
-    } else {
-        scenes->setActiveScene(name);
-    }
-    FixedCanvasOrder(popupCanvas, Seconds(0));
-    UIToast::Hide();
-    isLoadingScence = false;
-}
-
-void ZODIR::UnLoadGameScene(bool goHome)
-{
-    ZODIR* shell = instance();
-    if (!shell)
-        return;
-    if (currentLobby && lobbyId() == LobbyId::LOTTERY_GAMES) {
-        if (LotteryPanel* lottery = LotteryPanel::instance)
-            lottery->HideGame();
-        shell->currentGameScene.clear();
-        shell->ActionOnUnLoadScene(false);
-        UIToast::Hide();
-        BackToLobies();
-        return;
-    }
-    SceneManager* scenes = services().scenes;
-    if (currentLobby && scenes) {
-        const std::optional<QString> name = sceneOf(*currentLobby);
-        if (!name)
-            UILogView::Log(QStringLiteral("UnLoadGameScene not found ") + currentLobby->desc, true);
-        else if (!scenes->isLoaded(*name))
-            UILogView::Log(*name + QStringLiteral(" does not loaded !"), true);
-        else {
-            shell->FixedCanvasOrder(shell->popupCanvas, Seconds(0));
-            UIToast::ShowLoading(QString(), 0);
-            shell->start(shell->unloadScene(*name, currentLobby->desc, goHome));
-            return;
-        }
-    }
-    shell->ActionOnUnLoadScene(goHome);
-}
-
-Routine ZODIR::unloadScene(QString name, QString desc, bool goHome)
-{
-    const SceneOperation operation = services().scenes->unloadScene(name);
-    double shownValue = 0;
-    while (!operation.isDone()) {
-        shownValue = shownProgress(operation.progress(), shownValue);
-        UILogView::Log(QStringLiteral("UnLoadGameScene: %1 : %2%").arg(desc).arg(std::lround(shownValue * 100)));
-        co_await waitFrames(1);
-    }
-    currentGameScene.clear();
-    ActionOnUnLoadScene(goHome);
-    UIToast::Hide();
-}
-
-bool ZODIR::isSlotLobby(LobbyId id)
-{
-    switch (id) {
-    case LobbyId::SLOT:
-    case LobbyId::SLOT2:
-    case LobbyId::SLOT3:
-    case LobbyId::SLOT4:
-    case LobbyId::SLOT5:
-    case LobbyId::SLOT6:
-    case LobbyId::SLOT7:
-    case LobbyId::SLOT8:
-    case LobbyId::SLOT9: return true;
-    default: return false;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "KivoMessagePack.h"
 #include "LogCapture.h"
 #include "Space.h"
+#include "TableWords.h"
 #include "TextEffext.h"
 #include "dealer/CasinoGameManager.h"
 #include "dealer/taixiu/TaiXiuGameManager.h"
@@ -283,10 +284,10 @@ TEST_F(CasinoGameManagerTest, AWordOverASeatByTheEdgeMovesInUntilItsPlateIsWhole
             if (!item->isVisible() || text->contentTxt->text() != "MUA CỬA BẦU")
                 continue;
             const double centre = item->x() + item->width() / 2;
-            const double half = std::min(text->contentTxt->contentWidth() + IGUIM_Casino::resultPlateMargin, item->width())
+            const double half = std::min(text->contentTxt->contentWidth() + TableWords::plateMargin, item->width())
                                 * IGUIM_Casino::smallTextScale / 2;
-            EXPECT_GE(centre - half, IGUIM_Casino::textMargin - 0.01) << x;
-            EXPECT_LE(centre + half, table->width() - IGUIM_Casino::textMargin + 0.01) << x;
+            EXPECT_GE(centre - half, TableWords::edgeMargin - 0.01) << x;
+            EXPECT_LE(centre + half, table->width() - TableWords::edgeMargin + 0.01) << x;
             EXPECT_NEAR(item->y() + item->height() / 2, 360, 0.01) << "it moves only across";
             item->setVisible(false);
         }

@@ -1,12 +1,9 @@
 #include "IGUIM_Casino.h"
 
 #include "BuildWarpHelper.h"
-#include "CoinBurst.h"
 #include "Engine.h"
 #include "GameManager.h"
 #include "LongConverter.h"
-#include "Space.h"
-#include "TextEffext.h"
 #include "UILogView.h"
 #include "UIToast.h"
 #include "Ultility.h"
@@ -14,7 +11,6 @@
 #include "pool/ObjectPool.h"
 
 #include <QQmlEngine>
-#include "Looks.h"
 
 namespace {
 IGUIM_Casino* live(const char* what)
@@ -330,138 +326,6 @@ void IGUIM_Casino::AddHistory(const std::optional<CasinoVi>& result)
     if (result)
         list.append(*result);
     SetHistory(list);
-}
-
-// Countdown and effects
-
-void IGUIM_Casino::SetTimeCount(int timeCount, bool isShow)
-{
-    if (!txtTimeCount)
-        return;
-    static const QString countdown = QStringLiteral("IGUIM_CasinoTimeCount");
-    txtTimeCount->setVisible(isShow);
-    engine().tweener().kill(countdown);
-    if (timeCount <= 0) {
-        txtTimeCount->setVisible(false);
-        return;
-    }
-    txtTimeCount->setVisible(true);
-    QPointer<Label> label = txtTimeCount;
-    label->setText(QString::number(timeCount));
-    tweenValue(timeCount, 0, Seconds(timeCount),
-               [label](double value) {
-                   if (label)
-                       label->setText(QString::number(qRound(value)));
-               })
-        .ease(QEasingCurve::Linear)
-        .id(countdown);
-}
-
-QQuickItem* IGUIM_Casino::spawnTextAt(const QString& str, QPointF at, bool light, double scale)
-{
-    if (!m_texts)
-        return nullptr;
-    TextEffext* text = TextEffext::show(*m_texts, this, str.toUpper());
-    if (!text)
-        return nullptr;
-    QQuickItem* item = text->parentItem() ? text->parentItem() : text;
-    item->setScale(scale);
-    item->setPosition(at - QPointF(item->width() / 2, item->height() / 2));
-    if (text->contentTxt)
-        text->contentTxt->setColor(light ? QColor(0xFB, 0xF1, 0xDA) : QColor(0x1A, 0x12, 0x10));
-    return item;
-}
-
-void IGUIM_Casino::SpawnTextEfx(const QString& str, QPointF pos, bool light, float width, float hight, bool isRect2D)
-{
-    IGUIM_Casino* table = live("SpawnTextEfx");
-    if (!table)
-        return;
-    // A word of the match stands at the very middle; any other gathers round the words' own centre.
-    QPointF at = pos.isNull() ? Space::canvasCentre : Space::toCanvas(pos) - Space::canvasCentre + table->wordsCentre;
-    if (isRect2D)
-        at = Space::canvasCentre + QPointF(width, -hight);
-    const double scale = pos.isNull() ? 1.0 : smallTextScale;
-    // A word over a seat by the canvas's edge moves in until it is read whole.
-    if (QQuickItem* item = table->spawnTextAt(str, at, light, scale))
-        item->setX(item->x() + table->acrossInside(at.x(), drawnHalfWidth(item, scale)));
-}
-
-double IGUIM_Casino::drawnHalfWidth(const QQuickItem* item, double scale)
-{
-    const TextEffext* text = item->findChild<TextEffext*>();
-    const double drawn = text && text->contentTxt ? text->contentTxt->contentWidth() + resultPlateMargin : item->width();
-    return std::min(drawn, item->width()) * scale / 2;
-}
-
-double IGUIM_Casino::acrossInside(double centre, double half) const
-{
-    const double left = textMargin - (centre - half), right = centre + half + textMargin - width();
-    return left > 0 ? left : (right > 0 ? -right : 0);
-}
-
-void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QString& amount, bool light)
-{
-    IGUIM_Casino* table = live("SpawnResultTexts");
-    if (!table || !table->playersOnBoard.value(userId))
-        return;
-    const QPointF face = table->mapFromScene(table->avatarOf(table->playersOnBoard.value(userId)));
-    const QPointF wordAt = face - QPointF(0, resultWordAbove),
-            amountAt = face + QPointF(0, Space::lengthToCanvas(resultAmountBelow));
-    QQuickItem* upper = table->spawnTextAt(word, wordAt, light, smallTextScale);
-    QQuickItem* lower = table->spawnTextAt(amount, amountAt, light, smallTextScale);
-    if (!upper || !lower)
-        return;
-    // A seat by the canvas's edge keeps both texts on it: the pair moves in together.
-    const double half = lower->height() * smallTextScale / 2,
-                 wide = std::max(drawnHalfWidth(upper, smallTextScale), drawnHalfWidth(lower, smallTextScale));
-    const double over = amountAt.y() + half + textMargin - table->height();
-    const double under = textMargin - (wordAt.y() - half);
-    const double down = over > 0 ? -over : std::max(under, 0.0);
-    const double across = table->acrossInside(face.x(), wide);
-    for (QQuickItem* item : {upper, lower})
-        item->setPosition(item->position() + QPointF(across, down));
-}
-
-void IGUIM_Casino::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
-{
-    if (!m_bursts)
-        return;
-    CoinBurst* burst = CoinBurst::take(*m_bursts, this);
-    if (!burst)
-        return;
-    QQuickItem* item = burst->parentItem() ? burst->parentItem() : burst;
-    QPointF from;
-    if (fromUserId == 0) {
-        from = Space::toCanvas({Looks::uniform(-1, 1), Looks::uniform(-0.5, 1)});
-    } else {
-        from = mapFromScene(avatarOf(playersOnBoard.value(fromUserId)));
-    }
-    item->setPosition(from - QPointF(item->width() / 2, item->height() / 2));
-    if (userId == 0) {
-        if (currentUser && currentUser->moneyView && currentUser->moneyView->moneyImage) {
-            const Picture* money = currentUser->moneyView->moneyImage;
-            burst->SetDestination(money->mapToScene(QPointF(money->width() / 2, money->height() / 2)));
-        }
-    } else if (PlayerView* to = playersOnBoard.value(userId)) {
-        burst->SetDestination(avatarOf(to));
-    }
-}
-
-void IGUIM_Casino::CreateCoinRainEfx()
-{
-    if (!m_rains)
-        return;
-    QQuickItem* rain = m_rains->get(this);
-    if (!rain)
-        return;
-    rain->setPosition(Space::toCanvas({0, -1.5}) - QPointF(rain->width() / 2, rain->height() / 2));
-    ObjectPool* pool = m_rains.get();
-    QPointer<QQuickItem> held = rain;
-    engine().scheduler().invoke(life(), QStringLiteral("CoinRain"), rainFall, [pool, held] {
-        if (held)
-            ObjectPool::giveBack(pool, held);
-    });
 }
 
 // The player's table actions

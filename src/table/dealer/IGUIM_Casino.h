@@ -99,10 +99,6 @@ public:
     /// How far above the centre of an avatar its result word floats, in pixels, and how far below it the amount
     /// floats, in world units.
     static constexpr double resultWordAbove = 38, resultAmountBelow = 0.75;
-    /// What a floating word's plate adds to its text's width, in the template's pixels.
-    static constexpr double resultPlateMargin = 56;
-    /// The margin floating words keep from the canvas's edges, in pixels.
-    static constexpr double textMargin = 6;
     /// Words off the table's middle float at this size.
     static constexpr double smallTextScale = 0.6;
 
@@ -259,12 +255,6 @@ private:
     QPointF homeOf(qint32 userId, bool toMoney) const;
     QPointF avatarOf(const PlayerView* view) const;
     QPointF potCentre(qint32 pot) const;
-    /// A floating text from the pool, centred on `at` in the table's own pixels; null without a template.
-    QQuickItem* spawnTextAt(const QString& str, QPointF at, bool light, double scale);
-    /// Half the width a floating word's plate takes on the canvas at `scale`.
-    static double drawnHalfWidth(const QQuickItem* item, double scale);
-    /// How far across a word centred at `centre`, `half` wide each side, must move to keep the margin from the edges.
-    double acrossInside(double centre, double half) const;
     /// Moves chips home and takes them off the board.
     void sendChips(const QList<ChipSprite*>& chips, const std::function<QPointF(const ChipSprite*)>& target,
                    const std::function<double(int, int)>& delay = {});

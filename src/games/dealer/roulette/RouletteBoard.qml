@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Games
@@ -16,232 +15,23 @@ Item {
     height: 720
 
     readonly property string chipArt: "qrc:/qt/qml/Halvex/Table/dealer/art/chip-"
-    readonly property var reds: [1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36]
-    readonly property color red: "#B3201C"
-    readonly property color black: "#17120F"
-    readonly property color jade: "#0F7A55"
+    readonly property color red: wheelFrame.red
+    readonly property color black: wheelFrame.black
+    readonly property color jade: wheelFrame.jade
     // The number grid: twelve columns of three, 3 on top.
     readonly property real gx: 566
     readonly property real gy: 214
     readonly property real cw: 51
     readonly property real ch: 62
 
-    function colourOf(n: int): color { return n === 0 ? jade : reds.indexOf(n) >= 0 ? red : black }
+    function colourOf(n: int): color { return wheelFrame.colourOf(n) }
     function cellX(n: int): real { return gx + Math.floor((n - 1) / 3) * cw }
     function cellY(n: int): real { return gy + (2 - (n - 1) % 3) * ch }
 
-    // A bet area: what it takes, its felt and caption, its win glow and the chips laid on it.
-    component Area: Button {
-        id: area
-        /// 0 a number, 1 numbers as text, 2 an outside kind, 3 a column, 4 a dozen.
-        property int kind: 0
-        property int value: 0
-        property string numbers: ""
-        property color fill: "transparent"
-        property string caption: ""
-        property bool framed: true
-        property alias pot: potView
-        // What the area takes, as its pot view reads it.
-        property int potKind: 0
-        property int groupPot: 0
-        property int colPot: 0
-        property bool halfDown: false
-        property bool redColor: false
-        property bool evenPot: false
-        property list<int> potNumbers: []
-        pressScale: 1
-        // The cells lie edge to edge, the splits and corners on their lines: each takes its own area only.
-        minimumTouchSize: 0
-        onTapped: board.place(area)
-
-        Rectangle {
-            anchors.fill: parent
-            visible: area.framed
-            color: area.fill
-            border.color: Theme.goldLeaf[1]
-            border.width: 1.5
-        }
-        Label {
-            anchors.fill: parent
-            visible: area.caption !== ""
-            text: area.caption
-            fontSize: 24
-            minimumFontSize: 14
-            fit: true
-            bold: true
-            color: Theme.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        Rectangle {
-            id: glow
-            objectName: "Win efx"
-            anchors.fill: parent
-            anchors.margins: area.framed ? -3 : 2
-            radius: area.framed ? 4 : width / 2
-            color: "#55FFC800"
-            border.color: Theme.brand
-            border.width: 3
-            visible: false
-        }
-        RoulletPotNumber {
-            id: potView
-            objFx: glow
-            numbetPot: area.potKind
-            groupPot: area.groupPot
-            colPot: area.colPot
-            isHalfDown: area.halfDown
-            isRedColor: area.redColor
-            isEvenPot: area.evenPot
-            numbers: area.potNumbers
-        }
-    }
-
-    function place(area: Area) {
-        switch (area.kind) {
-        case 0: manager.OnClickBetRoullet(area.value, area.pot); break
-        case 1: manager.OnClickBetRoulletText(area.numbers, area.pot); break
-        case 2: manager.OnClickBetPotType(area.value, area.pot); break
-        case 3: manager.OnClickBetRoulletRow(area.value, area.pot); break
-        default: manager.OnClickBetRoulletGroup(area.value, area.pot); break
-        }
-    }
-
-    // The wheel: 37 pockets from one piece, each at its number's angle, and the ball's carrier over it.
-    Item {
+    // The wheel and the ball over it.
+    RouletteWheel {
         id: wheelFrame
         x: 58; y: 196
-        width: 360; height: 360
-
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.goldFace[0] }
-                GradientStop { position: 1.0; color: Theme.goldLeaf[2] }
-            }
-            border.color: Theme.goldLeaf[0]
-            border.width: 4
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 336; height: 336; radius: 168
-            color: "#3A1A0C"
-        }
-        Item {
-            id: wheel
-            objectName: "roulette_wheel"
-            anchors.centerIn: parent
-            width: 320; height: 320
-
-            Repeater {
-                model: 37
-                delegate: Item {
-                    id: pocket
-                    required property int index
-                    width: wheel.width; height: wheel.height
-                    rotation: wheelView.angleOf(index)
-                    Shape {
-                        anchors.fill: parent
-                        ShapePath {
-                            readonly property real r: 160
-                            readonly property real inner: 96
-                            readonly property real half: 360 / 37 / 2 * Math.PI / 180
-                            strokeWidth: 1
-                            strokeColor: Theme.goldLeaf[1]
-                            fillColor: board.colourOf(pocket.index)
-                            startX: 160 + r * Math.sin(-half); startY: 160 - r * Math.cos(-half)
-                            PathArc {
-                                x: 160 + 160 * Math.sin(360 / 37 / 2 * Math.PI / 180)
-                                y: 160 - 160 * Math.cos(360 / 37 / 2 * Math.PI / 180)
-                                radiusX: 160; radiusY: 160
-                            }
-                            PathLine {
-                                x: 160 + 96 * Math.sin(360 / 37 / 2 * Math.PI / 180)
-                                y: 160 - 96 * Math.cos(360 / 37 / 2 * Math.PI / 180)
-                            }
-                            PathArc {
-                                x: 160 - 96 * Math.sin(360 / 37 / 2 * Math.PI / 180)
-                                y: 160 - 96 * Math.cos(360 / 37 / 2 * Math.PI / 180)
-                                radiusX: 96; radiusY: 96
-                                direction: PathArc.Counterclockwise
-                            }
-                            PathLine {
-                                x: 160 - 160 * Math.sin(360 / 37 / 2 * Math.PI / 180)
-                                y: 160 - 160 * Math.cos(360 / 37 / 2 * Math.PI / 180)
-                            }
-                        }
-                    }
-                    Label {
-                        x: (parent.width - width) / 2; y: 4
-                        width: 28; height: 24
-                        text: pocket.index
-                        fontSize: 15
-                        bold: true
-                        color: Theme.text
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
-            }
-            // The hub: gold over the pockets' ring.
-            Rectangle {
-                anchors.centerIn: parent
-                width: 190; height: 190; radius: 95
-                color: "#5A2E12"
-                border.color: Theme.goldLeaf[1]
-                border.width: 3
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: 70; height: 70; radius: 35
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: Theme.goldFace[0] }
-                    GradientStop { position: 1.0; color: Theme.goldFace[1] }
-                }
-                border.color: Theme.goldLeaf[0]
-                border.width: 2
-            }
-            Repeater {
-                model: 4
-                delegate: Rectangle {
-                    required property int index
-                    x: (wheel.width - width) / 2; y: (wheel.height - height) / 2
-                    width: 12; height: 176; radius: 6
-                    rotation: index * 45
-                    color: Theme.goldFace[1]
-                    opacity: 0.85
-                }
-            }
-        }
-        Item {
-            id: carrier
-            objectName: "roulette_carrier"
-            anchors.centerIn: parent
-            width: 320; height: 320
-            Item { id: outerMark; x: 150; y: -6; width: 20; height: 20 }
-            Item { id: pocketMark; x: 150; y: 36; width: 20; height: 20 }
-            Rectangle {
-                id: ball
-                objectName: "roulette_ball"
-                width: 20; height: 20; radius: 10
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#FFFFFF" }
-                    GradientStop { position: 1.0; color: "#BFBFBF" }
-                }
-                border.color: "#80000000"
-                border.width: 1
-                x: outerMark.x; y: outerMark.y
-            }
-        }
-        RoulletWheelView {
-            id: wheelView
-            objWheel: wheel
-            objBgBall: carrier
-            objBall: ball
-            posBeginSpin: outerMark
-            posResult: pocketMark
-        }
     }
 
     // The total of the bets on the board.
@@ -307,8 +97,10 @@ Item {
         }
     }
 
-    Area {
+    RouletteArea {
+
         objectName: "roulette_0"
+        game: manager
         x: board.gx - 62; y: board.gy
         width: 62; height: board.ch * 3
         value: 0
@@ -318,10 +110,11 @@ Item {
     }
     Repeater {
         model: 36
-        delegate: Area {
+        delegate: RouletteArea {
             required property int index
             readonly property int number: index + 1
             objectName: "roulette_" + number
+            game: manager
             x: board.cellX(number); y: board.cellY(number)
             width: board.cw; height: board.ch
             value: number
@@ -333,10 +126,11 @@ Item {
     // Splits across a column line: n and n + 3.
     Repeater {
         model: 33
-        delegate: Area {
+        delegate: RouletteArea {
             required property int index
             readonly property int number: index + 1
             objectName: "roulette_" + number + "_" + (number + 3)
+            game: manager
             x: board.cellX(number) + board.cw - 9; y: board.cellY(number) + 14
             width: 18; height: board.ch - 28
             kind: 1
@@ -349,10 +143,11 @@ Item {
     // Splits across a row line: n and the n + 1 above it.
     Repeater {
         model: 24
-        delegate: Area {
+        delegate: RouletteArea {
             required property int index
             readonly property int number: Math.floor(index / 2) * 3 + index % 2 + 1
             objectName: "roulette_" + number + "_" + (number + 1)
+            game: manager
             x: board.cellX(number) + 12; y: board.cellY(number) - 9
             width: board.cw - 24; height: 18
             kind: 1
@@ -365,10 +160,11 @@ Item {
     // Corners where four numbers meet.
     Repeater {
         model: 22
-        delegate: Area {
+        delegate: RouletteArea {
             required property int index
             readonly property int number: Math.floor(index / 2) * 3 + index % 2 + 1
             objectName: "roulette_" + number + "_" + (number + 1) + "_" + (number + 3) + "_" + (number + 4)
+            game: manager
             x: board.cellX(number) + board.cw - 11; y: board.cellY(number) - 11
             width: 22; height: 22
             kind: 1
@@ -380,9 +176,10 @@ Item {
     }
     Repeater {
         model: 3
-        delegate: Area {
+        delegate: RouletteArea {
             required property int index
             objectName: "roulette_col" + (index + 1)
+            game: manager
             x: board.gx + 12 * board.cw; y: board.gy + (2 - index) * board.ch
             width: 58; height: board.ch
             kind: 3
@@ -394,9 +191,10 @@ Item {
     }
     Repeater {
         model: 3
-        delegate: Area {
+        delegate: RouletteArea {
             required property int index
             objectName: "roulette_dozen" + (index + 1)
+            game: manager
             x: board.gx + index * 4 * board.cw; y: board.gy + 3 * board.ch + 6
             width: 4 * board.cw; height: 46
             kind: 4
@@ -416,11 +214,12 @@ Item {
             {name: "odd", kind: 11, caption: "LẺ", area: -5, flag: false},
             {name: "high", kind: 13, caption: "19 - 36", area: -3, flag: false}
         ]
-        delegate: Area {
+        delegate: RouletteArea {
             id: outside
             required property int index
             required property var modelData
             objectName: "roulette_" + modelData.name
+            game: manager
             x: board.gx + index * 2 * board.cw; y: board.gy + 3 * board.ch + 58
             width: 2 * board.cw; height: 46
             kind: 2
@@ -503,43 +302,6 @@ Item {
     }
 
     // The four chips on a dark tray.
-    component ChipChoice: Toggle {
-        id: chip
-        required property int index
-        required property string face
-        objectName: "chip_" + index
-        width: 88; height: 88
-        x: 24 + (index - 1) * 112
-        y: 12
-        group: chipGroup
-        graphic: ring
-        onIsOnChanged: if (isOn && manager) manager.SellectCurrentBet(index - 1)
-        Rectangle {
-            id: ring
-            anchors.centerIn: parent
-            width: 104; height: 104; radius: 52
-            color: "transparent"
-            border.color: Theme.brand
-            border.width: 5
-        }
-        Picture {
-            anchors.fill: parent
-            source: board.chipArt + chip.face + ".svg"
-        }
-        Label {
-            anchors.centerIn: parent
-            width: 54; height: 32
-            text: chip.face
-            fontSize: 22
-            minimumFontSize: 14
-            fit: true
-            bold: true
-            color: Theme.text
-            outlineColor: "#80000000"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
     Item {
         id: chips
         objectName: "roulette_chips"
@@ -554,10 +316,10 @@ Item {
             hairline: false
         }
         ToggleGroup { id: chipGroup }
-        ChipChoice { index: 1; face: "500"; isOn: true }
-        ChipChoice { index: 2; face: "10K" }
-        ChipChoice { index: 3; face: "50K" }
-        ChipChoice { index: 4; face: "500K" }
+        RouletteChipChoice { index: 1; face: "500"; group: chipGroup; game: manager; isOn: true }
+        RouletteChipChoice { index: 2; face: "10K"; group: chipGroup; game: manager }
+        RouletteChipChoice { index: 3; face: "50K"; group: chipGroup; game: manager }
+        RouletteChipChoice { index: 4; face: "500K"; group: chipGroup; game: manager }
         Item { id: spawnSpot; anchors.centerIn: parent; width: 1; height: 1 }
     }
 
@@ -604,7 +366,7 @@ Item {
         posSpawnChip: spawnSpot
         posWinChip: winSpot
         txtTotalMoneyBet: totalBet
-        wheelView: wheelView
+        wheelView: wheelFrame.view
         historyListView: history
         lstSpriteChipBet: [board.chipArt + "500.svg", board.chipArt + "10K.svg", board.chipArt + "50K.svg", board.chipArt + "500K.svg"]
     }

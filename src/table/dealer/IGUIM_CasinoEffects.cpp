@@ -1,0 +1,119 @@
+// The dealer table's countdown and effects: the Tài Xỉu's time to bet, the
+// words that float over the table and its seats, the coins' bursts and rain.
+#include "IGUIM_Casino.h"
+
+#include "CoinBurst.h"
+#include "Engine.h"
+#include "Looks.h"
+#include "Space.h"
+#include "TableWords.h"
+#include "UILogView.h"
+#include "pool/ObjectPool.h"
+
+#include <QPointer>
+
+namespace {
+IGUIM_Casino* liveTable(const char* what)
+{
+    IGUIM_Casino* table = IGUIM_Casino::instance();
+    if (!table)
+        UILogView::Log(QLatin1String(what) + QStringLiteral(": Game UI Controller has been destroyed"));
+    return table;
+}
+}  // namespace
+
+void IGUIM_Casino::SetTimeCount(int timeCount, bool isShow)
+{
+    if (!txtTimeCount)
+        return;
+    static const QString countdown = QStringLiteral("IGUIM_CasinoTimeCount");
+    txtTimeCount->setVisible(isShow);
+    engine().tweener().kill(countdown);
+    if (timeCount <= 0) {
+        txtTimeCount->setVisible(false);
+        return;
+    }
+    txtTimeCount->setVisible(true);
+    QPointer<Label> label = txtTimeCount;
+    label->setText(QString::number(timeCount));
+    tweenValue(timeCount, 0, Seconds(timeCount),
+               [label](double value) {
+                   if (label)
+                       label->setText(QString::number(qRound(value)));
+               })
+        .ease(QEasingCurve::Linear)
+        .id(countdown);
+}
+
+void IGUIM_Casino::SpawnTextEfx(const QString& str, QPointF pos, bool light, float width, float hight, bool isRect2D)
+{
+    IGUIM_Casino* table = liveTable("SpawnTextEfx");
+    if (!table)
+        return;
+    // A word of the match stands at the very middle; any other gathers round the words' own centre.
+    QPointF at = pos.isNull() ? Space::canvasCentre : Space::toCanvas(pos) - Space::canvasCentre + table->wordsCentre;
+    if (isRect2D)
+        at = Space::canvasCentre + QPointF(width, -hight);
+    const double scale = pos.isNull() ? 1.0 : smallTextScale;
+    // A word over a seat by the canvas's edge moves in until it is read whole.
+    if (!table->m_texts)
+        return;
+    if (QQuickItem* item = TableWords::spawn(*table->m_texts, table, str, at, light, scale))
+        item->setX(item->x() + TableWords::acrossInside(at.x(), TableWords::drawnHalfWidth(item, scale), table->width()));
+}
+
+void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QString& amount, bool light)
+{
+    IGUIM_Casino* table = liveTable("SpawnResultTexts");
+    if (!table || !table->m_texts || !table->playersOnBoard.value(userId))
+        return;
+    const QPointF face = table->mapFromScene(table->avatarOf(table->playersOnBoard.value(userId)));
+    const QPointF wordAt = face - QPointF(0, resultWordAbove),
+            amountAt = face + QPointF(0, Space::lengthToCanvas(resultAmountBelow));
+    QQuickItem* upper = TableWords::spawn(*table->m_texts, table, word, wordAt, light, smallTextScale);
+    QQuickItem* lower = TableWords::spawn(*table->m_texts, table, amount, amountAt, light, smallTextScale);
+    // A seat by the canvas's edge keeps both texts on it: the pair moves in together.
+    if (upper && lower)
+        TableWords::keepPairInside(upper, lower, smallTextScale, *table);
+}
+
+void IGUIM_Casino::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
+{
+    if (!m_bursts)
+        return;
+    CoinBurst* burst = CoinBurst::take(*m_bursts, this);
+    if (!burst)
+        return;
+    QQuickItem* item = burst->parentItem() ? burst->parentItem() : burst;
+    QPointF from;
+    if (fromUserId == 0) {
+        from = Space::toCanvas({Looks::uniform(-1, 1), Looks::uniform(-0.5, 1)});
+    } else {
+        from = mapFromScene(avatarOf(playersOnBoard.value(fromUserId)));
+    }
+    item->setPosition(from - QPointF(item->width() / 2, item->height() / 2));
+    if (userId == 0) {
+        if (currentUser && currentUser->moneyView && currentUser->moneyView->moneyImage) {
+            const Picture* money = currentUser->moneyView->moneyImage;
+            burst->SetDestination(money->mapToScene(QPointF(money->width() / 2, money->height() / 2)));
+        }
+    } else if (PlayerView* to = playersOnBoard.value(userId)) {
+        burst->SetDestination(avatarOf(to));
+    }
+}
+
+void IGUIM_Casino::CreateCoinRainEfx()
+{
+    if (!m_rains)
+        return;
+    QQuickItem* rain = m_rains->get(this);
+    if (!rain)
+        return;
+    rain->setPosition(Space::toCanvas({0, -1.5}) - QPointF(rain->width() / 2, rain->height() / 2));
+    ObjectPool* pool = m_rains.get();
+    QPointer<QQuickItem> held = rain;
+    engine().scheduler().invoke(life(), QStringLiteral("CoinRain"), rainFall, [pool, held] {
+        if (held)
+            ObjectPool::giveBack(pool, held);
+    });
+}

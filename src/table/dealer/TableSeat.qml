@@ -1,0 +1,14 @@
+import QtQuick
+import Halvex.Table
+
+// A seat of the felt, drawn smaller than the card table's.
+PlayerSeat {
+    required property int index
+    /// The felt the seats ring.
+    required property Item tableArea
+    objectName: "dealer_seat_" + index
+    transformOrigin: Item.TopLeft
+    scale: 0.7
+    x: index < 3 ? tableArea.x + 26 : tableArea.x + tableArea.width - 26 - 156 * 0.7
+    y: tableArea.y + 20 + (index % 3) * 116
+}
