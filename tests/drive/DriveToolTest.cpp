@@ -19,11 +19,12 @@ struct DriveRun {
 DriveRun runDrive(const QStringList& arguments, const QByteArray& input = {}, const QString& patience = {})
 {
     QProcess process;
-    if (!patience.isNull()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The runs' own patience, whatever the suite's is.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("HALVEX_DRIVE_PATIENCE"));
+    if (!patience.isNull())
         environment.insert(QStringLiteral("HALVEX_DRIVE_PATIENCE"), patience);
-        process.setProcessEnvironment(environment);
-    }
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(HALVEX_DRIVE), arguments);
     process.write(input);
     process.closeWriteChannel();
