@@ -361,7 +361,7 @@ QQuickItem* IGUIM_Casino::spawnTextAt(const QString& str, QPointF at, bool light
 {
     if (!m_texts)
         return nullptr;
-    TextEffext* text = TextEffext::show(*m_texts, this, str.toUpper());
+    TextEffext* text = TextEffext::show(*m_texts, this, Ultility::RibbonText(str));
     if (!text)
         return nullptr;
     QQuickItem* item = text->parentItem() ? text->parentItem() : text;
