@@ -2,6 +2,8 @@
 
 #include "UtilsGameSystem.h"
 
+#include <algorithm>
+
 QString Ultility::CoinToString(qint64 coin)
 {
     if (coin == 0)
@@ -13,6 +15,17 @@ QString Ultility::CoinToString(qint64 coin)
 QString Ultility::CoinToStringNoMark(qint64 coin)
 {
     return CoinToString(coin).remove(QLatin1Char('+'));
+}
+
+QString Ultility::ChangeText(qint64 coin, const QString& moneyName)
+{
+    return CoinToString(coin) + QLatin1Char(' ') + moneyName;
+}
+
+QString Ultility::RibbonText(const QString& text)
+{
+    const bool amount = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return amount ? text : text.toUpper();
 }
 
 QString Ultility::FormatNumber(qint64 value)

@@ -79,6 +79,7 @@ Tween TweenBuilder::make(std::function<double()> get, std::function<void(double)
     auto data = std::make_shared<Tween::Data>();
     data->owner = m_owner;
     data->target = m_target;
+    data->key = m_target.data();
     data->hasTarget = true;
     data->get = std::move(get);
     data->set = std::move(set);
@@ -161,8 +162,20 @@ Tween Tweener::value(const Lifetime& owner, double from, double to, Seconds dura
 
 Tween Tweener::add(std::shared_ptr<Tween::Data> data)
 {
+    if (data->hasTarget)
+        m_byTarget[data->key].push_back(data);
     m_tweens.push_back(data);
     return Tween(std::move(data));
+}
+
+void Tweener::unindex(const Tween::Data& data)
+{
+    const auto bucket = m_byTarget.find(data.key);
+    if (bucket == m_byTarget.end())
+        return;
+    std::erase_if(bucket->second, [&data](const auto& d) { return d.get() == &data; });
+    if (bucket->second.empty())
+        m_byTarget.erase(bucket);
 }
 
 int Tweener::kill(const QString& id, bool complete)
@@ -178,12 +191,21 @@ int Tweener::kill(const QString& id, bool complete)
 
 int Tweener::kill(const QQuickItem* target, bool complete)
 {
+    const auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end())
+        return 0;
+    // Taken out first: a completion may start the target's next tweens, which live on.
+    const Tweens bucket = std::move(found->second);
+    m_byTarget.erase(found);
     int killed = 0;
-    for (auto& data : m_tweens)
-        if (!data->dead() && data->hasTarget && data->target == target) {
-            Tween(data).kill(complete);
-            ++killed;
-        }
+    for (const auto& data : bucket) {
+        ++m_examined;
+        // An entry of a target gone whose address a new item took is dead already.
+        if (data->dead() || data->target != target)
+            continue;
+        Tween(data).kill(complete);
+        ++killed;
+    }
     return killed;
 }
 
@@ -226,5 +248,11 @@ void Tweener::update()
         if (data->complete)
             data->complete();
     }
-    std::erase_if(m_tweens, [](const auto& d) { return d->dead(); });
+    std::erase_if(m_tweens, [this](const auto& d) {
+        if (!d->dead())
+            return false;
+        if (d->hasTarget)
+            unindex(*d);
+        return true;
+    });
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class Tweener;
@@ -76,23 +77,32 @@ public:
 
     /// Ends the tweens with this id; `complete` jumps them to their end first.
     int kill(const QString& id, bool complete = false);
-    /// Ends the tweens of this target.
+    /// Ends the tweens of this target, looking at its own tweens only.
     int kill(const QQuickItem* target, bool complete = false);
     bool isTweening(const QString& id) const;
     std::size_t count() const;
+    /// How many tweens the kills by target have looked at since the start: a board's clearing is counted by it.
+    std::size_t examinedByTarget() const { return m_examined; }
 
     void update();
 
 private:
     friend class TweenBuilder;
+    using Tweens = std::vector<std::shared_ptr<Tween::Data>>;
     Tween add(std::shared_ptr<Tween::Data> data);
+    void unindex(const Tween::Data& data);
     const Clock& m_clock;
-    std::vector<std::shared_ptr<Tween::Data>> m_tweens;
+    Tweens m_tweens;
+    /// The tweens of each target, under the address the target had when they began.
+    std::unordered_map<const QQuickItem*, Tweens> m_byTarget;
+    std::size_t m_examined = 0;
 };
 
 struct Tween::Data {
     LifetimeToken owner;
     QPointer<QQuickItem> target;
+    /// The target's address, its key in the index of targets, kept after the target goes.
+    const QQuickItem* key = nullptr;
     bool hasTarget = false;
     std::function<double()> get;
     std::function<void(double)> set;

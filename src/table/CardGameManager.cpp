@@ -2,6 +2,7 @@
 
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
+#include "NoticeBounds.h"
 #include "UILogView.h"
 #include "UIManager.h"
 #include "ZODIR.h"
@@ -97,11 +98,12 @@ void CardGameManager::OnUnloadScene()
     RemoveListener();
 }
 
-void CardGameManager::Instance_OnGetRoomInfo(qint32, qint32, const QByteArray& payLoad)
+void CardGameManager::Instance_OnGetRoomInfo(qint32 requestType, qint32, const QByteArray& payLoad)
 {
     WarpClient* client = WarpClient::wc;
+    // A room beyond the game's bounds is no room to rebuild, as one that does not decode.
     const std::optional<GetRoomInfoData> data =
-        client ? KivoMessagePack::DeserializeObject<GetRoomInfoData>(payLoad, WarpContentTypeCode::MESSAGE_PACK,
+        client && NoticeBounds::fits(requestType, payLoad) ? KivoMessagePack::DeserializeObject<GetRoomInfoData>(payLoad, WarpContentTypeCode::MESSAGE_PACK,
                                                                      client->feedback())
                : std::nullopt;
     IGUIM* table = IGUIM::instance();

@@ -308,14 +308,15 @@ void CardGameManager::Instance_OnChipChanged(const QList<UserData>& data)
         const bool gain = change.chipChange > 0;
         if (change.chipChange != 0)
             if (const std::optional<QPointF> at = IGUIM::avatarPosition(change.id))
-                IGUIM::SpawnTextEfx(Ultility::CoinToString(change.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
+                IGUIM::SpawnTextEfx(Ultility::ChangeText(change.chipChange, ZODIR::currentMoney.name),
                                     *at, gain);
         // The notice names the money only: the seat's record gives the rest of the player.
         auto record = std::make_shared<UserData>(change);
         record->CopyDataIfEmpty(seat->userData().get());
         seat->avatarView->FillData(record);
+        // The change comes with the balance it starts from; filled, the record holds the sum.
         seat->moneyView->FillDataPlayer(record, false);
-        seat->userData()->gold = record->gold + record->chipChange;
+        seat->userData()->gold = record->gold;
         // The player's own balance beside his picture in the shell moves with his seat's.
         if (ZODIR* shell = ZODIR::instance(); shell && shell->meView && isOwn(change.id))
             shell->meView->FillMoney(*seat->userData());

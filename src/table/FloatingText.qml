@@ -43,7 +43,8 @@ Item {
         anchors.bottomMargin: root.centre ? -18 : 0
         anchors.leftMargin: root.centre ? 124 : 0
         anchors.rightMargin: root.centre ? 124 : 0
-        fontFamily: root.centre ? Theme.displayFont : Theme.textFont
+        // A number is set in the text face: the display face's figures are old-style.
+        fontFamily: root.centre && !/[0-9]/.test(text) ? Theme.displayFont : Theme.textFont
         fontSize: root.centre ? 56 : 38
         minimumFontSize: 24
         fit: true

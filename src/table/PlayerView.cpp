@@ -42,8 +42,6 @@ void PlayerView::FillData(const std::shared_ptr<UserData>& user, bool isEndMatch
     }
     copyDataIfEmpty(*user, *m_userData);
     const bool own = ZODIR::me && user->id == ZODIR::me->id;
-    if (ZODIR* shell = ZODIR::instance(); own && shell && shell->meView)
-        shell->meView->FillMoney(*user);
     seat->setVisible(true);
     if (const ZODIR* shell = ZODIR::instance())
         playing = shell->currentLobbyId;
@@ -51,6 +49,9 @@ void PlayerView::FillData(const std::shared_ptr<UserData>& user, bool isEndMatch
         avatarView->FillData(user);
         moneyView->FillDataPlayer(user, isEndMatch);
     }
+    // Filled, the record holds the balance its seat shows: the shell's is the same.
+    if (ZODIR* shell = ZODIR::instance(); own && shell && shell->meView)
+        shell->meView->FillMoney(*user);
     m_userData = user;
     owner->setVisible(ownerShown(user->owner));
     if (iconDefault)

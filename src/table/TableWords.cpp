@@ -1,5 +1,7 @@
 #include "TableWords.h"
 
+#include "Ultility.h"
+
 #include "TextEffext.h"
 #include "pool/ObjectPool.h"
 
@@ -11,7 +13,7 @@ namespace TableWords {
 
 QQuickItem* spawn(ObjectPool& pool, QQuickItem* parent, const QString& text, QPointF at, bool light, double scale)
 {
-    TextEffext* effect = TextEffext::show(pool, parent, text.toUpper());
+    TextEffext* effect = TextEffext::show(pool, parent, Ultility::RibbonText(text));
     if (!effect)
         return nullptr;
     QQuickItem* item = effect->parentItem() ? effect->parentItem() : effect;

@@ -28,7 +28,8 @@ Button {
         id: caption
         anchors.fill: parent
         anchors.leftMargin: 24; anchors.rightMargin: 24
-        fontFamily: Theme.displayFont
+        // A number is set in the text face: the display face's figures are old-style.
+        fontFamily: /[0-9]/.test(text) ? Theme.textFont : Theme.displayFont
         fontSize: Theme.buttonTextSize
         minimumFontSize: 24
         bold: true

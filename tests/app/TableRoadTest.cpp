@@ -183,7 +183,7 @@ TEST_F(TableRoad, ALockedTableAPoorPlayerATableOfHisOwnAndAnInvitation)
     ASSERT_EQ(control.perform(QStringLiteral(R"(notify 21 {"type":1,"bet":1000,"roomId":%1,"zoneId":7})").arg(cheap)),
               "ok");
     ASSERT_TRUE(settle([&] { return message().TitleText == "Lời mời"; }));
-    EXPECT_TRUE(message().ContentText.contains("phòng cược 1000 Xu"));
+    EXPECT_TRUE(message().ContentText.contains("phòng cược 1.000 Xu"));
     tap(QStringLiteral("message_button_1"));
     ASSERT_TRUE(settle([&] { return tableShown() && text("table_id") == QStringLiteral("ID Bàn: %1").arg(cheap); }));
 }

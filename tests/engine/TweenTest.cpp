@@ -91,3 +91,47 @@ TEST(Tween, CompletingByHandRunsTheCompletion)
     f.tweener.kill("slide", true);
     EXPECT_EQ(completed, 1);
 }
+
+TEST(Tween, KillingATargetsTweensLooksAtItsOwnAloneHoweverManyRun)
+{
+    Frames f;
+    std::vector<std::unique_ptr<QQuickItem>> cards;
+    for (int i = 0; i < 1000; ++i) {
+        cards.push_back(std::make_unique<QQuickItem>());
+        TweenBuilder(f.tweener, f.owner, cards.back().get()).moveX(100, 1s);
+        TweenBuilder(f.tweener, f.owner, cards.back().get()).fade(0, 1s);
+    }
+    f.run(0.1);
+    const std::size_t before = f.tweener.examinedByTarget();
+    EXPECT_EQ(f.tweener.kill(cards[500].get()), 2);
+    EXPECT_EQ(f.tweener.examinedByTarget() - before, 2u) << "one card's two tweens, not the 2,000 live";
+    // Clearing the whole board looks at each tween once.
+    for (const auto& card : cards)
+        f.tweener.kill(card.get());
+    EXPECT_EQ(f.tweener.examinedByTarget() - before, 2000u);
+    EXPECT_EQ(f.tweener.count(), 0u);
+}
+
+TEST(Tween, AKilledTargetTakesNewTweensAndAGoneOnesAddressServesAnother)
+{
+    Frames f;
+    int completed = 0;
+    // A completion that starts the target's next tween: the kill ends the old one alone.
+    TweenBuilder(f.tweener, f.owner, &f.item).moveX(10, 1s).onComplete([&] {
+        ++completed;
+        TweenBuilder(f.tweener, f.owner, &f.item).moveY(10, 1s);
+    });
+    EXPECT_EQ(f.tweener.kill(&f.item, true), 1);
+    EXPECT_EQ(completed, 1);
+    f.run(1.1);
+    EXPECT_DOUBLE_EQ(f.item.y(), 10);
+    // Tweens that ran out leave no trace under their target.
+    EXPECT_EQ(f.tweener.kill(&f.item), 0);
+    auto gone = std::make_unique<QQuickItem>();
+    TweenBuilder(f.tweener, f.owner, gone.get()).moveX(10, 1s);
+    gone.reset();
+    // The allocator may well give the next item the gone one's address.
+    auto next = std::make_unique<QQuickItem>();
+    TweenBuilder(f.tweener, f.owner, next.get()).moveX(10, 1s);
+    EXPECT_EQ(f.tweener.kill(next.get()), 1) << "the gone item's tween is none of the new one's";
+}

@@ -90,14 +90,14 @@ TEST_F(DealerPayoutTest, XocDiaPaysTheMainAndTheSidePotTwiceThenEachSeatsResultA
                 return std::optional(text);
         return std::optional<Floating>();
     };
-    ASSERT_TRUE(at("THẮNG") && at("+13.000 XU") && at("THUA") && at("-2.000 XU") && at("-11.000 XU"))
+    ASSERT_TRUE(at("THẮNG") && at("+13.000 Xu") && at("THUA") && at("-2.000 Xu") && at("-11.000 Xu"))
         << words().join(", ").toStdString();
     EXPECT_TRUE(at("THẮNG")->light);
     EXPECT_FALSE(at("THUA")->light);
-    EXPECT_FALSE(at("-2.000 XU")->light);
+    EXPECT_FALSE(at("-2.000 Xu")->light);
     EXPECT_NEAR(at("THẮNG")->centre.x(), face(1).x(), 1);
     EXPECT_NEAR(at("THẮNG")->centre.y(), face(1).y() - IGUIM_Casino::resultWordAbove, 1);
-    EXPECT_NEAR(at("+13.000 XU")->centre.y(), face(1).y() + Space::lengthToCanvas(IGUIM_Casino::resultAmountBelow), 1)
+    EXPECT_NEAR(at("+13.000 Xu")->centre.y(), face(1).y() + Space::lengthToCanvas(IGUIM_Casino::resultAmountBelow), 1)
         << "below the avatar, as at every table";
     EXPECT_TRUE(table->allChipsOnBoard.isEmpty()) << "the winning chips go home";
 }
@@ -115,20 +115,20 @@ TEST_F(DealerPayoutTest, EachGamesStepsComeTwoSecondsApartWithWhatTheRecordHolds
         {"two of each colour: no side pot, the texts and the chips still come", 28, 1,
          R"({"vi":{"face":[1,0,1,0],"mainPot":1,"smallPot":0},"mainPot":1000,
              "users":[{"id":101,"seatOrder":0,"chipChange":1000},{"id":7,"seatOrder":1}]})",
-         {2, 0, 0}, {}, {"+1.000 XU", "THẮNG"}},
+         {2, 0, 0}, {}, {"+1.000 Xu", "THẮNG"}},
         {"Bầu Cua paying nothing: the texts come at 4 s", 29, 1,
          R"({"vi":{"faces":[3,3,5]},"pots":[{"pot":3,"bet":0},{"pot":5,"bet":0}],
              "users":[{"id":101,"seatOrder":0,"chipChange":-1000},{"id":7,"seatOrder":1,"chipChange":0}]})",
-         {0, 0, 0}, {"-1.000 XU", "THUA"}, {}},
+         {0, 0, 0}, {"-1.000 Xu", "THUA"}, {}},
         {"Bầu Cua paying Gà", 29, 3,
          R"({"vi":{"faces":[3,3,5]},"pots":[{"pot":3,"bet":2000},{"pot":5,"bet":0}],
              "users":[{"id":101,"seatOrder":0,"chipChange":1000},{"id":7,"seatOrder":1}]})",
-         {0, 0, 2}, {}, {"+1.000 XU", "THẮNG"}},
+         {0, 0, 2}, {}, {"+1.000 Xu", "THẮNG"}},
         {"the old Bầu Cua shows the player's own result alone", 20, 1,
          R"({"vi":{"faces":[1,2,3]},"pots":[{"pot":1,"bet":1000},{"pot":2,"bet":0},{"pot":3,"bet":0}],
              "users":[{"id":101,"seatOrder":0,"chipChange":5000},{"id":7,"seatOrder":-1,"chipChange":1000}],
              "user":{"id":7,"seatOrder":-1,"chipChange":1000}})",
-         {2, 0, 0}, {}, {"+1.000 XU", "THẮNG"}},
+         {2, 0, 0}, {}, {"+1.000 Xu", "THẮNG"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +187,7 @@ TEST_F(DealerPayoutTest, TheDealersTaiXiuPaysTheWinnerCountsTheBalanceAndOthersB
     EXPECT_EQ(chipsOn(2).size(), 2) << "the house pays Tài";
     const QList<Floating> paid = floating();
     ASSERT_EQ(paid.size(), 1);
-    EXPECT_EQ(paid.front().text, "+10.000 XU");
+    EXPECT_EQ(paid.front().text, "+10.000 Xu");
     EXPECT_EQ(paid.front().centre, Space::canvasCentre) << "at the table's middle";
     run(2s);
     EXPECT_EQ(ZODIR::me->gold, 110000);

@@ -211,7 +211,7 @@ TEST_F(RouletteTest, TheResultPaysTheAreasAndTheBoardClearsSixSecondsAfterTheWhe
     const auto shown = std::find_if(texts.begin(), texts.end(), [](Label* text) { return text->parentItem()->isVisible(); });
     ASSERT_NE(shown, texts.end());
     const Label* won = *shown;
-    EXPECT_EQ(won->text(), "+340.000 XU");
+    EXPECT_EQ(won->text(), "+340.000 Xu");
     EXPECT_EQ(won->parentItem()->scale(), 1);
     EXPECT_EQ(won->parentItem()->mapToScene(QPointF(300, 40)), QPointF(640, 360)) << "whole, at the table's centre";
     run(2.7s);

@@ -11,6 +11,7 @@
 
 #include <QTest>
 #include <gmock/gmock.h>
+#include <limits>
 
 using namespace std::chrono_literals;
 
@@ -193,9 +194,9 @@ TEST_P(BetSlider, ShowsTheScaledCappedValueWithItsUnit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BetSlider,
-                         ::testing::Values(BetCase{1000, 5000, "Xu", 7, "5000 Xu"}, BetCase{1000, 0, "Xu", 7, "7000 Xu"},
-                                           BetCase{1000, 0, "", 7, "7000"}, BetCase{1, 0, "K", 2.5, "2.5 K"},
-                                           BetCase{50'000'000, 0, "Xu", 10, "500000000 Xu"}));
+                         ::testing::Values(BetCase{1000, 5000, "Xu", 7, "5.000 Xu"}, BetCase{1000, 0, "Xu", 7, "7.000 Xu"},
+                                           BetCase{1000, 0, "", 7, "7.000"}, BetCase{1, 0, "K", 2.5, "2.5 K"},
+                                           BetCase{50'000'000, 0, "Xu", 10, "500.000.000 Xu"}));
 
 TEST_F(ControlsTest, ThePokerRaiseRoundsHalvesToEvenAndTheLoadingBarSaysOnceWhenFull)
 {
@@ -212,6 +213,7 @@ TEST_F(ControlsTest, ThePokerRaiseRoundsHalvesToEvenAndTheLoadingBarSaysOnceWhen
     EXPECT_EQ(bar->GetValuePoker(100), 400);
     bar->MaxMoneyBet = 300;
     EXPECT_EQ(bar->GetValuePoker(100), 300);
+    EXPECT_EQ(bar->GetValuePoker(std::numeric_limits<qint64>::max() / 2), 300) << "a product past the range stops at the most";
 
     find<Slider>("slider")->setValue(42);  // the amount follows any change of the slider
     EXPECT_EQ(find<Label>("amount")->text(), "42");

@@ -3,6 +3,7 @@
 #include "BuildWarpHelper.h"
 #include "KivoMessagePack.h"
 #include "LongConverter.h"
+#include "NoticeBounds.h"
 #include "Space.h"
 #include "UILogView.h"
 #include "UIToast.h"
@@ -100,12 +101,12 @@ void CasinoGameManager::LoadScene()
 
 // The room
 
-void CasinoGameManager::_wc_OnGetRoomInfo(qint32, qint32, const QByteArray& payLoad)
+void CasinoGameManager::_wc_OnGetRoomInfo(qint32 requestType, qint32, const QByteArray& payLoad)
 {
     UILogView::Log(name() + QStringLiteral(" _wc_OnGetRoomInfo"));
     WarpClient* client = WarpClient::wc;
     const std::optional<CasinoTurnData> data =
-        client ? KivoMessagePack::DeserializeObject<CasinoTurnData>(payLoad, WarpContentTypeCode::MESSAGE_PACK,
+        client && NoticeBounds::fits(requestType, payLoad) ? KivoMessagePack::DeserializeObject<CasinoTurnData>(payLoad, WarpContentTypeCode::MESSAGE_PACK,
                                                                     client->feedback())
                : std::nullopt;
     if (!data) {

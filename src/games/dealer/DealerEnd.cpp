@@ -107,7 +107,7 @@ void DealerEnd::placeShown(const Record& record)
 
 QString DealerEnd::coinText(qint64 change)
 {
-    return Ultility::CoinToString(change) + QLatin1Char(' ') + ZODIR::currentMoney.name;
+    return Ultility::ChangeText(change, ZODIR::currentMoney.name);
 }
 
 void DealerEnd::resultTexts(const Record& record)

@@ -1,5 +1,6 @@
 #include "NotifyDispatcher.h"
 
+#include "NoticeGate.h"
 #include "NotifyFamilies.h"
 #include "SessionState.h"
 #include "WarpClient.h"
@@ -34,6 +35,8 @@ void NotifyDispatcher::dispatch(WarpNotifyTypeCode notifyType, const QByteArray&
         qCDebug(lcNotifications).noquote() << "notifyType: " + QString::number(code) + " is not handled";
         return;
     }
+    if (NoticeGate* gate = NoticeGate::instance; gate && !gate->admits(code, payLoad))
+        return;
     // Copied: a handler may route its code anew while it runs.
     const Handler handler = m_handlers[code];
     handler(notifyType, payLoad);

@@ -4,6 +4,7 @@
 #include "Button2Text.h"
 #include "ContentText.h"
 #include "GameBase.h"
+#include "LongConverter.h"
 #include "RoomView.h"
 #include "TilteText.h"
 #include "UILogView.h"
@@ -171,7 +172,7 @@ void RoomListView::Wc_OnInvite(const std::shared_ptr<RootConfig>& data)
     ZODIR::ShowMessage({.TitleText = QString::fromUtf8(TilteText::kLoiMoi),
                         .ContentText = QString::fromUtf8(ContentText::kLoiMoi)
                                            .replace(QStringLiteral("{0}"), game)
-                                           .replace(QStringLiteral("{1}"), QString::number(invitation.bet) + QStringLiteral(" Xu")),
+                                           .replace(QStringLiteral("{1}"), LongConverter::ToFull(invitation.bet) + QStringLiteral(" Xu")),
                         .Button1Text = QString::fromUtf8(Button1Text::kDongY),
                         .Button1Action =
                             [invitation, listenAgain] {

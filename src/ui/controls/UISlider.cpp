@@ -1,5 +1,8 @@
 #include "UISlider.h"
 
+#include "CheckedCoins.h"
+#include "UtilsGameSystem.h"
+
 #include <QMetaMethod>
 #include <cmath>
 
@@ -29,14 +32,21 @@ void UISlider::UpdateSliderValue()
     double shown = slider->value() * scaleValue;
     if (MaxMoneyBet != 0 && double(MaxMoneyBet) < shown)
         shown = double(MaxMoneyBet);
-    sliderValue->setText((QString::number(shown, 'g', 15) + QLatin1Char(' ') + nameValue).trimmed());
+    // A whole amount is money, written as every amount is: "1.000 Xu".
+    const bool whole = std::abs(shown) < 1e15 && shown == std::floor(shown);
+    const QString number =
+        whole ? UtilsGameSystem::GetMoneyFormat(static_cast<qint64>(shown)) : QString::number(shown, 'g', 15);
+    sliderValue->setText((number + QLatin1Char(' ') + nameValue).trimmed());
 }
 
 qint64 UISlider::GetValuePoker(qint64 roomBet) const
 {
     const auto steps = static_cast<qint64>(std::nearbyint(GetValue()));  // halves to even
-    const qint64 raise = roomBet * steps;
-    return MaxMoneyBet != 0 && MaxMoneyBet < raise ? MaxMoneyBet : raise;
+    // A product past the range is past any stake too: it stops at the most he can bet.
+    const std::optional<qint64> raise = CheckedCoins::multiply(roomBet, steps);
+    if (!raise)
+        return MaxMoneyBet;
+    return MaxMoneyBet != 0 && MaxMoneyBet < *raise ? MaxMoneyBet : *raise;
 }
 
 void UISlider::Status(const QString& left, const QString& right)

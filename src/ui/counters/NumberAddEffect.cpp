@@ -1,10 +1,14 @@
 #include "NumberAddEffect.h"
 
+#include "CheckedCoins.h"
 #include "Clock.h"
 #include "CounterEffect.h"
 #include "LongConverter.h"
 
+#include <QLoggingCategory>
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcCounters, "halvex.counters")
 
 void NumberAddEffect::created()
 {
@@ -21,8 +25,14 @@ void NumberAddEffect::FillData(qint64 data, const QString& str, double speed, bo
                                bool isEndMatch)
 {
     Q_UNUSED(isCurrentUser);
-    if (!isEndMatch)
-        data += chipChange;
+    if (!isEndMatch) {
+        const std::optional<Coins> sum = CheckedCoins::add(data, chipChange);
+        if (!sum) {
+            qCWarning(lcCounters) << "an amount past the range of a balance leaves the label as it was";
+            return;
+        }
+        data = *sum;
+    }
     if (isCounterEffect) {
         if (counterEffect) {
             isText = true;
@@ -39,8 +49,8 @@ void NumberAddEffect::FillData(qint64 data, const QString& str, double speed, bo
         current = data;
     // Sized on the fixed step at which the label counts: a rise of d takes
     // about 2 / speed seconds once d is large, and never less than a unit a step.
-    const double perStep = std::max(std::floor(Clock::fixedDelta.count() * double(data - current) * 0.5), 1.0);
-    step = std::max<qint64>(static_cast<qint64>(std::abs(speed) * perStep), 1);
+    const double perStep = std::max(std::floor(Clock::fixedDelta.count() * (double(data) - double(current)) * 0.5), 1.0);
+    step = std::max<qint64>(static_cast<qint64>(std::min(std::abs(speed) * perStep, 1e18)), 1);
 }
 
 void NumberAddEffect::setText(const QString& value)

@@ -15,6 +15,7 @@
 #include "UIManager.h"
 #include "WarpClient.h"
 #include "WarpRequest.h"
+#include "Ultility.h"
 #include "ZODIR.h"
 
 #include <QQmlEngine>
@@ -176,7 +177,7 @@ void BACAY_GameManager::_wc_OnNotifySetBet(const CasinoTurnData& turn)
 {
     if (PlayerView* seat = seatOf(turn.userId)) {
         if (const std::optional<QPointF> at = IGUIM::avatarPosition(turn.userId))
-            IGUIM::SpawnTextEfx(QStringLiteral("Đặt cửa ") + QString::number(turn.bet) + QLatin1Char(' ')
+            IGUIM::SpawnTextEfx(QStringLiteral("Đặt cửa ") + Ultility::CoinToStringNoMark(turn.bet) + QLatin1Char(' ')
                                     + ZODIR::currentMoney.name,
                                 *at, true);
         const bool stakes = PlaceState::lobbyId() == LobbyId::BACAY && !seat->userData()->owner;

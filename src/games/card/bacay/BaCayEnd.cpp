@@ -141,7 +141,7 @@ void BACAY_GameManager::endFor(const UserData& user, qint32 specialty, qint32 ho
         showOwnStake(user.properties.user_bet, !user.owner);
     }
     if (user.chipChange != 0 && avatar)
-        IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
+        IGUIM::SpawnTextEfx(Ultility::ChangeText(user.chipChange, ZODIR::currentMoney.name),
                             *avatar - QPointF(0, moneyDrop), gain);
 }
 

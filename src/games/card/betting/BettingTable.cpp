@@ -455,7 +455,7 @@ PlayerView* BettingTable::refill(const UserData& user, bool matchOver, bool isEn
 
 void BettingTable::floatMoney(const UserData& user)
 {
-    IGUIM::SpawnTextEfx(Ultility::CoinToString(user.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name,
+    IGUIM::SpawnTextEfx(Ultility::ChangeText(user.chipChange, ZODIR::currentMoney.name),
                         IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
 }
 

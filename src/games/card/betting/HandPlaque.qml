@@ -30,7 +30,8 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.red ? 0 : 3
         text: root.text
-        fontFamily: root.red ? Theme.textFont : Theme.displayFont
+        // A number is set in the text face: the display face's figures are old-style.
+        fontFamily: root.red || /[0-9]/.test(root.text) ? Theme.textFont : Theme.displayFont
         fontSize: root.red ? 22 : 24
         bold: true
         color: Theme.brand

@@ -139,7 +139,7 @@ void LIENG_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, endCountdown);
     for (const UserData& user : data->users) {
         m_betting->ShowListedHand(user);
-        if (BettingTable::refill(user, true, false) && data->specialty == 0 && user.chipChange != 0)
+        if (BettingTable::refill(user, true, true) && data->specialty == 0 && user.chipChange != 0)
             BettingTable::floatMoney(user);
     }
     const IGUIM* table = IGUIM::instance();

@@ -54,7 +54,7 @@ QString MAUBINH_GameManager::endWords(const UserData& user, qint32 specialty, co
 {
     if (specialty != 0 || user.chipChange == 0 || !user.isPlayer)
         return {};
-    const QString money = signedCoins(user.chipChange) + QLatin1Char(' ') + moneyName.toLower();
+    const QString money = Ultility::ChangeText(user.chipChange, moneyName);
     if (user.chipChange < 0)
         return (user.properties.sap_ham ? QStringLiteral("Sập hầm ") : QStringLiteral("Thua ")) + money;
     return (user.properties.sap_lang ? QStringLiteral("Sập làng ") : QStringLiteral("Thắng ")) + money;

@@ -24,7 +24,8 @@ Item {
         id: caption
         anchors.centerIn: parent
         text: root.text
-        fontFamily: Theme.displayFont
+        // A number is set in the text face: the display face's figures are old-style.
+        fontFamily: /[0-9]/.test(root.text) ? Theme.textFont : Theme.displayFont
         fontSize: 28
         bold: true
         color: Theme.brand

@@ -182,7 +182,7 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     for (const UserData& u : data->users) {
         const QString money = u.chipChange == 0
                                   ? QString()
-                                  : Ultility::CoinToString(u.chipChange) + QLatin1Char(' ') + ZODIR::currentMoney.name;
+                                  : Ultility::ChangeText(u.chipChange, ZODIR::currentMoney.name);
         PlayerView* seat = seatOf(u.id);
         if (!u.extra.cards.isEmpty()) {
             ShowCardsEachPlayer(u.id, u.extra.cards, true);

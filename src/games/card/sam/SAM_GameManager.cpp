@@ -24,7 +24,6 @@ const SheddingEnd::Style& SAM_GameManager::samStyle()
 {
     using SheddingEnd::Second;
     static const SheddingEnd::Style style{
-        .lowerCaseMoney = false,
         .fewestToWait = 1,
         .words = {{.specialty = 0, .onlyWithoutReason = true, .gain = QStringLiteral("Thắng"), .loss = QStringLiteral("Thua")},
                   {.specialty = 2,

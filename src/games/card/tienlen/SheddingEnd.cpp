@@ -6,11 +6,11 @@
 #include <algorithm>
 
 namespace SheddingEnd {
-QString money(const Style& style, qint64 chipChange, const QString& moneyName)
+QString money(qint64 chipChange, const QString& moneyName)
 {
     if (chipChange == 0)
         return {};
-    return Ultility::CoinToString(chipChange) + QLatin1Char(' ') + (style.lowerCaseMoney ? moneyName.toLower() : moneyName);
+    return Ultility::ChangeText(chipChange, moneyName);
 }
 
 Shown shown(const Style& style, qint32 reason, qint32 specialty, const Seat& seat, const QString& moneyName)
@@ -19,7 +19,7 @@ Shown shown(const Style& style, qint32 reason, qint32 specialty, const Seat& sea
     if (!seat.seated || seat.chipChange == 0)
         return result;
     const bool gain = seat.chipChange > 0;
-    const QString amount = money(style, seat.chipChange, moneyName);
+    const QString amount = money(seat.chipChange, moneyName);
     const auto words = std::find_if(style.words.begin(), style.words.end(), [&](const Words& entry) {
         return entry.specialty == specialty && (!entry.onlyWithoutReason || reason == 0);
     });

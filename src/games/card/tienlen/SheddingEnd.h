@@ -53,8 +53,6 @@ struct Words {
 
 /// How one game shows its ends.
 struct Style {
-    /// The money's name in lower case ("xu"), or as the current money names it ("Xu").
-    bool lowerCaseMoney = false;
     /// The room stops when fewer users than this are listed; else it waits for the next match.
     qsizetype fewestToWait = 1;
     /// A player with a change at an end of a specialty listed here gets its words.
@@ -80,7 +78,7 @@ struct Shown {
 };
 
 /// The money text of a change: empty for none, else the signed amount and the money's name.
-QString money(const Style& style, qint64 chipChange, const QString& moneyName);
+QString money(qint64 chipChange, const QString& moneyName);
 Shown shown(const Style& style, qint32 reason, qint32 specialty, const Seat& seat, const QString& moneyName);
 /// Whether the room stops after an end listing `listed` users; else it waits.
 inline bool stops(const Style& style, qsizetype listed) { return listed < style.fewestToWait; }

@@ -21,7 +21,6 @@ const QList<SheddingEnd::Call>& TLMN_GameManager::tienLenCalls()
 const SheddingEnd::Style& TLMN_GameManager::tienLenStyle()
 {
     static const SheddingEnd::Style style{
-        .lowerCaseMoney = true,
         .fewestToWait = 2,
         .words = {{.specialty = 0, .onlyWithoutReason = true, .gain = QStringLiteral("Thắng"), .loss = QStringLiteral("Thua")}},
         .besideCardsReason = 2,

@@ -281,7 +281,7 @@ void RoulltetGameManager::showResult(qint32 number, qint64 change, std::optional
     }
     if (change != 0) {
         UIManager::PlaySound(change > 0 ? QStringLiteral("winchip") : QStringLiteral("slow_down"));
-        SpawnTextEfx((Ultility::CoinToString(change) + QLatin1Char(' ') + GameBase::MONEY_CASH.name).toUpper());
+        SpawnTextEfx(Ultility::ChangeText(change, GameBase::MONEY_CASH.name));
     }
     if (gold)
         setGold(*gold);

@@ -192,14 +192,14 @@ TEST_F(BaCayTable, AStakeFloatsOverItsSeatAndShowsOnItsBetOnlyAgainstTheBanker)
     client.OnNotifySetBet.raise(std::make_shared<CasinoTurnData>(CasinoTurnData{.userId = otherId, .bet = 5000}));
     client.OnNotifySetBet.raise(std::make_shared<CasinoTurnData>(CasinoTurnData{.userId = ownId, .bet = 3000}));
     step();
-    EXPECT_TRUE(floatingWords().contains(QStringLiteral("Đặt cửa 5000 Xu")));
+    EXPECT_TRUE(floatingWords().contains(QStringLiteral("Đặt cửa 5.000 Xu")));
     EXPECT_EQ(seatOf(otherId)->betMoneyView->moneyNumber->next, 5000);
     EXPECT_EQ(table->casinoGameUI->currentBet, 3000);
 
     open(17, "BACAY_GA");
     client.OnNotifySetBet.raise(std::make_shared<CasinoTurnData>(CasinoTurnData{.userId = otherId, .bet = 1000}));
     step();
-    EXPECT_TRUE(floatingWords().contains(QStringLiteral("Đặt cửa 1000 Xu")));
+    EXPECT_TRUE(floatingWords().contains(QStringLiteral("Đặt cửa 1.000 Xu")));
     EXPECT_EQ(seatOf(otherId)->betMoneyView->moneyNumber->next, 0) << "an ante at Ba Cây gà stakes nothing on the seat";
 }
 

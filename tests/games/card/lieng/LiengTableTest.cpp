@@ -249,6 +249,19 @@ TEST_F(LiengTableTest, AMatchPlayedTwiceLeavesOneOwnNameAndNoneOfTheFirstShownHa
     EXPECT_EQ(names(), QStringList{"LIÊNG"});
 }
 
+TEST_F(LiengTableTest, TheSeatsShowTheEndsBalancesWhichAlreadyHoldTheirChanges)
+{
+    // Each end record gives 50.000, the balance after the match, and the change that led to it.
+    playMatch({{9, S}, {8, H}, {13, D}});
+    for (const qint32 id : {ownId, botId, otherBotId})
+        EXPECT_EQ(seatOf(id)->moneyView->moneyNumber->number->text(), QStringLiteral("50.000")) << id;
+    // Between matches the seats are filled again from what they hold: nothing is added twice.
+    IGUIM::SetUsers(PlaceState::currentRoom->users);
+    step();
+    EXPECT_EQ(seatOf(botId)->moneyView->moneyNumber->number->text(), QStringLiteral("50.000"));
+    EXPECT_EQ(ZODIR::me->gold, 50'000);
+}
+
 TEST_F(LiengTableTest, ARunningMatchComesBackWithItsBetsItsAllInItsTurnAndTheHandsName)
 {
     GetRoomInfoData info;

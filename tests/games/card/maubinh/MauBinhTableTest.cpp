@@ -161,10 +161,10 @@ TEST(MauBinhWords, ComparedChiAndTheEndReadAsTheServerCounts)
         user.properties.sap_ham = sapHam;
         return user;
     };
-    EXPECT_EQ(MAUBINH_GameManager::endWords(end(6000, true, true, false), 0, "Xu"), "Sập làng +6.000 xu");
-    EXPECT_EQ(MAUBINH_GameManager::endWords(end(2000, true, false, false), 0, "Xu"), "Thắng +2.000 xu");
-    EXPECT_EQ(MAUBINH_GameManager::endWords(end(-6000, true, false, true), 0, "Xu"), "Sập hầm -6.000 xu");
-    EXPECT_EQ(MAUBINH_GameManager::endWords(end(-1000, true, false, false), 0, "Xu"), "Thua -1.000 xu");
+    EXPECT_EQ(MAUBINH_GameManager::endWords(end(6000, true, true, false), 0, "Xu"), "Sập làng +6.000 Xu");
+    EXPECT_EQ(MAUBINH_GameManager::endWords(end(2000, true, false, false), 0, "Xu"), "Thắng +2.000 Xu");
+    EXPECT_EQ(MAUBINH_GameManager::endWords(end(-6000, true, false, true), 0, "Xu"), "Sập hầm -6.000 Xu");
+    EXPECT_EQ(MAUBINH_GameManager::endWords(end(-1000, true, false, false), 0, "Xu"), "Thua -1.000 Xu");
     EXPECT_EQ(MAUBINH_GameManager::endWords(end(1000, false, false, false), 0, "Xu"), "");
     EXPECT_EQ(MAUBINH_GameManager::endWords(end(1000, true, false, false), 3, "Xu"), "");
     EXPECT_EQ(MAUBINH_GameManager::endWords(end(0, true, false, false), 0, "Xu"), "");

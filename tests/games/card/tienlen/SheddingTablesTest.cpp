@@ -99,8 +99,8 @@ TEST_F(SheddingTables, TheEndShowsTheMoneyTurnsTheHandsUpAndStopsEveryRing)
     // One of the four sat out the match: not listed, his ring stops all the same.
     end(0, 0, {result(ownId, 24'700), result(7, -13'000, {CardData(5, 1), CardData(6, 2)}), result(8, -13'000)});
     const QStringList words = floatingWords();
-    EXPECT_TRUE(words.contains("Thắng +24.700 xu")) << words.join(", ").toStdString();
-    EXPECT_EQ(words.count("Thua -13.000 xu"), 2);
+    EXPECT_TRUE(words.contains("Thắng +24.700 Xu")) << words.join(", ").toStdString();
+    EXPECT_EQ(words.count("Thua -13.000 Xu"), 2);
     for (const qint32 id : {ownId, 7, 8, 9})
         EXPECT_FALSE(seatOf(id)->isTurn) << id;
     EXPECT_TRUE(manager()->cardsOnBoard.contains("5_1")) << "a loser's cards turn up at his seat";
