@@ -45,6 +45,17 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
     return difference == 0;
 }
 
+/// A trigger that aborts a write of a balance that is not a whole number from 0 to the cap.
+QString wholeGold(const QString& event)
+{
+    QString name = event.section(' ', 0, 0).toLower();
+    return QStringLiteral("CREATE TRIGGER IF NOT EXISTS whole_gold_%1 BEFORE %2 ON accounts"
+                          " WHEN typeof(NEW.gold) <> 'integer' OR NEW.gold < 0 OR NEW.gold > %3"
+                          " BEGIN SELECT RAISE(ABORT, 'a balance is a whole number from 0 to the cap'); END")
+        .arg(name, event)
+        .arg(AccountBook::cap);
+}
+
 }  // namespace
 
 struct AccountBook::Secret {
@@ -71,13 +82,27 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
                               " booked_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)"),
               // A book kept before the ledger opens each account with the balance it had.
               QStringLiteral("INSERT INTO ledger (account_id, change, type)"
-                              " SELECT id, gold, 0 FROM accounts WHERE id NOT IN (SELECT account_id FROM ledger)")},
+                              " SELECT id, gold, 0 FROM accounts WHERE id NOT IN (SELECT account_id FROM ledger)"),
+              QStringLiteral("CREATE TABLE IF NOT EXISTS pots ("
+                              " id INTEGER PRIMARY KEY AUTOINCREMENT, lobby_id INTEGER NOT NULL, table_id INTEGER NOT NULL,"
+                              " bet INTEGER NOT NULL, closed INTEGER NOT NULL DEFAULT 0,"
+                              " opened_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)"),
+              // The file refuses a balance that is not a whole number in range, books made before these included.
+              wholeGold(QStringLiteral("INSERT")), wholeGold(QStringLiteral("UPDATE OF gold")),
+              QStringLiteral("CREATE TRIGGER IF NOT EXISTS whole_change BEFORE INSERT ON ledger"
+                              " WHEN typeof(NEW.change) <> 'integer'"
+                              " BEGIN SELECT RAISE(ABORT, 'a change is a whole number'); END")},
              // Each hash keeps the count it was made with, so a new count leaves old passwords working.
              {{QStringLiteral("accounts"), QStringLiteral("iterations"),
                QStringLiteral("INTEGER NOT NULL DEFAULT %1").arg(earlierIterations)},
               // Which settlement an entry belongs to, 0 for none; and whether its account's balance is the book's.
               {QStringLiteral("ledger"), QStringLiteral("settlement_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
-              {QStringLiteral("ledger"), QStringLiteral("on_book"), QStringLiteral("INTEGER NOT NULL DEFAULT 1")}}),
+              {QStringLiteral("ledger"), QStringLiteral("on_book"), QStringLiteral("INTEGER NOT NULL DEFAULT 1")},
+              // A settled seat's winnings before the fee (none where the book kept no gains); the pot an entry is about.
+              {QStringLiteral("ledger"), QStringLiteral("gain"), QStringLiteral("INTEGER")},
+              {QStringLiteral("ledger"), QStringLiteral("pot_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
+              // 1 where the house's fee rule holds, 0 where none is taken; none for a settlement booked before.
+              {QStringLiteral("settlements"), QStringLiteral("fee_rule"), QStringLiteral("INTEGER")}}),
       m_hashIterations(std::max(1, hashIterations))
 {
 }
@@ -139,118 +164,196 @@ std::optional<QList<qint64>> AccountBook::book(const QList<Entry>& entries, qint
     return totals;
 }
 
-std::optional<qint64> AccountBook::bookOne(const Entry& entry, qint32 type, qint32 lobbyId, qint64 settlementId)
+std::optional<qint64> AccountBook::bookOne(const Entry& entry, qint32 type, qint32 lobbyId, qint64 settlementId,
+                                           qint64 potId, std::optional<qint64> gain)
 {
     QSqlQuery query(m_file.database());
     const auto fail = [&]() -> std::optional<qint64> {
         m_file.setError(query.lastError().text());
         return std::nullopt;
     };
-    if (!entry.onBook) {
-        query.prepare(QStringLiteral("INSERT INTO ledger (account_id, change, type, lobby_id, settlement_id, on_book)"
-                                     " VALUES (?, ?, ?, ?, ?, 0)"));
-        query.addBindValue(entry.accountId);
-        query.addBindValue(entry.change);
-        query.addBindValue(type);
-        query.addBindValue(lobbyId);
-        query.addBindValue(settlementId);
-        return query.exec() ? std::optional<qint64>(0) : fail();
-    }
-    query.prepare(QStringLiteral("UPDATE accounts SET gold = gold + ? WHERE id = ? AND gold + ? >= 0"));
-    query.addBindValue(entry.change);
-    query.addBindValue(entry.accountId);
-    query.addBindValue(entry.change);
-    if (!query.exec())
-        return fail();
-    if (query.numRowsAffected() != 1) {
-        m_file.setError(QStringLiteral("no such account, or too little on it"));
+    const auto refuse = [&](const QString& why) -> std::optional<qint64> {
+        m_file.setError(why);
         return std::nullopt;
+    };
+    qint64 total = 0;
+    if (entry.onBook) {
+        query.prepare(QStringLiteral("SELECT gold, typeof(gold) FROM accounts WHERE id = ?"));
+        query.addBindValue(entry.accountId);
+        if (!query.exec())
+            return fail();
+        if (!query.next())
+            return refuse(QStringLiteral("no account %1").arg(entry.accountId));
+        if (query.value(1).toString() != QLatin1String("integer"))
+            return refuse(QStringLiteral("account %1 holds no whole balance").arg(entry.accountId));
+        const qint64 gold = query.value(0).toLongLong();
+        if (__builtin_add_overflow(gold, entry.change, &total) || total < 0 || total > cap)
+            return refuse(QStringLiteral("account %1 cannot take %2 on %3").arg(entry.accountId).arg(entry.change).arg(gold));
+        query.prepare(QStringLiteral("UPDATE accounts SET gold = ? WHERE id = ?"));
+        query.addBindValue(total);
+        query.addBindValue(entry.accountId);
+        if (!query.exec())
+            return fail();
     }
-    query.prepare(QStringLiteral("INSERT INTO ledger (account_id, change, type, lobby_id, settlement_id)"
-                                 " VALUES (?, ?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO ledger (account_id, change, type, lobby_id, settlement_id, on_book, pot_id, gain)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(entry.accountId);
     query.addBindValue(entry.change);
     query.addBindValue(type);
     query.addBindValue(lobbyId);
     query.addBindValue(settlementId);
+    query.addBindValue(entry.onBook ? 1 : 0);
+    query.addBindValue(potId);
+    query.addBindValue(gain ? QVariant(*gain) : QVariant(QMetaType(QMetaType::LongLong)));
     if (!query.exec())
         return fail();
-    query.prepare(QStringLiteral("SELECT gold FROM accounts WHERE id = ?"));
-    query.addBindValue(entry.accountId);
-    if (!query.exec() || !query.next())
-        return fail();
-    return query.value(0).toLongLong();
+    return total;
 }
 
 std::optional<QList<qint64>> AccountBook::settle(const Settlement& settlement)
 {
     if (!m_file.isOpen())
         return std::nullopt;
-    qint64 sum = settlement.fee + (settlement.held ? settlement.held->change : 0);
-    for (const Entry& seat : settlement.seats)
-        sum += seat.change;
-    if (sum != 0 || settlement.fee < 0) {
-        m_file.setError(QStringLiteral("a settlement's changes and fee must sum to zero"));
-        return std::nullopt;
-    }
     QSqlDatabase database = m_file.database();
     if (!database.transaction()) {
         m_file.setError(database.lastError().text());
         return std::nullopt;
     }
-    const auto undo = [&]() -> std::optional<QList<qint64>> {
+    std::optional<QList<qint64>> totals = settleWithin(settlement, matchSettled);
+    if (totals && !database.commit()) {
+        m_file.setError(database.lastError().text());
+        totals.reset();
+    }
+    if (!totals)
         database.rollback();
+    return totals;
+}
+
+std::optional<QList<qint64>> AccountBook::settleWithin(const Settlement& settlement, qint32 seatType)
+{
+    qint64 sum = settlement.fee;
+    bool wraps = settlement.held && __builtin_add_overflow(sum, settlement.held->change, &sum);
+    for (const Entry& seat : settlement.seats)
+        wraps = wraps || __builtin_add_overflow(sum, seat.change, &sum);
+    if (wraps || sum != 0 || settlement.fee < 0) {
+        m_file.setError(QStringLiteral("a settlement's changes and fee must sum to zero"));
         return std::nullopt;
-    };
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("INSERT INTO settlements (lobby_id, table_id, bet, fee) VALUES (?, ?, ?, ?)"));
+    }
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("INSERT INTO settlements (lobby_id, table_id, bet, fee, fee_rule) VALUES (?, ?, ?, ?, ?)"));
     query.addBindValue(settlement.lobbyId);
     query.addBindValue(settlement.tableId);
     query.addBindValue(settlement.bet);
     query.addBindValue(settlement.fee);
+    query.addBindValue(settlement.takesFee ? 1 : 0);
     if (!query.exec()) {
         m_file.setError(query.lastError().text());
-        return undo();
+        return std::nullopt;
     }
     const qint64 number = query.lastInsertId().toLongLong();
+    const qint64 pot = settlement.potId;
     QList<qint64> totals;
     for (const Entry& seat : settlement.seats) {
-        const std::optional<qint64> total = bookOne(seat, matchSettled, settlement.lobbyId, number);
+        const std::optional<qint64> total =
+            bookOne(seat, seatType, settlement.lobbyId, number, seatType == potStake ? pot : 0, seat.gain);
         if (!total)
-            return undo();
+            return std::nullopt;
         totals.append(*total);
     }
     if (!bookOne({house, settlement.fee, false}, matchFee, settlement.lobbyId, number))
-        return undo();
-    if (settlement.held && !bookOne({settlement.held->accountId, settlement.held->change, false}, heldForTable,
-                                    settlement.lobbyId, number))
-        return undo();
-    if (!database.commit()) {
-        m_file.setError(database.lastError().text());
-        return undo();
+        return std::nullopt;
+    if (settlement.held) {
+        qint64 left = 0;
+        if (pot != 0 && (__builtin_add_overflow(heldIn(pot), settlement.held->change, &left) || left < 0)) {
+            m_file.setError(QStringLiteral("pot %1 holds less than that").arg(pot));
+            return std::nullopt;
+        }
+        if (!bookOne({settlement.held->accountId, settlement.held->change, false}, heldForTable, settlement.lobbyId,
+                     number, pot))
+            return std::nullopt;
+    }
+    if (pot != 0 && settlement.closesPot) {
+        query.prepare(QStringLiteral("UPDATE pots SET closed = 1 WHERE id = ?"));
+        query.addBindValue(pot);
+        if (!query.exec() || heldIn(pot) != 0) {
+            m_file.setError(QStringLiteral("pot %1 closes holding money").arg(pot));
+            return std::nullopt;
+        }
     }
     return totals;
 }
 
-QString AccountBook::audit() const
+qint64 AccountBook::openPot(qint32 lobbyId, qint32 tableId, qint64 bet)
 {
     if (!m_file.isOpen())
-        return QStringLiteral("the book is not open: %1").arg(m_file.error());
+        return 0;
     QSqlQuery query(m_file.database());
-    if (!query.exec(QStringLiteral("SELECT a.id, a.username, a.gold, COALESCE(SUM(l.change), 0) FROM accounts a"
-                                   " LEFT JOIN ledger l ON l.account_id = a.id AND l.on_book = 1"
-                                   " GROUP BY a.id HAVING a.gold <> COALESCE(SUM(l.change), 0) LIMIT 1")))
-        return query.lastError().text();
-    if (query.next())
-        return QStringLiteral("account %1 (%2) holds %3 but its ledger sums to %4")
-            .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString());
-    if (!query.exec(QStringLiteral("SELECT s.id, COALESCE(SUM(l.change), 0) FROM settlements s"
-                                   " LEFT JOIN ledger l ON l.settlement_id = s.id"
-                                   " GROUP BY s.id HAVING COALESCE(SUM(l.change), 0) <> 0 LIMIT 1")))
-        return query.lastError().text();
-    if (query.next())
-        return QStringLiteral("settlement %1 sums to %2 with its fee").arg(query.value(0).toString(), query.value(1).toString());
-    return {};
+    query.prepare(QStringLiteral("INSERT INTO pots (lobby_id, table_id, bet) VALUES (?, ?, ?)"));
+    query.addBindValue(lobbyId);
+    query.addBindValue(tableId);
+    query.addBindValue(bet);
+    if (!query.exec()) {
+        m_file.setError(query.lastError().text());
+        return 0;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+std::optional<qint64> AccountBook::stakeIntoPot(qint64 potId, const Entry& payer)
+{
+    if (!m_file.isOpen() || payer.change <= 0)
+        return std::nullopt;
+    QSqlDatabase database = m_file.database();
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT lobby_id, table_id FROM pots WHERE id = ? AND closed = 0"));
+    query.addBindValue(potId);
+    if (!query.exec() || !query.next()) {
+        m_file.setError(QStringLiteral("no open pot %1").arg(potId));
+        return std::nullopt;
+    }
+    const qint32 lobbyId = query.value(0).toInt(), tableId = query.value(1).toInt();
+    if (!database.transaction()) {
+        m_file.setError(database.lastError().text());
+        return std::nullopt;
+    }
+    Settlement stake{lobbyId, tableId, payer.change, {{payer.accountId, -payer.change, payer.onBook}}, 0,
+                     Entry{potAccount(potId), payer.change, false}};
+    stake.takesFee = false;
+    stake.potId = potId;
+    std::optional<QList<qint64>> totals = settleWithin(stake, potStake);
+    if (totals && !database.commit()) {
+        m_file.setError(database.lastError().text());
+        totals.reset();
+    }
+    if (!totals) {
+        database.rollback();
+        return std::nullopt;
+    }
+    return totals->first();
+}
+
+QList<AccountBook::Pot> AccountBook::openPots() const
+{
+    QList<Pot> pots;
+    if (!m_file.isOpen())
+        return pots;
+    QSqlQuery query(m_file.database());
+    if (!query.exec(QStringLiteral("SELECT id, lobby_id, table_id, bet FROM pots WHERE closed = 0 ORDER BY id")))
+        return pots;
+    while (query.next())
+        pots.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
+                     query.value(3).toLongLong(), 0, {}});
+    for (Pot& pot : pots) {
+        pot.held = heldIn(pot.id);
+        query.prepare(QStringLiteral("SELECT account_id, on_book, -SUM(change) FROM ledger WHERE type = ? AND pot_id = ?"
+                                     " GROUP BY account_id, on_book ORDER BY MIN(id)"));
+        query.addBindValue(potStake);
+        query.addBindValue(pot.id);
+        if (query.exec())
+            while (query.next())
+                pot.payers.append({query.value(0).toInt(), query.value(2).toLongLong(), query.value(1).toInt() == 1});
+    }
+    return pots;
 }
 
 qint64 AccountBook::heldFor(qint32 accountId) const

@@ -18,6 +18,10 @@
 /// and one for the house's fee, which together sum to zero. A seat of the
 /// portal's own players and the house keep no account here: their entries
 /// stand in the ledger, marked as kept elsewhere, and move no balance.
+///
+/// Every amount is a whole 64-bit number checked on its way in: a change that
+/// would wrap, leave a balance below zero or past `cap` is refused in its
+/// transaction, and the file itself refuses a balance that is not such a number.
 class AccountBook {
 public:
     struct Account {
@@ -62,6 +66,10 @@ public:
     static constexpr qint32 house = 0;
     /// Money the book holds for a table between its matches (Ba Cây gà's chicken pot).
     static constexpr qint32 heldForTable = 102;
+    /// A stake paid into a pot the book holds, under its payer.
+    static constexpr qint32 potStake = 103;
+    /// No balance grows past this: far above any real one, far below a wrap.
+    static constexpr qint64 cap = 1'000'000'000'000'000;
 
     /// Books `change` on the account with its cause; the new balance, or none
     /// when the account is unknown or the balance would go below zero.
@@ -72,6 +80,8 @@ public:
         qint64 change = 0;
         /// False for a balance kept elsewhere, as a bot's at his seat: the entry is written, no balance moves.
         bool onBook = true;
+        /// In a settlement: what the seat won before the house's fee, 0 for a seat that won nothing.
+        qint64 gain = 0;
     };
     /// Books every entry in one transaction, so that money moved between
     /// accounts is never half moved; the new balances in order, or none (and
@@ -86,15 +96,46 @@ public:
         qint64 fee = 0;
         /// What the match puts into or takes from money the book holds for the table, when it holds any.
         std::optional<Entry> held;
+        /// Whether the house's fee rule holds: not at the house's own tables, nor for a pot paid back.
+        bool takesFee = true;
+        /// The pot that `held` belongs to, and whether this booking empties and closes it.
+        qint64 potId = 0;
+        bool closesPot = false;
     };
     /// Books a settlement in one transaction: an entry per seat and one for the
     /// fee, all under one settlement number. The new balances in seat order (0
     /// for a seat kept elsewhere), or none (and nothing booked) when the
     /// changes and the fee do not sum to zero, or a balance would go below zero.
     std::optional<QList<qint64>> settle(const Settlement& settlement);
-    /// Empty when every account's balance equals its ledger and every
-    /// settlement's entries sum to zero; else the first fault found.
+    /// Empty when the book adds up, else its first fault, naming the entry or
+    /// account: each account's running balance, replayed entry by entry, stays
+    /// whole and never goes below zero and ends at its balance; every
+    /// settlement's entries sum to zero, and its fee is the fee rule's on its
+    /// gains; the money held is each open pot's stakes, and none outside one.
     QString audit() const;
+
+    /// A pot the book holds for a table: money staked into it, under an id of
+    /// its own that no later pot takes, until it is taken or paid back and closed.
+    struct Pot {
+        qint64 id = 0;
+        qint32 lobbyId = 0;
+        qint32 tableId = 0;
+        qint64 bet = 0;
+        qint64 held = 0;
+        /// Who staked into it and how much in all, in the order they first did.
+        QList<Entry> payers;
+    };
+    /// The account a pot's money is held under: below every player's, the house's and a table's.
+    static constexpr qint32 potAccount(qint64 potId) { return static_cast<qint32>(-1'000'000 - potId); }
+    /// A new open pot for a table; its id, or 0 when the book refuses.
+    qint64 openPot(qint32 lobbyId, qint32 tableId, qint64 bet);
+    /// Books a stake paid into an open pot: the payer's entry and the pot's, in one transaction. The
+    /// payer's new balance (0 for one kept elsewhere), or none when the pot is closed or he cannot pay.
+    std::optional<qint64> stakeIntoPot(qint64 potId, const Entry& payer);
+    /// Every pot still open, oldest first.
+    QList<Pot> openPots() const;
+    /// What the book holds in a pot.
+    qint64 heldIn(qint64 potId) const { return heldFor(potAccount(potId)); }
     /// What the book holds under `accountId` for a table: the sum of its held entries.
     qint64 heldFor(qint32 accountId) const;
     /// The sum of the account's entries; 0 for an unknown one.
@@ -106,7 +147,10 @@ private:
     struct Secret;
     std::optional<Secret> secretOf(const QString& username) const;
     /// One entry inside a transaction that the caller opened; the new balance, or none.
-    std::optional<qint64> bookOne(const Entry& entry, qint32 type, qint32 lobbyId, qint64 settlementId = 0);
+    std::optional<qint64> bookOne(const Entry& entry, qint32 type, qint32 lobbyId, qint64 settlementId = 0,
+                                  qint64 potId = 0, std::optional<qint64> gain = std::nullopt);
+    /// The settlement's row and entries, inside a transaction that the caller opened.
+    std::optional<QList<qint64>> settleWithin(const Settlement& settlement, qint32 seatType);
 
     SqliteFile m_file;
     int m_hashIterations;

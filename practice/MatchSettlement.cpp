@@ -63,10 +63,10 @@ MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qin
     const QList<qint64> payments = share(owed, moved), gains = share(won, moved);
     Outcome outcome;
     for (qsizetype i = 0; i < stakes.size(); ++i) {
-        const qint64 fee = stakes[i].feeFree ? 0 : gains[i] * feePercent(bet) / 100;
+        const qint64 fee = stakes[i].feeFree ? 0 : feeOn(gains[i], bet);
         const qint64 change = gains[i] - fee - payments[i];
         outcome.fee += fee;
-        outcome.changes.append({stakes[i].accountId, change, stakes[i].balance + change});
+        outcome.changes.append({stakes[i].accountId, change, stakes[i].balance + change, gains[i]});
     }
     return outcome;
 }
@@ -99,17 +99,23 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Ta
         stakes.append({result.accountId, result.due, balance, !takesFee});
         seats.append(&*seated);
     }
-    const qint32 heldId = heldAccount(table.id);
+    const qint32 heldId = held ? AccountBook::potAccount(held->potId) : 0;
     if (held)
-        stakes.append({heldId, held->due, m_book.heldFor(heldId), true});
+        stakes.append({heldId, held->due, heldIn(held->potId), true});
     Outcome outcome = divide(stakes, table.bet);
     AccountBook::Settlement booking{table.lobbyId, table.id, table.bet, {}, outcome.fee, std::nullopt};
+    booking.takesFee = takesFee;
     if (held) {
         outcome.heldChange = outcome.changes.takeLast().chipChange;
         booking.held = AccountBook::Entry{heldId, outcome.heldChange, false};
+        booking.potId = held->potId;
+        booking.closesPot = held->closes;
     }
-    for (qsizetype i = 0; i < seats.size(); ++i)
-        booking.seats.append({stakes[i].accountId, outcome.changes[i].chipChange, seats[i] && !seats[i]->bot});
+    for (qsizetype i = 0; i < seats.size(); ++i) {
+        // What a winner won before the fee goes with his entry, so that the audit can take the fee again.
+        booking.seats.append({stakes[i].accountId, outcome.changes[i].chipChange, seats[i] && !seats[i]->bot,
+                              outcome.changes[i].gain});
+    }
     const std::optional<QList<qint64>> totals = m_book.settle(booking);
     if (!totals) {
         qCWarning(lcSettlement).noquote() << "the book refused a settlement at table" << table.id << m_book.error();
@@ -127,25 +133,41 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Ta
     return outcome;
 }
 
-std::optional<QList<qint64>> MatchSettlement::payBack(qint32 lobbyId, qint32 tableId, qint64 bet,
-                                                      const QList<Payer>& payers)
+std::optional<QList<qint64>> MatchSettlement::payBack(const AccountBook::Pot& pot)
 {
-    const qint32 heldId = heldAccount(tableId);
-    const qint64 held = m_book.heldFor(heldId);
+    const qint64 held = heldIn(pot.id);
     QList<qint64> weights;
-    for (const Payer& payer : payers)
-        weights.append(std::max<qint64>(payer.paid, 0));
+    for (const AccountBook::Entry& payer : pot.payers)
+        weights.append(std::max<qint64>(payer.change, 0));
     const QList<qint64> shares = share(weights, held);
     const qint64 paid = std::accumulate(shares.begin(), shares.end(), qint64{0});
-    if (paid == 0)
-        return shares;
-    AccountBook::Settlement booking{lobbyId, tableId, bet, {}, 0, AccountBook::Entry{heldId, -paid, false}};
-    for (qsizetype i = 0; i < payers.size(); ++i)
-        booking.seats.append({payers[i].accountId, shares[i], payers[i].onBook});
-    if (!m_book.settle(booking)) {
-        qCWarning(lcSettlement).noquote() << "the book refused to pay back table" << tableId << m_book.error();
+    AccountBook::Settlement booking{pot.lobbyId, pot.tableId, pot.bet, {}, 0,
+                                    AccountBook::Entry{AccountBook::potAccount(pot.id), -paid, false}};
+    booking.takesFee = false;
+    booking.potId = pot.id;
+    booking.closesPot = true;
+    for (qsizetype i = 0; i < pot.payers.size(); ++i)
+        booking.seats.append({pot.payers[i].accountId, shares[i], pot.payers[i].onBook});
+    if (paid != held || !m_book.settle(booking)) {
+        qCWarning(lcSettlement).noquote() << "the book refused to pay back pot" << pot.id << m_book.error();
         return std::nullopt;
     }
-    qCInfo(lcSettlement) << "table" << tableId << "closes and pays back" << paid;
+    qCInfo(lcSettlement) << "pot" << pot.id << "of table" << pot.tableId << "closes and pays back" << paid;
     return shares;
+}
+
+std::optional<QList<qint64>> MatchSettlement::payBack(qint64 potId)
+{
+    for (const AccountBook::Pot& pot : m_book.openPots())
+        if (pot.id == potId)
+            return payBack(pot);
+    return std::nullopt;
+}
+
+int MatchSettlement::payBackOpenPots()
+{
+    int paid = 0;
+    for (const AccountBook::Pot& pot : m_book.openPots())
+        paid += payBack(pot) ? 1 : 0;
+    return paid;
 }

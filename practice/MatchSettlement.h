@@ -22,6 +22,8 @@ public:
         qint32 accountId = 0;
         qint64 chipChange = 0;
         qint64 gold = 0;
+        /// What it won before the house's fee.
+        qint64 gain = 0;
     };
     struct Outcome {
         /// In the order of the results.
@@ -38,6 +40,11 @@ public:
     static constexpr qint64 smallerFeeFrom = 500'000;
     /// The house's share of a gain, in percent, at a table of `bet`.
     static constexpr int feePercent(qint64 bet) { return bet < smallerFeeFrom ? 5 : 3; }
+    /// The house's fee on a gain at a table of `bet`, rounded down; it never wraps, whatever the gain.
+    static constexpr qint64 feeOn(qint64 gain, qint64 bet)
+    {
+        return gain <= 0 ? 0 : gain / 100 * feePercent(bet) + gain % 100 * feePercent(bet) / 100;
+    }
 
     /// A seat's result with the balance it can pay from.
     struct Stake {
@@ -47,18 +54,12 @@ public:
         /// A stake that pays no fee on what it takes in: money held for the table, or any stake at the house's own table.
         bool feeFree = false;
     };
-    /// Money the book holds for a table between matches, and what the game's rules move to (above 0) or from it.
+    /// A pot the book holds for a table between matches, what the game's rules move to (above 0) or
+    /// from it, and whether the match empties it: a pot taken closes, and the next is a new one.
     struct Held {
         qint64 due = 0;
-    };
-    /// The account under which the book holds a table's money: below every player's and the house's.
-    static constexpr qint32 heldAccount(qint32 tableId) { return -tableId; }
-    /// One who paid into a table's held money, and how much.
-    struct Payer {
-        qint32 accountId = 0;
-        qint64 paid = 0;
-        /// False for a bot, whose balance is kept at his seat.
-        bool onBook = true;
+        qint64 potId = 0;
+        bool closes = false;
     };
     /// The arithmetic alone: each loser pays what he owes, or all he has; the
     /// winners share what was paid by what they were owed; each gain gives up
@@ -66,6 +67,7 @@ public:
     static Outcome divide(const QList<Stake>& stakes, qint64 bet);
 
     explicit MatchSettlement(AccountBook& book) : m_book(book) {}
+    AccountBook& book() { return m_book; }
 
     /// The party of a result that the house takes: it covers all it owes, and
     /// its purse is kept elsewhere, as the fee's is.
@@ -85,11 +87,15 @@ public:
     {
         return settle(table, results, std::nullopt, false);
     }
-    /// What the book holds for a table, paid back to its payers by what each paid in, with no fee: the
-    /// table closes. The amounts paid back in the payers' order; none (and nothing moved) when the book refuses.
-    std::optional<QList<qint64>> payBack(qint32 lobbyId, qint32 tableId, qint64 bet, const QList<Payer>& payers);
-    /// What the book holds for a table now.
-    qint64 heldFor(qint32 tableId) const { return m_book.heldFor(heldAccount(tableId)); }
+    /// What a pot holds, paid back to its payers by what each staked, with no fee, and the pot closed. The
+    /// amounts paid back in the order of its payers; none (and nothing moved) when the book refuses.
+    std::optional<QList<qint64>> payBack(const AccountBook::Pot& pot);
+    /// The same for the open pot of that id; none when no such pot is open.
+    std::optional<QList<qint64>> payBack(qint64 potId);
+    /// Pays back every pot the book still holds open, as after a stop: the count paid back.
+    int payBackOpenPots();
+    /// What the book holds in a pot now.
+    qint64 heldIn(qint64 potId) const { return potId == 0 ? 0 : m_book.heldIn(potId); }
 
 private:
     std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results, std::optional<Held> held,

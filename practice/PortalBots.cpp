@@ -70,9 +70,20 @@ PortalPlaces::Player PortalBots::fresh()
             .avatar = 1 + dice().bounded(avatars)};
 }
 
+bool PortalBots::lonely(const PortalPlaces::Table& table)
+{
+    const QList<PortalPlaces::Lobby>& lobbies = PortalPlaces::lobbies();
+    const bool cards = std::any_of(lobbies.begin(), lobbies.end(), [&](const PortalPlaces::Lobby& lobby) {
+        return lobby.id == table.lobbyId && lobby.group == PortalPlaces::cardGames;
+    });
+    return cards && table.players.size() == 1 && !table.players.first().bot && !table.started && table.password.isEmpty()
+           && table.seats >= 2;
+}
+
 bool PortalBots::seat(PortalPlaces::Table& table)
 {
-    if (table.players.size() >= table.seats - 1)
+    // A seat stays free for a human, but a human alone gets company at a table for two too.
+    if (table.players.size() >= table.seats - 1 && !lonely(table))
         return false;
     PortalPlaces::Player bot = fresh();
     bot.seat = table.freeSeat();
@@ -101,7 +112,7 @@ std::optional<PortalBots::Change> PortalBots::betweenMatches(PortalPlaces::Table
     for (const PortalPlaces::Player& seated : table.players)
         if (seated.bot)
             bots.append(&seated);
-    const bool canSit = table.players.size() < table.seats - 1;
+    const bool canSit = table.players.size() < table.seats - 1 || lonely(table);
     const bool canLeave = !bots.isEmpty() && table.players.size() > 2;
     if (!canSit && !canLeave)
         return std::nullopt;
@@ -117,6 +128,16 @@ void PortalBots::tick()
     const auto now = std::chrono::steady_clock::now();
     for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies())
         for (const PortalPlaces::Table* shown : m_places.tablesOf(lobby.id)) {
+            if (!lonely(*shown)) {
+                m_lonely.remove(shown->id);
+            } else if (const auto since = m_lonely.constFind(shown->id); since == m_lonely.cend()) {
+                m_lonely.insert(shown->id, now + std::chrono::duration_cast<std::chrono::milliseconds>(lonelyWait / m_pace));
+            } else if (*since <= now && joinLonely) {
+                m_lonely.remove(shown->id);
+                // The table may go with the change: nothing of it is touched after.
+                joinLonely(shown->id);
+                continue;
+            }
             const auto due = m_due.constFind(shown->id);
             if (due == m_due.cend()) {
                 m_due.insert(shown->id, now + nextPause());

@@ -5,18 +5,23 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 /// The portal's own players: made-up names with avatars that sit at the
 /// tables each lobby opens with, so its counts show a living portal. Where no
 /// human sits, one of them sits down or gets up every 20 to 60 seconds; they
 /// always leave a seat free, and they keep still while a human is at the table.
+/// A human alone at an open table, two-seat ones too, is joined by one of
+/// them within `lonelyWait`.
 class PortalBots : public QObject {
     Q_OBJECT
 
 public:
     /// The pause between two changes at one table.
     static constexpr std::chrono::seconds shortestStay{20}, longestStay{60};
+    /// How long a human sits alone at a table without a password before a bot joins him.
+    static constexpr std::chrono::seconds lonelyWait{10};
 
     explicit PortalBots(PortalPlaces& places, QObject* parent = nullptr);
 
@@ -38,15 +43,22 @@ public:
     };
     std::optional<Change> betweenMatches(PortalPlaces::Table& table);
 
+    /// Seats a bot beside the human alone at that table, as the tables tell their
+    /// players; set by the portal, which owns the tables. True when one sat down.
+    std::function<bool(qint32 tableId)> joinLonely;
+
 private:
     void tick();
     std::chrono::milliseconds nextPause() const;
     PortalPlaces::Player fresh();
     bool seat(PortalPlaces::Table& table);
+    /// A human alone at an open table that is not dealing.
+    static bool lonely(const PortalPlaces::Table& table);
 
     PortalPlaces& m_places;
     QTimer m_clock;
     double m_pace = 1;
     QHash<qint32, std::chrono::steady_clock::time_point> m_due;  // table id to its next change
+    QHash<qint32, std::chrono::steady_clock::time_point> m_lonely;  // table id to when its lone human gets company
     qint32 m_next = 0;
 };

@@ -31,8 +31,11 @@ class QTcpSocket;
 ///     delay 36 SECONDS       holds the roulette's next spin reply that long; the spin is settled at once
 ///     finish TABLE           ends the match running at that table as if its mover had gone out,
 ///                            with no money moved
-///     audit                  ok when every balance equals the sum of its ledger and every
-///                            match's settlement sums to zero with its fee
+///     audit                  ok when the book adds up: every running balance replayed whole and
+///                            never below zero to its balance, every settlement summing to zero
+///                            with the fee its gains give, money held only in open pots; else the
+///                            first fault, named
+///     sit TABLE              a bot sits down or gets up there, as between matches
 ///     kick TABLE WHO         removes a player from that table at once
 ///     chips TABLE FROM TO AMOUNT
 ///                            moves AMOUNT from one seated player to another in one booking

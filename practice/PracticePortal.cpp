@@ -1,8 +1,11 @@
 #include "PracticePortal.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 
 namespace {
+Q_LOGGING_CATEGORY(lcPortal, "practice.portal")
+
 QString accountsFile(const QString& dataDir)
 {
     QDir().mkpath(dataDir);
@@ -18,9 +21,16 @@ PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObje
     m_tables.botsBetweenMatches = [this](PortalPlaces::Table& table) -> std::optional<PortalBots::Change> {
         return m_bots.running() ? m_bots.betweenMatches(table) : std::nullopt;
     };
+    // A human alone at a table gets company as a player between matches would: the table hears him sit down.
+    m_bots.joinLonely = [this](qint32 tableId) { return m_tables.botsChange(tableId); };
 }
 
 bool PracticePortal::start(quint16 gamePort)
 {
-    return m_accounts.isOpen() && m_spins.isOpen() && m_game.listen(gamePort);
+    if (!m_accounts.isOpen() || !m_spins.isOpen())
+        return false;
+    // What the book still held when the portal last stopped goes back to those who paid it in.
+    if (const int pots = MatchSettlement(m_accounts).payBackOpenPots())
+        qCInfo(lcPortal) << pots << "pots held since the last run were paid back";
+    return m_game.listen(gamePort);
 }

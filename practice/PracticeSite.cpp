@@ -41,6 +41,7 @@ PracticeSite::PracticeSite(Options options)
     web.dataDir = m_options.dataDir;
     web.accounts = &m_accounts;
     web.tester = m_options.tester;
+    web.port = m_options.webPort;
     m_web = std::make_unique<PracticeWebPortal>(web);
     m_game.sessions().describePlayer = [this](QJsonObject& player) { describe(player); };
     m_game.sessions().socialAccount = [this](const QString& socialId, const QString& token) {

@@ -17,8 +17,9 @@ class PracticeSite {
 public:
     struct Options {
         QString dataDir;
-        /// 0 takes a free port.
+        /// 0 takes a free port; so for the HTTPS side.
         quint16 gamePort = 0;
+        quint16 webPort = 0;
         bool tester = false;
         /// The packed content bundles that the loading scene fetches; none serves none.
         QString bundleFolder;

@@ -1,25 +1,118 @@
-// halvex-practice [--game-port N] [--data-dir DIR] [--bundles DIR] [--tester] [--control-port N] [--hash-iterations N]
-// [--pace N] [--seed N] [--bots N]: the local portal, on loopback, until it is stopped.
+// halvex-practice [--game-port N] [--web-port N] [--data-dir DIR] [--bundles DIR] [--tester] [--control-port N]
+// [--hash-iterations N] [--pace N] [--seed N] [--bots N]: the local portal, on loopback, until it is stopped
+// (SIGTERM and SIGINT stop it between two requests, the book whole).
 #include "PortalDice.h"
 #include "PracticeControl.h"
 #include "PracticeSite.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int stopSockets[2] = {-1, -1};
+
+void stopSignalled(int)
+{
+    const char byte = 1;
+    // All a signal handler may do: the event loop reads it and quits between two events.
+    [[maybe_unused]] const ssize_t written = ::write(stopSockets[1], &byte, 1);
+}
+
+/// SIGTERM and SIGINT quit the event loop, so a write to the book under way ends first and the files close whole.
+bool stopOnSignals(QCoreApplication& application)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, stopSockets) != 0)
+        return false;
+    auto* notifier = new QSocketNotifier(stopSockets[0], QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, [notifier] {
+        notifier->setEnabled(false);
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(stopSockets[0], &byte, 1);
+        std::fprintf(stderr, "halvex-practice: stopping\n");
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = stopSignalled;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0;
+}
+
+/// The ports a portal on this folder listened on last, so that a restart takes them again.
+struct Ports {
+    quint16 game = 0;
+    quint16 web = 0;
+};
+QString portsFile(const QString& folder) { return QDir(folder).filePath(QStringLiteral("ports.json")); }
+
+Ports savedPorts(const QString& folder)
+{
+    QFile file(portsFile(folder));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject saved = QJsonDocument::fromJson(file.read(4096)).object();
+    const auto port = [&](const char* key) {
+        const qint64 number = saved.value(QLatin1String(key)).toInteger();
+        return static_cast<quint16>(number > 0 && number <= 65535 ? number : 0);
+    };
+    return {port("game"), port("web")};
+}
+
+bool savePorts(const QString& folder, Ports ports)
+{
+    QSaveFile file(portsFile(folder));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("game"), ports.game}, {QStringLiteral("web"), ports.web}})
+                   .toJson(QJsonDocument::Compact));
+    return file.commit();
+}
+
+/// A saved port still free to take; else 0, for a free one.
+quint16 freeOr(quint16 saved, const char* what)
+{
+    if (saved == 0)
+        return 0;
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::LocalHost, saved))
+        return saved;
+    std::fprintf(stderr, "halvex-practice: the %s port %u of the last run is taken; a free one serves\n", what, saved);
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    if (!stopOnSignals(application)) {
+        std::fprintf(stderr, "halvex-practice: cannot listen for the stop signals\n");
+        return 1;
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The local portal that the client is played and tested against."));
     parser.addHelpOption();
     const QCommandLineOption gamePort(QStringLiteral("game-port"),
-                                      QStringLiteral("TCP port of the game server (default: a free one)."),
+                                      QStringLiteral("TCP port of the game server (default: the last run's on the "
+                                                     "same data folder, else a free one)."),
                                       QStringLiteral("N"), QStringLiteral("0"));
     parser.addOption(gamePort);
+    const QCommandLineOption webPort(QStringLiteral("web-port"),
+                                     QStringLiteral("TCP port of the HTTPS side (default: the last run's on the same "
+                                                    "data folder, else a free one)."),
+                                     QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOption(webPort);
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                      QStringLiteral("Folder of the portal's accounts, certificate and the client's "
                                                     "settings file (default: its own in the user's data)."),
@@ -62,6 +155,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "halvex-practice: --game-port takes a port number from 0 to 65535\n");
         return 2;
     }
+    const uint httpsPort = parser.value(webPort).toUInt(&ok);
+    if (!ok || httpsPort > 65535) {
+        std::fprintf(stderr, "halvex-practice: --web-port takes a port number from 0 to 65535\n");
+        return 2;
+    }
     const uint commandPort = parser.isSet(controlPort) ? parser.value(controlPort).toUInt(&ok) : 0;
     if (!ok || commandPort > 65535) {
         std::fprintf(stderr, "halvex-practice: --control-port takes a port number from 0 to 65535\n");
@@ -80,8 +178,11 @@ int main(int argc, char* argv[])
     const QString bundleFolder = parser.isSet(bundles)                     ? parser.value(bundles)
                                  : QFileInfo::exists(builtBundles + "/AssetBundles") ? builtBundles
                                                                                      : QString();
+    // A port given is the one to take; else the last run's on this folder, so that apps that know it come back.
+    const Ports saved = savedPorts(folder);
     PracticeSite site({.dataDir = folder,
-                       .gamePort = static_cast<quint16>(port),
+                       .gamePort = parser.isSet(gamePort) ? static_cast<quint16>(port) : freeOr(saved.game, "game"),
+                       .webPort = parser.isSet(webPort) ? static_cast<quint16>(httpsPort) : freeOr(saved.web, "web"),
                        .tester = parser.isSet(tester),
                        .bundleFolder = bundleFolder,
                        .hashIterations = rounds});
@@ -89,6 +190,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "halvex-practice: %s\n", qPrintable(site.error()));
         return 1;
     }
+    if (!savePorts(folder, {site.game().game().port(), site.web().port()}))
+        std::fprintf(stderr, "halvex-practice: the ports could not be kept in %s\n", qPrintable(folder));
     const double speed = parser.value(pace).toDouble(&ok);
     if (!ok || speed <= 0) {
         std::fprintf(stderr, "halvex-practice: --pace takes a number above 0\n");

@@ -103,9 +103,10 @@ bool PracticeWebPortal::start()
         return false;
     m_server = std::make_unique<Server>(*this);
     m_server->sslSetup(m_certificate->certificate, m_certificate->key);
-    m_port = m_server->listen(QHostAddress::LocalHost, 0);
+    m_port = m_server->listen(QHostAddress::LocalHost, m_options.port);
     if (m_port == 0) {
-        m_error = QStringLiteral("cannot listen on loopback");
+        m_error = m_options.port == 0 ? QStringLiteral("cannot listen on loopback")
+                                      : QStringLiteral("cannot listen on loopback port %1").arg(m_options.port);
         m_server.reset();
         return false;
     }

@@ -19,7 +19,7 @@ class QTcpSocket;
 
 /// The practice portal's HTTPS side, hosted in the process that needs it (the
 /// portal's own program, the driving tool, tests). On loopback, on a free
-/// port: the remote configuration "config.json", the game server's HTTP API
+/// port or the one it is given: the remote configuration "config.json", the game server's HTTP API
 /// under "/api/", the web API's loading tips, the banner list, an error-log
 /// sink that keeps what it receives, the country lookup and a page for the
 /// client's reachability checks. It checks the API key and secret, the device
@@ -41,6 +41,8 @@ public:
         QString deviceCheckPhrase = defaultDeviceCheckPhrase;
         /// Written into the settings file: the client shows its tester screens.
         bool tester = false;
+        /// The loopback port to listen on; 0 takes a free one.
+        quint16 port = 0;
     };
 
     /// How an endpoint answers, for tests.

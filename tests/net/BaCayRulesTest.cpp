@@ -86,11 +86,12 @@ TEST(BaCayRules, TheChickenPotRidesUntilASapTakesIt)
     EXPECT_EQ(sum(taken.seats) + taken.pot, 0);
 }
 
-TEST(BaCayRules, TheBookHoldsThePotForItsTableAndPaysItBackWhenTheTableCloses)
+TEST(BaCayRules, ThePotsStakesStandInTheBookWithTheirPayersAndARestartPaysThemBack)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("accounts.sqlite"));
     qint32 minhId = 0;
+    qint64 riding = 0;
     {
         AccountBook book(path, 1000);
         const auto minh = book.create(QStringLiteral("minh"), QStringLiteral("secret"), {}, 100'000);
@@ -98,44 +99,55 @@ TEST(BaCayRules, TheBookHoldsThePotForItsTableAndPaysItBackWhenTheTableCloses)
         minhId = minh->id;
         PortalPlaces::Table table{.id = 9, .lobbyId = 17, .bet = 1000, .seats = 4};
         table.players = {{.session = 1, .accountId = minh->id, .username = QStringLiteral("minh"), .gold = 100'000},
-                         {.session = -1, .accountId = 900'001, .username = QStringLiteral("bot1"), .gold = 60'000, .bot = true},
-                         {.session = -2, .accountId = 900'002, .username = QStringLiteral("bot2"), .gold = 500, .bot = true}};
+                         {.session = -1, .accountId = 900'001, .username = QStringLiteral("bot1"), .gold = 60'000, .bot = true}};
         MatchSettlement settlement(book);
+        const auto stakeBoth = [&](qint64 pot) {
+            const std::optional<qint64> left = book.stakeIntoPot(pot, {minh->id, 1000});
+            EXPECT_TRUE(book.stakeIntoPot(pot, {900'001, 1000, false}));
+            EXPECT_EQ(left, book.find(QStringLiteral("minh"))->gold) << "his stake leaves his balance at once";
+        };
 
-        // The pot rides: the antes go in, the best hand (the bot's) takes a bet from each other; a short bot pays all he has.
-        const auto rides = settlement.settle(table, {{minh->id, -2000}, {900'001, 1000}, {900'002, -2000}},
-                                             MatchSettlement::Held{3000});
-        ASSERT_TRUE(rides);
-        const qint64 riding = rides->heldChange;
-        EXPECT_GT(riding, 0);
-        EXPECT_EQ(rides->changeOf(900'002), -500);
-        EXPECT_EQ(std::accumulate(rides->changes.begin(), rides->changes.end(), rides->fee + riding,
-                                  [](qint64 s, const MatchSettlement::Change& c) { return s + c.chipChange; }),
-                  0);
-        EXPECT_EQ(settlement.heldFor(table.id), riding);
+        // Each ante is its own booking; the match that follows moves the rest, and the pot rides.
+        const qint64 first = book.openPot(17, table.id, 1000);
+        ASSERT_GT(first, 0);
+        stakeBoth(first);
+        EXPECT_EQ(book.find(QStringLiteral("minh"))->gold, 99'000);
+        EXPECT_EQ(settlement.heldIn(first), 2000);
+        ASSERT_TRUE(settlement.settle(table, {{minh->id, -1000}, {900'001, 1000}}, MatchSettlement::Held{0, first}));
         EXPECT_EQ(book.audit(), QString());
 
-        // A SÁP takes it: the pot empties into the taker's gain, less the house's fee on the whole gain.
-        const auto taken = settlement.settle(table, {{minh->id, 2000 + riding}, {900'001, -2000}},
-                                             MatchSettlement::Held{-riding});
+        // A SÁP takes it: the pot empties into the taker's gain, less the fee on the whole gain, and closes.
+        stakeBoth(first);
+        const auto taken =
+            settlement.settle(table, {{minh->id, 1000 + 4000}, {900'001, -1000}}, MatchSettlement::Held{-4000, first, true});
         ASSERT_TRUE(taken);
-        EXPECT_EQ(taken->heldChange, -riding);
-        EXPECT_EQ(taken->changeOf(minh->id), 2000 + riding - (2000 + riding) * 5 / 100);
-        EXPECT_EQ(settlement.heldFor(table.id), 0);
+        EXPECT_EQ(taken->changeOf(minh->id), 5000 - 250);
+        EXPECT_EQ(settlement.heldIn(first), 0);
+        EXPECT_FALSE(book.stakeIntoPot(first, {minh->id, 1000})) << "a closed pot takes nothing more";
+        EXPECT_EQ(book.audit(), QString());
 
-        // One more that rides, then the table closes: the pot goes back to who paid it.
-        ASSERT_TRUE(settlement.settle(table, {{minh->id, 0}, {900'001, -2000}}, MatchSettlement::Held{2000}));
-        const qint64 before = book.find(QStringLiteral("minh"))->gold;
-        const auto paid = settlement.payBack(17, table.id, 0, {{minh->id, 1000}, {900'001, 1000, false}});
-        ASSERT_TRUE(paid);
-        EXPECT_EQ(*paid, (QList<qint64>{1000, 1000}));
-        EXPECT_EQ(book.find(QStringLiteral("minh"))->gold, before + (*paid)[0]);
-        EXPECT_EQ(settlement.heldFor(table.id), 0);
-        ASSERT_TRUE(settlement.settle(table, {{minh->id, -1000}, {900'001, 0}}, MatchSettlement::Held{1000}));
+        // The next pot is a new one, though the table is the same.
+        const qint64 second = book.openPot(17, table.id, 1000);
+        EXPECT_GT(second, first);
+        stakeBoth(second);
+        ASSERT_TRUE(settlement.settle(table, {{minh->id, 1000}, {900'001, -1000}}, MatchSettlement::Held{0, second}));
+        riding = settlement.heldIn(second);
+        EXPECT_EQ(riding, 2000);
+        EXPECT_EQ(book.audit(), QString());
     }
-    // After a restart the book still balances, and still holds the standing table's pot.
+    // The portal stopped with the pot open: at the next start it goes back to those who paid it in.
     AccountBook again(path, 1000);
     EXPECT_EQ(again.audit(), QString());
-    EXPECT_EQ(MatchSettlement(again).heldFor(9), 1000);
-    EXPECT_EQ(again.ledgerTotal(minhId), again.find(QStringLiteral("minh"))->gold);
+    const QList<AccountBook::Pot> open = again.openPots();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open[0].held, riding);
+    ASSERT_EQ(open[0].payers.size(), 2);
+    EXPECT_EQ(open[0].payers[0].accountId, minhId);
+    EXPECT_EQ(open[0].payers[1].onBook, false) << "the bot's balance was his seat's";
+    const qint64 before = again.find(QStringLiteral("minh"))->gold;
+    EXPECT_EQ(MatchSettlement(again).payBackOpenPots(), 1);
+    EXPECT_EQ(again.find(QStringLiteral("minh"))->gold, before + riding / 2);
+    EXPECT_TRUE(again.openPots().isEmpty());
+    EXPECT_EQ(again.audit(), QString());
+    EXPECT_EQ(MatchSettlement(again).payBackOpenPots(), 0) << "paid back once";
 }

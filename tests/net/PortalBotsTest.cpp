@@ -1,5 +1,6 @@
 #include "PortalBots.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(PortalBots, TheyComeAndGoAtStandingTablesLeavingASeatAndKeepStillBesideAHuman)
@@ -33,4 +34,36 @@ TEST(PortalBots, TheyComeAndGoAtStandingTablesLeavingASeatAndKeepStillBesideAHum
 
     PortalPlaces::Table& own = places.open(7, 500, {});
     EXPECT_FALSE(bots.change(own)) << "only the tables the portal opens";
+}
+
+TEST(PortalBots, AHumanAloneAtAnOpenTableGetsCompanyAtATableForTwoToo)
+{
+    PortalPlaces places;
+    PortalBots bots(places);
+    const auto human = [](qint32 session) {
+        return PortalPlaces::Player{.session = session, .accountId = session, .username = "minh", .owner = true};
+    };
+    PortalPlaces::Table& solo = places.open(27, 1000, {});
+    ASSERT_EQ(solo.seats, 2);
+    solo.players.append(human(42));
+    const std::optional<PortalBots::Change> sits = bots.betweenMatches(solo);
+    ASSERT_TRUE(sits && sits->sits) << "the one free seat is his company's";
+    EXPECT_EQ(solo.players.size(), 2);
+    EXPECT_FALSE(bots.betweenMatches(solo)) << "a table for two, full: nobody sits, and nobody leaves a match for two";
+
+    // Left alone on the portal's own clock, a human gets a bot within the wait; one behind a password does not.
+    PortalPlaces::Table& alone = places.open(7, 1000, {});
+    alone.players.append(human(43));
+    PortalPlaces::Table& locked = places.open(16, 1000, QStringLiteral("hx"));
+    locked.players.append(human(44));
+    QList<qint32> joined;
+    bots.joinLonely = [&](qint32 tableId) {
+        joined.append(tableId);
+        return true;
+    };
+    bots.start(1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return joined.contains(alone.id); }, 5000));
+    QTest::qWait(100);
+    EXPECT_FALSE(joined.contains(locked.id));
+    EXPECT_FALSE(joined.contains(solo.id)) << "he has company";
 }

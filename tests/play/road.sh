@@ -9,6 +9,9 @@
 # A drive script's line "portal COMMAND" goes to the portal's command port
 # (the road's portal needs "--control-port 0") while the app runs, and its
 # answer counts as the step's; such a script is fed to the app step by step.
+# A line "restart-portal", in the road or in a drive script, stops the portal
+# (SIGTERM) and starts it again on its data folder, where it takes its ports
+# again, while the road goes on.
 set -euo pipefail
 if [ -z "${ROAD_INSIDE:-}" ]; then
     # A session bus and a keyring of their own, so a stored password outlives a restart.
@@ -32,21 +35,38 @@ finish() {
 }
 trap finish EXIT
 
-# The portal takes a free game port and names it in its configuration, so roads play side by side.
+# The portal takes free ports and names them in its configuration, so roads play side by side;
+# it keeps them in its data folder, so a restart takes them again.
 portal_args=$(sed -n 's/^portal //p' "$road")
-# A light password hash, so that a login answers within its time-out however busy the machine
-# (the portal's default count is for players' accounts, not for tests).
-# shellcheck disable=SC2086
-"$practice" --hash-iterations 10000 $portal_args --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
-portal=$!
-for _ in $(seq 100); do
-    grep -q '^settings ' "$work/portal.log" && break
-    kill -0 "$portal" 2>/dev/null || { cat "$work/portal.log" >&2; exit 1; }
-    sleep 0.1
-done
-settings=$(sed -n 's/^settings //p' "$work/portal.log")
-[ -n "$settings" ] || { echo "the practice portal wrote no settings file" >&2; exit 1; }
-control_port=$(sed -n 's/^control on 127\.0\.0\.1://p' "$work/portal.log")
+start_portal() {
+    # A light password hash, so that a login answers within its time-out however busy the machine
+    # (the portal's default count is for players' accounts, not for tests).
+    # shellcheck disable=SC2086
+    "$practice" --hash-iterations 10000 $portal_args --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
+    portal=$!
+    for _ in $(seq 100); do
+        grep -q '^settings ' "$work/portal.log" && break
+        kill -0 "$portal" 2>/dev/null || { cat "$work/portal.log" >&2; exit 1; }
+        sleep 0.1
+    done
+    settings=$(sed -n 's/^settings //p' "$work/portal.log")
+    [ -n "$settings" ] || { echo "the practice portal wrote no settings file" >&2; exit 1; }
+    control_port=$(sed -n 's/^control on 127\.0\.0\.1://p' "$work/portal.log")
+}
+# Stops the portal as a signal does, keeps its log, and starts it again on its folder; the step's
+# answer in $restarted. It runs in the road's own shell, which started the portal and waits for it.
+restart_portal() {
+    kill -TERM "$portal"
+    local stopped=0
+    wait "$portal" || stopped=$?
+    portal=""
+    cat "$work/portal.log" >>"$work/portal.before.log"
+    restarted="fail: the portal ended with $stopped on its stop"
+    [ "$stopped" -eq 0 ] || return 0
+    start_portal
+    restarted=ok
+}
+start_portal
 
 # One command to the portal's command port; its one-line answer.
 tell_portal() {
@@ -69,6 +89,10 @@ play_along() {
             'portal '*)
                 answer=$(tell_portal "${line#portal }" 2>&1 | tail -n 1)
                 [ -n "$answer" ] || answer="fail: the command port is unreachable"
+                ;;
+            restart-portal)
+                restart_portal
+                answer=$restarted
                 ;;
             *)
                 printf '%s\n' "$line" >&"${app[1]}"
@@ -97,7 +121,7 @@ play_along() {
 play() {
     local client=$1 script=$2
     echo "== $script"
-    if grep -q '^portal ' "$here/$script"; then
+    if grep -qE '^(portal |restart-portal$)' "$here/$script"; then
         play_along "$client" "$script"
         return
     fi
@@ -114,5 +138,10 @@ while read -r client script; do
     # shellcheck disable=SC2086
     [ "$client" = setting ] && { store $script; continue; }
     case $client in ''|'#'*|portal) continue ;; esac
+    if [ "$client" = restart-portal ]; then
+        restart_portal
+        echo "== restart-portal: $restarted"
+        case $restarted in ok*) continue ;; *) exit 1 ;; esac
+    fi
     play "$client" "$script"
 done <"$road"

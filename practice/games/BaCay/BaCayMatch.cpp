@@ -52,7 +52,11 @@ void BaCayMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
 {
     Match& match = matchOf(table.id);
     match = Match{};
-    const QList<const Places::Player*> seated = TablePlay::bySeat(table);
+    QList<const Places::Player*> seated = TablePlay::bySeat(table);
+    // The deal shows the balances before the antes, which the ante notices then take.
+    QJsonObject room = Places::users(table);
+    if (table.lobbyId == chickenLobbyId)
+        seated = stakeAntes(table, seated);
     const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, Rules::handSize);
     for (qsizetype i = 0; i < seated.size(); ++i) {
         match.order.append(seated[i]->accountId);
@@ -61,7 +65,6 @@ void BaCayMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     table.started = true;
     match.running = true;
     qCInfo(lcBaCay) << "a match starts at table" << table.id << "seats" << match.order;
-    QJsonObject room = Places::users(table);
     describe(table.id, 0, room);
     const QJsonArray users = room.value(QLatin1String("users")).toArray();
     for (const Places::Player* player : std::as_const(seated))
@@ -90,13 +93,36 @@ void BaCayMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
         false);
 }
 
+QList<const PortalPlaces::Player*> BaCayMatch::stakeAntes(PortalPlaces::Table& table,
+                                                          const QList<const PortalPlaces::Player*>& seated)
+{
+    qint64& pot = m_pots[table.id];
+    if (pot == 0)
+        pot = m_settlement.book().openPot(table.lobbyId, table.id, table.bet);
+    QList<const Places::Player*> paid;
+    for (const Places::Player* seat : seated) {
+        Places::Player* player = table.player(seat->session);
+        // A bot's money is his seat's: the book takes his stake without a balance of his.
+        const bool covers = player && (!player->bot || player->gold >= table.bet);
+        const std::optional<qint64> left =
+            covers && pot != 0 ? m_settlement.book().stakeIntoPot(pot, {player->accountId, table.bet, !player->bot})
+                               : std::nullopt;
+        if (!left) {
+            qCWarning(lcBaCay) << "an ante at table" << table.id << "was refused: the seat sits this match out";
+            continue;
+        }
+        player->gold = player->bot ? player->gold - table.bet : *left;
+        paid.append(player);
+    }
+    return paid;
+}
+
 void BaCayMatch::ante(PortalPlaces::Table& table, Match& match)
 {
     for (const qint32 id : std::as_const(match.order))
         tell(table, Places::notice(betSet, {{QStringLiteral("userId"), id}, {QStringLiteral("bet"), table.bet}}));
-    const qint64 pot = m_settlement.heldFor(table.id) + table.bet * match.order.size();
     QJsonObject room = Places::roomInfo(table);
-    room.insert(QStringLiteral("koinGA"), pot);
+    room.insert(QStringLiteral("koinGA"), m_settlement.heldIn(m_pots.value(table.id)));
     tell(table, Places::notice(chickenBet, {{QStringLiteral("room"), room}}));
 }
 
@@ -190,11 +216,14 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
     QList<MatchSettlement::Result> results;
     std::optional<MatchSettlement::Held> held;
     bool taken = false;
+    // The antes lie in the pot already: the rules' dues without them.
+    const qint64 antes = table.lobbyId == chickenLobbyId ? table.bet * match.order.size() : 0;
     if (table.lobbyId == chickenLobbyId) {
-        const Rules::ChickenDues dues = Rules::chicken(hands, table.bet, m_settlement.heldFor(table.id));
+        const qint64 pot = m_pots.value(table.id);
+        const Rules::ChickenDues dues = Rules::chicken(hands, table.bet, m_settlement.heldIn(pot) - antes);
         for (qsizetype i = 0; i < match.order.size(); ++i)
-            results.append({match.order[i], dues.seats[i]});
-        held = MatchSettlement::Held{dues.pot};
+            results.append({match.order[i], dues.seats[i] + table.bet});
+        held = MatchSettlement::Held{dues.pot - antes, pot, dues.taken};
         taken = dues.taken;
     } else {
         QList<Rules::Seat> seats;
@@ -209,18 +238,17 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
         for (qsizetype i = 0; i < match.order.size(); ++i)
             results.append({match.order[i], dues[i]});
     }
-    const std::optional<MatchSettlement::Outcome> settled = m_settlement.settle(table, results, held);
+    std::optional<MatchSettlement::Outcome> settled = m_settlement.settle(table, results, held);
     if (!settled)
         qCWarning(lcBaCay) << "the match at table" << table.id << "could not be settled: nothing moved";
     else if (held) {
-        QList<MatchSettlement::Payer>& payers = m_payers[table.id];
+        // A pot taken is closed: the next ante opens another.
         if (taken)
-            payers.clear();
-        else
-            for (const qint32 id : match.order) {
-                const Places::Player* player = TablePlay::seatedAs(table, id);
-                payers.append({id, table.bet, !(player && player->bot)});
-            }
+            m_pots.remove(table.id);
+        // The end tells each seat the whole match, his ante with it.
+        for (MatchSettlement::Change& change : settled->changes)
+            change.chipChange -= table.bet;
+        settled->heldChange += antes;
     }
     QJsonObject body = TablePlay::endBody(table, settled, [&](qint32 id, QJsonObject& entry) {
         const qsizetype index = match.order.indexOf(id);
@@ -236,7 +264,7 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
     body.insert(QStringLiteral("specialty"), taken ? potTaken : 0);
     if (held) {
         QJsonObject room = body.value(QLatin1String("room")).toObject();
-        room.insert(QStringLiteral("koinGA"), m_settlement.heldFor(table.id));
+        room.insert(QStringLiteral("koinGA"), m_settlement.heldIn(m_pots.value(table.id)));
         body.insert(QStringLiteral("room"), room);
     }
     return body;
@@ -261,7 +289,7 @@ bool BaCayMatch::describe(qint32 tableId, qint32 accountId, QJsonObject& room) c
     });
     if (table->lobbyId == chickenLobbyId) {
         QJsonObject info = room.value(QLatin1String("room")).toObject();
-        info.insert(QStringLiteral("koinGA"), m_settlement.heldFor(tableId));
+        info.insert(QStringLiteral("koinGA"), m_settlement.heldIn(m_pots.value(tableId)));
         room.insert(QStringLiteral("room"), info);
     }
     if (!match)
@@ -309,9 +337,8 @@ void BaCayMatch::closed(qint32 tableId)
 {
     m_matches.erase(tableId);
     m_stakes.remove(tableId);
-    const QList<MatchSettlement::Payer> payers = m_payers.take(tableId);
-    if (!payers.isEmpty())
-        m_settlement.payBack(chickenLobbyId, tableId, 0, payers);
+    if (const qint64 pot = m_pots.take(tableId))
+        m_settlement.payBack(pot);
 }
 
 void BaCayMatch::betweenMatches(qint32 tableId)

@@ -16,8 +16,10 @@ extern template class TableMatches<BaCayTableMatch>;
 /// banks: every other player stakes 1 to 10 room bets between matches and
 /// plays his hand against the banker's. At Ba Cây gà every player antes a room
 /// bet into the chicken pot at the deal, the best hand takes a room bet from
-/// each other, and a SÁP takes the pot too; the book holds the pot for the
-/// table between matches and pays it back to its payers when the table closes.
+/// each other, and a SÁP takes the pot too. The antes are stakes into a pot
+/// that the book holds under an id of its own, each booked as it is paid; a
+/// pot taken closes, and the next ante opens a new one; a table that closes
+/// pays its pot back to those who paid it in.
 class BaCayMatch : public TableMatches<BaCayTableMatch> {
 public:
     static constexpr qint32 lobbyId = 11;
@@ -60,6 +62,8 @@ public:
     void betweenMatches(qint32 tableId);
 
 private:
+    /// Books each seat's ante into the table's pot; those who paid it, in seat order.
+    QList<const PortalPlaces::Player*> stakeAntes(PortalPlaces::Table& table, const QList<const PortalPlaces::Player*>& seated);
     void ante(PortalPlaces::Table& table, Match& match);
     void showHand(qint32 tableId, qint32 accountId);
     void considerEnd(qint32 tableId);
@@ -69,6 +73,6 @@ private:
 
     /// Each table's stakes, kept from match to match.
     QHash<qint32, QHash<qint32, qint64>> m_stakes;
-    /// Who paid how much into each table's pot since it was last taken.
-    QHash<qint32, QList<MatchSettlement::Payer>> m_payers;
+    /// The open pot of each Ba Cây gà table, by table id.
+    QHash<qint32, qint64> m_pots;
 };
