@@ -169,6 +169,7 @@ TEST_F(HostileConnectionsTest, AHalfSentFrameIsClosedAndAThousandConnectionsFind
     ASSERT_TRUE(settle([&] { return half.closedByPeer(); })) << "a frame left half-sent closes its connection";
     EXPECT_TRUE(served());
 
+    const qint64 start = resident();
     std::vector<std::unique_ptr<BareSocket>> crowd;
     for (int i = 0; i < 1000; ++i) {
         crowd.push_back(std::make_unique<BareSocket>(portal.game().port()));
@@ -184,6 +185,7 @@ TEST_F(HostileConnectionsTest, AHalfSentFrameIsClosedAndAThousandConnectionsFind
     EXPECT_TRUE(served()) << "the player already in is served as before";
     crowd.clear();
     ASSERT_TRUE(settle([&] { return portal.game().connectionCount() == 1; }));
+    EXPECT_LT(resident() - start, 8 * 1024 * 1024) << "what the connections held went with them";
     RawClient late;
     ASSERT_TRUE(late.connectTo(portal.game().port()));
     EXPECT_EQ(late.ask(keepAlive, "{}"), 0) << "once they have gone, a new connection is taken again";
