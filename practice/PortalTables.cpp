@@ -71,6 +71,10 @@ ScriptedReply PortalTables::join(const PortalRequest& request)
         // A quick join: the first open table of the lobby at the stake asked for, or any the player can afford.
         const qint32 zone = body.value(QLatin1String("zoneId")).toInt(-1);
         const qint32 lobby = zone > 0 ? zone : m_places.watched(request.sessionId).value_or(0);
+        if (bet >= 0 && !Places::isStakeOf(lobby, bet)) {
+            qCInfo(lcTables) << "a quick join at stake" << bet << "is refused: no stake of lobby" << lobby;
+            return Places::reply(joinRoom, Places::invalidChip);
+        }
         for (const Places::Table* open : m_places.tablesOf(lobby))
             if (!open->isFull() && !open->started && open->password.isEmpty() && Places::affords(player->gold, open->bet)
                 && (bet < 0 || open->bet == bet)) {

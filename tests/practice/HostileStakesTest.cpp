@@ -69,8 +69,8 @@ TEST_F(HostileStakesTest, ForgedStakesAreRefusedAtTheTablesTheRouletteAndXocDiaA
         EXPECT_FALSE(portal.places().tableOf(minh.session)) << c.what;
     }
     EXPECT_EQ(join(lan, tableOf(tienLen, 10'000)), invalidChip) << "50 000 is not ten stakes of 10 000";
-    EXPECT_EQ(lan.ask(22, R"({"bet":)" + number(most) + R"(,"type":1,"roomId":-1,"zoneId":7})"), badRequest)
-        << "a quick join finds no table at a forged stake";
+    EXPECT_EQ(lan.ask(22, R"({"bet":)" + number(most) + R"(,"type":1,"roomId":-1,"zoneId":7})"), invalidChip)
+        << "a quick join at a forged stake";
     EXPECT_FALSE(portal.places().tableOf(lan.session));
 
     // Roulette: stakes that wrap when summed, and stakes beyond the balance, spin nothing.
