@@ -67,7 +67,8 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::divide(const QList<Stak
     Chips fees;
     for (qsizetype i = 0; i < stakes.size(); ++i) {
         // A gain is at most what was moved, so its hundredths fit where the gain times the percent might not.
-        const qint64 fee = stakes[i].feeFree ? 0 : gains[i] / 100 * feePercent(bet) + gains[i] % 100 * feePercent(bet) / 100;
+        const int percent = stakes[i].feeFree ? 0 : feePercent(bet);
+        const qint64 fee = gains[i] / 100 * percent + gains[i] % 100 * percent / 100;
         const qint64 change = gains[i] - fee - payments[i];
         const std::optional<qint64> balance = (Chips(stakes[i].balance) + change).value();
         if (!balance)

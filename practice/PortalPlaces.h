@@ -74,7 +74,10 @@ public:
         /// Every human seated here hears `notice` but `except`; bots hear nothing, no connection being theirs.
         void tell(GameServer& server, const ScriptedReply& notice, qint32 except = 0) const;
         /// The money a player needs to sit: ten stakes, or more than anyone holds when that would not fit.
-        qint64 minGold() const { return (Chips(bet) * stakesToSit).value().value_or(std::numeric_limits<qint64>::max()); }
+        qint64 minGold() const
+        {
+            return (Chips(bet) * stakesToSit).value().value_or(std::numeric_limits<qint64>::max());
+        }
         /// The first of the lobby's seat orders that nobody holds; -1 when full.
         qint32 freeSeat() const;
     };

@@ -76,8 +76,8 @@ ScriptedReply PortalTables::join(const PortalRequest& request)
             return Places::reply(joinRoom, Places::invalidChip);
         }
         for (const Places::Table* open : m_places.tablesOf(lobby))
-            if (!open->isFull() && !open->started && open->password.isEmpty() && Places::affords(player->gold, open->bet)
-                && (bet < 0 || open->bet == bet)) {
+            if (!open->isFull() && !open->started && open->password.isEmpty()
+                && Places::affords(player->gold, open->bet) && (bet < 0 || open->bet == bet)) {
                 table = m_places.table(open->id);
                 break;
             }

@@ -104,7 +104,8 @@ void LiengMatch::botMove(qint32 tableId, qint32 accountId)
     const Rules::Strength hand = Rules::strength(match.hands.value(accountId));
     if (strong(hand) && !match.botsRaised.contains(accountId) && match.balances.value(accountId) > match.highest) {
         match.botsRaised.insert(accountId);
-        doRaise(tableId, accountId, match.stake * PortalDice::dice().bounded(1, 4));
+        const Chips raise = Chips(match.stake) * PortalDice::dice().bounded(1, 4);
+        doRaise(tableId, accountId, raise.value().value_or(match.stake));
     } else if (weak(hand) && match.owes(accountId) > 0 && match.highest > match.stake) {
         doFold(tableId, accountId);
     } else {

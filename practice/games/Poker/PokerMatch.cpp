@@ -106,7 +106,8 @@ bool PokerMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     }
     for (const Places::Player* player : std::as_const(seated)) {
         match.order.append(player->accountId);
-        match.stacks.insert(player->accountId, std::min(player->gold, deepestStack * match.bigBlindAmount()));
+        const Chips deepest = Chips(deepestStack) * match.bigBlindAmount();
+        match.stacks.insert(player->accountId, std::min(player->gold, deepest.value().value_or(player->gold)));
     }
     // The mark moves one seat on from the last dealer; at a table's first match it starts at the first seat.
     const qint32 previous = m_dealers.value(table.id, 0);
