@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QTcpSocket>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -20,14 +21,14 @@ GameServer::~GameServer()
         QObject::disconnect(socket, nullptr, this, nullptr);
         socket->abort();
     }
-    m_readers.clear();
+    m_connections.clear();
 }
 
 QList<QTcpSocket*> GameServer::sockets() const
 {
     // A copy: writing or closing may end a connection, and with it its entry.
     QList<QTcpSocket*> list;
-    for (const auto& [socket, reader] : m_readers)
+    for (const auto& [socket, connection] : m_connections)
         list.append(socket);
     return list;
 }
@@ -54,37 +55,105 @@ bool GameServer::refuseConnections(bool refuse)
 void GameServer::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        if (connectionCount() >= connectionLimit) {
+            qCWarning(lcGame) << "a connection is refused:" << connectionLimit << "are open";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         // Each write goes out as it is made, so a split reply arrives split.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        m_readers.emplace(socket, RequestReader{});
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_readers.erase(socket);
-            std::erase_if(m_sessionSockets, [socket](const auto& entry) { return entry.second == socket; });
-            socket->deleteLater();
+        auto* partial = new QTimer(socket);
+        partial->setSingleShot(true);
+        partial->setInterval(partialFrameLimit);
+        connect(partial, &QTimer::timeout, socket, [socket] {
+            qCWarning(lcGame) << "a client left a frame half-sent; its connection is closed";
+            socket->abort();
         });
+        m_connections.emplace(socket, Connection{.partial = partial});
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
     }
+}
+
+void GameServer::forget(QTcpSocket* socket)
+{
+    const auto connection = m_connections.find(socket);
+    if (connection == m_connections.end())
+        return;
+    if (connection->second.session != 0)
+        m_sessionSockets.erase(connection->second.session);
+    m_connections.erase(connection);
+    socket->deleteLater();
+}
+
+bool GameServer::owns(const Connection& connection, const PortalRequest& request) const
+{
+    if (!m_bindsSessions || request.sessionId == 0 || request.code == loginCode)
+        return true;
+    return connection.session == request.sessionId;
+}
+
+void GameServer::bindSession(qint32 sessionId)
+{
+    const auto connection = m_connections.find(m_answering);
+    if (connection == m_connections.end() || sessionId == 0)
+        return;
+    m_bindsSessions = true;
+    // The session leaves any connection it had, and the connection its old session.
+    if (const auto other = m_sessionSockets.find(sessionId); other != m_sessionSockets.end()) {
+        if (const auto was = m_connections.find(other->second); was != m_connections.end())
+            was->second.session = 0;
+    }
+    if (connection->second.session != 0)
+        m_sessionSockets.erase(connection->second.session);
+    connection->second.session = sessionId;
+    m_sessionSockets[sessionId] = m_answering;
+}
+
+void GameServer::keepRequests(qsizetype count)
+{
+    m_keptRequests = std::max<qsizetype>(count, 0);
+    while (m_requests.size() > m_keptRequests)
+        m_requests.removeFirst();
 }
 
 void GameServer::read(QTcpSocket* socket)
 {
-    const auto reader = m_readers.find(socket);
-    if (reader == m_readers.end())
+    const auto connection = m_connections.find(socket);
+    if (connection == m_connections.end())
         return;
-    const QList<PortalRequest> requests = reader->second.feed(socket->readAll());
-    if (reader->second.broken()) {
+    RequestReader& reader = connection->second.reader;
+    const QList<PortalRequest> requests = reader.feed(socket->readAll());
+    if (reader.broken()) {
         qCWarning(lcGame) << "a client sent bytes that are no request frame; its connection is closed";
-        socket->disconnectFromHost();
+        socket->abort();
         return;
     }
+    if (reader.pending() == 0)
+        connection->second.partial->stop();
+    else if (!connection->second.partial->isActive() || !requests.isEmpty())
+        connection->second.partial->start();  // the time runs from the frame's first bytes
     for (const PortalRequest& request : requests) {
         if (socket->state() != QAbstractSocket::ConnectedState)
             return;
-        m_requests.append(request);
-        if (request.sessionId != 0)
-            m_sessionSockets[request.sessionId] = socket;
+        const auto current = m_connections.find(socket);
+        if (current == m_connections.end())
+            return;
+        if (!owns(current->second, request)) {
+            qCWarning(lcGame) << "a frame of code" << request.code
+                              << "names a session that is not its connection's; it is dropped";
+            continue;
+        }
+        if (m_keptRequests > 0) {
+            if (m_requests.size() == m_keptRequests)
+                m_requests.removeFirst();
+            m_requests.append(request);
+        }
         emit requestReceived(request);
+        m_answering = socket;
         answer(socket, request);
+        m_answering = nullptr;
     }
 }
 

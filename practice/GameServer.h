@@ -5,11 +5,13 @@
 #include <QList>
 #include <QObject>
 #include <QTcpServer>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 
 class QTcpSocket;
+class QTimer;
 
 /// How the portal answers one request code, and how the answer travels.
 /// Tests use the delivery controls to put the client's parser through its paces.
@@ -26,15 +28,25 @@ struct ScriptedReply {
 };
 
 /// The portal's game server: the client's frames over real TCP, on loopback
-/// only. It reads request frames, records them, and answers by the script of
-/// each request code, or else by its handler; a code with neither gets no
-/// answer. Runs on the thread that creates it.
+/// only. It reads request frames and answers by the script of each request
+/// code, or else by its handler; a code with neither gets no answer. A session
+/// belongs to the connection it logged in on: a frame that names another
+/// session is dropped. What a connection may hold is bounded: its number, a
+/// frame's size and the time a frame may stay half-sent. Runs on the thread
+/// that creates it.
 class GameServer : public QObject {
     Q_OBJECT
 
 public:
     /// The portal's own answer to a request.
     using Handler = std::function<ScriptedReply(const PortalRequest& request)>;
+
+    /// The request that opens a session: its frame may name any session, and its handler binds the one it opens.
+    static constexpr quint8 loginCode = 1;
+    /// Connections beyond this are closed as they come.
+    static constexpr int connectionLimit = 256;
+    /// A frame begun and not finished within this closes its connection.
+    static constexpr std::chrono::milliseconds partialFrameLimit{5000};
 
     explicit GameServer(QObject* parent = nullptr);
     ~GameServer() override;
@@ -58,21 +70,36 @@ public:
     bool refuseConnections(bool refuse);
     /// Sends frames to every connection now, with the same delivery controls.
     void push(const ScriptedReply& delivery);
-    /// Sends frames to the connection that `sessionId` last spoke on; false when it has none.
+    /// Sends frames to the connection that `sessionId` logged in on; false when it has none.
     bool pushTo(qint32 sessionId, const ScriptedReply& delivery);
+    /// Binds `sessionId` to the connection whose request is being answered, and to no other: a login's
+    /// handler calls it. Its frames are heard from that connection alone from then on.
+    void bindSession(qint32 sessionId);
     /// Sends bytes exactly as given to every connection, each split offset ending a write.
     void sendRaw(const QByteArray& bytes, const QList<qsizetype>& splitAt = {});
     void closeConnections();
 
-    int connectionCount() const { return static_cast<int>(m_readers.size()); }
-    /// Every request received, oldest first.
+    int connectionCount() const { return static_cast<int>(m_connections.size()); }
+    /// Keeps the last `count` requests received, for a test to look at; 0, as at the start, keeps none.
+    void keepRequests(qsizetype count);
+    /// The requests kept, oldest first.
     const QList<PortalRequest>& requests() const { return m_requests; }
 
 signals:
     void requestReceived(const PortalRequest& request);
 
 private:
+    struct Connection {
+        RequestReader reader;
+        /// The session it logged in with; 0 before a login.
+        qint32 session = 0;
+        /// Runs while a frame is half-sent.
+        QTimer* partial = nullptr;
+    };
     QList<QTcpSocket*> sockets() const;
+    /// Whether a frame's session is its connection's own (or it names none), else it is dropped.
+    bool owns(const Connection& connection, const PortalRequest& request) const;
+    void forget(QTcpSocket* socket);
     void accept();
     void read(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const PortalRequest& request);
@@ -80,11 +107,16 @@ private:
     static void write(QTcpSocket* socket, const QByteArray& bytes, QList<qsizetype> boundaries);
 
     QTcpServer m_server;
-    std::map<QTcpSocket*, RequestReader> m_readers;
+    std::map<QTcpSocket*, Connection> m_connections;
+    /// The connection whose request is being answered.
+    QTcpSocket* m_answering = nullptr;
     QHash<quint8, ScriptedReply> m_scripts;
     QHash<quint8, Handler> m_handlers;
     QHash<quint8, std::optional<quint8>> m_once;  // a refusal's result, or none to withhold
     std::map<qint32, QTcpSocket*> m_sessionSockets;
     quint16 m_port = 0;
     QList<PortalRequest> m_requests;
+    qsizetype m_keptRequests = 0;
+    /// Set by the first login: until then no session is bound, and frames are taken as they name one.
+    bool m_bindsSessions = false;
 };

@@ -14,7 +14,7 @@ __extension__ typedef __int128 Wide;
 /// given a unit at a time to the largest remainders, the first seat first.
 QList<qint64> share(const QList<qint64>& weights, qint64 total)
 {
-    const qint64 whole = std::accumulate(weights.begin(), weights.end(), qint64{0});
+    const qint64 whole = Chips::sum(weights).value().value_or(0);
     QList<qint64> shares(weights.size(), 0);
     if (whole <= 0 || total <= 0)
         return shares;
@@ -49,25 +49,32 @@ const MatchSettlement::Change* MatchSettlement::Outcome::of(qint32 accountId) co
     return found == changes.end() ? nullptr : &*found;
 }
 
-MatchSettlement::Outcome MatchSettlement::divide(const QList<Stake>& stakes, qint64 bet)
+std::optional<MatchSettlement::Outcome> MatchSettlement::divide(const QList<Stake>& stakes, qint64 bet)
 {
     QList<qint64> owed, won;
     for (const Stake& stake : stakes) {
-        owed.append(stake.due < 0 ? std::min(-stake.due, std::max<qint64>(stake.balance, 0)) : 0);
+        // The most a loser can owe is all he has, so only a gain's size is left to check.
+        owed.append(stake.due < 0 ? -std::max(stake.due, -std::max<qint64>(stake.balance, 0)) : 0);
         won.append(std::max<qint64>(stake.due, 0));
     }
-    const qint64 paid = std::accumulate(owed.begin(), owed.end(), qint64{0});
-    const qint64 claimed = std::accumulate(won.begin(), won.end(), qint64{0});
+    const std::optional<qint64> paid = Chips::sum(owed).value(), claimed = Chips::sum(won).value();
+    if (!paid || !claimed)
+        return std::nullopt;
     // What changes hands: no more than the losers can pay, nor than the winners are owed.
-    const qint64 moved = std::min(paid, claimed);
+    const qint64 moved = std::min(*paid, *claimed);
     const QList<qint64> payments = share(owed, moved), gains = share(won, moved);
     Outcome outcome;
+    Chips fees;
     for (qsizetype i = 0; i < stakes.size(); ++i) {
         const qint64 fee = stakes[i].feeFree ? 0 : feeOn(gains[i], bet);
         const qint64 change = gains[i] - fee - payments[i];
-        outcome.fee += fee;
-        outcome.changes.append({stakes[i].accountId, change, stakes[i].balance + change, gains[i]});
+        const std::optional<qint64> balance = (Chips(stakes[i].balance) + change).value();
+        if (!balance)
+            return std::nullopt;
+        fees += fee;
+        outcome.changes.append({stakes[i].accountId, change, *balance, gains[i]});
     }
+    outcome.fee = fees.value().value_or(0);
     return outcome;
 }
 
@@ -77,8 +84,12 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Ta
     QList<Stake> stakes;
     QList<PortalPlaces::Player*> seats;
     for (const Result& result : results) {
+        if (!result.due.valid() || *result.due == std::numeric_limits<qint64>::min()) {
+            qCWarning(lcSettlement) << "a match at table" << table.id << "cannot be settled: its sums would not fit";
+            return std::nullopt;
+        }
         if (result.accountId == house) {
-            stakes.append({house, result.due, std::max<qint64>(-result.due, 0), !takesFee});
+            stakes.append({house, *result.due, std::max<qint64>(-*result.due, 0), !takesFee});
             seats.append(nullptr);
             continue;
         }
@@ -96,13 +107,18 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Ta
                 return std::nullopt;
             balance = account->gold;
         }
-        stakes.append({result.accountId, result.due, balance, !takesFee});
+        stakes.append({result.accountId, *result.due, balance, !takesFee});
         seats.append(&*seated);
     }
     const qint32 heldId = held ? AccountBook::potAccount(held->potId) : 0;
     if (held)
         stakes.append({heldId, held->due, heldIn(held->potId), true});
-    Outcome outcome = divide(stakes, table.bet);
+    const std::optional<Outcome> divided = divide(stakes, table.bet);
+    if (!divided) {
+        qCWarning(lcSettlement) << "a match at table" << table.id << "cannot be settled: a balance would not fit";
+        return std::nullopt;
+    }
+    Outcome outcome = *divided;
     AccountBook::Settlement booking{table.lobbyId, table.id, table.bet, {}, outcome.fee, std::nullopt};
     booking.takesFee = takesFee;
     if (held) {

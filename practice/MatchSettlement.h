@@ -1,5 +1,6 @@
 #pragma once
 #include "AccountBook.h"
+#include "Chips.h"
 #include "PortalPlaces.h"
 
 #include <QList>
@@ -12,10 +13,11 @@
 /// it is booked in one transaction, and the seats take their new balances.
 class MatchSettlement {
 public:
-    /// A seat's result by the game's rules: above 0 won, below 0 lost, before balances and the fee.
+    /// A seat's result by the game's rules: above 0 won, below 0 lost, before balances and the fee;
+    /// none when the rules' sum would not fit, and the match is then not settled.
     struct Result {
         qint32 accountId = 0;
-        qint64 due = 0;
+        Chips due;
     };
     /// What the end notice tells of a seat: the money it moved and the balance it now holds.
     struct Change {
@@ -63,8 +65,9 @@ public:
     };
     /// The arithmetic alone: each loser pays what he owes, or all he has; the
     /// winners share what was paid by what they were owed; each gain gives up
-    /// the fee. The changes and the fee sum to zero.
-    static Outcome divide(const QList<Stake>& stakes, qint64 bet);
+    /// the fee. The changes and the fee sum to zero. None when a sum or a
+    /// balance it comes to would not fit.
+    static std::optional<Outcome> divide(const QList<Stake>& stakes, qint64 bet);
 
     explicit MatchSettlement(AccountBook& book) : m_book(book) {}
     AccountBook& book() { return m_book; }

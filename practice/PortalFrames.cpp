@@ -64,5 +64,8 @@ QList<PortalRequest> RequestReader::feed(QByteArrayView bytes)
         at += headerSize + length;
     }
     m_buffer.remove(0, at);
+    // A large request's room goes with it.
+    if (m_buffer.isEmpty())
+        m_buffer = QByteArray();
     return requests;
 }

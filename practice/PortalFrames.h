@@ -37,12 +37,15 @@ struct PortalRequest {
 /// leave it broken: the connection is then no use and is closed.
 class RequestReader {
 public:
-    /// Payloads beyond this are refused rather than awaited.
-    static constexpr qsizetype payloadLimit = 8 * 1024 * 1024;
+    /// Payloads beyond this are refused rather than awaited: no request of the
+    /// game comes near it, so the bytes a connection holds stay bounded.
+    static constexpr qsizetype payloadLimit = 256 * 1024;
     static constexpr qsizetype headerSize = 16;
 
     QList<PortalRequest> feed(QByteArrayView bytes);
     bool broken() const { return m_broken; }
+    /// The bytes of a request not yet whole.
+    qsizetype pending() const { return m_buffer.size(); }
 
 private:
     QByteArray m_buffer;

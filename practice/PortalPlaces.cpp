@@ -61,7 +61,7 @@ PortalPlaces::PortalPlaces()
 {
     for (const Lobby& lobby : lobbies()) {
         // The house's old tables play one table at a time, at the stake the app sets there.
-        if (lobby.id == 19 || lobby.id == 20 || lobby.id == 33) {
+        if (isHouseLobby(lobby.id)) {
             open(lobby.id, houseStake, {}).standing = true;
             // The numbers the lobby's other stakes would take stay unused, so later tables keep theirs.
             m_nextId += static_cast<qint32>(std::size(openingStakes)) - 1;
@@ -73,6 +73,13 @@ PortalPlaces::PortalPlaces()
         for (const qint64 stake : openingStakes)
             open(lobby.id, stake, {}).standing = true;
     }
+}
+
+bool PortalPlaces::isStakeOf(qint32 lobbyId, qint64 bet)
+{
+    if (isHouseLobby(lobbyId))
+        return bet == houseStake;
+    return std::find(std::begin(openingStakes), std::end(openingStakes), bet) != std::end(openingStakes);
 }
 
 const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()

@@ -1,5 +1,6 @@
 #pragma once
 #include "AccountBook.h"
+#include "Chips.h"
 #include "GameServer.h"
 #include "PortalSessions.h"
 
@@ -72,8 +73,11 @@ public:
         bool hasHuman() const;
         /// Every human seated here hears `notice` but `except`; bots hear nothing, no connection being theirs.
         void tell(GameServer& server, const ScriptedReply& notice, qint32 except = 0) const;
-        /// The money a player needs to sit: ten stakes.
-        qint64 minGold() const { return bet * 10; }
+        /// The money a player needs to sit: ten stakes, or more than anyone holds when that would not fit.
+        qint64 minGold() const
+        {
+            return (Chips(bet) * stakesToSit).value().value_or(std::numeric_limits<qint64>::max());
+        }
         /// The first of the lobby's seat orders that nobody holds; -1 when full.
         qint32 freeSeat() const;
     };
@@ -89,6 +93,14 @@ public:
     static constexpr qint64 openingStakes[] = {100, 1000, 10000};
     /// The one stake of the house's old tables (Xóc Đĩa, Bầu Cua and the dealer's Tài Xỉu).
     static constexpr qint64 houseStake = 500;
+    /// The stakes a player must hold to sit at a table.
+    static constexpr qint64 stakesToSit = 10;
+    /// The house's old tables, one table each at the house's stake.
+    static bool isHouseLobby(qint32 lobbyId) { return lobbyId == 19 || lobbyId == 20 || lobbyId == 33; }
+    /// Whether `bet` is one of the stakes a table of the lobby plays at.
+    static bool isStakeOf(qint32 lobbyId, qint64 bet);
+    /// Whether a player holding `gold` may sit at a table of `bet`: ten stakes, checked.
+    static bool affords(qint64 gold, qint64 bet) { return bet > 0 && Chips::covers(gold, bet, stakesToSit); }
 
     PortalPlaces();
 

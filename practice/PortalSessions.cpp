@@ -23,7 +23,7 @@ QString freshSign()
 }
 }  // namespace
 
-PortalSessions::PortalSessions(GameServer& server, AccountBook& accounts) : m_accounts(accounts)
+PortalSessions::PortalSessions(GameServer& server, AccountBook& accounts) : m_server(server), m_accounts(accounts)
 {
     server.handle(authCode, [this](const PortalRequest& request) { return login(request); });
     server.handle(keepAliveCode, [this](const PortalRequest& request) { return keepAlive(request); });
@@ -65,6 +65,8 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
     expire(account->username);
     const qint32 session = freshSessionId();
     m_sessions.insert(session, account->username);
+    // The session is heard from this connection alone.
+    m_server.bindSession(session);
     QJsonObject player{{QStringLiteral("id"), account->id},
                              {QStringLiteral("username"), account->username},
                              {QStringLiteral("displayName"), account->displayName},

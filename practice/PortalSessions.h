@@ -55,6 +55,7 @@ private:
     ScriptedReply signOut(const PortalRequest& request);
     qint32 freshSessionId() const;
 
+    GameServer& m_server;
     AccountBook& m_accounts;
     QHash<qint32, QString> m_sessions;  // session id to user name
 };

@@ -71,9 +71,13 @@ ScriptedReply PortalTables::join(const PortalRequest& request)
         // A quick join: the first open table of the lobby at the stake asked for, or any the player can afford.
         const qint32 zone = body.value(QLatin1String("zoneId")).toInt(-1);
         const qint32 lobby = zone > 0 ? zone : m_places.watched(request.sessionId).value_or(0);
+        if (bet >= 0 && !Places::isStakeOf(lobby, bet)) {
+            qCInfo(lcTables) << "a quick join at stake" << bet << "is refused: no stake of lobby" << lobby;
+            return Places::reply(joinRoom, Places::invalidChip);
+        }
         for (const Places::Table* open : m_places.tablesOf(lobby))
-            if (!open->isFull() && !open->started && open->password.isEmpty() && open->minGold() <= player->gold
-                && (bet < 0 || open->bet == bet)) {
+            if (!open->isFull() && !open->started && open->password.isEmpty()
+                && Places::affords(player->gold, open->bet) && (bet < 0 || open->bet == bet)) {
                 table = m_places.table(open->id);
                 break;
             }
@@ -96,8 +100,10 @@ ScriptedReply PortalTables::join(const PortalRequest& request)
     // A wrong password is a bad request, which the join popup reads as such.
     if (!table->password.isEmpty() && body.value(QLatin1String("password")).toString() != table->password)
         return Places::reply(joinRoom, Places::badRequest);
-    if (player->gold < table->minGold())
+    if (!Places::affords(player->gold, table->bet)) {
+        qCInfo(lcTables) << "a join of table" << table->id << "is refused: the player cannot cover its stake";
         return Places::reply(joinRoom, Places::invalidChip);
+    }
     return seat(*player, *table);
 }
 
@@ -131,8 +137,11 @@ ScriptedReply PortalTables::create(const PortalRequest& request)
         return Places::reply(createRoom, Places::badRequest);
     const QJsonObject body = Places::body(request);
     const qint64 bet = body.value(QLatin1String("bet")).toInteger(0);
-    if (bet <= 0 || bet * 10 > player->gold)
+    if (!Places::isStakeOf(*lobby, bet) || !Places::affords(player->gold, bet)) {
+        qCInfo(lcTables) << "a table of stake" << bet << "in lobby" << *lobby
+                         << "is refused: it is no stake of the lobby or the player cannot cover it";
         return Places::reply(createRoom, Places::invalidChip);
+    }
     Places::Table& table = m_places.open(*lobby, bet, body.value(QLatin1String("password")).toString());
     const qint32 tableId = table.id;
     seat(*player, table);
@@ -336,7 +345,7 @@ ScriptedReply PortalTables::invite(const PortalRequest& request)
 
 std::optional<qint32> PortalTables::openLocked(qint32 lobbyId, qint64 bet, const QString& password)
 {
-    if (!Places::lobby(lobbyId) || bet <= 0 || password.isEmpty())
+    if (!Places::lobby(lobbyId) || !Places::isStakeOf(lobbyId, bet) || password.isEmpty())
         return std::nullopt;
     Places::Table& table = m_places.open(lobbyId, bet, password);
     table.standing = true;

@@ -144,6 +144,8 @@ std::optional<QString> PortalTables::moveChips(qint32 tableId, qint32 from, qint
     if (amount <= 0 || balanceOf(*payer) < amount)
         return QStringLiteral("the payer has not that much");
     const qint64 payerBefore = balanceOf(*payer), payeeBefore = balanceOf(*payee);
+    if (!(Chips(payeeBefore) + amount).valid())
+        return QStringLiteral("the payee cannot hold that much");
     // The people's sides go into the book together; a bot's money is his seat's.
     QList<AccountBook::Entry> entries;
     if (!payer->bot)

@@ -17,13 +17,13 @@ bool DealerRules::fits(const Game& game, const QList<qint32>& faces)
            });
 }
 
-qint64 DealerRules::due(const Game& game, const QList<qint32>& faces, qint32 pot, qint64 stake, qint32 luckyPot,
-                        qint64 lucky)
+Chips DealerRules::due(const Game& game, const QList<qint32>& faces, qint32 pot, qint64 stake, qint32 luckyPot,
+                       qint64 lucky)
 {
     if (stake <= 0)
         return 0;
     for (const Win& win : game.wins(faces))
         if (win.pot == pot)
-            return stake * win.times * (pot == luckyPot ? lucky : 1);
-    return -stake;
+            return Chips(stake) * win.times * (pot == luckyPot ? lucky : 1);
+    return -Chips(stake);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Chips.h"
 #include <QJsonObject>
 #include <QList>
 #include <QRandomGenerator>
@@ -27,5 +28,6 @@ QList<qint32> toss(const Game& game, QRandomGenerator& dice);
 /// Whether `faces` is a throw the game can show.
 bool fits(const Game& game, const QList<qint32>& faces);
 /// The stake's change on `pot`: `times` the stake on a winning pot (`lucky` times more on the lucky one), else its loss.
-qint64 due(const Game& game, const QList<qint32>& faces, qint32 pot, qint64 stake, qint32 luckyPot = 0, qint64 lucky = 1);
+/// None when that would not fit.
+Chips due(const Game& game, const QList<qint32>& faces, qint32 pot, qint64 stake, qint32 luckyPot = 0, qint64 lucky = 1);
 }  // namespace DealerRules

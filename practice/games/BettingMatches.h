@@ -190,7 +190,8 @@ void BettingMatches<M>::doRaise(qint32 tableId, qint32 accountId, qint64 amount)
 {
     Match& match = this->matchOf(tableId);
     // What he cannot cover puts him all in.
-    match.put(accountId, std::min(match.owes(accountId) + amount, match.left(accountId)));
+    const qint64 wanted = (Chips(match.owes(accountId)) + amount).value().value_or(std::numeric_limits<qint64>::max());
+    match.put(accountId, std::min(wanted, match.left(accountId)));
     if (match.roundBet(accountId) > match.highest) {
         match.highest = match.roundBet(accountId);
         // A raise asks everyone again.

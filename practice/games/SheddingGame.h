@@ -54,10 +54,10 @@ struct Rules {
 };
 
 /// Every other seat pays `each`; the winner takes it all. The dues of an end won outright.
-inline QList<MatchSettlement::Result> allPay(const End& end, const std::function<qint64(qint32 loser)>& each)
+inline QList<MatchSettlement::Result> allPay(const End& end, const std::function<Chips(qint32 loser)>& each)
 {
     QList<MatchSettlement::Result> dues;
-    qint64 won = 0;
+    Chips won;
     for (const qint32 id : end.order)
         if (id != end.winner) {
             dues.append({id, -each(id)});

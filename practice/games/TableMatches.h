@@ -53,11 +53,11 @@ void eachUser(QJsonObject& room, const std::function<void(qint32 id, QJsonObject
 QJsonObject endBody(const PortalPlaces::Table& table, const std::optional<MatchSettlement::Outcome>& settled,
                     const std::function<void(qint32 id, QJsonObject& entry)>& fn);
 
-/// What each player takes out of `pots`, by account.
+/// What each player takes out of `pots`, by account; none for one whose takings would not fit.
 template <class Pot>
-QHash<qint32, qint64> takings(const QList<Pot>& pots)
+QHash<qint32, Chips> takings(const QList<Pot>& pots)
 {
-    QHash<qint32, qint64> taken;
+    QHash<qint32, Chips> taken;
     for (const Pot& pot : pots)
         taken[pot.takenUserId] += pot.totalKoins;
     return taken;

@@ -66,12 +66,13 @@ std::optional<QList<Bet>> read(const QJsonArray& bets, QString* why)
     return read;
 }
 
-qint64 returns(const Bet& bet, qint32 number)
+Chips returns(const Bet& bet, qint32 number)
 {
     if (bet.kind >= red)
-        return covers(bet.kind, number) ? bet.stake * 2 : 0;
+        return covers(bet.kind, number) ? Chips(bet.stake) * 2 : Chips(0);
     if (bet.numbers.isEmpty() || !bet.numbers.contains(number))
         return 0;
-    return bet.stake * 36 / bet.numbers.size();
+    const Chips whole = Chips(bet.stake) * 36;
+    return whole.valid() ? Chips(*whole / bet.numbers.size()) : whole;
 }
 }  // namespace RouletteRules

@@ -1,4 +1,5 @@
 #pragma once
+#include "Chips.h"
 #include <QJsonArray>
 #include <QList>
 #include <QString>
@@ -23,5 +24,6 @@ bool covers(qint32 kind, qint32 number);
 std::optional<QList<Bet>> read(const QJsonArray& bets, QString* why);
 /// What a bet returns, its stake included, when `number` comes up: 36/n of the stake for a
 /// bet on n numbers that holds it, twice the stake for an outside bet that covers it, else 0.
-qint64 returns(const Bet& bet, qint32 number);
+/// None when that would not fit.
+Chips returns(const Bet& bet, qint32 number);
 }  // namespace RouletteRules

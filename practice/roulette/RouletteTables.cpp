@@ -92,19 +92,29 @@ ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlace
         return Places::reply(updatePeers, Places::badRequest,
                              {{QStringLiteral("type"), spinType}, {QStringLiteral("desc"), why}});
     }
-    qint64 staked = 0;
+    Chips stakes;
     for (const RouletteRules::Bet& bet : *bets)
-        staked += bet.stake;
+        stakes += bet.stake;
     const std::optional<AccountBook::Account> account = m_accounts.find(player.username);
-    if (!account || staked > account->gold)
+    if (!account || !stakes.valid() || *stakes > account->gold) {
+        qCInfo(lcRoulette) << "a spin is refused: its stakes are beyond the balance";
         return Places::reply(updatePeers, Places::invalidChip, refusedType);
+    }
+    const qint64 staked = *stakes;
 
     const qint32 number = m_fixed ? *std::exchange(m_fixed, std::nullopt)
                                   : std::uniform_int_distribution<qint32>(0, 36)(m_wheel);
-    qint64 returned = 0;
+    Chips returns;
     for (const RouletteRules::Bet& bet : *bets)
-        returned += RouletteRules::returns(bet, number);
-    const qint64 net = returned - staked;
+        returns += RouletteRules::returns(bet, number);
+    // The stakes are within the balance and each return at most 36 of its stake, so this holds unless the
+    // balance itself lies near the end of the range; then the spin is refused before anything moves.
+    const Chips net = returns - staked;
+    if (!net.valid()) {
+        qCWarning(lcRoulette) << "a spin at table" << table.id << "is refused: its return would not fit";
+        return Places::reply(updatePeers, Places::invalidChip, refusedType);
+    }
+    const qint64 returned = *returns;
     // The house deals and covers: one transaction a spin, no fee.
     const std::optional<MatchSettlement::Outcome> outcome = MatchSettlement(m_accounts).settleHouseTable(
         table, {{player.accountId, net}, {MatchSettlement::house, -net}});
@@ -119,12 +129,12 @@ ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlace
     qCInfo(lcRoulette) << "the wheel stops on" << number << "at table" << table.id;
 
     const QJsonObject result{{QStringLiteral("vi"), QJsonObject{{QStringLiteral("face"), number}}},
-                             {QStringLiteral("chipchange"), change ? change->chipChange : net},
+                             {QStringLiteral("chipchange"), change ? change->chipChange : *net},
                              {QStringLiteral("winChips"), returned}};
     const ScriptedReply reply =
         Places::reply(updatePeers, Places::success,
                       {{QStringLiteral("type"), spinType},
-                       {QStringLiteral("gold"), change ? change->gold : account->gold + net},
+                       {QStringLiteral("gold"), change ? change->gold : account->gold + *net},
                        {QStringLiteral("result"), result}});
     if (const std::optional<std::chrono::milliseconds> delay = std::exchange(m_delay, std::nullopt)) {
         QTimer::singleShot(*delay, this, [this, session, reply] { m_server.pushTo(session, reply); });

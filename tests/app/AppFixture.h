@@ -44,7 +44,11 @@ protected:
     {
     }
 
-    void SetUp() override { ASSERT_TRUE(site.start()) << site.error().toStdString(); }
+    void SetUp() override
+    {
+        site.game().game().keepRequests(10000);
+        ASSERT_TRUE(site.start()) << site.error().toStdString();
+    }
 
     void TearDown() override
     {

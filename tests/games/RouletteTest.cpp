@@ -130,7 +130,7 @@ TEST_F(RouletteTest, TheAreasThatLightAreTheBetsThePortalPays)
         manager->OnClickCancelBet();
         const RouletteRules::Bet paid{placed.pot, placed.bet, placed.type};
         for (qint32 n = 0; n <= 36; ++n)
-            EXPECT_EQ(pot->area.wins(n).value_or(false), RouletteRules::returns(paid, n) > 0)
+            EXPECT_EQ(pot->area.wins(n).value_or(false), *RouletteRules::returns(paid, n) > 0)
                 << pot->parentItem()->objectName().toStdString() << " on " << n;
     }
 }

@@ -103,6 +103,7 @@ protected:
 
     void SetUp() override
     {
+        portal.game().keepRequests(10000);
         ASSERT_TRUE(portal.start());
         ASSERT_TRUE(portal.accounts().create(username, QString::fromUtf8(password), "Minh", 125000));
         loadUi(R"(

@@ -33,8 +33,8 @@ protected:
                 settled = results;
                 QList<MatchSettlement::Stake> stakes;
                 for (const MatchSettlement::Result& result : results)
-                    stakes.append({result.accountId, result.due,
-                                   result.accountId == MatchSettlement::house ? std::max<qint64>(-result.due, 0)
+                    stakes.append({result.accountId, *result.due,
+                                   result.accountId == MatchSettlement::house ? std::max<qint64>(-*result.due, 0)
                                                                               : gold.value(result.accountId),
                                    true});
                 return std::optional(MatchSettlement::divide(stakes, at.bet));
@@ -184,7 +184,7 @@ TEST_F(DealerTableTest, EveryBetHasItsBuyerTheDealerOrTheHouseOnTheOtherSideAndT
     QHash<qint32, qint64> dues;
     qint64 sum = 0;
     for (const MatchSettlement::Result& result : std::as_const(settled))
-        dues.insert(result.accountId, result.due), sum += result.due;
+        dues.insert(result.accountId, *result.due), sum += *result.due;
     EXPECT_EQ(dues, (QHash<qint32, qint64>{{1, 10'000}, {2, 2'000}, {3, -12'000}}));
     EXPECT_EQ(sum, 0);
     const std::optional<QJsonObject> end = last(DealerTable::matchEnded);
@@ -217,7 +217,7 @@ TEST_F(DealerTableTest, EveryBetHasItsBuyerTheDealerOrTheHouseOnTheOtherSideAndT
         xoc.endStateNow(), xoc.advance(table, now, 1, tell, balance);
     dues.clear();
     for (const MatchSettlement::Result& result : std::as_const(settled))
-        dues.insert(result.accountId, result.due);
+        dues.insert(result.accountId, *result.due);
     EXPECT_EQ(dues, (QHash<qint32, qint64>{{3, 12'000}, {1, -3'000}, {MatchSettlement::house, -9'000}}));
 }
 

@@ -40,7 +40,7 @@ TEST(MatchSettlement, LosersPayWhatTheyHaveAndTheWinnersGainsGiveUpTheFee)
         {"a winner's gain never outgrows what was lost", 100, {{1, 900, 0}, {2, -300, 5000}}, {285, -300}, 15},
     };
     for (const Case& c : cases) {
-        const MatchSettlement::Outcome outcome = MatchSettlement::divide(c.stakes, c.bet);
+        const MatchSettlement::Outcome outcome = MatchSettlement::divide(c.stakes, c.bet).value();
         QList<qint64> changes;
         for (qsizetype i = 0; i < outcome.changes.size(); ++i) {
             changes.append(outcome.changes[i].chipChange);
@@ -56,7 +56,7 @@ TEST(MatchSettlement, LosersPayWhatTheyHaveAndTheWinnersGainsGiveUpTheFee)
 TEST(MatchSettlement, OddSharesStillSumToWhatWasPaid)
 {
     const MatchSettlement::Outcome outcome =
-        MatchSettlement::divide({{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, -3, 2}}, 100);
+        MatchSettlement::divide({{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, -3, 2}}, 100).value();
     EXPECT_EQ(outcome.changeOf(4), -2);
     EXPECT_EQ(sumOf(outcome), 0);
 }

@@ -94,8 +94,14 @@ TEST_F(PracticeLiengTest, AnteRaiseCallsAndFoldsEndInPotsThatSumToTheBetsAndABoo
                 const qint64 highest = *std::max_element(bets.cbegin(), bets.cend());
                 EXPECT_EQ(turn->body.value("newTurn").toBool(), bets.value(peerId) == highest);
                 if (!raised) {
-                    peer.send(28, QByteArray(R"({"type":215,"bet":)") + QByteArray::number(stake * 11) + "}");
-                    EXPECT_TRUE(bool(await(false, 28)));
+                    // Beyond ten stakes, and amounts a forged client sends, are refused and move nothing.
+                    for (const qint64 bet : {stake * 11, std::numeric_limits<qint64>::max(),
+                                             std::numeric_limits<qint64>::max() / 10 + 1,
+                                             std::numeric_limits<qint64>::min(), qint64{0}, -stake}) {
+                        peer.send(28, QByteArray(R"({"type":215,"bet":)") + QByteArray::number(bet) + "}");
+                        const std::optional<PortalPeer::Message> refused = await(false, 28);
+                        EXPECT_TRUE(refused && refused->result != 0) << bet;
+                    }
                     peer.send(28, QByteArray(R"({"type":215,"bet":)") + QByteArray::number(stake * 2) + "}");
                     raised = true;
                 } else {

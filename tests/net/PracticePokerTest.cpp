@@ -157,6 +157,11 @@ TEST_F(PracticePokerTest, FourHandedTheBlindsOpenTheBettingRoundsGrowTheBoardAnd
             peer.send(28, QByteArray(R"({"type":215,"bet":)") + QByteArray::number(maxBet + 1) + "}");
             const std::optional<PortalPeer::Message> beyond = await(false, 28);
             EXPECT_TRUE(beyond && beyond->result == 22);
+            for (const qint64 forged : {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), -stake}) {
+                peer.send(28, QByteArray(R"({"type":215,"bet":)") + QByteArray::number(forged) + "}");
+                const std::optional<PortalPeer::Message> refused = await(false, 28);
+                EXPECT_TRUE(refused && refused->result != 0) << forged;
+            }
             return QByteArray(R"({"type":215,"bet":)") + QByteArray::number(2 * stake) + "}";
         }
         return R"({"type":216})";

@@ -18,7 +18,7 @@ QList<qint64> duesOf(const SheddingGame::Reckoning& reckoning)
 {
     QList<qint64> dues;
     for (const MatchSettlement::Result& due : reckoning.dues)
-        dues << due.due;
+        dues << due.due.value().value_or(std::numeric_limits<qint64>::min());
     return dues;
 }
 

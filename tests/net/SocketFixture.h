@@ -28,7 +28,11 @@ protected:
     GameServer portal;
     Lifetime owner;
 
-    void SetUp() override { ASSERT_TRUE(portal.listen()); }
+    void SetUp() override
+    {
+        portal.keepRequests(10000);
+        ASSERT_TRUE(portal.listen());
+    }
 
     std::unique_ptr<TCPSocket> openSocket() { return std::make_unique<TCPSocket>("127.0.0.1", portal.port()); }
 

@@ -104,7 +104,8 @@ void LiengMatch::botMove(qint32 tableId, qint32 accountId)
     const Rules::Strength hand = Rules::strength(match.hands.value(accountId));
     if (strong(hand) && !match.botsRaised.contains(accountId) && match.balances.value(accountId) > match.highest) {
         match.botsRaised.insert(accountId);
-        doRaise(tableId, accountId, match.stake * PortalDice::dice().bounded(1, 4));
+        const Chips raise = Chips(match.stake) * PortalDice::dice().bounded(1, 4);
+        doRaise(tableId, accountId, raise.value().value_or(match.stake));
     } else if (weak(hand) && match.owes(accountId) > 0 && match.highest > match.stake) {
         doFold(tableId, accountId);
     } else {
@@ -114,7 +115,8 @@ void LiengMatch::botMove(qint32 tableId, qint32 accountId)
 
 std::optional<ScriptedReply> LiengMatch::refuseRaise(const Match& match, qint32, qint64 amount) const
 {
-    if (amount < fewestStakes * match.stake || amount > mostStakes * match.stake)
+    const Chips least = Chips(match.stake) * fewestStakes, most = Chips(match.stake) * mostStakes;
+    if (!least.valid() || !most.valid() || !Chips::within(amount, *least, *most))
         return refused(raise, "a raise is one to ten stakes");
     return std::nullopt;
 }
@@ -141,10 +143,10 @@ void LiengMatch::finish(qint32 tableId, bool settles)
     for (const qint32 id : std::as_const(match.order))
         stacks.append({id, match.bets.value(id), match.folded.contains(id), Rules::strength(match.hands.value(id))});
     const QList<Rules::Pot> pots = Rules::pots(stacks);
-    const QHash<qint32, qint64> taken = TablePlay::takings(pots);
+    const QHash<qint32, Chips> taken = TablePlay::takings(pots);
     QList<MatchSettlement::Result> results;
     for (const qint32 id : std::as_const(match.order))
-        results.append({id, taken.value(id) - match.bets.value(id)});
+        results.append({id, taken.value(id, Chips()) - match.bets.value(id)});
     const std::optional<MatchSettlement::Outcome> settledMoney =
         settles ? m_settlement.settle(*table, results) : std::nullopt;
     if (settles && !settledMoney)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Chips.h"
 #include "PortalCard.h"
 
 #include <QStringList>
@@ -81,5 +82,5 @@ struct Outcome {
 QList<Outcome> settle(const QList<Player>& players);
 
 /// The money a net of chi is worth at a table's bet.
-inline qint64 chipChange(qint64 bet, int netChi) { return bet * netChi; }
+inline Chips chipChange(qint64 bet, int netChi) { return Chips(bet) * netChi; }
 }  // namespace MauBinhRules

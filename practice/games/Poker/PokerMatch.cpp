@@ -34,7 +34,7 @@ struct PokerTableMatch : BettingState<PokerTableMatch> {
     /// What each has put in this round.
     QHash<qint32, qint64> roundBets;
 
-    qint64 bigBlindAmount() const { return stake * 2; }
+    qint64 bigBlindAmount() const { return (Chips(stake) * 2).value().value_or(std::numeric_limits<qint64>::max()); }
     qint64 left(qint32 id) const { return stacks.value(id) - bets.value(id); }
     bool allIn(qint32 id) const { return left(id) <= 0; }
     qint64 owes(qint32 id) const { return std::max<qint64>(0, std::min(highest - roundBets.value(id), left(id))); }
@@ -42,10 +42,8 @@ struct PokerTableMatch : BettingState<PokerTableMatch> {
     qint64 maxBet(qint32 id) const { return left(id) - owes(id); }
     qint64 pot() const
     {
-        qint64 sum = 0;
-        for (const qint64 bet : bets)
-            sum += bet;
-        return sum;
+        // Each bet is within its bettor's stack.
+        return Chips::sum(bets).value().value_or(std::numeric_limits<qint64>::max());
     }
     /// The seats from the first after the dealer round to him.
     QList<qint32> fromDealer() const
@@ -108,7 +106,8 @@ bool PokerMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     }
     for (const Places::Player* player : std::as_const(seated)) {
         match.order.append(player->accountId);
-        match.stacks.insert(player->accountId, std::min(player->gold, deepestStack * match.bigBlindAmount()));
+        const Chips deepest = Chips(deepestStack) * match.bigBlindAmount();
+        match.stacks.insert(player->accountId, std::min(player->gold, deepest.value().value_or(player->gold)));
     }
     // The mark moves one seat on from the last dealer; at a table's first match it starts at the first seat.
     const qint32 previous = m_dealers.value(table.id, 0);
@@ -279,10 +278,10 @@ void PokerMatch::finish(qint32 tableId)
     for (const qint32 id : match.fromDealer())
         stacks.append({id, match.bets.value(id), match.folded.contains(id), match.handOf(id)});
     const QList<Rules::Pot> pots = Rules::pots(stacks);
-    const QHash<qint32, qint64> taken = TablePlay::takings(pots);
+    const QHash<qint32, Chips> taken = TablePlay::takings(pots);
     QList<MatchSettlement::Result> results;
     for (const qint32 id : std::as_const(match.order))
-        results.append({id, taken.value(id) - match.bets.value(id)});
+        results.append({id, taken.value(id, Chips()) - match.bets.value(id)});
     const std::optional<MatchSettlement::Outcome> settledMoney = m_settlement.settle(*table, results);
     if (!settledMoney)
         qCWarning(lcPoker) << "the match at table" << tableId << "could not be settled: nothing moved";

@@ -1,5 +1,7 @@
 #include "PokerRules.h"
 
+#include "Chips.h"
+
 #include <QSet>
 #include <algorithm>
 #include <bit>
@@ -116,17 +118,22 @@ QList<Pot> pots(const QList<Stack>& stacks)
     QList<Gathered> gathered;
     qint64 previous = 0;
     for (const qint64 level : std::as_const(levels)) {
-        qint64 amount = 0;
+        Chips total;
         int contributors = 0;
         QSet<qint32> eligible;
         for (const Stack& stack : stacks) {
             const qint64 part = std::min(stack.bet, level) - std::min(stack.bet, previous);
-            amount += part;
+            total += part;
             contributors += part > 0 ? 1 : 0;
             if (!stack.folded && stack.bet >= level)
                 eligible.insert(stack.accountId);
         }
         previous = level;
+        // Every part is within its bettor's balance; a level that still could not be totalled is taken by
+        // nobody, and the match then moves nothing.
+        if (!total.valid())
+            return {};
+        const qint64 amount = *total;
         // Chips above every live player's bet stay with the last pot.
         if (eligible.isEmpty()) {
             if (!gathered.isEmpty())

@@ -6,7 +6,7 @@ namespace SamGame {
 SheddingGame::Reckoning reckon(const SheddingGame::End& end)
 {
     SheddingGame::Reckoning reckoning;
-    const qint64 stake = declarationBets * end.bet;
+    const Chips stake = Chips(declarationBets) * end.bet;
     if (end.winner == 0) {
         for (const qint32 id : end.order)
             reckoning.dues.append({id, 0});
@@ -18,7 +18,7 @@ SheddingGame::Reckoning reckon(const SheddingGame::End& end)
         reckoning.specialty = declarerOut;
         reckoning.dues = SheddingGame::allPay(end, [&](qint32) { return stake; });
     } else {
-        reckoning.dues = SheddingGame::allPay(end, [&](qint32 loser) { return end.bet * end.hands[loser].size(); });
+        reckoning.dues = SheddingGame::allPay(end, [&](qint32 loser) { return Chips(end.bet) * end.hands[loser].size(); });
     }
     return reckoning;
 }

@@ -35,14 +35,14 @@ SheddingGame::Reckoning reckon(const SheddingGame::End& end)
     }
     if (end.dealt) {
         reckoning.reason = 2;
-        reckoning.dues = SheddingGame::allPay(end, [&](qint32) { return dealtWinBets * end.bet; });
+        reckoning.dues = SheddingGame::allPay(end, [&](qint32) { return Chips(dealtWinBets) * end.bet; });
         return reckoning;
     }
     if (end.lastPlay == QList<PortalCard>{threeOfSpades})
         reckoning.notices.append({wonOnThreeOfSpades, {{QStringLiteral("userId"), end.winner}}});
     reckoning.dues = SheddingGame::allPay(end, [&](qint32 loser) {
         const QList<PortalCard>& hand = end.hands[loser];
-        return end.bet * (hand.size() + (hand.contains(threeOfSpades) ? 1 : 0));
+        return Chips(end.bet) * (hand.size() + (hand.contains(threeOfSpades) ? 1 : 0));
     });
     for (const qint32 id : end.order)
         if (id != end.winner && end.hands[id].contains(threeOfSpades))

@@ -270,9 +270,9 @@ void XiDachMatch::doCheck(qint32 tableId, qint32 who, qint32 specialty)
     }
     const Rules::Value banker = Rules::value(match.hands.value(match.owner));
     QList<MatchSettlement::Result> results;
-    qint64 ownerDue = 0;
+    Chips ownerDue;
     for (const qint32 id : whom) {
-        const qint64 due = Rules::due(Rules::value(match.hands.value(id)), banker, table->bet);
+        const Chips due = Rules::due(Rules::value(match.hands.value(id)), banker, table->bet);
         results.append({id, due});
         ownerDue -= due;
     }

@@ -53,13 +53,13 @@ int compare(const Value& player, const Value& banker)
     return 0;
 }
 
-qint64 due(const Value& player, const Value& banker, qint64 bet)
+Chips due(const Value& player, const Value& banker, qint64 bet)
 {
     const int result = compare(player, banker);
     if (result == 0)
         return 0;
     const Value& winner = result > 0 ? player : banker;
-    const qint64 stake = static_cast<int>(winner.type) >= static_cast<int>(Type::NguLinh) ? 2 * bet : bet;
+    const Chips stake = static_cast<int>(winner.type) >= static_cast<int>(Type::NguLinh) ? Chips(bet) * 2 : Chips(bet);
     return result > 0 ? stake : -stake;
 }
 

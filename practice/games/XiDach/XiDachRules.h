@@ -1,4 +1,5 @@
 #pragma once
+#include "Chips.h"
 #include "PortalCard.h"
 
 #include <QList>
@@ -29,7 +30,7 @@ Value value(const QList<PortalCard>& hand);
 int compare(const Value& player, const Value& banker);
 /// What the player wins (above 0) or loses against the banker at a table of `bet`:
 /// a bet, two when the winner holds NGŨ LINH or better.
-qint64 due(const Value& player, const Value& banker, qint64 bet);
+Chips due(const Value& player, const Value& banker, qint64 bet);
 /// Whether the banker may check holding this.
 bool mayCheck(const Value& banker);
 /// Whether a hand may draw another card.
