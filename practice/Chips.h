@@ -11,7 +11,7 @@ class Chips {
 public:
     constexpr Chips() = default;
     // An amount read from a request or the book is an amount as it stands.
-    constexpr Chips(qint64 value) : m_value(value) {}  // NOLINT(google-explicit-constructor)
+    constexpr Chips(qint64 value) : m_value(value) {}
     static constexpr Chips none()
     {
         Chips chips;
