@@ -72,6 +72,8 @@ void IGUIM::updateRoomState(CardRoomState state, int timeCountDown, bool oldVers
             })
             .ease(QEasingCurve::Linear)
             .id(countdownId);
+        // Its first value comes with the next frame: until then the text is the count's own, not the last one's.
+        showRoomCountdown(std::max(timeCountDown, 0));
     }
     if (roomData)
         roomData->state = static_cast<qint32>(state);

@@ -5,6 +5,7 @@
 
 #include "BuildWarpHelper.h"
 #include "CardGameManager.h"
+#include "CheckedCoins.h"
 #include "Engine.h"
 #include "TableSpace.h"
 #include "UILogView.h"
@@ -185,7 +186,12 @@ void IGUIM::BACAY_slider_value_changed()
             return;
         const qint64 bet = roomBet(self->roomData);
         const auto units = static_cast<qint64>(self->casinoGameUI->sliderBet->GetValue());
-        BuildWarpHelper::BACAY_SetBet(units * bet, [self] {
+        const std::optional<qint64> stake = CheckedCoins::multiply(units, bet);
+        if (!stake) {
+            UILogView::Log(QStringLiteral("BACAY_SetBet: a stake past the range of an amount is not sent"));
+            return;
+        }
+        BuildWarpHelper::BACAY_SetBet(*stake, [self] {
             // The stake in force stands again on the slider.
             if (!self || !self->casinoGameUI || !self->casinoGameUI->sliderBet)
                 return;

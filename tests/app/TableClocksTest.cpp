@@ -110,6 +110,11 @@ TEST_F(TableClocks, PokerCountsItsRoomStateAndStartCountdownAndNeverReadiesByIts
     idle(3s);
     EXPECT_EQ(requests(updatePeers, readyAction), before) << "Poker's player readies himself";
     EXPECT_FALSE(table()->isSliderPokerShow) << "a new room state closes the raise slider";
+    // The next count shows its own number from its first frame, not the last one's "1".
+    EXPECT_EQ(readyText(), QStringLiteral("Ván mới sẽ bắt đầu sau 1 giây"));
+    room.startCountDown = 5;
+    CardGameManager::applyRoomCountdown(room);
+    EXPECT_EQ(readyText(), QStringLiteral("Ván mới sẽ bắt đầu sau 5 giây"));
 }
 
 TEST_F(TableClocks, TheStartCountdownShowsItsLastSecondsAndKeepsThePlayerUntilTheServerStopsIt)

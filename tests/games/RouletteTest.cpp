@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <limits>
 
 namespace {
 using namespace std::chrono_literals;
@@ -162,6 +163,11 @@ TEST_F(RouletteTest, OneTapIsOneBetAndItsChipWithinTheBalance)
     EXPECT_EQ(manager->totalBet, 300000);
     EXPECT_EQ(manager->LstChipOnBoard.size(), 6);
     EXPECT_EQ(find<Label>("roulette_total")->text(), "300.000");
+    // A sum that would leave the range of an amount is past any balance.
+    ZODIR::me->gold = std::numeric_limits<qint64>::max();
+    manager->CurrentBet = std::numeric_limits<qint64>::max();
+    EXPECT_FALSE(manager->OnClickBetPotType(RoulletPotType::BLACK, area("roulette_black")));
+    EXPECT_EQ(manager->totalBet, 300000);
 }
 
 TEST_F(RouletteTest, ASpinIsOneRequestAndATimeOutOrRefusalKeepsTheBets)

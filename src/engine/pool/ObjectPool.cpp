@@ -8,6 +8,10 @@
 Q_LOGGING_CATEGORY(lcPool, "halvex.pool")
 
 namespace {
+/// Each object says which pool made it and whether it waits there, so a return costs the same however large the pool.
+constexpr auto madeBy = "_halvexPool";
+constexpr auto waiting = "_halvexIdle";
+
 void adopt(QQuickItem* item, QQuickItem* parent)
 {
     item->setParentItem(parent);
@@ -36,8 +40,10 @@ QQuickItem* ObjectPool::make(QQuickItem* parent)
         return nullptr;
     }
     QQuickItem* item = m_engine.instantiate(*m_prefab, parent);
-    if (item)
+    if (item) {
+        item->setProperty(madeBy, QVariant::fromValue(static_cast<void*>(this)));
         m_made.emplace_back(item);
+    }
     return item;
 }
 
@@ -47,11 +53,13 @@ QQuickItem* ObjectPool::get(QQuickItem* parent)
         qCWarning(lcPool) << "pooled object asked for without a parent";
         return nullptr;
     }
-    prune();
+    while (!m_idle.empty() && !m_idle.back())
+        m_idle.pop_back();
     if (m_idle.empty())
         return make(parent);
     QQuickItem* item = m_idle.back();
     m_idle.pop_back();
+    item->setProperty(waiting, false);
     adopt(item, parent);
     item->setVisible(true);
     return item;
@@ -65,11 +73,12 @@ void ObjectPool::release(QQuickItem* item)
         qCWarning(lcPool) << "object returned to a pool that did not make it:" << item;
         return;
     }
-    if (std::find(m_idle.begin(), m_idle.end(), item) != m_idle.end())
+    if (item->property(waiting).toBool())
         return;
     item->setVisible(false);
     m_engine.recycle(item);
     adopt(item, m_holder);
+    item->setProperty(waiting, true);
     m_idle.emplace_back(item);
 }
 
@@ -81,6 +90,7 @@ void ObjectPool::prewarm(int count)
         if (!item)
             return;
         item->setVisible(false);
+        item->setProperty(waiting, true);
         m_idle.emplace_back(item);
     }
 }
@@ -107,7 +117,7 @@ int ObjectPool::size() const
 
 bool ObjectPool::owns(const QQuickItem* item) const
 {
-    return item && std::find(m_made.begin(), m_made.end(), item) != m_made.end();
+    return item && item->property(madeBy).value<void*>() == static_cast<const void*>(this);
 }
 
 void ObjectPool::prune()

@@ -1,5 +1,6 @@
 #include "PokerGameManager.h"
 
+#include "CheckedCoins.h"
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
@@ -253,7 +254,11 @@ void PokerGameManager::_wc_OnCalculatePot(const TurnData& turn) { m_betting->OnC
 void PokerGameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
 {
     const qint64 bet = turn.room.bet;
-    for (const auto& [userId, amount] : {std::pair{turn.smallBlind, bet}, std::pair{turn.bigBlind, 2 * bet}}) {
+    // A stake whose big blind would leave the range of an amount is no stake to show.
+    const std::optional<qint64> big = CheckedCoins::multiply(2, bet);
+    if (!big)
+        return;
+    for (const auto& [userId, amount] : {std::pair{turn.smallBlind, bet}, std::pair{turn.bigBlind, *big}}) {
         PlayerView* seat = seated(userId);
         if (!seat)
             continue;

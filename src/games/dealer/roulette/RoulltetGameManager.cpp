@@ -9,6 +9,7 @@
 #include "UILogView.h"
 #include "UIManager.h"
 #include "UIToast.h"
+#include "CheckedCoins.h"
 #include "Ultility.h"
 #include "UtilsGameSystem.h"
 #include "WarpClient.h"
@@ -93,7 +94,9 @@ void RoulltetGameManager::SellectCurrentBet(int id)
 bool RoulltetGameManager::CheckMoneyUser() const
 {
     const qint64 gold = ZODIR::me ? ZODIR::me->gold : 0;
-    if (gold >= totalBet + CurrentBet)
+    // A sum past the range of an amount is past his money too.
+    const std::optional<qint64> total = CheckedCoins::add(totalBet, CurrentBet);
+    if (total && gold >= *total)
         return false;
     ZODIR::showPopopTopUp();
     return true;
