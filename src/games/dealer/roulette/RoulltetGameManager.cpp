@@ -226,7 +226,8 @@ void RoulltetGameManager::setGold(qint64 gold)
 
 void RoulltetGameManager::OnStartSpinRoullet(const QJsonValue& data)
 {
-    qCInfo(lcTable).noquote() << " OnStartSpinRoullet: " + QString::fromUtf8(QJsonDocument(data.toObject()).toJson(QJsonDocument::Compact));
+    // The reply carries the player's balance and bets: its size goes to the log, never its content.
+    qCInfo(lcTable) << "OnStartSpinRoullet:" << QJsonDocument(data.toObject()).toJson(QJsonDocument::Compact).size() << "bytes";
     const QJsonValue result = data[QLatin1String("result")];
     const QJsonValue face = result[QLatin1String("vi")][QLatin1String("face")];
     const qint32 number = face.toInt(-1);
