@@ -23,7 +23,7 @@ QString freshSign()
 }
 }  // namespace
 
-PortalSessions::PortalSessions(GameServer& server, AccountBook& accounts) : m_accounts(accounts)
+PortalSessions::PortalSessions(GameServer& server, AccountBook& accounts) : m_server(server), m_accounts(accounts)
 {
     server.handle(authCode, [this](const PortalRequest& request) { return login(request); });
     server.handle(keepAliveCode, [this](const PortalRequest& request) { return keepAlive(request); });
@@ -61,7 +61,8 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
     } else {
         return reply(authCode, refused, {{QStringLiteral("desc"), QString::fromUtf8(unsupportedLogin)}});
     }
-    // One session an account: a new login ends the old one.
+    // One session an account: a new login ends the old one, and an older app of the account is let go.
+    displace(account->username, request.sessionId);
     expire(account->username);
     const qint32 session = freshSessionId();
     m_sessions.insert(session, account->username);
@@ -79,6 +80,23 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
                  {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), sign},
                   {QStringLiteral("verified"), player.value(QLatin1String("verified")).toInt()},
                   {QStringLiteral("desc"), player}});
+}
+
+void PortalSessions::displace(const QString& username, qint32 keep)
+{
+    QList<qint32> older;
+    for (auto session = m_sessions.cbegin(); session != m_sessions.cend(); ++session)
+        if (session.key() != keep && session.value().compare(username, Qt::CaseInsensitive) == 0)
+            older << session.key();
+    for (const qint32 session : std::as_const(older)) {
+        qCInfo(lcSessions) << "a newer login of the account ends an older session";
+        for (const auto& listener : std::as_const(m_displaced))
+            listener(session);
+        // Its app hears the session is over, as at a keep-alive, and its connection goes.
+        m_server.pushTo(session, {.frames = {PortalFrame::response(keepAliveCode, invalidSession, "{}")},
+                                  .closeAfter = true});
+        m_sessions.remove(session);
+    }
 }
 
 ScriptedReply PortalSessions::keepAlive(const PortalRequest& request) const

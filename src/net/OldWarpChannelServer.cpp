@@ -69,6 +69,9 @@ void OldWarpChannel::onLostConnection(int status)
     // would take the session from each other for ever.
     if (loggedIn && m_services.shell)
         m_services.shell->holdAutoLogin();
+    // The session is over: the way home asks nothing in its name, and leaves the message up.
+    if (WarpClient::wc)
+        WarpClient::wc->sessionId = 0;
     if (m_services.shell)
         m_services.shell->UnLoadGameScene(true);
     UIToast::Show(toast, UIToast::ToastType::Warning, 1);

@@ -9,6 +9,10 @@
 # A drive script's line "portal COMMAND" goes to the portal's command port
 # (the road's portal needs "--control-port 0") while the app runs, and its
 # answer counts as the step's; such a script is fed to the app step by step.
+# Two apps at once: a road line ending in " &" plays beside the lines after it,
+# and a line "wait" waits for it (the road fails if it did). Their scripts meet
+# by name: "mark NAME" says a point is reached, "after NAME" waits (120 s at
+# the most) until one script has said it.
 set -euo pipefail
 if [ -z "${ROAD_INSIDE:-}" ]; then
     # A session bus and a keyring of their own, so a stored password outlives a restart.
@@ -64,6 +68,16 @@ play_along() {
                 answer=$(tell_portal "${line#portal }" 2>&1 | tail -n 1)
                 [ -n "$answer" ] || answer="fail: the command port is unreachable"
                 ;;
+            'mark '*)
+                mkdir -p "$work/marks" && : >"$work/marks/${line#mark }" && answer=ok
+                ;;
+            'after '*)
+                answer="fail: nothing said ${line#after } within 120 s"
+                for _ in $(seq 1200); do
+                    [ -e "$work/marks/${line#after }" ] && { answer=ok; break; }
+                    sleep 0.1
+                done
+                ;;
             *)
                 printf '%s\n' "$line" >&"${app[1]}"
                 IFS= read -r answer <&"${app[0]}" || answer="fail: the app ended"
@@ -80,7 +94,7 @@ play_along() {
 play() {
     local client=$1 script=$2
     echo "== $script"
-    if grep -q '^portal ' "$here/$script"; then
+    if grep -qE '^(portal|mark|after) ' "$here/$script"; then
         play_along "$client" "$script"
         return
     fi
@@ -93,9 +107,20 @@ store() {
     # The store tags each value with its kind: "i:" for an integer.
     jq -c --arg key "$2" --arg value "i:$(($3))" '.[$key] = $value' "$file" >"$file.new" && mv "$file.new" "$file"
 }
+beside=() failed=0
 while read -r client script; do
     # shellcheck disable=SC2086
     [ "$client" = setting ] && { store $script; continue; }
     case $client in ''|'#'*|portal) continue ;; esac
-    play "$client" "$script"
+    if [ "$client" = wait ]; then
+        for pid in "${beside[@]}"; do wait "$pid" || failed=1; done
+        beside=()
+        continue
+    fi
+    case $script in
+        *' &') play "$client" "${script% &}" & beside+=("$!") ;;
+        *) play "$client" "$script" ;;
+    esac
 done <"$road"
+for pid in "${beside[@]}"; do wait "$pid" || failed=1; done
+exit "$failed"
