@@ -76,10 +76,13 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
     const QString sign = freshSign();
     if (signedIn)
         signedIn(sign, account->username);
-    return reply(authCode, 0,
-                 {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), sign},
-                  {QStringLiteral("verified"), player.value(QLatin1String("verified")).toInt()},
-                  {QStringLiteral("desc"), player}});
+    ScriptedReply answer = reply(authCode, 0,
+                                 {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), sign},
+                                  {QStringLiteral("verified"), player.value(QLatin1String("verified")).toInt()},
+                                  {QStringLiteral("desc"), player}});
+    // Its app can be told at once when a later login takes the account over.
+    answer.opensSession = session;
+    return answer;
 }
 
 void PortalSessions::displace(const QString& username, qint32 keep)

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "ChannelFixture.h"
+#include "PortalPeer.h"
 
 #include <QHttpServer>
 #include <QTcpServer>
@@ -334,6 +335,25 @@ TEST_F(ChannelTest, AnExpiredSessionEndsTheGameWithItsText)
     EXPECT_TRUE(shell.calls.contains("holdAutoLogin")) << "the player logs in again by a tap";
     run(10s);
     EXPECT_EQ(portal.game().connectionCount(), 0) << "and nothing connects by itself";
+}
+
+TEST_F(ChannelTest, ALoginFromAnotherAppEndsThisSessionWithTheMessageAndNoLoginOfItsOwn)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    PortalPeer other;
+    ASSERT_TRUE(other.connectTo(portal.game().port()));
+    other.send(1, QByteArray(R"({"loginType":1,"username":"minh","password":")") + password + R"("})");
+    ASSERT_TRUE(live([&] { return state() == WarpConnectionState::DISCONNECTED; }));
+    step(3);
+    EXPECT_EQ(popupTitle(), "Cảnh Báo");
+    EXPECT_TRUE(shell.calls.contains("holdAutoLogin"));
+    EXPECT_EQ(client->sessionId, 0) << "the session is over";
+    run(20s);
+    EXPECT_EQ(shell.loadingShows, 0) << "no recovery: the other app's session stands";
+    EXPECT_EQ(loginResults.size(), 1);
+    EXPECT_EQ(portal.game().connectionCount(), 1);
 }
 
 TEST_F(ChannelTest, WithoutAStoredAccountAFailedWriteReloadsTheMainScene)
