@@ -198,6 +198,9 @@ TEST_F(ChannelTest, APortalThatGoesAwayIsTriedAgainUnderTheCoverUntilItIsBack)
     EXPECT_TRUE(popupTitle().isEmpty());
     EXPECT_FALSE(shell.calls.contains("UnLoadGameScene 1"));
 
+    // Meanwhile the book moved (a payment booked while the portal was away); its sessions went with it.
+    ASSERT_TRUE(portal.accounts().book(logins[0]->desc.id, 5000, 1));
+    portal.sessions().expire(username);
     ASSERT_TRUE(portal.game().refuseConnections(false));
     run(9s);
     ASSERT_TRUE(live([&] { return !channel->isRecovering(); }));
@@ -206,6 +209,7 @@ TEST_F(ChannelTest, APortalThatGoesAwayIsTriedAgainUnderTheCoverUntilItIsBack)
     EXPECT_EQ(shell.loadingShows, 1);
     EXPECT_EQ(loginResults.last(), Code::SUCCESS);
     EXPECT_EQ(portal.sessions().sessionOf(username), client->sessionId);
+    EXPECT_EQ(logins.last()->desc.gold, 130000) << "the player's balance is the book's";
 }
 
 TEST_F(ChannelTest, AServerThatHangsUpAfterEveryLoginReplyIsRecoveredEachTimeWithTheCover)
