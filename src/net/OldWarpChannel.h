@@ -139,7 +139,6 @@ public:
     bool isRecovering() const { return m_machine.recovering(); }
 
     std::unique_ptr<TCPSocket> client_socket;
-    QString err;
     Action actionOnConnected;
     RoutineHandle connectCoroutine;
     bool isApplicationPaused = false;
