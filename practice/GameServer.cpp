@@ -173,6 +173,8 @@ void GameServer::answer(QTcpSocket* socket, const PortalRequest& request)
     }
     if (const auto handler = m_handlers.constFind(request.code); handler != m_handlers.cend()) {
         const ScriptedReply reply = (*handler)(request);
+        if (reply.opensSession != 0)
+            m_sessionSockets[reply.opensSession] = socket;
         if (!reply.withhold)
             deliver(socket, reply);
     }

@@ -25,6 +25,8 @@ struct ScriptedReply {
     bool withhold = false;
     /// The connection is closed once the reply is written.
     bool closeAfter = false;
+    /// The session a login reply opens: its connection is the session's from then on.
+    qint32 opensSession = 0;
 };
 
 /// The portal's game server: the client's frames over real TCP, on loopback

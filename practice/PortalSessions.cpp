@@ -61,7 +61,8 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
     } else {
         return reply(authCode, refused, {{QStringLiteral("desc"), QString::fromUtf8(unsupportedLogin)}});
     }
-    // One session an account: a new login ends the old one.
+    // One session an account: a new login ends the old one, and an older app of the account is let go.
+    displace(account->username, request.sessionId);
     expire(account->username);
     const qint32 session = freshSessionId();
     m_sessions.insert(session, account->username);
@@ -77,10 +78,30 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
     const QString sign = freshSign();
     if (signedIn)
         signedIn(sign, account->username);
-    return reply(authCode, 0,
-                 {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), sign},
-                  {QStringLiteral("verified"), player.value(QLatin1String("verified")).toInt()},
-                  {QStringLiteral("desc"), player}});
+    ScriptedReply answer = reply(authCode, 0,
+                                 {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), sign},
+                                  {QStringLiteral("verified"), player.value(QLatin1String("verified")).toInt()},
+                                  {QStringLiteral("desc"), player}});
+    // Its app can be told at once when a later login takes the account over.
+    answer.opensSession = session;
+    return answer;
+}
+
+void PortalSessions::displace(const QString& username, qint32 keep)
+{
+    QList<qint32> older;
+    for (auto session = m_sessions.cbegin(); session != m_sessions.cend(); ++session)
+        if (session.key() != keep && session.value().compare(username, Qt::CaseInsensitive) == 0)
+            older << session.key();
+    for (const qint32 session : std::as_const(older)) {
+        qCInfo(lcSessions) << "a newer login of the account ends an older session";
+        for (const auto& listener : std::as_const(m_displaced))
+            listener(session);
+        // Its app hears the session is over, as at a keep-alive, and its connection goes.
+        m_server.pushTo(session, {.frames = {PortalFrame::response(keepAliveCode, invalidSession, "{}")},
+                                  .closeAfter = true});
+        m_sessions.remove(session);
+    }
 }
 
 ScriptedReply PortalSessions::keepAlive(const PortalRequest& request) const

@@ -11,8 +11,10 @@
 
 /// The game server's logins: it checks an account login against the account
 /// book, hands out a session id and a signature, answers keep-alives (refusing
-/// a session that has expired) and ends a session on logout. Tests expire
-/// sessions at will.
+/// a session that has expired) and ends a session on logout. One session an
+/// account: a newer login from another app ends the older session, tells its
+/// app so and lets its connection go, and whoever keeps seats hears of it.
+/// Tests expire sessions at will.
 class PortalSessions {
 public:
     /// The portal's own codes and results: it shares no header with the client.
@@ -48,14 +50,20 @@ public:
     std::function<void(QJsonObject& player)> describePlayer;
     /// Told of each login's signature, which stands for the player at the web API.
     std::function<void(const QString& sign, const QString& username)> signedIn;
+    /// Adds a listener told of each session that a newer login of its account from another app
+    /// ends, while the session is still known: its seats go as at a logout.
+    void onDisplaced(std::function<void(qint32 session)> listener) { m_displaced.append(std::move(listener)); }
 
 private:
     ScriptedReply login(const PortalRequest& request);
     ScriptedReply keepAlive(const PortalRequest& request) const;
     ScriptedReply signOut(const PortalRequest& request);
     qint32 freshSessionId() const;
+    /// Ends the sessions of `username` other than `keep`, as a newer login from another app does.
+    void displace(const QString& username, qint32 keep);
 
     GameServer& m_server;
     AccountBook& m_accounts;
+    QList<std::function<void(qint32 session)>> m_displaced;
     QHash<qint32, QString> m_sessions;  // session id to user name
 };

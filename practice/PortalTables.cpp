@@ -54,6 +54,11 @@ PortalTables::PortalTables(GameServer& server, PortalSessions& sessions, Account
             m_places.stopWatching(request.sessionId);
         }
     });
+    // A session that a login elsewhere ended goes as at a logout.
+    sessions.onDisplaced([this](qint32 session) {
+        standUpOrHold(session);
+        m_places.stopWatching(session);
+    });
 }
 
 ScriptedReply PortalTables::join(const PortalRequest& request)

@@ -2,16 +2,10 @@
 
 #include "ConnectionShell.h"
 #include "LastLogin.h"
-#include "PopupManager.h"
-#include "PopupMessenger.h"
-#include "HttpTransport.h"
 #include "RemoteConfiguration.h"
 #include "Scheduler.h"
 #include "SessionState.h"
-#include "SettingsStore.h"
-#include "ShellState.h"
 #include "UILogView.h"
-#include "UIToast.h"
 #include "WarpClient.h"
 #include "requests/WarpRequest.h"
 
@@ -20,29 +14,8 @@
 namespace {
 Q_LOGGING_CATEGORY(lcChannel, "halvex.channel")
 
-using Popups::MainMenu::PopupMessenger;
-
-/// The message popup of a lost connection: after a login, the connection or
-/// the account elsewhere; before one, the network.
-void showLostConnectionMessage(int status, bool loggedIn)
-{
-    Popups::PopupManager* popups = Popups::PopupManager::instance();
-    auto* popup = popups ? qobject_cast<PopupMessenger*>(popups->GetPopupByName(Enums::Popup::Messenger)) : nullptr;
-    if (!popup) {
-        qCWarning(lcChannel) << "no message popup to tell the player of the lost connection";
-        return;
-    }
-    if (loggedIn)
-        popup->Setup({.TitleText = QStringLiteral("Cảnh Báo"),
-                      .ContentText = QStringLiteral("\nMất kết nối máy chủ hoặc tài khoản đăng nhập ở nơi khác.\n"
-                                                    "Vui lòng kiểm tra lại kết nối hoặc tài khoản! - Status: ")
-                                     + QString::number(status)});
-    else
-        popup->Setup({.TitleText = QStringLiteral("Kết nối máy chủ thất bại!"),
-                      .ContentText = QStringLiteral("\nCó vẻ như như không có tín hiệu Internet!?\n"
-                                                    "Vui lòng kiểm tra kết nối 3G hoặc WIFI và thử lại")});
-    popups->Display(popup);
-}
+using On = ConnectionMachine::Event;
+using M = ConnectionMachine;
 }  // namespace
 
 OldWarpChannel::OldWarpChannel(Scheduler& scheduler, Services services)
@@ -67,21 +40,15 @@ OldWarpChannel::~OldWarpChannel()
 
 void OldWarpChannel::retire()
 {
-    stopRecovery();
+    m_recoveryLife.end();
     m_routines.end();
     m_life.end();
     closeSocket();
-    isConnected = false;
 }
 
 const Clock& OldWarpChannel::clock() const { return m_scheduler.clock(); }
 
 double OldWarpChannel::now() const { return clock().unscaledTime(); }
-
-WarpConnectionState OldWarpChannel::state() const
-{
-    return WarpClient::wc ? WarpClient::wc->currentState : WarpConnectionState::DISCONNECTED;
-}
 
 void OldWarpChannel::setState(WarpConnectionState state) const
 {
@@ -101,53 +68,118 @@ void OldWarpChannel::start()
     ConnectServer();
 }
 
+// The machine
+
+void OldWarpChannel::handle(On event)
+{
+    const M::Phase from = m_machine.phase();
+    const unsigned effects = m_machine.handle(event, now());
+    if (m_machine.phase() != from)
+        qCInfo(lcChannel).noquote() << M::nameOf(event) + ": " + M::nameOf(from) + " -> " + M::nameOf(m_machine.phase());
+    setState(m_machine.state());
+    apply(event, effects);
+}
+
+void OldWarpChannel::apply(On event, unsigned effects)
+{
+    ConnectionShell* shell = m_services.shell;
+    if (effects & (M::EndRecovery | M::ArmRetry | M::Attempt))
+        m_recoveryLife.renew();
+    if (effects & M::DropSocket)
+        closeSocket();
+    if (effects & M::FailPending)
+        failPending();
+    if (effects & M::Report)
+        onLostConnection(event == On::SessionEnded ? 3 : 0);
+    // Nothing stored to log in with: no recovery, the app starts over.
+    if ((effects & M::ShowCover) && !beginRecovery())
+        return;
+    if ((effects & M::ShowCover) && shell)
+        shell->LoadingCanvas(true);
+    if ((effects & M::HideCover) && shell)
+        shell->LoadingCanvas(false);
+    if (effects & M::ArmRetry)
+        m_scheduler.start(m_recoveryLife, retryAfter(m_machine.pause()));
+    if (effects & M::Attempt)
+        m_scheduler.start(m_recoveryLife, attempt());
+    if (effects & M::OpenSocket)
+        openSocket();
+    if (effects & M::LogIn)
+        socketUp();
+    if (effects & M::EndRecovery)
+        SessionState::requestTypeLast = WarpRequestTypeCode::CURRENT_DAILY_LOGIN;
+    // Back in play: the table asks where its match stands.
+    if (event == On::LoggedIn && (effects & M::EndRecovery) && WarpClient::wc)
+        WarpClient::wc->OnReconnected.raise(0);
+}
+
+void OldWarpChannel::failPending()
+{
+    // The channel's own requests are its business: a later login must not be taken for a repeat.
+    if (WarpClient* client = WarpClient::wc)
+        client->failPending({nameOf(WarpRequestTypeCode::AUTH)});
+}
+
 // The connection
 
 void OldWarpChannel::socket_connect(Action onConnected)
 {
     if (onConnected)
         actionOnConnected = std::move(onConnected);
-    if (state() != WarpConnectionState::CONNECTING || isConnected) {
-        // Asked while connected: the caller's step runs at once.
-        if (isSocketConnected() && actionOnConnected)
-            actionOnConnected();
+    if (m_machine.phase() == M::Phase::Idle) {
+        handle(On::Connect);
         return;
     }
-    if (!client_socket) {
-        connectCoroutine.stop();
-        const InforServerConfig* config = m_services.configuration && m_services.configuration->inforServerConfig()
-                                              ? &*m_services.configuration->inforServerConfig()
-                                              : nullptr;
-        if (!config) {
-            // Nowhere to connect to yet: the player hears of it as of any failed connect.
-            UILogView::Log(QStringLiteral("no server configuration has arrived: nothing to connect to"), true);
-            serverCloseSocket();
-            return;
-        }
-        warp_host = config->host;
-        client_socket = std::make_unique<TCPSocket>(warp_host, warp_port);
-        connectCoroutine = m_scheduler.start(m_routines, client_socket->Connect([this] { executeLogin(); }));
+    // Asked while connected: the caller's step runs at once; while connecting it runs once the socket is up.
+    if (m_socketUp && isSocketConnected() && m_machine.writable())
+        runConnected();
+}
+
+void OldWarpChannel::openSocket()
+{
+    connectCoroutine.stop();
+    const InforServerConfig* config = m_services.configuration && m_services.configuration->inforServerConfig()
+                                          ? &*m_services.configuration->inforServerConfig()
+                                          : nullptr;
+    if (!config) {
+        // Nowhere to connect to yet: the player hears of it as of any failed connect.
+        UILogView::Log(QStringLiteral("no server configuration has arrived: nothing to connect to"), true);
+        handle(On::ConnectFailed);
         return;
     }
-    if (!client_socket->isConnected()) {
-        // A server that hangs up as soon as it accepts fails the connect like one that refuses.
-        const QString error = client_socket->hasEnded() ? QStringLiteral("the server closed the connection")
-                                                        : client_socket->error();
-        if (!error.isEmpty()) {
-            UILogView::Log(error, true);
-            serverCloseSocket();
-        }
+    warp_host = config->host;
+    // What the last socket left half-read belongs to no frame of the new one.
+    if (WarpClient::wc)
+        WarpClient::wc->ResetReceiveState();
+    client_socket = std::make_unique<TCPSocket>(warp_host, warp_port);
+    connectCoroutine = m_scheduler.start(m_routines, client_socket->Connect());
+}
+
+void OldWarpChannel::socketUp()
+{
+    if (m_machine.recovering()) {
+        executeLogin();
         return;
     }
-    isConnected = true;
-    setState(WarpConnectionState::CONNECTED);
+    // The stored credentials log in; without them the connect's own step runs.
+    LastLogin* last = m_services.lastLogin;
+    if (last && last->isLoaded() && !last->hasAccount()) {
+        runConnected();
+        return;
+    }
+    executeLogin();
+}
+
+void OldWarpChannel::runConnected()
+{
     if (actionOnConnected)
         actionOnConnected();
 }
 
 void OldWarpChannel::socket_send(const QByteArray& frame)
 {
-    if (client_socket && isConnected)
+    // Nothing goes to a socket that is closed or not yet up.
+    if (client_socket && m_socketUp && m_machine.writable() && client_socket->isConnected())
         client_socket->Send(frame);
 }
 
@@ -155,6 +187,8 @@ bool OldWarpChannel::isSocketConnected() const { return client_socket && client_
 
 void OldWarpChannel::closeSocket()
 {
+    m_socketUp = false;
+    m_keepAliveDue = false;
     connectCoroutine.stop();
     if (client_socket) {
         client_socket->Close();
@@ -164,17 +198,20 @@ void OldWarpChannel::closeSocket()
 
 void OldWarpChannel::socket_close()
 {
+    handle(On::Close);
     closeSocket();
-    isConnected = false;
     setState(WarpConnectionState::DISCONNECTED);
 }
 
 void OldWarpChannel::socket_disconnect()
 {
-    closeSocket();
-    isConnected = false;
-    // The frame step reconnects from here.
-    setState(WarpConnectionState::CONNECTING);
+    // Dropped by hand: a logged-in player is recovered as after a hang-up; before a login it connects anew.
+    if (m_machine.phase() == M::Phase::Online) {
+        handle(On::HungUp);
+        return;
+    }
+    handle(On::Close);
+    handle(On::Connect);
 }
 
 void OldWarpChannel::DisConnectServer()
@@ -185,9 +222,18 @@ void OldWarpChannel::DisConnectServer()
 
 void OldWarpChannel::StopAllCoroutines()
 {
-    stopRecovery();
+    m_recoveryLife.renew();
     m_routines.renew();
 }
+
+void OldWarpChannel::loginAnswered(bool succeeded)
+{
+    if (succeeded)
+        isLoggedAfterResume = true;
+    handle(succeeded ? On::LoggedIn : On::LoginRefused);
+}
+
+void OldWarpChannel::sessionEnded() { handle(On::SessionEnded); }
 
 // Polling and the frame step
 
@@ -202,36 +248,22 @@ Routine OldWarpChannel::receivePoll()
 
 void OldWarpChannel::poll()
 {
-    if (!isConnected)
+    if (!client_socket || !m_socketUp || !m_machine.writable())
         return;
     if (!isApplicationPaused)
         recieveLastTimeForeground = now();
-    if (!client_socket) {
-        if (state() != WarpConnectionState::RECOVERING)
-            serverCloseSocket();
-        return;
-    }
-    const QString error = client_socket->error();
-    if (!error.isEmpty() && error != err) {
-        err = error;
-        qCWarning(lcChannel).noquote() << "Error: " + error;
-        UILogView::Log(QStringLiteral("Error: ") + error, true);
-        UILogView::Log(QStringLiteral("client socket not null but have error then close socket"), true);
-        serverCloseSocket();
-        return;
-    }
     // Every chunk that waits, within the budget: a reply lands within a frame.
     const QList<QByteArray> received = client_socket->RecvBatch();
+    if (!received.isEmpty())
+        heardFromServer();
     if (WarpClient::wc)
         WarpClient::wc->ResponseData(received);
-    if (client_socket && client_socket->isConnected())
+    // What arrived may have moved the machine on, or closed the socket.
+    if (!client_socket || !m_socketUp || !m_machine.writable() || client_socket->isConnected())
         return;
-    // The server hung up, or the socket closed itself on a failed write (a half-open link).
-    if (state() == WarpConnectionState::DISCONNECTED)
-        return;
+    // The server hung up or reset, a read failed, or a write did and closed the socket.
     qCInfo(lcChannel) << "DISCONNECT FROM IN GAME";
-    socket_close();
-    startRecovery();
+    handle(On::HungUp);
 }
 
 Routine OldWarpChannel::everyFrame()
@@ -244,296 +276,45 @@ Routine OldWarpChannel::everyFrame()
 
 void OldWarpChannel::update()
 {
-    const WarpConnectionState current = state();
-    if (!isConnected && current == WarpConnectionState::CONNECTING)
-        socket_connect();
+    if (client_socket && !m_socketUp) {
+        if (client_socket->isConnected()) {
+            // The socket came up: the login follows in this frame.
+            m_socketUp = true;
+            handle(On::SocketUp);
+        } else {
+            // A connect that failed, or a socket the server closed as soon as it took it.
+            const QString error = client_socket->hasEnded() ? QStringLiteral("the server closed the connection")
+                                                            : client_socket->error();
+            if (!error.isEmpty()) {
+                UILogView::Log(error, true);
+                handle(On::ConnectFailed);
+            }
+        }
+    }
+    if (m_keepAliveDue && now() - m_keepAliveSentAt >= keepAliveTimeOut.count()
+        && m_keepAliveSentWall.elapsed() >= keepAliveTimeOut.count() * 1000) {
+        // A link that is silently gone answers nothing.
+        m_keepAliveDue = false;
+        handle(On::KeepAliveLate);
+    }
     if (now() - tcpLastSendTime <= ACK_TIME.count())
         return;
-    if (current != WarpConnectionState::CONNECTING && current != WarpConnectionState::CONNECTED
-        && current != WarpConnectionState::RECOVERING)
-        return;
     tcpLastSendTime = now();
-    if (current == WarpConnectionState::RECOVERING) {
+    if (m_machine.recovering()) {
         qCInfo(lcChannel) << "Mất kết nối tới máy chủ, đang thử lại ..";
         return;
     }
+    if (m_machine.phase() == M::Phase::Connected || m_machine.phase() == M::Phase::Online)
+        sendKeepAlive();
+}
+
+void OldWarpChannel::sendKeepAlive()
+{
     qCDebug(lcChannel) << "SendKeepAlive ..";
-    WarpRequest::SendKeepAlive();
-}
-
-// Telling the player
-
-void OldWarpChannel::serverCloseSocket()
-{
-    qCWarning(lcChannel) << " **************** SERVER CLOSED SOCKET *****************";
-    reportLostConnection(0);
-}
-
-void OldWarpChannel::reportLostConnection(int status)
-{
-    // A recovery whose connect failed ends here, with the report instead of its loading screen.
-    if (m_recovering) {
-        stopRecovery();
-        if (m_services.shell)
-            m_services.shell->LoadingCanvas(false);
-    }
-    setState(WarpConnectionState::DISCONNECTED);
-    isConnected = false;
-    onLostConnection(status);
-    socket_close();
-}
-
-void OldWarpChannel::onLostConnection(int status)
-{
-    QString toast;
-    switch (status) {
-    case 2:
-        toast = QStringLiteral("Quá thời gian kết nối. vui lòng đăng nhập lại");
-        break;
-    case 3:
-        toast = QStringLiteral("Phiên làm việc hết hạn, vui lòng đăng nhập lại");
-        break;
-    case 4:
-        toast = QStringLiteral("Có lỗi xảy ra, vui lòng đăng nhập lại");
-        break;
-    default:
-        toast = QStringLiteral("Kết nối với máy chủ thất bại! Vui lòng kiểm tra lại kết nối Internet");
-    }
-    socket_disconnect();
-    setState(WarpConnectionState::DISCONNECTED);
-    showLostConnectionMessage(status, !WarpClient::wc || hasSession());
-    if (m_services.shell)
-        m_services.shell->UnLoadGameScene(true);
-    UIToast::Show(toast, UIToast::ToastType::Warning, 1);
-}
-
-// The server
-
-void OldWarpChannel::ConnectServer()
-{
-    if (!m_services.configuration) {
-        qCWarning(lcChannel) << "no remote configuration is wired: the channel has no server";
-        return;
-    }
-    ConnectionShell* shell = m_services.shell;
-    auto finish = [shell] {
-        if (shell)
-            shell->CallbackHostRealtime();
-    };
-    m_scheduler.start(m_routines, m_services.configuration->GetServerConfig(std::move(finish)));
-}
-
-void OldWarpChannel::ChangeInfoiServer(const QString& address)
-{
-    if (!m_services.configuration || !m_services.configuration->inforServerConfig())
-        return;
-    const InforServerConfig& config = *m_services.configuration->inforServerConfig();
-    ip = address;
-    httpRequestServer = QStringLiteral("https://%1:%2/api/").arg(address, config.portWeb);
-    prod_server = address;
-    warp_host = address;
-    httpRequest = httpRequestServer;
-    // The server names its game port; the standard one stands while it names none that is usable.
-    bool isNumber = false;
-    const int port = config.portTcp.toInt(&isNumber);
-    prod_port = isNumber && port > 0 && port <= 65535 ? port : defaultGamePort;
-    if (!m_onTestServer)
-        warp_port = prod_port;
-}
-
-void OldWarpChannel::GetListEvent()
-{
-    if (m_services.configuration)
-        m_scheduler.start(m_routines, m_services.configuration->IGetJsonBanner());
-}
-
-void OldWarpChannel::SwichServerToTest(bool toggle)
-{
-    m_onTestServer = toggle;
-    if (toggle) {
-        // Plain HTTP: the transport refuses to send a secret on it except to loopback.
-        httpRequest = QStringLiteral("http://") + warp_host + QStringLiteral(":8686/api/");
-        warp_port = testServerPort;
-    } else {
-        warp_host = prod_server;
-        httpRequest = httpRequestServer;
-        warp_port = prod_port;
-    }
-    if (isConnected)
-        socket_close();
-    if (m_services.settings)
-        m_services.settings->setInt(QStringLiteral("swichServerToTest"), toggle ? 1 : 0);
-}
-
-// Logging in from the stored credentials
-
-void OldWarpChannel::executeLogin()
-{
-    LastLogin* last = m_services.lastLogin;
-    if (!last)
-        return;
-    if (last->isLoaded()) {
-        loginFromStore();
-        return;
-    }
-    // The protected store answers later; one read at a time.
-    if (!m_pendingLogin.running())
-        m_pendingLogin = m_scheduler.start(m_routines, loadThenLogin());
-}
-
-Routine OldWarpChannel::loadThenLogin()
-{
-    co_await m_services.lastLogin->load();
-    const bool wasConnected = state() == WarpConnectionState::CONNECTED;
-    loginFromStore();
-    // The login waited for the store, not for the connection, which stays as it was.
-    if (wasConnected && isConnected && isSocketConnected())
-        setState(WarpConnectionState::CONNECTED);
-}
-
-void OldWarpChannel::loginFromStore()
-{
-    WarpClient* client = WarpClient::wc;
-    const LastLogin& last = *m_services.lastLogin;
-    if (!client)
-        return;
-    if (!ShellState::me)
-        ShellState::me = std::make_shared<UserData>();
-    UserData& me = *ShellState::me;
-    me.username = last.username();
-    me.password = last.password();
-    if (!me.username.isEmpty() && !me.password.isEmpty()) {
-        client->ConnectedToServer(true, [] { WarpRequest::Login(LoginType::USER_PASS); });
-        return;
-    }
-    me.faceBookId = last.faceBookId();
-    me.facebookAccessToken = last.accessToken();
-    if (!me.faceBookId.isEmpty() && !me.facebookAccessToken.isEmpty())
-        client->ConnectedToServer(false, [] { WarpRequest::Login(LoginType::FACEBOOK); });
-}
-
-// Recovery
-
-void OldWarpChannel::startRecovery()
-{
-    if (m_recovering)
-        return;
-    m_recovering = true;
-    m_scheduler.start(m_recoveryLife, recover());
-}
-
-void OldWarpChannel::stopRecovery()
-{
-    m_recovering = false;
-    m_recoveryLife.renew();
-}
-
-Routine OldWarpChannel::recover()
-{
-    ConnectionShell* shell = m_services.shell;
-    if (!m_services.lastLogin || !m_services.lastLogin->hasAccount()) {
-        m_recovering = false;
-        if (shell)
-            shell->reloadMainScene();
-        co_return;
-    }
-    if (shell)
-        shell->LoadingCanvas(true);
-    SessionState::turnDataTemp.reset();
-    // Only a login made by this recovery ends it.
-    isLoggedAfterResume = false;
-    SessionState::requestTypeLast = WarpRequestTypeCode::CURRENT_DAILY_LOGIN;
-    co_await checkNetwork();
-    qCInfo(lcChannel) << "ConnectReplace called";
-    executeLogin();
-    co_await waitForLogin();
-    m_recovering = false;
-}
-
-Routine OldWarpChannel::checkNetwork()
-{
-    Seconds pause = firstNetworkRetry;
-    for (;;) {
-        qCInfo(lcChannel) << "Check Internet called";
-        if (!m_services.http || m_services.reachabilityUrl.isEmpty()) {
-            qCWarning(lcChannel) << "no reachability page is set: the network is taken as up";
-            co_return;
-        }
-        const Lifetime fetch;  // the request ends with this attempt
-        const Completion<HttpReply> reply = m_services.http->get(fetch, m_services.reachabilityUrl);
-        const double deadline = now() + networkCheckTimeOut.count();
-        auto answeredOrLate = [this, &reply, deadline] { return reply.isReady() || now() >= deadline; };
-        co_await waitUntil(answeredOrLate);
-        if (reply.isReady() && reply.value().ok())
-            co_return;
-        const QString failure = !reply.isReady()    ? QStringLiteral("no answer within %1 s").arg(networkCheckTimeOut.count())
-                                : reply.value().error.isEmpty() ? QStringLiteral("status %1").arg(reply.value().status)
-                                                                : reply.value().error;
-        qCInfo(lcChannel).noquote() << "No Internet?: " + failure;
-        co_await waitUnscaled(pause);
-        pause = std::min(pause * 2, longestNetworkRetry);
-    }
-}
-
-Routine OldWarpChannel::waitForLogin()
-{
-    const double deadline = now() + recoveryLoginTimeOut.count();
-    for (;;) {
-        co_await nextFrame();
-        if (isLoggedAfterResume) {
-            endRecovery(true);
-            co_return;
-        }
-        // A login reply that was no success: back to the login screen, not into the game.
-        if (SessionState::requestTypeLast == WarpRequestTypeCode::AUTH) {
-            endRecovery(false);
-            co_return;
-        }
-        if (now() >= deadline) {
-            qCWarning(lcChannel) << "the recovery's login did not complete in time";
-            SessionState::requestTypeLast = WarpRequestTypeCode::CURRENT_DAILY_LOGIN;
-            reportLostConnection(2);
-            co_return;
-        }
-        // Sends the login again once its key has timed out; while it is pending this changes nothing.
-        if (isSocketConnected())
-            executeLogin();
-    }
-}
-
-void OldWarpChannel::endRecovery(bool loggedIn)
-{
-    m_recovering = false;
-    SessionState::requestTypeLast = WarpRequestTypeCode::CURRENT_DAILY_LOGIN;
-    if (m_services.shell)
-        m_services.shell->LoadingCanvas(false);
-    if (loggedIn)
-        setState(WarpConnectionState::CONNECTED);
-    else
-        socket_close();
-}
-
-// The app's life
-
-void OldWarpChannel::OnApplicationPause(bool paused)
-{
-    if (paused) {
-        isLoggedAfterResume = false;
-        isApplicationPaused = true;
-        return;
-    }
-    if (recieveLastTimeForeground + minutesToStopSocketCount * 60.0 < now()) {
-        qCInfo(lcChannel) << "UnLoadGameScene called:";
-        if (m_services.shell)
-            m_services.shell->UnLoadGameScene(true);
+    if (!m_keepAliveDue) {
+        m_keepAliveDue = true;
+        m_keepAliveSentAt = now();
+        m_keepAliveSentWall.start();
     }
     WarpRequest::SendKeepAlive();
-    isApplicationPaused = false;
-}
-
-void OldWarpChannel::OnApplicationQuit()
-{
-    WarpRequest::Logout();
-    UILogView::Log(QStringLiteral("Application ending after ") + QString::number(now() - m_startedAt)
-                   + QStringLiteral(" seconds"));
 }

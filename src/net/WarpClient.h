@@ -8,6 +8,8 @@
 #include "codes/WarpCodes.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -75,6 +77,9 @@ public:
     /// Waits `duration` of unscaled time, then runs `action`.
     static Routine CreateTimeOut(Seconds duration, TimeOutAction action);
     const TimeOutHelper& timeOuts() const { return m_timeOuts; }
+    /// A lost connection: every request in flight gets its time-out's answer now, once; those
+    /// under `silent` keys are forgotten without one.
+    void failPending(const QStringList& silent);
     /// Re-sends of the web-view request scheduled while the current one waits.
     int nCallback() const { return m_nCallback; }
     /// The web view's links arrived: its repeats may be re-sent again.
@@ -148,6 +153,8 @@ private:
     NetFeedback& m_feedback;
     FrameParser<WarpClient> m_frames{*this};
     TimeOutHelper m_timeOuts;
+    /// What each running time-out does when it expires, by key.
+    QHash<QString, TimeOutAction> m_expiries;
     int m_nCallback = 0;
     std::array<ResponseHandler, 256> m_responseRoutes;
     std::array<NotifyHandler, 256> m_notifyRoutes;

@@ -21,10 +21,8 @@ void WarpClient::SendRequest(WarpMessageTypeCode kind, qint32 requestCode, qint3
     if (!m_channel.hasSocket())
         return;
     if (!m_channel.isSocketConnected()) {
-        // Nothing is queued for later: with a session the channel takes this as the cue to recover.
+        // Nothing is queued for later: the request's time-out answers it, and the channel notices the link.
         qCInfo(lcRequests).noquote() << "Socket write failed with error:  " + nameOf(currentState);
-        if (sessionId != 0)
-            currentState = WarpConnectionState::RECOVERING;
         return;
     }
     m_channel.socket_send(WarpFrames::request(kind, requestCode, requestId, session, reserved, payloadType, payLoad));

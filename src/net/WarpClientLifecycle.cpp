@@ -13,7 +13,7 @@ void WarpClient::ConnectedToServer(bool reconnect, std::function<void()> onConne
 {
     Q_UNUSED(reconnect);
     qCDebug(lcLifecycle) << "Đang kết nối máy chủ...";
-    currentState = WarpConnectionState::CONNECTING;
+    // The channel's phase gives the state.
     if (OldWarpChannel* channel = OldWarpChannel::Channel)
         channel->socket_connect(std::move(onConnected));
     else

@@ -66,7 +66,26 @@ void WarpClient::startTimeOut(const QString& key, TimeOutAction action, Seconds 
         StopTimeOut(key);
         action();
     };
+    m_expiries.insert(key, expire);
     m_timeOuts.Start(key, m_scheduler.start(m_life, CreateTimeOut(duration, std::move(expire))));
+}
+
+void WarpClient::failPending(const QStringList& silent)
+{
+    const QStringList keys = m_expiries.keys();
+    for (const QString& key : keys) {
+        if (!m_timeOuts.IsWorking(key)) {
+            m_expiries.remove(key);
+            continue;
+        }
+        if (silent.contains(key)) {
+            stopTimeOut(key);
+            continue;
+        }
+        // A copy: the expiry forgets its own entry before the action runs.
+        const TimeOutAction expire = m_expiries.value(key);
+        expire();
+    }
 }
 
 void WarpClient::stopTimeOut(const QString& key)
@@ -76,6 +95,7 @@ void WarpClient::stopTimeOut(const QString& key)
         handle.stop();
     }
     m_timeOuts.Remove(key);
+    m_expiries.remove(key);
 }
 
 Routine WarpClient::IAgainSendMessage(Seconds delay, Repeat request)

@@ -72,6 +72,8 @@ void ShellPorts::UnLoadGameScene(bool goHome) { ZODIR::UnLoadGameScene(goHome); 
 
 void ShellPorts::reloadMainScene() { ZODIR::reloadMainScene(); }
 
+void ShellPorts::holdAutoLogin() { ZODIR::settings().set(ShellSettings::autoLogin, 0); }
+
 void ShellPorts::hideLoadingLobby(bool delay) { ZODIR::hideLoadingLobby(delay); }
 
 void ShellPorts::GoBack() { ZODIR::GoBack(); }

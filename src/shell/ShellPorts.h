@@ -42,6 +42,7 @@ public:
     void LoadingCanvas(bool shown) override;
     void UnLoadGameScene(bool goHome) override;
     void reloadMainScene() override;
+    void holdAutoLogin() override;
     void hideLoadingLobby(bool delay) override;
 
     // BackNavigation

@@ -69,6 +69,7 @@ public:
     }
     void UnLoadGameScene(bool goHome) override { calls << QStringLiteral("UnLoadGameScene %1").arg(goHome); }
     void reloadMainScene() override { calls << "reloadMainScene"; }
+    void holdAutoLogin() override { calls << "holdAutoLogin"; }
     void hideLoadingLobby(bool delay) override { calls << QStringLiteral("hideLoadingLobby %1").arg(delay); }
 };
 

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "ChannelFixture.h"
+#include "PortalPeer.h"
 
 #include <QHttpServer>
 #include <QTcpServer>
@@ -111,7 +112,7 @@ TEST_F(ChannelTest, WithoutANetworkTheRecoveryChecksAgainAfterLongerAndLongerPau
     LogCapture log;
     ASSERT_TRUE(dropConnection());
 
-    // Twenty seconds: checks at 0, 1, 3, 7 and 15 s, each failing at once.
+    // Twenty seconds: checks at 0.5, 1.5, 3.5, 7.5 and 15.5 s, each failing at once.
     const double until = engine->clock().unscaledTime() + 20;
     for (int frame = 0; engine->clock().unscaledTime() < until; ++frame) {
         step();
@@ -151,44 +152,146 @@ TEST_F(ChannelTest, ARecoveryWhoseLoginIsRefusedEndsDisconnectedOffTheLoadingScr
     EXPECT_FALSE(shell.loadingShown);
 }
 
-TEST_F(ChannelTest, ARecoveryThatNeverLogsInGivesUpAfterAMinuteWithTheReport)
+TEST_F(ChannelTest, ARecoveryWhoseLoginGoesUnansweredTriesAgainOnANewConnection)
 {
     storeLogin(username, QString::fromUtf8(password));
     startClient();
     ASSERT_TRUE(logIn());
+    auto logins = [&] {
+        return std::count_if(portal.game().requests().cbegin(), portal.game().requests().cend(),
+                             [](const PortalRequest& request) { return request.code == 1; });
+    };
     portal.game().script(1, {.withhold = true});
 
     ASSERT_TRUE(dropConnection());
-    ASSERT_TRUE(live([&] { return portal.game().connectionCount() == 1; }));
-    run(55s);
+    ASSERT_TRUE(live([&] { return logins() == 2; }));
+    run(Seconds(OldWarpChannel::attemptTimeOut.count() + 2));
+    ASSERT_TRUE(live([&] { return logins() == 3; })) << "the next attempt logs in again";
     EXPECT_TRUE(channel->isRecovering());
     EXPECT_TRUE(shell.loadingShown);
-    run(6s);
-    EXPECT_FALSE(channel->isRecovering());
+    EXPECT_TRUE(popupTitle().isEmpty()) << "the player is not told while it tries";
+
+    portal.game().unscript(1);
+    run(Seconds(OldWarpChannel::attemptTimeOut.count() + 2));
+    ASSERT_TRUE(live([&] { return !channel->isRecovering(); }));
+    EXPECT_EQ(state(), WarpConnectionState::CONNECTED);
     EXPECT_FALSE(shell.loadingShown);
-    EXPECT_EQ(state(), WarpConnectionState::DISCONNECTED);
-    step(3);
-    EXPECT_EQ(popupTitle(), "Cảnh Báo");
-    EXPECT_EQ(toastText(), "Quá thời gian kết nối. vui lòng đăng nhập lại");
-    EXPECT_TRUE(shell.calls.contains("UnLoadGameScene 1"));
+    EXPECT_EQ(loginResults.last(), Code::SUCCESS);
 }
 
-TEST_F(ChannelTest, ARecoveryWhoseConnectIsRefusedEndsWithOneReport)
+TEST_F(ChannelTest, APortalThatGoesAwayIsTriedAgainUnderTheCoverUntilItIsBack)
 {
     storeLogin(username, QString::fromUtf8(password));
     startClient();
     ASSERT_TRUE(logIn());
     portal.game().refuseConnections(true);
     ASSERT_TRUE(dropConnection());
+    // Tries at 0.5, 1.5, 3.5, 7.5, 15.5 and 23.5 s, each refused.
+    const double until = engine->clock().unscaledTime() + 25;
+    while (engine->clock().unscaledTime() < until) {
+        step();
+        QTest::qWait(1);
+    }
+    EXPECT_GE(UILogView::events().join('\n').count("TCPSocket/ setupSocket error:"), 5);
+    EXPECT_TRUE(channel->isRecovering());
+    EXPECT_TRUE(shell.loadingShown);
+    EXPECT_TRUE(popupTitle().isEmpty());
+    EXPECT_FALSE(shell.calls.contains("UnLoadGameScene 1"));
+
+    // Meanwhile the book moved (a payment booked while the portal was away); its sessions went with it.
+    ASSERT_TRUE(portal.accounts().book(logins[0]->desc.id, 5000, 1));
+    portal.sessions().expire(username);
+    ASSERT_TRUE(portal.game().refuseConnections(false));
+    run(9s);
     ASSERT_TRUE(live([&] { return !channel->isRecovering(); }));
+    EXPECT_EQ(state(), WarpConnectionState::CONNECTED);
     EXPECT_FALSE(shell.loadingShown);
-    EXPECT_EQ(state(), WarpConnectionState::DISCONNECTED);
+    EXPECT_EQ(shell.loadingShows, 1);
+    EXPECT_EQ(loginResults.last(), Code::SUCCESS);
+    EXPECT_EQ(portal.sessions().sessionOf(username), client->sessionId);
+    EXPECT_EQ(logins.last()->desc.gold, 130000) << "the player's balance is the book's";
+}
+
+TEST_F(ChannelTest, AServerThatHangsUpAfterEveryLoginReplyIsRecoveredEachTimeWithTheCover)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    // The next three login replies are each followed by a hang-up.
+    int hangUps = 3;
+    const GameServer::Handler login = portal.game().handler(1);
+    portal.game().handle(1, [&](const PortalRequest& request) {
+        ScriptedReply reply = login(request);
+        reply.closeAfter = hangUps-- > 0;
+        return reply;
+    });
+    ASSERT_TRUE(logIn());
+    for (int drop = 1; drop <= 3; ++drop) {
+        ASSERT_TRUE(live([&] { return shell.loadingShows == drop; })) << "drop " << drop << " is noticed";
+        EXPECT_TRUE(shell.loadingShown);
+        ASSERT_TRUE(live([&] { return loginResults.size() == drop + 1; }, 15000)) << "and it logs in again";
+    }
+    ASSERT_TRUE(live([&] { return !channel->isRecovering() && !shell.loadingShown; }));
+    EXPECT_EQ(loginResults, QList<Code>(4, Code::SUCCESS));
+    EXPECT_EQ(state(), WarpConnectionState::CONNECTED);
+    EXPECT_EQ(shell.loadingShows, 3);
     step(3);
-    EXPECT_EQ(popupTitle(), "Cảnh Báo");
-    EXPECT_EQ(toastText(), "Kết nối với máy chủ thất bại! Vui lòng kiểm tra lại kết nối Internet");
-    run(65s);
-    EXPECT_EQ(shell.calls.count("UnLoadGameScene 1"), 1) << "nothing of the recovery goes on afterwards";
-    EXPECT_EQ(toastText(), "Kết nối với máy chủ thất bại! Vui lòng kiểm tra lại kết nối Internet");
+    EXPECT_TRUE(popupTitle().isEmpty());
+    // And the connection it kept answers.
+    const qsizetype before = portal.game().requests().size();
+    WarpRequest::SendKeepAlive();
+    ASSERT_TRUE(live([&] { return portal.game().requests().size() > before; }));
+    EXPECT_EQ(portal.sessions().sessionOf(username), client->sessionId);
+}
+
+TEST_F(ChannelTest, ARequestInFlightAtADropIsAnsweredOnceAtTheDropAndNothingIsWrittenUntilTheLogin)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    int failures = 0;
+    portal.game().withholdNext(29);
+    client->Send(WarpRequestTypeCode::GET_ROOM_INFO, std::nullopt, [&] { ++failures; });
+    ASSERT_TRUE(live([&] { return portal.game().requests().last().code == 29; }));
+
+    ASSERT_TRUE(dropConnection());
+    EXPECT_EQ(failures, 1) << "answered at the drop, not after its time-out";
+    EXPECT_FALSE(client->timeOuts().IsWorking("GET_ROOM_INFO"));
+    // Under the cover a request goes nowhere and is answered by its own time-out.
+    const qsizetype before = portal.game().requests().size();
+    client->Send(WarpRequestTypeCode::GET_ROOM_INFO, std::nullopt, [&] { ++failures; });
+    ASSERT_TRUE(live([&] { return !channel->isRecovering(); }));
+    for (qsizetype i = before; i < portal.game().requests().size(); ++i)
+        EXPECT_NE(portal.game().requests()[i].code, 29) << "nothing went to a socket that was not up";
+    run(6s);
+    EXPECT_EQ(failures, 2);
+    run(10s);
+    EXPECT_EQ(failures, 2) << "each once";
+}
+
+TEST_F(ChannelTest, AKeepAliveLeftUnansweredIsALostConnection)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    // A link that is silently gone: the socket stays up, nothing comes back.
+    channel->keepAliveTimeOut = 0.3s;
+    portal.game().withholdNext(30);
+    run(Seconds(OldWarpChannel::ACK_TIME.count() + 1));
+    ASSERT_TRUE(live([&] { return portal.game().requests().last().code == 30; }));
+    EXPECT_FALSE(channel->isRecovering());
+    EXPECT_EQ(shell.loadingShows, 0);
+    // Its time-out covers the screen and logs in again on a new connection.
+    ASSERT_TRUE(live([&] { return shell.loadingShows == 1 && !channel->isRecovering(); }));
+    EXPECT_FALSE(shell.loadingShown);
+    EXPECT_EQ(loginResults, QList<Code>(2, Code::SUCCESS));
+    // An answered one is no loss.
+    run(Seconds(OldWarpChannel::ACK_TIME.count() + 1));
+    ASSERT_TRUE(live([&] { return portal.game().requests().last().code == 30; }));
+    QTest::qWait(50);
+    step(30);
+    QTest::qWait(400);
+    step(3);
+    EXPECT_EQ(shell.loadingShows, 1);
 }
 
 TEST_F(ChannelTest, ARefusedConnectIsReportedOnceAndNotRetried)
@@ -233,6 +336,28 @@ TEST_F(ChannelTest, AnExpiredSessionEndsTheGameWithItsText)
     EXPECT_TRUE(shell.calls.contains("UnLoadGameScene 1"));
     EXPECT_FALSE(channel->hasSocket());
     EXPECT_FALSE(channel->isRecovering());
+    EXPECT_TRUE(shell.calls.contains("holdAutoLogin")) << "the player logs in again by a tap";
+    run(10s);
+    EXPECT_EQ(portal.game().connectionCount(), 0) << "and nothing connects by itself";
+}
+
+TEST_F(ChannelTest, ALoginFromAnotherAppEndsThisSessionWithTheMessageAndNoLoginOfItsOwn)
+{
+    storeLogin(username, QString::fromUtf8(password));
+    startClient();
+    ASSERT_TRUE(logIn());
+    PortalPeer other;
+    ASSERT_TRUE(other.connectTo(portal.game().port()));
+    other.send(1, QByteArray(R"({"loginType":1,"username":"minh","password":")") + password + R"("})");
+    ASSERT_TRUE(live([&] { return state() == WarpConnectionState::DISCONNECTED; }));
+    step(3);
+    EXPECT_EQ(popupTitle(), "Cảnh Báo");
+    EXPECT_TRUE(shell.calls.contains("holdAutoLogin"));
+    EXPECT_EQ(client->sessionId, 0) << "the session is over";
+    run(20s);
+    EXPECT_EQ(shell.loadingShows, 0) << "no recovery: the other app's session stands";
+    EXPECT_EQ(loginResults.size(), 1);
+    EXPECT_EQ(portal.game().connectionCount(), 1);
 }
 
 TEST_F(ChannelTest, WithoutAStoredAccountAFailedWriteReloadsTheMainScene)
@@ -292,7 +417,7 @@ TEST_F(ChannelTest, ANewerChannelTakesOverAndTheOlderLetsGoOfItsConnection)
         OldWarpChannel newer(engine->scheduler(), {});
         EXPECT_EQ(OldWarpChannel::Channel, &newer);
         EXPECT_FALSE(channel->hasSocket());
-        EXPECT_FALSE(channel->isConnected);
+        EXPECT_FALSE(channel->isSocketConnected());
         ASSERT_TRUE(live([&] { return portal.game().connectionCount() == 0; }));
     }
     EXPECT_EQ(OldWarpChannel::Channel, nullptr);

@@ -27,7 +27,7 @@ TEST_F(DeveloperOverlayTest, ShowsTheFrameRateAndStateAndWorksTheConnectionByHan
     EXPECT_TRUE(find<Label>("fps_status")->text().endsWith("CONNECTED"));
 
     find<Button>("fps_disconnect")->click();
-    EXPECT_FALSE(channel->hasSocket());
-    // Dropped, it connects again on the next frame.
+    // Dropped before any login, it connects anew at once.
+    EXPECT_EQ(state(), WarpConnectionState::CONNECTING);
     ASSERT_TRUE(live([&] { return state() == WarpConnectionState::CONNECTED && portal.game().connectionCount() == 1; }));
 }

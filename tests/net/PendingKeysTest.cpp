@@ -160,3 +160,24 @@ TEST_F(PendingKeysTest, PendingKeysEndWithTheirClient)
     next.Send(WarpRequestTypeCode::AUTH, std::nullopt, countTimeOut);
     EXPECT_EQ(link.frames.size(), 2) << "the next client is not held back by the old one's keys";
 }
+
+TEST_F(PendingKeysTest, ALostConnectionAnswersEachPendingRequestOnceAndForgetsTheSilentOnes)
+{
+    int roomInfoFailed = 0;
+    int loginFailed = 0;
+    client->Send(WarpRequestTypeCode::GET_ROOM_INFO, std::nullopt, [&] { ++roomInfoFailed; });
+    client->Send(WarpRequestTypeCode::AUTH, std::nullopt, [&] { ++loginFailed; });
+    client->Send(WarpRequestTypeCode::JOIN_LOBBY, std::nullopt, countTimeOut);
+    client->StopTimeOut(WarpRequestTypeCode::JOIN_LOBBY);
+
+    client->failPending({QStringLiteral("AUTH")});
+    EXPECT_EQ(roomInfoFailed, 1);
+    EXPECT_EQ(loginFailed, 0) << "a silent key is forgotten without its answer";
+    EXPECT_EQ(timedOut, 0) << "an answered request is not answered again";
+    EXPECT_FALSE(client->timeOuts().IsWorking("GET_ROOM_INFO"));
+    EXPECT_FALSE(client->timeOuts().IsWorking("AUTH")) << "so the next login goes out";
+    run(6s);
+    client->failPending({});
+    EXPECT_EQ(roomInfoFailed, 1);
+    EXPECT_EQ(loginFailed, 0);
+}

@@ -28,6 +28,7 @@ public:
         m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
         return m_socket.waitForConnected(5000);
     }
+    bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
     void send(int code, const QByteArray& json)
     {
         m_socket.write(WarpFrames::request(WarpMessageTypeCode::REQUEST, code, 0, session, 0,

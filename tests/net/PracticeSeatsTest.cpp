@@ -192,6 +192,45 @@ TEST_F(PracticeSeatsTest, ASeatWaitsForItsPlayerMidMatchAndHisReturnFindsTheMatc
     EXPECT_TRUE(live([&] { return !sits(table, lanId); }));
 }
 
+TEST_F(PracticeSeatsTest, ALoginFromAnotherAppEndsTheFirstSessionWhoseSeatPlaysOutTheMatchThenGoes)
+{
+    seatBots();
+    const qint32 table = tableAt(1000).id;
+    portal.tables().matches().setPace(20);
+    PortalPeer& first = sitDown("lan", table);
+    const qint32 lanId = accountOf("lan");
+    ASSERT_TRUE(hear(first, 6)) << "the match is dealt";
+
+    // The account logs in from another app, which does not sit down.
+    PortalPeer& second = peers.emplace_back();
+    ASSERT_TRUE(second.connectTo(portal.game().port()));
+    second.send(1, R"({"loginType":1,"username":"lan","password":"Mật-khẩu 1"})");
+    std::optional<PortalPeer::Message> login;
+    ASSERT_TRUE(live([&] { return bool(login = second.take(false, 1)); }));
+    ASSERT_EQ(login->result, 0);
+    second.session = login->body.value("sessionid").toInt();
+
+    // The first app hears its session is over, and its connection goes.
+    std::optional<PortalPeer::Message> ended;
+    ASSERT_TRUE(live([&] { return bool(ended = first.take(false, 30)); }));
+    EXPECT_EQ(ended->result, PortalSessions::invalidSession);
+    EXPECT_TRUE(live([&] { return !first.connected(); }));
+    EXPECT_EQ(portal.sessions().sessionOf("lan"), second.session);
+    EXPECT_EQ(portal.sessions().liveSessions(), 1);
+
+    // Its seat is a leave registered in play: the match goes on with it and settles it, then it goes.
+    EXPECT_TRUE(sits(table, lanId));
+    EXPECT_TRUE(portal.places().table(table)->started);
+    ASSERT_TRUE(live([&] { return !sits(table, lanId); }, 30000));
+    EXPECT_NE(portal.accounts().find(QStringLiteral("lan"))->gold, 50000) << "the match settled his seat";
+
+    // The new session enters a lobby as any does.
+    second.send(10, R"({"lobbyId":7})");
+    std::optional<PortalPeer::Message> lobby;
+    ASSERT_TRUE(live([&] { return bool(lobby = second.take(false, 10)); }));
+    EXPECT_EQ(lobby->result, 0);
+}
+
 TEST_F(PracticeSeatsTest, BetweenMatchesABotGetsUpAtAFullishTableAndOneSitsDownAtAnEmptyOne)
 {
     portal.bots().start(1);

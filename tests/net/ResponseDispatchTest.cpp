@@ -145,21 +145,6 @@ TEST_F(ResponseDispatchTest, AReplyWithoutItsListIsRefusedWithALogLineAndTheNext
     EXPECT_EQ(seen.size(), 1);
 }
 
-TEST_F(ResponseDispatchTest, AKeepAliveWhileRecoveringEndsTheRecoveryAndDropsStaleBytes)
-{
-    int reconnected = 0;
-    client.OnReconnected.subscribe(owner, [&](qint32) { ++reconnected; });
-    client.currentState = WarpConnectionState::RECOVERING;
-    // A reply, then half of another from before the connection broke.
-    const QByteArray frame = QByteArray::fromHex("011e00000000000003") + KivoMessagePack::pack("{}");
-    client.ResponseData(frame + QByteArray::fromHex("011d0000"));
-    EXPECT_EQ(client.currentState, WarpConnectionState::CONNECTED);
-    EXPECT_EQ(reconnected, 1);
-    EXPECT_EQ(client.frames().buffered(), 0);
-    client.ResponseData(frame);
-    EXPECT_EQ(reconnected, 1) << "only a recovery ends that way";
-}
-
 TEST_F(ResponseDispatchTest, WithoutListenersTheLobbyLoadingIsLeftToTheShellAndNothingIsDecoded)
 {
     LogCapture log;

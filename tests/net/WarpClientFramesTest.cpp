@@ -24,7 +24,7 @@ TEST_F(WarpClientFramesTest, ARequestFrameIsByteExact)
     EXPECT_EQ(link.frames[1].toHex(), "00e0fffffffe00000007090200000003616263");
 }
 
-TEST_F(WarpClientFramesTest, WithoutAConnectedSocketNothingIsWrittenAndASessionMeansRecovering)
+TEST_F(WarpClientFramesTest, WithoutAConnectedSocketNothingIsWrittenAndTheStateIsLeftToTheChannel)
 {
     LogCapture log;
     link.socket = false;
@@ -42,7 +42,7 @@ TEST_F(WarpClientFramesTest, WithoutAConnectedSocketNothingIsWrittenAndASessionM
     EXPECT_EQ(log.count("Socket write failed with error:  CONNECTED"), 1) << log.all().toStdString();
     client.sessionId = 5;
     client.SendRequest(30, std::nullopt);
-    EXPECT_EQ(client.currentState, WarpConnectionState::RECOVERING);
+    EXPECT_EQ(client.currentState, WarpConnectionState::CONNECTED) << "the channel, not a write, says the link is lost";
     EXPECT_TRUE(link.frames.isEmpty());
 }
 

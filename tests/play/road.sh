@@ -12,6 +12,10 @@
 # A line "restart-portal", in the road or in a drive script, stops the portal
 # (SIGTERM) and starts it again on its data folder, where it takes its ports
 # again, while the road goes on.
+# Two apps at once: a road line ending in " &" plays beside the lines after it,
+# and a line "wait" waits for it (the road fails if it did). Their scripts meet
+# by name: "mark NAME" says a point is reached, "after NAME" waits (120 s at
+# the most) until one script has said it.
 set -euo pipefail
 if [ -z "${ROAD_INSIDE:-}" ]; then
     # A session bus and a keyring of their own, so a stored password outlives a restart.
@@ -94,6 +98,16 @@ play_along() {
                 restart_portal
                 answer=$restarted
                 ;;
+            'mark '*)
+                mkdir -p "$work/marks" && : >"$work/marks/${line#mark }" && answer=ok
+                ;;
+            'after '*)
+                answer="fail: nothing said ${line#after } within 120 s"
+                for _ in $(seq 1200); do
+                    [ -e "$work/marks/${line#after }" ] && { answer=ok; break; }
+                    sleep 0.1
+                done
+                ;;
             *)
                 printf '%s\n' "$line" >&"${app[1]}"
                 IFS= read -r answer <&"${app[0]}" || answer="fail: the app ended"
@@ -121,7 +135,7 @@ play_along() {
 play() {
     local client=$1 script=$2
     echo "== $script"
-    if grep -qE '^(portal |restart-portal$)' "$here/$script"; then
+    if grep -qE '^(portal |restart-portal$|mark |after )' "$here/$script"; then
         play_along "$client" "$script"
         return
     fi
@@ -134,6 +148,7 @@ store() {
     # The store tags each value with its kind: "i:" for an integer.
     jq -c --arg key "$2" --arg value "i:$(($3))" '.[$key] = $value' "$file" >"$file.new" && mv "$file.new" "$file"
 }
+beside=() failed=0
 while read -r client script; do
     # shellcheck disable=SC2086
     [ "$client" = setting ] && { store $script; continue; }
@@ -143,5 +158,15 @@ while read -r client script; do
         echo "== restart-portal: $restarted"
         case $restarted in ok*) continue ;; *) exit 1 ;; esac
     fi
-    play "$client" "$script"
+    if [ "$client" = wait ]; then
+        for pid in "${beside[@]}"; do wait "$pid" || failed=1; done
+        beside=()
+        continue
+    fi
+    case $script in
+        *' &') play "$client" "${script% &}" & beside+=("$!") ;;
+        *) play "$client" "$script" ;;
+    esac
 done <"$road"
+for pid in "${beside[@]}"; do wait "$pid" || failed=1; done
+exit "$failed"

@@ -15,6 +15,8 @@ public:
     virtual void UnLoadGameScene(bool goHome) = 0;
     /// Loads the main scene afresh, as after a start without stored credentials.
     virtual void reloadMainScene() = 0;
+    /// The session was lost and the player told: the next login waits for his tap.
+    virtual void holdAutoLogin() = 0;
     /// Hides the lobby's loading overlay at once, or two seconds later with `delay`.
     virtual void hideLoadingLobby(bool delay) = 0;
 };

@@ -50,10 +50,15 @@ void ResponseDispatcher::dispatch(WarpRequestTypeCode requestType, int resultCod
     qCDebug(lcResponses).noquote() << "requestType: " + nameOf(requestType) + " -----resultCode: "
                                           + QString::number(resultCode);
     SessionState::requestTypeLast = requestType;
-    if (requestType == WarpRequestTypeCode::AUTH && resultCode == 0)
+    const bool loggedIn = requestType == WarpRequestTypeCode::AUTH && resultCode == 0;
+    if (loggedIn)
         OldWarpChannel::isLoggedAfterResume = true;
     const auto index = static_cast<qint32>(requestType);
     // Copied: a handler may route its code anew while it runs.
     if (const Handler handler = m_handlers[index])
         handler(requestType, resultCode, payLoad);
+    // After the handler, so that what follows a recovery goes out under the session the shell took.
+    if (requestType == WarpRequestTypeCode::AUTH)
+        if (OldWarpChannel* channel = OldWarpChannel::Channel)
+            channel->loginAnswered(loggedIn);
 }

@@ -1,7 +1,6 @@
 #include "OldWarpChannel.h"
 #include "ResponseFamilies.h"
 #include "ResponseRows.h"
-#include "UILogView.h"
 
 using namespace ResponseRows;
 using Code = WarpRequestTypeCode;
@@ -27,28 +26,16 @@ Handler login(WarpClient& client)
     };
 }
 
-/// The keep-alive reply proves the connection: it ends a recovery that the
-/// connection itself started, and an expired session ends the game.
+/// The keep-alive reply: an expired session (or one the account's login
+/// elsewhere took over) ends the game; the channel's machine takes it up.
 Handler keepAlive(WarpClient& client)
 {
     return [&client](WarpRequestTypeCode code, int resultCode, const QByteArray&) {
-        OldWarpChannel* channel = OldWarpChannel::Channel;
-        if (channel) {
-            channel->countPendingKeepAlives = 0;
-            channel->countPendingRecovery = 0;
-        }
-        if (client.currentState == WarpConnectionState::RECOVERING) {
-            client.ResetReceiveState();
-            client.currentState = WarpConnectionState::CONNECTED;
-            UILogView::Log(QStringLiteral("RECOVERING: Done!"));
-            if (channel && channel->actionOnConnected)
-                channel->actionOnConnected();
-            client.OnReconnected.raise(resultCode);
-        }
         qCDebug(lcResponses) << "SEND_KEEP_ALIVE Done";
         client.StopTimeOut(code);
-        if (resultOf(resultCode) == WarpResponseResultCode::INVALID_SESSION && channel)
-            channel->onLostConnection(3);
+        if (resultOf(resultCode) == WarpResponseResultCode::INVALID_SESSION)
+            if (OldWarpChannel* channel = OldWarpChannel::Channel)
+                channel->sessionEnded();
     };
 }
 

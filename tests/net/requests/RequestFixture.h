@@ -32,6 +32,7 @@ public:
     void LoadingCanvas(bool) override {}
     void UnLoadGameScene(bool) override {}
     void reloadMainScene() override {}
+    void holdAutoLogin() override {}
     void hideLoadingLobby(bool delay) override { calls << QStringLiteral("hideLoadingLobby %1").arg(delay); }
 };
 
