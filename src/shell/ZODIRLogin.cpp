@@ -235,8 +235,17 @@ void ZODIR::loginSucceeded(const RootUserData& data)
     firstLoginDone = true;
     settings().set(ShellSettings::logoutFromLobby, 0);
     if (mainRoomsCanvas && mainRoomsCanvas->state() == UIAnimation::State::IsShow) {
-        mainRoomsCanvas->Hide();
-        mainRoomsCanvas->setVisible(false);
+        // A new session is in no lobby, so its room list would answer nothing: the player is
+        // brought back to the lobby list, as the back key would, rather than left on an empty screen.
+        currentLobby.reset();
+        if (listNavigation.last() == mainRoomsCanvas) {
+            backToLobies();
+        } else {
+            mainRoomsCanvas->Hide();
+            mainRoomsCanvas->setVisible(false);
+            if (mainLobiesCanvas)
+                mainLobiesCanvas->Show();
+        }
     }
     if (!inGameCanvas || inGameCanvas->state() == UIAnimation::State::IsHide)
         invoke(QStringLiteral("CheckStatusAndActiveLobby"), lobbyCheckPause, [this] { CheckStatusAndActiveLobby(); });
