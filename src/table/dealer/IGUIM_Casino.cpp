@@ -1,6 +1,7 @@
 #include "IGUIM_Casino.h"
 
 #include "BuildWarpHelper.h"
+#include "CheckedCoins.h"
 #include "Engine.h"
 #include "GameManager.h"
 #include "LongConverter.h"
@@ -255,8 +256,11 @@ void IGUIM_Casino::UpdateRoom(const std::shared_ptr<RoomInfo>& room)
     }
     if (betToggelGroup) {
         QVariantList texts;
-        for (const qint32 level : betLevels)
-            texts << LongConverter::ToK(room->bet * level);
+        for (const qint32 level : betLevels) {
+            // The room's bet is the server's: a chip whose amount would not fit shows none.
+            const std::optional<Coins> amount = CheckedCoins::multiply(room->bet, level);
+            texts << (amount ? LongConverter::ToK(*amount) : QString());
+        }
         betToggelGroup->GetToggles();
         betToggelGroup->UpdateTextContent(texts);
     }
@@ -340,8 +344,13 @@ void IGUIM_Casino::CASINO_betSelect(int index)
 {
     if (index < 1 || index > static_cast<int>(betLevels.size()) || !roomData)
         return;
+    const std::optional<Coins> amount = CheckedCoins::multiply(betLevels[index - 1], roomData->bet);
+    if (!amount) {
+        qCWarning(lcTable) << "a chip of" << betLevels[index - 1] << "room bets would not fit: refused";
+        return;
+    }
     indexChip = index - 1;
-    currentBet = betLevels[indexChip] * roomData->bet;
+    currentBet = *amount;
     emit betChanged();
 }
 
