@@ -153,10 +153,11 @@ void ZODIR::GoToRooms()
     shell->makeRoomList(currentLobby);
     if (shell->roomListView)
         shell->roomListView->resetEnable();
-    // The header is the lobby entered, its picture too, whichever tile made the list.
+    // The header is the lobby entered, its picture too, whichever tile made the list: filled
+    // once the list is on its way in, as what changes while hidden keeps what it drew before.
+    shell->showScreen(shell->mainRoomsCanvas);
     if (shell->lobbyViewInRooms && currentLobby)
         shell->lobbyViewInRooms->FillData(currentLobby);
-    shell->showScreen(shell->mainRoomsCanvas);
 }
 
 void ZODIR::OnSubSanhCuocDone(WarpResponseResultCode status, const std::shared_ptr<SanhCuocRoomList>& data)
