@@ -3,6 +3,8 @@
 #include "Label.h"
 
 #include <QQuickWindow>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +31,31 @@ bool names(const Target& target, QQuickItem* item)
     const auto* label = qobject_cast<const Label*>(item);
     return label && label->shownText().contains(target.value);
 }
+
+/// Where a label's letters lie in the scene: its text's size, placed in its frame as its alignment says.
+QRectF textBox(const Label& label)
+{
+    const double frameWidth = label.width() > 0 ? label.width() : label.contentWidth();
+    const double frameHeight = label.height() > 0 ? label.height() : label.contentHeight();
+    const double width = std::min(label.contentWidth(), frameWidth);
+    const double height = std::min(label.contentHeight(), frameHeight);
+    const int h = label.property("horizontalAlignment").toInt();
+    const int v = label.property("verticalAlignment").toInt();
+    const double x = (h & Qt::AlignHCenter) ? (frameWidth - width) / 2 : (h & Qt::AlignRight) ? frameWidth - width : 0;
+    const double y = (v & Qt::AlignVCenter) ? (frameHeight - height) / 2 : (v & Qt::AlignBottom) ? frameHeight - height : 0;
+    return label.mapRectToScene(QRectF(x, y, width, height));
+}
+
+/// The card that holds `item`, or null.
+const QQuickItem* cardAround(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (item->inherits("Card"))
+            return item;
+    return nullptr;
+}
+
+QString quoted(const QString& text) { return u'"' + QString(text).replace(u'\n', u' ') + u'"'; }
 
 }  // namespace
 
@@ -62,4 +89,41 @@ std::vector<QQuickItem*> Screen::shown(const Target& target) const
             items.push_back(item);
     });
     return items;
+}
+
+QStringList Screen::overlaps(double slack) const
+{
+    struct Box {
+        const QQuickItem* item;
+        const QQuickItem* card;
+        QRectF rect;
+        QString name;
+    };
+    std::vector<Box> texts, cards;
+    forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
+        if (const auto* label = qobject_cast<const Label*>(item)) {
+            if (!label->shownText().trimmed().isEmpty() && isShown(label))
+                texts.push_back({label, cardAround(label), textBox(*label), quoted(label->shownText())});
+        } else if (item->inherits("Card") && isShown(item)) {
+            const QString name = item->objectName().isEmpty() ? QStringLiteral("a card") : u'#' + item->objectName();
+            cards.push_back({item, item, item->mapRectToScene(QRectF(QPointF(), item->size())), name});
+        }
+    });
+    QStringList found;
+    const auto check = [&](const Box& a, const Box& b) {
+        const QRectF both = a.rect & b.rect;
+        if (both.width() > slack && both.height() > slack)
+            found << QStringLiteral("%1 over %2 (%3×%4 px)")
+                         .arg(a.name, b.name)
+                         .arg(std::lround(both.width()))
+                         .arg(std::lround(both.height()));
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            check(texts[i], texts[j]);
+        for (const Box& card : cards)
+            if (texts[i].card != card.item)
+                check(texts[i], card);
+    }
+    return found;
 }

@@ -20,6 +20,12 @@ public:
     /// contains it, or objects of that name.
     std::vector<QQuickItem*> shown(const Target& target) const;
     bool isShown(const QQuickItem* item) const;
+    /// Every pair of shown texts, and of a shown text and a shown card, whose
+    /// boxes cross by more than `slack` pixels each way, named with the
+    /// overlap's size: what a player would read as printed over each other.
+    /// A text's box is where its letters lie, not the label's whole frame; a
+    /// card's own labels do not count against it, nor cards against cards.
+    QStringList overlaps(double slack) const;
 
 private:
     QQuickWindow& m_window;

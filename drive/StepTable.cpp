@@ -237,6 +237,19 @@ Answer texts(Drive& drive, const Step&)
     return Answer::success(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
 }
 
+// Boxes may touch by this much: an outline, a descender, a plaque's rim.
+constexpr double overlapSlack = 4;
+
+// Fails naming every text printed over another text or a card, at once: the
+// step looks at the screen as it stands, as a shot would.
+Answer overlaps(Drive& drive, const Step&)
+{
+    const QStringList found = drive.screen().overlaps(overlapSlack);
+    if (found.isEmpty())
+        return Answer::success();
+    return Answer::failure(QStringLiteral("overlaps: ") + found.join(QStringLiteral("; ")));
+}
+
 Answer push(Drive& drive, const Step& step)
 {
     if (!drive.deliverPush)
@@ -264,6 +277,7 @@ constexpr std::array steps{
     StepKind{QLatin1String("back"), Shape::Nothing, back},
     StepKind{QLatin1String("shot"), Shape::Path, shot},
     StepKind{QLatin1String("texts"), Shape::Nothing, texts},
+    StepKind{QLatin1String("overlaps"), Shape::Nothing, overlaps},
     StepKind{QLatin1String("push"), Shape::TwoTexts, push},
     StepKind{QLatin1String("lobby"), Shape::Number, lobby},
 };

@@ -26,6 +26,7 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
     : m_server(server), m_places(places), m_settlement(book)
 {
     m_phom.onEnded = [this](qint32 tableId) {
+        m_settlement.endVoid(tableId);
         later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
         if (onEnded)
             onEnded(tableId);
@@ -89,6 +90,7 @@ void CardMatches::consider(qint32 tableId)
     Places::Table* table = m_places.table(tableId);
     if (!table) {
         m_baCay.closed(tableId);
+        m_settlement.endVoid(tableId);
         return;
     }
     if (!plays(table->lobbyId) || table->started)
@@ -235,6 +237,17 @@ void CardMatches::abandon(qint32 tableId)
 }
 
 bool CardMatches::finishNow(qint32 tableId)
+{
+    // Whatever the game's end would book, this one books nothing; the flag goes with the end.
+    m_settlement.beginVoid(tableId);
+    if (!finishRunning(tableId)) {
+        m_settlement.endVoid(tableId);
+        return false;
+    }
+    return true;
+}
+
+bool CardMatches::finishRunning(qint32 tableId)
 {
     if (m_phom.finishNow(tableId))
         return true;

@@ -100,6 +100,8 @@ private:
     Countdown& countdownOf(qint32 tableId);
     void tick(qint32 tableId);
     void deal(PortalPlaces::Table& table);
+    /// The game's own early end of the match running at a table; false when none runs.
+    bool finishRunning(qint32 tableId);
     /// Runs `fn` on the table's countdown clock after `seconds`, divided by the pace unless `paced` is false.
     void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
     void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);

@@ -81,6 +81,10 @@ std::optional<MatchSettlement::Outcome> MatchSettlement::divide(const QList<Stak
 std::optional<MatchSettlement::Outcome> MatchSettlement::settle(PortalPlaces::Table& table, const QList<Result>& results,
                                                                 std::optional<Held> held, bool takesFee)
 {
+    if (m_void.contains(table.id)) {
+        qCInfo(lcSettlement) << "the match at table" << table.id << "was ended by a road: nothing is booked";
+        return std::nullopt;
+    }
     QList<Stake> stakes;
     QList<PortalPlaces::Player*> seats;
     for (const Result& result : results) {

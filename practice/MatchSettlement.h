@@ -4,6 +4,7 @@
 #include "PortalPlaces.h"
 
 #include <QList>
+#include <QSet>
 #include <optional>
 
 /// The one way a card table's match moves money, whatever the game: the game
@@ -100,9 +101,16 @@ public:
     /// What the book holds in a pot now.
     qint64 heldIn(qint64 potId) const { return potId == 0 ? 0 : m_book.heldIn(potId); }
 
+    /// The match running at a table ends with nothing booked: its settlements book nothing and
+    /// answer none, until `endVoid` (the road's own end of a match moves no money).
+    void beginVoid(qint32 tableId) { m_void.insert(tableId); }
+    void endVoid(qint32 tableId) { m_void.remove(tableId); }
+
 private:
     std::optional<Outcome> settle(PortalPlaces::Table& table, const QList<Result>& results, std::optional<Held> held,
                                   bool takesFee);
+
+    QSet<qint32> m_void;
 
     AccountBook& m_book;
 };

@@ -42,8 +42,9 @@ void ZODIR::awake()
     listToast.clear();
     me = std::make_shared<UserData>();
     currentMoney = GameBase::MONEY_CASH;
-    // A main scene loads alone, replacing every other: no table's load runs on.
+    // A main scene loads alone, replacing every other: no table's load runs on, nor its match.
     isLoadingScence = false;
+    isGameStarted = false;
     subscribe();
     subscribeRooms();
     if (auto* hotline = qobject_cast<Button*>(hotlineButton.data()))

@@ -300,6 +300,13 @@ public:
     /// Ends the shell's five subscriptions to the HTTP client.
     void RemoveHttpRequestListener() { m_httpListeners.end(); }
 
+    /// The one way a screen of the shell (the lobbies, a room list, the rankings, a table) comes:
+    /// every other one that is shown, on its way in or asked to come is hidden, whatever it is
+    /// still doing, so one screen is left however the requests cross.
+    void showScreen(UIAnimation* screen);
+    /// No screen is fading or sliding, and no table scene is loading or unloading: a tap
+    /// that opens a screen now opens exactly one.
+    bool screensSettled() const;
     /// A popup panel of the scene is showing or moving; the back action closes it first.
     static bool panelShown(const UIAnimation* panel) { return panel && panel->state() != UIAnimation::State::IsHide; }
     static bool panelMoving(const UIAnimation* panel) { return panel && panel->state() == UIAnimation::State::IsAnimation; }
@@ -368,6 +375,12 @@ private:
     Routine loadScene(QString name, QString desc);
     Routine unloadScene(QString name, QString desc, bool goHome);
     void showTable();
+    /// Enters the lobby a tile asked for once the screens have settled: the last one asked wins.
+    Routine enterWhenSettled();
+    std::shared_ptr<Lobby> m_lobbyWaiting;
+    RoutineHandle m_lobbyWait;
+    /// The table's scene is on its way out.
+    bool m_unloading = false;
     RoutineHandle m_lobbyOverlay, m_roomOverlay;
     void subscribeNotices();
 

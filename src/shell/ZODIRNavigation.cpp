@@ -12,6 +12,7 @@
 #include "ZODIR.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 using Popups::PopupManager;
@@ -50,6 +51,22 @@ void hide(UIAnimation* panel)
         panel->Hide();
 }
 }  // namespace
+
+void ZODIR::showScreen(UIAnimation* screen)
+{
+    const std::array<UIAnimation*, 4> screens{mainLobiesCanvas, mainRoomsCanvas, mainLeaderCanvas, inGameCanvas};
+    for (UIAnimation* other : screens)
+        if (other && other != screen && other->headedIn())
+            other->Hide();
+    show(screen);
+}
+
+bool ZODIR::screensSettled() const
+{
+    const std::array<const UIAnimation*, 4> screens{mainLobiesCanvas, mainRoomsCanvas, mainLeaderCanvas, inGameCanvas};
+    return !isLoadingScence && !m_unloading
+           && std::none_of(screens.begin(), screens.end(), [](const UIAnimation* screen) { return panelMoving(screen); });
+}
 
 void ZODIR::GoBack()
 {
@@ -152,12 +169,12 @@ void ZODIR::GoToLobies()
 void ZODIR::goToLobies()
 {
     hideTop(false);
+    showScreen(mainLobiesCanvas);
     // A login screen still fading in is hidden too, once its fade settles.
     if (LoginCanvas && LoginCanvas->shownOrShowing())
         LoginCanvas->Hide();
     show(miniGameGroup);
     show(mainMenuCanvas);
-    show(mainLobiesCanvas);
     if (mainMenuCanvas)
         mainMenuCanvas->setPosition(mainMenuCanvas->position() - mainMenuCanvas->anchoredPosition());
 }
@@ -171,7 +188,7 @@ void ZODIR::BackToLobies()
 void ZODIR::backToLobies()
 {
     hideTop(true);
-    show(mainLobiesCanvas);
+    showScreen(mainLobiesCanvas);
 }
 
 void ZODIR::GoToLeader()
@@ -206,10 +223,9 @@ void ZODIR::backFromLeaveRoomToLast()
     UIAnimation* top = listNavigation.last();
     if (top && top == mainLobiesCanvas)
         currentLobby.reset();
-    show(top);
+    // A table left comes back to the screen under it, and to that one alone.
+    showScreen(top && top != inGameCanvas ? top : mainLobiesCanvas.data());
     show(mainMenuCanvas);
-    if (mainRoomsCanvas && mainRoomsCanvas->state() == UIAnimation::State::IsShow)
-        mainRoomsCanvas->Hide();
 }
 
 void ZODIR::ApplicationQuitShow() { askToQuit(); }

@@ -20,18 +20,6 @@ namespace {
 using Popups::PopupManager;
 using Popups::MainMenu::PopupMessenger;
 
-void show(UIAnimation* panel)
-{
-    if (panel)
-        panel->Show();
-}
-
-void hide(UIAnimation* panel)
-{
-    if (panel)
-        panel->Hide();
-}
-
 /// The message box of the message popup, hidden without running any of its actions.
 void hideMessageBox()
 {
@@ -86,8 +74,18 @@ void ZODIR::SubLobby(const std::shared_ptr<Lobby>& lobby)
 {
     if (!lobby)
         return;
+    ZODIR* shell = instance();
+    // A tile tapped while a screen comes or goes, or a table's scene loads or unloads, waits
+    // for them: the lobby it opens is then the one screen shown.
+    if (shell && !shell->screensSettled()) {
+        qCInfo(lcShell) << "lobby" << lobby->id << "waits for the screens to settle";
+        shell->m_lobbyWaiting = lobby;
+        if (!shell->m_lobbyWait.running())
+            shell->m_lobbyWait = shell->start(shell->enterWhenSettled());
+        return;
+    }
     // The room list is made with the first lobby entered; its rows come with the replies.
-    if (ZODIR* shell = instance())
+    if (shell)
         shell->makeRoomList(lobby);
     if (currentLobby && currentLobby->id != 0) {
         if (currentLobby->id == lobby->id)
@@ -100,6 +98,14 @@ void ZODIR::SubLobby(const std::shared_ptr<Lobby>& lobby)
     currentLobby = lobby;
     WarpRequest::SubGame(lobby->gameId);
     SaveLastLobby();
+}
+
+Routine ZODIR::enterWhenSettled()
+{
+    while (!screensSettled())
+        co_await waitFrames(1);
+    if (std::shared_ptr<Lobby> lobby = std::exchange(m_lobbyWaiting, {}))
+        SubLobby(lobby);
 }
 
 void ZODIR::makeRoomList(const std::shared_ptr<Lobby>& lobby)
@@ -147,8 +153,11 @@ void ZODIR::GoToRooms()
     shell->makeRoomList(currentLobby);
     if (shell->roomListView)
         shell->roomListView->resetEnable();
-    hide(shell->mainLobiesCanvas);
-    show(shell->mainRoomsCanvas);
+    // The header is the lobby entered, its picture too, whichever tile made the list: filled
+    // once the list is on its way in, as what changes while hidden keeps what it drew before.
+    shell->showScreen(shell->mainRoomsCanvas);
+    if (shell->lobbyViewInRooms && currentLobby)
+        shell->lobbyViewInRooms->FillData(currentLobby);
 }
 
 void ZODIR::OnSubSanhCuocDone(WarpResponseResultCode status, const std::shared_ptr<SanhCuocRoomList>& data)

@@ -11,12 +11,6 @@
 #include <cmath>
 
 namespace {
-void showPanel(UIAnimation* panel)
-{
-    if (panel)
-        panel->Show();
-}
-
 void hidePanel(UIAnimation* panel)
 {
     if (panel)
@@ -48,8 +42,7 @@ void ZODIR::showTable()
         hidePanel(mainRoomsCanvas);
         listNavigation.removeLast();
     }
-    hidePanel(listNavigation.last());
-    showPanel(inGameCanvas);
+    showScreen(inGameCanvas);
     CheckGameShowMainMenu();
 }
 
@@ -144,6 +137,7 @@ void ZODIR::UnLoadGameScene(bool goHome)
         else {
             shell->FixedCanvasOrder(shell->popupCanvas, Seconds(0));
             UIToast::ShowLoading(QString(), 0);
+            shell->m_unloading = true;
             shell->start(shell->unloadScene(*name, currentLobby->desc, goHome));
             return;
         }
@@ -161,6 +155,7 @@ Routine ZODIR::unloadScene(QString name, QString desc, bool goHome)
         co_await waitFrames(1);
     }
     currentGameScene.clear();
+    m_unloading = false;
     ActionOnUnLoadScene(goHome);
     UIToast::Hide();
 }

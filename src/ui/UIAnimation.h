@@ -83,6 +83,9 @@ public:
     State state() const { return m_state; }
     /// Shown, or animating on its way in.
     bool shownOrShowing() const { return m_state == State::IsShow || (m_state == State::IsAnimation && m_goingIn); }
+    /// Where the latest show or hide request sends it, whether or not it has
+    /// begun to move: shown or on its way in, or asked to show and waiting.
+    bool headedIn() const { return m_requests ? m_latestIn : shownOrShowing(); }
     /// Its labels draw from textures for a fade under way.
     bool textHeld() const { return m_holdingText; }
 

@@ -88,3 +88,40 @@ Item {
               QStringList({"fail: #spinning is still moving after 2 s", "fail: #nothing is not shown after 1 s"}));
     EXPECT_EQ(status, 1);
 }
+
+TEST_F(ScreenTest, OverlapsNamesEveryPairOfTextsPrintedOverEachOtherAndOnlyThose)
+{
+    // Wide frames whose short texts lie apart, a rim's touch, a hidden label, and two true collisions.
+    constexpr auto crowded = R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Label { x: 0; y: 20; width: 400; height: 40; text: "Bàn 1"; horizontalAlignment: Text.AlignLeft }
+    Label { x: 100; y: 20; width: 400; height: 40; text: "Xu"; horizontalAlignment: Text.AlignRight }
+    Label { x: 20; y: 100; width: 200; height: 40; text: "Mậu Binh" }
+    Label { x: 20; y: 137; width: 200; height: 40; text: "Mậu Binh" }
+    Label { x: 20; y: 200; width: 300; height: 40; text: "ID Bàn: 1" }
+    Item { visible: false
+        Label { x: 20; y: 200; width: 300; height: 40; text: "Hidden" } }
+    Label { objectName: "ribbon"; x: 30; y: 205; width: 300; height: 40; text: "Thắng +2.375 Xu" }
+    Label { x: 600; y: 400; text: "−1.000 Xu" }
+    Label { x: 640; y: 400; text: ".000" }
+})";
+    load(crowded);
+    const QStringList answers = drive("overlaps");
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers[0].startsWith("fail: overlaps: ")) << answers[0].toStdString();
+    EXPECT_TRUE(answers[0].contains(R"("ID Bàn: 1" over "Thắng +2.375 Xu")")) << answers[0].toStdString();
+    EXPECT_TRUE(answers[0].contains(R"("−1.000 Xu" over ".000")")) << answers[0].toStdString();
+    EXPECT_EQ(answers[0].count(" over "), 2) << answers[0].toStdString();
+    EXPECT_EQ(status, 1);
+
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Label { x: 20; y: 20; width: 300; height: 40; text: "Ván mới sẽ bắt đầu sau 3 giây" }
+    Label { x: 20; y: 70; width: 300; height: 40; text: "Thắng +2.375 Xu" }
+})");
+    EXPECT_EQ(drive("overlaps"), QStringList({"ok"}));
+}

@@ -156,3 +156,30 @@ TEST_F(PracticeMauBinhTest, SixPairsWinWithoutArrangingAndAreNoSweep)
         }
     EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
 }
+
+TEST_F(PracticeMauBinhTest, TheRoadsFinishEndsTheMatchWithNoMoneyMovedWhateverTheHands)
+{
+    // Six pairs win as dealt: an end that settled would move the peer's balance.
+    seatPeer(cards({"2_0", "2_2", "4_1", "4_3", "6_0", "6_3", "8_1", "8_2", "10_0", "10_2", "12_1", "12_3", "13_0"}));
+    ASSERT_TRUE(await(true, 6));
+    QHash<qint32, qint64> before;
+    for (const PortalPlaces::Player& seated : portal.places().table(tableId)->players)
+        before.insert(seated.accountId, seated.gold);
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("finish %1").arg(tableId)), "ok");
+    const std::optional<PortalPeer::Message> end = await(true, 10);
+    ASSERT_TRUE(end);
+    for (const QJsonValue& user : end->body.value("users").toArray())
+        EXPECT_EQ(user["chipChange"].toInteger(), 0) << user["id"].toInt();
+    for (const PortalPlaces::Player& seated : portal.places().table(tableId)->players)
+        EXPECT_EQ(seated.gold, before.value(seated.accountId)) << seated.accountId;
+    EXPECT_EQ(portal.accounts().find(peerName)->gold, 500000);
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
+
+    // The next match at the table settles again.
+    QList<QList<PortalCard>> hands(4);
+    hands[portal.places().table(tableId)->player(peer.session)->seat] = cards({"2_0", "2_2", "4_1", "4_3", "6_0", "6_3", "8_1", "8_2", "10_0", "10_2", "12_1", "12_3", "13_0"});
+    portal.tables().matches().fixDeal(13, hands);
+    ASSERT_TRUE(await(true, 6));
+    ASSERT_TRUE(await(true, 10));
+    EXPECT_GT(portal.accounts().find(peerName)->gold, 500000);
+}

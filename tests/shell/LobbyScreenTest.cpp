@@ -1,4 +1,5 @@
 #include "AppUtils.h"
+#include "BehaviourLobbyScroll.h"
 #include "LobbyViewListView.h"
 #include "ports/ScreenLock.h"
 #include "LogCapture.h"
@@ -250,4 +251,35 @@ TEST_F(LobbyScreenTest, TilesThatComeWhileTheLobbyFadesInFadeFromTexturesAndDraw
     EXPECT_EQ(screen->state(), UIAnimation::State::IsShow);
     EXPECT_FALSE(counts(0)->layered()) << "small text at full opacity draws its glyphs";
     EXPECT_FALSE(counts(4)->layered());
+}
+
+TEST_F(LobbyScreenTest, ATabOpensAtItsFirstColumnWhereverTheLastTabWasLeft)
+{
+    QList<Lobby> lobbies;
+    for (const qint32 id : {7, 9, 13, 16, 25, 26, 27, 11, 15, 34, 35})
+        lobbies.append(listed(id, 1));
+    lobbies.append(listed(19, 5));
+    list->Wc_OnListLobbiesDone(Code::SUCCESS, lobbies);
+    run(0.1s);
+    auto* rows = find<QQuickItem>(QStringLiteral("lobby_rows"));
+    ASSERT_TRUE(rows);
+    auto* pager = rows->parentItem()->findChild<BehaviourLobbyScroll*>();
+    ASSERT_TRUE(pager);
+    pager->back();
+    pager->back();
+    run(1s);
+    ASSERT_LT(rows->x(), -200) << "two columns on";
+
+    list->OnClickGameType(LobbyCatalog::All);
+    run(0.1s);
+    EXPECT_EQ(rows->x(), 0);
+    EXPECT_EQ(pager->index(), 0);
+    // A refresh of the tab in view keeps the player's place.
+    pager->back();
+    run(1s);
+    const double along = rows->x();
+    ASSERT_LT(along, 0);
+    list->Wc_OnListLobbiesDone(Code::SUCCESS, lobbies);
+    run(0.1s);
+    EXPECT_EQ(rows->x(), along);
 }

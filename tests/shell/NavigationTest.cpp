@@ -139,3 +139,81 @@ TEST_F(Navigation, GoingHomeClearsThePlaceOfThePlayer)
     EXPECT_EQ(ZODIR::instance()->currentLobbyId, LobbyId::NONE);
     EXPECT_TRUE(ZODIR::listNavigation.isEmpty()) << "home is an empty back stack";
 }
+
+namespace {
+/// The shell with a room list and a table screen beside the lobbies, each fading as the app's do.
+class Screens : public Navigation {
+protected:
+    void SetUp() override
+    {
+        loadShell(R"(
+    Panel { objectName: "mainRoomsCanvas"; navigation: UIAnimation.Navigation; timeAnimationIn: 0.3; timeAnimationOut: 0.3 }
+    Panel { objectName: "inGameCanvas"; navigation: UIAnimation.Navigation; timeAnimationIn: 0.3; timeAnimationOut: 0.3 })");
+        ZODIR* shell = ZODIR::instance();
+        shell->mainRoomsCanvas = panel("mainRoomsCanvas");
+        shell->inGameCanvas = panel("inGameCanvas");
+        panel("mainLobiesCanvas")->timeAnimationIn = panel("mainLobiesCanvas")->timeAnimationOut = 0.3;
+    }
+    /// The lobby whose tables the moves open; home forgets it.
+    static void inLobby()
+    {
+        ZODIR::currentLobby = std::make_shared<Lobby>();
+        ZODIR::currentLobby->id = 13;
+    }
+    void TearDown() override
+    {
+        ZODIR::currentLobby.reset();
+        Navigation::TearDown();
+    }
+    /// The screens a player sees, or that are still on their way in or out.
+    QStringList onScreen()
+    {
+        QStringList names;
+        for (const char* name : {"mainLobiesCanvas", "mainRoomsCanvas", "mainLeaderCanvas", "inGameCanvas"})
+            if (panel(name)->state() != UIAnimation::State::IsHide || panel(name)->isVisible())
+                names << QString::fromLatin1(name);
+        return names;
+    }
+};
+}  // namespace
+
+TEST_F(Screens, ATapLandingWhileAScreenComesOrGoesLeavesExactlyOneScreen)
+{
+    using Move = void (*)();
+    const auto toTable = [] { ZODIR::GoToIngame(); };
+    const auto leaveTable = [] { ZODIR::BackFromLeaveRoomToLast(); };
+    const auto toRooms = [] { ZODIR::GoToRooms(); };
+    const auto toLobbies = [] { ZODIR::BackToLobies(); };
+    struct Case {
+        const char* what;
+        std::vector<Move> before;
+        Move first, second;
+        const char* shows;
+    };
+    const std::vector<Case> cases{
+        {"a tile tapped as the lobby comes back from a table", {toRooms, toTable}, leaveTable, toRooms, "mainRoomsCanvas"},
+        {"a room tapped as the room list fades in", {}, toRooms, toTable, "inGameCanvas"},
+        {"back to the lobby as the table fades in", {toRooms}, toTable, toLobbies, "mainLobiesCanvas"},
+    };
+    for (const Case& c : cases)
+        for (const int frames : {0, 1, 4, 10, 17, 30}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << frames << " frames apart");
+            ZODIR::GotoHome(false);
+            ZODIR::GoToLobies();
+            run(1s);
+            ASSERT_EQ(onScreen(), QStringList({"mainLobiesCanvas"}));
+            inLobby();
+            for (const Move move : c.before) {
+                move();
+                run(1s);
+            }
+            if (!c.before.empty()) {
+                ASSERT_EQ(onScreen().size(), 1);
+            }
+            c.first();
+            step(frames);
+            c.second();
+            run(2s);
+            EXPECT_EQ(onScreen(), QStringList({QString::fromLatin1(c.shows)}));
+        }
+}

@@ -266,6 +266,8 @@ struct Refusal {
     Event<> WarpClientEvents::*failed = nullptr;
     bool onlyWithoutListener = false;
     bool topUp = false;
+    /// Refused because the match had ended by the time it came: nothing to tell the player.
+    bool quietAfterMatch = false;
 };
 
 QString refusalText(const Refusal& refusal, const BaseData& reason)
@@ -287,6 +289,10 @@ void tell(WarpClient& client, const Refusal& refusal, const BaseData& reason)
 {
     for (const RequestCode& key : refusal.cancels)
         client.StopTimeOut(key);
+    if (refusal.quietAfterMatch && !PlaceState::isGameStarted) {
+        log(client, QStringLiteral("a refusal of action %1 after the match: dropped").arg(refusal.type));
+        return;
+    }
     if (refusal.topUp)
         topUp();
     Event<>* failed = refusal.failed ? &(client.*refusal.failed) : nullptr;
@@ -301,6 +307,7 @@ const QList<Refusal>& actionRefusals()
 {
     using Tlmn = GameNotifyTypesCode_TLMNDL;
     using Phom = GameRequestTypesCode_PHOM;
+    using Lieng = GameRequestTypesCode_LIENG;
     static const QList<Refusal> refusals{
         {20, {Phom::TAKE_CARD}, "Không thể ăn được"},
         {209, {Phom::TAKE_CARD}, "Không thể ăn được"},
@@ -312,6 +319,10 @@ const QList<Refusal>& actionRefusals()
         {210, {Phom::ATTACH_CARD_TO_SUITE}, "Không thể gửi được", &WarpClientEvents::canNotAttachAnyCard, true},
         {211, {Phom::SUBMIT_SUITE}, "Phỏm ko hợp lệ", &WarpClientEvents::OnSubmitSuiteFailed},
         {228, {}, "Vui lòng đợi hết thời gian bán cửa"},
+        // A bet tapped as the hand closes is refused by a server that has ended it.
+        {215, {Lieng::USER_RAISE}, "Không thể tố", nullptr, false, false, true},
+        {216, {Lieng::USER_CALL}, "Không thể theo", nullptr, false, false, true},
+        {217, {Lieng::USER_FOLD}, "Không thể úp bỏ", nullptr, false, false, true},
         // The seat button waits under the notice's name: the refusal ends that wait too.
         {230, {GameRequestTypesCode_XOCDIA::USER_STAND_UP, Casino::NOTIFY_USER_STAND_UP}, ""},
     };

@@ -39,6 +39,17 @@ void BehaviourLobbyScroll::back()
     moveToIndex();
 }
 
+void BehaviourLobbyScroll::toStart()
+{
+    indexListView = 0;
+    isMove = false;
+    requestFrames(false);
+    poEnd = poCurrent = {0, trContent ? trContent->y() : 0};
+    if (trContent)
+        trContent->setPosition(poEnd);
+    emit moved();
+}
+
 void BehaviourLobbyScroll::moveToIndex()
 {
     if (!trContent)

@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void next();
     /// One column on towards the end.
     Q_INVOKABLE void back();
+    /// Back at the first column at once, with no slide: where a tab opens.
+    void toStart();
 
     int index() const { return indexListView; }
     int count() const { return countListView; }

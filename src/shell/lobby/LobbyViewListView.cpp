@@ -181,7 +181,9 @@ void LobbyViewListView::clearIcons()
 
 void LobbyViewListView::FillListGame(const QList<LobbyCatalog::Shared>& lobbies, int gameType)
 {
-    Q_UNUSED(gameType);
+    // Another tab opens at its first column, wherever the last one was left.
+    if (behaviourLobbyScroll && gameType != std::exchange(m_filledType, gameType))
+        behaviourLobbyScroll->toStart();
     // The build takes the tiles made so far; those it leaves wait for the next.
     m_makingAhead.stop();
     listSoloData.clear();

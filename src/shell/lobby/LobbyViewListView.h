@@ -100,6 +100,8 @@ public:
     double scaleFakeData = 3;
     double timeFakeData = 3;
     int currentGameType = 0;
+    /// The tab whose tiles were built last.
+    int m_filledType = -1;
     bool isFirstAuth = true;
     WarpResponseResultCode resultCodeData = WarpResponseResultCode::SUCCESS;
 

@@ -1,4 +1,5 @@
 #include "DispatchFixture.h"
+#include "PlaceState.h"
 
 namespace {
 class InRoomResponseTest : public DispatchFixture {
@@ -153,4 +154,32 @@ TEST_F(InRoomResponseTest, RepliesCarryWhatTheRoomAndThePlayerMake)
     inLobby(LobbyId::PHOM);
     respond(inRoom, 4, R"({"type":210})");
     EXPECT_EQ(toasts(), QStringList{"toast: Không thể gửi được"});
+}
+
+TEST_F(InRoomResponseTest, ARefusedBetEndsItsOwnWaitAndSaysSoUnlessTheMatchHadEnded)
+{
+    // A bet tapped as the hand closes: the server's refusal, not a lost connection, answers it.
+    const struct {
+        const char* json;
+        const char* key;
+        const char* toast;
+    } bets[]{
+        {R"({"type":215})", "USER_RAISE", "toast: Không thể tố"},
+        {R"({"type":216})", "USER_CALL", "toast: Không thể theo"},
+        {R"({"type":217})", "USER_FOLD", "toast: Không thể úp bỏ"},
+    };
+    for (const bool matchRuns : {true, false})
+        for (const auto& bet : bets) {
+            SCOPED_TRACE(std::string(bet.json) + (matchRuns ? " mid-match" : " after the match"));
+            PlaceState::isGameStarted = matchRuns;
+            inLobby(LobbyId::POKER);
+            pendAll();
+            feedback.lines.clear();
+            respond(inRoom, 4, bet.json);
+            EXPECT_EQ(cancelled(), QStringList{bet.key});
+            EXPECT_EQ(told(), matchRuns ? QStringList{bet.toast} : QStringList{});
+            for (const QString& key : candidateKeys)
+                client->StopTimeOut(key);
+        }
+    PlaceState::isGameStarted = false;
 }
