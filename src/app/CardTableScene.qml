@@ -109,11 +109,12 @@ Item {
         onTapped: controller.showGameRules()
     }
 
+    // Beside the rules button, clear of the felt where the hands lie.
     Label {
         id: roomId
         objectName: "table_id"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: table.y + table.height - 110
+        anchors.right: rules.left; anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: rules.verticalCenter
         fontSize: Theme.bodySize
         bold: true
         color: "#B3FBF1DA"
