@@ -56,6 +56,13 @@ inline std::vector<double> frames(SteppedDriver& driver, QQuickWindow& window, i
     return spent;
 }
 
+/// `more` taken into `into`, sorted again: a baseline measured in turns between the cases.
+inline void add(std::vector<double>& into, const std::vector<double>& more)
+{
+    into.insert(into.end(), more.begin(), more.end());
+    std::sort(into.begin(), into.end());
+}
+
 /// The median and the worst frame, each also as a share of a 60 Hz frame.
 inline void print(const char* name, const std::vector<double>& spent)
 {

@@ -1,9 +1,10 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [drawing] [hands]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [drawing] [hands] [play]
 #include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
 #include "HandsBench.h"
 #include "ListBench.h"
+#include "PlayBench.h"
 #include "LobbyBench.h"
 #include "LoadingBench.h"
 #include "RecordDecodeBench.h"
@@ -33,7 +34,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, drawing, hands"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, drawing, hands, play"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
         {"dealer", [&] { runDealerBench(programs); }},
         {"drawing", [&] { runDrawingBench(QCoreApplication::applicationDirPath(), runs); }},
         {"hands", [] { runHandsBench(); }},
+        {"play", [&] { runPlayBench(QCoreApplication::applicationDirPath(), runs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)

@@ -29,18 +29,14 @@ long long everyHand(const std::vector<CardData>& deck, Fn&& fn)
     return hands;
 }
 
-/// The best of `runs` passes over every hand, in hands a second.
+/// Hands a second of one pass over every hand.
 template <typename Fn>
 double handsPerSecond(const std::vector<CardData>& deck, Fn&& fn)
 {
-    double best = 0;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        const long long hands = everyHand(deck, fn);
-        best = std::max(best, static_cast<double>(hands) / (static_cast<double>(timer.nsecsElapsed()) / 1e9));
-    }
-    return best;
+    QElapsedTimer timer;
+    timer.start();
+    const long long hands = everyHand(deck, fn);
+    return static_cast<double>(hands) / (static_cast<double>(timer.nsecsElapsed()) / 1e9);
 }
 }  // namespace
 
@@ -51,16 +47,22 @@ void runHandsBench()
         for (qint32 rank = CardData::MINRANK; rank <= CardData::MAXRANK; ++rank)
             deck.emplace_back(rank, face);
     qint64 sink = 0;
-    const double labelled = handsPerSecond(deck, [&](const QList<CardData>& hand) {
+    const auto label = [&](const QList<CardData>& hand) {
         const MAUBINHTurn turn(hand);
         sink += turn.Value() + turn.FullName().size();
-    });
+    };
     // The baseline: the copy and the stable sort by rank that every label begins with.
-    const double sorted = handsPerSecond(deck, [&](const QList<CardData>& hand) {
+    const auto sort = [&](const QList<CardData>& hand) {
         QList<CardData> copy = hand;
         std::stable_sort(copy.begin(), copy.end(), [](const CardData& x, const CardData& y) { return x.card < y.card; });
         sink += copy.front().card;
-    });
+    };
+    // The two take turns pass by pass; the best pass of each counts.
+    double labelled = 0, sorted = 0;
+    for (int r = 0; r < runs; ++r) {
+        labelled = std::max(labelled, handsPerSecond(deck, label));
+        sorted = std::max(sorted, handsPerSecond(deck, sort));
+    }
     std::printf("hands: MAUBINHTurn labels %.0f five-card hands/s; sorting the same cards %.0f/s; "
                 "labelling costs %.1f× a sort (checksum %lld)\n",
                 labelled, sorted, sorted / labelled, static_cast<long long>(sink));

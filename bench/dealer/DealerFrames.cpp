@@ -1,7 +1,7 @@
 // The frames of a Bầu Cua table of the house while 100 chips fly from the
 // seats to the six pots and, pot by pot one after another, home again, and
 // through a whole match run by its controller (the deal's shake, the bets,
-// the bowl lifting on its dice, the board cleared), beside the idle table's;
+// the bowl lifting on its dice, the board cleared), beside the idle table's in turns with them;
 // each stepped and drawn, as shares of a 60 Hz frame; and the chip pool,
 // which must hold its 100 after. Run by halvex-bench; prints its own lines.
 #include "FrameTimes.h"
@@ -65,7 +65,10 @@ int main(int argc, char* argv[])
         table->anim->setVisible(true);
     FrameTimes::frames(driver, window, 30);
 
-    const std::vector<double> idle = FrameTimes::frames(driver, window, 60);
+    // The idle table is measured in turns with the cases: a stretch of its frames before each.
+    std::vector<double> idle;
+    const auto idleStretch = [&] { FrameTimes::add(idle, FrameTimes::frames(driver, window, 15)); };
+    idleStretch();
     for (int chip = 0; chip < chips; ++chip)
         IGUIM_Casino::SpawnChipSprite(dealerId + 1 + chip % seats, 1 + chip % pots, -2);
     const std::vector<double> toPots = FrameTimes::frames(driver, window, 45);
@@ -82,6 +85,7 @@ int main(int argc, char* argv[])
         next.timeCountDownNew = countdown;
         manager->HandleRoomState(next, true);
     };
+    idleStretch();
     enter(1, 0);
     const std::vector<double> deal = FrameTimes::frames(driver, window, 60);
     enter(2, 20);
@@ -93,6 +97,7 @@ int main(int argc, char* argv[])
     const std::vector<double> lifted = FrameTimes::frames(driver, window, 60);
     enter(6, 5);
     const std::vector<double> settled = FrameTimes::frames(driver, window, 180);
+    idleStretch();
 
     const ObjectPool& pool = *table->chipPool();
     std::printf("dealer table, %d chips to six pots and home, stepped and drawn (%s)\n", chips,

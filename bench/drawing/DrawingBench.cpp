@@ -72,7 +72,7 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
             steps[fields[1]].emplace_back(fields[2], fields[3].toDouble());
         } else if (fields.size() == 5 && fields[0] == QLatin1String("render")) {
             rendering[fields[1]] = {fields[3].toDouble(), fields[4].toDouble()};
-        } else if (fields.size() == 5 && fields[0] == QLatin1String("frames")) {
+        } else if (fields.size() == 7 && fields[0] == QLatin1String("frames")) {
             frames[fields[1]] = {fields[2].toInt(), fields[4].toDouble()};
         } else if (fields.size() == 6 && fields[0] == QLatin1String("phase"))
             run.phases.push_back({fields[1], fields[2].toInt(), fields[3].toInt(), fields[4].toDouble(), fields[5].toDouble(),

@@ -153,9 +153,10 @@ void FrameMeter::end()
         std::printf("step|%s|%s|%.2f|%d\n", qPrintable(m_phase), qPrintable(step.name), step.longest, step.over);
     std::printf("render|%s|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, m_renderWall, m_renderCpu);
     std::sort(m_pieces.begin(), m_pieces.end());
-    std::printf("frames|%s|%d|%.2f|%.2f\n", qPrintable(m_phase),
+    std::printf("frames|%s|%d|%.2f|%.2f|%.2f|%d\n", qPrintable(m_phase),
                 int(std::count_if(m_pieces.begin(), m_pieces.end(), [](double ms) { return ms > frameBudgetMs; })),
-                m_pieces.empty() ? 0 : m_pieces[m_pieces.size() / 2], m_pieces.empty() ? 0 : m_pieces.back());
+                m_pieces.empty() ? 0 : m_pieces[m_pieces.size() / 2], m_pieces.empty() ? 0 : m_pieces.back(),
+                m_pieces.empty() ? 0 : m_pieces[m_pieces.size() * 95 / 100], int(m_pieces.size()));
     std::printf("phase|%s|%d|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, int(over), median, longest);
     std::fflush(stdout);
     m_phase.clear();

@@ -26,7 +26,7 @@ class QQuickWindow;
 ///   stall|PHASE|AT MS INTO IT|MS|WORK MS|POLISH MS|SYNC MS|RENDER MS|SWAP MS|AFTER MS
 ///   step|PHASE|STEP|LONGEST MS|STALLS OVER 16.7 MS   (each step of the phase, in order)
 ///   render|NAME|FRAMES|WALL MS|CPU MS
-///   frames|NAME|FRAMES OVER 16.7 MS|MEDIAN MS|LONGEST MS
+///   frames|NAME|FRAMES OVER 16.7 MS|MEDIAN MS|LONGEST MS|P95 MS|FRAMES
 /// The render line is the phase's rendering in all: the wall time, and the
 /// processor time of the whole process meanwhile, the painter's helper threads
 /// with it, which a busy machine's waits do not swell. The frames line cuts

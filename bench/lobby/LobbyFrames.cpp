@@ -1,6 +1,6 @@
 // A tab switch of the lobby screen: 24 tiles destroyed and built again with
-// their animations, beside the same switch with bare pictures only. Run by
-// halvex-bench; prints its own lines.
+// their animations, beside the same switch with bare pictures only, the two
+// in turns. Run by halvex-bench; prints its own lines.
 #include "AssetBundleManagement.h"
 #include "Engine.h"
 #include "FrameDriver.h"
@@ -51,20 +51,16 @@ ContentBundlePtr load(SteppedDriver& driver, BundleLoader& loader, const QString
     return bundle.isReady() ? bundle.value() : ContentBundlePtr{};
 }
 
-/// Milliseconds of one tab switch and the frames that draw it, the median of many.
-double switchTabs(SteppedDriver& driver, LobbyViewListView& lobby)
+/// Milliseconds of one tab switch and the frames that draw it.
+double switchTab(SteppedDriver& driver, LobbyViewListView& lobby, int tab)
 {
-    std::vector<double> times;
-    for (int i = 0; i < switches; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        lobby.OnClickGameType(i % 2 == 0 ? LobbyCatalog::All : LobbyCatalog::Featured);
-        // The build fills its tiles a few a frame: every tile of it counts.
-        for (int frame = 0; frame < settleFrames || lobby.tilesToFill() > 0; ++frame)
-            driver.step();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return median(std::move(times));
+    QElapsedTimer timer;
+    timer.start();
+    lobby.OnClickGameType(tab);
+    // The build fills its tiles a few a frame: every tile of it counts.
+    for (int frame = 0; frame < settleFrames || lobby.tilesToFill() > 0; ++frame)
+        driver.step();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 }  // namespace
 
@@ -116,11 +112,23 @@ int main(int argc, char* argv[])
     for (int i = 0; i < 30; ++i)
         driver.step();
 
-    // Bare first: the animations' bundle is not registered yet.
-    const double bare = switchTabs(driver, *lobby);
-    const int bareIcons = lobby->iconCount();
+    // Bare pictures and animated tiles take turns round by round, the animations' bundle
+    // registered for the one and not the other, each round switching to each tab once.
+    const AssetBundleCache bareBundles = bundles.getAssetBundlesCache();
     bundles.appendBundle(QStringLiteral("prefabs/lobby"), animations);
-    const double animated = switchTabs(driver, *lobby);
+    const AssetBundleCache animatedBundles = bundles.getAssetBundlesCache();
+    std::vector<double> bareTimes, animatedTimes;
+    int bareIcons = 0;
+    for (int round = 0; round < switches / 2; ++round) {
+        bundles.setAssetBundlesCache(bareBundles);
+        for (const int tab : {LobbyCatalog::All, LobbyCatalog::Featured})
+            bareTimes.push_back(switchTab(driver, *lobby, tab));
+        bareIcons = lobby->iconCount();
+        bundles.setAssetBundlesCache(animatedBundles);
+        for (const int tab : {LobbyCatalog::All, LobbyCatalog::Featured})
+            animatedTimes.push_back(switchTab(driver, *lobby, tab));
+    }
+    const double bare = median(std::move(bareTimes)), animated = median(std::move(animatedTimes));
 
     std::printf("lobby tab switch, %d tiles rebuilt, drawn until all are filled and at least %d frames (%s)\n", lobby->iconCount(), settleFrames,
                 qPrintable(QGuiApplication::platformName()));

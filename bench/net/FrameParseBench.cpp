@@ -178,5 +178,4 @@ void runFrameParseBench()
     compare("100 B frames", 100, chunkSize);
     compare("100 B frames, one a chunk", 100, 100);
     compare("64 KiB frames", 64 * 1024, chunkSize);
-    compare("64 KiB frames, one a chunk", 64 * 1024, 64 * 1024);
 }

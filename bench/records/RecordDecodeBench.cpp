@@ -42,11 +42,17 @@ QByteArray lobbyList()
 template <typename Decode>
 void compare(const char* name, const QByteArray& bytes, Decode decode)
 {
+    // The document and the records take turns round by round, so neither runs on caches the other warmed alone.
+    constexpr int rounds = 15, repeat = 200;
     volatile qsizetype sink = 0;
-    const double bare = Measure::medianMicros([&] { sink = sink + QJsonDocument::fromJson(bytes).object().size(); }, 15, 200);
-    const double records = Measure::medianMicros([&] { sink = sink + decode(bytes); }, 15, 200);
+    std::vector<double> bare, records;
+    for (int round = 0; round < rounds; ++round) {
+        bare.push_back(Measure::medianMicros([&] { sink = sink + QJsonDocument::fromJson(bytes).object().size(); }, 1, repeat));
+        records.push_back(Measure::medianMicros([&] { sink = sink + decode(bytes); }, 1, repeat));
+    }
+    const double b = Measure::median(std::move(bare)), r = Measure::median(std::move(records));
     std::printf("%-28s %6lld B  json %8.1f us  records %8.1f us  ratio %.2f\n", name,
-                static_cast<long long>(bytes.size()), bare, records, records / bare);
+                static_cast<long long>(bytes.size()), b, r, r / b);
 }
 }  // namespace
 

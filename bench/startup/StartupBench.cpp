@@ -151,17 +151,20 @@ void measure(const char* platform, const QProcessEnvironment& env, const QString
     const QString app = programDir + QStringLiteral("/halvex-bench-app");
     const QString bare = programDir + QStringLiteral("/halvex-bench-bare");
     const QStringList appArguments{QStringLiteral("--settings"), settings, QStringLiteral("--data-dir"), warmDir.path()};
-    std::vector<Start> apps, bares;
+    std::vector<Start> apps, bares, shared;
     // One of each to warm the file cache and fill the warm start's bundle cache;
     // then turns, so that both meet the machine in the same state.
     for (int round = -1; round < runs; ++round) {
         const auto b = start(bare, {}, env);
         const auto a = start(app, appArguments, env);
-        if (!a || !b)
+        // The bare window again with the GL context shared as the app shares it for its web view: what that costs.
+        const auto g = start(bare, {QStringLiteral("--shared-gl")}, env);
+        if (!a || !b || !g)
             return;
         if (round >= 0) {
             bares.push_back(*b);
             apps.push_back(*a);
+            shared.push_back(*g);
         }
     }
     const double bareFrame = medianOf(bares, "first-frame");
@@ -184,6 +187,9 @@ void measure(const char* platform, const QProcessEnvironment& env, const QString
                 barePeak, appPeak / barePeak);
     std::printf("  %-44s %8.1f MiB -> %.1f MiB resident, peak %.1f MiB (%+.1f %%)\n", "3 s later", appResident, appLater,
                 appPeakLater, (appLater - appResident) / appResident * 100);
+    const double sharedPeak = medianMemory(shared, "interactive", true);
+    std::printf("  %-44s %8.0f ms, peak %.1f MiB (%+.0f ms, %+.1f MiB)\n", "bare window with a shared GL context",
+                medianOf(shared, "first-frame"), sharedPeak, medianOf(shared, "first-frame") - bareFrame, sharedPeak - barePeak);
     printParts(apps, bares);
     std::vector<double> rasters, rasterMib;
     for (const Start& run : apps) {

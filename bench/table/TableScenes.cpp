@@ -4,8 +4,8 @@
 // four-seat deal (52 cards in flight and in the hand) beside the idle table's,
 // each stepped and drawn, as shares of a 60 Hz frame, and the card pool's
 // size after a second deal; and Liêng's split of nine pots at four seats (36
-// chips to the pots and on to their takers, nine labels) beside its idle
-// table, as shares of a frame. Run by halvex-bench; prints its own lines.
+// chips to the pots and on to their takers, nine labels), twice, beside its
+// idle table, as shares of a frame. Every baseline takes turns with its case. Run by halvex-bench; prints its own lines.
 #include "CardGameManager.h"
 #include "Engine.h"
 #include "IGUIM.h"
@@ -18,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <utility>
 #include <vector>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -37,26 +38,35 @@ struct Run {
     qsizetype afterLast = 0;
 };
 
-Run cycle(SceneManager& scenes, SteppedDriver& driver, const QQuickWindow& window, const QString& scene)
+/// Milliseconds of one load and unload of `scene`, stepped until each is done.
+double cycle(SceneManager& scenes, SteppedDriver& driver, const QString& scene)
 {
-    Run run;
     QElapsedTimer timer;
     timer.start();
+    const SceneOperation load = scenes.loadSceneAdditive(scene, true);
+    while (!load.isDone())
+        driver.step();
+    driver.step();
+    const SceneOperation unload = scenes.unloadScene(scene);
+    while (!unload.isDone())
+        driver.step();
+    driver.step();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+/// The empty scene and the table take turns round by round, so neither runs alone on warm caches.
+std::pair<Run, Run> alternate(SceneManager& scenes, SteppedDriver& driver, const QQuickWindow& window,
+                              const QString& baseline, const QString& scene)
+{
+    Run empty, table;
     for (int round = 0; round < rounds; ++round) {
-        const SceneOperation load = scenes.loadSceneAdditive(scene, true);
-        while (!load.isDone())
-            driver.step();
-        driver.step();
-        const SceneOperation unload = scenes.unloadScene(scene);
-        while (!unload.isDone())
-            driver.step();
-        driver.step();
+        empty.ms += cycle(scenes, driver, baseline);
+        table.ms += cycle(scenes, driver, scene);
         if (round == 0)
-            run.afterFirst = liveObjects(window);
+            table.afterFirst = liveObjects(window);
     }
-    run.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    run.afterLast = liveObjects(window);
-    return run;
+    table.afterLast = liveObjects(window);
+    return {empty, table};
 }
 
 }  // namespace
@@ -74,8 +84,7 @@ int main(int argc, char* argv[])
     // A card table of the counting game, with no room: it seats nobody and asks the server nothing.
     PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 7, .name = QStringLiteral("TLMNDL")});
 
-    const Run empty = cycle(scenes, driver, window, QStringLiteral("empty"));
-    const Run table = cycle(scenes, driver, window, QStringLiteral("_Scene_Card_Card"));
+    const auto [empty, table] = alternate(scenes, driver, window, QStringLiteral("empty"), QStringLiteral("_Scene_Card_Card"));
     std::printf("card table scene, %d loads and unloads (%s)\n", rounds, qPrintable(QGuiApplication::platformName()));
     std::printf("  %-30s %8.1f ms\n", "empty scene", empty.ms);
     std::printf("  %-30s %8.1f ms  %.1f× the empty scene\n", "card table", table.ms, table.ms / std::max(empty.ms, 0.001));
@@ -94,12 +103,14 @@ int main(int argc, char* argv[])
     QList<CardData> hand;
     for (int rank = 1; rank <= 13; ++rank)
         hand.append({rank, rank % 4});
-    const std::vector<double> idle = FrameTimes::frames(driver, window, 60);
+    // The idle table and the deal take turns: idle frames before each of the two deals.
+    std::vector<double> idle = FrameTimes::frames(driver, window, 30);
     manager->StartMatch(hand, false);
-    const std::vector<double> deal = FrameTimes::frames(driver, window, 150);
+    std::vector<double> deal = FrameTimes::frames(driver, window, 150);
     const int poolAfterFirst = manager->pool()->size();
+    FrameTimes::add(idle, FrameTimes::frames(driver, window, 30));
     manager->StartMatch(hand, false);
-    FrameTimes::frames(driver, window, 150);
+    FrameTimes::add(deal, FrameTimes::frames(driver, window, 150));
     std::printf("card table, a deal of 13 at four seats, stepped and drawn\n");
     FrameTimes::print("idle table", idle);
     FrameTimes::print("the deal", deal);
@@ -123,10 +134,13 @@ int main(int argc, char* argv[])
     TurnData split;
     for (qint32 pot = 0; pot < 9; ++pot)
         split.pots.append({.order = pot + 1, .takenUserId = pot % 4 + 1, .totalKoins = 1000 * (pot + 1)});
-    const std::vector<double> liengIdle = FrameTimes::frames(driver, window, 60);
-    lieng->_wc_OnCalculatePot(split);
-    // Half a second to the pots, two on them, half a second to the takers.
-    const std::vector<double> pots = FrameTimes::frames(driver, window, 200);
+    // Two splits, each after idle frames of its own. Half a second to the pots, two on them, half a second to the takers.
+    std::vector<double> liengIdle, pots;
+    for (int turn = 0; turn < 2; ++turn) {
+        FrameTimes::add(liengIdle, FrameTimes::frames(driver, window, 30));
+        lieng->_wc_OnCalculatePot(split);
+        FrameTimes::add(pots, FrameTimes::frames(driver, window, 200));
+    }
     std::printf("Liêng table, nine pots split at four seats, stepped and drawn\n");
     FrameTimes::print("idle table", liengIdle);
     FrameTimes::print("the split", pots);

@@ -1,11 +1,12 @@
 // The app as `halvex --settings FILE --data-dir DIR` starts it, ending once
-// the main scene is in. Until the shell brings its own main scene, a bare
+// the main scene's first frame is drawn. Until the shell brings its own main scene, a bare
 // stand-in takes its place, so the road through the loading scene is timed.
 #include "App.h"
 #include "LaunchOptions.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -28,12 +29,18 @@ int main(int argc, char* argv[])
         standIn.close();
         app.scenes().registerScene(mainScene, QUrl::fromLocalFile(standIn.fileName()));
     }
+    // The end is the first frame drawn with the main scene in, not the step that makes it.
+    bool loaded = false;
     QObject::connect(&app.engine(), &Engine::framed, &application, [&] {
-        if (!app.scenes().isLoaded(mainScene))
+        if (loaded || !app.scenes().isLoaded(mainScene))
             return;
-        std::puts("main");
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
+        loaded = true;
+        QObject::connect(&app.window(), &QQuickWindow::frameSwapped, &application, [] {
+            std::puts("main");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }, Qt::SingleShotConnection);
+        app.window().update();
     });
     app.window().show();
     return QGuiApplication::exec();

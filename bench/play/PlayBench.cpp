@@ -1,0 +1,166 @@
+#include "PlayBench.h"
+
+#include "Measure.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+constexpr int runLimitMs = 600'000;
+
+/// One phase of one run, as its program's lines say it.
+struct Phase {
+    QString name;
+    int frames = 0, over = 0;
+    double median = 0, p95 = 0, worst = 0, longestStretch = 0, residentMib = 0;
+};
+using Run = std::vector<Phase>;
+
+std::optional<Run> play(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(runLimitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s did not finish its road: %s\n", qPrintable(program),
+                     qPrintable(QString::fromLocal8Bit(process.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -3)));
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    Run run;
+    QMap<QString, Phase> byName;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('|'));
+        if (fields.size() < 3)
+            continue;
+        Phase& phase = byName[fields[1]];
+        phase.name = fields[1];
+        if (fields[0] == QLatin1String("frames") && fields.size() == 7) {
+            phase.over = fields[2].toInt();
+            phase.median = fields[3].toDouble();
+            phase.worst = fields[4].toDouble();
+            phase.p95 = fields[5].toDouble();
+            phase.frames = fields[6].toInt();
+        } else if (fields[0] == QLatin1String("phase") && fields.size() == 6) {
+            phase.longestStretch = fields[5].toDouble();
+            run.push_back(phase);
+        } else if (fields[0] == QLatin1String("memory")) {
+            phase.residentMib = fields[2].toDouble();
+            for (Phase& done : run)
+                if (done.name == phase.name)
+                    done.residentMib = phase.residentMib;
+        }
+    }
+    return run;
+}
+
+/// A practice portal on free ports with a command port, its bots at twice their pace; stopped when it goes.
+class Portal {
+public:
+    Portal(const QString& programDir, const QProcessEnvironment& env)
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.start(programDir + QStringLiteral("/halvex-practice"),
+                        {QStringLiteral("--control-port"), QStringLiteral("0"), QStringLiteral("--pace"), QStringLiteral("2"),
+                         QStringLiteral("--seed"), QStringLiteral("2"), QStringLiteral("--hash-iterations"),
+                         QStringLiteral("10000"), QStringLiteral("--data-dir"), m_dir.path()});
+        while (m_settings.isEmpty() && m_process.waitForReadyRead(20'000))
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+                if (line.startsWith(QLatin1String("control on 127.0.0.1:")))
+                    m_control = line.section(QLatin1Char(':'), -1);
+                else if (line.startsWith(QLatin1String("settings ")))
+                    m_settings = line.mid(9);
+            }
+        if (m_settings.isEmpty() || m_control.isEmpty())
+            std::fprintf(stderr, "the practice portal did not start\n");
+    }
+    ~Portal()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    Portal(const Portal&) = delete;
+    Portal& operator=(const Portal&) = delete;
+    bool ready() const { return !m_settings.isEmpty() && !m_control.isEmpty(); }
+    QStringList arguments(const QString& dataDir) const
+    {
+        return {QStringLiteral("--settings"), m_settings, QStringLiteral("--data-dir"), dataDir, QStringLiteral("--control"),
+                m_control};
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_settings, m_control;
+};
+
+/// Each phase by name in the first run's order: frames and over-budget frames of all runs, the median run's
+/// median and p95, the worst frame and stretch of any, the median resident memory after it.
+void print(const std::vector<Run>& runs, double bareMedian)
+{
+    for (const Phase& first : runs.front()) {
+        std::vector<double> medians, p95s, resident;
+        int frames = 0, over = 0;
+        double worst = 0, stretch = 0;
+        for (const Run& run : runs)
+            for (const Phase& phase : run)
+                if (phase.name == first.name) {
+                    medians.push_back(phase.median);
+                    p95s.push_back(phase.p95);
+                    resident.push_back(phase.residentMib);
+                    frames += phase.frames;
+                    over += phase.over;
+                    worst = std::max(worst, phase.worst);
+                    stretch = std::max(stretch, phase.longestStretch);
+                }
+        const double median = Measure::median(medians);
+        std::printf("  %-40s %5d frames  median %6.2f ms", qPrintable(first.name), frames, median);
+        if (bareMedian > 0)
+            std::printf(" (%.2f× bare)", median / bareMedian);
+        std::printf("  p95 %6.2f  worst %6.2f  over 16.7 ms: %d  longest stretch %6.1f ms", Measure::median(p95s), worst,
+                    over, stretch);
+        if (Measure::median(resident) > 0)
+            std::printf("  resident after %6.1f MiB", Measure::median(resident));
+        std::printf("\n");
+    }
+}
+}  // namespace
+
+void runPlayBench(const QString& programDir, int runs)
+{
+    const QProcessEnvironment env = Measure::environment();
+    const QString program = programDir + QStringLiteral("/bench/halvex-bench-play");
+    const QString bareProgram = programDir + QStringLiteral("/bench/halvex-bench-drawing");
+    // The bare fade and the evening take turns, each evening on a portal and a new device of its own.
+    std::vector<Run> bare, app;
+    for (int round = 0; round < runs; ++round) {
+        const Portal portal(programDir, env);
+        QTemporaryDir device;
+        if (!portal.ready())
+            break;
+        const auto b = play(bareProgram, {QStringLiteral("--bare")}, env);
+        const auto a = play(program, portal.arguments(device.path()), env);
+        if (!b || !a || b->empty() || a->empty())
+            break;
+        bare.push_back(*b);
+        app.push_back(*a);
+    }
+    if (app.empty())
+        return;
+    std::printf("frames played through the lobby and four tables (%s, %s, 1280x720, %zu runs: frames and over-budget "
+                "frames of all runs, the median run's median and p95, the worst of any)\n",
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))),
+                qPrintable(env.value(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("default"))), app.size());
+    print(bare, 0);
+    std::vector<double> bareMedians;
+    for (const Run& run : bare)
+        bareMedians.push_back(run.front().median);
+    print(app, Measure::median(bareMedians));
+}
