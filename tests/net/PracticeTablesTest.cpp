@@ -225,7 +225,7 @@ TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
     client->OnJoinRoomDone.subscribe(listens, [&](Code, std::shared_ptr<Room> room) { joined = room; });
     client->OnChat.subscribe(listens, [&](std::shared_ptr<RootChatData> chat) { line = chat; });
     client->OnMinigameResponse.subscribe(listens,
-                                         [&](std::shared_ptr<Mini_RootData> reply, qint32) { miniReply = reply; });
+                                         [&](std::shared_ptr<Mini_RootData> reply, qint32, WarpRequestTypeCode) { miniReply = reply; });
     client->OnUpdatedMoneyDone.subscribe(listens, [&](std::shared_ptr<UpdatedMoneyData> data) { money = data; });
     client->OnNewHeadLine.subscribe(listens, [&](std::shared_ptr<MessageUserWin> data) { headline = data; });
 
