@@ -81,10 +81,13 @@ void GameServer::forget(QTcpSocket* socket)
     const auto connection = m_connections.find(socket);
     if (connection == m_connections.end())
         return;
-    if (connection->second.session != 0)
-        m_sessionSockets.erase(connection->second.session);
+    const qint32 session = connection->second.session;
+    if (session != 0)
+        m_sessionSockets.erase(session);
     m_connections.erase(connection);
     socket->deleteLater();
+    if (session != 0)
+        emit sessionLost(session);
 }
 
 bool GameServer::owns(const Connection& connection, const PortalRequest& request) const

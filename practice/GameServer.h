@@ -89,6 +89,8 @@ public:
 
 signals:
     void requestReceived(const PortalRequest& request);
+    /// A logged-in connection has gone: its session is heard no more.
+    void sessionLost(qint32 sessionId);
 
 private:
     struct Connection {

@@ -34,7 +34,6 @@ PortalLobby::PortalLobby(GameServer& server, PortalSessions& sessions, AccountBo
     server.handle(listRoom, [this](const PortalRequest& request) { return roomList(request); });
     server.handle(getRooms, [this](const PortalRequest& request) { return slotRooms(request); });
     server.handle(globalChat, [this](const PortalRequest& request) { return worldChat(request); });
-    server.handle(miniPoker, [this](const PortalRequest& request) { return miniGame(request); });
 }
 
 bool PortalLobby::live(const PortalRequest& request) const
@@ -172,28 +171,6 @@ ScriptedReply PortalLobby::worldChat(const PortalRequest& request)
                            {QStringLiteral("user"), Places::user(speaker)}};
     m_server.push(Places::notice(worldChatLine, line));
     return Places::reply(globalChat, Places::success, {{QStringLiteral("type"), 0}});
-}
-
-ScriptedReply PortalLobby::miniGame(const PortalRequest& request) const
-{
-    if (!live(request))
-        return Places::reply(miniPoker, Places::invalidSession);
-    const QJsonObject body = Places::body(request);
-    switch (body.value(QLatin1String("type")).toInt()) {
-    case enterMiniGame:
-        return Places::reply(miniPoker, Places::success,
-                             {{QStringLiteral("type"), enterMiniGame},
-                              {QStringLiteral("id"), miniPoker},
-                              {QStringLiteral("isSub"), true},
-                              {QStringLiteral("betChips"), body.value(QLatin1String("bet")).toInteger()},
-                              {QStringLiteral("chipType"), body.value(QLatin1String("chipType")).toInt()},
-                              {QStringLiteral("jackpot"), miniPokerJackpot}});
-    case leaveMiniGame:
-        return Places::reply(miniPoker, Places::success, {{QStringLiteral("type"), leaveMiniGame}});
-    default:
-        // The portal deals no mini poker yet: the window closes.
-        return Places::reply(miniPoker, Places::badRequest);
-    }
 }
 
 bool PortalLobby::notify(quint8 code, QByteArrayView json, qint32 session)

@@ -2,8 +2,8 @@
 #include "PortalPlaces.h"
 
 /// The portal's lobby: the games it offers with their true table and player
-/// counts, entering and leaving a game and its lobby, the lobby's tables, the
-/// world chat and mini poker's room. Tests push any notice through it and tell
+/// counts, entering and leaving a game and its lobby, the lobby's tables and the
+/// world chat. Tests push any notice through it and tell
 /// a player his balance.
 class PortalLobby {
 public:
@@ -17,19 +17,13 @@ public:
     static constexpr quint8 globalChat = 73;
     static constexpr quint8 subscribeGame = 94;
     static constexpr quint8 unsubscribeGame = 95;
-    static constexpr quint8 miniPoker = 98;
     static constexpr quint8 lobbyStatus = 107;
     // Notices
     static constexpr quint8 moneyChanged = 8;
     static constexpr quint8 worldChatLine = 53;
-    // Mini-game operations, in "type"
-    static constexpr qint32 enterMiniGame = 23;
-    static constexpr qint32 leaveMiniGame = 24;
     /// The games, the lobby list's tab groups, that players subscribe: cards, mini games, slots, folk games.
     static constexpr qint32 games[] = {1, 2, 4, 5};
     static bool isGame(qint32 gameId);
-    /// Mini poker's jackpot: the portal's own fund, shown as it is.
-    static constexpr qint64 miniPokerJackpot = 500000;
 
     /// Answers `server`'s lobby requests; all of them must outlive it.
     PortalLobby(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places);
@@ -60,7 +54,6 @@ private:
     ScriptedReply roomList(const PortalRequest& request) const;
     ScriptedReply slotRooms(const PortalRequest& request) const;
     ScriptedReply worldChat(const PortalRequest& request);
-    ScriptedReply miniGame(const PortalRequest& request) const;
     bool live(const PortalRequest& request) const;
 
     GameServer& m_server;

@@ -1,6 +1,7 @@
 #pragma once
 #include "AccountBook.h"
 #include "dealer/DealerTables.h"
+#include "mini/MiniGameRooms.h"
 #include "roulette/RouletteTables.h"
 #include "GameServer.h"
 #include "PortalBots.h"
@@ -38,6 +39,8 @@ public:
     DealerTables& dealer() { return m_dealer; }
     /// The house's roulette, a table to each player.
     RouletteTables& roulette() { return m_roulette; }
+    /// The mini games' rooms and jackpots.
+    MiniGameRooms& mini() { return m_mini; }
 
 private:
     GameServer m_game;
@@ -51,4 +54,5 @@ private:
     DealerTables m_dealer{m_game, m_sessions, m_accounts, m_places};
     RouletteSpins m_spins;
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
+    MiniGameRooms m_mini{m_game, m_sessions};
 };

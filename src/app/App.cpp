@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "MiniGames.h"
+
 #include "AppUtils.h"
 #include "CachingPlayerPrefs.h"
 #include "CardGameManager.h"
@@ -117,6 +119,9 @@ void App::wireConnection()
     m_channel->recieveDelay = Seconds(0);
     m_feedback = std::make_unique<ScreenFeedback>();
     m_client = std::make_unique<WarpClient>(m_engine->scheduler(), *m_channel, *m_feedback);
+    // The mini games' popups hear their replies from the first frame on.
+    m_miniGames = std::make_unique<MiniGames>();
+    m_miniGames->AddListener(m_client.get());
     WarpRequest::setLastLogin(m_lastLogin.get());
     UIManager::setServices({.settings = m_settings.get(), .channel = m_channel.get()});
     // Only a hidden or suspended app is in the background; a window without focus is not.
@@ -139,6 +144,7 @@ App::~App()
     m_content.reset();
     UIManager::setServices({});
     WarpRequest::setLastLogin(nullptr);
+    m_miniGames.reset();
     m_client.reset();
     m_channel.reset();
     HttpRequest::setServices({});

@@ -17,6 +17,7 @@
 #include <optional>
 
 class ChannelPort;
+class MiniGames;
 class DesktopPushMessaging;
 class DesktopSocialLogin;
 class ImageSheet;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<ConfigurationPort> m_configurationPort;
     std::unique_ptr<OldWarpChannel> m_channel;
     std::unique_ptr<WarpClient> m_client;
+    std::unique_ptr<MiniGames> m_miniGames;
     std::unique_ptr<ContentServices> m_content;
     std::unique_ptr<QQuickView> m_window;
     std::unique_ptr<SceneManager> m_scenes;

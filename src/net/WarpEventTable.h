@@ -215,7 +215,7 @@
     EVENT(OnSlotStart, SlotStartMatchDelegate, QJsonValue)                               /* 28 in a slot, 202 */ \
     EVENT(OnJackpotHistory, JackpotHistoryDelegate, QList<HistoryBase>, LobbyId)         /* slots, mini games */ \
     EVENT(OnUserHistory, UserHistoryDelegate, QList<HistoryBase>, LobbyId)               /* slots, mini games */ \
-    EVENT(OnMinigameResponse, MinigameResponseDelegate, Reply<Mini_RootData>, qint32)    /* mini games */        \
+    EVENT(OnMinigameResponse, MinigameResponseDelegate, Reply<Mini_RootData>, qint32, WarpRequestTypeCode) /* mini games */ \
     EVENT(OnMinigameLotteryResponse, MinigameLotteryResponseDelegate, Reply<Mini_RootData>, qint32) /* never */  \
     EVENT(OnMiniRoomChanged, MiniRoomChangedDelegate, Reply<Mini_RootData>, WarpNotifyTypeCode) /* 59, 62, 72 */ \
     EVENT(OnStartSpinRoullet, RoulletStartSpin, QJsonValue)                              /* 28 in 36, 202 */     \

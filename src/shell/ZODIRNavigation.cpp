@@ -11,6 +11,8 @@
 #include "widgets/Picture.h"
 #include "ZODIR.h"
 
+#include "MiniGameWindows.h"
+
 #include <algorithm>
 #include <array>
 
@@ -93,6 +95,9 @@ void ZODIR::goBack()
     }
     if (anyMoving(listNavigation) || anyMoving(listMenu))
         return;
+    // A floating mini game closes before any screen behind it.
+    if (MiniGameWindows* games = MiniGameWindows::instance; games && games->closeFirstShown())
+        return;
     if (mainLeaderCanvas && mainLeaderCanvas->state() == UIAnimation::State::IsShow) {
         backFromLeaderToLast();
         return;
@@ -142,6 +147,9 @@ void ZODIR::gotoHome(bool isShowLoginCanvas, const Action& callback)
         mainMenuCanvas->Hide();
     if (UIAnimation* top = listNavigation.last(); top && top != LoginCanvas && top->shownOrShowing())
         top->Hide();
+    // The next login finds no mini game open and the menu closed.
+    if (MiniGameWindows* games = MiniGameWindows::instance)
+        games->reset();
     if (LoginCanvas && LoginCanvas->state() == UIAnimation::State::IsHide) {
         if (isShowLoginCanvas)
             LoginCanvas->Show();

@@ -225,7 +225,7 @@ TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
     client->OnJoinRoomDone.subscribe(listens, [&](Code, std::shared_ptr<Room> room) { joined = room; });
     client->OnChat.subscribe(listens, [&](std::shared_ptr<RootChatData> chat) { line = chat; });
     client->OnMinigameResponse.subscribe(listens,
-                                         [&](std::shared_ptr<Mini_RootData> reply, qint32) { miniReply = reply; });
+                                         [&](std::shared_ptr<Mini_RootData> reply, qint32, WarpRequestTypeCode) { miniReply = reply; });
     client->OnUpdatedMoneyDone.subscribe(listens, [&](std::shared_ptr<UpdatedMoneyData> data) { money = data; });
     client->OnNewHeadLine.subscribe(listens, [&](std::shared_ptr<MessageUserWin> data) { headline = data; });
 
@@ -256,7 +256,7 @@ TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
     ASSERT_TRUE(
         ask([] { BuildWarpHelper::MINI_Sub(LobbyId::MINI_POKER, 100, 1, [] {}); }, [&] { return bool(miniReply); }));
     EXPECT_EQ(miniReply->type, qint32(MINIGAME::SUBSCRIBE_ROOM));
-    EXPECT_EQ(miniReply->jackpot, PortalLobby::miniPokerJackpot);
+    EXPECT_EQ(miniReply->jackpot, MiniGameRooms::miniPokerSeed);
     EXPECT_FALSE(client->timeOuts().IsWorking("SUBSCRIBE_ROOM"));
 
     ASSERT_EQ(portal.lobby().sendMoney(username, 500, {.type = 2, .popup = true}), PortalLobby::MoneyResult::Booked);

@@ -33,6 +33,8 @@ public:
         return m_socket.waitForConnected(5000);
     }
     bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    /// Hangs up, as an app that goes away does.
+    void hangUp() { m_socket.disconnectFromHost(); }
 
     /// A request frame: kind 0, the code, a session id (the client's own unless given), a MessagePack payload.
     static QByteArray request(quint8 code, qint32 session, const QByteArray& json)

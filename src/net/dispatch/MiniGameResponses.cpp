@@ -9,7 +9,7 @@
 
 #include <QJsonObject>
 
-// The replies of the floating mini games, the Tài Xỉu boards, the lucky wheel
+// The replies of the floating mini games (each told with the game's request code), the Tài Xỉu boards, the lucky wheel
 // and the lottery bet. The games' replies end in one shared block.
 
 using namespace ResponseRows;
@@ -54,18 +54,18 @@ void played(WarpClient& client, Code code, const QByteArray& payLoad)
             trend && client.OnEnemaHistorySoiCau.hasSubscribers())
             client.OnEnemaHistorySoiCau.raise(trend);
     if (client.OnMinigameResponse.hasSubscribers())
-        client.OnMinigameResponse.raise(reply, 0);
+        client.OnMinigameResponse.raise(reply, 0, code);
     histories(client, code, *reply);
 }
 
 /// A refused subscription leaves the game's window.
-void refusedSubscription(WarpClient& client, Code, const QByteArray&)
+void refusedSubscription(WarpClient& client, Code code, const QByteArray&)
 {
     auto left = std::make_shared<Mini_RootData>();
     left->type = qint32(MINIGAME::UNSUBSCRIBE_ROOM);
     client.StopTimeOut(MINIGAME::UNSUBSCRIBE_ROOM);
     if (client.OnMinigameResponse.hasSubscribers())
-        client.OnMinigameResponse.raise(left, 4);
+        client.OnMinigameResponse.raise(left, 4, code);
 }
 
 void betWhileReady(WarpClient& client, Code code, const QByteArray& payLoad)
@@ -75,7 +75,7 @@ void betWhileReady(WarpClient& client, Code code, const QByteArray& payLoad)
         return refuse(code, QStringLiteral("the game's reply is not readable"));
     cancelOperation(client, reply->type);
     if (client.OnMinigameResponse.hasSubscribers())
-        client.OnMinigameResponse.raise(reply, 23);
+        client.OnMinigameResponse.raise(reply, 23, code);
 }
 
 void stakeTooLow(WarpClient& client, Code code, const QByteArray& payLoad)
@@ -85,7 +85,7 @@ void stakeTooLow(WarpClient& client, Code code, const QByteArray& payLoad)
         return refuse(code, QStringLiteral("the refusal is not readable"));
     cancelOperation(client, reason->type);
     if (client.OnMinigameResponse.hasSubscribers())
-        client.OnMinigameResponse.raise(nullptr, 24);
+        client.OnMinigameResponse.raise(nullptr, 24, code);
 }
 
 /// The block every mini game's reply ends in: the game's own key, then the result.

@@ -1,5 +1,7 @@
 #include "ManagerUIViewButton.h"
 
+#include "WarpRequest.h"
+
 #include "AppUtils.h"
 #include "GameBase.h"
 #include "PopupManager.h"
@@ -59,6 +61,12 @@ void ManagerUIViewButton::CallPhoneToString(Label* labelPhone)
     number.remove(QRegularExpression(QStringLiteral("[\\s.\\-()]")));
     if (ZODIR* shell = ZODIR::instance())
         shell->CallMobilePhonne(number);
+}
+
+void ManagerUIViewButton::CheckEventTopGame(int zoneId)
+{
+    if (zoneId != 0)
+        WarpRequest::CheckGameEvent(zoneId);
 }
 
 void ManagerUIViewButton::CheckReconect()

@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE void CallPhoneToString(Label* labelPhone);
     /// The connection's state on the reconnect cover; a connected, reachable game lifts the cover.
     Q_INVOKABLE void CheckReconect();
+    /// Asks the game server whether that game has an event running; nothing for no game (0).
+    Q_INVOKABLE void CheckEventTopGame(int zoneId);
     /// The display-name form of the profile.
     Q_INVOKABLE void OpenPopupUpdateProfile();
 

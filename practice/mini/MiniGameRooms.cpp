@@ -1,0 +1,116 @@
+#include "MiniGameRooms.h"
+
+#include "PortalPlaces.h"
+
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <limits>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMini, "practice.mini")
+
+using Places = PortalPlaces;
+const QString typeKey = QStringLiteral("type");
+const QString idKey = QStringLiteral("id");
+const QString jackpotKey = QStringLiteral("jackpot");
+}  // namespace
+
+MiniGameRooms::MiniGameRooms(GameServer& server, PortalSessions& sessions) : m_server(server), m_sessions(sessions)
+{
+    for (const quint8 game : games) {
+        server.handle(game, [this, game](const PortalRequest& request) { return answer(game, request); });
+        for (const qint64 level : levels(game))
+            if (game != miniTaiXiu)
+                m_funds[{game, level}] = game == miniPoker ? miniPokerSeed * (level / 100) : 0;
+    }
+    // A player who signs out, or whose connection goes, leaves every room.
+    QObject::connect(&server, &GameServer::requestReceived, &server, [this](const PortalRequest& request) {
+        if (request.code == PortalSessions::signOutCode)
+            leaveAll(request.sessionId);
+    });
+    QObject::connect(&server, &GameServer::sessionLost, &server, [this](qint32 session) { leaveAll(session); });
+    sessions.onDisplaced([this](qint32 session) { leaveAll(session); });
+}
+
+QList<qint64> MiniGameRooms::levels(qint32 game)
+{
+    switch (game) {
+    case miniTaiXiu: return {0};
+    case miniPoker: return {100, 1000, 10000};
+    case highLow: return {1000, 10000, 100000};
+    default: return {};
+    }
+}
+
+std::optional<qint64> MiniGameRooms::jackpot(qint32 game, qint64 level) const
+{
+    const auto fund = m_funds.find({game, level});
+    if (fund == m_funds.end())
+        return std::nullopt;
+    return fund->second;
+}
+
+bool MiniGameRooms::moveJackpot(qint32 game, qint64 level, qint64 change)
+{
+    const auto fund = m_funds.find({game, level});
+    qint64 moved = 0;
+    if (fund == m_funds.end() || qAddOverflow(fund->second, change, &moved) || moved < 0)
+        return false;
+    fund->second = moved;
+    const ScriptedReply notice = Places::notice(roomChanged, {{idKey, game}, {jackpotKey, moved}});
+    for (const auto& [session, held] : m_subscribed)
+        if (held.value(game, -1) == level)
+            m_server.pushTo(session, notice);
+    return true;
+}
+
+std::optional<qint64> MiniGameRooms::subscription(qint32 session, qint32 game) const
+{
+    const auto held = m_subscribed.find(session);
+    if (held == m_subscribed.end() || !held->second.contains(game))
+        return std::nullopt;
+    return held->second.value(game);
+}
+
+QList<qint32> MiniGameRooms::subscribers(qint32 game) const
+{
+    QList<qint32> list;
+    for (const auto& [session, held] : m_subscribed)
+        if (held.contains(game))
+            list.append(session);
+    return list;
+}
+
+ScriptedReply MiniGameRooms::answer(quint8 game, const PortalRequest& request)
+{
+    if (m_sessions.usernameOf(request.sessionId).isEmpty())
+        return Places::reply(game, Places::invalidSession);
+    const QJsonObject body = Places::body(request);
+    const qint32 type = body.value(typeKey).toInt(-1);
+    const std::optional<qint64> held = subscription(request.sessionId, game);
+    if (type == subscribe) {
+        const qint64 level = body.value(QLatin1String("bet")).toInteger(-1);
+        if (!levels(game).contains(level) || body.value(QLatin1String("chipType")).toInt(-1) != chipType) {
+            qCInfo(lcMini) << "a subscription to" << game << "at a stake it lacks is refused";
+            return Places::reply(game, Places::badRequest, {{typeKey, unsubscribe}});
+        }
+        // One level a game: a second subscription moves the player to the level it names.
+        m_subscribed[request.sessionId].insert(game, level);
+        QJsonObject reply{{typeKey, subscribe}, {idKey, game}, {QStringLiteral("history"), QJsonArray()}};
+        if (const std::optional<qint64> fund = jackpot(game, level))
+            reply.insert(jackpotKey, *fund);
+        return Places::reply(game, Places::success, reply);
+    }
+    if (!held)
+        return Places::reply(game, Places::badRequest, {{typeKey, unsubscribe}});
+    if (type == unsubscribe) {
+        const auto session = m_subscribed.find(request.sessionId);
+        session->second.remove(game);
+        if (session->second.isEmpty())
+            m_subscribed.erase(session);
+        return Places::reply(game, Places::success, {{typeKey, unsubscribe}, {idKey, game}});
+    }
+    // A subscriber's plays belong to the game's own rules; an operation none of them knows is refused.
+    qCInfo(lcMini) << "operation" << type << "of" << game << "is refused";
+    return Places::reply(game, Places::badRequest, {{typeKey, type}});
+}
