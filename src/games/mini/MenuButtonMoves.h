@@ -19,7 +19,8 @@ inline constexpr double stepSeconds = 1.0 / 60;
 /// The glide ends once the distance it measured before a step is this or less.
 inline constexpr double arrived = 0.1;
 
-inline bool isTap(double downSeconds, double upSeconds) { return upSeconds - downSeconds < tapSeconds; }
+/// Clock readings are sums of frame times: a press that reads as exactly the limit, give or take their rounding, is no tap.
+inline bool isTap(double downSeconds, double upSeconds) { return upSeconds - downSeconds < tapSeconds - 1e-9; }
 
 /// The nearer side edge, at the same height kept within the canvas.
 inline QPointF edgeTarget(QPointF at, QSizeF button, QSizeF canvas)

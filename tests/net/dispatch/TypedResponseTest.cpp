@@ -138,9 +138,12 @@ TEST_F(TypedResponseTest, RepliesCarryTheGameTheResultAndTheWholeBalance)
 {
     QList<std::pair<LobbyId, int>> games;
     client->OnUserHistory.subscribe(owner, [&](const QList<HistoryBase>&, LobbyId id) { games << std::pair{id, -1}; });
-    client->OnMinigameResponse.subscribe(owner, [&](std::shared_ptr<Mini_RootData> reply, qint32 status) {
-        games << std::pair{reply ? fromNumber<LobbyId>(reply->type) : LobbyId::NONE, status};
-    });
+    QList<qint32> codes;
+    client->OnMinigameResponse.subscribe(
+        owner, [&](std::shared_ptr<Mini_RootData> reply, qint32 status, WarpRequestTypeCode code) {
+            games << std::pair{reply ? fromNumber<LobbyId>(reply->type) : LobbyId::NONE, status};
+            codes << qint32(code);
+        });
     respond(98, 0, R"({"type":222,"history":[{"id":1}]})");
     respond(98, 4, "{}");
     respond(110, 24, R"({"type":202})");
@@ -149,6 +152,7 @@ TEST_F(TypedResponseTest, RepliesCarryTheGameTheResultAndTheWholeBalance)
                                                      {fromNumber<LobbyId>(24), 4},
                                                      {LobbyId::NONE, 24}}))
         << "the reply first, then the history under the game that asked";
+    EXPECT_EQ(codes, (QList<qint32>{98, 98, 110})) << "each reply tells the game that asked";
 
     ShellState::me->gold = 7;
     respond(99, 1, R"({"type":214,"gold":1500})");
