@@ -23,6 +23,13 @@ if [ -z "${ROAD_INSIDE:-}" ]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 echo -n halvex | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
+# The keyring names itself on the bus a moment after it forks: an app that asked before then
+# would have the bus start a second one, which waits out the bus's activation time-out.
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && break
+    sleep 0.1
+done
 practice=$(realpath "$1") drive=$(realpath "$2") road=$(realpath "$3") shots=${4:+$(realpath "$4")}
 here=$(dirname "$road")
 work=$(mktemp -d)
