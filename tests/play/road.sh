@@ -18,8 +18,10 @@
 # the most) until one script has said it.
 set -euo pipefail
 if [ -z "${ROAD_INSIDE:-}" ]; then
-    # A session bus and a keyring of their own, so a stored password outlives a restart.
-    export ROAD_INSIDE=1 HOME=$(mktemp -d)
+    # A session bus and a keyring of their own, so a stored password outlives a restart; and a
+    # runtime folder of their own, where a keyring finds its control socket: a keyring that finds
+    # another road's there defers to it and never answers on this road's bus.
+    export ROAD_INSIDE=1 HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
     exec dbus-run-session -- "$0" "$@"
 fi
 echo -n halvex | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
@@ -42,7 +44,7 @@ finish() {
         tail -n 20 "$work/portal.log" >&2
     fi
     [ -z "$portal" ] || kill "$portal" 2>/dev/null || true
-    rm -rf "$work" "$HOME"
+    rm -rf "$work" "$HOME" "$XDG_RUNTIME_DIR"
 }
 trap finish EXIT
 
