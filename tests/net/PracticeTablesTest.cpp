@@ -282,12 +282,22 @@ TEST_F(PracticeTablesTest, InvitationsReachTheLobbyFourTwosWinAsDealtAndARoadEnd
     PortalPlaces::Table* table = portal.places().table(portal.places().tablesOf(7)[0]->id);
     const qint32 tableId = table->id;
     QList<QList<PortalCard>> hands(4);
-    const auto peerSeat = table->freeSeat();
+    const qsizetype peerSeat = table->freeSeat();
     for (const char* text : {"2_0", "2_1", "2_2", "2_3", "3_0", "4_0", "5_0", "6_0", "7_0", "8_0", "9_0", "10_0", "11_0"})
         hands[peerSeat].append(*PortalCard::fromText(QString::fromLatin1(text)));
     portal.tables().matches().fixDeal(7, hands);
     seatPeer(tableId);
     const qint32 peerId = portal.accounts().find(peerName)->id;
+    // Hands go by seat order among those seated at the deal, and the portal's own players may have
+    // come or gone meanwhile: the four 2s go again to where he sits now, before the countdown ends.
+    qsizetype seatedBefore = 0;
+    for (const PortalPlaces::Player& seated : table->players)
+        if (seated.seat < table->player(peer.session)->seat)
+            ++seatedBefore;
+    if (seatedBefore != peerSeat) {
+        hands.swapItemsAt(peerSeat, seatedBefore);
+        portal.tables().matches().fixDeal(7, hands);
+    }
 
     // Between matches the lobby's players who sit nowhere are asked in; the inviter is not.
     peer.send(51, "{}");
@@ -319,7 +329,7 @@ TEST_F(PracticeTablesTest, InvitationsReachTheLobbyFourTwosWinAsDealtAndARoadEnd
     // The next deal gives him one 2, so no hand of it wins as dealt before the road ends it.
     QList<QList<PortalCard>> next(4);
     for (const char* text : {"2_0", "3_1", "3_2", "4_1", "5_1", "6_1", "7_1", "8_1", "9_1", "10_1", "11_1", "12_1", "13_1"})
-        next[peerSeat].append(*PortalCard::fromText(QString::fromLatin1(text)));
+        next[seatedBefore].append(*PortalCard::fromText(QString::fromLatin1(text)));
     portal.tables().matches().fixDeal(7, next);
 
     // The next match ends when the road says so, as if its mover had gone out.
