@@ -60,3 +60,19 @@ void Measure::printOf(const QString& program, const char* failure, int limitMs)
     if (process.exitCode() != 0)
         std::fprintf(stderr, "%s\n%s", failure, process.readAllStandardError().constData());
 }
+
+std::optional<QByteArray> Measure::outputOf(const QString& program, const QStringList& arguments,
+                                            const QProcessEnvironment& env, int limitMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(limitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s did not finish its road: %s\n", qPrintable(program),
+                     qPrintable(QString::fromLocal8Bit(process.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -3)));
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}

@@ -33,6 +33,10 @@ QProcessEnvironment environment();
 /// none (and why, on standard error) when it does not within `limitMs`.
 std::optional<double> timeUntil(const QString& program, const QStringList& arguments, const QByteArray& mark,
                                 const QProcessEnvironment& env, int limitMs);
+/// What `program` printed on standard output once it ended well; none (and the last lines of its
+/// error output, on standard error) when it failed or did not end within `limitMs`.
+std::optional<QByteArray> outputOf(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
+                                   int limitMs);
 /// Runs `program`, which prints its own lines, quiet but for them, and passes them on; `failure` and its
 /// error output on standard error when it fails or does not end within `limitMs`.
 void printOf(const QString& program, const char* failure, int limitMs = 120'000);

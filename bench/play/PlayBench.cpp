@@ -23,19 +23,12 @@ using Run = std::vector<Phase>;
 
 std::optional<Run> play(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(runLimitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s did not finish its road: %s\n", qPrintable(program),
-                     qPrintable(QString::fromLocal8Bit(process.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -3)));
-        process.kill();
-        process.waitForFinished();
+    const std::optional<QByteArray> output = Measure::outputOf(program, arguments, env, runLimitMs);
+    if (!output)
         return std::nullopt;
-    }
     Run run;
     QMap<QString, Phase> byName;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : output->split('\n')) {
         const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('|'));
         if (fields.size() < 3)
             continue;
