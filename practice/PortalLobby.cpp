@@ -36,6 +36,8 @@ PortalLobby::PortalLobby(GameServer& server, PortalSessions& sessions, AccountBo
     server.handle(globalChat, [this](const PortalRequest& request) { return worldChat(request); });
 }
 
+qint32 PortalLobby::miniPlayersOf(const MiniLobby& mini) const { return miniPlayers ? miniPlayers(mini.game) : 0; }
+
 bool PortalLobby::live(const PortalRequest& request) const
 {
     return !m_sessions.usernameOf(request.sessionId).isEmpty();
@@ -60,6 +62,16 @@ ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
                                    {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
                                    {QStringLiteral("players"), m_places.playersIn(lobby.id)}});
     }
+    // The mini games float over the lobby: each lists one table, which its subscribers play.
+    for (const MiniLobby& mini : miniLobbies)
+        lobbies.append(QJsonObject{{QStringLiteral("id"), mini.id},
+                                   {QStringLiteral("gameId"), Places::miniGames},
+                                   {QStringLiteral("name"), QString::fromUtf8(mini.code)},
+                                   {QStringLiteral("order"), order++},
+                                   {QStringLiteral("status"), 1},
+                                   {QStringLiteral("play"), 0},
+                                   {QStringLiteral("tables"), 1},
+                                   {QStringLiteral("players"), miniPlayersOf(mini)}});
     return Places::reply(listLobbies, Places::success, {{QStringLiteral("lobbies"), lobbies}});
 }
 
@@ -74,6 +86,10 @@ ScriptedReply PortalLobby::counters(const PortalRequest& request) const
                 QJsonObject{{QStringLiteral("zoneId"), lobby.id},
                             {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
                             {QStringLiteral("player"), m_places.playersIn(lobby.id)}});
+    for (const MiniLobby& mini : miniLobbies)
+        list.append(QJsonObject{{QStringLiteral("zoneId"), mini.id},
+                                {QStringLiteral("tables"), 1},
+                                {QStringLiteral("player"), miniPlayersOf(mini)}});
     return Places::reply(lobbyStatus, Places::success, {{QStringLiteral("list"), list}});
 }
 

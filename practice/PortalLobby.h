@@ -1,6 +1,8 @@
 #pragma once
 #include "PortalPlaces.h"
 
+#include <functional>
+
 /// The portal's lobby: the games it offers with their true table and player
 /// counts, entering and leaving a game and its lobby, the lobby's tables and the
 /// world chat. Tests push any notice through it and tell
@@ -24,6 +26,16 @@ public:
     /// The games, the lobby list's tab groups, that players subscribe: cards, mini games, slots, folk games.
     static constexpr qint32 games[] = {1, 2, 4, 5};
     static bool isGame(qint32 gameId);
+
+    /// The mini games' lobbies of the list, each with its game's request code: one table, played by its subscribers.
+    struct MiniLobby {
+        qint32 id;
+        const char* code;
+        qint32 game;
+    };
+    static constexpr MiniLobby miniLobbies[] = {{21, "MINI_TAIXIU2", 96}, {22, "MINI_POKER2", 98}, {32, "MINI_CAOTHAP2", 110}};
+    /// How many play a mini game, by its request code; none are counted until it is set.
+    std::function<qint32(qint32 game)> miniPlayers;
 
     /// Answers `server`'s lobby requests; all of them must outlive it.
     PortalLobby(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places);
@@ -55,6 +67,7 @@ private:
     ScriptedReply slotRooms(const PortalRequest& request) const;
     ScriptedReply worldChat(const PortalRequest& request);
     bool live(const PortalRequest& request) const;
+    qint32 miniPlayersOf(const MiniLobby& mini) const;
 
     GameServer& m_server;
     PortalSessions& m_sessions;

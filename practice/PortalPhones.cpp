@@ -45,6 +45,8 @@ ScriptedReply PortalPhones::enterEvent(const PortalRequest& request)
     if (type == eventPhoneCode)
         return eventCode(username, body.value(QLatin1String("otp")).toString().trimmed(),
                          body.value(QLatin1String("trans_id")).toString());
+    if (type == eventTopGame)
+        return reply(eventPhone, 0, {{QStringLiteral("type"), eventTopGame}, {QStringLiteral("success"), true}, {QStringLiteral("data"), 0}});
     qCInfo(lcPhones) << "an event phone request of an unknown kind was refused:" << type;
     return reply(eventPhone, badRequest, {{QStringLiteral("type"), type}, {QStringLiteral("success"), false}});
 }

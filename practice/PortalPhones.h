@@ -22,6 +22,8 @@ public:
     /// The kinds of an event phone request: the number, then the code it was sent.
     static constexpr int eventPhoneNumber = 2;
     static constexpr int eventPhoneCode = 3;
+    /// A game's top event, asked as a mini game opens: none runs here.
+    static constexpr int eventTopGame = 4;
     static constexpr quint8 userHasVerified = 49;
     static constexpr quint8 mobileVerifiedOther = 50;
     static constexpr quint8 invalidOtpCode = 52;

@@ -1,5 +1,8 @@
 #include "RawClient.h"
 
+#include <QJsonArray>
+#include <QMap>
+
 namespace {
 constexpr int badRequest = 4;
 
@@ -103,4 +106,36 @@ TEST_F(MiniGameRoomsTest, AMovedFundIsToldToItsLevelsSubscribersAloneAndALeaving
     ASSERT_EQ(ask(hoa, 96, sub(0))->result, 0);
     hoa.hangUp();
     ASSERT_TRUE(QTest::qWaitFor([&] { return portal.mini().subscribers(96).isEmpty(); }, 5000));
+}
+
+TEST_F(MiniGameRoomsTest, TheLobbyListsEachMiniGameAsOneTablePlayedByItsSubscribersAndTheLuckyGamesNot)
+{
+    ASSERT_EQ(ask(minh, 98, sub(100))->result, 0);
+    ASSERT_EQ(ask(lan, 98, sub(1000))->result, 0);
+    ASSERT_EQ(ask(lan, 110, sub(1000))->result, 0);
+    const auto listed = [](const QJsonArray& list, const char* idKey, const char* playersKey) {
+        QMap<qint32, QPair<qint32, qint32>> found;
+        for (const QJsonValue& entry : list)
+            found.insert(entry[idKey].toInt(), {entry["tables"].toInt(), entry[playersKey].toInt()});
+        return found;
+    };
+    minh.send(14, "{}");
+    const std::optional<RawClient::Frame> lobbies = minh.await(false, 14);
+    ASSERT_TRUE(lobbies);
+    minh.send(107, "{}");
+    const std::optional<RawClient::Frame> status = minh.await(false, 107);
+    ASSERT_TRUE(status);
+    for (const auto& found : {listed(lobbies->body.value("lobbies").toArray(), "id", "players"),
+                              listed(status->body.value("list").toArray(), "zoneId", "player")}) {
+        EXPECT_EQ(found.value(21), qMakePair(1, 0));
+        EXPECT_EQ(found.value(22), qMakePair(1, 2)) << "mini poker's subscribers, at any level";
+        EXPECT_EQ(found.value(32), qMakePair(1, 1));
+        EXPECT_FALSE(found.contains(24));
+        EXPECT_FALSE(found.contains(97));
+    }
+    for (const QJsonValue& entry : lobbies->body.value("lobbies").toArray()) {
+        if (const qint32 id = entry["id"].toInt(); id == 21 || id == 22 || id == 32) {
+            EXPECT_EQ(entry["gameId"].toInt(), 2) << id;
+        }
+    }
 }
