@@ -6,6 +6,7 @@ import Halvex.Ui
 import Halvex.Shell
 import Halvex.Social
 import Halvex.Table
+import Halvex.Games
 import Halvex.App
 
 // The main scene: the shell with its login screen, account window and name
@@ -167,6 +168,9 @@ Item {
         readonly property PopupHistoryView screen: item as PopupHistoryView
     }
 
+    // The floating mini games over the lobby and the tables, under the popups.
+    MiniGameCanvas { id: miniGames }
+
     // The registry's popups draw above the shell's own windows.
     Canvas {
         anchors.fill: parent
@@ -311,6 +315,7 @@ Item {
         historyScreen: history
         popupHistory: history.screen?.tabs ?? null
         playersScreen: players
+        miniGameGroup: miniGames.group
         textEffextRoot: Component { FloatingText {} }
     }
 }

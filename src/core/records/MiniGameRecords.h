@@ -49,9 +49,10 @@ struct Mini_RootData {
     qint64 chips = 0;
     qint32 freeSpins = 0;
     bool isWinJackpot = false;
-    qint64 koin = 0;
+    /// The player's balances after the play, when the reply gives them.
+    std::optional<qint64> koin;
     qint64 winGolds = 0;
-    qint64 gold = 0;
+    std::optional<qint64> gold;
     qint64 winChips = 0;
     qint64 matchId = 0;
     qint64 myMaxBet = 0;

@@ -1,9 +1,18 @@
 #include "MiniGames.h"
 
+#include "Engine.h"
 #include "LotteryPanel.h"
+#include "Space.h"
+#include "TextEffext.h"
 #include "UILogView.h"
+#include "pool/ObjectPool.h"
 
 #include <QTimer>
+
+namespace {
+constexpr double awayScale = 0.6;
+const QColor gainColour(Qt::white), lossColour(Qt::black);
+}  // namespace
 
 MiniGames::MiniGames(QObject* parent) : QObject(parent)
 {
@@ -15,6 +24,9 @@ MiniGames::MiniGames(QObject* parent) : QObject(parent)
 
 MiniGames::~MiniGames()
 {
+    m_life.renew();
+    m_textsShown.clear();
+    m_texts.reset();
     if (s_instance == this)
         s_instance = nullptr;
     if (MiniGameWindows::instance == this)
@@ -109,10 +121,58 @@ void MiniGames::menuStep(bool open)
 {
     m_menuIsShowing = true;
     emit menuChanged();
-    // The step ends with the frame it began in.
-    QTimer::singleShot(0, this, [this, open] {
+    auto end = [this, open] {
         m_menuIsShowing = false;
         m_menuIsShow = open;
         emit menuChanged();
-    });
+    };
+    // The step ends with the frame it began in.
+    if (m_engine)
+        m_engine->scheduler().invoke(m_life, QStringLiteral("menuStep"), Seconds(0), end);
+    else
+        QTimer::singleShot(0, this, end);
+}
+
+void MiniGames::setTextEffects(Engine* engine, QQuickItem* root, QQmlComponent* prefab)
+{
+    m_textsShown.clear();
+    m_texts.reset();
+    m_engine = engine;
+    m_textRoot = root;
+    if (!engine || !root || !prefab)
+        return;
+    // Idle texts wait under the root's parent, so a text on screen is one under the root.
+    m_texts = std::make_unique<ObjectPool>(*engine, prefab, root->parentItem() ? root->parentItem() : root);
+    m_texts->prewarm(textPoolSize);
+}
+
+QList<QQuickItem*> MiniGames::textsShown()
+{
+    std::erase_if(m_textsShown, [this](const QPointer<QQuickItem>& item) { return !item || item->parentItem() != m_textRoot; });
+    return {m_textsShown.begin(), m_textsShown.end()};
+}
+
+void MiniGames::SpawnTextEfx(const QString& str, QVector3D pos, bool active, float x, float y, bool isAnchor)
+{
+    if (!m_texts || !m_textRoot)
+        return;
+    // An eleventh text takes the place of the oldest still floating.
+    if (textsShown().size() >= textPoolSize) {
+        m_texts->release(m_textsShown.front());
+        m_textsShown.pop_front();
+    }
+    QQuickItem* object = m_texts->get(m_textRoot);
+    auto* effect = object ? object->findChild<TextEffext*>() : nullptr;
+    if (!effect) {
+        m_texts->release(object);
+        return;
+    }
+    effect->setPool(m_texts.get());
+    m_textsShown.emplace_back(object);
+    const QPointF centre = isAnchor ? QPointF(m_textRoot->width() / 2 + x, m_textRoot->height() / 2 - y)
+                                    : Space::toCanvas(pos.toPointF());
+    object->setPosition(centre - QPointF(object->width() / 2, object->height() / 2));
+    object->setZ(0);
+    object->setScale(pos.isNull() ? 1.0 : awayScale);
+    effect->SetData(str.toUpper(), active ? gainColour : lossColour, 0, 0);
 }

@@ -2,9 +2,19 @@
 #include "MiniGamePopup.h"
 #include "MiniGameWindows.h"
 
-#include <QObject>
-#include <array>
+#include "Lifetime.h"
 
+#include <QObject>
+#include <QPointer>
+#include <QVector3D>
+#include <array>
+#include <deque>
+#include <memory>
+
+class Engine;
+class ObjectPool;
+class QQmlComponent;
+class QQuickItem;
 class WarpClient;
 
 /// The host of the floating mini-game layer: one way into each game for the
@@ -43,8 +53,21 @@ public:
     MiniGamePopup& miniPoker() { return m_popups[0]; }
     MiniGamePopup& miniTaiXiu() { return m_popups[1]; }
     MiniGamePopup& miniTrenDuoi() { return m_popups[2]; }
+    /// The game the host opened has gone: the host is free again.
+    void freeHost() { m_current = LobbyId::NONE; }
     /// The lucky-spin window; none until it is built.
     void setMiniSpin(MiniGameWindow* window) { m_miniSpin = window; }
+
+    /// How many floating texts the games share; one more takes the oldest's place.
+    static constexpr int textPoolSize = 10;
+    /// The scene's root for floating texts and their template; with none, texts are not shown
+    /// and the menu's step ends on the event loop's next turn.
+    void setTextEffects(Engine* engine, QQuickItem* root, QQmlComponent* prefab);
+    /// A win or loss text of a mini game at world position `pos`, whole at the origin and smaller
+    /// elsewhere, placed at (`x`, `y`) from the root's centre instead when `isAnchor`.
+    void SpawnTextEfx(const QString& str, QVector3D pos, bool active, float x = 0, float y = 0, bool isAnchor = false);
+    /// The floating texts on screen, oldest first.
+    QList<QQuickItem*> textsShown();
 
 signals:
     void menuChanged();
@@ -61,4 +84,9 @@ private:
     LobbyId m_current = LobbyId::NONE;
     bool m_menuIsShow = false;
     bool m_menuIsShowing = false;
+    QPointer<Engine> m_engine;
+    QPointer<QQuickItem> m_textRoot;
+    std::unique_ptr<ObjectPool> m_texts;
+    std::deque<QPointer<QQuickItem>> m_textsShown;
+    Lifetime m_life;
 };

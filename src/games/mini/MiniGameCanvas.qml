@@ -1,0 +1,139 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Table
+import Halvex.Games
+
+// The floating mini games: one layer over the lobby and the tables, under the
+// message popup, the toasts and the covers. The round "MINI" button floats at
+// a side edge; the finger drags it, and a tap opens the radial menu of the
+// games around it. The games' windows and their floating texts share it.
+Canvas {
+    id: root
+    objectName: "miniGameCanvas"
+    width: 1280
+    height: 720
+    sortingOrder: 118
+
+    readonly property UIAnimation group: group
+    readonly property string art: "qrc:/qt/qml/Halvex/Games/mini/art/"
+
+    MiniGameLayer {
+        id: layer
+        textEffectRoot: texts
+        textTemplate: Component { FloatingText {} }
+    }
+
+    // Shown with the lobby, and over the tables the player enters from it.
+    UIAnimation {
+        id: group
+        objectName: "miniGameGroup"
+        animationIn: UIAnimation.FadeIn
+        animationOut: UIAnimation.FadeOut
+        timeAnimationIn: 0.2
+        timeAnimationOut: 0.2
+        width: root.width
+        height: root.height
+
+        // The radial menu, centred on the button; it fades in and grows from it.
+        Item {
+            id: menu
+            objectName: "minigame_menu"
+            width: 400
+            height: 400
+            x: button.x + button.width / 2 - width / 2
+            y: button.y + button.height / 2 - height / 2
+            opacity: layer.menuIsShow ? 1 : 0
+            scale: layer.menuIsShow ? 1 : 0.4
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 180 } }
+            Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+
+            ControlIconMiniGame {}
+
+            // A lacquer disc under the games, with the drum faint on it.
+            Plate {
+                anchors.fill: parent
+                face: Theme.panel
+                radius: width / 2
+                edge: Theme.windowStroke
+                shadowDepth: 4
+                opacity: 0.96
+            }
+            Picture {
+                anchors.centerIn: parent
+                width: 340
+                height: 340
+                source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+                opacity: Theme.drumOpacity
+            }
+
+            MiniGameIcon { host: layer; kind: 2; name: "mini_icon_2"; picture: root.art + "mini-taixiu.svg"; title: "Tài Xỉu"; angle: -135 }
+            MiniGameIcon { host: layer; kind: 0; name: "mini_icon_0"; picture: root.art + "mini-poker.svg"; title: "Mini Poker"; angle: -45 }
+            MiniGameIcon { host: layer; kind: 3; name: "mini_icon_3"; picture: root.art + "mini-trenduoi.svg"; title: "Trên Dưới"; angle: 135 }
+            MiniGameIcon { host: layer; kind: 4; name: "mini_icon_4"; picture: root.art + "mini-lottery.svg"; title: "Xổ Số"; angle: 45 }
+        }
+
+        // The round button: red lacquer, a gold edge and the drum's star, "MINI" on its ribbon.
+        Item {
+            id: button
+            objectName: "minigame_menu_btn"
+            width: 120
+            height: 120
+            x: root.width - width
+            y: root.height - height - 96
+
+            Picture {
+                anchors.fill: parent
+                source: root.art + "mini-button.svg"
+            }
+            Plate {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 74
+                width: 84
+                height: 30
+                face: Theme.redFace
+                radius: 15
+                edge: 2
+                shadowDepth: 1
+                hairline: false
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 74
+                width: 84
+                height: 30
+                horizontalAlignment: Text.AlignHCenter
+                text: "MINI"
+                fontSize: Theme.minimumBodySize
+                bold: true
+                color: Theme.text
+            }
+            MouseArea {
+                anchors.fill: parent
+                drag.target: button
+                drag.minimumX: 0
+                drag.maximumX: root.width - button.width
+                drag.minimumY: 0
+                drag.maximumY: root.height - button.height
+                onPressed: mover.pointerDown()
+                onPositionChanged: if (drag.active) mover.dragged()
+                onReleased: mover.pointerUp()
+                onCanceled: mover.pointerUp()
+            }
+            AutoMoveMenuMiniGame {
+                id: mover
+                mRectTransfrom: button
+                canvas: group
+                radiaLayout: menu
+                onTapEvent: layer.showMenuGame(true)
+            }
+        }
+
+        // The mini games' floating texts.
+        Item {
+            id: texts
+            anchors.fill: parent
+        }
+    }
+}

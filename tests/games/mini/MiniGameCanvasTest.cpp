@@ -1,0 +1,152 @@
+#include "SceneFixture.h"
+#include "TextEffext.h"
+#include "UIAnimation.h"
+#include "mini/AutoMoveMenuMiniGame.h"
+#include "mini/InfoIconMinigame.h"
+#include "mini/MenuButtonMoves.h"
+#include "mini/MiniGames.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+/// A window that is there and does nothing, so its game's icon takes taps.
+class QuietWindow : public MiniGameWindow {
+public:
+    void Show() override {}
+    void Hide() override {}
+    bool isShow() const override { return false; }
+    void Close() override {}
+    void SetJackpot(qint64) override {}
+    void StartMatch(const Mini_RootData&) override {}
+    void EndMatch(const Mini_RootData&) override {}
+    void OnSubDone(const Mini_RootData&) override {}
+    void OnAddBetDone(const Mini_RootData&) override {}
+    void OnClearBetDone() override {}
+    void OnTaiXiuNotifyDone(const Mini_RootData&) override {}
+    void Notification(const QString&, float) override {}
+};
+
+/// The mini games' layer of the main scene, shown, on the stepped clock.
+class MiniGameCanvasTest : public SceneFixture {
+protected:
+    MiniGames host;
+    QQuickItem* layer = nullptr;
+    QQuickItem* button = nullptr;
+    AutoMoveMenuMiniGame* mover = nullptr;
+
+    void SetUp() override
+    {
+        layer = load("import QtQuick\nimport Halvex.Games\nMiniGameCanvas {}\n");
+        ASSERT_TRUE(layer);
+        button = find<QQuickItem>("minigame_menu_btn");
+        mover = layer->findChild<AutoMoveMenuMiniGame*>();
+        ASSERT_TRUE(button && mover);
+        auto* group = find<UIAnimation>("miniGameGroup");
+        ASSERT_TRUE(group);
+        // As the shell shows it with the lobby.
+        group->setVisible(true);
+        run(0.3s);
+        settle();
+    }
+    void settle() { ASSERT_TRUE(driver->runUntil([this] { return !mover->isMove(); }, 5s)); }
+    /// A press that lasts `held` and lifts where it went down.
+    void press(Seconds held)
+    {
+        mover->pointerDown();
+        run(held);
+        mover->pointerUp();
+        step(2);
+        settle();
+    }
+    static QList<QQuickItem*> items(QQuickItem* under)
+    {
+        QList<QQuickItem*> all;
+        for (QQuickItem* child : under->childItems())
+            all << child << items(child);
+        return all;
+    }
+    InfoIconMinigame* icon(int kind)
+    {
+        for (QQuickItem* item : items(layer))
+            if (auto* info = qobject_cast<InfoIconMinigame*>(item); info && info->kind == kind)
+                return info;
+        return nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(MiniGameCanvasTest, TheButtonRestsAtAnEdgeATapMovesItInForTheMenuAndTheNextTapSendsItBack)
+{
+    const QSizeF canvas{1280, 720}, menu = find<QQuickItem>("minigame_menu")->size();
+    const QPointF rest = mover->anchoredPosition();
+    EXPECT_DOUBLE_EQ(rest.x(), -60) << "at the right edge, whole";
+
+    press(0.05s);
+    EXPECT_TRUE(host.menuIsShow());
+    EXPECT_EQ(mover->lastAnchor(), rest);
+    const QPointF open = MenuButtonMoves::menuTarget(rest, menu, canvas);
+    EXPECT_NEAR(mover->anchoredPosition().x(), open.x(), MenuButtonMoves::arrived);
+    EXPECT_NEAR(mover->anchoredPosition().y(), open.y(), MenuButtonMoves::arrived);
+
+    press(0.05s);
+    EXPECT_FALSE(host.menuIsShow());
+    EXPECT_NEAR(mover->anchoredPosition().x(), rest.x(), MenuButtonMoves::arrived);
+    EXPECT_NEAR(mover->anchoredPosition().y(), rest.y(), MenuButtonMoves::arrived);
+
+    // A long press is no tap: the menu stays closed.
+    press(0.3s);
+    EXPECT_FALSE(host.menuIsShow());
+
+    // Dragged into the left half and let go, it glides to the left edge at the height it was left at.
+    press(0.05s);
+    ASSERT_TRUE(host.menuIsShow());
+    mover->pointerDown();
+    button->setPosition({300, 200});
+    mover->dragged();
+    run(0.3s);
+    mover->pointerUp();
+    step(2);
+    settle();
+    EXPECT_FALSE(host.menuIsShow()) << "a drag closes the open menu";
+    EXPECT_NEAR(mover->anchoredPosition().x(), 60 - canvas.width(), MenuButtonMoves::arrived);
+    EXPECT_NEAR(mover->anchoredPosition().y(), -260, MenuButtonMoves::arrived);
+}
+
+TEST_F(MiniGameCanvasTest, AnIconTakesTapsOnlyWhileItsGameHasAWindow)
+{
+    QuietWindow poker;
+    host.miniPoker().setWindow(&poker);
+    press(0.05s);
+    ASSERT_TRUE(host.menuIsShow());
+    for (const int kind : {0, 2, 3, 4}) {
+        InfoIconMinigame* info = icon(kind);
+        ASSERT_TRUE(info) << kind;
+        EXPECT_EQ(info->isOn(), kind == 0) << kind;
+        EXPECT_EQ(info->button->interactable(), kind == 0) << kind;
+        EXPECT_EQ(info->icon->color() == QColor(Qt::white), kind == 0) << kind;
+    }
+    host.miniPoker().setWindow(nullptr);
+}
+
+TEST_F(MiniGameCanvasTest, FloatingTextsComeFromAPoolOfTenAndAnEleventhTakesTheOldestsPlace)
+{
+    host.SpawnTextEfx("thắng lớn", {}, true);
+    step();
+    QList<QQuickItem*> shown = host.textsShown();
+    ASSERT_EQ(shown.size(), 1);
+    QQuickItem* first = shown.front();
+    EXPECT_DOUBLE_EQ(first->scale(), 1) << "whole at the origin";
+    EXPECT_EQ(first->findChild<TextEffext*>()->contentTxt->text(), QStringLiteral("THẮNG LỚN"));
+    for (int i = 1; i < MiniGames::textPoolSize; ++i)
+        host.SpawnTextEfx(QString::number(i), {1, 1, 0}, false);
+    EXPECT_EQ(host.textsShown().size(), MiniGames::textPoolSize);
+    EXPECT_DOUBLE_EQ(host.textsShown().back()->scale(), 0.6) << "smaller away from the origin";
+
+    host.SpawnTextEfx("eleventh", {0, -1, 0}, true);
+    shown = host.textsShown();
+    EXPECT_EQ(shown.size(), MiniGames::textPoolSize);
+    EXPECT_NE(shown.front(), first) << "the oldest gave its place";
+    EXPECT_EQ(shown.back(), first) << "the pool made no eleventh text";
+    run(5s);
+    EXPECT_TRUE(host.textsShown().isEmpty()) << "each text goes back to the pool once it has faded";
+}
