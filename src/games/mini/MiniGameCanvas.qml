@@ -39,13 +39,13 @@ Canvas {
         Item {
             id: menu
             objectName: "minigame_menu"
+            visible: opacity > 0 && !layer.overCardTable
             width: 400
             height: 400
             x: button.x + button.width / 2 - width / 2
             y: button.y + button.height / 2 - height / 2
             opacity: layer.menuIsShow ? 1 : 0
             scale: layer.menuIsShow ? 1 : 0.4
-            visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 180 } }
             Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
 
@@ -78,6 +78,7 @@ Canvas {
         Item {
             id: button
             objectName: "minigame_menu_btn"
+            visible: !layer.overCardTable
             width: 120
             height: 120
             x: root.width - width

@@ -1,11 +1,14 @@
 #include "MiniGameLayer.h"
 
 #include "MiniGames.h"
+#include "ZODIR.h"
 
 #include <QLoggingCategory>
 
 namespace {
 Q_LOGGING_CATEGORY(lcMiniLayer, "halvex.mini")
+/// The lobby list's group of the card games.
+constexpr qint32 cardGames = 1;
 }
 
 void MiniGameLayer::created()
@@ -18,6 +21,21 @@ void MiniGameLayer::created()
     host->setTextEffects(&engine(), textEffectRoot, textTemplate);
     connect(host, &MiniGames::menuChanged, this, &MiniGameLayer::menuChanged);
     emit menuChanged();
+}
+
+void MiniGameLayer::activated() { requestFrames(); }
+
+void MiniGameLayer::frame()
+{
+    // A table's scene is the shell's from its load to its unload.
+    const ZODIR* shell = ZODIR::instance();
+    const bool over = shell && !shell->currentGameScene.isEmpty() && ZODIR::currentLobby
+                      && ZODIR::currentLobby->gameId == cardGames;
+    if (std::exchange(m_overCardTable, over) == over)
+        return;
+    emit overCardTableChanged();
+    if (MiniGames* host = MiniGames::instance(); over && host && host->menuIsShow())
+        host->ShowMenuGame(false);
 }
 
 void MiniGameLayer::destroying()

@@ -13,11 +13,14 @@ class MiniGameLayer : public Component {
     Q_PROPERTY(QQuickItem* textEffectRoot MEMBER textEffectRoot REQUIRED)
     Q_PROPERTY(QQmlComponent* textTemplate MEMBER textTemplate REQUIRED)
     Q_PROPERTY(bool menuIsShow READ menuIsShow NOTIFY menuChanged)
+    /// A card table is on screen: its action bar keeps the screen's edges, and the button stands aside.
+    Q_PROPERTY(bool overCardTable READ overCardTable NOTIFY overCardTableChanged)
 
 public:
     using Component::Component;
 
     bool menuIsShow() const;
+    bool overCardTable() const { return m_overCardTable; }
     /// Starts the game of a menu icon's kind.
     Q_INVOKABLE void showGame(int kind);
     /// With false closes the menu; with true opens a closed one and closes an open one.
@@ -28,8 +31,14 @@ public:
 
 signals:
     void menuChanged();
+    void overCardTableChanged();
 
 protected:
     void created() override;
+    void activated() override;
+    void frame() override;
     void destroying() override;
+
+private:
+    bool m_overCardTable = false;
 };
