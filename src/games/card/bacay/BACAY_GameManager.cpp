@@ -249,6 +249,7 @@ void BACAY_GameManager::Instance_OnSubmitTurn(const TurnData& data)
             const QPointF start = seat->Position();
             card = takeCard(cards[j], start);
             if (card) {
+                card->userId = data.userId;
                 card->setWorldScale(cardOnHandScale);
                 const int dx = static_cast<int>(seat->showCardDirection.x());
                 card->SetSortingOrder(j * dx + othersOrder);
@@ -271,12 +272,12 @@ void BACAY_GameManager::layShownCard(Card* card, QPointF target, const QString& 
     QPointer<Card> laid(card);
     card->DoAnimate(shownMove, 0, target, tilt, cardOnBoardScale).onComplete([this, laid, value, carriesValue] {
         if (laid && carriesValue)
-            placeValue(laid->worldPosition(), value);
+            placeValue(laid->worldPosition(), value, laid->userId);
     });
     AddCardToBoard(card);
 }
 
-void BACAY_GameManager::placeValue(QPointF at, const QString& value)
+void BACAY_GameManager::placeValue(QPointF at, const QString& value, qint32 owner)
 {
     IGUIM* table = IGUIM::instance();
     QQmlComponent* prefab = table && table->casinoGameUI ? table->casinoGameUI->valueCardTxt.data() : nullptr;
@@ -286,6 +287,7 @@ void BACAY_GameManager::placeValue(QPointF at, const QString& value)
     if (!label)
         return;
     label->setObjectName(QStringLiteral("bacay_value"));
+    shownFor(label, owner);
     // Ba Cây's values stand on the red face of the chip games' plaque.
     label->setProperty("red", true);
     // Over the cards of its hand, whose drawing orders run far below zero.
