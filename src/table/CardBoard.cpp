@@ -88,6 +88,19 @@ void CardGameManager::clearSeat(qint32 userId)
     IGUIM::ReleaseWordsOf(userId);
 }
 
+void CardGameManager::clearPlays()
+{
+    for (auto card = cardsOnBoard.begin(); card != cardsOnBoard.end();) {
+        if (card.value() && card.value()->userId == 0) {
+            giveBack(card.value());
+            card = cardsOnBoard.erase(card);
+        } else {
+            ++card;
+        }
+    }
+    lastSubmitCards.clear();
+}
+
 void CardGameManager::giveBack(Card* card)
 {
     if (!card || card->isCommunityCard)

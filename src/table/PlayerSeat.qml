@@ -161,15 +161,16 @@ Item {
             }
         }
 
-        // The last action: on the avatar's top edge, or right of a plate beside the avatar.
+        // The last action: on the avatar's top edge, or beside it.
         Item {
             id: actionTagItem
             objectName: "seat_action"
             visible: action.text !== ""
             width: Math.min(200, Math.max(96, action.implicitWidth + 28))
             height: 36
-            x: root.plateBeside ? plate.x + plate.width + 8 : root.avatarX + 53 - width / 2
-            y: root.plateBeside ? plate.y + (plate.height - height) / 2 : -height + 6
+            // The player's own reads right of his avatar's top, clear of his hand and of the cards left above his seat.
+            x: root.plateBeside ? plate.x + plate.width + 8 : root.isMe ? root.avatarX + 106 + 4 : root.avatarX + 53 - width / 2
+            y: root.plateBeside ? plate.y + (plate.height - height) / 2 : root.isMe ? -12 : -height + 6
             z: 2
             Plate {
                 anchors.fill: parent

@@ -170,10 +170,13 @@ void SheddingGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
             ZODIR::currentMoney.name);
         if (seat) {
             for (const SheddingEnd::Float& text : shown.floats) {
-                if (text.place == SheddingEnd::Place::Centre)
+                if (text.place == SheddingEnd::Place::Centre) {
+                    // The match's word stands where its last play lay: the play is over.
+                    clearPlays();
                     IGUIM::SpawnPlaqueEfx(text.text, endPlaqueAt, text.active);
-                else
+                } else {
                     sayAt(text.text, placeOf(text.place, *seat), text.active, user.id);
+                }
             }
             if (shown.coinRain)
                 IGUIM::CreateCoinRainEfx();
