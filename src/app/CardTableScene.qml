@@ -132,6 +132,7 @@ Item {
         PlayerSeat {
             id: across
             objectName: "seat_across"
+            actionTag: true
             plateBeside: true
             width: 270; height: 106
             x: (scene.width - 106) / 2 - 60; y: 96
@@ -142,6 +143,7 @@ Item {
         PlayerSeat {
             id: left
             objectName: "seat_left"
+            actionTag: true
             x: 24; y: 236
             phomRow: phomSpots.leftRow
             phomMeld0: phomSpots.leftMeld0; phomMeld1: phomSpots.leftMeld1; phomMeld2: phomSpots.leftMeld2
@@ -150,6 +152,7 @@ Item {
         PlayerSeat {
             id: right
             objectName: "seat_right"
+            actionTag: true
             badgeBefore: true
             x: scene.width - width - 24; y: 236
             phomRow: phomSpots.rightRow
@@ -159,6 +162,7 @@ Item {
         PlayerSeat {
             id: own
             objectName: "seat_me"
+            actionTag: true
             isMe: true
             x: 28; y: 520
             height: 174

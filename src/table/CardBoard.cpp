@@ -41,6 +41,7 @@ void CardGameManager::ShowCardsEachPlayer(qint32 id, const QList<CardData>& card
         Card* card = takeCard(cards[i], badge);
         if (!card)
             continue;
+        card->userId = id;
         card->setWorldScale(cardOnBoardScale);
         card->DoAnimate(0.05, i * 0.03, {badge.x() + dx * c * 0.4, dy * w * 0.6 + badge.y() - lift}, 0,
                         cardOnBoardScale);
@@ -51,6 +52,53 @@ void CardGameManager::ShowCardsEachPlayer(qint32 id, const QList<CardData>& card
         if (cardDisable)
             card->SetDisable();
     }
+}
+
+namespace {
+/// Whose hand or label an item on the felt shows.
+constexpr const char* shownForUser = "shownFor";
+}  // namespace
+
+void CardGameManager::shownFor(QObject* item, qint32 userId)
+{
+    if (auto* card = qobject_cast<Card*>(item))
+        card->userId = userId;
+    else if (item)
+        item->setProperty(shownForUser, userId);
+}
+
+void CardGameManager::clearSeat(qint32 userId)
+{
+    if (userId == 0 || (ZODIR::me && userId == ZODIR::me->id))
+        return;
+    for (auto card = cardsOnBoard.begin(); card != cardsOnBoard.end();) {
+        if (card.value() && card.value()->userId == userId) {
+            giveBack(card.value());
+            card = cardsOnBoard.erase(card);
+        } else {
+            ++card;
+        }
+    }
+    if (const IGUIM* table = IGUIM::instance(); table && table->folderCard)
+        for (QQuickItem* item : table->folderCard->childItems())
+            if (!qobject_cast<Card*>(item) && item->property(shownForUser).toInt() == userId) {
+                item->setVisible(false);
+                item->deleteLater();
+            }
+    IGUIM::ReleaseWordsOf(userId);
+}
+
+void CardGameManager::clearPlays()
+{
+    for (auto card = cardsOnBoard.begin(); card != cardsOnBoard.end();) {
+        if (card.value() && card.value()->userId == 0) {
+            giveBack(card.value());
+            card = cardsOnBoard.erase(card);
+        } else {
+            ++card;
+        }
+    }
+    lastSubmitCards.clear();
 }
 
 void CardGameManager::giveBack(Card* card)

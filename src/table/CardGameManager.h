@@ -75,6 +75,12 @@ public:
     void ClearCards();
     /// The board is clear: what a game laid beside its cards goes too.
     virtual void boardCleared() {}
+    /// A seat emptied: the hand `userId` showed there, the labels laid with it and his words go.
+    void clearSeat(qint32 userId);
+    /// The plays on the board go back to the pool; the hands shown and the melds laid stay.
+    void clearPlays();
+    /// Marks `item`, laid on the felt, as shown for `userId`: it goes when his seat empties.
+    static void shownFor(QObject* item, qint32 userId);
     static QSizeF CalculateSizeOfCards(int count, double distance, QPointF direction, double cardSize);
 
     // A match and its turns

@@ -47,6 +47,11 @@ std::optional<TurnData> CardGameManager::openMatch(const QByteArray& payLoadByte
     if (!data)
         return std::nullopt;
     IGUIM::UpdateRoomState(CardRoomState::PLAY, 3);
+    // The last match's actions are over before its first card.
+    if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
+        for (PlayerView* seat : *seats)
+            if (seat)
+                seat->SetStatus(QString());
     StartMatch(data->cards, false);
     if (ZODIR::me)
         ZODIR::me->properties = data->user.id != 0 ? data->user.properties : data->properties;

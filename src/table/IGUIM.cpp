@@ -190,6 +190,8 @@ Card* IGUIM::CreateCard(ObjectPool& pool, const CardData& cardData, QPointF posi
     if (!card)
         return nullptr;
     card->setRotation(0);
+    // A card taken anew shows nobody's hand until a game says whose.
+    card->userId = 0;
     card->setWorldPosition(position);
     card->SetData(cardData);
     return card;

@@ -124,6 +124,10 @@ public:
     static QQuickItem* SpawnChipEfx();
     /// A floating word at `pos` (world units): white when `active`, black otherwise; smaller away from the centre.
     static void SpawnTextEfx(const QString& str, QPointF pos, bool active);
+    /// The same word, said of seated `owner`: it goes with him when his seat empties.
+    static void SpawnTextEfx(const QString& str, QPointF pos, bool active, qint32 owner);
+    /// Every word still floating that was said of `owner` goes back to its pool.
+    static void ReleaseWordsOf(qint32 owner);
     /// A word of the match on its red plaque, standing still at `pos` (world units) rather than rising from the middle.
     static void SpawnPlaqueEfx(const QString& str, QPointF pos, bool active);
     /// Coins from seated `fromUserId` (none: somewhere over the felt) to seated `userId` (0: the own money).
@@ -335,7 +339,7 @@ private:
     void clearTable();
     void makeEffectPools();
     /// A word from the pool, on its plaque or on a seat's small plate, rising `rise` pixels as it shows.
-    static void spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise);
+    static void spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner = 0);
     /// The chat box sends its line as an edit ends, and follows the player's switch from the table's opening on.
     void followChatSwitch();
     /// A world point in the controller's own coordinates, where its effects are laid.

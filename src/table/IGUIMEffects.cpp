@@ -23,6 +23,8 @@ constexpr QPointF rainOrigin{0, -1.5};
 
 /// Where a floating word was spawned, kept on its object.
 constexpr const char* wordPlace = "wordPlace";
+/// Whose word it is, where it was said of a seated player.
+constexpr const char* wordOwner = "wordOwner";
 
 const QColor gainColour{Qt::white};
 const QColor lossColour{Qt::black};
@@ -93,9 +95,26 @@ void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active)
     spawnWord(str, pos, active, pos.isNull(), textRise);
 }
 
+void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active, qint32 owner)
+{
+    spawnWord(str, pos, active, pos.isNull(), textRise, owner);
+}
+
+void IGUIM::ReleaseWordsOf(qint32 owner)
+{
+    IGUIM* table = instance();
+    if (!table || !table->m_texts || owner == 0)
+        return;
+    for (QQuickItem* word : table->childItems())
+        if (word->property(wordOwner).toInt() == owner && word->findChild<TextEffext*>()) {
+            word->setProperty(wordOwner, 0);
+            table->m_texts->release(word);
+        }
+}
+
 void IGUIM::SpawnPlaqueEfx(const QString& str, QPointF pos, bool active) { spawnWord(str, pos, active, true, 0); }
 
-void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise)
+void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner)
 {
     IGUIM* table = loadedFor("SpawnTextEfx");
     if (!table || !table->m_texts)
@@ -113,6 +132,7 @@ void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque,
         if (other != object && other->property(wordPlace).toPointF() == at && other->findChild<TextEffext*>())
             table->m_texts->release(other);
     object->setProperty(wordPlace, at);
+    object->setProperty(wordOwner, owner);
     // The word's view draws its plaque at full scale.
     object->setScale(plaque ? 1.0 : 0.6);
     centreAt(object, at);

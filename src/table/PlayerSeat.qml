@@ -25,6 +25,8 @@ Item {
     property bool badgeBefore: plateBeside
     /// The chat bubble hangs under the avatar rather than over it.
     property bool bubbleBelow: plateBeside
+    /// The player's action reads on a tag of its own, his name staying on the plate.
+    property bool actionTag: false
     /// Phỏm's discard row and meld spots of this seat, where the scene has them.
     property Item phomRow: null
     property Item phomMeld0: null
@@ -156,6 +158,40 @@ Item {
                 bold: true
                 color: Theme.brand
                 horizontalAlignment: Text.AlignHCenter
+            }
+        }
+
+        // The last action: on the avatar's top edge, or beside it.
+        Item {
+            id: actionTagItem
+            objectName: "seat_action"
+            visible: action.text !== ""
+            width: Math.min(200, Math.max(96, action.implicitWidth + 28))
+            height: 36
+            // The player's own reads right of his avatar's top, clear of his hand and of the cards left above his seat.
+            x: root.plateBeside ? plate.x + plate.width + 8 : root.isMe ? root.avatarX + 106 + 4 : root.avatarX + 53 - width / 2
+            y: root.plateBeside ? plate.y + (plate.height - height) / 2 : root.isMe ? -12 : -height + 6
+            z: 2
+            Plate {
+                anchors.fill: parent
+                face: Theme.eggshell
+                radius: height / 2
+                edge: 1.5
+                shadowDepth: 2
+                hairline: false
+            }
+            Label {
+                id: action
+                objectName: "seat_action_text"
+                x: 14; width: parent.width - 28
+                y: 0; height: parent.height
+                fontSize: Theme.bodySize
+                minimumFontSize: 18
+                fit: true
+                bold: true
+                color: Theme.ink
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }
@@ -321,6 +357,7 @@ Item {
         iconChat: emoticon
         iconChatAnimator: emoticonPlayer
         textChat: chat
+        statusText: root.actionTag ? action : null
         phomRow: root.phomRow
         phomMeldSpots: [root.phomMeld0, root.phomMeld1, root.phomMeld2]
         phomShown: root.phomShown

@@ -1,5 +1,6 @@
 #include "PlayerView.h"
 
+#include "CardGameManager.h"
 #include "IGUIM.h"
 #include "ImageSheet.h"
 #include "TableSpace.h"
@@ -34,6 +35,13 @@ void copyDataIfEmpty(UserData& record, const UserData& previous)
 
 void PlayerView::FillData(const std::shared_ptr<UserData>& user, bool isEndMatch)
 {
+    // Who sat here before, gone or replaced, takes what the table showed of him.
+    if (const qint32 before = m_userData->id; before != 0 && (!user || user->id != before)) {
+        if (IGUIM* table = IGUIM::instance(); table && table->gameManager)
+            table->gameManager->clearSeat(before);
+        if (statusText)
+            SetStatus(QString());
+    }
     if (!user) {
         seat->setVisible(false);
         if (iconDefault)
@@ -74,6 +82,11 @@ void PlayerView::Reset()
 
 void PlayerView::SetStatus(const QString& status)
 {
+    if (statusText) {
+        // The name stays on the plate; the action reads beside it, and none hides its place.
+        statusText->setText(status);
+        return;
+    }
     if (!avatarView->displayName)
         return;
     if (status.isEmpty())

@@ -34,6 +34,8 @@ class PlayerView : public Component {
     Q_PROPERTY(SpriteAnimator* iconChatAnimator MEMBER iconChatAnimator)
     /// The speech bubble of the seat's chat.
     Q_PROPERTY(PlayerChatView* textChat MEMBER textChat)
+    /// Where the player's last action reads, apart from his name (its tag shows while it holds a text); without it the action takes the name's place.
+    Q_PROPERTY(Label* statusText MEMBER statusText)
     /// Phỏm: where the seat's discards start their row, and its three meld spots (a scene names them in lower case).
     Q_PROPERTY(QQuickItem* phomRow MEMBER PHOM_submitCardsTransform)
     Q_PROPERTY(QQmlListProperty<QQuickItem> phomMeldSpots READ meldSpotList)
@@ -89,6 +91,7 @@ public:
     QPointer<Picture> iconChat;
     QPointer<SpriteAnimator> iconChatAnimator;
     QPointer<PlayerChatView> textChat;
+    QPointer<Label> statusText;
 
 protected:
     /// An emoticon's showing ends with the seat's.

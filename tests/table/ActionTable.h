@@ -119,10 +119,10 @@ import Halvex.Table
 import HalvexTest
 Item {
     width: 1280; height: 720
-    PlayerSeat { id: own; isMe: true; x: 28; y: 520 }
-    PlayerSeat { id: across; x: 560; y: 96 }
-    PlayerSeat { id: left; x: 24; y: 236 }
-    PlayerSeat { id: right; x: 1100; y: 236 }
+    PlayerSeat { id: own; actionTag: true; isMe: true; x: 28; y: 520 }
+    PlayerSeat { id: across; actionTag: true; x: 560; y: 96 }
+    PlayerSeat { id: left; actionTag: true; x: 24; y: 236 }
+    PlayerSeat { id: right; actionTag: true; x: 1100; y: 236 }
     Label { id: roomId }
     Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
     Item { id: fade; objectName: "check_cover" }

@@ -45,7 +45,7 @@ TEST_F(SeatWidgets, TheAvatarIsTheBuiltInPictureItNamesAndOnlyANumberedSocialIdI
     EXPECT_EQ(fetched, QStringList{"123"}) << "an id that is no number never goes into an address";
 }
 
-TEST_F(SeatWidgets, TheStatusStandsInForTheNameAndTheNameReadsAsTheServerSentIt)
+TEST_F(SeatWidgets, TheActionReadsBesideTheNameAndTheNameReadsAsTheServerSentIt)
 {
     openTable(7, QStringLiteral("TLMNDL"), {player(7, 2, QStringLiteral("<b>x"))});
     answerRoomInfo({.room = {.id = 41}, .users = PlaceState::currentRoom->users});
@@ -54,9 +54,11 @@ TEST_F(SeatWidgets, TheStatusStandsInForTheNameAndTheNameReadsAsTheServerSentIt)
     EXPECT_EQ(name->text(), QStringLiteral("<b>x"));
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
     seat->SetStatus(QStringLiteral("Bỏ lượt"));
-    EXPECT_EQ(name->text(), QStringLiteral("Bỏ lượt"));
+    EXPECT_EQ(name->text(), QStringLiteral("<b>x")) << "the name stays on the plate";
+    EXPECT_EQ(action(7), QStringLiteral("Bỏ lượt"));
+    EXPECT_TRUE(seat->statusText->isVisible());
     seat->SetStatus(QString());
-    EXPECT_EQ(name->text(), QStringLiteral("<b>x"));
+    EXPECT_FALSE(seat->statusText->isVisible()) << "no action, no tag";
 
     // With the id beside it, the name is escaped into the markup and the id set in a faint italic.
     seat->avatarView->showId = true;

@@ -67,7 +67,7 @@ TEST_F(TableActionsTest, ReadyAndStartClearTheTableForANewHand)
     table->ReadyBtn_Click();
     EXPECT_TRUE(manager()->cardsOnHand.isEmpty());
     EXPECT_TRUE(manager()->cardsOnBoard.isEmpty());
-    EXPECT_NE(table->players[0]->avatarView->displayName->text(), QStringLiteral("Bỏ lượt")) << "the seat is reset";
+    EXPECT_EQ(table->players[0]->statusText->text(), QString()) << "the seat is reset";
     hold({{3, 0}});
     table->StartBtn_Click();
     EXPECT_TRUE(manager()->cardsOnHand.isEmpty());

@@ -124,6 +124,13 @@ protected:
     }
 
     PlayerView* seatOf(qint32 id) const { return IGUIM::GetPlayersOnBoard()->value(id); }
+    /// The name on a seat's plate, and the action its tag reads (empty while it shows none).
+    QString plate(qint32 id) const { return seatOf(id)->avatarView->displayName->text(); }
+    QString action(qint32 id) const
+    {
+        const PlayerView* seat = seatOf(id);
+        return seat && seat->statusText ? seat->statusText->text() : QString();
+    }
     CardGameManager* manager() const { return table->gameManager; }
 
     KeptFrames link;
@@ -142,10 +149,10 @@ Item {
     width: 1280; height: 720
     // The script's collector may run before the scene's components come to life, as it does in the app.
     Component.onCompleted: gc()
-    PlayerSeat { id: across; objectName: "seat_across"; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
-    PlayerSeat { id: left; objectName: "seat_left"; x: 24; y: 236 }
-    PlayerSeat { id: right; objectName: "seat_right"; x: 1100; y: 236 }
-    PlayerSeat { id: own; objectName: "seat_me"; isMe: true; x: 28; y: 520; height: 174 }
+    PlayerSeat { id: across; objectName: "seat_across"; actionTag: true; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
+    PlayerSeat { id: left; objectName: "seat_left"; actionTag: true; x: 24; y: 236 }
+    PlayerSeat { id: right; objectName: "seat_right"; actionTag: true; x: 1100; y: 236 }
+    PlayerSeat { id: own; objectName: "seat_me"; actionTag: true; isMe: true; x: 28; y: 520; height: 174 }
     Label { id: roomId }
     UIToastView {}
     ChatIconGameCard {}

@@ -10,7 +10,6 @@ protected:
     {
         openTable(lobby, code, {player(7, 1), player(8, 2)});
     }
-    QString plate(qint32 id) const { return seatOf(id)->avatarView->displayName->text(); }
     static QList<CardData> thirteen(qint32 suit)
     {
         QList<CardData> cards;
@@ -69,21 +68,22 @@ TEST_F(TableMatch, APassShowsOnTheSeatUntilTheNextSeriesAndTheTurnMovesSeatToSea
         CardGameManager::tester = false;
         EXPECT_EQ(log.count("cardsOnHand.Keys"), 13) << "a tester's names each";
     }
-    EXPECT_EQ(plate(7), QStringLiteral("Bỏ lượt"));
+    EXPECT_EQ(action(7), QStringLiteral("Bỏ lượt"));
+    EXPECT_EQ(plate(7), QStringLiteral("Người 7")) << "the name stays on the plate";
     EXPECT_TRUE(manager()->GetSubmitCards().isEmpty()) << "his own pass lowers his cards";
     client.OnSetTurn.raise(turn(8));
-    EXPECT_EQ(plate(7), QStringLiteral("Bỏ lượt")) << "the series goes on";
+    EXPECT_EQ(action(7), QStringLiteral("Bỏ lượt")) << "the series goes on";
     EXPECT_TRUE(seatOf(8)->isTurn);
     EXPECT_FALSE(seatOf(7)->isTurn);
     client.OnSetTurn.raise(turn(8, {}, true));
-    EXPECT_EQ(plate(7), QStringLiteral("Người 7"));
+    EXPECT_EQ(action(7), QString());
 }
 
 TEST_F(TableMatch, AtXiDachAPassIsAStand)
 {
     openThreeSeats(34, QStringLiteral("XIDACH"));
     client.OnPassTurn.raise(turn(8));
-    EXPECT_EQ(plate(8), QStringLiteral("Dằn bài"));
+    EXPECT_EQ(action(8), QStringLiteral("Dằn bài"));
 }
 
 TEST_F(TableMatch, ALeaveAskedDuringAMatchWaitsForItsEndThenGoesOnceASecondLater)

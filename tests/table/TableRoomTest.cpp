@@ -158,3 +158,33 @@ TEST_F(TableRoom, MoneyFloatsOverTheSeatsAndMovesBothBalancesAndAGainOfHisOwnRai
         rains += rain->parentItem()->isVisible() ? 1 : 0;
     EXPECT_EQ(rains, 1);
 }
+
+TEST_F(TableRoom, ASeatThatEmptiesTakesItsShownHandItsLabelsItsWordsAndItsActionWithIt)
+{
+    fullTable();
+    manager()->ShowCardsEachPlayer(7, {CardData(3, 0), CardData(4, 1)}, false);
+    manager()->ShowCardsEachPlayer(8, {CardData(5, 2)}, false);
+    manager()->ShowCardsEachPlayer(9, {CardData(6, 3)}, false);
+    auto* label = new QQuickItem(table->folderCard);
+    CardGameManager::shownFor(label, 7);
+    const QPointer<QQuickItem> handName(label);
+    client.OnChipChanged.raise({money(7, 50000, -1200), money(8, 50000, 1200)});
+    PlayerView* seat = seatOf(7);
+    seat->SetStatus(QStringLiteral("Bỏ lượt"));
+    step();
+    ASSERT_EQ(floatingWords().size(), 2);
+
+    // He stands up at the match's end: what the table showed of him goes, the others' stays.
+    client.OnLeaveRoom.raise(about(7), 0);
+    step();
+    EXPECT_EQ(manager()->cardsOnBoard.size(), 2);
+    EXPECT_FALSE(manager()->cardsOnBoard.contains(QStringLiteral("3_0")) || manager()->cardsOnBoard.contains(QStringLiteral("4_1")));
+    EXPECT_EQ(floatingWords(), QStringList{"+1.200 Xu"});
+    EXPECT_TRUE(!handName || !handName->isVisible());
+    EXPECT_EQ(seat->statusText->text(), QString()) << "the next to sit there starts with no action";
+
+    // Another player takes a seat whose last player's hand still lies there: it goes as he sits.
+    client.OnJoinRoom.raise(about(10, {*ZODIR::me, player(10, 2), player(9, 3)}));
+    step();
+    EXPECT_EQ(manager()->cardsOnBoard.keys(), QStringList{"6_3"});
+}

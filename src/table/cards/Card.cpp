@@ -112,6 +112,13 @@ void Card::SetHeader(const QString& str, bool win)
         headerLoseTxt->setText(win ? QString() : str);
 }
 
+void Card::SetHeaderBeside(int side, double reach)
+{
+    m_headerSide = side > 0 ? 1 : side < 0 ? -1 : 0;
+    m_headerReach = std::max(0.0, reach);
+    emit headerPlaced();
+}
+
 void Card::SetSortingOrder(int order)
 {
     orderOnCanvas = order;
@@ -123,6 +130,7 @@ void Card::Reset()
     SetHighLight(false);
     if (headerImg)
         headerImg->setVisible(false);
+    SetHeaderBeside(0, 0);
     setSelectedFlag(false);
     m_up = false;
     m_turn = 1;

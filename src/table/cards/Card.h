@@ -22,6 +22,10 @@ class Card : public Component {
     Q_PROPERTY(QQuickItem* headerImg MEMBER headerImg)
     Q_PROPERTY(Label* headerWinTxt MEMBER headerWinTxt)
     Q_PROPERTY(Label* headerLoseTxt MEMBER headerLoseTxt)
+    /// Where the label plate stands: over the card (0), or beside it to the right (1) or the left (-1),
+    /// `headerReach` screen pixels beyond its edge.
+    Q_PROPERTY(int headerSide READ headerSide NOTIFY headerPlaced)
+    Q_PROPERTY(double headerReach READ headerReach NOTIFY headerPlaced)
     Q_PROPERTY(bool isUp READ up NOTIFY turned)
     /// How far the turn has gone, 0 edge-on to 1 flat.
     Q_PROPERTY(double turn READ turn NOTIFY turned)
@@ -29,8 +33,9 @@ class Card : public Component {
 public:
     using Component::Component;
 
-    /// The scale at which the picture shows at its own size.
+    /// The scale at which the picture shows at its own size, and half its height there.
     static constexpr double pictureScale = 0.4;
+    static constexpr double pictureHalfHeight = 52;
     /// How far a selected card rises.
     static constexpr double raise = 0.2;
     /// The fly-in of SetCard.
@@ -49,6 +54,8 @@ public:
     void SetHighLight(bool highlight);
     /// A label over the card in the win or the lose colour; empty hides the plate.
     void SetHeader(const QString& str, bool win);
+    /// The label stands beside the card instead, on `side` (1 right, -1 left), `reach` screen pixels out.
+    void SetHeaderBeside(int side, double reach);
     void SetSortingOrder(int order);
     void Reset();
     /// Greys the picture.
@@ -76,7 +83,7 @@ public:
     bool isHighlight = false;
     int orderOnCanvas = 0;
     bool isCommunityCard = false;
-    /// Who laid it, for a card of a meld on the table.
+    /// Whose it is on the felt: who laid it in a meld, or whose hand it shows.
     qint32 userId = 0;
     QPointer<Picture> contentImg;
     QPointer<Picture> coverImg;
@@ -88,15 +95,20 @@ public:
 signals:
     void turned();
     void selectionChanged();
+    void headerPlaced();
 
 private:
     bool up() const { return m_up; }
     void setSelectedFlag(bool selected);
     double turn() const { return m_turn; }
+    int headerSide() const { return m_headerSide; }
+    double headerReach() const { return m_headerReach; }
     void showPicture(const QString& name, Picture* picture);
     void stopTweens();
 
     bool m_up = false;
     double m_turn = 1;
     double m_restY = 0;
+    int m_headerSide = 0;
+    double m_headerReach = 0;
 };

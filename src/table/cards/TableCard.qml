@@ -62,11 +62,18 @@ Card {
         }
     }
 
+    // Drawn at its own size whatever the card's scale, so that its figures stay readable: over the
+    // card, or beside it where the card asks.
     Plate {
         id: plate
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -30
-        width: 88; height: 26
+        readonly property real unscale: 1 / Math.max(0.25, card.scale)
+        x: card.headerSide > 0 ? card.width + (card.headerReach + 6) * unscale
+         : card.headerSide < 0 ? -width - (card.headerReach + 6) * unscale
+         : (card.width - width) / 2
+        y: card.headerSide === 0 ? -height - 4 : (card.height - height) / 2
+        width: 96; height: 36
+        transformOrigin: card.headerSide > 0 ? Item.Left : card.headerSide < 0 ? Item.Right : Item.Bottom
+        scale: unscale
         face: Theme.panel
         radius: 8
         edge: Theme.hairline
@@ -75,20 +82,20 @@ Card {
         Label {
             id: winText
             anchors.fill: parent
-            fontSize: 16
+            fontSize: Theme.minimumBodySize
             bold: true
-            fit: true
             color: Theme.brand
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
         Label {
             id: loseText
             anchors.fill: parent
-            fontSize: 16
+            fontSize: Theme.minimumBodySize
             bold: true
-            fit: true
             color: Theme.muted
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
     }
 

@@ -31,8 +31,9 @@ constexpr double tapFlip = 4, rebuiltFlip = 10, shownFlip = 20;
 /// A shown hand's cards lie this far apart; the own row stands this much over the hand.
 constexpr double shownStep = 0.4, ownRowLift = 1.2;
 constexpr double shownMove = 0.5;
-/// The value sits this far under the hand's second card.
-constexpr double valueDrop = 0.3;
+/// The value stands this many pixels from the middle of the hand's second card: beyond its face
+/// and its tilt.
+constexpr double valueBelow = 64;
 /// The others' shown cards lie under the words of the match.
 constexpr int othersOrder = -1099, ownOrder = -100;
 
@@ -249,6 +250,7 @@ void BACAY_GameManager::Instance_OnSubmitTurn(const TurnData& data)
             const QPointF start = seat->Position();
             card = takeCard(cards[j], start);
             if (card) {
+                card->userId = data.userId;
                 card->setWorldScale(cardOnHandScale);
                 const int dx = static_cast<int>(seat->showCardDirection.x());
                 card->SetSortingOrder(j * dx + othersOrder);
@@ -271,12 +273,12 @@ void BACAY_GameManager::layShownCard(Card* card, QPointF target, const QString& 
     QPointer<Card> laid(card);
     card->DoAnimate(shownMove, 0, target, tilt, cardOnBoardScale).onComplete([this, laid, value, carriesValue] {
         if (laid && carriesValue)
-            placeValue(laid->worldPosition(), value);
+            placeValue(laid->worldPosition(), value, laid->userId);
     });
     AddCardToBoard(card);
 }
 
-void BACAY_GameManager::placeValue(QPointF at, const QString& value)
+void BACAY_GameManager::placeValue(QPointF at, const QString& value, qint32 owner)
 {
     IGUIM* table = IGUIM::instance();
     QQmlComponent* prefab = table && table->casinoGameUI ? table->casinoGameUI->valueCardTxt.data() : nullptr;
@@ -286,11 +288,15 @@ void BACAY_GameManager::placeValue(QPointF at, const QString& value)
     if (!label)
         return;
     label->setObjectName(QStringLiteral("bacay_value"));
+    shownFor(label, owner);
     // Ba Cây's values stand on the red face of the chip games' plaque.
     label->setProperty("red", true);
     // Over the cards of its hand, whose drawing orders run far below zero.
     label->setZ(1);
-    const QPointF centre = Space::toCanvas(at - QPointF(0, valueDrop));
+    // Under the hand; the player's own at Ba Cây gà over it, clear of the countdown standing under it there.
+    const bool over = owner == 0 && PlaceState::lobbyId() == LobbyId::BACAY_GA;
+    const double drop = valueBelow * cardOnBoardScale / Card::pictureScale;
+    const QPointF centre = Space::toCanvas(at) + QPointF(0, over ? -drop - label->height() : drop);
     label->setPosition(centre - QPointF(label->width() / 2, 0));
     m_valueLabels.append(label);
 }

@@ -60,7 +60,8 @@ protected:
 private:
     /// Lays a shown card at its row's place and turns it up; the second card brings the hand's value.
     void layShownCard(Card* card, QPointF target, const QString& value, bool carriesValue);
-    void placeValue(QPointF at, const QString& value);
+    /// The hand's value under its middle card; shown for `owner` (0 the player himself).
+    void placeValue(QPointF at, const QString& value, qint32 owner);
     void clearValueLabels();
     void endFor(const UserData& user, qint32 specialty, qint32 host, QList<qint32>& winners, QList<qint32>& losers);
     void flyChips(qint32 host, const QList<qint32>& winners, const QList<qint32>& losers);

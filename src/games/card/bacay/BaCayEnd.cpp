@@ -116,7 +116,7 @@ void BACAY_GameManager::endFor(const UserData& user, qint32 specialty, qint32 ho
     const std::optional<QPointF> avatar = IGUIM::avatarPosition(user.id);
     const bool gain = user.chipChange > 0;
     if (specialty == 0 && user.chipChange != 0 && user.isPlayer && avatar)
-        IGUIM::SpawnTextEfx(gain ? QStringLiteral("Thắng") : QStringLiteral("Thua"), *avatar, gain);
+        IGUIM::SpawnTextEfx(gain ? QStringLiteral("Thắng") : QStringLiteral("Thua"), *avatar, gain, user.id);
     // The seat takes the end's record: its money as the match left it.
     seat->FillData(std::make_shared<UserData>(user), true);
     const std::shared_ptr<UserData>& record = seat->userData();
@@ -142,7 +142,7 @@ void BACAY_GameManager::endFor(const UserData& user, qint32 specialty, qint32 ho
     }
     if (user.chipChange != 0 && avatar)
         IGUIM::SpawnTextEfx(Ultility::ChangeText(user.chipChange, ZODIR::currentMoney.name),
-                            *avatar - QPointF(0, moneyDrop), gain);
+                            *avatar - QPointF(0, moneyDrop), gain, user.id);
 }
 
 void BACAY_GameManager::flyChips(qint32 host, const QList<qint32>& winners, const QList<qint32>& losers)

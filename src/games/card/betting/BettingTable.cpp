@@ -18,22 +18,15 @@
 #include "pool/ObjectPool.h"
 
 #include <QQmlComponent>
-#include <QtMath>
 #include <algorithm>
-#include <cmath>
 
 namespace {
-constexpr double potStep = 1.5;
-/// The two rows of pots: the first raised when a second is needed.
-constexpr double raisedFirstRow = 0.6, secondRow = -0.8;
 constexpr double potLabelDrop = 0.5;
-constexpr double shownSpacing = 0.4, shownLabelDrop = 0.3;
+/// A shown hand's name hangs this many pixels below the middle of its cards' faces, beyond their
+/// tilt: half a name plate and a little air.
+constexpr double shownLabelBelow = 8 + 23 + 2;
 constexpr float turnRing = 30;
 constexpr double chipScale = 0.5;
-/// A shown card tilts by up to this many degrees either way.
-constexpr double shownTilt = 10;
-/// Canvas pixels a shown hand keeps from a seat, and from the screen's edges.
-constexpr double seatGap = 8, screenMargin = 8;
 /// The money words float over an avatar this wide: room for "-10.000.000 Xu" at their size.
 constexpr double wordLane = 200;
 
@@ -96,89 +89,10 @@ BettingTable::BettingTable(CardGameManager& owner, BettingColumn column) : m_own
 
 BettingTable::~BettingTable()
 {
-    m_life.end();
+    m_pots.end();
     for (const QPointer<QQuickItem>& label : std::as_const(m_shownLabels))
         if (label)
             label->deleteLater();
-}
-
-// The layout
-
-QString BettingTable::raiseStatus(qint64 bet) { return QStringLiteral("Tố thêm ") + Ultility::CoinToString(bet); }
-
-QList<QPointF> BettingTable::potPlaces(int n, QPointF anchor)
-{
-    QList<QPointF> places;
-    const double firstY = anchor.y() + (n > 4 ? raisedFirstRow : 0);
-    double f = (1 - std::min(n, 4)) / 2.0;
-    double y = firstY;
-    for (int i = 0; i < n; ++i) {
-        if (f > 1.5 && n > 4) {
-            f = (1 - std::min(n - 4, 4)) / 2.0;
-            y = anchor.y() + secondRow;
-        }
-        places.append({anchor.x() + potStep * f, y});
-        f += 1;
-    }
-    return places;
-}
-
-QPointF BettingTable::shownAim(int k, QPointF cardView, int d)
-{
-    return {cardView.x() + d * (shownSpacing * (k - 1) + 0.3), cardView.y()};
-}
-
-QPointF BettingTable::ownShownAim(int k, int n, double boardScale, double handY)
-{
-    const double w = CardGameManager::CalculateSizeOfCards(n, shownSpacing, {0, -1}, boardScale).width();
-    return {shownSpacing * k - (w / 2 - 0.5), handY};
-}
-
-QRectF BettingTable::shownFace(QPointF centre, QSizeF size)
-{
-    const double tilt = qDegreesToRadians(shownTilt);
-    const QSizeF turned(size.width() * std::cos(tilt) + size.height() * std::sin(tilt),
-                        size.width() * std::sin(tilt) + size.height() * std::cos(tilt));
-    return {centre - QPointF(turned.width() / 2, turned.height() / 2), turned};
-}
-
-QPointF BettingTable::clearShift(QRectF hand, QRectF seat, QRectF screen)
-{
-    QPointF shift;
-    // Sideways off the seat, on the side the hand already leans to.
-    if (!seat.isEmpty() && hand.intersects(seat.adjusted(-seatGap, -seatGap, seatGap, seatGap)))
-        shift.rx() = hand.center().x() >= seat.center().x() ? seat.right() + seatGap - hand.left()
-                                                             : seat.left() - seatGap - hand.right();
-    hand.translate(shift);
-    const QRectF inside = screen.adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
-    if (hand.left() < inside.left())
-        shift.rx() += inside.left() - hand.left();
-    else if (hand.right() > inside.right())
-        shift.rx() -= hand.right() - inside.right();
-    if (hand.top() < inside.top())
-        shift.ry() += inside.top() - hand.top();
-    else if (hand.bottom() > inside.bottom())
-        shift.ry() -= hand.bottom() - inside.bottom();
-    return shift;
-}
-
-QList<CardData> BettingTable::inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order)
-{
-    QList<CardData> sorted = cards;
-    const auto rank = [](const CardData& c) { return c.card > CardData::KING ? c.card - 13 : c.card; };
-    switch (order) {
-    case BettingColumn::CardOrder::AsSent: break;
-    case BettingColumn::CardOrder::TensFirst:
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const CardData& a, const CardData& b) {
-            const auto key = [&](const CardData& c) { return rank(c) < 10 ? rank(c) : 0; };
-            return key(a) < key(b);
-        });
-        break;
-    case BettingColumn::CardOrder::RankAscending:
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const CardData& a, const CardData& b) { return rank(a) < rank(b); });
-        break;
-    }
-    return sorted;
 }
 
 // The betting notices
@@ -203,7 +117,7 @@ void BettingTable::OnUserRaise(const TurnData& turn)
     if (!allIn)
         seat->SetStatus(raiseStatus(turn.bet));
     const QPointF avatar = IGUIM::avatarPosition(turn.userId).value_or(QPointF());
-    IGUIM::SpawnTextEfx(allIn ? allInWord : raiseWord, avatar, true);
+    IGUIM::SpawnTextEfx(allIn ? allInWord : raiseWord, avatar, true, turn.userId);
     if (m_column.raiseFliesChip && seat->betMoneyView && seat->betMoneyView->moneyNumber)
         if (ChipSprite* chip = chipAt(avatar))
             chip->SetPosition(sceneOf(TableSpace::worldOf(seat->betMoneyView->moneyNumber)), true, 0, true);
@@ -219,7 +133,7 @@ void BettingTable::OnUserCall(const TurnData& turn)
         seat->SetBet(turn.total_chips);
     const QString word = turn.properties.user_allin ? allInWord : callWord;
     seat->SetStatus(word);
-    IGUIM::SpawnTextEfx(word, IGUIM::avatarPosition(turn.userId).value_or(QPointF()), true);
+    IGUIM::SpawnTextEfx(word, IGUIM::avatarPosition(turn.userId).value_or(QPointF()), true, turn.userId);
 }
 
 bool BettingTable::OnUserFold(const TurnData& turn)
@@ -228,7 +142,7 @@ bool BettingTable::OnUserFold(const TurnData& turn)
     PlayerView* seat = seatOf(turn.userId);
     if (seat) {
         seat->SetStatus(foldWord);
-        IGUIM::SpawnTextEfx(foldWord, IGUIM::avatarPosition(turn.userId).value_or(QPointF()), false);
+        IGUIM::SpawnTextEfx(foldWord, IGUIM::avatarPosition(turn.userId).value_or(QPointF()), false, turn.userId);
     }
     if (isMe(turn.userId))
         for (Card* card : std::as_const(m_owner.cardsOnHand))
@@ -272,28 +186,33 @@ void BettingTable::flyPot(QPointF place, const LIENGPot& pot)
                 continue;
             chip->SetPosition(sceneOf(place), true, 0, false);
             QPointer<ChipSprite> held(chip);
-            tweener.delayedCall(m_life, flight + potRest, [held, taker, &tweener, this] {
+            m_potChips.append(held);
+            tweener.delayedCall(m_pots, flight + potRest, [held, taker, &tweener, this] {
                 if (!held)
                     return;
                 if (taker) {
+                    // On its way it is the taker's: it goes back to its pool as it lands.
+                    m_potChips.removeAll(held);
                     held->SetPosition(sceneOf(*taker), true, 0, true);
                     return;
                 }
                 // Nobody at the table takes it: the chip fades where it lies.
                 QPointer<ChipSprite> fading(held);
-                TweenBuilder(tweener, m_life, held->rect()).fade(0, flight).onComplete([fading] {
+                TweenBuilder(tweener, m_pots, held->rect()).fade(0, flight).onComplete([fading, this] {
+                    m_potChips.removeAll(fading);
                     if (fading)
                         fading->Recycle();
                 });
             });
         }
-    tweener.delayedCall(m_life, flight, [this, place, total = pot.totalKoins, &tweener] {
+    tweener.delayedCall(m_pots, flight, [this, place, total = pot.totalKoins, &tweener] {
         QPointer<QQuickItem> label(makeLabel(LongConverter::ToK(total), place - QPointF(0, potLabelDrop), true));
         if (!label)
             return;
+        m_potLabels.append(label);
         if (m_column.logsLabels)
             UILogView::Log(QStringLiteral("_wc_OnCalculatePot"), true);
-        tweener.delayedCall(m_life, potRest, [label] {
+        tweener.delayedCall(m_pots, potRest, [label] {
             if (label)
                 label->deleteLater();
         });
@@ -348,6 +267,7 @@ void BettingTable::ShowHand(const TurnData& data)
         } else {
             card = m_owner.takeCard(cards[k], seat->Position());
             if (card) {
+                card->userId = data.userId;
                 card->setWorldScale(m_owner.cardOnHandScale);
                 card->SetSortingOrder(150 + (k % 5) * d);
                 aim = shownAim(k, cardView, d);
@@ -359,9 +279,13 @@ void BettingTable::ShowHand(const TurnData& data)
     // The name is made with the hand, so the hand's room counts it, and shows when the second card lands.
     QPointer<QQuickItem> label;
     if (n >= 2 && shown[1] && table && table->folderCard) {
-        label = makeLabel(text, aims[1] - QPointF(0, shownLabelDrop), false);
+        // Under the hand, clear of its cards: half a card at the board's scale, then the plate.
+        const double drop = Card::pictureHalfHeight * m_owner.cardOnBoardScale / Card::pictureScale + shownLabelBelow;
+        label = makeLabel(text, aims[1] - QPointF(0, Space::lengthFromCanvas(drop)), false);
         if (label)
             label->setVisible(false);
+        if (label && seat)
+            CardGameManager::shownFor(label, data.userId);
     }
     const PlayerView* room = own ? (table ? table->currentUser.data() : nullptr) : seat;
     const QPointF shift = standClear(shown, aims, label, room);
@@ -456,7 +380,7 @@ PlayerView* BettingTable::refill(const UserData& user, bool matchOver, bool isEn
 void BettingTable::floatMoney(const UserData& user)
 {
     IGUIM::SpawnTextEfx(Ultility::ChangeText(user.chipChange, ZODIR::currentMoney.name),
-                        IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0);
+                        IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0, user.id);
 }
 
 void BettingTable::newMatch()
@@ -466,6 +390,19 @@ void BettingTable::newMatch()
         if (label)
             label->deleteLater();
     m_shownLabels.clear();
+    // The last match's pots have been taken: their chips and amounts leave the felt before the deal.
+    m_pots.end();
+    m_pots.renew();
+    for (const QPointer<ChipSprite>& chip : std::as_const(m_potChips))
+        if (chip)
+            chip->Recycle();
+    m_potChips.clear();
+    for (const QPointer<QQuickItem>& label : std::as_const(m_potLabels))
+        if (label) {
+            label->setVisible(false);
+            label->deleteLater();
+        }
+    m_potLabels.clear();
 }
 
 QQuickItem* BettingTable::makeLabel(const QString& text, QPointF world, bool pot) const

@@ -15,6 +15,7 @@
 
 class Card;
 class CardGameManager;
+class ChipSprite;
 class PlayerView;
 
 /// The chip games' shared table behaviour, one column per game: the raise,
@@ -119,6 +120,9 @@ private:
     CardGameManager& m_owner;
     BettingColumn m_column;
     QList<QPointer<QQuickItem>> m_shownLabels;
-    /// Ends the pending flights and labels with the table.
-    Lifetime m_life;
+    /// The split pots' chips still resting on their pots and the pots' amounts: a new match takes them off the felt.
+    QList<QPointer<ChipSprite>> m_potChips;
+    QList<QPointer<QQuickItem>> m_potLabels;
+    /// Ends the split pots' flights and labels with their match, or with the table.
+    Lifetime m_pots;
 };

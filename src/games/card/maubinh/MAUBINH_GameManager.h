@@ -96,7 +96,9 @@ private:
     void winAtOnce(const QString& word);
     void clearSelection();
     QPointF slotAnchor(int slot) const;
-    void laySubmittedCard(Card* card, int order, QPointF target, bool mauBinhWord);
+    /// Lays a compared card at `target`, tilted a little unless `level`; once it lands, the instant
+    /// win's word stands at `wordAt`, if given.
+    void laySubmittedCard(Card* card, int order, QPointF target, std::optional<QPointF> wordAt, bool level);
     void placeMauBinhWord(const Card* card, QPointF at);
     void floatEnd(const UserData& user, qint32 specialty);
     /// The start countdown moved clear of the compared rows, which lie on the felt until the deal.

@@ -30,7 +30,8 @@ constexpr double ownRowsX = MAUBINH_GameManager::ownRowsX, ownRowsLift = 1.45;
 constexpr double laidFlight = 0.5, laidFlip = 20;
 /// The others' rows hang below their card view, clear of the avatar.
 constexpr double othersDrop = 1.35, othersInset = 0.3;
-constexpr double wordDrop = 0.3;
+/// The instant win's word stands above the seat's top row: half a laid card and half the word over its middle.
+constexpr double wordRise = 0.54 + 0.45;
 /// The start countdown stands below the felt, under every row; a sweep's word rises at the felt's
 /// middle, between the rows across and the own rows, clear of the table's number and every seat's words.
 constexpr double countdownBelow = 6;
@@ -89,7 +90,7 @@ void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qin
     const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
     PlayerView* seat = seats ? seats->value(userId) : nullptr;
     if (seat) {
-        IGUIM::SpawnTextEfx(label, besideSeat(*seat), numOfChiTaken > 0);
+        IGUIM::SpawnTextEfx(label, besideSeat(*seat), numOfChiTaken > 0, userId);
         seat->SetRemainCard(0);
         seat->SetTurn(false, 0, 30);
     }
@@ -112,8 +113,10 @@ void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qin
             ReorderCardOnHand();
         } else if (seat) {
             card = takeCard(ordered[j], seat->Position());
-            if (card)
+            if (card) {
+                card->userId = userId;
                 card->setScale(0);
+            }
             order = -5 * index * dy + dx * (j % 5) + 150;
             const QPointF view = seat->badgePosition();
             target = {dx * ((j + q) * laidStep + othersInset) + view.x(),
@@ -121,13 +124,26 @@ void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qin
         }
         if (!card)
             continue;
-        laySubmittedCard(card, order, target, maubinh && j == n / 2);
-        if ((j == n - 1 && dx == 1) || (j == 0 && dx == -1))
+        // Above the top row, wherever the chi lies: no row's cards under it.
+        const double topRow = mine ? y0 + laidPitch * 2 + ownRowsLift
+                                   : (seat ? seat->badgePosition().y() : 0) - othersDrop + (dy > 0 ? 2 * laidPitch : 0);
+        // The chi taken stands beyond the row's far end, level with the longest row's, where no
+        // other row's cards lie; its card lies straight, so the plates of the rows stay apart.
+        // A row of more than five keeps it over its end card.
+        const bool carriesChi = j == n - 1 && n <= 5;
+        laySubmittedCard(card, order, target,
+                         maubinh && j == n / 2 ? std::optional<QPointF>(QPointF(target.x(), topRow + wordRise)) : std::nullopt,
+                         carriesChi);
+        if (carriesChi) {
+            card->SetHeaderBeside(mine ? 1 : dx, Space::lengthToCanvas((4 - (j + q)) * laidStep));
             card->SetHeader(signedCoins(numOfChiTaken), numOfChiTaken >= 0);
+        } else if (n > 5 && ((j == n - 1 && dx == 1) || (j == 0 && dx == -1))) {
+            card->SetHeader(signedCoins(numOfChiTaken), numOfChiTaken >= 0);
+        }
     }
 }
 
-void MAUBINH_GameManager::laySubmittedCard(Card* card, int order, QPointF target, bool mauBinhWord)
+void MAUBINH_GameManager::laySubmittedCard(Card* card, int order, QPointF target, std::optional<QPointF> wordAt, bool level)
 {
     card->SetSortingOrder(order);
     card->SetFlip(true, laidFlip);
@@ -135,11 +151,11 @@ void MAUBINH_GameManager::laySubmittedCard(Card* card, int order, QPointF target
     card->SetHighLight(false);
     const double tilt = std::floor(Looks::uniform(-10, 10));
     QPointer<Card> laid(card);
-    Tween move = card->DoAnimate(laidFlight, 0, target, tilt, cardOnBoardScale);
-    if (mauBinhWord)
-        move.onComplete([this, laid, target] {
+    Tween move = card->DoAnimate(laidFlight, 0, target, level ? 0 : tilt, cardOnBoardScale);
+    if (wordAt)
+        move.onComplete([this, laid, at = *wordAt] {
             if (laid)
-                placeMauBinhWord(laid, target);
+                placeMauBinhWord(laid, at);
         });
     AddCardToBoard(card);
 }
@@ -163,7 +179,8 @@ void MAUBINH_GameManager::placeMauBinhWord(const Card* card, QPointF at)
     if (!word)
         return;
     word->setZ(card->orderOnCanvas + 2);
-    const QPointF centre = Space::toCanvas(at - QPointF(0, wordDrop));
+    shownFor(word, card->userId);
+    const QPointF centre = Space::toCanvas(at);
     word->setPosition(centre - QPointF(word->width() / 2, word->height() / 2));
     // The word lies on the chi until the next deal clears the felt.
     m_boardWords.append(word);
@@ -224,7 +241,7 @@ void MAUBINH_GameManager::floatEnd(const UserData& user, qint32 specialty)
     PlayerView* seat = seats ? seats->value(user.id) : nullptr;
     if (words.isEmpty() || !seat)
         return;
-    IGUIM::SpawnTextEfx(words, besideSeat(*seat), user.chipChange > 0);
+    IGUIM::SpawnTextEfx(words, besideSeat(*seat), user.chipChange > 0, user.id);
     if (user.chipChange > 0 && user.properties.sap_lang && ZODIR::me && user.id == ZODIR::me->id) {
         IGUIM::SpawnPlaqueEfx(QStringLiteral("SẬP LÀNG"), sweepAt, true);
         IGUIM::CreateCoinRainEfx();

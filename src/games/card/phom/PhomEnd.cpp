@@ -207,7 +207,7 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
                 UIManager::PlaySound(QStringLiteral("white_win"));
             // The player's own cards are his hand; another's, the card area beside his seat.
             if (!text.atCards.isEmpty())
-                IGUIM::SpawnTextEfx(text.atCards, endWordsAt(*seat, isOwn(u.id)), text.white);
+                IGUIM::SpawnTextEfx(text.atCards, endWordsAt(*seat, isOwn(u.id)), text.white, u.id);
             if (!text.atCentre.isEmpty() && isOwn(u.id))
                 IGUIM::SpawnTextEfx(text.atCentre, {}, text.white);
         }

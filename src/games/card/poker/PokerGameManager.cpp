@@ -157,6 +157,8 @@ void PokerGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
 {
     offsetTLMN = 0;
     m_betting->newMatch();
+    // The last hand's pot leaves the felt before the first card of this one.
+    hideRoundPot();
     // The last match's name stays down until this one's is set, and through a match he sits out.
     cancelInvoke(QStringLiteral("handName"));
     if (TxtValueHand)

@@ -29,7 +29,7 @@ public:
     /// How long after the deal the hand's name shows.
     static constexpr Seconds nameAfter{1};
     /// Where the own hand's name stands: over the hand, clear of its cards.
-    static constexpr double handLabelRise = 1.95;
+    static constexpr double handLabelRise = 2.3;
     /// The round pot's words, under its chip.
     static constexpr double potLabelDrop = 0.5;
     /// The raise slider's least value, in room bets: a big blind.

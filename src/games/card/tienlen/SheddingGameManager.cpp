@@ -92,6 +92,7 @@ void SheddingGameManager::showHand(qint32 userId, const QList<CardData>& cards)
         Card* card = takeCard(cards[i], from);
         if (!card)
             continue;
+        card->userId = userId;
         card->setWorldScale(cardOnBoardScale);
         card->DoAnimate(0.05, i * 0.03, first + QPointF(column * shownColumn, -row * shownRow), 0, cardOnBoardScale);
         card->SetFlip(true, 20);
@@ -102,7 +103,7 @@ void SheddingGameManager::showHand(qint32 userId, const QList<CardData>& cards)
     }
 }
 
-void SheddingGameManager::sayAt(const QString& text, QPointF at, bool active)
+void SheddingGameManager::sayAt(const QString& text, QPointF at, bool active, qint32 owner)
 {
     const double now = engine().clock().time();
     m_words.removeIf([now](const Word& word) { return word.goes <= now; });
@@ -113,7 +114,7 @@ void SheddingGameManager::sayAt(const QString& text, QPointF at, bool active)
     };
     while (std::any_of(m_words.begin(), m_words.end(), inTheWay))
         place.ry() -= lineHeight;
-    IGUIM::SpawnTextEfx(text, place, active);
+    IGUIM::SpawnTextEfx(text, place, active, owner);
     m_words.append({place, now + wordLife});
 }
 
@@ -169,10 +170,13 @@ void SheddingGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
             ZODIR::currentMoney.name);
         if (seat) {
             for (const SheddingEnd::Float& text : shown.floats) {
-                if (text.place == SheddingEnd::Place::Centre)
+                if (text.place == SheddingEnd::Place::Centre) {
+                    // The match's word stands where its last play lay: the play is over.
+                    clearPlays();
                     IGUIM::SpawnPlaqueEfx(text.text, endPlaqueAt, text.active);
-                else
-                    sayAt(text.text, placeOf(text.place, *seat), text.active);
+                } else {
+                    sayAt(text.text, placeOf(text.place, *seat), text.active, user.id);
+                }
             }
             if (shown.coinRain)
                 IGUIM::CreateCoinRainEfx();

@@ -39,7 +39,7 @@ protected:
     void showHand(qint32 userId, const QList<CardData>& cards);
     static PlayerView* seated(qint32 userId);
     /// A word at a seat, under the words still floating in its way, so that none covers another.
-    void sayAt(const QString& text, QPointF at, bool active);
+    void sayAt(const QString& text, QPointF at, bool active, qint32 owner = 0);
 
     /// How far a word at a seat goes below the one before it, and how long a word floats.
     static constexpr double lineHeight = 0.6;
@@ -50,9 +50,10 @@ protected:
     static constexpr QPointF endPlaqueAt{0, -0.4};
     /// A word of the player's own sits this far above his hand's anchor: over his cards, under the start countdown.
     static constexpr double ownWordLift = 1.1;
-    /// A shown hand's card, at the board's scale: its half size, and the steps between columns and rows.
+    /// A shown hand's card, at the board's scale: its half size, and the steps between columns (wide
+    /// enough that a ten's index reads whole) and rows.
     static constexpr QSizeF shownHalfCard{0.52, 0.73};
-    static constexpr double shownColumn = 0.4;
+    static constexpr double shownColumn = 0.46;
     static constexpr double shownRow = 0.6;
     /// The half width of a side seat's name plate, which the hand beside it keeps clear of.
     static constexpr double plateHalfWidth = 1.08;

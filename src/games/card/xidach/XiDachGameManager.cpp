@@ -48,7 +48,7 @@ QPointF sceneOf(QPointF world)
 
 void floatDraw(qint32 userId)
 {
-    IGUIM::SpawnTextEfx(XiDachGameManager::drawWord, IGUIM::avatarPosition(userId).value_or(QPointF()), false);
+    IGUIM::SpawnTextEfx(XiDachGameManager::drawWord, IGUIM::avatarPosition(userId).value_or(QPointF()), false, userId);
 }
 }  // namespace
 
@@ -372,6 +372,7 @@ void XiDachGameManager::ChangeCardsOnBoard()
                 card = takeCard(row[k], mark);
                 if (!card)
                     continue;
+                card->userId = seat->userData()->id;
                 card->SetFlip(true, 20);
                 AddCardToBoard(card);
             }

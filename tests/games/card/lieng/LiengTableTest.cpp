@@ -209,10 +209,10 @@ TEST_F(LiengTableTest, ARaiseSetsTheStatusUnlessAllInAndAnOwnFoldGreysAndRenames
 {
     PlayerView* bot = seatOf(botId);
     notice(client.OnUserRaise, TurnData{.userId = botId, .total_chips = 6000, .bet = 5000});
-    EXPECT_EQ(bot->avatarView->displayName->text(), QStringLiteral("Tố thêm +5.000"));
+    EXPECT_EQ(action(botId), QStringLiteral("Tố thêm +5.000"));
     EXPECT_TRUE(floatingWords().contains(QStringLiteral("Tố")));
     notice(client.OnUserRaise, TurnData{.userId = botId, .properties = {.user_allin = true}, .total_chips = 9000, .bet = 5000});
-    EXPECT_EQ(bot->avatarView->displayName->text(), QStringLiteral("Tố thêm +5.000")) << "all in, the status stays";
+    EXPECT_EQ(action(botId), QStringLiteral("Tố thêm +5.000")) << "all in, the status stays";
     EXPECT_TRUE(floatingWords().contains(QStringLiteral("Xả láng")));
     EXPECT_EQ(bot->userData()->total_chips, 9000);
 

@@ -74,16 +74,16 @@ import Halvex.Games
 Item {
     width: 1280; height: 720
     PhomSpots { id: spots }
-    PlayerSeat { id: across; plateBeside: true; width: 270; height: 106; x: 525; y: 96
+    PlayerSeat { id: across; actionTag: true; plateBeside: true; width: 270; height: 106; x: 525; y: 96
         phomRow: spots.acrossRow; phomMeld0: spots.acrossMeld0; phomMeld1: spots.acrossMeld1; phomMeld2: spots.acrossMeld2
         phomShown: spots.acrossShown }
-    PlayerSeat { id: left; objectName: "seat_left"; x: 24; y: 236
+    PlayerSeat { id: left; actionTag: true; objectName: "seat_left"; x: 24; y: 236
         phomRow: spots.leftRow; phomMeld0: spots.leftMeld0; phomMeld1: spots.leftMeld1; phomMeld2: spots.leftMeld2
         phomShown: spots.leftShown }
-    PlayerSeat { id: right; objectName: "seat_right"; x: 1100; y: 236
+    PlayerSeat { id: right; actionTag: true; objectName: "seat_right"; x: 1100; y: 236
         phomRow: spots.rightRow; phomMeld0: spots.rightMeld0; phomMeld1: spots.rightMeld1; phomMeld2: spots.rightMeld2
         phomShown: spots.rightShown }
-    PlayerSeat { id: own; isMe: true; x: 28; y: 520; height: 174
+    PlayerSeat { id: own; actionTag: true; isMe: true; x: 28; y: 520; height: 174
         phomRow: spots.ownRow; phomMeld0: spots.ownMeld0; phomMeld1: spots.ownMeld1; phomMeld2: spots.ownMeld2 }
     Label { id: roomId }
     UIToastView {}

@@ -4,7 +4,6 @@ namespace {
 class PhomFlow : public PhomFixture {
 protected:
     void SetUp() override { openTable(); }
-    QString plate(qint32 id) const { return seatOf(id)->avatarView->displayName->text(); }
     void turnOf(qint32 id, bool newTurn = false, bool keyTurn = false)
     {
         phom()->Instance_OnSetTurn(TurnData{.userId = id, .newTurn = newTurn, .keyTurn = keyTurn});
@@ -51,14 +50,14 @@ TEST_F(PhomFlow, AnOnlookerKeepsHisButtonsOnAnothersTurn)
 TEST_F(PhomFlow, TheKeyGoesToTheLastDiscarderThenAKeyTurnReadsChotAndClearsTheOthers)
 {
     phom()->_wc_OnSetKeyTurn(TurnData{.userId = left});
-    EXPECT_EQ(plate(left), QStringLiteral("Chốt"));
+    EXPECT_EQ(action(left), QStringLiteral("Chốt"));
     turnOf(ownId, false, true);
-    EXPECT_EQ(plate(ownId), QStringLiteral("CHỐT"));
-    EXPECT_EQ(plate(left), seatOf(left)->userData()->displayName);
+    EXPECT_EQ(action(ownId), QStringLiteral("CHỐT"));
+    EXPECT_EQ(action(left), QString());
     EXPECT_TRUE(seatOf(ownId)->isTurn);
     EXPECT_FALSE(seatOf(left)->isTurn);
     turnOf(right);
-    EXPECT_EQ(plate(ownId), seatOf(ownId)->userData()->displayName) << "a turn without the key clears it";
+    EXPECT_EQ(action(ownId), QString()) << "a turn without the key clears it";
 }
 
 TEST_F(PhomFlow, NoticesAboutAnUnseatedUserChangeNoSeat)
@@ -72,7 +71,7 @@ TEST_F(PhomFlow, NoticesAboutAnUnseatedUserChangeNoSeat)
     EXPECT_TRUE(floatingWords().isEmpty());
     EXPECT_TRUE(phom()->cardsOnBoard.isEmpty());
     for (const qint32 id : {ownId, right, across, left})
-        EXPECT_EQ(plate(id), seatOf(id)->userData()->displayName);
+        EXPECT_EQ(action(id), QString());
 }
 
 TEST_F(PhomFlow, UkFloatsBelowTheAvatar)

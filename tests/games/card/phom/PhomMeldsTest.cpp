@@ -47,7 +47,7 @@ TEST_F(PhomMelds, AMeldAtTheSecondSpotLiesOrdered250UpAndCentredOnItsSpot)
 {
     seatOf(across)->suiteCount = 1;
     lays(across, {hearts});
-    const double offsets[] = {-0.39, -0.09, 0.21};
+    const double offsets[] = {-0.51, -0.09, 0.33};
     for (int i = 0; i < 3; ++i) {
         Card* card = board(hearts[i]);
         ASSERT_TRUE(card);
@@ -106,7 +106,7 @@ TEST_F(PhomMelds, AttachingReLaysTheMeldByRankAceFirstAndAHeldCardAddsNothing)
         EXPECT_NEAR(card->worldPosition().y(), spot(across, 0).y(), 1e-6);
         x = card->worldPosition().x();
     }
-    EXPECT_NEAR(board(CardData(1, H))->worldPosition().x() - spot(across, 0).x(), -0.5, 1e-6)
+    EXPECT_NEAR(board(CardData(1, H))->worldPosition().x() - spot(across, 0).x(), -0.68, 1e-6)
         << "centred on the spot the meld was laid at";
 
     phom()->AddSuiteOnGame({CardData(2, H)}, {CardData(3, H)});
@@ -216,7 +216,7 @@ TEST_F(PhomMelds, ARebuiltMatchLaysEveryMeldAtItsOwnersSpotsAndKeepsOneOfEachTak
             EXPECT_FALSE(phom()->cardsOnHand.contains(card.ToString()));
             EXPECT_EQ(board(card)->userId, meld.owner);
             EXPECT_NEAR(board(card)->worldPosition().y(), spot(meld.owner, meld.spotAt).y(), 1e-6);
-            EXPECT_NEAR(board(card)->worldPosition().x(), spot(meld.owner, meld.spotAt).x(), 0.6);
+            EXPECT_NEAR(board(card)->worldPosition().x(), spot(meld.owner, meld.spotAt).x(), 0.8);
         }
     EXPECT_EQ(seatOf(across)->suiteCount, 2);
     EXPECT_TRUE(seatOf(ownId)->userData()->isHaPhom);

@@ -133,7 +133,7 @@ TEST_F(SheddingTables, SamOpensTheDeclarationWindowAndItsNoticesCloseIt)
         EXPECT_TRUE(seatOf(id)->isTurn) << "every ring runs while anyone may declare";
     client.OnCancelTurn.raise(turn(7));
     step();
-    EXPECT_EQ(seatOf(7)->avatarView->displayName->text(), "Hủy báo");
+    EXPECT_EQ(action(7), "Hủy báo");
     EXPECT_EQ(shownButtons().size(), 2) << "another's decline leaves the player his choice";
     client.OnCancelTurn.raise(turn(ownId));
     step();
