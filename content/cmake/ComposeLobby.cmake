@@ -85,6 +85,18 @@ string(CONCAT emblem_ba_cay
   "<use xlink:href=\"#coin\" transform=\"translate(-108 52) scale(0.9 0.9)\"/>\n"
   "<use xlink:href=\"#coin\" transform=\"translate(104 56) scale(0.78 0.78)\"/>\n"
   "<use xlink:href=\"#sparkle\" transform=\"translate(40 -58)\"/>\n")
+# Ba Cây gà: the same three cards over the chicken pot, a heap of coins that rides from match to match.
+string(CONCAT emblem_ba_cay_ga
+  "<ellipse cx=\"0\" cy=\"66\" rx=\"120\" ry=\"20\" fill=\"url(#shadow)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(-62 4) rotate(-18) scale(0.86 0.86)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(62 4) rotate(18) scale(0.86 0.86)\"/>\n"
+  "<use xlink:href=\"#card-2-club\" transform=\"translate(0 -14) rotate(-3) scale(0.94 0.94)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(-34 62) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(34 62) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(0 66) scale(0.9 0.9)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(-16 48) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(18 46) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#sparkle\" transform=\"translate(52 30)\"/>\n")
 # Liêng: a run of three hearts standing in a row, the pot's chips in front.
 string(CONCAT emblem_lieng
   "<use xlink:href=\"#card-7-heart\" transform=\"translate(-60 -8) scale(0.9 0.9)\"/>\n"
