@@ -2,6 +2,7 @@
 
 #include "Label.h"
 
+#include <QPolygonF>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,9 @@ bool names(const Target& target, QQuickItem* item)
     return label && label->shownText().contains(target.value);
 }
 
-/// Where a label's letters lie in the scene: its text's size, placed in its frame as its alignment says.
-QRectF textBox(const Label& label)
+/// Where a label's letters lie in the scene: its text's size, placed in its frame as its alignment says,
+/// turned as the label is (a wheel's numbers).
+QPolygonF textBox(const Label& label)
 {
     const double frameWidth = label.width() > 0 ? label.width() : label.contentWidth();
     const double frameHeight = label.height() > 0 ? label.height() : label.contentHeight();
@@ -43,7 +45,16 @@ QRectF textBox(const Label& label)
     const int v = label.property("verticalAlignment").toInt();
     const double x = (h & Qt::AlignHCenter) ? (frameWidth - width) / 2 : (h & Qt::AlignRight) ? frameWidth - width : 0;
     const double y = (v & Qt::AlignVCenter) ? (frameHeight - height) / 2 : (v & Qt::AlignBottom) ? frameHeight - height : 0;
-    return label.mapRectToScene(QRectF(x, y, width, height));
+    const QRectF box(x, y, width, height);
+    return QPolygonF({label.mapToScene(box.topLeft()), label.mapToScene(box.topRight()),
+                      label.mapToScene(box.bottomRight()), label.mapToScene(box.bottomLeft())});
+}
+
+QPolygonF boxOf(const QQuickItem& item)
+{
+    const QRectF box(QPointF(), item.size());
+    return QPolygonF({item.mapToScene(box.topLeft()), item.mapToScene(box.topRight()),
+                      item.mapToScene(box.bottomRight()), item.mapToScene(box.bottomLeft())});
 }
 
 /// The card that holds `item`, or null.
@@ -96,7 +107,7 @@ QStringList Screen::overlaps(double slack) const
     struct Box {
         const QQuickItem* item;
         const QQuickItem* card;
-        QRectF rect;
+        QPolygonF area;
         QString name;
     };
     std::vector<Box> texts, cards;
@@ -106,12 +117,15 @@ QStringList Screen::overlaps(double slack) const
                 texts.push_back({label, cardAround(label), textBox(*label), quoted(label->shownText())});
         } else if (item->inherits("Card") && isShown(item)) {
             const QString name = item->objectName().isEmpty() ? QStringLiteral("a card") : u'#' + item->objectName();
-            cards.push_back({item, item, item->mapRectToScene(QRectF(QPointF(), item->size())), name});
+            cards.push_back({item, item, boxOf(*item), name});
         }
     });
     QStringList found;
     const auto check = [&](const Box& a, const Box& b) {
-        const QRectF both = a.rect & b.rect;
+        // What two boxes share, turned ones too: their crossing's extent.
+        const QRectF both = a.area.boundingRect().intersects(b.area.boundingRect())
+                                ? a.area.intersected(b.area).boundingRect()
+                                : QRectF();
         if (both.width() > slack && both.height() > slack)
             found << QStringLiteral("%1 over %2 (%3×%4 px)")
                          .arg(a.name, b.name)

@@ -65,6 +65,56 @@ string(CONCAT emblem_tien_len
   "<use xlink:href=\"#cloud\" transform=\"translate(81 56) scale(-0.66 0.66)\"/>\n"
   "<g transform=\"translate(0 55) scale(1.1 1.1)\"><ellipse cx=\"0\" cy=\"9\" rx=\"29\" ry=\"14\" fill=\"url(#shadow)\" opacity=\"0.8\"/>"
   "<use xlink:href=\"#chip-flat-500K\" transform=\"translate(-0.8 0)\"/><use xlink:href=\"#chip-flat-500K\" transform=\"translate(0 -5.5)\"/></g>\n")
+# Sâm: a pair of twos laid over the fan of a ten-card hand.
+string(CONCAT emblem_sam
+  "<use xlink:href=\"#card-back\" transform=\"translate(-70 6) rotate(-22) scale(0.82 0.82)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(-36 -6) rotate(-11) scale(0.82 0.82)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(0 -10) scale(0.82 0.82)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(36 -6) rotate(11) scale(0.82 0.82)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(70 6) rotate(22) scale(0.82 0.82)\"/>\n"
+  "<use xlink:href=\"#card-2-heart\" transform=\"translate(-26 22) rotate(-7)\"/>\n"
+  "<use xlink:href=\"#card-2-diamond\" transform=\"translate(26 22) rotate(7)\"/>\n"
+  "<use xlink:href=\"#cloud\" transform=\"translate(-98 66) scale(0.6 0.6)\"/>\n"
+  "<use xlink:href=\"#cloud\" transform=\"translate(98 66) scale(-0.6 0.6)\"/>\n")
+# Ba Cây: three cards face down, the middle one lifting, between two coins.
+string(CONCAT emblem_ba_cay
+  "<ellipse cx=\"0\" cy=\"64\" rx=\"120\" ry=\"20\" fill=\"url(#shadow)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(-62 14) rotate(-18) scale(0.92 0.92)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(62 14) rotate(18) scale(0.92 0.92)\"/>\n"
+  "<use xlink:href=\"#card-2-club\" transform=\"translate(0 -6) rotate(-3)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(-108 52) scale(0.9 0.9)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(104 56) scale(0.78 0.78)\"/>\n"
+  "<use xlink:href=\"#sparkle\" transform=\"translate(40 -58)\"/>\n")
+# Ba Cây gà: the same three cards over the chicken pot, a heap of coins that rides from match to match.
+string(CONCAT emblem_ba_cay_ga
+  "<ellipse cx=\"0\" cy=\"66\" rx=\"120\" ry=\"20\" fill=\"url(#shadow)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(-62 4) rotate(-18) scale(0.86 0.86)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(62 4) rotate(18) scale(0.86 0.86)\"/>\n"
+  "<use xlink:href=\"#card-2-club\" transform=\"translate(0 -14) rotate(-3) scale(0.94 0.94)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(-34 62) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(34 62) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(0 66) scale(0.9 0.9)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(-16 48) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(18 46) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#sparkle\" transform=\"translate(52 30)\"/>\n")
+# Liêng: a run of three hearts standing in a row, the pot's chips in front.
+string(CONCAT emblem_lieng
+  "<use xlink:href=\"#card-7-heart\" transform=\"translate(-60 -8) scale(0.9 0.9)\"/>\n"
+  "<use xlink:href=\"#card-8-heart\" transform=\"translate(0 -14) scale(0.9 0.9)\"/>\n"
+  "<use xlink:href=\"#card-9-heart\" transform=\"translate(60 -8) scale(0.9 0.9)\"/>\n"
+  "<g transform=\"translate(-40 60) scale(1.1 1.1)\"><ellipse cx=\"0\" cy=\"9\" rx=\"29\" ry=\"14\" fill=\"url(#shadow)\" opacity=\"0.8\"/>"
+  "<use xlink:href=\"#chip-flat-50K\" transform=\"translate(-0.8 0)\"/><use xlink:href=\"#chip-flat-50K\" transform=\"translate(0 -5.5)\"/>"
+  "<use xlink:href=\"#chip-flat-50K\" transform=\"translate(0.8 -11)\"/></g>\n"
+  "<g transform=\"translate(40 64) scale(1.1 1.1)\"><ellipse cx=\"0\" cy=\"9\" rx=\"29\" ry=\"14\" fill=\"url(#shadow)\" opacity=\"0.8\"/>"
+  "<use xlink:href=\"#chip-flat-500\" transform=\"translate(-0.8 0)\"/><use xlink:href=\"#chip-flat-500\" transform=\"translate(0 -5.5)\"/></g>\n")
+# Xì Dách: an ace over a card face down, as a hand of two dealt against the bank.
+string(CONCAT emblem_xi_dach
+  "<ellipse cx=\"0\" cy=\"62\" rx=\"110\" ry=\"20\" fill=\"url(#shadow)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(-34 2) rotate(-14)\"/>\n"
+  "<g transform=\"translate(30 -2) rotate(10)\"><use xlink:href=\"#card-blank\"/>"
+  "<use xlink:href=\"#suit-spade\" transform=\"translate(0 0) scale(0.56 0.56)\" fill=\"#1A1210\"/></g>\n"
+  "<g transform=\"translate(-92 48)\"><use xlink:href=\"#token-red\" transform=\"scale(1.3 1.3)\"/></g>\n"
+  "<g transform=\"translate(96 44)\"><use xlink:href=\"#coin\" transform=\"scale(0.85 0.85)\"/></g>\n")
 foreach(kind phom mau-binh poker bau-cua xoc-dia quay-hu)
   string(REPLACE "-" "_" name ${kind})
   set(emblem_${name} "<use xlink:href=\"#emblem-${kind}\" transform=\"scale(1.3 1.3)\"/>\n")

@@ -124,4 +124,34 @@ Item {
     Label { x: 20; y: 70; width: 300; height: 40; text: "Thắng +2.375 Xu" }
 })");
     EXPECT_EQ(drive("overlaps"), QStringList({"ok"}));
+
+    // Numbers round a wheel, each turned to its pocket: their upright boxes would cross, their letters do not;
+    // two printed on one pocket do.
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Repeater {
+        model: 37
+        Item {
+            required property int index
+            x: 400; y: 300; rotation: index * 360 / 37
+            Label { x: -14; y: -160; width: 28; height: 24; text: String(index + 10); fontSize: 15;
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+        }
+    }
+})");
+    EXPECT_EQ(drive("overlaps"), QStringList({"ok"}));
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Item { x: 400; y: 300; rotation: 40
+        Label { x: -14; y: -160; width: 28; height: 24; text: "36"; horizontalAlignment: Text.AlignHCenter } }
+    Item { x: 400; y: 300; rotation: 42
+        Label { x: -14; y: -160; width: 28; height: 24; text: "11"; horizontalAlignment: Text.AlignHCenter } }
+})");
+    const QStringList crossed = drive("overlaps");
+    ASSERT_EQ(crossed.size(), 1);
+    EXPECT_TRUE(crossed[0].contains(R"("36" over "11")")) << crossed[0].toStdString();
 }

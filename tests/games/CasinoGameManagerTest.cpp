@@ -192,6 +192,36 @@ TEST_F(CasinoGameManagerTest, TheSettlingClearsTheBoardLaterButNotAfterTheTableI
     EXPECT_TRUE(toasts(log).isEmpty()) << toasts(log).join(", ").toStdString();
 }
 
+TEST_F(CasinoGameManagerTest, ASettledPotStaysEmptyAndTheLastWinnerGoesOutAsTheNextDealBegins)
+{
+    manager->HandleRoomState(state(2), true);
+    manager->_wc_OnSetBet(betBy(user(101, 0), 1, 5000, 5000));
+    manager->_wc_OnSetBet(betBy(user(101, 0), 3, 5000, 5000));
+    RoomInfo open = state(5);
+    open.potSlots = {{1, 5000}, {3, 5000}};
+    manager->HandleRoomState(open, true);
+    manager->_wc_OnEndMatch(KivoMessagePack::SerializeObject(
+        QByteArrayLiteral(R"({"vi":{"faces":[3,3,5]},"pots":[{"pot":3,"bet":10000},{"pot":5,"bet":0}]})")));
+    run(2.1s);
+    EXPECT_EQ(total(1), "0") << "the losing pot went to the dealer";
+    PotInfo* won = table->BAUCUA_pots[2];
+    EXPECT_TRUE(won->winEfx->isVisible());
+
+    // The settling state's room still lists the round's bets: what the dealer took stays taken.
+    RoomInfo settling = state(6);
+    settling.potSlots = open.potSlots;
+    manager->HandleRoomState(settling, true);
+    EXPECT_EQ(total(1), "0");
+    EXPECT_EQ(total(3), "5.000");
+    run(2.6s);
+    EXPECT_EQ(total(3), "0") << "the board's reset";
+
+    // The glow outlives the reset a moment, but never into the next deal.
+    EXPECT_TRUE(won->winEfx->isVisible());
+    manager->HandleRoomState(state(1), true);
+    EXPECT_FALSE(won->winEfx->isVisible());
+}
+
 TEST_F(CasinoGameManagerTest, TheDealersTaiXiuIgnoresARepeatedNoticeButNotAReply)
 {
     openAt(33);

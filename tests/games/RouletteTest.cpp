@@ -150,8 +150,13 @@ TEST_F(RouletteTest, OneTapIsOneBetAndItsChipWithinTheBalance)
     EXPECT_EQ(manager->LstPotBet[3].pot, (QList<qint32>{2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35}));
     EXPECT_EQ(manager->LstChipOnBoard.size(), 4);
     EXPECT_EQ(area("roulette_17_20")->chipInPot.size(), 2);
+    // A chip reads its amount, and covers the area it lies on until the board clears.
+    EXPECT_EQ(area("roulette_col2")->chipInPot.first()->property("amount").toString(), "500");
+    EXPECT_TRUE(area("roulette_col2")->covered());
+    EXPECT_FALSE(area("roulette_17")->covered());
 
     manager->OnClickCancelBet();
+    EXPECT_FALSE(area("roulette_col2")->covered());
     manager->SellectCurrentBet(3);
     manager->SellectCurrentBet(2);
     for (int i = 0; i < 6; ++i)
@@ -218,8 +223,13 @@ TEST_F(RouletteTest, TheResultPaysTheAreasAndTheBoardClearsSixSecondsAfterTheWhe
     ASSERT_NE(shown, texts.end());
     const Label* won = *shown;
     EXPECT_EQ(won->text(), "+340.000 Xu");
-    EXPECT_EQ(won->parentItem()->scale(), 1);
-    EXPECT_EQ(won->parentItem()->mapToScene(QPointF(300, 40)), QPointF(640, 360)) << "whole, at the table's centre";
+    // Over the wheel's hub, within its gold, where it covers none of the board's numbers.
+    const QQuickItem* wheel = manager->WheelView->parentItem();
+    const QPointF hub = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
+    const QQuickItem* word = won->parentItem();
+    EXPECT_LT(word->scale(), 1);
+    EXPECT_EQ(word->mapToScene(QPointF(word->width() / 2, word->height() / 2)), hub);
+    EXPECT_LT(word->mapRectToScene(won->boundingRect()).width(), 200);
     run(2.7s);
     EXPECT_TRUE(won->parentItem()->isVisible()) << "it floats for three seconds";
     run(0.4s);

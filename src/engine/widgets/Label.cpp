@@ -100,8 +100,21 @@ void Label::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
     // Sent whenever the label or an item above it is shown or hidden.
-    if (change == ItemVisibleHasChanged && value.boolValue)
+    if (change == ItemVisibleHasChanged && value.boolValue) {
         markSeen();
+        renewLayer();
+    }
+}
+
+void Label::renewLayer()
+{
+    // A cached text changed while hidden can come back showing the texture of
+    // the text it had when it was last shown (the room list's header, after
+    // another lobby): its layer is made again as it comes back.
+    if (!std::exchange(m_changedUnseen, false) || !m_layered || !m_textItem)
+        return;
+    QQmlProperty(m_textItem, QStringLiteral("layer.enabled")).write(false);
+    QQmlProperty(m_textItem, QStringLiteral("layer.enabled")).write(true);
 }
 
 void Label::markSeen()
@@ -160,6 +173,8 @@ void Label::showText()
 {
     m_textItem->setProperty("textFormat", textFormat());
     m_textItem->setProperty("text", m_rendered);
+    if (m_layered && !isVisible())
+        m_changedUnseen = true;
 }
 
 void Label::showStyle()

@@ -82,6 +82,7 @@ private:
     void showStyle();
     void showPlace();
     void markSeen();
+    void renewLayer();
     QString m_plain, m_markup, m_rendered;
     bool m_isMarkup = false;
     QColor m_color{0xFB, 0xF1, 0xDA};  // text on dark
@@ -97,6 +98,7 @@ private:
     bool m_seen = false;
     bool m_reaching = false;  // the text is laid out with the reach of a cached one
     bool m_layered = false;   // the text's layer is on
+    bool m_changedUnseen = false;  // its text changed while hidden, after its layer was made
     int m_holds = 0;          // fades under way over the label
     int m_hAlign = Qt::AlignLeft;
     int m_vAlign = Qt::AlignVCenter;

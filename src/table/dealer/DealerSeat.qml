@@ -65,7 +65,7 @@ Item {
                 objectName: "dealer_name"
                 x: 8; width: parent.width - 16
                 y: 5; height: 26
-                fontSize: 20
+                fontSize: Theme.minimumBodySize
                 minimumFontSize: 16
                 fit: true
                 bold: true

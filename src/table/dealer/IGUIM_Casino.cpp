@@ -1,6 +1,7 @@
 #include "IGUIM_Casino.h"
 
 #include "BuildWarpHelper.h"
+#include "CasinoButtonRules.h"
 #include "CheckedCoins.h"
 #include "Engine.h"
 #include "GameManager.h"
@@ -23,6 +24,14 @@ IGUIM_Casino* live(const char* what)
 }
 
 bool isOldLobby(LobbyId lobby) { return lobby == LobbyId::XOCDIA_OLD || lobby == LobbyId::BAUCUA_OLD; }
+
+/// Whether a room in `state` is settling its round: the board shows the settlement, the losing pots
+/// already gone to the dealer, until its reset; the room's totals of the round bring none of them back.
+bool settling(LobbyId lobby, qint32 state)
+{
+    constexpr qint32 oldSettling = 4;  // the old numbering's CALCULATE
+    return isOldLobby(lobby) ? state == oldSettling : state == CasinoButtonRules::CALCULATE;
+}
 
 /// The templates' owner is the scene's script: the pools keep them alive for as long as the table.
 void keep(QQmlComponent* prefab, QObject* owner)
@@ -245,7 +254,7 @@ void IGUIM_Casino::UpdateRoom(const std::shared_ptr<RoomInfo>& room)
 {
     roomData = room;
     const LobbyId lobby = PlaceState::lobbyId();
-    if (lobby != LobbyId::TAIXIU2)
+    if (lobby != LobbyId::TAIXIU2 && !(settling(lobby, room->state) && !room->potSlots.isEmpty()))
         UpdateBet(room->potSlots, std::nullopt);
     const bool smallStakes = isOldLobby(lobby) || lobby == LobbyId::TAIXIU2;
     if (smallStakes) {

@@ -166,6 +166,8 @@ public:
     /// The lucky multiplier on the pot at `pot`, counted from 0.
     static void SetLucky(int pot, int rate, bool isAnimate);
     void ResetBoard();
+    /// The board as a deal begins: reset, and the last winners' glows out at once.
+    void ResetForDeal();
     static void SpawnChipSprite(qint32 fromUser, qint32 toPot, qint32 fakeUserFrom);
     static void ClearUserBet(qint32 userId);
     static void ClearPotBet(qint32 pot);

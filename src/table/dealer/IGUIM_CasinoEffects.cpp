@@ -67,6 +67,8 @@ void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QS
     IGUIM_Casino* table = liveTable("SpawnResultTexts");
     if (!table || !table->m_texts || !table->playersOnBoard.value(userId))
         return;
+    // The round's stake is settled: its badge goes, and the result reads where it stood.
+    table->playersOnBoard.value(userId)->SetBet(0);
     const QPointF face = table->mapFromScene(table->avatarOf(table->playersOnBoard.value(userId)));
     const QPointF wordAt = face - QPointF(0, resultWordAbove),
             amountAt = face + QPointF(0, Space::lengthToCanvas(resultAmountBelow));

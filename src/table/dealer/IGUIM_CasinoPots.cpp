@@ -388,3 +388,11 @@ void IGUIM_Casino::ResetBoard()
     if (goDiceResult)
         goDiceResult->setVisible(false);
 }
+
+void IGUIM_Casino::ResetForDeal()
+{
+    ResetBoard();
+    for (PotInfo* pot : allPots())
+        if (pot)
+            pot->ClearWin();
+}

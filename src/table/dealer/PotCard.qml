@@ -102,9 +102,11 @@ Button {
         shadowDepth: 0
         hairline: false
     }
+    // A small pot's name is short ("3Đ1T"): its total takes the room, whole at the body size.
+    readonly property real nameWidth: card.width < 200 ? 58 : 84
     Label {
         x: 14; y: band.y + 4
-        width: 84; height: 34
+        width: card.nameWidth; height: 34
         text: card.name.toUpperCase()
         // Numbers in the text face: the display face's figures are old-style.
         fontFamily: /[0-9]/.test(card.name) ? Theme.textFont : Theme.displayFont
@@ -120,8 +122,8 @@ Button {
         objectName: "pot_total"
         // The dealer's Tài Xỉu tells no pot's total.
         visible: card.showsTotal
-        x: 96; y: band.y + 4
-        width: card.width - x - 14; height: 34
+        x: card.nameWidth + 16; y: band.y + 4
+        width: card.width - x - 12; height: 34
         fontSize: 22
         minimumFontSize: 14
         fit: true
@@ -133,7 +135,7 @@ Button {
     // The player's own bet: a red badge while he has one on the pot.
     Plate {
         x: card.width - width - 8; y: 8
-        width: Math.max(64, ownBet.contentWidth + 24); height: 36
+        width: ownBet.width; height: 36
         visible: ownBet.visible && ownBet.text !== "0"
         face: Theme.redFace
         radius: 18
@@ -144,10 +146,11 @@ Button {
     Label {
         id: ownBet
         objectName: "pot_own"
-        x: card.width - 8 - Math.max(64, contentWidth + 24); y: 8
-        width: Math.max(64, contentWidth + 24); height: 36
+        // Sized by its text's natural width, which its own width never changes.
+        x: card.width - 8 - width; y: 8
+        width: Math.max(64, implicitWidth + 24); height: 36
         opacity: text === "0" ? 0 : 1
-        fontSize: 20
+        fontSize: Theme.minimumBodySize
         bold: true
         color: Theme.text
         horizontalAlignment: Text.AlignHCenter
@@ -206,7 +209,7 @@ Button {
             Label {
                 anchors.fill: parent
                 text: sell.isOn ? "Mua cửa" : "Bán cửa"
-                fontSize: 20
+                fontSize: Theme.minimumBodySize
                 bold: true
                 color: sell.isOn ? Theme.goldLabel : Theme.text
                 horizontalAlignment: Text.AlignHCenter

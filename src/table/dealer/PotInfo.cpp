@@ -64,6 +64,15 @@ void PotInfo::SetWin(bool win)
     });
 }
 
+void PotInfo::ClearWin()
+{
+    if (!winEfx)
+        return;
+    engine().tweener().kill(winEfx.data());
+    winEfx->setScale(0);
+    winEfx->setVisible(false);
+}
+
 void PotInfo::SetLucky(bool isShow, int rate, float delay)
 {
     if (!txtLucky)

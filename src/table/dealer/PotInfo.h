@@ -28,6 +28,8 @@ public:
     void SetOwnerBet(qint64 bet);
     void Reset(bool isHost);
     void SetWin(bool win);
+    /// Puts the win glow out at once, as a new deal begins: no winner of the last one stays lit into it.
+    void ClearWin();
     /// "x" + rate; with a delay other than 0 it hides again after that many seconds of real time.
     void SetLucky(bool isShow, int rate, float delay);
 

@@ -30,10 +30,11 @@ Item {
         visible: strip.casino.casinoMode === 0
         content: HorizontalGroup { id: xocDiaRow; height: 54; spacing: 6 }
     }
+    // Bầu Cua's counts take the room of a second throw: six readable lines beside the newest.
     ScrollView {
         id: bauCuaScroll
         x: 10; y: 24
-        width: 214; height: 44
+        width: 104; height: 44
         horizontal: true
         // Unclipped: the strip shows no more than fit, see `shownItems`.
         visible: strip.casino.casinoMode === 1
@@ -46,7 +47,7 @@ Item {
             id: chanCount
             objectName: "history_chan"
             width: 116; height: 34
-            fontSize: 21
+            fontSize: Theme.minimumBodySize
             bold: true
             color: Theme.text
             verticalAlignment: Text.AlignVCenter
@@ -55,21 +56,21 @@ Item {
             id: leCount
             objectName: "history_le"
             width: 116; height: 34
-            fontSize: 21
+            fontSize: Theme.minimumBodySize
             bold: true
             color: Theme.text
             verticalAlignment: Text.AlignVCenter
         }
     }
     Row {
-        x: 230; y: 6
+        x: 122; y: 2
         visible: strip.casino.casinoMode === 1
-        spacing: 2
+        spacing: 4
         Label {
             id: firstFaces
             objectName: "history_faces_1"
-            width: 72; height: 80
-            fontSize: 15
+            width: 122; height: 88
+            fontSize: Theme.minimumBodySize
             bold: true
             color: Theme.text
             verticalAlignment: Text.AlignVCenter
@@ -77,8 +78,8 @@ Item {
         Label {
             id: lastFaces
             objectName: "history_faces_2"
-            width: 72; height: 80
-            fontSize: 15
+            width: 122; height: 88
+            fontSize: Theme.minimumBodySize
             bold: true
             color: Theme.text
             verticalAlignment: Text.AlignVCenter
@@ -108,7 +109,7 @@ Item {
     BAUCUA_HistoryListView {
         id: bauCuaHistory
         uiListView: bauCuaList
-        shownItems: 2
+        shownItems: 1
         hisChanTxt: firstFaces
         hisLeTxt: lastFaces
     }

@@ -44,9 +44,10 @@ Button {
         border.color: Theme.goldLeaf[1]
         border.width: 1.5
     }
+    // Under the chips laid on it the caption goes: their amounts read in its place.
     Label {
         anchors.fill: parent
-        visible: area.caption !== ""
+        visible: area.caption !== "" && !potView.covered
         text: area.caption
         fontSize: 24
         minimumFontSize: 14

@@ -49,7 +49,7 @@ Item {
         Label {
             x: 20; width: 140; height: parent.height
             text: "Tổng cược"
-            fontSize: 20
+            fontSize: Theme.minimumBodySize
             color: Theme.muted
             verticalAlignment: Text.AlignVCenter
         }
@@ -280,7 +280,7 @@ Item {
                     Label {
                         id: discNumber
                         anchors.fill: parent
-                        fontSize: 20
+                        fontSize: Theme.minimumBodySize
                         bold: true
                         color: Theme.text
                         horizontalAlignment: Text.AlignHCenter

@@ -21,6 +21,8 @@ class RoulletPotNumber : public Component {
     Q_PROPERTY(QQuickItem* objFx MEMBER ObjFx)
     /// Where its chips land: the area's own item when not set.
     Q_PROPERTY(QQuickItem* potNumber MEMBER PotNumber)
+    /// Whether chips lie on the area: they cover its caption, and their amounts read in its place.
+    Q_PROPERTY(bool covered READ covered NOTIFY chipsChanged)
 
 public:
     using Component::Component;
@@ -37,8 +39,12 @@ public:
 
     RoulletArea area;
     QPointer<QQuickItem> ObjFx, PotNumber;
-    /// The chips on the area now; emptied whenever they leave it.
+    /// The chips on the area now; emptied whenever they leave it, with `chipsChanged` told.
     QList<QPointer<QQuickItem>> chipInPot;
+    bool covered() const { return !chipInPot.isEmpty(); }
+
+signals:
+    void chipsChanged();
 
 protected:
     void started() override { FindObj(); }

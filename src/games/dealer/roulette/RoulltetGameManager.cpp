@@ -5,6 +5,7 @@
 #include "GameBase.h"
 #include "GameManager.h"
 #include "Looks.h"
+#include "LongConverter.h"
 #include "TextEffext.h"
 #include "UILogView.h"
 #include "UIManager.h"
@@ -21,6 +22,8 @@
 namespace {
 /// How far a chip lands from its area's centre, at most, on each axis.
 constexpr double chipScatter = 6;
+/// The win's words over the wheel's hub, within its gold.
+constexpr double hubWordScale = 0.55;
 const QString resetId = QStringLiteral("roulette-reset");
 
 QString moneyText(qint64 amount) { return UtilsGameSystem::GetMoneyFormat(amount); }
@@ -164,6 +167,7 @@ void RoulltetGameManager::SpawnChipBet(RoulletPotNumber* area)
     chip->setParentItem(table);
     if (m_chip < LstSpriteChipBet.size())
         chip->setProperty("source", LstSpriteChipBet[m_chip]);
+    chip->setProperty("amount", LongConverter::ToK(CurrentBet));
     const QPointF half(chip->width() / 2, chip->height() / 2);
     chip->setPosition(table->mapFromItem(PosSpawnChip, QPointF(PosSpawnChip->width() / 2, PosSpawnChip->height() / 2))
                       - half);
@@ -172,6 +176,7 @@ void RoulltetGameManager::SpawnChipBet(RoulletPotNumber* area)
     tween(chip).move(spot, Seconds(0.5)).ease(QEasingCurve::Linear);
     LstChipOnBoard.append(chip);
     area->chipInPot.append(chip);
+    emit area->chipsChanged();
 }
 
 void RoulltetGameManager::UpdateTotalBet()
@@ -310,6 +315,7 @@ void RoulltetGameManager::TakeChipWin(RoulletPotNumber* area)
                 flying->deleteLater();
         });
     }
+    emit area->chipsChanged();
 }
 
 void RoulltetGameManager::TakeChipLose(RoulletPotNumber* area)
@@ -319,6 +325,7 @@ void RoulltetGameManager::TakeChipLose(RoulletPotNumber* area)
         if (chip)
             chip->deleteLater();
     }
+    emit area->chipsChanged();
 }
 
 void RoulltetGameManager::SetHistory()
@@ -345,14 +352,21 @@ void RoulltetGameManager::SpawnTextEfx(const QString& text)
     }
     if (!m_texts)
         return;
-    // Whole, at the table's centre, over everything on the board.
+    // Over the wheel's hub, where the ball has come to rest: on the board it would cover the numbers.
     TextEffext* effect = TextEffext::show(*m_texts, this, text, textShown.count());
     QQuickItem* item = effect && effect->parentItem() ? effect->parentItem() : effect;
     if (!item)
         return;
-    item->setScale(1);
     item->setZ(10);
-    item->setPosition(QPointF(width() - item->width(), height() - item->height()) / 2);
+    const QQuickItem* wheel = WheelView ? WheelView->parentItem() : nullptr;
+    if (!wheel) {
+        item->setScale(1);
+        item->setPosition(QPointF(width() - item->width(), height() - item->height()) / 2);
+        return;
+    }
+    item->setScale(hubWordScale);
+    const QPointF hub = mapFromItem(wheel, QPointF(wheel->width() / 2, wheel->height() / 2));
+    item->setPosition(hub - QPointF(item->width(), item->height()) / 2);
 }
 
 void RoulltetGameManager::DelayResetTable()
@@ -377,8 +391,10 @@ void RoulltetGameManager::ClearAllChip()
         if (chip)
             chip->deleteLater();
     for (RoulletPotNumber* area : std::as_const(LstPotView))
-        if (area)
+        if (area) {
             area->chipInPot.clear();
+            emit area->chipsChanged();
+        }
 }
 
 void RoulltetGameManager::ResetBet()
