@@ -2,9 +2,8 @@
 #include "PortalPlaces.h"
 
 /// The portal's lobby: the games it offers with their true table and player
-/// counts, entering and leaving a game and its lobby, the lobby's tables and the
-/// world chat. Tests push any notice through it and tell
-/// a player his balance.
+/// counts, entering and leaving a game and its lobby and the lobby's tables.
+/// Tests push any notice through it and tell a player his balance.
 class PortalLobby {
 public:
     static constexpr quint8 joinLobby = 10;
@@ -14,13 +13,11 @@ public:
     static constexpr quint8 listLobbies = 14;
     static constexpr quint8 listRoom = 19;
     static constexpr quint8 getRooms = 27;
-    static constexpr quint8 globalChat = 73;
     static constexpr quint8 subscribeGame = 94;
     static constexpr quint8 unsubscribeGame = 95;
     static constexpr quint8 lobbyStatus = 107;
     // Notices
     static constexpr quint8 moneyChanged = 8;
-    static constexpr quint8 worldChatLine = 53;
     /// The games, the lobby list's tab groups, that players subscribe: cards, mini games, slots, folk games.
     static constexpr qint32 games[] = {1, 2, 4, 5};
     static bool isGame(qint32 gameId);
@@ -53,7 +50,6 @@ private:
     ScriptedReply leave(const PortalRequest& request);
     ScriptedReply roomList(const PortalRequest& request) const;
     ScriptedReply slotRooms(const PortalRequest& request) const;
-    ScriptedReply worldChat(const PortalRequest& request);
     bool live(const PortalRequest& request) const;
 
     GameServer& m_server;

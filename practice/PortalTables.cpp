@@ -323,6 +323,19 @@ bool PortalTables::say(qint32 tableId, qint32 accountId, const QString& text)
     return true;
 }
 
+bool PortalTables::roomLine(qint32 tableId, qint32 accountId, const QString& text)
+{
+    const Places::Table* table = m_places.table(tableId);
+    const Places::Player* speaker = seatedAt(table, accountId);
+    if (!speaker || text.isEmpty())
+        return false;
+    tellTable(*table, Places::notice(chatLine, QJsonObject{{QStringLiteral("userId"), speaker->accountId},
+                                                           {QStringLiteral("userName"), speaker->displayName},
+                                                           {QStringLiteral("message"), text},
+                                                           {QStringLiteral("type"), 0}}));
+    return true;
+}
+
 bool PortalTables::showEmoticon(qint32 tableId, qint32 accountId, qint32 number)
 {
     const Places::Table* table = m_places.table(tableId);

@@ -70,6 +70,8 @@ public:
     bool say(qint32 tableId, qint32 accountId, const QString& text);
     /// A seated player's emoticon over his seat, as his app sends it; false when he sits not there or it is no emoticon.
     bool showEmoticon(qint32 tableId, qint32 accountId, qint32 number);
+    /// A seated player's line to the table's chat, as his app sends it; false when he sits not there.
+    bool roomLine(qint32 tableId, qint32 accountId, const QString& text);
     /// The portal's own players' change between two matches; none keeps them still.
     std::function<std::optional<PortalBots::Change>(PortalPlaces::Table&)> botsBetweenMatches;
 

@@ -52,6 +52,7 @@ IGUIM_Casino::~IGUIM_Casino() = default;
 
 void IGUIM_Casino::awake()
 {
+    SeatBubbles::dealerTable = &m_seatBubbles;
     playersOnBoard.clear();
     allChipsOnBoard.clear();
     sellPotsAndUser.clear();
@@ -119,6 +120,8 @@ void IGUIM_Casino::createGameManager()
 
 void IGUIM_Casino::destroying()
 {
+    if (SeatBubbles::dealerTable == &m_seatBubbles)
+        SeatBubbles::dealerTable = nullptr;
     if (ZODIR* shell = ZODIR::instance())
         shell->currentLobbyId = LobbyId::NONE;
     playersOnBoard.clear();
