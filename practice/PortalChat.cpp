@@ -103,23 +103,26 @@ QJsonArray PortalChat::history() const
     return lines;
 }
 
-bool PortalChat::world(const QString& who, const QString& text)
+std::optional<QJsonObject> PortalChat::speaker(const QString& who) const
 {
-    if (text.isEmpty() || text.size() > longestLine)
-        return false;
     if (who == QLatin1String("bot")) {
         const qint32 n = dice().bounded(static_cast<int>(worldNames.size()));
-        say(Places::user({.accountId = firstWorldBot + n, .displayName = QString::fromUtf8(worldNames[std::size_t(n)]),
-                          .bot = true, .seat = -1}),
-            text);
-        return true;
+        return Places::user({.accountId = firstWorldBot + n, .displayName = QString::fromUtf8(worldNames[std::size_t(n)]),
+                             .bot = true, .seat = -1});
     }
     const std::optional<AccountBook::Account> account = m_accounts.find(who);
     if (!account)
+        return std::nullopt;
+    return Places::user({.accountId = account->id, .username = account->username, .displayName = account->displayName,
+                         .gold = account->gold, .seat = -1});
+}
+
+bool PortalChat::world(const QString& who, const QString& text)
+{
+    const std::optional<QJsonObject> user = speaker(who);
+    if (!user || text.isEmpty() || text.size() > longestLine)
         return false;
-    say(Places::user({.accountId = account->id, .username = account->username, .displayName = account->displayName,
-                      .gold = account->gold, .seat = -1}),
-        text);
+    say(*user, text);
     return true;
 }
 
@@ -155,19 +158,12 @@ ScriptedReply PortalChat::chatBox(const PortalRequest& request)
 
 bool PortalChat::chatBoxLine(qint32 lobbyId, const QString& who, const QString& text)
 {
-    if (!Places::lobby(lobbyId) || text.isEmpty() || text.size() > longestLine)
+    const std::optional<QJsonObject> user = speaker(who);
+    if (!Places::lobby(lobbyId) || !user || text.isEmpty() || text.size() > longestLine)
         return false;
-    QJsonObject line{{QStringLiteral("message"), text}};
-    if (who == QLatin1String("bot")) {
-        const qint32 n = dice().bounded(static_cast<int>(worldNames.size()));
-        line.insert(QStringLiteral("userid"), firstWorldBot + n);
-        line.insert(QStringLiteral("username"), QString::fromUtf8(worldNames[std::size_t(n)]));
-    } else if (const std::optional<AccountBook::Account> account = m_accounts.find(who)) {
-        line.insert(QStringLiteral("userid"), account->id);
-        line.insert(QStringLiteral("username"), account->displayName);
-    } else {
-        return false;
-    }
+    const QJsonObject line{{QStringLiteral("userid"), user->value(QLatin1String("id"))},
+                           {QStringLiteral("username"), user->value(QLatin1String("displayName"))},
+                           {QStringLiteral("message"), text}};
     for (const qint32 session : lobbyListeners(lobbyId))
         m_server.pushTo(session, Places::notice(chatBoxNotice, line));
     return true;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 /// The portal's chat beside the tables' own: the world chat, whose newest
 /// lines it keeps in the account book's file for the players who open it
@@ -54,6 +55,8 @@ private:
     ScriptedReply worldChat(const PortalRequest& request);
     ScriptedReply chatBox(const PortalRequest& request);
     void say(const QJsonObject& user, const QString& text);
+    /// The record of `who` as a line names him: an account by its user name, or one of the portal's own with "bot".
+    std::optional<QJsonObject> speaker(const QString& who) const;
     QList<qint32> lobbyListeners(qint32 lobbyId) const;
     std::chrono::milliseconds pause(std::chrono::seconds shortest, std::chrono::seconds longest) const;
     void tick();

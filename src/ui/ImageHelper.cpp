@@ -53,7 +53,14 @@ bool isAccountId(const QString& id)
 }
 }  // namespace
 
-void ImageHelper::setServices(Services services) { current() = std::move(services); }
+void ImageHelper::setServices(Services services)
+{
+    // Downloads under way belong to the transport they were asked of.
+    for (const Download& download : std::as_const(running()))
+        download.owner->end();
+    running().clear();
+    current() = std::move(services);
+}
 
 const ImageHelper::Services& ImageHelper::services() { return current(); }
 
