@@ -214,10 +214,11 @@ UIAnimation {
         id: chatClose
         objectName: "chat_box_close"
         width: 48; height: 48
+        minimumTouchSize: Theme.touchTarget
         x: chatSpot.x + chatSpot.width - width / 2 - 8; y: chatSpot.y - height / 2 + 8
         z: 2
         visible: hall.isShowChat && panel.chatPanel !== null && panel.chatPanel.parent === chatSpot
-        source: "qrc:/qt/qml/Halvex/Shell/art/icon-back.svg"
+        source: "qrc:/qt/qml/Halvex/Ui/art/icon-close.svg"
     }
 
     // The column heads.

@@ -60,7 +60,7 @@ UIAnimation {
         id: close
         objectName: "chat_close"
         x: parent.width - width - 20; y: 16
-        source: "qrc:/qt/qml/Halvex/Shell/art/icon-back.svg"
+        source: "qrc:/qt/qml/Halvex/Ui/art/icon-close.svg"
         onTapped: chat.Hide()
     }
 
