@@ -25,7 +25,7 @@ constexpr std::array worldLines{"Chào cả nhà, tối nay chơi gì đây?", "
                                 "Bàn 10K còn chỗ không mọi người?"};
 constexpr std::array worldNames{"Thuỳ Dương", "Bảo Long", "Minh Thư", "Hoàng Nam", "Khánh Linh", "Đức Anh"};
 
-QRandomGenerator& dice() { return PortalDice::dice(); }
+QRandomGenerator& dice() { return PortalDice::talk(); }
 
 template <typename List>
 QString pick(const List& list)

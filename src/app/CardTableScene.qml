@@ -3,7 +3,6 @@ import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Table
-import Halvex.Social
 import Halvex.Games
 import Halvex.App
 
@@ -110,60 +109,21 @@ Item {
         onTapped: controller.showGameRules()
     }
 
-    // The chat panel on the table's lines, and the emoticons that play over the own seat.
-    RoundButton {
-        id: chat
-        objectName: "chat_btn"
-        x: rules.x - width - Theme.gap; y: 104
-        source: "qrc:/qt/qml/Halvex/Shell/art/icon-chat.svg"
-    }
-    ChatOpener { button: chat; icon: chat.icon }
-    RoundButton {
-        id: emoticon
-        objectName: "emo_btn"
-        x: chat.x - width - Theme.gap; y: 104
-        source: "qrc:/qt/qml/Halvex/Table/art/icon-emoticon.svg"
-        onTapped: emoticons.visible = !emoticons.visible
-    }
-    Item {
-        id: emoticons
-        objectName: "table_emoticons"
-        x: scene.width - width - Theme.screenMargin; y: 188
-        width: grid.width + 24; height: grid.height + 24
+    // The chat: the panel on the table's lines, the emoticons, the lobby's box.
+    TableChat {
+        id: tableChat
+        anchors.fill: parent
+        rightEdge: rules.x
+        // Its emoticons' grid opens over the seats.
         z: 5
-        visible: false
-        Plate {
-            anchors.fill: parent
-            face: Theme.panel
-            radius: Theme.windowRadius
-            edge: Theme.windowStroke
-            shadowDepth: 4
-            hairline: true
-        }
-        EmoGrid {
-            id: grid
-            x: 12; y: 12
-            prefix: "table_emo_"
-            onChosen: (number) => {
-                emoticons.visible = false
-                relay.sendIcon(number)
-            }
-        }
-    }
-
-    // The lobby's chat box, brought in from the room list.
-    // Under the table's buttons, between the seat across and the right one.
-    ChatBoxSpot {
-        objectName: "table_chat_box"
-        x: 800; y: 180
-        width: 270; height: 150
     }
 
     // Beside the table's chat, clear of the felt where the hands lie.
     Label {
         id: roomId
         objectName: "table_id"
-        anchors.right: emoticon.left; anchors.rightMargin: Theme.gap
+        // The chat's buttons lie in a layer of the whole scene: their places are the scene's.
+        x: tableChat.leftmost.x - width - Theme.gap
         anchors.verticalCenter: rules.verticalCenter
         fontSize: Theme.bodySize
         bold: true
@@ -404,8 +364,6 @@ Item {
     }
     // A table for two has no side seats.
     ControlUIGameCard { objects: [left, right] }
-    // The others' emoticons and chat lines reach their seats.
-    ChatIconGameCard { id: relay }
 
     IGUIM {
         id: controller
