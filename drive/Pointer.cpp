@@ -63,6 +63,19 @@ bool Pointer::type(const QString& text, const QQuickItem& input)
     return true;
 }
 
+bool Pointer::enter(const QQuickItem& input)
+{
+    QQuickItem* focus = m_window.activeFocusItem();
+    if (!focus || (focus != &input && !input.isAncestorOf(focus)))
+        return false;
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(focus, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(focus, &up);
+    m_waiter.settle();
+    return true;
+}
+
 void Pointer::back()
 {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);

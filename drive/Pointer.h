@@ -20,6 +20,8 @@ public:
     /// Commits `text` to the focused input as an input method does, so that
     /// Vietnamese arrives whole; false unless the focus is in `input` and takes text.
     bool type(const QString& text, const QQuickItem& input);
+    /// Presses the Return key in `input`, which it has the focus of, as the keyboard's Done key; false when it has not.
+    bool enter(const QQuickItem& input);
     /// A press and a release of the back key. Only that key: the app reads
     /// Escape as back too, so sending both would go back twice.
     void back();

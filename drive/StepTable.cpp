@@ -82,6 +82,17 @@ Answer type(Drive& drive, const Step& step)
     return Answer::success();
 }
 
+Answer enter(Drive& drive, const Step& step)
+{
+    QString why;
+    const auto found = aimAt(drive, step.target(), why);
+    if (!found)
+        return Answer::failure(afterTheLimit(drive, why));
+    if (!drive.pointer().enter(*found->item))
+        return Answer::failure(step.target().spelled() + QStringLiteral(" has no field in edit to press Return in"));
+    return Answer::success();
+}
+
 // A third of a second: longer than a tap, as a swipe or a drag is.
 constexpr int dragFrames = 20;
 
@@ -269,6 +280,7 @@ Answer lobby(Drive& drive, const Step& step)
 constexpr std::array steps{
     StepKind{QLatin1String("tap"), Shape::Target, tap},
     StepKind{QLatin1String("type"), Shape::TargetAndText, type},
+    StepKind{QLatin1String("enter"), Shape::Target, enter},
     StepKind{QLatin1String("drag"), Shape::TargetAndText, drag},
     StepKind{QLatin1String("see"), Shape::TargetAndLongestWait, see},
     StepKind{QLatin1String("gone"), Shape::TargetAndLongestWait, gone},

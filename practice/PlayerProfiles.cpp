@@ -158,6 +158,16 @@ qint32 PlayerProfiles::socialOwner(const QString& socialId) const
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
+QString PlayerProfiles::socialIdOf(qint32 userId) const
+{
+    if (!m_file.isOpen())
+        return {};
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT social_id FROM social WHERE user_id = ?"));
+    query.addBindValue(userId);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
 bool PlayerProfiles::linkSocial(const QString& socialId, qint32 userId)
 {
     if (!m_file.isOpen())

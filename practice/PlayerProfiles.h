@@ -44,6 +44,8 @@ public:
     /// The player a social-network id is linked to; 0 when none. One id an account, one account an id.
     qint32 socialOwner(const QString& socialId) const;
     bool linkSocial(const QString& socialId, qint32 userId);
+    /// The social-network id linked to a player; empty when none.
+    QString socialIdOf(qint32 userId) const;
 
     bool keepDevice(const QString& deviceUuid, const Device& device);
     std::optional<Device> device(const QString& deviceUuid) const;

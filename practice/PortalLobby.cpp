@@ -33,7 +33,6 @@ PortalLobby::PortalLobby(GameServer& server, PortalSessions& sessions, AccountBo
         server.handle(code, [this](const PortalRequest& request) { return leave(request); });
     server.handle(listRoom, [this](const PortalRequest& request) { return roomList(request); });
     server.handle(getRooms, [this](const PortalRequest& request) { return slotRooms(request); });
-    server.handle(globalChat, [this](const PortalRequest& request) { return worldChat(request); });
 }
 
 qint32 PortalLobby::miniPlayersOf(const MiniLobby& mini) const { return miniPlayers ? miniPlayers(mini.game) : 0; }
@@ -169,24 +168,6 @@ ScriptedReply PortalLobby::slotRooms(const PortalRequest& request) const
     for (const Places::Table* table : m_places.tablesOf(requested(request, "lobbyId")))
         rooms.append(Places::roomInfo(*table));
     return Places::reply(getRooms, Places::success, {{QStringLiteral("rooms"), rooms}});
-}
-
-ScriptedReply PortalLobby::worldChat(const PortalRequest& request)
-{
-    const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
-    if (!player)
-        return Places::reply(globalChat, Places::invalidSession);
-    const QJsonObject body = Places::body(request);
-    // Type 1 opens the chat: its history, which the portal does not keep.
-    if (body.value(QLatin1String("type")).toInt() != 0)
-        return Places::reply(globalChat, Places::success,
-                             {{QStringLiteral("type"), 1}, {QStringLiteral("data"), QJsonArray()}});
-    Places::Player speaker = *player;
-    speaker.seat = -1;
-    const QJsonObject line{{QStringLiteral("message"), body.value(QLatin1String("message")).toString()},
-                           {QStringLiteral("user"), Places::user(speaker)}};
-    m_server.push(Places::notice(worldChatLine, line));
-    return Places::reply(globalChat, Places::success, {{QStringLiteral("type"), 0}});
 }
 
 bool PortalLobby::notify(quint8 code, QByteArrayView json, qint32 session)

@@ -4,9 +4,8 @@
 #include <functional>
 
 /// The portal's lobby: the games it offers with their true table and player
-/// counts, entering and leaving a game and its lobby, the lobby's tables and the
-/// world chat. Tests push any notice through it and tell
-/// a player his balance.
+/// counts, entering and leaving a game and its lobby and the lobby's tables.
+/// Tests push any notice through it and tell a player his balance.
 class PortalLobby {
 public:
     static constexpr quint8 joinLobby = 10;
@@ -16,13 +15,11 @@ public:
     static constexpr quint8 listLobbies = 14;
     static constexpr quint8 listRoom = 19;
     static constexpr quint8 getRooms = 27;
-    static constexpr quint8 globalChat = 73;
     static constexpr quint8 subscribeGame = 94;
     static constexpr quint8 unsubscribeGame = 95;
     static constexpr quint8 lobbyStatus = 107;
     // Notices
     static constexpr quint8 moneyChanged = 8;
-    static constexpr quint8 worldChatLine = 53;
     /// The games, the lobby list's tab groups, that players subscribe: cards, mini games, slots, folk games.
     static constexpr qint32 games[] = {1, 2, 4, 5};
     static bool isGame(qint32 gameId);
@@ -65,7 +62,6 @@ private:
     ScriptedReply leave(const PortalRequest& request);
     ScriptedReply roomList(const PortalRequest& request) const;
     ScriptedReply slotRooms(const PortalRequest& request) const;
-    ScriptedReply worldChat(const PortalRequest& request);
     bool live(const PortalRequest& request) const;
     qint32 miniPlayersOf(const MiniLobby& mini) const;
 

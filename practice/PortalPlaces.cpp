@@ -263,6 +263,9 @@ QJsonObject PortalPlaces::user(const Player& player)
     // A player's picture is his profile's, which the game server does not keep: the app has it.
     if (player.avatar > 0)
         user.insert(QStringLiteral("avatar"), QString::number(player.avatar));
+    // A person linked to a social account shows its picture where no picture of ours is chosen.
+    if (const QString social = !player.bot && socialIdOf ? socialIdOf(player.accountId) : QString(); !social.isEmpty())
+        user.insert(QStringLiteral("faceBookId"), social);
     return user;
 }
 

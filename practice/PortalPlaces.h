@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "AccountBook.h"
 #include "Chips.h"
 #include "GameServer.h"
@@ -133,6 +134,8 @@ public:
     // What the messages carry
     static QJsonObject roomInfo(const Table& table);
     static QJsonObject user(const Player& player);
+    /// The social-network id linked to a person's account, which his record names; set where profiles are kept.
+    static inline std::function<QString(qint32 accountId)> socialIdOf;
     static QJsonObject users(const Table& table);
     static ScriptedReply reply(quint8 code, quint8 result, const QJsonObject& body = {});
     static ScriptedReply notice(quint8 code, const QJsonObject& body);

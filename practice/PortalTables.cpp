@@ -310,17 +310,27 @@ const PortalPlaces::Player* seatedAt(const PortalPlaces::Table* table, qint32 ac
 }
 }  // namespace
 
-bool PortalTables::say(qint32 tableId, qint32 accountId, const QString& text)
+bool PortalTables::tellLine(qint32 tableId, qint32 accountId, const QString& text, quint8 notice, qint32 type)
 {
     const Places::Table* table = m_places.table(tableId);
     const Places::Player* speaker = seatedAt(table, accountId);
     if (!speaker || text.isEmpty())
         return false;
-    tellTable(*table, Places::notice(seatChatLine, QJsonObject{{QStringLiteral("userId"), speaker->accountId},
-                                                               {QStringLiteral("userName"), speaker->displayName},
-                                                               {QStringLiteral("message"), text},
-                                                               {QStringLiteral("type"), 1}}));
+    tellTable(*table, Places::notice(notice, QJsonObject{{QStringLiteral("userId"), speaker->accountId},
+                                                         {QStringLiteral("userName"), speaker->displayName},
+                                                         {QStringLiteral("message"), text},
+                                                         {QStringLiteral("type"), type}}));
     return true;
+}
+
+bool PortalTables::say(qint32 tableId, qint32 accountId, const QString& text)
+{
+    return tellLine(tableId, accountId, text, seatChatLine, 1);
+}
+
+bool PortalTables::roomLine(qint32 tableId, qint32 accountId, const QString& text)
+{
+    return tellLine(tableId, accountId, text, chatLine, 0);
 }
 
 bool PortalTables::showEmoticon(qint32 tableId, qint32 accountId, qint32 number)

@@ -70,6 +70,8 @@ public:
     bool say(qint32 tableId, qint32 accountId, const QString& text);
     /// A seated player's emoticon over his seat, as his app sends it; false when he sits not there or it is no emoticon.
     bool showEmoticon(qint32 tableId, qint32 accountId, qint32 number);
+    /// A seated player's line to the table's chat, as his app sends it; false when he sits not there.
+    bool roomLine(qint32 tableId, qint32 accountId, const QString& text);
     /// The portal's own players' change between two matches; none keeps them still.
     std::function<std::optional<PortalBots::Change>(PortalPlaces::Table&)> botsBetweenMatches;
 
@@ -80,6 +82,8 @@ private:
     ScriptedReply roomInformation(const PortalRequest& request);
     ScriptedReply act(const PortalRequest& request);
     ScriptedReply chat(const PortalRequest& request);
+    /// A seated player's line to his table under `notice`; false when he sits not there or it is empty.
+    bool tellLine(qint32 tableId, qint32 accountId, const QString& text, quint8 notice, qint32 type);
     /// An emoticon over the sender's seat, for the whole table; nothing is answered.
     ScriptedReply icon(const PortalRequest& request);
     /// Asks everyone who watches the table's lobby without a seat to come and play.

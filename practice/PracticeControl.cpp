@@ -144,9 +144,13 @@ QString PracticeControl::perform(const QString& line)
         return say(rest);
     if (command == QLatin1String("emoticon"))
         return emoticon(rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("world"))
+        return world(rest);
+    if (command == QLatin1String("chatbox"))
+        return chatbox(rest);
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, delay, finish, "
-                            "sit, audit, kick, chips, say, emoticon, next and lucky");
+                            "sit, audit, kick, chips, say, emoticon, world, chatbox, next and lucky");
 }
 
 QString PracticeControl::houseTable(const QString& command, const QStringList& words)
@@ -316,4 +320,26 @@ QString PracticeControl::emoticon(const QStringList& words)
         return QStringLiteral("fail: emoticon takes a table, one who sits there (an id or seat:N) and a number");
     return m_portal.tables().showEmoticon(tableId, *who, number) ? QStringLiteral("ok")
                                                                  : QStringLiteral("fail: no emoticon was shown");
+}
+
+QString PracticeControl::world(const QString& rest)
+{
+    const QStringList words = rest.split(' ', Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return QStringLiteral("fail: world takes who speaks (a user name or bot) and a text");
+    return m_portal.chat().world(words[0], words.mid(1).join(QLatin1Char(' ')))
+               ? QStringLiteral("ok")
+               : QStringLiteral("fail: nobody of that name, or a line of no or over 200 characters");
+}
+
+QString PracticeControl::chatbox(const QString& rest)
+{
+    const QStringList words = rest.split(' ', Qt::SkipEmptyParts);
+    bool ok = false;
+    const qint32 lobby = words.value(0).toInt(&ok);
+    if (!ok || words.size() < 3)
+        return QStringLiteral("fail: chatbox takes a lobby, who speaks (a user name or bot) and a text");
+    return m_portal.chat().chatBoxLine(lobby, words[1], words.mid(2).join(QLatin1Char(' ')))
+               ? QStringLiteral("ok")
+               : QStringLiteral("fail: no such lobby or nobody of that name, or a line of no or over 200 characters");
 }

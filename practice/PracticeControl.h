@@ -43,6 +43,9 @@ class QTcpSocket;
 ///                            seat:N for whoever sits at seat order N
 ///     say TABLE WHO TEXT     that seated player's line shows in his speech bubble
 ///     emoticon TABLE WHO N   that seated player's emoticon N plays over his seat
+///     world WHO TEXT         a world chat line from that account (a user name), or from one of
+///                            the portal's own players with WHO "bot"; kept in the history
+///     chatbox LOBBY WHO TEXT a chat-box line, WHO as for world, to that lobby's room list and tables
 class PracticeControl : public QObject {
     Q_OBJECT
 
@@ -75,6 +78,8 @@ private:
     QString chips(const QStringList& words);
     QString say(const QString& rest);
     QString emoticon(const QStringList& words);
+    QString world(const QString& rest);
+    QString chatbox(const QString& rest);
     /// The account id of an id or of "seat:N" at a table; none when it names nobody there.
     std::optional<qint32> seated(qint32 tableId, const QString& who);
 

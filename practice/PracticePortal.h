@@ -5,6 +5,7 @@
 #include "roulette/RouletteTables.h"
 #include "GameServer.h"
 #include "PortalBots.h"
+#include "PortalChat.h"
 #include "PortalLobby.h"
 #include "PortalPlaces.h"
 #include "PortalSessions.h"
@@ -41,6 +42,8 @@ public:
     RouletteTables& roulette() { return m_roulette; }
     /// The mini games' rooms and jackpots.
     MiniGameRooms& mini() { return m_mini; }
+    /// The world chat and the card lobbies' chat box.
+    PortalChat& chat() { return m_chat; }
 
 private:
     GameServer m_game;
@@ -55,4 +58,5 @@ private:
     RouletteSpins m_spins;
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
     MiniGameRooms m_mini{m_game, m_sessions};
+    PortalChat m_chat;
 };

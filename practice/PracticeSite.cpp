@@ -44,6 +44,7 @@ PracticeSite::PracticeSite(Options options)
     web.port = m_options.webPort;
     m_web = std::make_unique<PracticeWebPortal>(web);
     m_game.sessions().describePlayer = [this](QJsonObject& player) { describe(player); };
+    PortalPlaces::socialIdOf = [this](qint32 accountId) { return m_profiles.socialIdOf(accountId); };
     m_game.sessions().socialAccount = [this](const QString& socialId, const QString& token) {
         return socialAccount(socialId, token);
     };
@@ -85,6 +86,12 @@ bool PracticeSite::start()
     return true;
 }
 
+PracticeSite::~PracticeSite()
+{
+    // The records of people name their social ids from this site's profiles alone.
+    PortalPlaces::socialIdOf = nullptr;
+}
+
 std::optional<QString> PracticeSite::socialAccount(const QString& socialId, const QString& token)
 {
     // Only a token that the network's own page issued for this id opens an account.
@@ -99,7 +106,8 @@ std::optional<QString> PracticeSite::socialAccount(const QString& socialId, cons
     const QString name = QStringLiteral("Người chơi ") + socialId.right(4);
     const auto made = m_game.accounts().create(username, PortalAccounts::freshPassword(), name,
                                                BookAccounts::startingGold);
-    if (!made || !m_profiles.keep({made->id, username, name, 1, {}, {}}) || !m_profiles.linkSocial(socialId, made->id))
+    // No picture of ours: his seat shows the social network's.
+    if (!made || !m_profiles.keep({made->id, username, name, 0, {}, {}}) || !m_profiles.linkSocial(socialId, made->id))
         return std::nullopt;
     return username;
 }
@@ -132,6 +140,8 @@ void PracticeSite::describe(QJsonObject& player) const
     const QString verified = m_profiles.verifiedMobile(profile->userId);
     player.insert(QStringLiteral("mobile"), verified.isEmpty() ? profile->mobile : verified);
     player.insert(QStringLiteral("verified"), verified.isEmpty() ? 0 : 1);
+    if (const QString social = m_profiles.socialIdOf(profile->userId); !social.isEmpty())
+        player.insert(QStringLiteral("faceBookId"), social);
 }
 
 std::pair<int, QByteArray> PracticeSite::changeName(const PracticeWebPortal::FormFields& form, bool tokenGranted)

@@ -28,6 +28,9 @@ public:
     };
 
     explicit PracticeSite(Options options);
+    ~PracticeSite();
+    PracticeSite(const PracticeSite&) = delete;
+    PracticeSite& operator=(const PracticeSite&) = delete;
 
     /// Opens the books and starts both servers; false, with error(), when it cannot.
     bool start();

@@ -212,8 +212,11 @@ int main(int argc, char* argv[])
     }
     site.game().tables().matches().setPace(speed);
     // The standing tables fill with the portal's own players, who come and go.
-    if (botsWanted == 1)
+    // They talk too, at tables with a human and to the world while one is connected.
+    if (botsWanted == 1) {
         site.game().bots().start(speed);
+        site.game().chat().startBots(speed);
+    }
     site.game().dealer().start(speed);
     PracticeControl control(site.game());
     control.fixCode = [&site](const QString& code) { site.web().codes().fixNext(code); };

@@ -1,11 +1,14 @@
 #include "PracticeWebPortal.h"
 
+#include "SocialPicture.h"
+
 #include <QAbstractHttpServer>
 #include <QDir>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -139,6 +142,7 @@ QString PracticeWebPortal::writeSettings(const QString& file) const
         {QStringLiteral("trustedCertificate"), certificatePath()},
         {QStringLiteral("tester"), m_options.tester},
         {QStringLiteral("socialLoginUrl"), socialTokenUrl().toString()},
+        {QStringLiteral("socialPictureUrl"), url(QStringLiteral("/social/")).toString()},
     };
     // It holds the portal's credentials: for its owner's eyes only.
     QSaveFile out(path);
@@ -198,7 +202,10 @@ bool PracticeWebPortal::handle(const QHttpServerRequest& request, QTcpSocket* so
     m_received.append({method, path, request.body()});
     Reply reply;
     const auto endpoint = m_routes.constFind(path);
-    if (endpoint == m_routes.cend()) {
+    static const QRegularExpression socialPicturePath(QStringLiteral("^/social/([0-9]{1,32})/picture$"));
+    if (const QRegularExpressionMatch picture = socialPicturePath.match(path); picture.hasMatch() && method == "GET") {
+        reply = socialPicture(picture.captured(1));
+    } else if (endpoint == m_routes.cend()) {
         reply = {404, QByteArrayLiteral("{\"status\":404,\"message\":\"Không tìm thấy\"}")};
     } else if (endpoint->method != method) {
         reply = {405, QByteArrayLiteral("{\"status\":405,\"message\":\"Phương thức không được hỗ trợ\"}")};
@@ -238,4 +245,12 @@ void PracticeWebPortal::keepLog(const ErrorLogEntry& entry)
                                {QStringLiteral("date"), entry.date}};
         file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
     }
+}
+
+PracticeWebPortal::Reply PracticeWebPortal::socialPicture(const QString& userId) const
+{
+    // Only an account the token page issued a token for has a picture; the size asked is the one drawn.
+    if (!m_socialTokens.contains(userId))
+        return {404, QByteArrayLiteral("{\"status\":404,\"message\":\"Không tìm thấy\"}")};
+    return {200, SocialPicture::draw(userId), "image/bmp"};
 }

@@ -177,6 +177,8 @@ private:
     void keepLog(const ErrorLogEntry& entry);
 
     Reply configuration() const;
+    /// An account's social picture, 500 pixels a side, for an id the token page issued; else 404.
+    Reply socialPicture(const QString& userId) const;
     Reply initialize(const Form& form);
     Reply versionConfiguration() const;
     Reply checkDevice(const Form& form);

@@ -68,6 +68,7 @@ private:
     /// channel, the UI toolkit's panel lists and switches, the screen lock,
     /// the back key.
     void wireShell();
+    void wireChat();
     void unwireShell();
     void holdCredentialsUntilPastLoading();
 

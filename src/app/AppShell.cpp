@@ -1,11 +1,14 @@
 #include "App.h"
 
+#include "AvatarView.h"
 #include "BackKey.h"
 #include "CredentialStore.h"
 #include "HttpRequest.h"
+#include "ImageHelper.h"
 #include "ImageSheet.h"
 #include "LobbyShell.h"
 #include "OldWarpChannel.h"
+#include "PlayerChatView.h"
 #include "ShellPorts.h"
 #include "UIManager.h"
 #include "UiServices.h"
@@ -37,13 +40,34 @@ void App::wireShell()
                      .mainMenu = m_shellPorts.get(),
                      .sprites = m_sprites.get(),
                      .scenes = m_scenes.get()});
+    wireChat();
     m_device->watchBackKey(m_window.get());
     BackKey::listen(*m_device, m_engine->life());
+}
+
+void App::wireChat()
+{
+    // Players' social pictures come over the app's transport into files of their own folder.
+    HttpTransport* http = m_http.get();
+    ImageHelper::setServices({.fetch = [http](const Lifetime& owner, const QUrl& url) { return http->downloadPicture(owner, url); },
+                              .folder = m_dataDir + QStringLiteral("/pictures"),
+                              .socialPictureBase = m_options ? m_options->portal.socialPictureUrl : QUrl()});
+    AvatarView::profilePicture = [](const QString& socialId, Picture* picture) {
+        ImageHelper::GetFBProfilePicture(socialId, picture);
+    };
+    // Chat rows are dated by the app's clock, as the web log is.
+    PlayerChatView::localNow = [] {
+        const std::function<QDateTime()>& now = HttpRequest::services().localNow;
+        return now ? now() : QDateTime();
+    };
 }
 
 void App::unwireShell()
 {
     m_device->watchBackKey(nullptr);
+    AvatarView::profilePicture = nullptr;
+    PlayerChatView::localNow = nullptr;
+    ImageHelper::setServices({});
     UiServices::set({});
     LobbyShell::instance = nullptr;
     ZODIR::setServices({});

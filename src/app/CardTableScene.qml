@@ -109,11 +109,21 @@ Item {
         onTapped: controller.showGameRules()
     }
 
-    // Beside the rules button, clear of the felt where the hands lie.
+    // The chat: the panel on the table's lines, the emoticons, the lobby's box.
+    TableChat {
+        id: tableChat
+        anchors.fill: parent
+        rightEdge: rules.x
+        // Its emoticons' grid opens over the seats.
+        z: 5
+    }
+
+    // Beside the table's chat, clear of the felt where the hands lie.
     Label {
         id: roomId
         objectName: "table_id"
-        anchors.right: rules.left; anchors.rightMargin: Theme.gap
+        // The chat's buttons lie in a layer of the whole scene: their places are the scene's.
+        x: tableChat.leftmost.x - width - Theme.gap
         anchors.verticalCenter: rules.verticalCenter
         fontSize: Theme.bodySize
         bold: true
@@ -358,8 +368,6 @@ Item {
     }
     // A table for two has no side seats.
     ControlUIGameCard { objects: [left, right] }
-    // The others' emoticons and chat lines reach their seats.
-    ChatIconGameCard {}
 
     IGUIM {
         id: controller

@@ -4,6 +4,7 @@ import QtQuick.Shapes
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Table
+import Halvex.Social
 import Halvex.Games
 
 // The house's table, loaded over the main scene and drawn beneath its menu,
@@ -57,6 +58,14 @@ Item {
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-people.svg"
         onTapped: controller.ShowPlayersInRoom()
     }
+    // The chat panel on the table's lines.
+    RoundButton {
+        id: chat
+        objectName: "chat_btn"
+        x: scene.width - 2 * width - Theme.gap - Theme.screenMargin; y: 104
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-chat.svg"
+    }
+    ChatOpener { button: chat; icon: chat.icon }
 
     // The table shows once the room's information has placed the players.
     UIAnimation {

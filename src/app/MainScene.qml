@@ -107,6 +107,24 @@ Item {
         wallet: shell.wallet
     }
 
+    // The lobby's bottom bar, and the chat it opens over the lobby and the tables.
+    MenuBottomMain { id: bottomBar }
+    ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
+    ChatPanel { id: chatPanel }
+
+    // The card lobby's chat box: in the room list, and at the card table the player sits at.
+    Binding { target: rooms.screen; property: "chatPanel"; value: hallChat; when: rooms.screen !== null }
+    Item {
+        id: chatBoxHome
+        visible: false
+        ChatBox {
+            id: hallChat
+            parent: rooms.screen ? rooms.screen.chatSpot : chatBoxHome
+            width: parent ? parent.width : 0
+            height: parent ? parent.height : 0
+        }
+    }
+
     LoginScreen {
         id: login
         // The first screen the player sees fades in with its art.
@@ -295,6 +313,7 @@ Item {
         roomsScreen: rooms
         mainRoomsCanvas: rooms.screen
         inGameCanvas: inGame
+        menuBottomMain: bottomBar
         roomListView: rooms.screen?.view ?? null
         lobbyViewInRooms: rooms.screen?.lobbyView ?? null
         roomListViewLoading: rooms.screen?.loading ?? null

@@ -18,6 +18,7 @@ struct PortalSettings {
     QSslCertificate trustedCertificate;
     bool tester = false;
     QUrl socialLoginUrl;   // optional: the social network's page that issues access tokens
+    QUrl socialPictureUrl; // optional: the base of players' social pictures, before the account id
 };
 
 /// Why the client cannot start: one line for the terminal.

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "GameBase.h"
+#include "ImageHelper.h"
 #include "TableControls.h"
 #include "UIManager.h"
 #include "UILogView.h"
@@ -50,6 +51,8 @@ void AvatarView::FillImage(const UserData& user)
     if (!imageAvatar)
         return;
     if (const int number = avatarNumber(user.avatar); number > 0) {
+        // A picture still coming for the seat's last player would replace this one.
+        ImageHelper::Stop(imageAvatar);
         imageAvatar->setSource(avatarPicture(number));
         return;
     }
@@ -58,7 +61,14 @@ void AvatarView::FillImage(const UserData& user)
         profilePicture(user.faceBookId, imageAvatar);
         return;
     }
+    ImageHelper::Stop(imageAvatar);
     imageAvatar->setSource(avatarPicture(1));
+}
+
+void AvatarView::deactivated()
+{
+    // An emptied seat takes no picture meant for its last player.
+    ImageHelper::Stop(imageAvatar);
 }
 
 void AvatarView::FillDisplayName(const UserData& user)

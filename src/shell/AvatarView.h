@@ -36,7 +36,7 @@ public:
     static int avatarNumber(const QString& avatar);
     /// A social-network id that may go into a picture's address: digits only, and not "0".
     static bool isSocialId(const QString& id);
-    /// Puts the social network's picture of an id into a picture; none until such pictures can be fetched.
+    /// Puts the social network's picture of an id into a picture; the app wires the picture download.
     static inline std::function<void(const QString& socialId, Picture* picture)> profilePicture;
 
     /// Shows `user`; none changes nothing.
@@ -67,6 +67,9 @@ public:
     bool showId = false;
     bool isCanShowInfo = true;
     QPointer<Picture> imageCoolDown;
+
+protected:
+    void deactivated() override;
 
 private:
     Routine followOwnRing();

@@ -63,6 +63,8 @@ class ZODIR : public SingletonComponent, public SingletonInstance<ZODIR>, public
     Q_PROPERTY(UIAnimation* mainLeaderCanvas MEMBER mainLeaderCanvas)
     Q_PROPERTY(UIAnimation* inGameCanvas MEMBER inGameCanvas)
     Q_PROPERTY(UIAnimation* miniGameGroup MEMBER miniGameGroup)
+    /// The lobby's bottom bar: shown with the lobby screen alone.
+    Q_PROPERTY(UIAnimation* menuBottomMain MEMBER MenuBottomMain)
     Q_PROPERTY(QQuickItem* popupCanvas MEMBER popupCanvas)
     Q_PROPERTY(QQuickItem* lockScreenCanvas MEMBER lockScreenCanvas)
     Q_PROPERTY(QQuickItem* loadingCanvas MEMBER LoadingCanvas)
@@ -318,7 +320,7 @@ public:
 
     // Scene references
     QPointer<UIAnimation> LoginCanvas, mainMenuCanvas, mainLobiesCanvas, mainRoomsCanvas, mainLeaderCanvas, inGameCanvas,
-        miniGameGroup, popupLoginMain;
+        miniGameGroup, popupLoginMain, MenuBottomMain;
     QPointer<QQuickItem> popupCanvas, lockScreenCanvas, LoadingCanvas, LoginGameOject, hotlineButton;
     QPointer<Label> gameLabel, hotlineLabel, textVersion;
     QPointer<AvatarView> meView;

@@ -61,6 +61,11 @@ void ZODIR::showScreen(UIAnimation* screen)
         if (other && other != screen && other->headedIn())
             other->Hide();
     show(screen);
+    // The bottom bar belongs to the lobby screen; a room list or a table covers its place.
+    if (screen == mainLobiesCanvas)
+        show(MenuBottomMain);
+    else if (MenuBottomMain && MenuBottomMain->headedIn())
+        MenuBottomMain->Hide();
 }
 
 bool ZODIR::screensSettled() const
@@ -157,6 +162,8 @@ void ZODIR::gotoHome(bool isShowLoginCanvas, const Action& callback)
             Check_GetVersionConfigure();
     }
     hide(miniGameGroup);
+    if (MenuBottomMain && MenuBottomMain->headedIn())
+        MenuBottomMain->Hide();
     listNavigation.clear();
     currentLobbyId = LobbyId::NONE;
     currentLobby.reset();

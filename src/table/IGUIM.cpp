@@ -48,6 +48,7 @@ void IGUIM::keepTemplates()
 void IGUIM::awake()
 {
     SeatMoney::ownSeat = this;
+    SeatBubbles::cardTable = &m_seatBubbles;
     TableControls::instance = &m_controls;
     TableSpace::folder = folderCard;
     InitGameMode();
@@ -69,6 +70,8 @@ void IGUIM::destroying()
 {
     if (SeatMoney::ownSeat == this)
         SeatMoney::ownSeat = nullptr;
+    if (SeatBubbles::cardTable == &m_seatBubbles)
+        SeatBubbles::cardTable = nullptr;
     if (TableControls::instance == &m_controls)
         TableControls::instance = nullptr;
     playersOnBoard.clear();

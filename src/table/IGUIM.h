@@ -7,6 +7,7 @@
 #include "cards/Card.h"
 #include "LobbyRecords.h"
 #include "PlayerView.h"
+#include "BoardSeatBubbles.h"
 #include "SeatMoney.h"
 #include "SingletonComponent.h"
 #include "UIAnimation.h"
@@ -346,6 +347,8 @@ private:
     QPointF effectPoint(QPointF world) const;
     std::unique_ptr<ObjectPool> m_coinBursts, m_coinRains, m_texts, m_chips;
     Controls m_controls;
+    /// The seats as the chat panel reaches them.
+    BoardSeatBubbles m_seatBubbles{playersOnBoard};
     /// Seats the others; false, with the reason, on a seat order that fits no seat.
     bool placeOthers(const QList<UserData>& users, qint32 ownSeat, bool started, QString& failure);
     int gameModeNumber() const { return static_cast<int>(gameMode); }

@@ -290,8 +290,8 @@ Item {
         id: bubble
         objectName: "seat_bubble"
         readonly property real centreX: root.avatarX + 53
-        width: Math.min(320, line.implicitWidth + 40)
-        height: 48
+        width: bubbleFace.visible ? 96 : Math.min(320, line.implicitWidth + 40)
+        height: bubbleFace.visible ? 72 : 48
         x: Math.max(root.avatarX - 20, centreX - width / 2)
         y: root.bubbleBelow ? 106 + 12 : -height - 12
         z: 4
@@ -321,11 +321,22 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
+        // An emoticon sent to the table's chat plays in the bubble.
+        Picture {
+            id: bubbleFace
+            objectName: "seat_bubble_emoticon"
+            anchors.centerIn: parent
+            width: 60; height: 60
+            visible: false
+        }
+        SpriteAnimator { id: bubbleFacePlayer; target: bubbleFace }
     }
     PlayerChatView {
         id: chat
         bubble: bubble
         message: line
+        emotion: bubbleFace
+        emotionPlayer: bubbleFacePlayer
         delayTime: 4
     }
 

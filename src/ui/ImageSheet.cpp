@@ -1,5 +1,7 @@
 #include "ImageSheet.h"
 
+#include <QFileInfo>
+
 #include "AssetBundleManagement.h"
 #include "effects/SpriteClip.h"
 
@@ -72,24 +74,46 @@ std::optional<QUrl> ImageSheet::sprite(const QString& name) const
     return found == m_sprites.cend() ? std::nullopt : std::optional(*found);
 }
 
-void ImageSheet::LoadEmoChat() const
+QString ImageSheet::getNameFileFromPath(const QString& path)
 {
-    if (!m_emoticons.isEmpty())
-        return;
+    return QFileInfo(path).completeBaseName();
+}
+
+void ImageSheet::LoadEmoChatFromAssetBundle() const
+{
     const ContentBundlePtr bundle =
         AssetBundleManagement::getIntance().getAssetBundle(QString::fromLatin1(emoticonBundleName));
     if (!bundle)
         return;
-    // The bundle lists its controllers by name, and each name begins with its emoticon's number.
-    for (const QString& name : bundle->assetNames(AssetKind::AnimationController)) {
+    // The bundle's own order numbers the emoticons; only its animation controllers count.
+    for (const QString& path : bundle->files()) {
+        if (QFileInfo(path).suffix() != QLatin1String("controller"))
+            continue;
+        const QString name = getNameFileFromPath(path);
+        if (m_dicEmoticonControllers.contains(name)) {
+            qCWarning(lcImageSheet) << "emoticon" << name << "is listed twice; the first is kept";
+            continue;
+        }
+        if (std::unique_ptr<SpriteClip> clip = readController(*bundle, name)) {
+            m_dicEmoticonControllers.insert(name, clip.get());
+            m_emoticonOrder << name;
+            m_emoticonClips.push_back(std::move(clip));
+        }
+    }
+}
+
+void ImageSheet::LoadEmoChat() const
+{
+    if (!m_emoticons.isEmpty())
+        return;
+    if (m_dicEmoticonControllers.isEmpty())
+        LoadEmoChatFromAssetBundle();
+    for (const QString& name : std::as_const(m_emoticonOrder)) {
         if (m_emoticons.size() == emoticonCount) {
             qCWarning(lcImageSheet) << "more than" << emoticonCount << "emoticons; the rest are left out";
             break;
         }
-        if (std::unique_ptr<SpriteClip> clip = readController(*bundle, name)) {
-            m_emoticons << clip.get();
-            m_emoticonClips.push_back(std::move(clip));
-        }
+        m_emoticons << m_dicEmoticonControllers.value(name);
     }
 }
 

@@ -37,13 +37,21 @@ public:
     const QList<SpriteClip*>& EmoticonControllers() const;
     /// Emoticon `number` (1 to 24), or none.
     SpriteClip* emoticon(int number) const;
+    /// The file name of `path` without its folder and extension.
+    static QString getNameFileFromPath(const QString& path);
 
 private:
     void fill() const;
+    /// Reads every animation controller of the emoticons' bundle, by name, in the bundle's order.
+    void LoadEmoChatFromAssetBundle() const;
+    /// Numbers the controllers read in the bundle's order.
     void LoadEmoChat() const;
 
     static inline ImageSheet* s_instance = nullptr;
     mutable QHash<QString, QUrl> m_sprites;
     mutable std::vector<std::unique_ptr<SpriteClip>> m_emoticonClips;
     mutable QList<SpriteClip*> m_emoticons;
+    mutable QHash<QString, SpriteClip*> m_dicEmoticonControllers;
+    /// The controllers' names as the bundle lists them.
+    mutable QStringList m_emoticonOrder;
 };

@@ -80,6 +80,8 @@ TEST_F(LaunchOptionsTest, EveryFaultEndsInOneLineThatNamesIt)
     testerText["tester"] = "yes";
     QJsonObject noCertificate = portal();
     noCertificate["trustedCertificate"] = "missing.pem";
+    QJsonObject pictureFile = portal();
+    pictureFile["socialPictureUrl"] = "file:///tmp/";
 
     const struct {
         QStringList arguments;
@@ -95,6 +97,7 @@ TEST_F(LaunchOptionsTest, EveryFaultEndsInOneLineThatNamesIt)
         {{"--settings", write(numberKey)}, "\"apiKey\" is not a text"},
         {{"--settings", write(testerText)}, "\"tester\" is not true or false"},
         {{"--settings", write(noCertificate)}, "missing.pem"},
+        {{"--settings", write(pictureFile)}, "\"socialPictureUrl\" is not an http or https address"},
         {{}, "no settings file"},
         {{"--settings"}, "Missing value"},
         {{"--settings", write(portal()), "--port", "5"}, "Unknown option"},

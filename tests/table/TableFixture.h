@@ -109,7 +109,7 @@ protected:
         PlaceState::currentRoom = room;
         link.frames.clear();
         // A table of another game in the same test takes the last one's place.
-        load(QString::fromUtf8(tableQml).arg(imports, templates).toUtf8());
+        load(QString::fromUtf8(tableQml).arg(imports, templates, extras).toUtf8());
         table = IGUIM::instance();
         ASSERT_TRUE(table && table->gameManager);
         // The load's own room request.
@@ -136,8 +136,9 @@ protected:
     KeptFrames link;
     WarpClient client;
     IGUIM* table = nullptr;
-    /// Imports the game controllers need, and templates put before the table's own (the first match wins).
-    QString imports, templates;
+    /// Imports the game controllers need, and templates put before the table's own (the first match wins);
+    /// and items of other screens beside the table.
+    QString imports, templates, extras;
 
 private:
     static constexpr auto tableQml = R"(import QtQuick
@@ -156,6 +157,7 @@ Item {
     Label { id: roomId }
     UIToastView {}
     ChatIconGameCard {}
+    %3
     UIAnimation { id: seats; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut }
     Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
     Item { id: start; objectName: "start_btn"; visible: false }

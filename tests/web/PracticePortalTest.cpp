@@ -32,6 +32,7 @@ TEST(PracticePortal, MakesItsCertificateOnceAndWritesSettingsTheClientReads)
         EXPECT_EQ(settings.deviceCheckPhrase, PracticeWebPortal::defaultDeviceCheckPhrase);
         EXPECT_EQ(settings.trustedCertificate, first);
         EXPECT_FALSE(settings.tester);
+        EXPECT_EQ(settings.socialPictureUrl.path(), QStringLiteral("/social/"));
     }
     PracticeWebPortal again({dir.path()});
     ASSERT_TRUE(again.start());

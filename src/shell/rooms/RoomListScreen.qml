@@ -24,6 +24,9 @@ UIAnimation {
     property alias loading: cover
     property alias toggleGold: gold
     property alias lobbyView: header.view
+    /// The lobby's chat box, which the scene puts into `chatSpot`.
+    property Item chatPanel: null
+    property alias chatSpot: chatSpot
 
     // One side of the switch between a game's usual tables and its two-player ones.
     component ModeToggle: Toggle {
@@ -156,9 +159,21 @@ UIAnimation {
         enabled: false
     }
 
+    RoundButton {
+        id: chatToggle
+        objectName: "chat_box_btn"
+        x: bar.x + bar.width - create.width - refresh.width - width - 2 * Theme.gap
+        y: bar.y + (bar.height - height) / 2
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-chat.svg"
+    }
+
     SanhCuocManager {
+        id: hall
         btnTaoBan: create
         btnRefresh: refresh
+        btnChat: chatToggle
+        btnCloseChat: chatClose
+        chatPanel: panel.chatPanel
     }
 
     // The lobby's own tile over its tables, and the switch to its two-player lobby.
@@ -186,6 +201,24 @@ UIAnimation {
             usual.isOn = header.view.lobbyMode !== 2
             solo.isOn = header.view.lobbyMode === 2
         }
+    }
+
+    // The lobby's chat, under the lobby's tile.
+    Item {
+        id: chatSpot
+        objectName: "chat_box_spot"
+        x: header.x; y: modeSwitch.y + Theme.touchTarget + 14
+        width: header.width; height: panel.height - y - 16
+    }
+    RoundButton {
+        id: chatClose
+        objectName: "chat_box_close"
+        width: 48; height: 48
+        minimumTouchSize: Theme.touchTarget
+        x: chatSpot.x + chatSpot.width - width / 2 - 8; y: chatSpot.y - height / 2 + 8
+        z: 2
+        visible: hall.isShowChat && panel.chatPanel !== null && panel.chatPanel.parent === chatSpot
+        source: "qrc:/qt/qml/Halvex/Ui/art/icon-close.svg"
     }
 
     // The column heads.

@@ -10,6 +10,11 @@ void SanhCuocManager::created()
 {
     whileAlive(m_btnTaoBan->clicked, [this] { OnClickButtonTaoBan(); });
     whileAlive(m_btnRefresh->clicked, [this] { OnClickButtonRefresh(); });
+    m_isShowChat = true;
+    if (m_btnChat)
+        whileAlive(m_btnChat->clicked, [this] { OnClickButtonChat(); });
+    if (m_btnCloseChat)
+        whileAlive(m_btnCloseChat->clicked, [this] { OnClickButtonCloseChat(); });
     if (WarpClient* client = WarpClient::wc) {
         client->UserCreateNewRoomNotify.subscribe(life(), [this] { OnCreateNewRoom(); });
         client->UserRemoveRoomNotify.subscribe(life(), [this] { OnRemoveRoom(); });
@@ -34,4 +39,12 @@ void SanhCuocManager::OnClickButtonRefresh()
     // A notice can arrive once the player has left the lobby: nothing to refresh then.
     if (ZODIR::currentLobby)
         WarpRequest::SubLobby(ZODIR::currentLobby->id);
+}
+
+void SanhCuocManager::ToggleShowChat()
+{
+    m_isShowChat = !m_isShowChat;
+    if (m_ChatPanel)
+        m_ChatPanel->setVisible(m_isShowChat);
+    emit chatPanelChanged();
 }

@@ -61,6 +61,7 @@ IGUIM_Casino::~IGUIM_Casino() = default;
 
 void IGUIM_Casino::awake()
 {
+    SeatBubbles::dealerTable = &m_seatBubbles;
     playersOnBoard.clear();
     allChipsOnBoard.clear();
     sellPotsAndUser.clear();
@@ -128,6 +129,8 @@ void IGUIM_Casino::createGameManager()
 
 void IGUIM_Casino::destroying()
 {
+    if (SeatBubbles::dealerTable == &m_seatBubbles)
+        SeatBubbles::dealerTable = nullptr;
     if (ZODIR* shell = ZODIR::instance())
         shell->currentLobbyId = LobbyId::NONE;
     playersOnBoard.clear();

@@ -5,6 +5,7 @@
 #include "BatDia.h"
 #include "CasinoButtonRules.h"
 #include "ChipSprite.h"
+#include "BoardSeatBubbles.h"
 #include "PlayerView.h"
 #include "PotInfo.h"
 #include "SingletonComponent.h"
@@ -204,6 +205,8 @@ public:
     QList<PlayerView*> players;
     QPointer<PlayerView> currentUser;
     QHash<qint32, PlayerView*> playersOnBoard;
+    /// The seats as the chat panel reaches them.
+    BoardSeatBubbles m_seatBubbles{playersOnBoard};
     QPointer<QQuickItem> anotherPlayers;
     QList<QQuickItem*> buttonsInGame;
     QHash<QString, QPointer<QQuickItem>> buttons;

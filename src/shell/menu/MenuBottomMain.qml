@@ -1,0 +1,68 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Shell
+
+// The lobby's bottom bar, under the tiles: the entries of the screens the
+// lobby opens, each an icon and its name. It shows with the lobby screen and
+// goes when a room list or a table takes its place.
+UIAnimation {
+    id: bar
+    objectName: "MenuBottomMain"
+    navigation: UIAnimation.Menu
+    animationIn: UIAnimation.SlideIn
+    startPos: UIAnimation.BottomScreenEdge
+    animationOut: UIAnimation.SlideOut
+    endPos: UIAnimation.BottomScreenEdge
+    y: 720 - height
+    width: 1280
+    height: 82
+    visible: false
+
+    property alias chatButton: chat
+    property alias chatIcon: chatGlyph
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.panel[0] }
+            GradientStop { position: 1.0; color: Theme.panel[1] }
+        }
+    }
+    // The gold edge over the bar.
+    Rectangle {
+        width: parent.width; height: 3
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: Theme.goldLeaf[2] }
+            GradientStop { position: 0.5; color: Theme.goldLeaf[0] }
+            GradientStop { position: 1.0; color: Theme.goldLeaf[2] }
+        }
+    }
+    MouseArea { anchors.fill: parent }
+
+    // The chat, first of the entries.
+    Button {
+        id: chat
+        objectName: "chat_btn"
+        x: Theme.screenMargin + 12; y: 5
+        width: chatGlyph.width + chatLabel.implicitWidth + 36; height: 74
+        pressScale: 0.95
+        picture: chatGlyph
+        Picture {
+            id: chatGlyph
+            x: 8; anchors.verticalCenter: parent.verticalCenter
+            width: 44; height: 44
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-chat.svg"
+        }
+        Label {
+            id: chatLabel
+            x: chatGlyph.x + chatGlyph.width + 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Trò chuyện"
+            fontSize: Theme.labelSize
+            bold: true
+            color: Theme.text
+        }
+    }
+}

@@ -1,0 +1,311 @@
+#include "ChatView.h"
+
+#include "AppUtils.h"
+#include "BuildWarpHelper.h"
+#include "Engine.h"
+#include "SeatBubbles.h"
+#include "UILogView.h"
+#include "WarpClient.h"
+#include "ZODIR.h"
+
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <cmath>
+
+namespace {
+Q_LOGGING_CATEGORY(lcChat, "halvex.social.chat")
+}
+
+bool ChatView::atTable()
+{
+    return PlaceState::currentRoom && PlaceState::currentRoom->room.id != 0;
+}
+
+void ChatView::awake()
+{
+    if (buttonSendChat)
+        buttonSendChat->setInteractable(false);
+    // Only the Return or Done key sends: a field that merely loses its focus sends nothing.
+    if (inputChat)
+        whileAlive(inputChat->submit, [this](const QString&) { SendChatText(); });
+    if (buttonSendChat)
+        whileAlive(buttonSendChat->clicked, [this] { SendChatText(); });
+    listChatWorldData.clear();
+    listChatRoomData.clear();
+    listChatZoneData.clear();
+    WarpClient* client = WarpClient::wc;
+    if (!client)
+        return;
+    whileAlive(client->OnChat, [this](const std::shared_ptr<RootChatData>& data) { Wc_OnChat(data.get()); });
+    whileAlive(client->OnWorldChat, [this](const std::shared_ptr<RootWorldChat>& data) { Wc_OnWorldChat(data.get()); });
+    whileAlive(client->OnJoinRoomDone,
+               [this](WarpResponseResultCode result, const std::shared_ptr<Room>&) { OnJoinRoomDone(qint32(result)); });
+    whileAlive(client->OnLeaveRoom,
+               [this](const std::shared_ptr<Room>& room, qint32 status) { OnLeaveRoom(room.get(), status); });
+}
+
+void ChatView::activated()
+{
+    if (WarpClient* client = WarpClient::wc)
+        whileActive(client->OnGetHistoryChatDelegate,
+                    [this](const std::shared_ptr<RootChatHistoryData>& data) { OnGetHistoryChatDelegate(data.get()); });
+    // The world's last lines, once the panel first opens (the player has logged in by then).
+    if (m_historyAsked)
+        return;
+    m_historyAsked = true;
+    QPointer<Button> send = buttonSendChat;
+    BuildWarpHelper::SendChat(1, inputChat ? inputChat->text() : QString(), [send] {
+        if (send)
+            send->setInteractable(true);
+    });
+}
+
+void ChatView::Show()
+{
+    if (!anim)
+        anim = qobject_cast<UIAnimation*>(parentItem());
+    const int tab = atTable() ? int(ChatMode::Room) : int(ChatMode::World);
+    if (toggleGroupChatMode)
+        toggleGroupChatMode->IsOn(tab);
+    if (toggleGroupChatType)
+        toggleGroupChatType->isShowAll();
+    if (modeGroup)
+        modeGroup->setVisible(false);
+    if (tab == int(ChatMode::Room))
+        updateChatViewGame();
+    else
+        updateChatViewWorld();
+    if (anim)
+        anim->Show();
+}
+
+void ChatView::Show(int mode, bool showChatType, bool showChatMode)
+{
+    if (!anim)
+        anim = qobject_cast<UIAnimation*>(parentItem());
+    if (toggleGroupChatType)
+        showChatType ? toggleGroupChatType->isShowAll() : toggleGroupChatType->isHideOnly(-1);
+    if (toggleGroupChatMode)
+        toggleGroupChatMode->IsOn(mode);
+    if (modeGroup)
+        modeGroup->setVisible(showChatType || showChatMode);
+    if (anim)
+        anim->Show();
+}
+
+void ChatView::Hide()
+{
+    if (anim)
+        anim->Hide();
+}
+
+void ChatView::ChangeMode(int mode)
+{
+    if (mode >= int(ChatMode::Room) && mode <= int(ChatMode::Zone))
+        chatMode = ChatMode(mode);
+}
+
+// Sending
+
+void ChatView::SendChatText()
+{
+    if (!inputChat)
+        return;
+    // Within an emoticon's second the connection would drop the line and the send button
+    // would wait for an answer that never comes: the line stays in the field to send again.
+    if (!inputChat->interactable()) {
+        qCInfo(lcChat) << "a line within an emoticon's second is not sent";
+        return;
+    }
+    if (inputChat->text().isEmpty())
+        inputChat->setText(quickChat[QRandomGenerator::global()->bounded(int(quickChat.size()))]);
+    if (buttonSendChat)
+        buttonSendChat->setInteractable(false);
+    BuildWarpHelper::SendChat(0, inputChat->text(), {});
+    // The world's answer lands within the frame and ends the request's wait before its time-out
+    // could run: the field empties and the button comes back on the next frame by the panel's own step.
+    m_sent.stop();
+    m_sent = engine().scheduler().start(life(), afterSend());
+}
+
+Routine ChatView::afterSend()
+{
+    co_await nextFrame();
+    if (inputChat)
+        inputChat->setText(QString());
+    if (buttonSendChat)
+        buttonSendChat->setInteractable(true);
+}
+
+void ChatView::SendQuickChat(int quickIndex)
+{
+    const Clock& clock = engine().clock();
+    const double last = timeSendQuickChat;
+    const bool spaced = AppUtils::CheckWaitingTime(clock, timeSendQuickChat, Seconds(delayTimeSend));
+    if (!spaced || quickIndex < 0 || quickIndex >= int(quickChat.size()) || !atTable()) {
+        if (!spaced) {
+            const double left = std::max(0.0, delayTimeSend - (clock.unscaledTime() - last));
+            UILogView::Log(QStringLiteral("Next chat available in ") + QString::number(left, 'f', 1)
+                           + QStringLiteral(" seconds"));
+        }
+        return;
+    }
+    BuildWarpHelper::SendChat(PlaceState::currentRoom->room.id, quickChat[std::size_t(quickIndex)], 1, QString(), {});
+}
+
+void ChatView::SendChatEmotion(int emotionIndex)
+{
+    if (!atTable())
+        return;
+    if (inputChat)
+        inputChat->setInteractable(false);
+    QPointer<InputField> input = inputChat;
+    BuildWarpHelper::SendChat(PlaceState::currentRoom->room.id, QString::number(emotionIndex), 2, QStringLiteral("1"),
+                              [input] {
+                                  if (input)
+                                      input->setInteractable(true);
+                              });
+}
+
+// Receiving
+
+void ChatView::keep(QList<RootChatData>& list, const RootChatData& line)
+{
+    list.append(line);
+    while (list.size() > keptLines)
+        list.removeFirst();
+}
+
+void ChatView::Wc_OnWorldChat(const RootWorldChat* data)
+{
+    if (!data)
+        return;
+    const RootChatData line{.userId = data->user.id, .userName = data->user.displayName, .message = data->message};
+    keep(listChatWorldData, line);
+    FillData(line);
+}
+
+void ChatView::Wc_OnChat(const RootChatData* data)
+{
+    if (!data)
+        return;
+    keep(listChatRoomData, *data);
+    FillData(*data);
+    if (SeatBubbles* seats = SeatBubbles::cardTable)
+        seats->showSeatLine(*data);
+    if (SeatBubbles* seats = SeatBubbles::dealerTable)
+        seats->showSeatLine(*data);
+}
+
+void ChatView::OnGetHistoryChatDelegate(const RootChatHistoryData* data)
+{
+    if (!data || data->data.isEmpty())
+        return;
+    QList<RootChatData> lines;
+    for (const RootChatHistory& line : data->data)
+        lines.append(RootChatData{.userId = line.user.id, .userName = line.user.displayName, .message = line.message});
+    // The world's earlier lines come before those heard since the panel started.
+    QList<RootChatData> world = lines + listChatWorldData;
+    listChatWorldData = world.size() > keptLines ? world.mid(world.size() - keptLines) : world;
+    // They are the world's: another view keeps its own lines.
+    if (m_shown == Shown::World)
+        FillData(lines);
+}
+
+void ChatView::OnJoinRoomDone(qint32 result)
+{
+    const ZODIR* shell = ZODIR::instance();
+    if (result != 0 || !ShellState::isListen || (shell && !shell->currentGameScene.isEmpty()))
+        return;
+    chatMode = ChatMode::World;
+    setTitle(tableTitle);
+    m_shown = Shown::Table;
+    FillData(QList<RootChatData>());
+}
+
+void ChatView::OnLeaveRoom(const Room* room, qint32 status)
+{
+    if (!room || room->userId != PlayerChatView::ownId() || (status != 0 && status != 4) || !ShellState::isListen)
+        return;
+    chatMode = ChatMode::World;
+    setTitle(zoneTitle);
+    m_shown = Shown::Zone;
+    FillData(listChatZoneData);
+}
+
+// The views
+
+void ChatView::setTitle(const QString& text)
+{
+    if (chatTitle)
+        chatTitle->setText(text);
+    emit titleChanged();
+}
+
+void ChatView::updateChatViewGame()
+{
+    setTitle(roomTitle);
+    m_shown = Shown::Room;
+    FillData(listChatRoomData);
+}
+
+void ChatView::updateChatViewWorld()
+{
+    setTitle(worldTitle);
+    m_shown = Shown::World;
+    FillData(listChatWorldData);
+}
+
+void ChatView::updateChatViewZone()
+{
+    setTitle(zoneTitle);
+    m_shown = Shown::Zone;
+    FillData(listChatZoneData);
+}
+
+void ChatView::FillData(const RootChatData& data)
+{
+    flashIcons();
+    if (chatListView)
+        chatListView->FillData(data);
+}
+
+void ChatView::FillData(const QList<RootChatData>& data)
+{
+    flashIcons();
+    if (chatListView)
+        chatListView->FillData(data);
+}
+
+// The icons of the buttons that open the panel
+
+void ChatView::addIcon(Picture* icon)
+{
+    if (icon && !iconOnButtons.contains(icon))
+        iconOnButtons.append(icon);
+}
+
+void ChatView::removeIcon(Picture* icon) { iconOnButtons.removeAll(icon); }
+
+void ChatView::flashIcons()
+{
+    iconOnButtons.removeAll(nullptr);
+    if (iconOnButtons.isEmpty())
+        return;
+    for (const QPointer<Picture>& icon : std::as_const(iconOnButtons)) {
+        icon->setColor(flashColor);
+        icon->setSource(litIcon);
+    }
+    m_flash.stop();
+    m_flash = engine().scheduler().start(life(), unflash());
+}
+
+Routine ChatView::unflash()
+{
+    co_await waitUnscaled(flashLength);
+    for (const QPointer<Picture>& icon : std::as_const(iconOnButtons))
+        if (icon) {
+            icon->setColor(restColor);
+            icon->setSource(restIcon);
+        }
+}

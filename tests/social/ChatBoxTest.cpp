@@ -1,0 +1,70 @@
+#include "../net/NetFixture.h"
+#include "ChatBoxGameCard.h"
+#include "KivoMessagePack.h"
+#include "SceneFixture.h"
+#include "ShellState.h"
+#include "WarpClient.h"
+
+namespace {
+/// The card lobby's chat box of player 100, its sends going to a recording link.
+class ChatBox : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        ShellState::me = std::make_shared<UserData>(UserData{.id = 100, .displayName = QStringLiteral("Minh Khôi")});
+        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        load("import QtQuick\nimport Halvex.Social\nItem { width: 400; height: 300\n ChatBox { width: 300; height: 200 } }\n");
+        box = find<ChatBoxGameCard>(QString());
+        ASSERT_TRUE(box);
+        step();
+    }
+    void TearDown() override { ShellState::me.reset(); }
+
+    void hear(qint32 from, const QString& name, const QString& text)
+    {
+        client->OnChatBoxGameCardInLobbyDone.raise(
+            std::make_shared<MessageChatBoxGameCardLobby>(MessageChatBoxGameCardLobby{from, name, text}), {});
+        step();
+    }
+
+    RecordingLink link;
+    RecordedFeedback feedback;
+    std::unique_ptr<WarpClient> client;
+    ChatBoxGameCard* box = nullptr;
+};
+}  // namespace
+
+TEST_F(ChatBox, TheOwnNameIsGreenAnOthersYellowAndNamesShowAsTyped)
+{
+    hear(100, QStringLiteral("Minh Khôi"), QStringLiteral("Chào"));
+    hear(7, QStringLiteral("<b>Tú</b>"), QStringLiteral("a < b & c"));
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->listItemChat[0]->markup(), QStringLiteral("<color=#00FF00FF>Minh Khôi:</color> Chào"));
+    EXPECT_EQ(box->listItemChat[1]->markup(), QStringLiteral("<color=#FFEB04FF>&lt;b>Tú&lt;/b>:</color> a &lt; b &amp; c"));
+    EXPECT_EQ(box->listItemChat[1]->shownText(), QStringLiteral("<b>Tú</b>: a < b & c"));
+    client->OnChatBoxGameCardInLobbyDone.raise(nullptr, {});
+    EXPECT_EQ(box->count(), 2);
+}
+
+TEST_F(ChatBox, AnEmptyBoxSendsNothingAndOnlyTheEchoOfHisOwnLineEmptiesHisField)
+{
+    box->SendChatBox();
+    EXPECT_TRUE(link.frames.isEmpty());
+    box->input->setText(QStringLiteral("Ai vào bàn không?"));
+    box->SendChatBox();
+    ASSERT_EQ(link.frames.size(), 1);
+    EXPECT_EQ(static_cast<quint8>(link.frames[0].at(1)), 125);
+    EXPECT_TRUE(link.frames[0].contains(QStringLiteral("Ai vào bàn không?").toUtf8()));
+    hear(7, QStringLiteral("Tú"), QStringLiteral("Có"));
+    EXPECT_EQ(box->input->text(), QStringLiteral("Ai vào bàn không?")) << "another's line leaves his typing";
+    hear(100, QStringLiteral("Minh Khôi"), QStringLiteral("Ai vào bàn không?"));
+    EXPECT_TRUE(box->input->text().isEmpty());
+}
+
+TEST_F(ChatBox, TheBoxKeepsItsNewestHundredLines)
+{
+    for (int i = 1; i <= 101; ++i)
+        hear(7, QStringLiteral("Tú"), QString::number(i));
+    EXPECT_EQ(box->count(), 100);
+    EXPECT_TRUE(box->listItemChat.first()->shownText().endsWith(QStringLiteral(" 2")));
+}
