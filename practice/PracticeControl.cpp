@@ -144,6 +144,9 @@ QString PracticeControl::perform(const QString& line)
         return say(rest);
     if (command == QLatin1String("emoticon"))
         return emoticon(rest.split(' ', Qt::SkipEmptyParts));
+    if (further)
+        if (std::optional<QString> answer = further(command, rest.split(' ', Qt::SkipEmptyParts)))
+            return *answer;
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, delay, finish, "
                             "sit, audit, kick, chips, say, emoticon, next and lucky");

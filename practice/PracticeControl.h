@@ -43,6 +43,13 @@ class QTcpSocket;
 ///                            seat:N for whoever sits at seat order N
 ///     say TABLE WHO TEXT     that seated player's line shows in his speech bubble
 ///     emoticon TABLE WHO N   that seated player's emoticon N plays over his seat
+/// and those its host adds (`further`), such as the payments':
+///     flags CARDS EWALLET    later logins offer card top-ups (and the other payment tabs) and
+///                            the e-wallet, each 0 or 1
+///     paid WHO AMOUNT        the e-wallet transfer with WHO's newest code (* anyone's) arrives
+///                            with AMOUNT, once
+///     web PATH answer|fail|refuse|withhold
+///                            how the HTTPS side answers at PATH from now on
 class PracticeControl : public QObject {
     Q_OBJECT
 
@@ -64,6 +71,8 @@ public:
     std::function<void(const QString&)> fixCode;
     /// Registers an account with a phone, where the portal keeps accounts; none refuses `account`.
     std::function<bool(const QString& username, const QString& password, const QString& mobile)> makeAccount;
+    /// The host's further commands: an answer, or none for a command it does not know.
+    std::function<std::optional<QString>(const QString& command, const QStringList& words)> further;
 
 private:
     void read(QTcpSocket* socket);

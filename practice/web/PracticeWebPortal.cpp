@@ -139,6 +139,7 @@ QString PracticeWebPortal::writeSettings(const QString& file) const
         {QStringLiteral("trustedCertificate"), certificatePath()},
         {QStringLiteral("tester"), m_options.tester},
         {QStringLiteral("socialLoginUrl"), socialTokenUrl().toString()},
+        {QStringLiteral("storeUrl"), url(QStringLiteral("/store/purchase")).toString()},
     };
     // It holds the portal's credentials: for its owner's eyes only.
     QSaveFile out(path);

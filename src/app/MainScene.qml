@@ -6,6 +6,7 @@ import Halvex.Ui
 import Halvex.Shell
 import Halvex.Social
 import Halvex.Table
+import Halvex.Payments
 import Halvex.App
 
 // The main scene: the shell with its login screen, account window and name
@@ -104,6 +105,7 @@ Item {
     MainMenuView {
         id: menu
         wallet: shell.wallet
+        onTopUp: viewButtons.OpenPopupInApp()
     }
 
     LoginScreen {
@@ -187,6 +189,11 @@ Item {
                     name: 8 // Settings
                     sortingOrder: 120
                     popupTemplate: Component { PopupSettingsView {} }
+                },
+                PopupObject {
+                    name: 9 // IAP
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupIAPView {} }
                 },
                 PopupObject {
                     name: 10 // TermOfUse

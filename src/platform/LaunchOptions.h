@@ -18,6 +18,7 @@ struct PortalSettings {
     QSslCertificate trustedCertificate;
     bool tester = false;
     QUrl socialLoginUrl;   // optional: the social network's page that issues access tokens
+    QUrl storeUrl;         // optional: the page where the desktop store stand-in buys a purchase
 };
 
 /// Why the client cannot start: one line for the terminal.

@@ -1,0 +1,95 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Payments
+
+// A drop-down of the look: a field that shows the chosen entry with a gold
+// chevron; a tap opens the entries beneath it, above the window's other parts.
+DropdownList {
+    id: root
+    implicitWidth: 420
+    implicitHeight: Theme.fieldHeight
+    list: entries
+
+    Button {
+        id: face
+        objectName: root.objectName + "_face"
+        anchors.fill: parent
+        pressScale: 0.98
+        onTapped: root.toggle()
+        Plate {
+            anchors.fill: parent
+            face: Theme.well
+            radius: Theme.fieldRadius
+            edge: Theme.hairline + 0.5
+            shadowDepth: 0
+            hairlineColor: root.expanded ? Theme.brand : Theme.ornament
+        }
+        Label {
+            x: 24; width: parent.width - 88
+            anchors.verticalCenter: parent.verticalCenter
+            height: 40
+            text: root.shownText
+            fontSize: Theme.labelSize
+            bold: true
+            fit: true
+            horizontalAlignment: Text.AlignLeft
+        }
+        Label {
+            x: parent.width - 56; width: 40
+            anchors.verticalCenter: parent.verticalCenter
+            height: 40
+            text: root.expanded ? "▲" : "▼"
+            fontSize: 22
+            color: Theme.brand
+        }
+    }
+
+    Item {
+        id: entries
+        y: root.height + 6
+        width: root.width
+        height: column.height + 12
+        visible: root.expanded
+        z: 100
+        MouseArea { anchors.fill: parent }
+        Plate {
+            anchors.fill: parent
+            face: Theme.panel
+            radius: Theme.fieldRadius
+            edge: Theme.hairline + 1
+            shadowDepth: 4
+        }
+        Column {
+            id: column
+            x: 6; y: 6
+            width: parent.width - 12
+            Repeater {
+                model: root.expanded ? root.options : []
+                Button {
+                    required property string modelData
+                    required property int index
+                    objectName: root.objectName + "_" + index
+                    width: column.width
+                    height: 56
+                    pressScale: 0.98
+                    onTapped: root.choose(index)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        color: index === root.value ? Qt.rgba(1, 0.78, 0, 0.18) : "transparent"
+                    }
+                    Label {
+                        x: 18; width: parent.width - 36
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 36
+                        text: modelData
+                        fontSize: Theme.labelSize
+                        color: index === root.value ? Theme.brand : Theme.text
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                }
+            }
+        }
+    }
+}
