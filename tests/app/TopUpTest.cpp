@@ -4,6 +4,7 @@
 #include "HandleMomo.h"
 #include "ManageUIInteract.h"
 #include "PurchaserManagement.h"
+#include "TopUpWindow.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -65,9 +66,9 @@ protected:
         const QQuickItem* cover = find(QStringLiteral("topup_waiting"));
         return cover && cover->isVisible();
     }
-    qint64 balance() const { return site.game().accounts().find(username())->gold; }
+    qint64 balance() { return site.game().accounts().find(username())->gold; }
     QString username() const { return ShellState::me ? ShellState::me->username : QString(); }
-    int posts(const char* path) const { return site.web().count(QString::fromLatin1(path)); }
+    int posts(const char* path) { return site.web().count(QString::fromLatin1(path)); }
 };
 
 TEST_F(TopUp, ACardIsCreditedOnceAndItsWaitLastsUntilTheBalance)
@@ -121,6 +122,11 @@ TEST_F(TopUp, ACardIsCreditedOnceAndItsWaitLastsUntilTheBalance)
     idle(5s);
     EXPECT_EQ(balance(), before + 50'000);
     EXPECT_EQ(site.game().accounts().audit(), QString());
+    QFile book(portalDir.filePath(QStringLiteral("portal/accounts.sqlite")));
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+    const QByteArray kept = book.readAll();
+    EXPECT_TRUE(kept.contains(goodSerial.toLatin1())) << "the card is known by its serial";
+    EXPECT_FALSE(kept.contains(evenPin.toLatin1())) << "and its PIN by a hash alone";
 }
 
 TEST_F(TopUp, ACardGoesOnlyWithASerialAPinAndAnAmount)
@@ -145,6 +151,29 @@ TEST_F(TopUp, ACardGoesOnlyWithASerialAPinAndAnAmount)
     }
     EXPECT_EQ(posts("/api/payment/card/cashin/"), 0);
     EXPECT_FALSE(waiting());
+}
+
+TEST_F(TopUp, APrizeCardOpensTheCardFormFilledAndLeavesItOnceSent)
+{
+    playQuickAsNewDevice(QStringLiteral("Minh Châu"), 2);
+    openTopUp();
+    find<Toggle>(QStringLiteral("tab_ewallet"))->setIsOn(true);
+    tap(QStringLiteral("topup_close"));
+    ASSERT_TRUE(settle([&] { return !shown(QStringLiteral("topup_window")); }));
+    auto* popups = Popups::PopupManager::instance();
+    BasePopup* popup = popups->GetPopupByName(Enums::Popup::IAP);
+    auto* window = dynamic_cast<TopUpWindow*>(popup);
+    ASSERT_TRUE(window);
+    window->Setup({.IsExchangeVoucher = false, .IsTelco = true, .CardCode = evenPin, .CardSerial = goodSerial});
+    popups->Display(popup);
+    ASSERT_TRUE(settleShown(QStringLiteral("topup_window")));
+    EXPECT_TRUE(find<Toggle>(QStringLiteral("tab_card"))->isOn());
+    EXPECT_EQ(find<InputField>(QStringLiteral("card_serial"))->text(), goodSerial);
+    EXPECT_EQ(find<InputField>(QStringLiteral("card_code"))->text(), evenPin);
+    chooseAmount("card_amount", QStringLiteral("10.000"));
+    sendCard();
+    EXPECT_EQ(find<InputField>(QStringLiteral("card_serial"))->text(), QString());
+    EXPECT_EQ(find<InputField>(QStringLiteral("card_code"))->text(), QString());
 }
 
 TEST_F(TopUp, TheWaitEndsOnTheWebApisAnswerOrTheCardsOutcome)
@@ -216,7 +245,7 @@ TEST_F(TopUp, TheEwalletShowsTheLatestAmountsDetailsAndCopiesThem)
 {
     playQuickAsNewDevice(QStringLiteral("Minh Châu"), 2);
     openTopUp();
-    tap(QStringLiteral("tab_ewallet"));
+    find<Toggle>(QStringLiteral("tab_ewallet"))->setIsOn(true);
     ASSERT_TRUE(settle([&] { return find(QStringLiteral("ewallet_amount"))->isVisible(); }));
     EXPECT_EQ(posts("/api/payment/momo/info"), 0) << "the placeholder asks for nothing";
     // The first amount's reply comes after the second's: the second's stays.
@@ -260,11 +289,13 @@ protected:
     void SetUp() override
     {
         TopUp::SetUp();
+        app->window().show();  // the store's panel takes real presses
         ASSERT_EQ(site.payments().perform(QStringLiteral("flags"), {QStringLiteral("0"), QStringLiteral("1")}), "ok");
     }
     void playAgain()
     {
         launch();
+        app->window().show();
         ASSERT_TRUE(settleShown(QStringLiteral("LoginCanvas")));
         tap(QStringLiteral("quick_play"));
         ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));

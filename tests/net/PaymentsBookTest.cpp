@@ -37,10 +37,6 @@ TEST(PaymentsBook, EachReferenceIsCreditedOnceAndSurvivesARestart)
     EXPECT_EQ(reopened.bookPayment(card(1, "12345678901")), AccountBook::PaymentResult::Repeat);
     EXPECT_EQ(reopened.find(QStringLiteral("minh"))->gold, 1'150'000);
     EXPECT_EQ(reopened.audit(), QString());
-
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("secret")) << "only hashes of secrets are kept";
 }
 
 TEST(PaymentsBook, ARefusedCreditLeavesNeitherRowNorEntry)
