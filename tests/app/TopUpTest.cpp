@@ -129,6 +129,20 @@ TEST_F(TopUp, ACardIsCreditedOnceAndItsWaitLastsUntilTheBalance)
     EXPECT_FALSE(kept.contains(evenPin.toLatin1())) << "and its PIN by a hash alone";
 }
 
+TEST_F(TopUp, TheShortPursePromptAndTheBalanceOpenTheTopUp)
+{
+    playQuickAsNewDevice(QStringLiteral("Minh Châu"), 2);
+    ZODIR::showPopopTopUp();
+    ASSERT_TRUE(settle([&] { return message().Button1Text == "Nạp thêm"; }));
+    EXPECT_EQ(message().Button2Text, "Xem Video");
+    tap(QStringLiteral("message_button_1"));
+    ASSERT_TRUE(settleShown(QStringLiteral("topup_window")));
+    tap(QStringLiteral("topup_close"));
+    ASSERT_TRUE(settle([&] { return !shown(QStringLiteral("topup_window")); }));
+    tap(QStringLiteral("balance_button"));
+    EXPECT_TRUE(settleShown(QStringLiteral("topup_window")));
+}
+
 TEST_F(TopUp, ACardGoesOnlyWithASerialAPinAndAnAmount)
 {
     playQuickAsNewDevice(QStringLiteral("Minh Châu"), 2);

@@ -62,6 +62,7 @@ Item {
             id: amount
             objectName: "ewallet_amount"
             width: 640
+            listParent: page
             z: 10
             options: ["Mệnh giá", "10.000", "20.000", "50.000", "100.000", "200.000", "500.000", "1.000.000"]
         }

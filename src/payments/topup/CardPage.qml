@@ -60,6 +60,7 @@ Item {
             id: amount
             objectName: "card_amount"
             width: parent.width
+            listParent: page
             // Its open list lies over the fields beneath it.
             z: 10
         }

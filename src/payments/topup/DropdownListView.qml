@@ -10,6 +10,16 @@ DropdownList {
     implicitWidth: 420
     implicitHeight: Theme.fieldHeight
     list: entries
+    /// Where the open list is drawn: an item above everything it must cover, the page by default.
+    property Item listParent: root
+    onExpandedChanged: {
+        if (!expanded)
+            return
+        entries.parent = listParent
+        const at = root.mapToItem(listParent, 0, root.height + 6)
+        entries.x = at.x
+        entries.y = at.y
+    }
 
     Button {
         id: face
@@ -49,28 +59,34 @@ DropdownList {
         id: entries
         y: root.height + 6
         width: root.width
-        height: column.height + 12
+        height: Math.ceil(root.options.length / 2) * 56 + 12
         visible: root.expanded
         z: 100
         MouseArea { anchors.fill: parent }
-        Plate {
+        // A plain face: the list changes size with its entries, which a plate's drawn-once art would not follow.
+        Rectangle {
             anchors.fill: parent
-            face: Theme.panel
             radius: Theme.fieldRadius
-            edge: Theme.hairline + 1
-            shadowDepth: 4
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.panel[0] }
+                GradientStop { position: 1.0; color: Theme.panel[1] }
+            }
+            border.width: 2
+            border.color: Theme.ornament
         }
-        Column {
+        // Two entries a row, so that a list of amounts stays within the window.
+        Grid {
             id: column
             x: 6; y: 6
             width: parent.width - 12
+            columns: 2
             Repeater {
                 model: root.expanded ? root.options : []
                 Button {
                     required property string modelData
                     required property int index
                     objectName: root.objectName + "_" + index
-                    width: column.width
+                    width: column.width / 2
                     height: 56
                     pressScale: 0.98
                     onTapped: root.choose(index)

@@ -26,5 +26,6 @@ Button {
         bold: true
         color: Theme.text
         outlineColor: "#10251C"
+        horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -92,7 +92,7 @@ UIAnimation {
         objectName: "balance_button"
         x: player.x + player.width + 12
         anchors.verticalCenter: parent.verticalCenter
-        width: 280; height: 72
+        width: 240; height: 72
         pressScale: 0.98
         onTapped: menu.topUp()
         BalanceBadgeView {
@@ -103,7 +103,7 @@ UIAnimation {
     Button {
         id: plus
         objectName: "topup_plus"
-        x: balance.x + balance.width - 12
+        x: balance.x + balance.width + 6
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.roundButton; height: Theme.roundButton
         pressScale: 0.92
