@@ -1,5 +1,7 @@
 #include "AccountBook.h"
 
+#include "SameBytes.h"
+
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -32,17 +34,6 @@ QByteArray freshSalt()
     QByteArray salt(saltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), saltBytes / 4);
     return salt;
-}
-
-/// Compares without stopping at the first difference.
-bool sameBytes(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference = static_cast<char>(difference | (a[i] ^ b[i]));
-    return difference == 0;
 }
 
 /// A trigger that aborts a write of a balance that is not a whole number from 0 to the cap.

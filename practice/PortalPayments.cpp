@@ -33,14 +33,6 @@ const Telco* telcoOf(const QString& type)
     return nullptr;
 }
 
-QByteArray reply(int status, const QString& message, const QJsonObject& data = {})
-{
-    QJsonObject body{{QStringLiteral("status"), status}, {QStringLiteral("message"), message}};
-    if (!data.isEmpty())
-        body.insert(QStringLiteral("data"), data);
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
-}
-
 QByteArray notice(const QJsonObject& body) { return QJsonDocument(body).toJson(QJsonDocument::Compact); }
 
 bool digits(const QString& text, int shortest, int longest)
@@ -61,6 +53,14 @@ PortalPayments::PortalPayments(Parts parts) : m_parts(std::move(parts))
     web.addRoute("POST", "/store/purchase", [this](const Form& f, bool) { return storePage(f); });
     web.addRoute("GET", "/api/iap/gg/initialize/", [this](const Form& f, bool t) { return storeInitialize(f, t); });
     web.addRoute("POST", "/api/iap/gg/finish", [this](const Form& f, bool) { return storeFinish(f); });
+}
+
+QByteArray PortalPayments::reply(int status, const QString& message, const QJsonObject& data)
+{
+    QJsonObject body{{QStringLiteral("status"), status}, {QStringLiteral("message"), message}};
+    if (!data.isEmpty())
+        body.insert(QStringLiteral("data"), data);
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
 QString PortalPayments::field(const Form& form, const char* name)

@@ -60,6 +60,8 @@ private:
     using Form = PracticeWebPortal::FormFields;
     using Answer = std::pair<int, QByteArray>;
     static QString field(const Form& form, const char* name);
+    /// A web-API reply: {"status", "message"} and the data when there is any.
+    static QByteArray reply(int status, const QString& message, const QJsonObject& data = {});
     QString playerOf(const Form& form, bool tokenGranted) const;
 
     Answer cardList(const Form& form, bool tokenGranted) const;

@@ -1,5 +1,7 @@
 #include "PortalPayments.h"
 
+#include "SameBytes.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -26,29 +28,11 @@ struct Product {
 constexpr Product products[] = {{"xu_pack_1", 1'000'000}, {"xu_pack_2", 2'000'000}, {"xu_pack_3", 3'000'000}};
 constexpr int keyBytes = 32;
 
-QByteArray reply(int status, const QString& message, const QJsonObject& data = {})
-{
-    QJsonObject body{{QStringLiteral("status"), status}, {QStringLiteral("message"), message}};
-    if (!data.isEmpty())
-        body.insert(QStringLiteral("data"), data);
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
-}
-
 QByteArray signature(const QByteArray& key, const QByteArray& payload)
 {
     return QMessageAuthenticationCode::hash(payload, key, QCryptographicHash::Sha256).toHex();
 }
 
-/// Compares without stopping at the first difference.
-bool sameBytes(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference = static_cast<char>(difference | (a[i] ^ b[i]));
-    return difference == 0;
-}
 }  // namespace
 
 qint64 PortalPayments::storeCredit(const QString& productId)

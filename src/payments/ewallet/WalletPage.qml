@@ -12,9 +12,9 @@ Item {
     HandleMomo {
         id: momo
         dropdownMoneySelector: amount
-        accName: holder
-        accNumber: number
-        contentTransfer: content
+        accName: page.holder
+        accNumber: page.number
+        contentTransfer: page.content
         copyAccNumber: copyNumber
         copyContentTransfer: copyContent
         refreshButton: refresh
@@ -24,8 +24,10 @@ Item {
     }
 
     component DetailRow: Item {
+        id: row
         property alias caption: captionLabel.text
         property alias value: valueLabel
+        property string valueName
         width: 640; height: 72
         Plate {
             anchors.fill: parent
@@ -44,6 +46,7 @@ Item {
         }
         Label {
             id: valueLabel
+            objectName: row.valueName
             x: 200; width: parent.width - 300; height: 40
             anchors.verticalCenter: parent.verticalCenter
             fontSize: Theme.labelSize
@@ -66,11 +69,11 @@ Item {
             z: 10
             options: ["Mệnh giá", "10.000", "20.000", "50.000", "100.000", "200.000", "500.000", "1.000.000"]
         }
-        DetailRow { caption: "Chủ tài khoản"; value.objectName: "ewallet_name"; id: holderRow }
+        DetailRow { caption: "Chủ tài khoản"; valueName: "ewallet_name"; id: holderRow }
         DetailRow {
             id: numberRow
             caption: "Số tài khoản"
-            value.objectName: "ewallet_number"
+            valueName: "ewallet_number"
             RoundButton {
                 id: copyNumber
                 objectName: "copy_number"
@@ -81,7 +84,7 @@ Item {
         DetailRow {
             id: contentRow
             caption: "Nội dung"
-            value.objectName: "ewallet_content"
+            valueName: "ewallet_content"
             RoundButton {
                 id: copyContent
                 objectName: "copy_content"

@@ -1,6 +1,4 @@
 import QtQuick
-import Halvex.Engine
-import Halvex.Ui
 import Halvex.Payments
 
 // The store page: three packs, each bought through the device's store.

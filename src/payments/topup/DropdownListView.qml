@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
@@ -83,25 +84,26 @@ DropdownList {
             Repeater {
                 model: root.expanded ? root.options : []
                 Button {
+                    id: entry
                     required property string modelData
                     required property int index
                     objectName: root.objectName + "_" + index
                     width: column.width / 2
                     height: 56
                     pressScale: 0.98
-                    onTapped: root.choose(index)
+                    onTapped: root.choose(entry.index)
                     Rectangle {
                         anchors.fill: parent
                         radius: 10
-                        color: index === root.value ? Qt.rgba(1, 0.78, 0, 0.18) : "transparent"
+                        color: entry.index === root.value ? Qt.rgba(1, 0.78, 0, 0.18) : "transparent"
                     }
                     Label {
                         x: 18; width: parent.width - 36
                         anchors.verticalCenter: parent.verticalCenter
                         height: 36
-                        text: modelData
+                        text: entry.modelData
                         fontSize: Theme.labelSize
-                        color: index === root.value ? Theme.brand : Theme.text
+                        color: entry.index === root.value ? Theme.brand : Theme.text
                         horizontalAlignment: Text.AlignLeft
                     }
                 }
