@@ -167,6 +167,27 @@ TEST_F(TopUp, ACardGoesOnlyWithASerialAPinAndAnAmount)
     EXPECT_FALSE(waiting());
 }
 
+TEST_F(TopUp, ACardListThatFailedIsAskedForAtTheNextShowingAndNoCardGoesWithoutIt)
+{
+    playQuickAsNewDevice(QStringLiteral("Minh Châu"), 2);
+    site.web().setBehaviour(QStringLiteral("/api/payment/card/list"), PracticeWebPortal::Behaviour::Fail500);
+    tap(QStringLiteral("topup_plus"));
+    ASSERT_TRUE(settleShown(QStringLiteral("topup_window")));
+    ASSERT_TRUE(settle([&] { return posts("/api/payment/card/list") == 1; }));
+    idle(1s);
+    typeCard(goodSerial, evenPin);
+    tap(QStringLiteral("card_submit"));
+    ASSERT_TRUE(settle([&] { return message().ContentText.startsWith(QStringLiteral("Đang tải danh sách thẻ")); }));
+    dismiss();
+    EXPECT_EQ(posts("/api/payment/card/cashin/"), 0);
+    site.web().setBehaviour(QStringLiteral("/api/payment/card/list"), PracticeWebPortal::Behaviour::Answer);
+    tap(QStringLiteral("topup_close"));
+    ASSERT_TRUE(settle([&] { return !shown(QStringLiteral("topup_window")); }));
+    tap(QStringLiteral("topup_plus"));
+    ASSERT_TRUE(settle([&] { return controller() && controller()->listTelcoCard.has_value(); }));
+    EXPECT_EQ(controller()->cardType, "VTT");
+}
+
 TEST_F(TopUp, APrizeCardOpensTheCardFormFilledAndLeavesItOnceSent)
 {
     playQuickAsNewDevice(QStringLiteral("Minh Châu"), 2);
@@ -310,8 +331,10 @@ protected:
     {
         launch();
         app->window().show();
-        ASSERT_TRUE(settleShown(QStringLiteral("LoginCanvas")));
-        tap(QStringLiteral("quick_play"));
+        // With a secret service the stored login takes the player in by itself.
+        ASSERT_TRUE(settle([&] { return shown(QStringLiteral("LoginCanvas")) || shown(QStringLiteral("mainLobiesCanvas")); }));
+        if (!shown(QStringLiteral("mainLobiesCanvas")))
+            tap(QStringLiteral("quick_play"));
         ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
     }
     void buy(const char* pack)
@@ -360,6 +383,43 @@ TEST_F(StoreTopUp, APackIsCreditedOnceAndAFailedFinishIsFinishedAtTheNextStart)
     idle(3s);
     EXPECT_EQ(balance(), start + 3'000'000);
     EXPECT_EQ(site.game().accounts().audit(), QString());
+}
+
+TEST_F(StoreTopUp, OnePurchaseAtATimeAndOnlyUnderAnOpenedTransaction)
+{
+    playQuickAsNewDevice(QStringLiteral("Minh Châu"), 2);
+    openTopUp();
+    auto* seller = find(QStringLiteral("popup_topup"))->findChild<PurchaserManagement*>();
+    ASSERT_TRUE(seller);
+    // The portal opens no transaction: the store sells nothing, and says why.
+    site.web().setBehaviour(QStringLiteral("/api/iap/gg/initialize/"), PracticeWebPortal::Behaviour::Fail500);
+    seller->BuyProductIDEvent(QStringLiteral("xu_pack_1"));
+    ASSERT_TRUE(settle([&] { return message().ContentText.startsWith(QStringLiteral("Không mở được giao dịch")); }));
+    EXPECT_EQ(find(QStringLiteral("service_confirm")), nullptr);
+    EXPECT_FALSE(seller->kProductIdCurrent);
+    dismiss();
+    // A second buy while the first is open waits its turn: the first is the one sold.
+    site.web().setBehaviour(QStringLiteral("/api/iap/gg/initialize/"), PracticeWebPortal::Behaviour::Answer);
+    const qint64 start = balance();
+    seller->BuyProductIDEvent(QStringLiteral("xu_pack_3"));
+    seller->BuyProductIDEvent(QStringLiteral("xu_pack_1"));
+    EXPECT_TRUE(message().ContentText.startsWith(QStringLiteral("Giao dịch trước")));
+    EXPECT_EQ(seller->kProductIdCurrent, "xu_pack_3");
+    ASSERT_TRUE(settle([&] { return find(QStringLiteral("service_confirm")) != nullptr; }));
+    settle([] { return false; }, 100);
+    QQuickItem* confirm = find(QStringLiteral("service_confirm"));
+    QTest::mouseClick(&app->window(), Qt::LeftButton, {},
+                      confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
+    ASSERT_TRUE(settle([&] { return balance() == start + 3'000'000; }));
+    // "gold" is the client's word; the portal credits by its own price list.
+    bool finishSeen = false;
+    for (const auto& request : site.web().received())
+        if (request.path == QLatin1String("/api/iap/gg/finish")) {
+            finishSeen = true;
+            EXPECT_TRUE(request.body.contains("ggProductId=xu_pack_3"));
+            EXPECT_TRUE(request.body.contains("gold=3000000"));
+        }
+    EXPECT_TRUE(finishSeen);
 }
 
 TEST_F(StoreTopUp, AForgedReceiptIsRefusedAndKept)
