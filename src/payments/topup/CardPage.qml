@@ -26,21 +26,21 @@ Item {
             id: viettelButton
             objectName: "telco_viettel"
             name: "Viettel"
-            picture.source: "qrc:/qt/qml/Halvex/Payments/topup/art/viettel_selected.svg"
+            picture.source: "qrc:/qt/qml/Halvex/Payments/Payment/viettel_selected.svg"
             onTapped: page.telcoChosen("Viettel")
         }
         TelcoButton {
             id: mobiButton
             objectName: "telco_mobi"
             name: "Mobifone"
-            picture.source: "qrc:/qt/qml/Halvex/Payments/topup/art/mobi.svg"
+            picture.source: "qrc:/qt/qml/Halvex/Payments/Payment/mobi.svg"
             onTapped: page.telcoChosen("Mobifone")
         }
         TelcoButton {
             id: vinaButton
             objectName: "telco_vina"
             name: "Vinaphone"
-            picture.source: "qrc:/qt/qml/Halvex/Payments/topup/art/vina.svg"
+            picture.source: "qrc:/qt/qml/Halvex/Payments/Payment/vina.svg"
             onTapped: page.telcoChosen("Vinaphone")
         }
     }

@@ -104,9 +104,8 @@ std::optional<std::array<QString, 3>> ManageUIInteract::telcoPictures(const QStr
 
 QUrl ManageUIInteract::builtInPicture(const QString& name)
 {
-    // "Payment/mobi" is the payments' own art "topup/art/mobi.svg".
-    const QString file = name.section(QLatin1Char('/'), -1);
-    return QUrl(QStringLiteral("qrc:/qt/qml/Halvex/Payments/topup/art/%1.svg").arg(file));
+    // The payments' own pictures, composed by the build under the names the scenes use.
+    return QUrl(QStringLiteral("qrc:/qt/qml/Halvex/Payments/%1.svg").arg(name));
 }
 
 void ManageUIInteract::updateSelectedBranding(const QString& telcoSelected)
