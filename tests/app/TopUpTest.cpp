@@ -309,6 +309,15 @@ TEST_F(TopUp, TheEwalletShowsTheLatestAmountsDetailsAndCopiesThem)
     EXPECT_EQ(site.payments().perform(QStringLiteral("paid"), {QStringLiteral("*"), QStringLiteral("100000")}), "ok");
     EXPECT_NE(site.payments().perform(QStringLiteral("paid"), {QStringLiteral("*"), QStringLiteral("100000")}), "ok");
     EXPECT_EQ(balance(), before + 100'000);
+    // The card list's picture, coming again, does not cover the transfer's code picture.
+    const QImage code = find<DecodedPicture>(QStringLiteral("ewallet_qr"))->image();
+    controller()->renderImage(*controller()->listTelcoCard);
+    EXPECT_EQ(find<DecodedPicture>(QStringLiteral("ewallet_qr"))->image(), code);
+    // A refusal says why.
+    ASSERT_EQ(site.payments().perform(QStringLiteral("flags"), {QStringLiteral("1"), QStringLiteral("0")}), "ok");
+    find<Button>(QStringLiteral("ewallet_refresh"))->click();
+    ASSERT_TRUE(settle([&] { return message().ContentText.startsWith(QStringLiteral("Ví điện tử đang bảo trì")); }));
+    dismiss();
     // A new amount empties what the one before showed until its own reply.
     site.web().setBehaviour(QStringLiteral("/api/payment/momo/info"), PracticeWebPortal::Behaviour::Withhold);
     chooseAmount("ewallet_amount", QStringLiteral("20.000"));
