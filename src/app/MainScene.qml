@@ -201,6 +201,11 @@ Item {
                     popupTemplate: Component { PopupTermOfUseView {} }
                 },
                 PopupObject {
+                    name: 11 // ShowCardWin
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupShowCardWinView {} }
+                },
+                PopupObject {
                     name: 12 // TaoBan
                     sortingOrder: 120
                     popupTemplate: Component { PopupTaoBanView {} }

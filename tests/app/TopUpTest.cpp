@@ -3,8 +3,8 @@
 #include "DropdownList.h"
 #include "HandleMomo.h"
 #include "ManageUIInteract.h"
+#include "PopupShowCardWin.h"
 #include "PurchaserManagement.h"
-#include "TopUpWindow.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -191,17 +191,22 @@ TEST_F(TopUp, ACardListThatFailedIsAskedForAtTheNextShowingAndNoCardGoesWithoutI
 TEST_F(TopUp, APrizeCardOpensTheCardFormFilledAndLeavesItOnceSent)
 {
     playQuickAsNewDevice(QStringLiteral("Minh Châu"), 2);
-    openTopUp();
-    find<Toggle>(QStringLiteral("tab_ewallet"))->setIsOn(true);
-    tap(QStringLiteral("topup_close"));
-    ASSERT_TRUE(settle([&] { return !shown(QStringLiteral("topup_window")); }));
     auto* popups = Popups::PopupManager::instance();
-    BasePopup* popup = popups->GetPopupByName(Enums::Popup::IAP);
-    auto* window = dynamic_cast<TopUpWindow*>(popup);
-    ASSERT_TRUE(window);
-    window->Setup({.IsExchangeVoucher = false, .IsTelco = true, .CardCode = evenPin, .CardSerial = goodSerial});
-    popups->Display(popup);
+    auto* prize = qobject_cast<Popups::MainMenu::PopupShowCardWin*>(popups->GetPopupByName(Enums::Popup::ShowCardWin));
+    ASSERT_TRUE(prize);
+    prize->Setup({.Title = QStringLiteral("Thẻ Mobifone 10.000"), .CardCode = evenPin, .CardSerial = goodSerial});
+    popups->Display(prize);
+    ASSERT_TRUE(settleShown(QStringLiteral("card_win_window")));
+    EXPECT_EQ(text("card_win_code"), QStringLiteral("••••••••3334")) << "the code shows masked";
+    EXPECT_EQ(text("card_win_serial"), goodSerial);
+    tap(QStringLiteral("card_win_copy_code"));
+    EXPECT_EQ(Clipboard::text(), evenPin) << "and copies whole";
+    tap(QStringLiteral("card_win_copy_serial"));
+    EXPECT_EQ(Clipboard::text(), goodSerial);
+
+    tap(QStringLiteral("card_win_topup"));
     ASSERT_TRUE(settleShown(QStringLiteral("topup_window")));
+    ASSERT_TRUE(settle([&] { return controller() && controller()->listTelcoCard.has_value(); }));
     EXPECT_TRUE(find<Toggle>(QStringLiteral("tab_card"))->isOn());
     EXPECT_EQ(find<InputField>(QStringLiteral("card_serial"))->text(), goodSerial);
     EXPECT_EQ(find<InputField>(QStringLiteral("card_code"))->text(), evenPin);

@@ -78,7 +78,7 @@ Item {
                 id: copyNumber
                 objectName: "copy_number"
                 x: parent.width - width - 4; anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/qt/qml/Halvex/Payments/ewallet/art/icon-copy.svg"
+                source: "qrc:/qt/qml/Halvex/Ui/art/icon-copy.svg"
             }
         }
         DetailRow {
@@ -89,7 +89,7 @@ Item {
                 id: copyContent
                 objectName: "copy_content"
                 x: parent.width - width - 4; anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/qt/qml/Halvex/Payments/ewallet/art/icon-copy.svg"
+                source: "qrc:/qt/qml/Halvex/Ui/art/icon-copy.svg"
             }
         }
         Label {
