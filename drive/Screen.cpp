@@ -110,8 +110,25 @@ QStringList Screen::overlaps(double slack) const
         QPolygonF area;
         QString name;
     };
+    // While a window covers the screens (its scrim over them), what lies beneath is hidden
+    // from the player: only the texts of the covering windows are looked at.
+    std::vector<const QQuickItem*> covering;
+    forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
+        if (item->property("covers").toBool() && isShown(item))
+            covering.push_back(item);
+    });
+    const auto beneath = [&](const QQuickItem* item) {
+        if (covering.empty())
+            return false;
+        for (const QQuickItem* up = item; up; up = up->parentItem())
+            if (std::find(covering.begin(), covering.end(), up) != covering.end())
+                return false;
+        return true;
+    };
     std::vector<Box> texts, cards;
     forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
+        if (beneath(item))
+            return;
         if (const auto* label = qobject_cast<const Label*>(item)) {
             if (!label->shownText().trimmed().isEmpty() && isShown(label))
                 texts.push_back({label, cardAround(label), textBox(*label), quoted(label->shownText())});

@@ -6,6 +6,8 @@
 #include "Waiter.h"
 #include "widgets/PictureCache.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -261,6 +263,16 @@ Answer overlaps(Drive& drive, const Step&)
     return Answer::failure(QStringLiteral("overlaps: ") + found.join(QStringLiteral("; ")));
 }
 
+// Waits until the app has put TEXT on the clipboard (Qt's own, in-process when offscreen).
+Answer clipboard(Drive& drive, const Step& step)
+{
+    const QString wanted = step.argument();
+    const auto holds = [&] { return QGuiApplication::clipboard()->text() == wanted; };
+    if (drive.waiter().waitUntil(holds, drive.patient(Drive::stepLimit)))
+        return Answer::success();
+    return Answer::failure(afterTheLimit(drive, QStringLiteral("the clipboard does not hold %1").arg(wanted)));
+}
+
 Answer push(Drive& drive, const Step& step)
 {
     if (!drive.deliverPush)
@@ -292,6 +304,7 @@ constexpr std::array steps{
     StepKind{QLatin1String("overlaps"), Shape::Nothing, overlaps},
     StepKind{QLatin1String("push"), Shape::TwoTexts, push},
     StepKind{QLatin1String("lobby"), Shape::Number, lobby},
+    StepKind{QLatin1String("clipboard"), Shape::Path, clipboard},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "AccountBook.h"
 
+#include "SameBytes.h"
+
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -34,17 +36,6 @@ QByteArray freshSalt()
     return salt;
 }
 
-/// Compares without stopping at the first difference.
-bool sameBytes(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference = static_cast<char>(difference | (a[i] ^ b[i]));
-    return difference == 0;
-}
-
 /// A trigger that aborts a write of a balance that is not a whole number from 0 to the cap.
 QString wholeGold(const QString& event)
 {
@@ -66,7 +57,7 @@ struct AccountBook::Secret {
 
 AccountBook::AccountBook(const QString& path, int hashIterations)
     : m_file(path, QStringLiteral("accounts"),
-             {QStringLiteral("CREATE TABLE IF NOT EXISTS accounts ("
+             QStringList{QStringLiteral("CREATE TABLE IF NOT EXISTS accounts ("
                               " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                               " username TEXT NOT NULL UNIQUE COLLATE NOCASE,"
                               " salt BLOB NOT NULL, hash BLOB NOT NULL,"
@@ -91,7 +82,8 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
               wholeGold(QStringLiteral("INSERT")), wholeGold(QStringLiteral("UPDATE OF gold")),
               QStringLiteral("CREATE TRIGGER IF NOT EXISTS whole_change BEFORE INSERT ON ledger"
                               " WHEN typeof(NEW.change) <> 'integer'"
-                              " BEGIN SELECT RAISE(ABORT, 'a change is a whole number'); END")},
+                              " BEGIN SELECT RAISE(ABORT, 'a change is a whole number'); END")}
+                 + paymentsSchema(),
              // Each hash keeps the count it was made with, so a new count leaves old passwords working.
              {{QStringLiteral("accounts"), QStringLiteral("iterations"),
                QStringLiteral("INTEGER NOT NULL DEFAULT %1").arg(earlierIterations)},
@@ -101,6 +93,8 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
               // A settled seat's winnings before the fee (none where the book kept no gains); the pot an entry is about.
               {QStringLiteral("ledger"), QStringLiteral("gain"), QStringLiteral("INTEGER")},
               {QStringLiteral("ledger"), QStringLiteral("pot_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
+              // The payment an entry credits, 0 for none.
+              {QStringLiteral("ledger"), QStringLiteral("payment_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
               // 1 where the house's fee rule holds, 0 where none is taken; none for a settlement booked before.
               {QStringLiteral("settlements"), QStringLiteral("fee_rule"), QStringLiteral("INTEGER")}}),
       m_hashIterations(std::max(1, hashIterations))

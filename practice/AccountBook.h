@@ -143,6 +143,32 @@ public:
     /// How many matches the account settled in `lobbyId`.
     qint64 matchesIn(qint32 accountId, qint32 lobbyId) const;
 
+    // Payments (AccountBookPayments.cpp)
+
+    /// The causes of money bought: a telco card, a store purchase, an e-wallet transfer.
+    static constexpr qint32 cardTopUp = 2;
+    static constexpr qint32 storeTopUp = 3;
+    static constexpr qint32 walletTopUp = 11;
+    /// Money bought, credited once by what it was paid with: its kind ("card",
+    /// "store", "ewallet") and its reference within the kind. A secret that came
+    /// with it (a PIN, a receipt) is kept as its hash alone.
+    struct Payment {
+        qint32 accountId = 0;
+        QString kind;
+        QString reference;
+        qint64 amount = 0;
+        qint32 type = 0;
+        QByteArray secretHash;
+    };
+    enum class PaymentResult { Booked, Repeat, Refused };
+    /// Books the payment's row and its credit in one transaction; a reference
+    /// booked before books nothing. The new balance in `total` when booked.
+    PaymentResult bookPayment(const Payment& payment, qint64* total = nullptr);
+    /// Whether that kind and reference has been credited.
+    bool hasPayment(const QString& kind, const QString& reference) const;
+    /// Empty when every payment row has its one credit and every credit booked as a payment its one row.
+    QString auditPayments() const;
+
 private:
     struct Secret;
     std::optional<Secret> secretOf(const QString& username) const;
@@ -151,6 +177,7 @@ private:
                                   qint64 potId = 0, std::optional<qint64> gain = std::nullopt);
     /// The settlement's row and entries, inside a transaction that the caller opened.
     std::optional<QList<qint64>> settleWithin(const Settlement& settlement, qint32 seatType);
+    static QStringList paymentsSchema();
 
     SqliteFile m_file;
     int m_hashIterations;

@@ -78,10 +78,12 @@ ScriptedReply PortalSessions::login(const PortalRequest& request)
     const QString sign = freshSign();
     if (signedIn)
         signedIn(sign, account->username);
-    ScriptedReply answer = reply(authCode, 0,
-                                 {{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), sign},
-                                  {QStringLiteral("verified"), player.value(QLatin1String("verified")).toInt()},
-                                  {QStringLiteral("desc"), player}});
+    QJsonObject data{{QStringLiteral("sessionid"), session}, {QStringLiteral("sign"), sign},
+                     {QStringLiteral("verified"), player.value(QLatin1String("verified")).toInt()},
+                     {QStringLiteral("desc"), player}};
+    if (describeLogin)
+        describeLogin(data);
+    ScriptedReply answer = reply(authCode, 0, data);
     // Its app can be told at once when a later login takes the account over.
     answer.opensSession = session;
     return answer;

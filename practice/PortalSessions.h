@@ -50,6 +50,8 @@ public:
     std::function<void(QJsonObject& player)> describePlayer;
     /// Told of each login's signature, which stands for the player at the web API.
     std::function<void(const QString& sign, const QString& username)> signedIn;
+    /// Adds the portal's switches (the payment features on offer) to a login reply.
+    std::function<void(QJsonObject& reply)> describeLogin;
     /// Adds a listener told of each session that a newer login of its account from another app
     /// ends, while the session is still known: its seats go as at a logout.
     void onDisplaced(std::function<void(qint32 session)> listener) { m_displaced.append(std::move(listener)); }

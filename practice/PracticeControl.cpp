@@ -148,6 +148,9 @@ QString PracticeControl::perform(const QString& line)
         return world(rest);
     if (command == QLatin1String("chatbox"))
         return chatbox(rest);
+    if (further)
+        if (std::optional<QString> answer = further(command, rest.split(' ', Qt::SkipEmptyParts)))
+            return *answer;
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, delay, finish, "
                             "sit, audit, kick, chips, say, emoticon, world, chatbox, next and lucky");

@@ -46,6 +46,13 @@ class QTcpSocket;
 ///     world WHO TEXT         a world chat line from that account (a user name), or from one of
 ///                            the portal's own players with WHO "bot"; kept in the history
 ///     chatbox LOBBY WHO TEXT a chat-box line, WHO as for world, to that lobby's room list and tables
+/// and those its host adds (`further`), such as the payments':
+///     flags CARDS EWALLET    later logins offer card top-ups (and the other payment tabs) and
+///                            the e-wallet, each 0 or 1
+///     paid WHO AMOUNT        the e-wallet transfer with WHO's newest code (* anyone's) arrives
+///                            with AMOUNT, once
+///     web PATH answer|fail|refuse|withhold
+///                            how the HTTPS side answers at PATH from now on
 class PracticeControl : public QObject {
     Q_OBJECT
 
@@ -67,6 +74,8 @@ public:
     std::function<void(const QString&)> fixCode;
     /// Registers an account with a phone, where the portal keeps accounts; none refuses `account`.
     std::function<bool(const QString& username, const QString& password, const QString& mobile)> makeAccount;
+    /// The host's further commands: an answer, or none for a command it does not know.
+    std::function<std::optional<QString>(const QString& command, const QStringList& words)> further;
 
 private:
     void read(QTcpSocket* socket);

@@ -51,9 +51,13 @@ PracticeSite::PracticeSite(Options options)
     m_game.game().handle(linkSocialCode, [this](const PortalRequest& request) { return linkSocial(request); });
     m_phones = std::make_unique<PortalPhones>(PortalPhones::Parts{m_game.game(), m_game.sessions(), m_game.accounts(),
                                                                   m_profiles, m_game.lobby(), m_web->codes()});
+    m_payments = std::make_unique<PortalPayments>(PortalPayments::Parts{*m_web, m_game.accounts(), m_game.lobby(),
+                                                                        m_game.sessions(), m_options.dataDir});
     m_game.sessions().signedIn = [this](const QString& sign, const QString& username) {
         m_web->acceptSignature(sign, username);
+        m_payments->signedIn(sign, username);
     };
+    m_game.sessions().describeLogin = [this](QJsonObject& reply) { m_payments->describeLogin(reply); };
     m_web->addRoute("POST", "/api/user/change_name", [this](const PracticeWebPortal::FormFields& form, bool token) {
         return changeName(form, token);
     });

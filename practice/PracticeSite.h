@@ -1,6 +1,7 @@
 #pragma once
 #include "BookAccounts.h"
 #include "PlayerProfiles.h"
+#include "PortalPayments.h"
 #include "PortalPhones.h"
 #include "PracticePortal.h"
 #include "PracticeWebPortal.h"
@@ -42,6 +43,7 @@ public:
     PracticeWebPortal& web() { return *m_web; }
     PlayerProfiles& profiles() { return m_profiles; }
     PortalPhones& phones() { return *m_phones; }
+    PortalPayments& payments() { return *m_payments; }
 
 private:
     void describe(QJsonObject& player) const;
@@ -55,6 +57,7 @@ private:
     BookAccounts m_accounts;
     std::unique_ptr<PracticeWebPortal> m_web;
     std::unique_ptr<PortalPhones> m_phones;
+    std::unique_ptr<PortalPayments> m_payments;
     QString m_error;
     QString m_settingsFile;
 };

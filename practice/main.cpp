@@ -223,6 +223,9 @@ int main(int argc, char* argv[])
     control.makeAccount = [&site](const QString& username, const QString& password, const QString& mobile) {
         return site.web().accounts().registerAccount(username, password, mobile, {}) == PortalAccounts::Registration::Made;
     };
+    control.further = [&site](const QString& command, const QStringList& words) {
+        return site.payments().perform(command, words);
+    };
     if (parser.isSet(controlPort) && !control.listen(static_cast<quint16>(commandPort))) {
         std::fprintf(stderr, "halvex-practice: the command port: %s\n", qPrintable(control.error()));
         return 1;

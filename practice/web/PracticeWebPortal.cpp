@@ -143,6 +143,7 @@ QString PracticeWebPortal::writeSettings(const QString& file) const
         {QStringLiteral("tester"), m_options.tester},
         {QStringLiteral("socialLoginUrl"), socialTokenUrl().toString()},
         {QStringLiteral("socialPictureUrl"), url(QStringLiteral("/social/")).toString()},
+        {QStringLiteral("storeUrl"), url(QStringLiteral("/store/purchase")).toString()},
     };
     // It holds the portal's credentials: for its owner's eyes only.
     QSaveFile out(path);

@@ -24,6 +24,8 @@
 #include "WarpClient.h"
 #include "desktop/DesktopPushMessaging.h"
 #include "desktop/DesktopSocialLogin.h"
+#include "desktop/DesktopStorePurchases.h"
+#include "PurchaserManagement.h"
 #include "loading/LoadAssetBundles.h"
 #include "requests/WarpRequest.h"
 
@@ -141,6 +143,7 @@ App::~App()
 {
     m_scenes.reset();
     unwireShell();
+    PurchaserManagement::setStore(nullptr);
     m_content.reset();
     UIManager::setServices({});
     WarpRequest::setLastLogin(nullptr);
@@ -199,6 +202,11 @@ bool App::start()
     m_scenes = std::make_unique<SceneManager>(*m_engine, canvas);
     m_social = std::make_unique<DesktopSocialLogin>(*m_engine, m_window->contentItem(), m_http.get(),
                                                     m_options ? m_options->portal.socialLoginUrl : QUrl());
+    m_store = std::make_unique<DesktopStorePurchases>(
+        *m_engine, m_window->contentItem(),
+        DesktopStorePurchases::Options{m_http.get(), m_options ? m_options->portal.storeUrl : QUrl(),
+                                       m_dataDir + QStringLiteral("/store-pending.json")});
+    PurchaserManagement::setStore(m_store.get());
     wireShell();
     // The developer screen and the loading scene take build indices 0 and 1.
     m_content->registerScenes(*m_scenes, m_window->contentItem());

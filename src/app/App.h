@@ -20,6 +20,7 @@ class ChannelPort;
 class MiniGames;
 class DesktopPushMessaging;
 class DesktopSocialLogin;
+class DesktopStorePurchases;
 class ImageSheet;
 class ConfigurationPort;
 class CredentialStore;
@@ -98,5 +99,6 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<DesktopPushMessaging> m_push;
     std::unique_ptr<DesktopSocialLogin> m_social;
+    std::unique_ptr<DesktopStorePurchases> m_store;
     Wallet m_wallet;
 };

@@ -7,6 +7,7 @@ import Halvex.Shell
 import Halvex.Social
 import Halvex.Table
 import Halvex.Games
+import Halvex.Payments
 import Halvex.App
 
 // The main scene: the shell with its login screen, account window and name
@@ -105,6 +106,7 @@ Item {
     MainMenuView {
         id: menu
         wallet: shell.wallet
+        onTopUp: viewButtons.OpenPopupInApp()
     }
 
     // The lobby's bottom bar, and the chat it opens over the lobby and the tables.
@@ -211,9 +213,19 @@ Item {
                     popupTemplate: Component { PopupSettingsView {} }
                 },
                 PopupObject {
+                    name: 9 // IAP
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupIAPView {} }
+                },
+                PopupObject {
                     name: 10 // TermOfUse
                     sortingOrder: 120
                     popupTemplate: Component { PopupTermOfUseView {} }
+                },
+                PopupObject {
+                    name: 11 // ShowCardWin
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupShowCardWinView {} }
                 },
                 PopupObject {
                     name: 12 // TaoBan

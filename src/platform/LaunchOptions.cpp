@@ -103,6 +103,12 @@ std::variant<PortalSettings, LaunchError> LaunchOptions::readSettings(const QStr
             return fault(file, QStringLiteral("\"socialPictureUrl\" is not an http or https address"));
         settings.socialPictureUrl = *url;
     }
+    if (json.contains(QLatin1String("storeUrl"))) {
+        const auto url = address(json.value(QLatin1String("storeUrl")));
+        if (!url)
+            return fault(file, QStringLiteral("\"storeUrl\" is not an http or https address"));
+        settings.storeUrl = *url;
+    }
     const QJsonValue tester = json.value(QLatin1String("tester"));
     if (!tester.isUndefined() && !tester.isBool())
         return fault(file, QStringLiteral("\"tester\" is not true or false"));

@@ -19,6 +19,7 @@ struct PortalSettings {
     bool tester = false;
     QUrl socialLoginUrl;   // optional: the social network's page that issues access tokens
     QUrl socialPictureUrl; // optional: the base of players' social pictures, before the account id
+    QUrl storeUrl;         // optional: the page where the desktop store stand-in buys a purchase
 };
 
 /// Why the client cannot start: one line for the terminal.

@@ -12,6 +12,7 @@
 #include "WarpRequest.h"
 #include "ZODIR.h"
 #include "lobby/LobbyView.h"
+#include "menu/ManagerUIViewButton.h"
 #include "RoomListView.h"
 
 #include <algorithm>
@@ -413,11 +414,15 @@ void ZODIR::ToggleChangeMoneyType(int)
 void ZODIR::showPopopTopUp()
 {
     using namespace Popups::MainMenu::Model;
-    // The top-up popup comes with the payment screens: until then the video is the one way offered.
     ShowMessage({.TitleText = QString::fromUtf8(TilteText::kThongBao),
                  .ContentText = QString::fromUtf8(ContentText::kNapThemTien).replace(QStringLiteral("{0}"), currentMoney.name),
-                 .Button1Text = QString::fromUtf8(Button2Text::kXemVideo),
+                 .Button1Text = QString::fromUtf8(Button1Text::kNapThem),
                  .Button1Action = [] {
+                     if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())
+                         buttons->OpenPopupInApp();
+                 },
+                 .Button2Text = QString::fromUtf8(Button2Text::kXemVideo),
+                 .Button2Action = [] {
                      if (GoogleMobileAdsDemo* ads = GoogleMobileAdsDemo::instance())
                          ads->UserChoseToWatchAd();
                      else

@@ -1,5 +1,7 @@
 #include "PlayerMoneyView.h"
 
+#include "menu/ManagerUIViewButton.h"
+
 #include "CheckedCoins.h"
 #include "AvatarView.h"
 #include "GameManager.h"
@@ -74,4 +76,10 @@ void PlayerMoneyView::UpdateBet(qint64 value)
 {
     if (moneyNumber)
         moneyNumber->FillData(value, QString(), 1, true, false, false);
+}
+
+void PlayerMoneyView::ShowTopUp()
+{
+    if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())
+        buttons->OpenPopupInApp();
 }

@@ -33,6 +33,8 @@ public:
     /// Shows the balance `value` of a money kind; both kinds are the game money.
     void FillData(MoneyType type, qint64 value, bool isSetChipChange);
     void UpdateBet(qint64 value);
+    /// The money's tap: the top-up popup.
+    Q_INVOKABLE void ShowTopUp();
     const std::shared_ptr<UserData>& getUserData() const { return userData; }
 
     QPointer<NumberAddEffect> moneyNumber;

@@ -158,6 +158,12 @@ Item {
                 bold: true
                 color: Theme.brand
                 horizontalAlignment: Text.AlignHCenter
+                // The player's own money opens the top-up.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: root.isMe
+                    onClicked: purse.ShowTopUp()
+                }
             }
         }
 

@@ -147,9 +147,10 @@ TEST_F(TableRoad, ALockedTableAPoorPlayerATableOfHisOwnAndAnInvitation)
     ASSERT_TRUE(settle([&] { return find<QQuickItem>(row(dear)); }));
     tap(row(dear));
     ASSERT_TRUE(settle([&] { return message().ContentText.startsWith("Có vẻ như bạn cần thêm ít Xu"); }));
-    EXPECT_EQ(message().Button1Text, "Xem Video");
+    EXPECT_EQ(message().Button1Text, "Nạp thêm");
+    EXPECT_EQ(message().Button2Text, "Xem Video");
     EXPECT_FALSE(tableShown());
-    tap(QStringLiteral("message_button_1"));
+    tap(QStringLiteral("message_button_2"));
     ASSERT_TRUE(settle([&] { return message().TitleText == "Quảng cáo"; })) << "the video explains itself first";
     // Watched to its end, the video's reward is the portal's: booked there and told as his new balance.
     tap(QStringLiteral("message_button_1"));

@@ -3,16 +3,28 @@
 #include "StorePurchases.h"
 
 #include <QList>
+#include <QUrl>
 
 class Engine;
+class HttpTransport;
 class QQuickItem;
 
 /// The store on a desktop: a purchase asks the player to confirm, then
-/// reports a fresh transaction id and a receipt that names it. A reported
-/// purchase stays pending until completed, as in a real store.
+/// reports its transaction id and receipt. With a store page these come from
+/// it (a POST of "productId", answered with {"transactionId", "receipt"});
+/// without one the stand-in makes them itself. A reported purchase stays
+/// pending until completed, as in a real store; with a file the pending ones
+/// outlive a restart and are reported again at the next initialisation.
 class DesktopStorePurchases : public StorePurchases {
 public:
-    DesktopStorePurchases(Engine& engine, QQuickItem* overlay);
+    struct Options {
+        HttpTransport* http = nullptr;
+        QUrl storePage;
+        /// Where the unfinished purchases are kept, for the owner's eyes alone; none keeps them in memory.
+        QString pendingFile;
+    };
+    DesktopStorePurchases(Engine& engine, QQuickItem* overlay, Options options);
+    DesktopStorePurchases(Engine& engine, QQuickItem* overlay) : DesktopStorePurchases(engine, overlay, Options()) {}
 
     Completion<bool> initialize(const QStringList& consumableIds) override;
     bool isInitialized() const override { return m_initialized; }
@@ -25,7 +37,13 @@ public:
 private:
     void confirmCurrent();
     void cancelCurrent();
+    Routine buyAtStorePage(QString productId);
+    void bought(const StorePurchase& purchase);
+    void loadPending();
+    void savePending() const;
 
+    Engine& m_engine;
+    Options m_options;
     ServicePanel m_panel;
     Lifetime m_life;
     QStringList m_products;

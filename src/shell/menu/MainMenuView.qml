@@ -19,6 +19,8 @@ UIAnimation {
     required property Wallet wallet
     property alias meView: me
     property alias gameLabel: brand
+    /// The player asks to top up.
+    signal topUp()
 
     Rectangle {
         anchors.fill: parent
@@ -84,11 +86,47 @@ UIAnimation {
         }
     }
 
-    BalanceBadgeView {
+    // The balance, and the jade plus beside it: either tap opens the top-up.
+    Button {
+        id: balance
+        objectName: "balance_button"
         x: player.x + player.width + 12
         anchors.verticalCenter: parent.verticalCenter
-        width: 280
-        wallet: menu.wallet
+        width: 240; height: 72
+        pressScale: 0.98
+        onTapped: menu.topUp()
+        BalanceBadgeView {
+            anchors.fill: parent
+            wallet: menu.wallet
+        }
+    }
+    Button {
+        id: plus
+        objectName: "topup_plus"
+        x: balance.x + balance.width + 6
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.roundButton; height: Theme.roundButton
+        pressScale: 0.92
+        onTapped: menu.topUp()
+        Plate {
+            anchors.fill: parent
+            face: Theme.jadeFace
+            radius: width / 2
+            edge: Theme.buttonStroke
+            shadowDepth: 2
+            gloss: true
+            glossOpacity: 0.6
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 34; height: 7; radius: 3.5
+            color: Theme.icon
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 7; height: 34; radius: 3.5
+            color: Theme.icon
+        }
     }
 
     // The round buttons of the bar's right: the terms of use and the settings.

@@ -11,6 +11,7 @@
 #include "UIToast.h"
 #include "WarpClient.h"
 #include "ZODIR.h"
+#include "TopUpWindow.h"
 #include "account/RegisterView.h"
 
 #include <QRegularExpression>
@@ -91,4 +92,15 @@ void ManagerUIViewButton::OpenPopupUpdateProfile()
     popupUpdateProfile->setVisible(true);
     if (registerView)
         registerView->showPopupUpdateUserName();
+}
+
+void ManagerUIViewButton::OpenPopupInApp()
+{
+    Popups::PopupManager* popups = Popups::PopupManager::instance();
+    BasePopup* popup = popups ? popups->GetPopupByName(Enums::Popup::IAP) : nullptr;
+    if (!popup)
+        return;
+    if (auto* window = dynamic_cast<TopUpWindow*>(popup))
+        window->Setup({});
+    popups->Display(popup);
 }

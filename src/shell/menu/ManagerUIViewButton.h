@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE void CheckEventTopGame(int zoneId);
     /// The display-name form of the profile.
     Q_INVOKABLE void OpenPopupUpdateProfile();
+    /// The top-up popup, on the tab its controller shows first.
+    Q_INVOKABLE void OpenPopupInApp();
 
     /// The address of the portal's social-network page; the login reply names it.
     QString linkFanFacebook;

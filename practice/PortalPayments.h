@@ -1,0 +1,93 @@
+#pragma once
+#include "AccountBook.h"
+#include "PortalLobby.h"
+#include "PortalSessions.h"
+#include "PracticeWebPortal.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <chrono>
+#include <optional>
+
+/// Money bought at the portal: telco cards and e-wallet transfers over the web
+/// API, and store purchases checked against receipts that the portal's own
+/// store page signs. Every credit goes through the account book's payments,
+/// once by its reference, and the player hears it on the game connection.
+/// Card PINs and receipts are kept as hashes alone, and never logged.
+class PortalPayments {
+public:
+    struct Parts {
+        PracticeWebPortal& web;
+        AccountBook& book;
+        PortalLobby& lobby;
+        PortalSessions& sessions;
+        /// Where the store's signing key lives.
+        QString dataDir;
+    };
+    /// How long the card network takes to judge a card.
+    static constexpr std::chrono::milliseconds cardCheck{3000};
+    /// Tests may have the network take longer.
+    void setCardCheck(std::chrono::milliseconds wait) { m_cardCheck = wait; }
+    /// The e-wallet amounts the portal takes.
+    static constexpr qint64 smallestTransfer = 10'000;
+    static constexpr qint64 largestTransfer = 50'000'000;
+    /// The general-message notice that tells a card's outcome.
+    static constexpr quint8 generalMessage = 25;
+
+    explicit PortalPayments(Parts parts);
+
+    /// A login's signature stands for its player at the web API.
+    void signedIn(const QString& sign, const QString& username);
+    /// The payment switches that a login reply carries.
+    void describeLogin(QJsonObject& reply) const;
+    /// The control commands of payments (flags, paid, web); none when `command` is none of them.
+    std::optional<QString> perform(const QString& command, const QStringList& words);
+
+    /// Signs a store purchase of `productId`, as the store page does: its transaction id and receipt.
+    std::pair<QString, QString> storePurchase(const QString& productId);
+    /// The Xu a store product credits; 0 for none on sale.
+    static qint64 storeCredit(const QString& productId);
+    /// The Xu a card of `value` from that telco credits, by the portal's rate table; 0 for no such telco.
+    static qint64 cardCredit(const QString& telco, qint64 value);
+    /// "50.000" for 50000.
+    static QString grouped(qint64 amount);
+
+private:
+    using Form = PracticeWebPortal::FormFields;
+    using Answer = std::pair<int, QByteArray>;
+    static QString field(const Form& form, const char* name);
+    /// A web-API reply: {"status", "message"} and the data when there is any.
+    static QByteArray reply(int status, const QString& message, const QJsonObject& data = {});
+    QString playerOf(const Form& form, bool tokenGranted) const;
+
+    Answer cardList(const Form& form, bool tokenGranted) const;
+    Answer cardCashin(const Form& form, bool tokenGranted);
+    void judgeCard(const QString& username, const QString& telco, const QString& serial, qint64 value, const QString& pin);
+    Answer walletInfo(const Form& form, bool tokenGranted);
+    QString paid(const QStringList& words);
+    Answer storePage(const Form& form);
+    Answer storeInitialize(const Form& form, bool tokenGranted);
+    Answer storeFinish(const Form& form);
+    bool receiptHolds(const QString& receipt, const QString& productId, const QString& transactionId) const;
+    QByteArray storeKey();
+    /// Books a credit and tells a connected player his new balance.
+    AccountBook::PaymentResult credit(const QString& username, AccountBook::Payment payment, bool popup);
+
+    Parts m_parts;
+    QObject m_timers;
+    std::chrono::milliseconds m_cardCheck = cardCheck;
+    bool m_cards = true;
+    bool m_ewallet = true;
+    QHash<QString, QString> m_signatures;  // sign to user name
+    QSet<QString> m_cardsSeen;             // telco:serial of every card sent, credited or not
+    struct WalletCode {
+        QString username, code;
+    };
+    QList<WalletCode> m_walletCodes;       // newest last
+    QHash<QString, QString> m_appTransactions;  // store purchase's application id to user name
+    QByteArray m_storeKey;
+};

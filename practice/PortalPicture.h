@@ -1,0 +1,13 @@
+#pragma once
+#include <QByteArray>
+
+/// Small PNG pictures that the portal's pages hand out, made without a
+/// graphics library: a square code picture of cells drawn from a seed, such
+/// as an e-wallet transfer's code, with the three corner marks of a scan code;
+/// and a banner.
+namespace PortalPicture {
+/// A grey PNG of `cells` × `cells` cells, each `cellSize` pixels, in a quiet margin of 2 cells.
+QByteArray codePicture(const QByteArray& seed, int cells = 25, int cellSize = 8);
+/// A colour PNG of a bronze drum's face, gold rings and rays on dark lacquer, as a page's banner.
+QByteArray drumPicture(int width, int height);
+}  // namespace PortalPicture

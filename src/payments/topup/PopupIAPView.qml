@@ -1,0 +1,120 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Shell
+import Halvex.Payments
+
+// The top-up window: its tabs (the telco card, the store, the e-wallet) over
+// their pages. The tab control hides the store's tab outside review mode; the
+// controller shows the store alone when the portal offers no other way.
+Canvas {
+    id: root
+    objectName: "popup_topup"
+    width: 1280
+    height: 720
+
+    PopupIAP {
+        root: root
+        content: frame.content
+        cardSerial: card.serial
+        cardCode: card.code
+        controller: controller
+    }
+
+    RoomWindow {
+        id: frame
+        windowName: "topup_window"
+        closeName: "topup_close"
+        title: "Nạp Xu"
+        windowWidth: 1100
+        windowHeight: 668
+
+        readonly property real inner: windowWidth - 2 * Theme.windowPadding
+
+        Item {
+            id: header
+            objectName: "topup_tabs"
+            x: Theme.windowPadding; y: 96
+            width: frame.inner; height: 64
+            ToggleGroup { id: tabGroup }
+            Row {
+                id: strip
+                spacing: 12
+                TabToggle {
+                    id: cardTab
+                    objectName: "tab_card"
+                    width: 240; height: 64
+                    group: tabGroup
+                    isOn: true
+                    text: "Thẻ cào"
+                }
+                TabToggle {
+                    id: storeTab
+                    objectName: "tab_store"
+                    width: 240; height: 64
+                    group: tabGroup
+                    text: "Cửa hàng"
+                }
+                TabToggle {
+                    id: walletTab
+                    objectName: "tab_ewallet"
+                    width: 240; height: 64
+                    group: tabGroup
+                    text: "Ví điện tử"
+                }
+                UIToggleGroup { id: tabs; toggleGroup: tabGroup }
+            }
+        }
+
+        UIPopupTabs {
+            id: popupTabs
+            anim: frame.content
+            uiToggleGroup: tabs
+        }
+
+        // The pages, in the order of their tabs.
+        Item {
+            id: pages
+            x: Theme.windowPadding; y: header.y + header.height + 20
+            width: frame.inner; height: frame.windowHeight - y - Theme.windowPadding
+
+            CardPage {
+                id: card
+                anchors.fill: parent
+                onTelcoChosen: (telco) => controller.updateSelectedBranding(telco)
+            }
+            StorePage {
+                id: store
+                anchors.fill: parent
+            }
+            WalletPage {
+                id: wallet
+                anchors.fill: parent
+            }
+        }
+
+        // First, so that the controller's own choice of tab comes after it.
+        PopupTopupControl {
+            uiTabs: popupTabs
+            managerTabs: pages
+        }
+        ManageUIInteract {
+            id: controller
+            iapToggle: storeTab
+            telcoToggle: cardTab
+            momoToggle: walletTab
+            headerView: header
+            selectedTelcoBrand: card.telcoName
+            viettel: card.viettel
+            mobi: card.mobi
+            vina: card.vina
+            dropdownValueCard: card.amounts
+            inputSeri: card.serial
+            inputCode: card.code
+            napButton: card.submit
+            loading: card.waiting
+            imgVoucherExchange: card.rates
+            handleMomo: wallet.handler
+        }
+    }
+}
