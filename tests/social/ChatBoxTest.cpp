@@ -1,5 +1,6 @@
 #include "../net/NetFixture.h"
 #include "ChatBoxGameCard.h"
+#include "ConnectFrameChatInGame.h"
 #include "KivoMessagePack.h"
 #include "SceneFixture.h"
 #include "ShellState.h"
@@ -67,4 +68,52 @@ TEST_F(ChatBox, TheBoxKeepsItsNewestHundredLines)
         hear(7, QStringLiteral("Tú"), QString::number(i));
     EXPECT_EQ(box->count(), 100);
     EXPECT_TRUE(box->listItemChat.first()->shownText().endsWith(QStringLiteral(" 2")));
+}
+
+namespace {
+constexpr auto movingQml = R"(import QtQuick
+import Halvex.Social
+Item {
+    width: 1280; height: 720
+    Item {
+        objectName: "home"
+        ChatBox { objectName: "box"; x: 20; y: 400; width: 244; height: 190 }
+    }
+    Item {
+        objectName: "table"
+        visible: false
+        ChatBoxSpot { objectName: "spot"; x: 800; y: 180; width: 270; height: 150 }
+    }
+}
+)";
+
+/// The lobby's chat box at home, and a table's spot that shows when the table does.
+class ChatBoxMove : public SceneFixture {};
+}  // namespace
+
+TEST_F(ChatBoxMove, TheBoxGoesIntoTheTablesSpotAsItShowsAndBackWholeAsItGoes)
+{
+    load(movingQml);
+    auto* box = find<QQuickItem>(QStringLiteral("box"));
+    auto* home = find<QQuickItem>(QStringLiteral("home"));
+    auto* table = find<QQuickItem>(QStringLiteral("table"));
+    auto* spot = find<QQuickItem>(QStringLiteral("spot"));
+    ASSERT_TRUE(box && home && table && spot);
+    table->setVisible(true);
+    step();
+    EXPECT_EQ(box->parentItem(), spot);
+    EXPECT_EQ(box->position(), QPointF(0, 0));
+    EXPECT_EQ(box->size(), QSizeF(270, 150));
+    // Knocked out of place, a tap on it places it again a moment later.
+    box->setPosition({5, 5});
+    ConnectFrameChatInGame::instance->tapped();
+    step();
+    EXPECT_EQ(box->position(), QPointF(5, 5));
+    run(Seconds(0.12));
+    EXPECT_EQ(box->position(), QPointF(0, 0));
+    table->setVisible(false);
+    step();
+    EXPECT_EQ(box->parentItem(), home);
+    EXPECT_EQ(box->position(), QPointF(20, 400));
+    EXPECT_EQ(box->size(), QSizeF(244, 190));
 }

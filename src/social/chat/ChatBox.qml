@@ -25,8 +25,8 @@ Item {
     ScrollView {
         id: scroll
         objectName: "chat_box_scroll"
-        x: 10; y: 8
-        width: box.width - 20; height: field.y - y - 6
+        x: 16; y: 8
+        width: box.width - 32; height: field.y - y - 6
         vertical: true
         clip: true
         content: VerticalGroup { id: column; width: scroll.width; spacing: 2 }
