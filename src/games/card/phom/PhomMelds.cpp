@@ -15,7 +15,7 @@
 
 namespace {
 /// A laid meld's cards step wide enough that a ten's index reads whole.
-constexpr double meldStep = 0.42;
+constexpr double meldStep = 0.46;
 constexpr double meldScale = 1.2;
 constexpr double layFlight = 0.4;
 constexpr double attachFlight = 0.5;

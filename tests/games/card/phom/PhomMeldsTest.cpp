@@ -47,7 +47,7 @@ TEST_F(PhomMelds, AMeldAtTheSecondSpotLiesOrdered250UpAndCentredOnItsSpot)
 {
     seatOf(across)->suiteCount = 1;
     lays(across, {hearts});
-    const double offsets[] = {-0.51, -0.09, 0.33};
+    const double offsets[] = {-0.55, -0.09, 0.37};
     for (int i = 0; i < 3; ++i) {
         Card* card = board(hearts[i]);
         ASSERT_TRUE(card);
@@ -106,7 +106,7 @@ TEST_F(PhomMelds, AttachingReLaysTheMeldByRankAceFirstAndAHeldCardAddsNothing)
         EXPECT_NEAR(card->worldPosition().y(), spot(across, 0).y(), 1e-6);
         x = card->worldPosition().x();
     }
-    EXPECT_NEAR(board(CardData(1, H))->worldPosition().x() - spot(across, 0).x(), -0.68, 1e-6)
+    EXPECT_NEAR(board(CardData(1, H))->worldPosition().x() - spot(across, 0).x(), -0.74, 1e-6)
         << "centred on the spot the meld was laid at";
 
     phom()->AddSuiteOnGame({CardData(2, H)}, {CardData(3, H)});
