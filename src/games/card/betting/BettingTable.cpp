@@ -78,6 +78,16 @@ QRectF seatRoom(const PlayerView& seat, const QQuickItem* folder)
     return room;
 }
 
+/// Canvas pixels between a hand across the felt and its name beside it.
+constexpr double seatGap = 8;
+
+/// The seat across the felt from the player's own, at the screen's top.
+bool acrossTheFelt(const PlayerView& seat)
+{
+    const QQuickItem* place = seat.parentItem();
+    return place && place->objectName().contains(QLatin1String("across"));
+}
+
 void copyBet(PlayerView& seat, const TurnData& turn)
 {
     seat.userData()->total_chips = turn.total_chips;
@@ -286,6 +296,15 @@ void BettingTable::ShowHand(const TurnData& data)
             label->setVisible(false);
         if (label && seat)
             CardGameManager::shownFor(label, data.userId);
+        // Across the felt the board lies under the hand: its name stands left of the cards instead.
+        if (label && seat && acrossTheFelt(*seat)) {
+            QRectF hand;
+            for (int k = 0; k < n; ++k)
+                if (shown[k])
+                    hand |= shownFace(Space::toCanvas(aims[k]), QSizeF(shown[k]->width(), shown[k]->height())
+                                                                   * (m_owner.cardOnBoardScale / Card::pictureScale));
+            label->setPosition({hand.left() - seatGap - label->width(), hand.center().y() - label->height() / 2});
+        }
     }
     const PlayerView* room = own ? (table ? table->currentUser.data() : nullptr) : seat;
     const QPointF shift = standClear(shown, aims, label, room);
