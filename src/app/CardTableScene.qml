@@ -118,13 +118,12 @@ Item {
         z: 5
     }
 
-    // Beside the table's chat, clear of the felt where the hands lie.
+    // In the bottom corner under the player's own seat, clear of the felt where the hands lie and of
+    // the buttons and words of the top row.
     Label {
         id: roomId
         objectName: "table_id"
-        // The chat's buttons lie in a layer of the whole scene: their places are the scene's.
-        x: tableChat.leftmost.x - width - Theme.gap
-        anchors.verticalCenter: rules.verticalCenter
+        x: Theme.screenMargin; y: scene.height - height - 2
         fontSize: Theme.bodySize
         bold: true
         color: "#B3FBF1DA"

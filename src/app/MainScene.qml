@@ -110,7 +110,10 @@ Item {
     }
 
     // The lobby's bottom bar, and the chat it opens over the lobby and the tables.
-    MenuBottomMain { id: bottomBar }
+    MenuBottomMain {
+        id: bottomBar
+        onTopUp: viewButtons.OpenPopupInApp()
+    }
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
     ChatPanel { id: chatPanel }
 

@@ -7,13 +7,17 @@ import Halvex.Table
 // A card table's chat: the button that opens the chat panel on the table's
 // lines and the one whose emoticons play over the own seat, left of
 // `rightEdge` at the top; the relay that puts the others' emoticons and lines
-// on their seats; and the spot the lobby's chat box comes into.
+// on their seats; and the spot the lobby's chat box comes into, shown while
+// the player keeps it open with its own button, since over the felt it would
+// lie on a seat's cards.
 Item {
     id: root
     /// Where the buttons end on the right.
     property real rightEdge: width - Theme.screenMargin
-    /// The leftmost button, which the table's number stands beside.
-    readonly property Item leftmost: emoticon
+    /// The leftmost button.
+    readonly property Item leftmost: boxToggle
+    /// The lobby's chat box shows over the felt.
+    property bool boxShown: false
 
     RoundButton {
         id: chat
@@ -28,6 +32,13 @@ Item {
         x: chat.x - width - Theme.gap; y: 104
         source: "qrc:/qt/qml/Halvex/Table/art/icon-emoticon.svg"
         onTapped: emoticons.visible = !emoticons.visible
+    }
+    RoundButton {
+        id: boxToggle
+        objectName: "table_chat_box_btn"
+        x: emoticon.x - width - Theme.gap; y: 104
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-people.svg"
+        onTapped: root.boxShown = !root.boxShown
     }
     Item {
         id: emoticons
@@ -61,6 +72,7 @@ Item {
     // buttons, between the seat across and the right one.
     ChatBoxSpot {
         objectName: "table_chat_box"
+        visible: root.boxShown
         x: 800; y: 180
         width: 270; height: 150
     }

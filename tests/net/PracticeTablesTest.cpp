@@ -288,14 +288,11 @@ TEST_F(PracticeTablesTest, InvitationsReachTheLobbyFourTwosWinAsDealtAndARoadEnd
     portal.tables().matches().fixDeal(7, hands);
     seatPeer(tableId);
     const qint32 peerId = portal.accounts().find(peerName)->id;
-    // Hands go by seat order among those seated at the deal, and the portal's own players may have
-    // come or gone meanwhile: the four 2s go again to where he sits now, before the countdown ends.
-    qsizetype seatedBefore = 0;
-    for (const PortalPlaces::Player& seated : table->players)
-        if (seated.seat < table->player(peer.session)->seat)
-            ++seatedBefore;
-    if (seatedBefore != peerSeat) {
-        hands.swapItemsAt(peerSeat, seatedBefore);
+    // A fixed hand goes to the seat of its number, and the seat he took may not be the one that was
+    // free before: another may have sat down meanwhile. The four 2s go to the seat he sits in.
+    const qint32 seatTaken = table->player(peer.session)->seat;
+    if (seatTaken != peerSeat) {
+        hands.swapItemsAt(peerSeat, seatTaken);
         portal.tables().matches().fixDeal(7, hands);
     }
 
@@ -329,7 +326,7 @@ TEST_F(PracticeTablesTest, InvitationsReachTheLobbyFourTwosWinAsDealtAndARoadEnd
     // The next deal gives him one 2, so no hand of it wins as dealt before the road ends it.
     QList<QList<PortalCard>> next(4);
     for (const char* text : {"2_0", "3_1", "3_2", "4_1", "5_1", "6_1", "7_1", "8_1", "9_1", "10_1", "11_1", "12_1", "13_1"})
-        next[seatedBefore].append(*PortalCard::fromText(QString::fromLatin1(text)));
+        next[seatTaken].append(*PortalCard::fromText(QString::fromLatin1(text)));
     portal.tables().matches().fixDeal(7, next);
 
     // The next match ends when the road says so, as if its mover had gone out.

@@ -82,7 +82,7 @@ Canvas {
             width: 120
             height: 120
             x: root.width - width
-            y: root.height - height - 96
+            y: root.height - height
 
             Picture {
                 anchors.fill: parent

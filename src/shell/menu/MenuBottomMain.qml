@@ -21,6 +21,8 @@ UIAnimation {
 
     property alias chatButton: chat
     property alias chatIcon: chatGlyph
+    /// The gold "Nạp Xu" at the bar's centre was tapped: the top-up opens.
+    signal topUp()
 
     Rectangle {
         anchors.fill: parent
@@ -63,6 +65,24 @@ UIAnimation {
             fontSize: Theme.labelSize
             bold: true
             color: Theme.text
+        }
+    }
+
+    // The top-up, in gold at the centre.
+    ActionButton {
+        id: topUpButton
+        objectName: "topup_btn"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 6
+        width: 240; height: 72
+        text: "Nạp Xu"
+        caption.anchors.leftMargin: wallet.x + wallet.width + 4
+        onTapped: bar.topUp()
+        Picture {
+            id: wallet
+            x: 30; anchors.verticalCenter: parent.verticalCenter
+            width: 40; height: 40
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-wallet.svg"
         }
     }
 }
