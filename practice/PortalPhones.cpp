@@ -29,7 +29,6 @@ QJsonObject bodyOf(const PortalRequest& request)
 PortalPhones::PortalPhones(const Parts& parts) : m_parts(parts)
 {
     parts.server.handle(verifyPhone, [this](const PortalRequest& request) { return verify(request); });
-    parts.server.handle(getUserInfo, [this](const PortalRequest& request) { return userInfo(request); });
     parts.server.handle(eventPhone, [this](const PortalRequest& request) { return enterEvent(request); });
 }
 
@@ -119,26 +118,4 @@ ScriptedReply PortalPhones::verify(const PortalRequest& request)
         qCWarning(lcPhones) << "a checked phone's reward was not booked";
     return reply(verifyPhone, 0,
                  {{QStringLiteral("type"), 1}, {QStringLiteral("desc"), QStringLiteral("Xác thực thành công")}});
-}
-
-ScriptedReply PortalPhones::userInfo(const PortalRequest& request) const
-{
-    const qint32 userId = bodyOf(request).value(QLatin1String("userId")).toInt();
-    const std::optional<PlayerProfiles::Profile> profile = m_parts.profiles.byId(userId);
-    const std::optional<AccountBook::Account> account =
-        profile ? m_parts.accounts.find(profile->username) : std::nullopt;
-    if (!account)
-        return reply(getUserInfo, badRequest);
-    const QString verified = m_parts.profiles.verifiedMobile(userId);
-    const QString mobile = verified.isEmpty() ? profile->mobile : verified;
-    const QJsonObject user{{QStringLiteral("id"), account->id},
-                           {QStringLiteral("username"), account->username},
-                           {QStringLiteral("displayName"), profile->displayName.isEmpty() ? account->displayName
-                                                                                          : profile->displayName},
-                           {QStringLiteral("avatar"), QString::number(profile->avatar)},
-                           {QStringLiteral("gold"), account->gold},
-                           {QStringLiteral("koin"), account->koin},
-                           {QStringLiteral("mobile"), mobile},
-                           {QStringLiteral("verified"), verified.isEmpty() ? 0 : 1}};
-    return reply(getUserInfo, 0, {{QStringLiteral("user"), user}, {QStringLiteral("mobile"), mobile}});
 }

@@ -12,11 +12,9 @@ class PortalSessions;
 
 /// The game server's side of a player's phone and record: the check of a
 /// phone by the one-time code the HTTPS side sent (with its reward booked),
-/// the phone an event's entrant gives (a code to it, then the code back),
-/// and the full record of a player.
+/// and the phone an event's entrant gives (a code to it, then the code back).
 class PortalPhones {
 public:
-    static constexpr quint8 getUserInfo = 5;
     static constexpr quint8 verifyPhone = 105;
     static constexpr quint8 eventPhone = 121;
     /// The kinds of an event phone request: the number, then the code it was sent.
@@ -47,7 +45,6 @@ public:
 
 private:
     ScriptedReply verify(const PortalRequest& request);
-    ScriptedReply userInfo(const PortalRequest& request) const;
     ScriptedReply enterEvent(const PortalRequest& request);
     ScriptedReply eventNumber(const QString& username, const QString& phone);
     ScriptedReply eventCode(const QString& username, const QString& code, const QString& transId);

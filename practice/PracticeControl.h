@@ -53,6 +53,10 @@ class QTcpSocket;
 ///                            with AMOUNT, once
 ///     web PATH answer|fail|refuse|withhold
 ///                            how the HTTPS side answers at PATH from now on
+/// and the mailbox's:
+///     mail USERNAME TITLE CONTENT
+///                            a mail from the portal in that player's box: TITLE one word ("_" a
+///                            space), CONTENT the rest of the line ("\n" a line break)
 class PracticeControl : public QObject {
     Q_OBJECT
 

@@ -53,9 +53,13 @@ PracticeSite::PracticeSite(Options options)
                                                                   m_profiles, m_game.lobby(), m_web->codes()});
     m_payments = std::make_unique<PortalPayments>(PortalPayments::Parts{*m_web, m_game.accounts(), m_game.lobby(),
                                                                         m_game.sessions(), m_options.dataDir});
+    m_social = std::make_unique<PortalSocial>(PortalSocial::Parts{m_game.game(), m_game.sessions(), m_game.accounts(),
+                                                                  m_profiles, m_game.places(), m_game.lobby(),
+                                                                  accountsFile(m_options.dataDir)});
     m_game.sessions().signedIn = [this](const QString& sign, const QString& username) {
         m_web->acceptSignature(sign, username);
         m_payments->signedIn(sign, username);
+        m_social->signedIn(username);
     };
     m_game.sessions().describeLogin = [this](QJsonObject& reply) { m_payments->describeLogin(reply); };
     m_web->addRoute("POST", "/api/user/change_name", [this](const PracticeWebPortal::FormFields& form, bool token) {
@@ -131,7 +135,11 @@ ScriptedReply PracticeSite::linkSocial(const PortalRequest& request)
         return answer(0);
     if (owner != 0)
         return answer(linkTaken);
-    return answer(m_profiles.linkSocial(socialId, account->id) ? 0 : linkRefused);
+    if (!m_profiles.linkSocial(socialId, account->id))
+        return answer(linkRefused);
+    // The reward comes once, by the account, whichever id it links first.
+    m_social->rewardLink(account->username);
+    return answer(0);
 }
 
 void PracticeSite::describe(QJsonObject& player) const

@@ -224,7 +224,9 @@ int main(int argc, char* argv[])
         return site.web().accounts().registerAccount(username, password, mobile, {}) == PortalAccounts::Registration::Made;
     };
     control.further = [&site](const QString& command, const QStringList& words) {
-        return site.payments().perform(command, words);
+        if (std::optional<QString> answer = site.payments().perform(command, words))
+            return answer;
+        return site.social().perform(command, words);
     };
     if (parser.isSet(controlPort) && !control.listen(static_cast<quint16>(commandPort))) {
         std::fprintf(stderr, "halvex-practice: the command port: %s\n", qPrintable(control.error()));

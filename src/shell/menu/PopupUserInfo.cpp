@@ -35,7 +35,9 @@ void PopupUserInfo::activated()
         if (data)
             showMoney(data->total);
     });
-    whileActive(client->OnLinkFBDone, [](WarpResponseResultCode status) { LinkAcc::OnLinkFBDone(status); });
+    whileActive(client->OnLinkFBDone, [this](WarpResponseResultCode status) { Wc_OnLinkFBDone(status); });
+    whileActive(client->OnAddFriendsDone, [this](WarpResponseResultCode status) { Wc_OnFriendDone(status, true); });
+    whileActive(client->OnDeleteFriendDone, [this](WarpResponseResultCode status) { Wc_OnFriendDone(status, false); });
 }
 
 void PopupUserInfo::Show(std::shared_ptr<UserData> user)
@@ -69,6 +71,8 @@ void PopupUserInfo::FillData(std::shared_ptr<UserData> user)
         avatarView->FillData(m_userData);
     showMoney(m_userData->gold);
     mobile->setText(mobileText(*m_userData, me));
+    if (!me && avatarView && avatarView->UserID)
+        avatarView->UserID->setText(QString(userIdFormat).replace(QLatin1String("{0}"), QString::number(m_userData->id)));
     // Only the own profile checks its phone, and only until it is checked.
     if (btnVerify)
         btnVerify->setVisible(me && m_userData->verified != 1 && !ZODIR::isVerified);
@@ -89,21 +93,24 @@ void PopupUserInfo::Wc_OnGetUserInfoDone(WarpResponseResultCode status, const st
         return;
     UserData& shown = *m_userData;
     const UserData& reply = data->user;
-    if (!reply.faceBookId.isEmpty())
-        shown.faceBookId = reply.faceBookId;
-    if (!reply.mobile.isEmpty())
-        shown.mobile = reply.mobile;
-    shown.isFriend = reply.isFriend;
+    // The social id, the phone, the friendship and the wallet stand beside the reply's user.
+    const QString faceBookId = data->faceBookId.isEmpty() ? reply.faceBookId : data->faceBookId;
+    const QString number = data->mobile.isEmpty() ? reply.mobile : data->mobile;
+    if (!faceBookId.isEmpty())
+        shown.faceBookId = faceBookId;
+    if (!number.isEmpty())
+        shown.mobile = number;
+    shown.isFriend = data->isFriend;
     shown.gold = reply.gold;
     shown.koin = reply.koin;
-    shown.wallet = reply.wallet;
+    shown.wallet = data->wallet;
     if (reply.verified == 1)
         shown.verified = 1;
     if (IsMe(shown) && ZODIR::me) {
-        if (!reply.mobile.isEmpty())
-            ZODIR::me->mobile = reply.mobile;
-        if (!reply.faceBookId.isEmpty())
-            ZODIR::me->faceBookId = reply.faceBookId;
+        if (!number.isEmpty())
+            ZODIR::me->mobile = number;
+        if (!faceBookId.isEmpty())
+            ZODIR::me->faceBookId = faceBookId;
         if (ZODIR* shell = ZODIR::instance(); shell && shell->meView)
             shell->meView->FillData(std::make_shared<UserData>(reply));
     }
@@ -116,4 +123,47 @@ void PopupUserInfo::LinkFacebookShow()
         if (ZODIR::me)
             WarpRequest::LinkFB(ZODIR::me->faceBookId, ZODIR::me->facebookAccessToken);
     });
+}
+
+void PopupUserInfo::Flow()
+{
+    if (m_userData)
+        WarpRequest::AddFriends(m_userData->id);
+}
+
+void PopupUserInfo::UnFlow()
+{
+    if (m_userData)
+        WarpRequest::DeleteFriend(m_userData->id);
+}
+
+void PopupUserInfo::Wc_OnFriendDone(WarpResponseResultCode status, bool added)
+{
+    if (status != WarpResponseResultCode::SUCCESS || !m_userData)
+        return;
+    m_userData->isFriend = added;
+    UIToast::ShowNotification((added ? QStringLiteral("Kết bạn với ") : QStringLiteral("Hủy kết bạn với "))
+                              + m_userData->displayName + QStringLiteral(" thành công!"));
+}
+
+QString PopupUserInfo::sexConverter(int gender)
+{
+    switch (gender) {
+    case 0:
+        return QStringLiteral("Nữ");
+    case 1:
+        return QStringLiteral("Nam");
+    default:
+        return QStringLiteral("Không xác định");
+    }
+}
+
+void PopupUserInfo::Wc_OnLinkFBDone(WarpResponseResultCode status)
+{
+    if (status == WarpResponseResultCode::SUCCESS && ZODIR::me) {
+        ZODIR::me->link_fb = true;
+        FillData(ZODIR::me);
+        UIToast::ShowNotification(QStringLiteral("Liên kết tài khoản Facebook thành công!"));
+    }
+    LinkAcc::OnLinkFBDone(status);
 }

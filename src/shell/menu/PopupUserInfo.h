@@ -21,6 +21,7 @@ class PopupUserInfo : public Component {
     Q_PROPERTY(Label* mobile MEMBER mobile REQUIRED)
     Q_PROPERTY(Button* btnVerify MEMBER btnVerify)
     Q_PROPERTY(Button* btnLinkFacebook MEMBER btnLinkFacebook)
+    Q_PROPERTY(QString userIdFormat MEMBER userIdFormat)
 
 public:
     using Component::Component;
@@ -41,12 +42,21 @@ public:
     static QString mobileText(const UserData& user, bool isMe);
     /// Links the own account to a social account; the shell logs in there first.
     void LinkFacebookShow();
+    /// Adds the shown player as a friend, or removes him.
+    Q_INVOKABLE void Flow();
+    Q_INVOKABLE void UnFlow();
+    /// A gender as the profile names it.
+    static QString sexConverter(int gender);
+    /// The reply to a link: the own record is refilled on success before the shell's word.
+    void Wc_OnLinkFBDone(WarpResponseResultCode status);
 
     const std::shared_ptr<UserData>& userData() const { return m_userData; }
 
     QPointer<AvatarView> avatarView;
     QPointer<Label> goldView, mobile;
     QPointer<Button> btnVerify, btnLinkFacebook;
+    /// How another player's id reads; "{0}" stands for it.
+    QString userIdFormat = QStringLiteral("{0}");
 
     /// The phone check's button: the own profile opens it.
     Event<> verifyRequested;
@@ -59,6 +69,7 @@ protected:
 private:
     void Wc_OnGetUserInfoDone(WarpResponseResultCode status, const std::shared_ptr<RootUserInfo>& data);
     void showMoney(qint64 amount);
+    void Wc_OnFriendDone(WarpResponseResultCode status, bool added);
 
     std::shared_ptr<UserData> m_userData;
     static inline QPointer<PopupUserInfo> s_instance;
