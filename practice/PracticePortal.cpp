@@ -15,7 +15,7 @@ QString accountsFile(const QString& dataDir)
 
 PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObject* parent)
     : QObject(parent), m_accounts(accountsFile(dataDir), hashIterations), m_sessions(m_game, m_accounts),
-      m_spins(accountsFile(dataDir))
+      m_spins(accountsFile(dataDir)), m_taiXiu(m_game, m_sessions, m_accounts, m_mini, accountsFile(dataDir))
 {
     // While the portal's own players come and go, they do so between matches too.
     m_tables.botsBetweenMatches = [this](PortalPlaces::Table& table) -> std::optional<PortalBots::Change> {
@@ -28,7 +28,7 @@ PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObje
 
 bool PracticePortal::start(quint16 gamePort)
 {
-    if (!m_accounts.isOpen() || !m_spins.isOpen())
+    if (!m_accounts.isOpen() || !m_spins.isOpen() || !m_taiXiu.isOpen())
         return false;
     // What the book still held when the portal last stopped goes back to those who paid it in.
     if (const int pots = MatchSettlement(m_accounts).payBackOpenPots())

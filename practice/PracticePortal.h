@@ -2,6 +2,7 @@
 #include "AccountBook.h"
 #include "dealer/DealerTables.h"
 #include "mini/MiniGameRooms.h"
+#include "mini/TaiXiuMatches.h"
 #include "roulette/RouletteTables.h"
 #include "GameServer.h"
 #include "PortalBots.h"
@@ -41,6 +42,8 @@ public:
     RouletteTables& roulette() { return m_roulette; }
     /// The mini games' rooms and jackpots.
     MiniGameRooms& mini() { return m_mini; }
+    /// Mini Tài Xỉu's matches; their clock runs only once started.
+    TaiXiuMatches& taiXiu() { return m_taiXiu; }
 
 private:
     GameServer m_game;
@@ -55,4 +58,5 @@ private:
     RouletteSpins m_spins;
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
     MiniGameRooms m_mini{m_game, m_sessions};
+    TaiXiuMatches m_taiXiu;
 };
