@@ -1,0 +1,89 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+
+// One side of mini Tài Xỉu: its name in the display face, all the bets on it
+// and how many placed them, and the player's pending amount, which a tap adds to.
+Plate {
+    id: side
+    required property string title
+    required property string total
+    required property int players
+    required property string pending
+    required property string beted
+    required property string betedName
+    required property string buttonName
+    required property bool locked
+    required property bool won
+    signal tapped()
+    width: 290; height: 280
+    radius: Theme.plateRadius
+    edge: side.won ? 4 : Theme.tileStroke
+    shadowDepth: 3
+    gloss: true
+    glossOpacity: 0.4
+    Behavior on opacity { NumberAnimation { duration: 250 } }
+
+    Label {
+        x: 0; y: 14
+        width: side.width; height: 76
+        text: side.title
+        fontFamily: Theme.displayFont
+        fontSize: 64
+        bold: true
+        color: Theme.goldLabel
+        outlineColor: "#5A2A00"
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Label {
+        x: 0; y: 96
+        width: side.width; height: 38
+        text: side.total
+        fontFamily: Theme.textFont
+        fontSize: Theme.moneySize
+        bold: true
+        color: Theme.text
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Label {
+        x: 0; y: 134
+        width: side.width; height: 28
+        text: side.players + " người đặt"
+        fontSize: Theme.labelSize
+        color: Theme.muted
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Button {
+        objectName: side.buttonName
+        x: 20; y: 170
+        width: side.width - 40; height: 62
+        interactable: !side.locked
+        pressScale: 0.96
+        Plate {
+            anchors.fill: parent
+            face: Theme.blackFace
+            radius: 12
+            edge: side.pending === "Đặt cửa" ? Theme.hairline : 3
+            shadowDepth: 1
+            hairline: false
+        }
+        Label {
+            anchors.fill: parent
+            text: side.pending
+            fontSize: Theme.bodySize
+            bold: side.pending !== "Đặt cửa"
+            color: side.pending === "Đặt cửa" ? Theme.text : Theme.goldLabel
+            horizontalAlignment: Text.AlignHCenter
+        }
+        onTapped: side.tapped()
+    }
+    Label {
+        objectName: side.betedName
+        x: 0; y: 238
+        width: side.width; height: 30
+        text: "Đã đặt " + side.beted
+        fontSize: Theme.labelSize
+        color: Theme.text
+        horizontalAlignment: Text.AlignHCenter
+    }
+}
