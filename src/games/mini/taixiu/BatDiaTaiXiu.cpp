@@ -2,7 +2,6 @@
 
 #include "Engine.h"
 
-#include <QDateTime>
 #include <QEasingCurve>
 #include <cmath>
 
@@ -10,8 +9,6 @@ void BatDiaTaiXiu::activated()
 {
     m_isOpen = false;
     emit openChanged();
-    // A fresh name each time, so a countdown of an earlier showing is never taken for this one's.
-    m_tweenId = QStringLiteral("TaiXiuCountDown%1").arg(QDateTime::currentMSecsSinceEpoch());
 }
 
 void BatDiaTaiXiu::deactivated()

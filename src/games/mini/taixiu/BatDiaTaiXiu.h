@@ -17,7 +17,10 @@ class BatDiaTaiXiu : public Component {
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY openChanged)
 
 public:
-    using Component::Component;
+    explicit BatDiaTaiXiu(QQuickItem* parent = nullptr)
+        : Component(parent), m_tweenId(QStringLiteral("TaiXiuCountDown%1").arg(quintptr(this)))
+    {
+    }
 
     /// From this many seconds left on, each half second below a whole one beats.
     static constexpr double beatsFrom = 6.5;
@@ -57,5 +60,6 @@ private:
     QList<int> m_faces{1, 2, 3};
     qint32 m_point = 6;
     bool m_isOpen = false;
-    QString m_tweenId = QStringLiteral("TaiXiuCountDown");
+    /// The countdown's tween is this bowl's alone, whether it was started while shown or hidden.
+    QString m_tweenId;
 };

@@ -8,22 +8,21 @@ import Halvex.Games
 // number, Tài in red and Xỉu in jade with their totals and counts, the bowl
 // with its countdown ring between them, the strip of the last results, and
 // the stakes and buttons of the player's bet.
-UIAnimation {
+Item {
     id: root
     objectName: "taixiu_window"
-    readonly property string dealerArt: "qrc:/qt/qml/Halvex/Table/dealer/art/"
     readonly property MiniTaiXiu game: game
     width: 960
-    height: 580
-    visible: false
-    animationIn: UIAnimation.FadeIn
-    animationOut: UIAnimation.FadeOut
-    timeAnimationIn: 0.25
-    timeAnimationOut: 0.2
+    height: 576
+    // Shown while the window says so; it fades and grows in.
+    visible: opacity > 0
+    opacity: game.shown ? 1 : 0
+    scale: game.shown ? 1 : 0.92
+    Behavior on opacity { NumberAnimation { duration: 200 } }
+    Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
 
     MiniTaiXiu {
         id: game
-        anim: root
         batdia: bowl
     }
 
@@ -47,8 +46,8 @@ UIAnimation {
     // The title ribbon.
     Plate {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -30
-        width: 300; height: 64
+        y: -22
+        width: 300; height: 60
         face: Theme.redFace
         radius: 14
         edge: Theme.buttonStroke
@@ -59,7 +58,8 @@ UIAnimation {
             fontFamily: Theme.displayFont
             fontSize: Theme.titleSize
             bold: true
-            color: Theme.goldLabel
+            color: "#FFD36A"
+            outlineColor: "#5A2A00"
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -29,7 +29,7 @@ Item {
             fontFamily: Theme.displayFont
             fontSize: Theme.headingSize
             bold: true
-            color: Theme.goldLabel
+            color: "#FFD36A"
             horizontalAlignment: Text.AlignHCenter
         }
         RoundButton {

@@ -31,7 +31,7 @@ Plate {
         fontFamily: Theme.displayFont
         fontSize: 64
         bold: true
-        color: Theme.goldLabel
+        color: "#FFD36A"
         outlineColor: "#5A2A00"
         horizontalAlignment: Text.AlignHCenter
     }
@@ -72,7 +72,7 @@ Plate {
             text: side.pending
             fontSize: Theme.bodySize
             bold: side.pending !== "Đặt cửa"
-            color: side.pending === "Đặt cửa" ? Theme.text : Theme.goldLabel
+            color: side.pending === "Đặt cửa" ? Theme.text : "#FFD36A"
             horizontalAlignment: Text.AlignHCenter
         }
         onTapped: side.tapped()

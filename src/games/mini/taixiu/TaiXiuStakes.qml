@@ -23,7 +23,7 @@ Item {
                 id: toggle
                 required property int index
                 objectName: "bets_" + (index + 1)
-                width: 100; height: 66
+                width: 86; height: 66
                 pressScale: 0.95
                 interactable: !stakes.game.betsLocked
                 Plate {
@@ -50,8 +50,8 @@ Item {
         ActionButton {
             objectName: "btAllIn"
             kind: "black"
-            width: 116; height: 66
-            implicitWidth: 116
+            width: 110; height: 66
+            implicitWidth: 110
             text: "Tất tay"
             interactable: !stakes.game.betsLocked
             onTapped: { stakes.chosen = -1; stakes.game.SetAllIn() }
@@ -63,8 +63,8 @@ Item {
         ActionButton {
             objectName: "btCancel"
             kind: "black"
-            width: 116; height: 66
-            implicitWidth: 116
+            width: 104; height: 66
+            implicitWidth: 104
             text: "Huỷ"
             interactable: !stakes.game.betsLocked
             onTapped: stakes.game.ClearBet()
@@ -72,8 +72,8 @@ Item {
         ActionButton {
             objectName: "btSubmitBets"
             kind: "gold"
-            width: 170; height: 66
-            implicitWidth: 170
+            width: 160; height: 66
+            implicitWidth: 160
             text: "Đồng ý"
             interactable: !stakes.game.betsLocked && !stakes.game.submitLocked
             onTapped: stakes.game.SubmitBets()
