@@ -3,6 +3,7 @@
 #include "ZODIR.h"
 #include "mini/MiniGames.h"
 #include "taixiu/BatDiaTaiXiu.h"
+#include "taixiu/EffectManagerTaiXiu.h"
 #include "taixiu/MiniTaiXiu.h"
 
 #include <QSignalSpy>
@@ -26,6 +27,7 @@ protected:
     Stage stage;
     MiniTaiXiu* game = nullptr;
     BatDiaTaiXiu* bowl = nullptr;
+    EffectManagerTaiXiu* fx = nullptr;
 
     void SetUp() override
     {
@@ -34,10 +36,13 @@ protected:
         ZODIR::me = me;
         host.AddListener(client.get());
         stage.load("import QtQuick\nimport Halvex.Games\n"
-                   "Item { MiniTaiXiu { objectName: \"game\"; batdia: bowl } BatDiaTaiXiu { id: bowl; objectName: \"bowl\" } }\n");
+                   "Item { MiniTaiXiu { objectName: \"game\"; batdia: bowl; effects: fx }\n"
+                   "  BatDiaTaiXiu { id: bowl; objectName: \"bowl\" }\n"
+                   "  EffectManagerTaiXiu { id: fx; objectName: \"fx\"; speedUp: 1; speedLimit: 4 } }\n");
         game = stage.find<MiniTaiXiu>("game");
         bowl = stage.find<BatDiaTaiXiu>("bowl");
-        ASSERT_TRUE(game && bowl);
+        fx = stage.find<EffectManagerTaiXiu>("fx");
+        ASSERT_TRUE(game && bowl && fx);
         ASSERT_EQ(host.miniTaiXiu().window(), game) << "the window is its popup's once it exists";
         game->Show();
         link.frames.clear();
@@ -253,4 +258,27 @@ TEST_F(MiniTaiXiuTest, TheSqueezeRevealsOnceAndTheLatestNoticeKeepsItsTime)
     EXPECT_TRUE(game->noticeShown()) << "the first notice's wait no longer ends the second";
     stage.run(3s);
     EXPECT_FALSE(game->noticeShown());
+}
+
+TEST_F(MiniTaiXiuTest, WhileBettingIsClosedTheRingSlowsToItsLimitAndTheButtonsStayLocked)
+{
+    match(R"({"type":2,"matchId":9,)" + room(0, 50) + "}");
+    const double start = fx->turnDuration();
+    match(R"({"type":1,"matchId":9,)" + room(1, 5) + "}");
+    EXPECT_TRUE(fx->iconCancua());
+    stage.run(1s);
+    EXPECT_NEAR(fx->turnDuration(), start + 1, 0.1);
+    match(R"({"type":1,"matchId":9,)" + room(1, 4) + "}");
+    EXPECT_TRUE(game->betsLocked()) << "the closed-betting icon keeps them locked";
+    stage.run(5s);
+    EXPECT_DOUBLE_EQ(fx->turnDuration(), 4);
+    // The result hides the closed-betting effect; the reveal ends with the dice shown.
+    match(ended("[2,2,2]", 6, R"(,"chip":100000)"));
+    EXPECT_FALSE(fx->effectAfter());
+    EXPECT_TRUE(fx->revealing());
+    fx->ResultXingau();
+    EXPECT_TRUE(game->diceShown());
+    match(R"({"type":2,"matchId":10,)" + room(0, 50) + "}");
+    EXPECT_DOUBLE_EQ(fx->turnDuration(), start);
+    EXPECT_FALSE(game->diceShown());
 }

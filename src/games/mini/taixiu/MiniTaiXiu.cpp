@@ -195,7 +195,7 @@ void MiniTaiXiu::OnTaiXiuNotifyDone(const Mini_RootData& data)
         userTai = data.room.maxCount;
         userXiu = data.room.minCount;
         m_pointShown = false;
-        if (!m_canCua)
+        if (!canCua())
             ChangeStatusBtAddGold(true);
         m_coverShown = false;
         ChangeText(false);
@@ -205,6 +205,8 @@ void MiniTaiXiu::OnTaiXiuNotifyDone(const Mini_RootData& data)
             ChangeStatusBtAddGold(false);
             m_status = Door_scale;
             m_canCua = true;
+            if (effects)
+                effects->statusCanCua();
             if (m_isShow)
                 Notification(QString::fromUtf8(closedText), 3);
         }
@@ -212,6 +214,7 @@ void MiniTaiXiu::OnTaiXiuNotifyDone(const Mini_RootData& data)
     case START_MATCH: {
         m_status = Start_Math;
         m_particles = -1;
+        m_fire = m_ice = false;
         m_taiOpacity = m_xiuOpacity = 1;
         ChangeStatusBtAddGold(true);
         m_moneyBets = 0;
@@ -224,6 +227,8 @@ void MiniTaiXiu::OnTaiXiuNotifyDone(const Mini_RootData& data)
         restartClock(0);
         m_canCua = false;
         m_diceShown = false;
+        if (effects)
+            effects->statusBatDau();
         const double rest = data.room.timeCountDown - restartAfter;
         later(restartName, restartAfter, [this, rest] { restartClock(rest); });
         break;
@@ -239,6 +244,8 @@ void MiniTaiXiu::OnTaiXiuNotifyDone(const Mini_RootData& data)
         if (batdia)
             batdia->SetVis(data.vi.faces);
         m_diceShown = true;
+        if (effects)
+            effects->statusKetQua(m_isOpenNan);
         FillDataResult();
         // A result without the balance leaves the player's as it was: the record reads a missing one as 0.
         if (data.chip != 0 && ZODIR::me)

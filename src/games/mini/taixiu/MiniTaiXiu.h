@@ -1,6 +1,7 @@
 #pragma once
 #include "BatDiaTaiXiu.h"
 #include "Component.h"
+#include "EffectManagerTaiXiu.h"
 #include "MiniGameWindow.h"
 #include "UIAnimation.h"
 
@@ -19,6 +20,7 @@ class MiniTaiXiu : public Component, public MiniGameWindow {
     QML_ELEMENT
     Q_PROPERTY(UIAnimation* anim MEMBER anim)
     Q_PROPERTY(BatDiaTaiXiu* batdia MEMBER batdia)
+    Q_PROPERTY(EffectManagerTaiXiu* effects MEMBER effects)
     Q_PROPERTY(bool shown READ isShow NOTIFY changed)
     Q_PROPERTY(QString matchText READ matchText NOTIFY changed)
     Q_PROPERTY(qint64 allBetTai MEMBER allBetTai NOTIFY changed)
@@ -148,9 +150,10 @@ public:
     int particles() const { return m_particles; }
     bool pointShown() const { return m_pointShown; }
     int point() const { return batdia ? batdia->getPoint() : m_result.point; }
-    bool diceShown() const { return m_diceShown; }
+    bool diceShown() const { return effects ? effects->vi() : m_diceShown; }
     bool coverShown() const { return m_coverShown; }
-    bool canCua() const { return m_canCua; }
+    /// Betting closed: the effects' icon, which keeps the bet buttons locked while it shows.
+    bool canCua() const { return effects ? effects->iconCancua() : m_canCua; }
     QVariantList dots() const;
     int betsIndex() const { return m_betsIndex; }
     QVariantList historyRows() const { return m_historyRows; }
@@ -158,6 +161,7 @@ public:
 
     QPointer<UIAnimation> anim;
     QPointer<BatDiaTaiXiu> batdia;
+    QPointer<EffectManagerTaiXiu> effects;
 
 signals:
     void changed();

@@ -24,6 +24,11 @@ Item {
     MiniTaiXiu {
         id: game
         batdia: bowl
+        effects: effects
+    }
+    EffectManagerTaiXiu {
+        id: effects
+        objectName: "taixiu_effects"
     }
 
     // Taps on the window stay in it.
@@ -119,6 +124,8 @@ Item {
         buttonName: "btAddGoldTai"
         locked: game.betsLocked
         won: game.particles === 1
+        glow: game.fire
+        glowColor: "#FF7A1A"
         opacity: game.taiOpacity
         onTapped: game.AddBet(1)
     }
@@ -135,6 +142,8 @@ Item {
         buttonName: "btAddGoldXiu"
         locked: game.betsLocked
         won: game.particles === 0
+        glow: game.ice
+        glowColor: "#8FE3FF"
         opacity: game.xiuOpacity
         onTapped: game.AddBet(0)
     }
@@ -144,6 +153,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 110
         game: game
+        effects: effects
         BatDiaTaiXiu { id: bowl }
         bowl: bowl
     }

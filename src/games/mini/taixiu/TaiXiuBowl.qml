@@ -12,13 +12,36 @@ Item {
     id: view
     required property MiniTaiXiu game
     required property BatDiaTaiXiu bowl
+    required property EffectManagerTaiXiu effects
     readonly property string dealerArt: "qrc:/qt/qml/Halvex/Table/dealer/art/"
     objectName: "batdia"
     width: 280; height: 280
 
+    // The ring of the drum turns while bets are open and slows once they close.
+    Picture {
+        anchors.centerIn: parent
+        width: 300; height: 300
+        source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+        opacity: view.effects.iconCancua ? 0.5 : 0.25
+        RotationAnimation on rotation {
+            from: 0; to: 360
+            loops: Animation.Infinite
+            duration: 1000 * view.effects.turnDuration * 6
+            running: view.visible && (view.effects.effectBefore || view.effects.effectAfter)
+        }
+    }
     Picture {
         anchors.fill: parent
         source: view.dealerArt + "bowl-plate.svg"
+    }
+    // The reveal: the bowl shakes once, then the dice show.
+    SequentialAnimation {
+        id: reveal
+        running: view.effects.revealing
+        NumberAnimation { target: view; property: "rotation"; to: -6; duration: 90 }
+        NumberAnimation { target: view; property: "rotation"; to: 6; duration: 180 }
+        NumberAnimation { target: view; property: "rotation"; to: 0; duration: 90 }
+        ScriptAction { script: view.effects.ResultXingau() }
     }
     Repeater {
         model: view.bowl.faces
@@ -30,15 +53,15 @@ Item {
             x: spots[index].x; y: spots[index].y
             width: 64; height: 64
             rotation: [-12, 10, 4][index]
-            visible: view.game.diceShown
+            visible: view.effects.vi
             source: view.dealerArt + "die-" + modelData + ".svg"
         }
     }
     Picture {
         objectName: "taixiu_lid"
-        x: 28; y: view.game.diceShown ? -70 : 40
+        x: 28; y: view.effects.vi ? -70 : 40
         width: 224; height: 160
-        opacity: view.game.diceShown ? 0 : 1
+        opacity: view.effects.vi ? 0 : 1
         source: view.dealerArt + "bowl-lid.svg"
         Behavior on y { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
         Behavior on opacity { NumberAnimation { duration: 500 } }

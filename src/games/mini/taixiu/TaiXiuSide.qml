@@ -15,6 +15,9 @@ Plate {
     required property string buttonName
     required property bool locked
     required property bool won
+    /// The winning side's breath: fire over Tài, ice over Xỉu.
+    required property bool glow
+    required property color glowColor
     signal tapped()
     width: 290; height: 280
     radius: Theme.plateRadius
@@ -23,6 +26,23 @@ Plate {
     gloss: true
     glossOpacity: 0.4
     Behavior on opacity { NumberAnimation { duration: 250 } }
+
+    Rectangle {
+        objectName: side.objectName + "_dragon"
+        anchors.fill: parent
+        anchors.margins: -10
+        radius: Theme.plateRadius + 10
+        color: "transparent"
+        border.width: 8
+        border.color: side.glowColor
+        visible: side.glow
+        SequentialAnimation on opacity {
+            running: side.glow
+            loops: Animation.Infinite
+            NumberAnimation { from: 0.35; to: 1; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1; to: 0.35; duration: 500; easing.type: Easing.InOutSine }
+        }
+    }
 
     Label {
         x: 0; y: 14
