@@ -5,5 +5,8 @@
 /// pauses and the deals. Seeded, a run plays the same way every time.
 namespace PortalDice {
 QRandomGenerator& dice();
+/// Mini Tài Xỉu's own chance, which runs on its clock whatever the tables do: seeded with the rest,
+/// it leaves the tables' deals as they would be without it.
+QRandomGenerator& miniDice();
 void seed(quint32 value);
 }  // namespace PortalDice

@@ -88,7 +88,7 @@ bool TaiXiuMatches::botBet(qint32 pot, qint64 amount)
 {
     if (m_phase != betting || (pot != tai && pot != xiu) || amount < minimumBet || amount > AccountBook::cap)
         return false;
-    const qint32 which = static_cast<qint32>(PortalDice::dice().bounded(static_cast<quint32>(std::size(botNames))));
+    const qint32 which = static_cast<qint32>(PortalDice::miniDice().bounded(static_cast<quint32>(std::size(botNames))));
     Bet placed{m_nextBet++, firstBot - which, 0, QString::fromUtf8(botNames[which]), pot, amount, 0,
                QDateTime::currentMSecsSinceEpoch()};
     return take(placed);
@@ -172,9 +172,9 @@ QHash<qint32, qint64> TaiXiuMatches::matchedBy(qint32 accountId) const
 void TaiXiuMatches::settle()
 {
     const QList<qint32> faces = m_fixed ? *std::exchange(m_fixed, std::nullopt)
-                                        : QList<qint32>{static_cast<qint32>(PortalDice::dice().bounded(1, 7)),
-                                                        static_cast<qint32>(PortalDice::dice().bounded(1, 7)),
-                                                        static_cast<qint32>(PortalDice::dice().bounded(1, 7))};
+                                        : QList<qint32>{static_cast<qint32>(PortalDice::miniDice().bounded(1, 7)),
+                                                        static_cast<qint32>(PortalDice::miniDice().bounded(1, 7)),
+                                                        static_cast<qint32>(PortalDice::miniDice().bounded(1, 7))};
     const qint32 point = faces[0] + faces[1] + faces[2];
     const qint32 winner = isTai(point) ? tai : xiu;
     // Winners are paid twice their matched stake from the pot, which the payment empties.

@@ -96,8 +96,8 @@ void TaiXiuMatches::tick()
     if (m_phase == betting && m_bots)
         while (!m_botsDue.isEmpty() && m_botsDue.constFirst() >= m_left) {
             m_botsDue.removeFirst();
-            const qint64 amount = 1000 * PortalDice::dice().bounded(1, 201);
-            botBet(PortalDice::dice().bounded(2), amount);
+            const qint64 amount = 1000 * PortalDice::miniDice().bounded(1, 201);
+            botBet(PortalDice::miniDice().bounded(2), amount);
         }
     if (--m_left <= 0) {
         enter(m_phase == betting ? balancing : m_phase == balancing ? showing : betting);
@@ -147,10 +147,10 @@ void TaiXiuMatches::planBots()
 {
     // Three to ten of them, one to six seconds apart, while bets are open.
     m_botsDue.clear();
-    const qint32 count = PortalDice::dice().bounded(3, 11);
+    const qint32 count = PortalDice::miniDice().bounded(3, 11);
     qint32 at = lengths[betting];
     for (qint32 i = 0; i < count; ++i) {
-        at -= PortalDice::dice().bounded(1, 7);
+        at -= PortalDice::miniDice().bounded(1, 7);
         if (at <= 0)
             break;
         m_botsDue.append(at);
