@@ -295,7 +295,21 @@ qint64 AccountBook::openPot(qint32 lobbyId, qint32 tableId, qint64 bet)
 
 std::optional<qint64> AccountBook::stakeIntoPot(qint64 potId, const Entry& payer)
 {
-    if (!m_file.isOpen() || payer.change <= 0)
+    if (payer.change <= 0)
+        return std::nullopt;
+    return movePotStake(potId, payer.accountId, payer.change, payer.onBook);
+}
+
+std::optional<qint64> AccountBook::returnFromPot(qint64 potId, const Entry& payee)
+{
+    if (payee.change <= 0)
+        return std::nullopt;
+    return movePotStake(potId, payee.accountId, -payee.change, payee.onBook);
+}
+
+std::optional<qint64> AccountBook::movePotStake(qint64 potId, qint32 accountId, qint64 change, bool onBook)
+{
+    if (!m_file.isOpen())
         return std::nullopt;
     QSqlDatabase database = m_file.database();
     QSqlQuery query(database);
@@ -310,8 +324,8 @@ std::optional<qint64> AccountBook::stakeIntoPot(qint64 potId, const Entry& payer
         m_file.setError(database.lastError().text());
         return std::nullopt;
     }
-    Settlement stake{lobbyId, tableId, payer.change, {{payer.accountId, -payer.change, payer.onBook}}, 0,
-                     Entry{potAccount(potId), payer.change, false}};
+    Settlement stake{lobbyId, tableId, change < 0 ? -change : change, {{accountId, -change, onBook}}, 0,
+                     Entry{potAccount(potId), change, false}};
     stake.takesFee = false;
     stake.potId = potId;
     std::optional<QList<qint64>> totals = settleWithin(stake, potStake);

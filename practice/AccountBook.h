@@ -132,6 +132,10 @@ public:
     /// Books a stake paid into an open pot: the payer's entry and the pot's, in one transaction. The
     /// payer's new balance (0 for one kept elsewhere), or none when the pot is closed or he cannot pay.
     std::optional<qint64> stakeIntoPot(qint64 potId, const Entry& payer);
+    /// Pays part of a payer's stakes back out of an open pot, booked as a stake taken back: his entry and
+    /// the pot's, in one transaction. His new balance (0 for one kept elsewhere), or none when the pot is
+    /// closed or holds less.
+    std::optional<qint64> returnFromPot(qint64 potId, const Entry& payee);
     /// Every pot still open, oldest first.
     QList<Pot> openPots() const;
     /// What the book holds in a pot.
@@ -178,6 +182,8 @@ private:
     /// The settlement's row and entries, inside a transaction that the caller opened.
     std::optional<QList<qint64>> settleWithin(const Settlement& settlement, qint32 seatType);
     static QStringList paymentsSchema();
+    /// A payer's stake into (`change` above 0) or back out of an open pot, in a transaction of its own.
+    std::optional<qint64> movePotStake(qint64 potId, qint32 accountId, qint64 change, bool onBook);
 
     SqliteFile m_file;
     int m_hashIterations;

@@ -6,6 +6,12 @@ QRandomGenerator& generator()
     static QRandomGenerator shared(QRandomGenerator::system()->generate());
     return shared;
 }
+
+QRandomGenerator& miniGenerator()
+{
+    static QRandomGenerator own(QRandomGenerator::system()->generate());
+    return own;
+}
 }  // namespace
 
 QRandomGenerator& PortalDice::dice() { return generator(); }
@@ -16,9 +22,12 @@ QRandomGenerator& PortalDice::talk()
     return chat;
 }
 
+QRandomGenerator& PortalDice::miniDice() { return miniGenerator(); }
+
 void PortalDice::seed(quint32 value)
 {
     generator().seed(value);
-    // A stream of its own, so that what the bots say never moves a deal or a bot's play.
+    // Streams of their own, so that what the bots say, or mini Tài Xỉu's dice, never move a deal or a bot's play.
     talk().seed(value ^ 0x9E3779B9u);
+    miniGenerator().seed(value ^ 0x5A17D1CEu);
 }

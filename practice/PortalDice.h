@@ -7,5 +7,8 @@ namespace PortalDice {
 QRandomGenerator& dice();
 /// What the bots say and when: apart from the rest, seeded with it.
 QRandomGenerator& talk();
+/// Mini Tài Xỉu's own chance, which runs on its clock whatever the tables do: seeded with the rest,
+/// it leaves the tables' deals as they would be without it.
+QRandomGenerator& miniDice();
 void seed(quint32 value);
 }  // namespace PortalDice

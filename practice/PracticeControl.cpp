@@ -100,6 +100,9 @@ QString PracticeControl::perform(const QString& line)
         return id ? QStringLiteral("ok")
                   : QStringLiteral("fail: table takes a lobby id, a stake and a password");
     }
+    if ((command == QLatin1String("deal") || command == QLatin1String("next") || command == QLatin1String("bet"))
+        && rest.section(' ', 0, 0) == QLatin1String("96"))
+        return miniTaiXiu(command, rest.split(' ', Qt::SkipEmptyParts).mid(1));
     if (command == QLatin1String("deal"))
         return deal(rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("delay")) {
@@ -153,7 +156,7 @@ QString PracticeControl::perform(const QString& line)
             return *answer;
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, delay, finish, "
-                            "sit, audit, kick, chips, say, emoticon, world, chatbox, next and lucky");
+                            "sit, audit, kick, chips, say, emoticon, world, chatbox, next, lucky and bet");
 }
 
 QString PracticeControl::houseTable(const QString& command, const QStringList& words)
@@ -206,6 +209,36 @@ QString PracticeControl::money(const QStringList& words)
         }
     }
     return QStringLiteral("ok");
+}
+
+QString PracticeControl::miniTaiXiu(const QString& command, const QStringList& words)
+{
+    TaiXiuMatches& matches = m_portal.taiXiu();
+    if (command == QLatin1String("next")) {
+        if (!words.isEmpty())
+            return QStringLiteral("fail: next 96 takes nothing more");
+        matches.endPhase();
+        return QStringLiteral("ok");
+    }
+    if (command == QLatin1String("deal")) {
+        QList<qint32> faces;
+        bool numbers = true;
+        for (const QString& word : words) {
+            bool number = false;
+            faces.append(word.toInt(&number));
+            numbers = numbers && number;
+        }
+        return numbers && matches.fixDice(faces) ? QStringLiteral("ok")
+                                                 : QStringLiteral("fail: deal 96 takes three dice, 1 to 6");
+    }
+    bool ok = false;
+    const qint64 amount = words.value(1).toLongLong(&ok);
+    const QString side = words.value(0);
+    if (words.size() != 2 || !ok || (side != QLatin1String("tai") && side != QLatin1String("xiu")))
+        return QStringLiteral("fail: bet 96 takes tai or xiu and an amount");
+    return matches.botBet(side == QLatin1String("tai") ? TaiXiuMatches::tai : TaiXiuMatches::xiu, amount)
+               ? QStringLiteral("ok")
+               : QStringLiteral("fail: bets are closed, or that amount is out of range");
 }
 
 QString PracticeControl::deal(const QStringList& words)

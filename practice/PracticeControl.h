@@ -87,6 +87,8 @@ private:
     QString houseTable(const QString& command, const QStringList& words);
     QString money(const QStringList& words);
     QString deal(const QStringList& words);
+    /// Mini Tài Xỉu's dice, its phase and a bet of the portal's own players.
+    QString miniTaiXiu(const QString& command, const QStringList& words);
     QString kick(const QStringList& words);
     QString chips(const QStringList& words);
     QString say(const QString& rest);

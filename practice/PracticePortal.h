@@ -2,6 +2,7 @@
 #include "AccountBook.h"
 #include "dealer/DealerTables.h"
 #include "mini/MiniGameRooms.h"
+#include "mini/TaiXiuMatches.h"
 #include "roulette/RouletteTables.h"
 #include "GameServer.h"
 #include "PortalBots.h"
@@ -44,6 +45,8 @@ public:
     MiniGameRooms& mini() { return m_mini; }
     /// The world chat and the card lobbies' chat box.
     PortalChat& chat() { return m_chat; }
+    /// Mini Tài Xỉu's matches; their clock runs only once started.
+    TaiXiuMatches& taiXiu() { return m_taiXiu; }
 
 private:
     GameServer m_game;
@@ -59,4 +62,5 @@ private:
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
     MiniGameRooms m_mini{m_game, m_sessions};
     PortalChat m_chat;
+    TaiXiuMatches m_taiXiu;
 };

@@ -218,6 +218,7 @@ int main(int argc, char* argv[])
         site.game().chat().startBots(speed);
     }
     site.game().dealer().start(speed);
+    site.game().taiXiu().start(speed, botsWanted == 1);
     PracticeControl control(site.game());
     control.fixCode = [&site](const QString& code) { site.web().codes().fixNext(code); };
     control.makeAccount = [&site](const QString& username, const QString& password, const QString& mobile) {

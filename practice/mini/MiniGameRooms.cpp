@@ -99,6 +99,11 @@ ScriptedReply MiniGameRooms::answer(quint8 game, const PortalRequest& request)
         QJsonObject reply{{typeKey, subscribe}, {idKey, game}, {QStringLiteral("history"), QJsonArray()}};
         if (const std::optional<qint64> fund = jackpot(game, level))
             reply.insert(jackpotKey, *fund);
+        if (const auto plays = m_plays.constFind(game); plays != m_plays.cend() && plays->joined) {
+            const QJsonObject more = plays->joined();
+            for (auto field = more.begin(); field != more.end(); ++field)
+                reply.insert(field.key(), field.value());
+        }
         return Places::reply(game, Places::success, reply);
     }
     if (!held)
@@ -108,8 +113,15 @@ ScriptedReply MiniGameRooms::answer(quint8 game, const PortalRequest& request)
         session->second.remove(game);
         if (session->second.isEmpty())
             m_subscribed.erase(session);
+        if (const auto plays = m_plays.constFind(game); plays != m_plays.cend() && plays->left) {
+            // What follows the leave reaches the player after its answer.
+            const qint32 who = request.sessionId;
+            QMetaObject::invokeMethod(&m_server, [left = plays->left, who] { left(who); }, Qt::QueuedConnection);
+        }
         return Places::reply(game, Places::success, {{typeKey, unsubscribe}, {idKey, game}});
     }
+    if (const auto plays = m_plays.constFind(game); plays != m_plays.cend() && plays->answer)
+        return plays->answer(request, type);
     // A subscriber's plays belong to the game's own rules; an operation none of them knows is refused.
     qCInfo(lcMini) << "operation" << type << "of" << game << "is refused";
     return Places::reply(game, Places::badRequest, {{typeKey, type}});

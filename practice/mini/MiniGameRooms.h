@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -43,6 +44,16 @@ public:
     /// Ends every subscription of a session.
     void leaveAll(qint32 session) { m_subscribed.erase(session); }
 
+    /// A game's own plays beside its subscription: its answer to a subscriber's
+    /// request of any other type, what it adds to the subscription's reply, and
+    /// what it does once a subscriber has left by his own request.
+    struct Plays {
+        std::function<ScriptedReply(const PortalRequest& request, qint32 type)> answer;
+        std::function<QJsonObject()> joined;
+        std::function<void(qint32 session)> left;
+    };
+    void play(qint32 game, Plays plays) { m_plays[game] = std::move(plays); }
+
 private:
     ScriptedReply answer(quint8 game, const PortalRequest& request);
 
@@ -52,4 +63,5 @@ private:
     std::map<qint32, QHash<qint32, qint64>> m_subscribed;
     /// Game and level to the fund.
     std::map<std::pair<qint32, qint64>, qint64> m_funds;
+    QHash<qint32, Plays> m_plays;
 };

@@ -131,6 +131,12 @@ Canvas {
             }
         }
 
+        // Mini Tài Xỉu's window, over the menu and under the floating texts.
+        MiniTaiXiuWindow {
+            x: (root.width - width) / 2
+            y: root.height - height - 24
+        }
+
         // The mini games' floating texts.
         Item {
             id: texts

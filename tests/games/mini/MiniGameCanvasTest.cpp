@@ -118,12 +118,14 @@ TEST_F(MiniGameCanvasTest, AnIconTakesTapsOnlyWhileItsGameHasAWindow)
     host.miniPoker().setWindow(&poker);
     press(0.05s);
     ASSERT_TRUE(host.menuIsShow());
+    // Mini poker by the window set here, mini Tài Xỉu by its own on the layer.
     for (const int kind : {0, 2, 3, 4}) {
         InfoIconMinigame* info = icon(kind);
         ASSERT_TRUE(info) << kind;
-        EXPECT_EQ(info->isOn(), kind == 0) << kind;
-        EXPECT_EQ(info->button->interactable(), kind == 0) << kind;
-        EXPECT_EQ(info->icon->color() == QColor(Qt::white), kind == 0) << kind;
+        const bool on = kind == 0 || kind == 2;
+        EXPECT_EQ(info->isOn(), on) << kind;
+        EXPECT_EQ(info->button->interactable(), on) << kind;
+        EXPECT_EQ(info->icon->color() == QColor(Qt::white), on) << kind;
     }
     host.miniPoker().setWindow(nullptr);
 }

@@ -1,0 +1,49 @@
+#pragma once
+#include "SqliteFile.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+
+/// Mini Tài Xỉu's matches and bets, in the account book's file in tables of
+/// their own: a match's dice, and each bet's player, side, stake, time, what
+/// balancing paid back and what the result moved. A bet is kept once under its
+/// match and its number, and its refund once. Every statement binds its values.
+class TaiXiuRecords {
+public:
+    struct BetRow {
+        qint64 matchId = 0;
+        qint64 betId = 0;
+        qint32 accountId = 0;
+        QString name;
+        qint32 pot = 0;
+        qint64 stake = 0;
+        /// Milliseconds since the epoch.
+        qint64 time = 0;
+    };
+
+    explicit TaiXiuRecords(const QString& path);
+    bool isOpen() const { return m_file.isOpen(); }
+    QString error() const { return m_file.error(); }
+
+    /// The highest match number kept; 0 for none.
+    qint64 lastMatch() const;
+    /// The last `count` results, oldest first, as `{faces, point}`.
+    QJsonArray lastResults(qsizetype count) const;
+    bool keepMatch(qint64 matchId, const QList<qint32>& faces, qint64 time);
+    /// False when that bet of that match is kept already.
+    bool keepBet(const BetRow& bet);
+    /// Forgets a bet whose stake the book refused.
+    void dropBet(qint64 matchId, qint64 betId);
+    /// Marks a bet's refund; false when it was marked before.
+    bool keepRefund(qint64 matchId, qint64 betId, qint64 refund);
+    bool keepChange(qint64 matchId, qint64 betId, qint64 change);
+
+    /// A player's last `count` matches, newest first, as the history board shows them.
+    QJsonArray playerHistory(qint32 accountId, qsizetype count) const;
+    /// Since `since` (ms since the epoch), the largest wins of a player in a match, largest first.
+    QJsonArray topWinners(qint64 since, qsizetype count) const;
+
+private:
+    SqliteFile m_file;
+};
