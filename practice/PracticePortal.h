@@ -8,6 +8,7 @@
 #include "PortalChat.h"
 #include "PortalLobby.h"
 #include "PortalPlaces.h"
+#include "PortalRankings.h"
 #include "PortalSessions.h"
 #include "PortalTables.h"
 
@@ -44,6 +45,8 @@ public:
     MiniGameRooms& mini() { return m_mini; }
     /// The world chat and the card lobbies' chat box.
     PortalChat& chat() { return m_chat; }
+    /// The rankings, read from the account book.
+    PortalRankings& rankings() { return m_rankings; }
 
 private:
     GameServer m_game;
@@ -59,4 +62,5 @@ private:
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
     MiniGameRooms m_mini{m_game, m_sessions};
     PortalChat m_chat;
+    PortalRankings m_rankings{m_game, m_sessions, m_accounts};
 };
