@@ -110,6 +110,20 @@ TEST_F(BangTrumVandTest, APlayerOffTheListKeepsHisRowAndAPullReloadsOnceAfterIts
     EXPECT_EQ(requests(), 2);
     scrollTo(-80);
     EXPECT_EQ(requests(), 2);
+
+    // The shell's reload while the board is hidden goes unheard, so the board asks again when shown.
+    answer(twenty());
+    QQuickItem* panel = board->parentItem();
+    panel->setVisible(false);
+    step();
+    ASSERT_EQ(RankingBoard::instance, board);
+    RankingBoard::instance->reloadBangTrumVand();
+    EXPECT_EQ(requests(), 3);
+    panel->setVisible(true);
+    step();
+    EXPECT_EQ(requests(), 4);
+    answer(twenty());
+    EXPECT_FALSE(board->loading->isVisible());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ UIAnimation {
 
     property alias chatButton: chat
     property alias chatIcon: chatGlyph
+    property alias rankingButton: ranking
 
     Rectangle {
         anchors.fill: parent
@@ -60,6 +61,31 @@ UIAnimation {
             x: chatGlyph.x + chatGlyph.width + 12
             anchors.verticalCenter: parent.verticalCenter
             text: "Trò chuyện"
+            fontSize: Theme.labelSize
+            bold: true
+            color: Theme.text
+        }
+    }
+
+    // The rankings, beside the chat.
+    Button {
+        id: ranking
+        objectName: "ranking_btn"
+        x: chat.x + chat.width + 12; y: 5
+        width: rankingGlyph.width + rankingLabel.implicitWidth + 36; height: 74
+        pressScale: 0.95
+        picture: rankingGlyph
+        Picture {
+            id: rankingGlyph
+            x: 8; anchors.verticalCenter: parent.verticalCenter
+            width: 44; height: 44
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-ranking.svg"
+        }
+        Label {
+            id: rankingLabel
+            x: rankingGlyph.x + rankingGlyph.width + 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Xếp hạng"
             fontSize: Theme.labelSize
             bold: true
             color: Theme.text

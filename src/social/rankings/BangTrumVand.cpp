@@ -38,6 +38,9 @@ void BangTrumVand::activated()
             if (reply)
                 OnGetTrumVandDone(*reply);
         });
+    // A reload the shell asked for while the board was hidden went unheard: the board asks again.
+    if (hasStarted() && loading && loading->isVisible())
+        WarpRequest::ListBangTrumVand();
 }
 
 void BangTrumVand::reloadBangTrumVand()

@@ -22,6 +22,7 @@ Item {
     Picture {
         id: plate
         anchors.fill: parent
+        preserveAspect: false
         visible: false
     }
     Picture {
@@ -36,7 +37,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         fontSize: Theme.headingSize
         bold: true
-        color: Theme.goldLabel
+        color: Theme.goldText[1]
     }
     Item {
         id: frame
@@ -71,7 +72,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         fontSize: Theme.moneySize
         bold: true
-        color: Theme.goldLabel
+        color: Theme.goldText[1]
     }
     TopItemListView {
         id: rowView
