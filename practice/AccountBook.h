@@ -1,5 +1,6 @@
 #pragma once
 #include "SqliteFile.h"
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -172,6 +173,33 @@ public:
     bool hasPayment(const QString& kind, const QString& reference) const;
     /// Empty when every payment row has its one credit and every credit booked as a payment its one row.
     QString auditPayments() const;
+
+    // Rankings (AccountBookRankings.cpp)
+
+    /// An account's place in a ranking, counted from 1, with what it is ranked by.
+    struct Ranked {
+        qint32 accountId = 0;
+        QString displayName;
+        qint64 amount = 0;
+        qint32 position = 0;
+    };
+    /// Accounts by their gains: the sum of their settlements' winning entries booked from `from` up to
+    /// (not including) `to`, either open when invalid. The most first, ties by account id; an account
+    /// that gained nothing has no place.
+    QList<Ranked> gainsRanking(const QDateTime& from = {}, const QDateTime& to = {}) const;
+    /// Every account by its balance, the richest first, ties by account id.
+    QList<Ranked> balanceRanking() const;
+    /// What an account's settled matches came to: wins, losses and draws.
+    struct Record {
+        qint32 accountId = 0;
+        QString displayName;
+        qint64 wins = 0;
+        qint64 losses = 0;
+        qint64 draws = 0;
+        qint64 matches() const { return wins + losses + draws; }
+    };
+    /// Every account's record in `lobbyId`, or in every lobby for 0; an account that settled none has none.
+    QList<Record> records(qint32 lobbyId = 0) const;
 
 private:
     struct Secret;

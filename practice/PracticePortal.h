@@ -9,6 +9,7 @@
 #include "PortalChat.h"
 #include "PortalLobby.h"
 #include "PortalPlaces.h"
+#include "PortalRankings.h"
 #include "PortalSessions.h"
 #include "PortalTables.h"
 
@@ -47,6 +48,8 @@ public:
     PortalChat& chat() { return m_chat; }
     /// Mini Tài Xỉu's matches; their clock runs only once started.
     TaiXiuMatches& taiXiu() { return m_taiXiu; }
+    /// The rankings, read from the account book.
+    PortalRankings& rankings() { return m_rankings; }
 
 private:
     GameServer m_game;
@@ -63,4 +66,5 @@ private:
     MiniGameRooms m_mini{m_game, m_sessions};
     PortalChat m_chat;
     TaiXiuMatches m_taiXiu;
+    PortalRankings m_rankings{m_game, m_sessions, m_accounts};
 };

@@ -45,6 +45,10 @@ PracticeSite::PracticeSite(Options options)
     m_web = std::make_unique<PracticeWebPortal>(web);
     m_game.sessions().describePlayer = [this](QJsonObject& player) { describe(player); };
     PortalPlaces::socialIdOf = [this](qint32 accountId) { return m_profiles.socialIdOf(accountId); };
+    m_game.rankings().avatarOf = [this](qint32 accountId) {
+        const std::optional<PlayerProfiles::Profile> profile = m_profiles.byId(accountId);
+        return profile ? profile->avatar : 1;
+    };
     m_game.sessions().socialAccount = [this](const QString& socialId, const QString& token) {
         return socialAccount(socialId, token);
     };

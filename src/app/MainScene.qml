@@ -115,6 +115,9 @@ Item {
         onTopUp: viewButtons.OpenPopupInApp()
     }
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
+    // The ranking panel that the bar's ranking button opens.
+    LeaderPanel { id: leader }
+    LeaderOpener { button: bottomBar.rankingButton; back: leader.backButton }
     ChatPanel { id: chatPanel }
 
     // The card lobby's chat box: in the room list, and at the card table the player sits at.
@@ -328,6 +331,7 @@ Item {
         roomsScreen: rooms
         mainRoomsCanvas: rooms.screen
         inGameCanvas: inGame
+        mainLeaderCanvas: leader
         menuBottomMain: bottomBar
         roomListView: rooms.screen?.view ?? null
         lobbyViewInRooms: rooms.screen?.lobbyView ?? null

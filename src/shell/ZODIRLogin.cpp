@@ -9,6 +9,7 @@
 #include "UIManager.h"
 #include "WarpClient.h"
 #include "ZODIR.h"
+#include "RankingBoard.h"
 #include "lobby/LobbyViewListView.h"
 #include "menu/ManagerUIViewButton.h"
 #include "requests/WarpRequest.h"
@@ -232,6 +233,9 @@ void ZODIR::loginFailed(WarpResponseResultCode resultCode, const QString& desc)
 
 void ZODIR::loginSucceeded(const RootUserData& data)
 {
+    // The board loaded itself at the first login; each later one brings it up to date.
+    if (RankingBoard* board = RankingBoard::instance; board && firstLoginDone)
+        board->reloadBangTrumVand();
     firstLoginDone = true;
     settings().set(ShellSettings::logoutFromLobby, 0);
     if (mainRoomsCanvas && mainRoomsCanvas->state() == UIAnimation::State::IsShow) {

@@ -5,6 +5,7 @@
 #include "GoogleMobileAdsDemo.h"
 #include "PopupManager.h"
 #include "PopupMessenger.h"
+#include "RankingBoard.h"
 #include "TilteText.h"
 #include "UILogView.h"
 #include "UIMessageBox.h"
@@ -327,6 +328,9 @@ void ZODIR::OnLeaveRoom(const std::shared_ptr<Room>& room, qint32 status)
         autoLeaveRoom = !autoLeaveRoom;
         return;
     }
+    // The money of the table is settled: the top players may have changed.
+    if (RankingBoard* board = RankingBoard::instance)
+        board->reloadBangTrumVand();
     if (!isSlotLobby(currentLobbyId)) {
         if (lobbyName)
             lobbyName->setText(QStringLiteral("LOADING..."));

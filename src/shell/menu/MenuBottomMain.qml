@@ -23,6 +23,7 @@ UIAnimation {
     property alias chatIcon: chatGlyph
     /// The gold "Nạp Xu" at the bar's centre was tapped: the top-up opens.
     signal topUp()
+    property alias rankingButton: ranking
 
     Rectangle {
         anchors.fill: parent
@@ -83,6 +84,31 @@ UIAnimation {
             x: 30; anchors.verticalCenter: parent.verticalCenter
             width: 40; height: 40
             source: "qrc:/qt/qml/Halvex/Shell/art/icon-wallet.svg"
+        }
+    }
+
+    // The rankings, beside the chat.
+    Button {
+        id: ranking
+        objectName: "ranking_btn"
+        x: chat.x + chat.width + 12; y: 5
+        width: rankingGlyph.width + rankingLabel.implicitWidth + 36; height: 74
+        pressScale: 0.95
+        picture: rankingGlyph
+        Picture {
+            id: rankingGlyph
+            x: 8; anchors.verticalCenter: parent.verticalCenter
+            width: 44; height: 44
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-ranking.svg"
+        }
+        Label {
+            id: rankingLabel
+            x: rankingGlyph.x + rankingGlyph.width + 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Xếp hạng"
+            fontSize: Theme.labelSize
+            bold: true
+            color: Theme.text
         }
     }
 }
