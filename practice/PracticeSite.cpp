@@ -53,6 +53,8 @@ PracticeSite::PracticeSite(Options options)
                                                                   m_profiles, m_game.lobby(), m_web->codes()});
     m_payments = std::make_unique<PortalPayments>(PortalPayments::Parts{*m_web, m_game.accounts(), m_game.lobby(),
                                                                         m_game.sessions(), m_options.dataDir});
+    m_safe = std::make_unique<PortalSafe>(PortalSafe::Parts{m_game.game(), m_game.sessions(), m_game.accounts(), m_profiles,
+                                                            m_game.places(), m_web->codes(), *m_web});
     m_game.sessions().signedIn = [this](const QString& sign, const QString& username) {
         m_web->acceptSignature(sign, username);
         m_payments->signedIn(sign, username);

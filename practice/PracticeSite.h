@@ -3,6 +3,7 @@
 #include "PlayerProfiles.h"
 #include "PortalPayments.h"
 #include "PortalPhones.h"
+#include "PortalSafe.h"
 #include "PracticePortal.h"
 #include "PracticeWebPortal.h"
 
@@ -44,6 +45,7 @@ public:
     PlayerProfiles& profiles() { return m_profiles; }
     PortalPhones& phones() { return *m_phones; }
     PortalPayments& payments() { return *m_payments; }
+    PortalSafe& safe() { return *m_safe; }
 
 private:
     void describe(QJsonObject& player) const;
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<PracticeWebPortal> m_web;
     std::unique_ptr<PortalPhones> m_phones;
     std::unique_ptr<PortalPayments> m_payments;
+    std::unique_ptr<PortalSafe> m_safe;
     QString m_error;
     QString m_settingsFile;
 };
