@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
 #include <openssl/evp.h>
 
 namespace {
@@ -83,7 +84,7 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
               QStringLiteral("CREATE TRIGGER IF NOT EXISTS whole_change BEFORE INSERT ON ledger"
                               " WHEN typeof(NEW.change) <> 'integer'"
                               " BEGIN SELECT RAISE(ABORT, 'a change is a whole number'); END")}
-                 + paymentsSchema(),
+                 + paymentsSchema() + movesSchema(),
              // Each hash keeps the count it was made with, so a new count leaves old passwords working.
              {{QStringLiteral("accounts"), QStringLiteral("iterations"),
                QStringLiteral("INTEGER NOT NULL DEFAULT %1").arg(earlierIterations)},
@@ -95,6 +96,9 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
               {QStringLiteral("ledger"), QStringLiteral("pot_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
               // The payment an entry credits, 0 for none.
               {QStringLiteral("ledger"), QStringLiteral("payment_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
+              // The move between balance and safe, or transfer, an entry belongs to, 0 for none; what a safe holds.
+              {QStringLiteral("ledger"), QStringLiteral("move_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
+              {QStringLiteral("accounts"), QStringLiteral("safe"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
               // 1 where the house's fee rule holds, 0 where none is taken; none for a settlement booked before.
               {QStringLiteral("settlements"), QStringLiteral("fee_rule"), QStringLiteral("INTEGER")}}),
       m_hashIterations(std::max(1, hashIterations))
@@ -108,8 +112,11 @@ std::optional<AccountBook::Account> AccountBook::create(const QString& username,
         return std::nullopt;
     const QByteArray salt = freshSalt();
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("INSERT INTO accounts (username, salt, hash, iterations, display_name, gold, koin)"
-                              " VALUES (?, ?, ?, ?, ?, ?, 0)"));
+    // An id asked for goes to this account alone, and only while no account has it.
+    const qint32 id = std::exchange(m_nextId, 0);
+    query.prepare(QStringLiteral("INSERT INTO accounts (id, username, salt, hash, iterations, display_name, gold, koin)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, 0)"));
+    query.addBindValue(id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::Int)));
     query.addBindValue(username);
     query.addBindValue(salt);
     query.addBindValue(hashOf(password, salt, m_hashIterations));

@@ -201,6 +201,33 @@ public:
     /// Every account's record in `lobbyId`, or in every lobby for 0; an account that settled none has none.
     QList<Record> records(qint32 lobbyId = 0) const;
 
+    // The safe and transfers between players (AccountBookMoves.cpp)
+
+    /// The cause of money moved between the balance and the safe, and of a transfer between players.
+    static constexpr qint32 safeMove = 16;
+    static constexpr qint32 transferSent = 8;
+    /// A transfer's fee, booked to the house.
+    static constexpr qint32 transferFee = 104;
+    /// What a move left: the account's balance and safe after it.
+    struct Moved {
+        qint64 gold = 0;
+        qint64 safe = 0;
+    };
+    enum class MoveResult { Booked, Repeat, Refused };
+    /// What the account keeps in its safe.
+    qint64 safeOf(qint32 accountId) const;
+    /// Moves `toSafe` from the balance into the safe (a negative amount back out) in one
+    /// transaction, once by its kind and reference: a repeat books nothing and reads
+    /// what the first move left into `moved`.
+    MoveResult moveSafe(qint32 accountId, qint64 toSafe, const QString& kind, const QString& reference, Moved* moved);
+    /// Books a transfer once by its reference: the sender −`amount`, the recipient
+    /// +`received`, the house the rest, all in one transaction; `moved` has the sender's.
+    MoveResult transfer(qint32 from, qint32 to, qint64 amount, qint64 received, const QString& reference, Moved* moved);
+    /// The id the next account made takes, when no account has it; from then on ids follow it.
+    void numberNext(qint32 id) { m_nextId = id; }
+    /// Empty when each safe equals its entries and never went below zero, and every move sums to zero.
+    QString auditMoves() const;
+
 private:
     struct Secret;
     std::optional<Secret> secretOf(const QString& username) const;
@@ -212,7 +239,12 @@ private:
     static QStringList paymentsSchema();
     /// A payer's stake into (`change` above 0) or back out of an open pot, in a transaction of its own.
     std::optional<qint64> movePotStake(qint64 potId, qint32 accountId, qint64 change, bool onBook);
+    static QStringList movesSchema();
+    /// Books the move's row, inside a transaction that the caller opened; its id, or 0 for a repeat, or none.
+    std::optional<qint64> openMove(const QString& kind, const QString& reference, qint32 accountId, qint64 amount,
+                                   Moved* moved);
 
     SqliteFile m_file;
     int m_hashIterations;
+    qint32 m_nextId = 0;
 };

@@ -151,5 +151,7 @@ QString AccountBook::audit() const
     for (auto rest = held.cbegin(); rest != held.cend(); ++rest)
         if (rest.value() != 0)
             return QStringLiteral("%1 is held under %2, which is no open pot").arg(rest.value()).arg(rest.key());
+    if (QString fault = auditMoves(); !fault.isEmpty())
+        return fault;
     return auditPayments();
 }

@@ -77,10 +77,16 @@ QString PracticeControl::perform(const QString& line)
     }
     if (command == QLatin1String("account")) {
         const QStringList words = rest.split(' ', Qt::SkipEmptyParts);
-        if (words.size() != 3)
-            return QStringLiteral("fail: account takes a user name, a password and a phone number");
+        bool numbered = words.size() == 3;
+        const qint32 id = words.size() == 4 ? words[3].toInt(&numbered) : 0;
+        if (!numbered || id < 0)
+            return QStringLiteral("fail: account takes a user name, a password, a phone number and maybe an id");
         if (!makeAccount)
             return QStringLiteral("fail: this portal makes no accounts");
+        if (id > 0 && m_portal.accounts().find(words[0]))
+            return QStringLiteral("fail: the portal refused that account");
+        if (id > 0)
+            m_portal.accounts().numberNext(id);
         return makeAccount(words[0], words[1], words[2]) ? QStringLiteral("ok")
                                                          : QStringLiteral("fail: the portal refused that account");
     }

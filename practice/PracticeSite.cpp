@@ -60,6 +60,8 @@ PracticeSite::PracticeSite(Options options)
     m_social = std::make_unique<PortalSocial>(PortalSocial::Parts{m_game.game(), m_game.sessions(), m_game.accounts(),
                                                                   m_profiles, m_game.places(), m_game.lobby(),
                                                                   accountsFile(m_options.dataDir)});
+    m_safe = std::make_unique<PortalSafe>(PortalSafe::Parts{m_game.game(), m_game.sessions(), m_game.accounts(), m_profiles,
+                                                            m_game.places(), m_web->codes(), *m_web});
     m_game.sessions().signedIn = [this](const QString& sign, const QString& username) {
         m_web->acceptSignature(sign, username);
         m_payments->signedIn(sign, username);

@@ -4,6 +4,7 @@
 #include "PortalPayments.h"
 #include "PortalPhones.h"
 #include "PortalSocial.h"
+#include "PortalSafe.h"
 #include "PracticePortal.h"
 #include "PracticeWebPortal.h"
 
@@ -46,6 +47,7 @@ public:
     PortalPhones& phones() { return *m_phones; }
     PortalPayments& payments() { return *m_payments; }
     PortalSocial& social() { return *m_social; }
+    PortalSafe& safe() { return *m_safe; }
 
 private:
     void describe(QJsonObject& player) const;
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<PortalPhones> m_phones;
     std::unique_ptr<PortalPayments> m_payments;
     std::unique_ptr<PortalSocial> m_social;
+    std::unique_ptr<PortalSafe> m_safe;
     QString m_error;
     QString m_settingsFile;
 };

@@ -147,7 +147,10 @@ TEST(AccountBook, TheAuditNamesWhatASpoiledBookGotWrong)
     {
         // A played book: a match where the bot took 10.450 after a fee of 550, and a pot that rides.
         AccountBook book(played, 1000);
+        // The spoils below name the accounts 1 and 2.
+        book.numberNext(1);
         const auto minh = book.create(QStringLiteral("minh"), QStringLiteral("secret"), {}, 100'000);
+        book.numberNext(2);
         const auto lan = book.create(QStringLiteral("lan"), QStringLiteral("secret"), {}, 3000);
         ASSERT_TRUE(minh && lan);
         ASSERT_EQ(minh->id, 1);

@@ -83,7 +83,9 @@ struct AmountData {
 struct MoneyWallet {
     qint16 type = 0;
     qint64 amount = 0;
-    RECORD_FIELDS(type, amount)
+    /// Ours: the same deposit sent again carries the same id, so it is booked once.
+    QString request_id;
+    RECORD_FIELDS(type, amount, request_id)
 };
 
 /// A gift to another player; also asks for the safe's one-time code.

@@ -242,7 +242,9 @@ struct transferRequest {
     qint32 userId = 0;
     qint32 amount = 0;
     QString message;
-    RECORD_FIELDS(userId, amount, message)
+    /// Ours: the same transfer sent again carries the same id, so it is booked once.
+    QString request_id;
+    RECORD_FIELDS(userId, amount, message, request_id)
 };
 
 struct stringIdRequest {

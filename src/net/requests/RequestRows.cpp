@@ -41,7 +41,7 @@ const Keys loginKeys = keys({"loginType", "username", "password", "fbId", "fbTok
 const Keys cardPaymentKeys = keys({"payment_date", "payment_time", "description", "type", "telco_id", "card_serial",
                                    "card_pin", "amount", "amount_game", "win"});
 const Keys jackpotKeys = keys({"type", "bet", "max", "desc", "data"});
-const Keys transferKeys = keys({"userId", "amount", "message"});
+const Keys transferKeys = keys({"userId", "amount", "message", "request_id"});
 
 // The shapes rows come in.
 
@@ -266,7 +266,7 @@ QList<RequestRow> makeRows()
         untimed(R::GetOTPCashOut, "GetOTPCashOut", 126, B::Record, keys({"type", "telco_id", "amount"})),
         untimed(R::SubmitCashOutPaymentCard, "SubmitCashOutPaymentCard", 126, B::Record, phoneKeys),
         untimed(R::GetMoneyWallet, "GetMoneyWallet", Code::REQUEST_WALLET, B::Record, typeKeys),
-        untimed(R::SendMoneyToWallet, "SendMoneyToWallet", Code::REQUEST_WALLET, B::Record, keys({"type", "amount"})),
+        untimed(R::SendMoneyToWallet, "SendMoneyToWallet", Code::REQUEST_WALLET, B::Record, keys({"type", "amount", "request_id"})),
         untimed(R::GetOTPWallet, "GetOTPWallet", Code::REQUEST_WALLET, B::Record,
                 keys({"type", "amount", "user_id", "message"})),
         untimed(R::WithdrawWalletToGame, "WithdrawWalletToGame", Code::REQUEST_WALLET, B::Record,

@@ -153,10 +153,11 @@ public:
     static void GetOTPCashOut(qint32 telcoId, qint64 cardValue);
     static void SubmitCashOutPaymentCard(const QString& transId, const QString& otp);
     static void GetMoneyWallet();
-    static void SendMoneyToWallet(qint64 amount);
+    /// `requestId` (ours) names a deposit or transfer once: sent again with it, it is booked once.
+    static void SendMoneyToWallet(qint64 amount, const QString& requestId = {});
     static void GetOTPWallet(qint64 amount);
     static void WithdrawWalletToGame(const QString& otp, const QString& transId);
-    static void TransferGold(qint32 userId, qint64 amount, const QString& message);
+    static void TransferGold(qint32 userId, qint64 amount, const QString& message, const QString& requestId = {});
     static void GetHistoryCashOutAgent();
     static void CardTopup(const QString& serial, const QString& pin, const QString& provider);
     static void IapTopup(const QString& item, const QString& transId, const QString& transDate,

@@ -72,10 +72,10 @@ void WarpRequest::GetMoneyWallet()
     RequestTable::send(R::GetMoneyWallet, typeRequset{.type = walletType(RequestWallet::GET_WALLET)});
 }
 
-void WarpRequest::SendMoneyToWallet(qint64 amount)
+void WarpRequest::SendMoneyToWallet(qint64 amount, const QString& requestId)
 {
-    RequestTable::send(R::SendMoneyToWallet,
-                       MoneyWallet{.type = walletType(RequestWallet::INPUT_WALLET), .amount = amount});
+    RequestTable::send(R::SendMoneyToWallet, MoneyWallet{.type = walletType(RequestWallet::INPUT_WALLET),
+                                                         .amount = amount, .request_id = requestId});
 }
 
 void WarpRequest::GetOTPWallet(qint64 amount)
@@ -93,10 +93,11 @@ void WarpRequest::WithdrawWalletToGame(const QString& otp, const QString& transI
     RequestTable::send(R::WithdrawWalletToGame, request);
 }
 
-void WarpRequest::TransferGold(qint32 userId, qint64 amount, const QString& message)
+void WarpRequest::TransferGold(qint32 userId, qint64 amount, const QString& message, const QString& requestId)
 {
     if (const std::optional<qint32> sent = RequestTable::fit<qint32>(R::TransferGold, amount))
-        RequestTable::send(R::TransferGold, transferRequest{.userId = userId, .amount = *sent, .message = message});
+        RequestTable::send(R::TransferGold, transferRequest{.userId = userId, .amount = *sent, .message = message,
+                                                            .request_id = requestId});
 }
 
 void WarpRequest::GetHistoryCashOutAgent()

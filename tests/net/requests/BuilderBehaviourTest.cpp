@@ -34,6 +34,11 @@ TEST_F(BuilderBehaviourTest, AnAmountBeyondItsWireFieldIsRefusedBeforeSendingAnd
         {"a super-jackpot stake", [](qint64 a) { WarpRequest::StartPlayJackpotSuper(a); }, beyond, false, nullptr},
         {"the safe takes 64 bits", [](qint64 a) { WarpRequest::SendMoneyToWallet(a); }, 5'000'000'000, true,
          "\"amount\":5000000000"},
+        // A deposit and a transfer carry the id that books them once.
+        {"a deposit names itself", [](qint64 a) { WarpRequest::SendMoneyToWallet(a, QStringLiteral("r-7")); }, 10'000,
+         true, "\"request_id\":\"r-7\""},
+        {"a transfer names itself", [](qint64 a) { WarpRequest::TransferGold(3, a, "m", QStringLiteral("t-7")); }, 10'000,
+         true, "\"request_id\":\"t-7\""},
         {"a raise is a whole number, not single precision",
          [](qint64 a) { BuildWarpHelper::LIENG_UserRaise(a, [] {}); }, 16'777'217, true, "\"bet\":16777217"},
         {"a Ba Cây stake keeps every digit", [](qint64 a) { BuildWarpHelper::BACAY_SetBet(a, [] {}); }, 3'000'000'001,
