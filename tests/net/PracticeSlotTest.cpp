@@ -1,6 +1,7 @@
 #include "ChannelFixture.h"
 #include "PortalPeer.h"
 
+#include "PracticeControl.h"
 #include "slot/SlotRules.h"
 
 #include <QJsonArray>
@@ -161,4 +162,26 @@ TEST_F(PracticeSlotTest, SeededSpinsMoveTheBalanceByTheRulesAndTheBookAddsUp)
     }
     EXPECT_EQ(gold(), balance);
     EXPECT_EQ(portal.accounts().audit(), QString());
+}
+
+TEST_F(PracticeSlotTest, TheControlFixesFacesAndRefusesASpinWithNothingTaken)
+{
+    PracticeControl control(portal);
+    // Too few faces, a face off the reels, a word that is no face.
+    for (const char* bad :
+         {"deal 18 6 7 4", "deal 18 6 7 4 6 7 5 5 5 2 4 3 6 3 7 8", "deal 18 6 7 4 6 7 5 5 5 2 4 3 6 3 7 x"})
+        EXPECT_TRUE(control.perform(QString::fromLatin1(bad)).startsWith("fail")) << bad;
+    EXPECT_EQ(control.perform(QStringLiteral("deal 18 6 7 4 6 7 5 5 5 2 4 3 6 3 7 3")), "ok");
+    const std::optional<PortalPeer::Message> won = spin(allLines);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->body["result"]["winChips"].toInteger(), 300);
+    EXPECT_EQ(won->body["result"]["freeSpins"].toInt(), 2);
+
+    EXPECT_EQ(control.perform(QStringLiteral("refuse 18 15")), "ok");
+    const std::optional<PortalPeer::Message> refused = spin(allLines);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->result, 15);
+    EXPECT_EQ(gold(), 98300);
+    EXPECT_EQ(portal.slotMachines().freeSpins(portal.accounts().find("lan")->id, roomId), 2);
+    EXPECT_EQ(control.perform(QStringLiteral("audit")), "ok");
 }
