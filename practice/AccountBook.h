@@ -137,6 +137,11 @@ public:
     /// the pot's, in one transaction. His new balance (0 for one kept elsewhere), or none when the pot is
     /// closed or holds less.
     std::optional<qint64> returnFromPot(qint64 potId, const Entry& payee);
+    /// Books a settlement whose seats pay into or out of its open pot (`potId`, with `held` the pot's change):
+    /// each seat's entry counts as a stake of the pot, so what the pot holds stays its stakes, and the pot
+    /// stays open. The new balances in seat order and the settlement's number in `number`, or none (and
+    /// nothing booked) as `settle` refuses.
+    std::optional<QList<qint64>> settleWithPot(const Settlement& settlement, qint64* number = nullptr);
     /// Every pot still open, oldest first.
     QList<Pot> openPots() const;
     /// What the book holds in a pot.

@@ -60,6 +60,8 @@ QString PracticeControl::perform(const QString& line)
         // No request has the roulette's number: there it refuses the next spin.
         if (refuse && code == RouletteTables::lobbyId)
             m_portal.roulette().refuseNext(static_cast<quint8>(result));
+        else if (refuse && SlotTables::isSlotLobby(qint32(code)))
+            m_portal.slotMachines().refuseNext(static_cast<quint8>(result));
         else if (refuse)
             m_portal.game().refuseNext(static_cast<quint8>(code), static_cast<quint8>(result));
         else
@@ -115,10 +117,15 @@ QString PracticeControl::perform(const QString& line)
         bool lobbyOk = false, secondsOk = false;
         const qint32 lobby = rest.section(' ', 0, 0).toInt(&lobbyOk);
         const double seconds = rest.section(' ', 1, 1).toDouble(&secondsOk);
-        if (!lobbyOk || lobby != RouletteTables::lobbyId || !secondsOk || seconds < 0 || seconds > 60
+        const bool slot = lobbyOk && SlotTables::isSlotLobby(lobby);
+        if (!lobbyOk || (lobby != RouletteTables::lobbyId && !slot) || !secondsOk || seconds < 0 || seconds > 60
             || rest.count(' ') != 1)
-            return QStringLiteral("fail: delay takes the roulette's lobby 36 and the seconds its next reply waits");
-        m_portal.roulette().delayNext(std::chrono::milliseconds(qint64(seconds * 1000)));
+            return QStringLiteral("fail: delay takes the roulette's lobby 36 or a slot lobby and the seconds its next reply waits");
+        const std::chrono::milliseconds delay(qint64(seconds * 1000));
+        if (slot)
+            m_portal.slotMachines().delayNext(delay);
+        else
+            m_portal.roulette().delayNext(delay);
         return QStringLiteral("ok");
     }
     if (command == QLatin1String("finish")) {
@@ -257,6 +264,16 @@ QString PracticeControl::deal(const QStringList& words)
         return number && words.size() == 2 && m_portal.roulette().fixNumber(stop)
                    ? QStringLiteral("ok")
                    : QStringLiteral("fail: deal at the roulette takes the number the wheel stops on, 0 to 36");
+    }
+    if (ok && SlotTables::isSlotLobby(lobby)) {
+        // The slot machines: fifteen faces, row by row.
+        SlotRules::Faces faces{};
+        bool numbers = words.size() == 1 + SlotRules::rows * SlotRules::reels;
+        for (int cell = 0; numbers && cell < SlotRules::rows * SlotRules::reels; ++cell)
+            faces[cell / SlotRules::reels][cell % SlotRules::reels] = words.value(cell + 1).toInt(&numbers);
+        return numbers && m_portal.slotMachines().fixFaces(faces)
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("fail: deal at the slots takes fifteen faces from 1 to 7, row by row");
     }
     if (ok && DealerTables::isDealerLobby(lobby)) {
         // The house's tables: the next throw, a face a word.

@@ -17,7 +17,8 @@ class QTcpSocket;
 ///                            player) with cause TYPE (1 unless given) and tells him his
 ///                            new balance, with the reason in a popup when asked
 ///     refuse CODE RESULT     answers the next request CODE with that result and nothing more;
-///                            refuse 36 RESULT refuses the roulette's next spin so
+///                            refuse 36 RESULT refuses the roulette's next spin, refuse 18
+///                            RESULT the slots' next
 ///     withhold CODE          leaves the next request CODE unanswered
 ///     code DIGITS            the next one-time code sent to a phone is DIGITS (six of them)
 ///     account NAME PASSWORD MOBILE
@@ -28,7 +29,9 @@ class QTcpSocket;
 ///                            spades); an empty hand is dealt from the rest of the deck; at
 ///                            the house's tables the next throw, a face a word (deal 20 3 3 5);
 ///                            at the roulette the number the wheel stops on (deal 36 17)
-///     delay 36 SECONDS       holds the roulette's next spin reply that long; the spin is settled at once
+///                            at the slots fifteen faces, row by row (deal 18 6 7 4 6 7 5 5 5 2 4 3 6 3 7 3)
+///     delay 36 SECONDS       holds the roulette's (or with 18, the slots') next spin reply that long;
+///                            the spin is settled at once
 ///     finish TABLE           ends the match running at that table as if its mover had gone out,
 ///                            with no money moved
 ///     audit                  ok when the book adds up: every running balance replayed whole and

@@ -4,6 +4,7 @@
 #include "mini/MiniGameRooms.h"
 #include "mini/TaiXiuMatches.h"
 #include "roulette/RouletteTables.h"
+#include "slot/SlotTables.h"
 #include "GameServer.h"
 #include "PortalBots.h"
 #include "PortalChat.h"
@@ -42,6 +43,8 @@ public:
     DealerTables& dealer() { return m_dealer; }
     /// The house's roulette, a table to each player.
     RouletteTables& roulette() { return m_roulette; }
+    /// The house's slot machines, their rooms and funds.
+    SlotTables& slotMachines() { return m_slots; }
     /// The mini games' rooms and jackpots.
     MiniGameRooms& mini() { return m_mini; }
     /// The world chat and the card lobbies' chat box.
@@ -63,6 +66,7 @@ private:
     DealerTables m_dealer{m_game, m_sessions, m_accounts, m_places};
     RouletteSpins m_spins;
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
+    SlotTables m_slots{m_game, m_sessions, m_accounts, m_places};
     MiniGameRooms m_mini{m_game, m_sessions};
     PortalChat m_chat;
     TaiXiuMatches m_taiXiu;

@@ -1,0 +1,129 @@
+#include "SlotTables.h"
+
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+Q_LOGGING_CATEGORY(lcSlot, "practice.slot")
+
+using Places = PortalPlaces;
+
+constexpr quint8 joinRoom = 22, getRooms = 27, updatePeers = 28;
+
+qint32 asked(const QJsonObject& body, const char* key)
+{
+    return body.value(QLatin1String(key)).toInt(-1);
+}
+}  // namespace
+
+bool SlotTables::isSlotLobby(qint32 lobbyId)
+{
+    return std::ranges::find(lobbyIds, lobbyId) != std::end(lobbyIds);
+}
+
+SlotTables::SlotTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places,
+                       QObject* parent)
+    : QObject(parent), m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places),
+      m_passRooms(server.handler(getRooms)), m_passJoin(server.handler(joinRoom)),
+      m_passAct(server.handler(updatePeers))
+{
+    server.handle(getRooms, [this](const PortalRequest& request) { return rooms(request); });
+    server.handle(joinRoom, [this](const PortalRequest& request) { return join(request); });
+    server.handle(updatePeers, [this](const PortalRequest& request) { return act(request); });
+}
+
+bool SlotTables::fixFaces(const SlotRules::Faces& faces)
+{
+    if (!SlotRules::soundFaces(faces))
+        return false;
+    m_fixed = faces;
+    return true;
+}
+
+qint32 SlotTables::freeSpins(qint32 accountId, qint32 tableId) const
+{
+    const auto found = m_free.find({accountId, tableId});
+    return found == m_free.end() ? 0 : found->second;
+}
+
+std::optional<qint64> SlotTables::potOf(const PortalPlaces::Table& table)
+{
+    if (const auto found = m_pots.find(table.id); found != m_pots.end())
+        return found->second;
+    // A fund outlives the portal: the room's open pot is its fund.
+    for (const AccountBook::Pot& pot : m_accounts.openPots())
+        if (pot.lobbyId == table.lobbyId && pot.tableId == table.id)
+            return m_pots[table.id] = pot.id;
+    const Chips seed = Chips(table.bet) * seedLines;
+    const qint64 pot = seed.valid() ? m_accounts.openPot(table.lobbyId, table.id, table.bet) : 0;
+    if (pot == 0 || !m_accounts.stakeIntoPot(pot, {AccountBook::house, *seed, false})) {
+        qCWarning(lcSlot) << "room" << table.id << "has no fund:" << m_accounts.error();
+        return std::nullopt;
+    }
+    return m_pots[table.id] = pot;
+}
+
+std::optional<qint64> SlotTables::fund(const PortalPlaces::Table& table)
+{
+    const std::optional<qint64> pot = potOf(table);
+    return pot ? std::optional(m_accounts.heldIn(*pot)) : std::nullopt;
+}
+
+ScriptedReply SlotTables::rooms(const PortalRequest& request)
+{
+    const qint32 lobbyId = asked(Places::body(request), "lobbyId");
+    if (!isSlotLobby(lobbyId))
+        return m_passRooms ? m_passRooms(request) : Places::reply(getRooms, Places::badRequest);
+    if (m_sessions.usernameOf(request.sessionId).isEmpty())
+        return Places::reply(getRooms, Places::invalidSession);
+    QJsonArray list;
+    for (const Places::Table* table : m_places.tablesOf(lobbyId))
+        list.append(QJsonObject{{QStringLiteral("id"), table->id},
+                                {QStringLiteral("bet"), table->bet},
+                                {QStringLiteral("funds"), fund(*table).value_or(0)}});
+    return Places::reply(getRooms, Places::success, {{QStringLiteral("rooms"), list}});
+}
+
+ScriptedReply SlotTables::join(const PortalRequest& request)
+{
+    const QJsonObject body = Places::body(request);
+    const qint32 zone = asked(body, "zoneId") > 0 ? asked(body, "zoneId") : m_places.watched(request.sessionId).value_or(-1);
+    if (!isSlotLobby(zone))
+        return m_passJoin ? m_passJoin(request) : Places::reply(joinRoom, Places::badRequest);
+    std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
+    if (!player)
+        return Places::reply(joinRoom, Places::invalidSession);
+    const qint64 bet = body.value(QLatin1String("bet")).toInteger(-1);
+    Places::Table* room = nullptr;
+    for (const Places::Table* table : m_places.tablesOf(zone))
+        if (table->bet == bet || (!room && bet <= 0))
+            room = m_places.table(table->id);
+    if (!room)
+        return Places::reply(joinRoom, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such room")}});
+    if (!room->player(request.sessionId)) {
+        // One table a player: a seat anywhere else ends first. A slot room holds whoever comes.
+        for (const qint32 session : m_places.seatsOf(player->accountId))
+            m_places.stand(session);
+        player->seat = 0;
+        room->players.append(*player);
+    }
+    QJsonObject reply = Places::users(*room);
+    reply.insert(QStringLiteral("userId"), player->accountId);
+    return Places::reply(joinRoom, Places::success, reply);
+}
+
+ScriptedReply SlotTables::act(const PortalRequest& request)
+{
+    Places::Table* table = m_places.tableOf(request.sessionId);
+    if (!table || !isSlotLobby(table->lobbyId))
+        return m_passAct ? m_passAct(request)
+                         : Places::reply(updatePeers, Places::badRequest,
+                                         {{QStringLiteral("desc"), QStringLiteral("not at a table")}});
+    const QJsonObject body = Places::body(request);
+    const Places::Player player = *table->player(request.sessionId);
+    if (asked(body, "type") == spinType)
+        return spin(*table, player, body, request.sessionId);
+    return Places::reply(updatePeers, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such play")}});
+}

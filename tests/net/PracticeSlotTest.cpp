@@ -1,0 +1,187 @@
+#include "ChannelFixture.h"
+#include "PortalPeer.h"
+
+#include "PracticeControl.h"
+#include "slot/SlotRules.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+const QByteArray allLines = "[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20]";
+// Three 5s on the middle row and three 3s on lines 3 and 9: 300 a hundred and two free spins.
+const SlotRules::Faces paysAndFrees{{{6, 7, 4, 6, 7}, {5, 5, 5, 2, 4}, {3, 6, 3, 7, 3}}};
+// Five 1s on the middle row: the fund, and 8.000 on the lines through it.
+const SlotRules::Faces fiveOnes{{{6, 7, 4, 6, 7}, {1, 1, 1, 1, 1}, {7, 6, 5, 7, 4}}};
+// No symbol stands on three reels, so no line holds three alike.
+const SlotRules::Faces nothing{{{1, 3, 6, 2, 5}, {2, 4, 7, 3, 6}, {1, 5, 1, 4, 7}}};
+
+/// A player in the 100 room of the first slot lobby.
+class PracticeSlotTest : public ChannelFixture {
+protected:
+    PortalPeer peer;
+    qint32 roomId = 0;
+
+    void SetUp() override
+    {
+        ChannelFixture::SetUp();
+        ASSERT_TRUE(portal.accounts().create("lan", "Hoa-Sen 42#", "Lan", 100000));
+        ASSERT_TRUE(peer.connectTo(portal.game().port()));
+        peer.send(1, R"({"loginType":1,"username":"lan","password":"Hoa-Sen 42#"})");
+        std::optional<PortalPeer::Message> login;
+        ASSERT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
+        peer.session = login->body.value("sessionid").toInt();
+        peer.send(22, R"({"bet":100,"type":1,"roomId":-1,"zoneId":18})");
+        const std::optional<PortalPeer::Message> joined = await(22);
+        ASSERT_TRUE(joined);
+        ASSERT_EQ(joined->result, 0);
+        EXPECT_EQ(joined->body["room"]["bet"].toInteger(), 100);
+        roomId = joined->body["room"]["id"].toInt();
+    }
+    std::optional<PortalPeer::Message> await(int code, bool notice = false)
+    {
+        std::optional<PortalPeer::Message> message;
+        live([&] { return bool(message = peer.take(notice, code)); });
+        return message;
+    }
+    std::optional<PortalPeer::Message> spin(const QByteArray& lines, int deal = 1)
+    {
+        peer.send(28, R"({"type":202,"deal":)" + QByteArray::number(deal) + R"(,"line":)" + lines + "}");
+        return await(28);
+    }
+    qint64 gold() { return portal.accounts().find("lan")->gold; }
+    qint64 fund() { return *portal.slotMachines().fund(*portal.places().table(roomId)); }
+};
+}  // namespace
+
+TEST_F(PracticeSlotTest, APaidSpinPaysItsLinesFeedsTheFundAndItsFreeSpinsCostNothing)
+{
+    EXPECT_EQ(fund(), 200000) << "seeded at 2.000 lines";
+    ASSERT_TRUE(portal.slotMachines().fixFaces(paysAndFrees));
+    const std::optional<PortalPeer::Message> won = spin(allLines);
+    ASSERT_TRUE(won);
+    ASSERT_EQ(won->result, 0);
+    const QJsonValue result = won->body["result"];
+    EXPECT_EQ(result["winChips"].toInteger(), 300);
+    EXPECT_EQ(result["betChips"].toInteger(), 2000);
+    EXPECT_EQ(result["freeSpins"].toInt(), 2);
+    EXPECT_FALSE(result["isWinJackpot"].toBool());
+    EXPECT_EQ(result["slots"]["faces"][1].toArray(), QJsonArray({5, 5, 5, 2, 4}));
+    QList<qint32> paying;
+    for (const QJsonValue line : result["payLines"].toArray())
+        paying << line["line"].toInt();
+    EXPECT_EQ(paying, (QList<qint32>{1, 3, 9}));
+    EXPECT_EQ(result["payLines"][2]["matched"].toArray(), QJsonArray({10, 12, 14}));
+    EXPECT_EQ(won->body["chips"].toInteger(), 98300);
+    EXPECT_EQ(gold(), 98300);
+    EXPECT_EQ(fund(), 200020) << "1 % of the stake";
+
+    // A free spin takes nothing and feeds nothing; the second is free too, the third is paid.
+    for (const auto& [left, balance] : {std::pair{1, 98300}, {0, 98300}, {0, 96300}}) {
+        ASSERT_TRUE(portal.slotMachines().fixFaces(nothing));
+        const std::optional<PortalPeer::Message> next = spin(allLines);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->body["result"]["freeSpins"].toInt(), left);
+        EXPECT_EQ(gold(), balance);
+    }
+    EXPECT_EQ(fund(), 200040);
+    EXPECT_EQ(portal.accounts().audit(), QString());
+}
+
+TEST_F(PracticeSlotTest, FiveOnesTakeTheFundWhichTheHouseSeedsAgainAndEveryoneInTheSlotsHears)
+{
+    ASSERT_TRUE(portal.slotMachines().fixFaces(fiveOnes));
+    const std::optional<PortalPeer::Message> won = spin(allLines);
+    ASSERT_TRUE(won);
+    ASSERT_EQ(won->result, 0);
+    EXPECT_TRUE(won->body["result"]["isWinJackpot"].toBool());
+    // The fund with this stake's share, and the lines' 8.000.
+    EXPECT_EQ(won->body["result"]["winChips"].toInteger(), 200020 + 8000);
+    EXPECT_EQ(gold(), 100000 - 2000 + 208020);
+    EXPECT_EQ(fund(), 200000);
+    const std::optional<PortalPeer::Message> notice = await(14, true);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->body["roomId"].toInt(), roomId);
+    EXPECT_EQ(notice->body["jackpot"].toInteger(), 200000);
+    EXPECT_EQ(portal.accounts().audit(), QString());
+}
+
+TEST_F(PracticeSlotTest, ATrialSpinShowsItsLinesAndMovesNothing)
+{
+    ASSERT_TRUE(portal.slotMachines().fixFaces(paysAndFrees));
+    const std::optional<PortalPeer::Message> trial = spin(allLines, 0);
+    ASSERT_TRUE(trial);
+    ASSERT_EQ(trial->result, 0);
+    EXPECT_EQ(trial->body["result"]["winChips"].toInteger(), 300);
+    EXPECT_EQ(trial->body["result"]["freeSpins"].toInt(), 0) << "a trial wins no spins to keep";
+    EXPECT_EQ(trial->body["chips"].toInteger(), 100000);
+    EXPECT_EQ(gold(), 100000);
+    EXPECT_EQ(fund(), 200000);
+    EXPECT_EQ(portal.slotMachines().freeSpins(portal.accounts().find("lan")->id, roomId), 0);
+}
+
+TEST_F(PracticeSlotTest, UnsoundLinesAndAStakePastTheBalanceAreRefusedWithNothingTaken)
+{
+    for (const QByteArray& lines : {QByteArray("[]"), QByteArray("[0]"), QByteArray("[21]"), QByteArray("[3,3]"),
+                                    QByteArray("[1.5]"), QByteArray("\"all\"")}) {
+        const std::optional<PortalPeer::Message> refused = spin(lines);
+        ASSERT_TRUE(refused) << lines.constData();
+        EXPECT_EQ(refused->result, 4) << lines.constData();
+    }
+    // Into the 10.000 room: 20 lines are 200.000, past her 100.000.
+    peer.send(22, R"({"bet":10000,"type":1,"roomId":-1,"zoneId":18})");
+    ASSERT_TRUE(await(22));
+    const std::optional<PortalPeer::Message> broke = spin(allLines);
+    ASSERT_TRUE(broke);
+    EXPECT_EQ(broke->result, 15);
+    EXPECT_EQ(gold(), 100000);
+    EXPECT_EQ(portal.accounts().audit(), QString());
+}
+
+TEST_F(PracticeSlotTest, SeededSpinsMoveTheBalanceByTheRulesAndTheBookAddsUp)
+{
+    portal.slotMachines().seedReels(54);
+    qint64 balance = gold();
+    for (int i = 0; i < 200; ++i) {
+        const std::optional<PortalPeer::Message> spun = spin("[1,2,3,4,5]");
+        ASSERT_TRUE(spun);
+        ASSERT_EQ(spun->result, 0);
+        const QJsonValue result = spun->body["result"];
+        SlotRules::Faces faces{};
+        for (int row = 0; row < SlotRules::rows; ++row)
+            for (int reel = 0; reel < SlotRules::reels; ++reel)
+                faces[row][reel] = result["slots"]["faces"][row][reel].toInt();
+        const SlotRules::Outcome rules = SlotRules::evaluate(faces, {1, 2, 3, 4, 5}, 100);
+        EXPECT_EQ(result["payLines"].toArray().size(), rules.payLines.size());
+        if (!rules.wonJackpot) {
+            EXPECT_EQ(result["winChips"].toInteger(), *rules.win);
+        }
+        const qint64 before = balance;
+        balance = spun->body["chips"].toInteger();
+        EXPECT_LE(balance - before, result["winChips"].toInteger());
+    }
+    EXPECT_EQ(gold(), balance);
+    EXPECT_EQ(portal.accounts().audit(), QString());
+}
+
+TEST_F(PracticeSlotTest, TheControlFixesFacesAndRefusesASpinWithNothingTaken)
+{
+    PracticeControl control(portal);
+    // Too few faces, a face off the reels, a word that is no face.
+    for (const char* bad :
+         {"deal 18 6 7 4", "deal 18 6 7 4 6 7 5 5 5 2 4 3 6 3 7 8", "deal 18 6 7 4 6 7 5 5 5 2 4 3 6 3 7 x"})
+        EXPECT_TRUE(control.perform(QString::fromLatin1(bad)).startsWith("fail")) << bad;
+    EXPECT_EQ(control.perform(QStringLiteral("deal 18 6 7 4 6 7 5 5 5 2 4 3 6 3 7 3")), "ok");
+    const std::optional<PortalPeer::Message> won = spin(allLines);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->body["result"]["winChips"].toInteger(), 300);
+    EXPECT_EQ(won->body["result"]["freeSpins"].toInt(), 2);
+
+    EXPECT_EQ(control.perform(QStringLiteral("refuse 18 15")), "ok");
+    const std::optional<PortalPeer::Message> refused = spin(allLines);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->result, 15);
+    EXPECT_EQ(gold(), 98300);
+    EXPECT_EQ(portal.slotMachines().freeSpins(portal.accounts().find("lan")->id, roomId), 2);
+    EXPECT_EQ(control.perform(QStringLiteral("audit")), "ok");
+}
