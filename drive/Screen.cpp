@@ -125,9 +125,16 @@ QStringList Screen::overlaps(double slack) const
                 return false;
         return true;
     };
+    // A seat's chat bubble passes over the table for a few seconds, whatever lies under it.
+    const auto passing = [](const QQuickItem* item) {
+        for (const QQuickItem* up = item; up; up = up->parentItem())
+            if (up->property("passing").toBool())
+                return true;
+        return false;
+    };
     std::vector<Box> texts, cards;
     forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
-        if (beneath(item))
+        if (beneath(item) || passing(item))
             return;
         if (const auto* label = qobject_cast<const Label*>(item)) {
             if (!label->shownText().trimmed().isEmpty() && isShown(label))

@@ -98,9 +98,6 @@ const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
         {34, "XIDACH", cardGames, "Xì Dách", 6},
         {35, "POKER", cardGames, "Poker", 6},
         {18, "SLOT", slotGames, "Đập Hũ", 1},
-        // The other two machines answer by number; the lobby list shows them once the app plays them.
-        {30, "SLOT2", slotGames, "Đập Hũ 2", 1, false},
-        {37, "SLOT3", slotGames, "Đập Hũ 3", 1, false},
         {19, "XOCDIA_OLD", folkGames, "Xóc đĩa", 8},
         {20, "BAUCUA_OLD", folkGames, "Bầu cua", 8},
         {33, "TAIXIU2", folkGames, "Tài Xỉu", 8},

@@ -295,6 +295,8 @@ Item {
     Item {
         id: bubble
         objectName: "seat_bubble"
+        // A passing line over the table, gone in a few seconds: the drive's overlap check passes it by.
+        property bool passing: true
         readonly property real centreX: root.avatarX + 53
         width: bubbleFace.visible ? 96 : Math.min(320, line.implicitWidth + 40)
         height: bubbleFace.visible ? 72 : 48

@@ -1,6 +1,5 @@
 #include "ChannelFixture.h"
 #include "PortalPeer.h"
-#include "slot/SlotTables.h"
 
 #include "PortalDice.h"
 
@@ -194,9 +193,7 @@ TEST_F(DealerTablesTest, SeededMatchesWithBotsDealersAndBoughtPotsEachSumToZero)
 TEST_F(DealerTablesTest, TheLobbyListNeverShowsTheHousesLobbies)
 {
     for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies())
-        // Beside the house's new tables, only the first slot machine is listed so far.
-        EXPECT_EQ(lobby.listed, !DealerTables::isNewLobby(lobby.id) && (lobby.id == 18 || !SlotTables::isSlotLobby(lobby.id)))
-            << lobby.id;
+        EXPECT_EQ(lobby.listed, !DealerTables::isNewLobby(lobby.id)) << lobby.id;
     peer.send(14, "{}");
     const std::optional<PortalPeer::Message> list = await(false, 14);
     ASSERT_TRUE(list);
