@@ -86,14 +86,15 @@ TEST_F(ChatPanel, AnEmptyWorldLineIsOneOfTheQuickTextsAndTheFieldEmptiesOnTheNex
     link.frames.clear();
     chat->SendChatText();
     ASSERT_EQ(sent(73), 1);
-    int quick = 0;
-    for (const QString& text : ChatView::quickChat)
-        quick += sent(73, text);
-    EXPECT_EQ(quick, 1);
+    // The quick texts go in turn: no chance of the client's decides what is said.
+    EXPECT_EQ(sent(73, ChatView::quickChat[0]), 1);
     EXPECT_FALSE(chat->buttonSendChat->interactable());
     step(2);
     EXPECT_TRUE(chat->inputChat->text().isEmpty());
     EXPECT_TRUE(chat->buttonSendChat->interactable());
+    chat->SendChatText();
+    EXPECT_EQ(sent(73), 2);
+    EXPECT_EQ(sent(73, ChatView::quickChat[1]), 1);
 }
 
 TEST_F(ChatPanel, RoomLinesReachTheListAndTheSpeakersBubbleWhateverTheViewShows)

@@ -9,7 +9,6 @@
 #include "ZODIR.h"
 
 #include <QLoggingCategory>
-#include <QRandomGenerator>
 #include <cmath>
 
 namespace {
@@ -117,8 +116,11 @@ void ChatView::SendChatText()
         qCInfo(lcChat) << "a line within an emoticon's second is not sent";
         return;
     }
-    if (inputChat->text().isEmpty())
-        inputChat->setText(quickChat[QRandomGenerator::global()->bounded(int(quickChat.size()))]);
+    // An empty field sends the quick texts in turn, the first one first.
+    if (inputChat->text().isEmpty()) {
+        inputChat->setText(quickChat[m_nextQuickText]);
+        m_nextQuickText = (m_nextQuickText + 1) % quickChat.size();
+    }
     if (buttonSendChat)
         buttonSendChat->setInteractable(false);
     BuildWarpHelper::SendChat(0, inputChat->text(), {});

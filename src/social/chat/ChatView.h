@@ -124,4 +124,6 @@ private:
     Shown m_shown = Shown::World;
     RoutineHandle m_flash;
     RoutineHandle m_sent;
+    /// The quick text an empty world send takes next.
+    std::size_t m_nextQuickText = 0;
 };
