@@ -188,6 +188,20 @@ UILogViewPanel {}
     }
 
     /// Connects and logs in from the stored credentials, as a start with a stored account does.
+    /// Logs a peer of the portal's protocol in over the game port as `name` with `secret`; false when
+    /// the connection or the answer does not come.
+    template <typename Peer>
+    bool logInPeer(Peer& peer, const QByteArray& name, const QByteArray& secret)
+    {
+        if (!peer.connectTo(portal.game().port()))
+            return false;
+        peer.send(1, R"({"loginType":1,"username":")" + name + R"(","password":")" + secret + "\"}");
+        std::optional<typename Peer::Message> login;
+        if (!live([&] { return bool(login = peer.take(false, 1)); }))
+            return false;
+        peer.session = login->body.value("sessionid").toInt();
+        return true;
+    }
     bool logIn()
     {
         const qsizetype before = logins.size();

@@ -22,11 +22,7 @@ protected:
         portal.bots().start();
         portal.bots().stop();
         ASSERT_TRUE(portal.accounts().create("lan", "Hoa-Sen 42#", "Lan", 50000));
-        ASSERT_TRUE(peer.connectTo(portal.game().port()));
-        peer.send(1, R"({"loginType":1,"username":"lan","password":"Hoa-Sen 42#"})");
-        std::optional<PortalPeer::Message> login;
-        ASSERT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
-        peer.session = login->body.value("sessionid").toInt();
+        ASSERT_TRUE(logInPeer(peer, "lan", "Hoa-Sen 42#"));
         tableId = portal.places().tablesOf(29).at(1)->id;
         ASSERT_EQ(portal.places().table(tableId)->bet, 1000);
     }

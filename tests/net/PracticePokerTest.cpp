@@ -36,11 +36,7 @@ protected:
         portal.tables().matches().setPace(10);
         ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
         peerId = portal.accounts().find(peerName)->id;
-        ASSERT_TRUE(peer.connectTo(portal.game().port()));
-        peer.send(1, QByteArray(R"({"loginType":1,"username":"lan","password":")") + peerPassword + "\"}");
-        std::optional<PortalPeer::Message> login;
-        ASSERT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
-        peer.session = login->body.value("sessionid").toInt();
+        ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
         peer.send(10, R"({"lobbyId":35})");
         peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
         ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));

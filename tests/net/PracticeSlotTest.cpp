@@ -26,11 +26,7 @@ protected:
     {
         ChannelFixture::SetUp();
         ASSERT_TRUE(portal.accounts().create("lan", "Hoa-Sen 42#", "Lan", 100000));
-        ASSERT_TRUE(peer.connectTo(portal.game().port()));
-        peer.send(1, R"({"loginType":1,"username":"lan","password":"Hoa-Sen 42#"})");
-        std::optional<PortalPeer::Message> login;
-        ASSERT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
-        peer.session = login->body.value("sessionid").toInt();
+        ASSERT_TRUE(logInPeer(peer, "lan", "Hoa-Sen 42#"));
         peer.send(22, R"({"bet":100,"type":1,"roomId":-1,"zoneId":18})");
         const std::optional<PortalPeer::Message> joined = await(22);
         ASSERT_TRUE(joined);

@@ -44,11 +44,7 @@ protected:
     void seatPeer(qint32 table)
     {
         ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 50000));
-        ASSERT_TRUE(peer.connectTo(portal.game().port()));
-        peer.send(1, QByteArray(R"({"loginType":1,"username":"lan","password":")") + peerPassword + "\"}");
-        std::optional<PortalPeer::Message> login;
-        ASSERT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
-        peer.session = login->body.value("sessionid").toInt();
+        ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
         peer.send(10, R"({"lobbyId":7})");
         peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(table) + R"(,"zoneId":-1})");
         ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
