@@ -64,12 +64,13 @@ Item {
     }
 
     // The chicken pot: the chips of every hand's stake, and their amount; at
-    // the table's head beside the seat across, clear of the hands shown on the felt.
+    // the table's head between the table's name and the seat across, clear of
+    // the hands shown on the felt and of the table's buttons on the right.
     Item {
         id: pot
         objectName: "chicken_pot"
-        x: 822; y: 100
-        width: 300; height: 84
+        x: 280; y: 104
+        width: 212; height: 76
         visible: false
         Plate {
             anchors.fill: parent
@@ -79,24 +80,24 @@ Item {
             shadowDepth: 3
         }
         Picture {
-            x: 14; y: 10
-            width: 64; height: 64
+            x: 8; y: 10
+            width: 56; height: 56
             source: "qrc:/qt/qml/Halvex/Table/panels/art/chicken.svg"
         }
         Repeater {
             model: 3
             Picture {
                 required property int index
-                x: 238 + index * 4; y: 32 - index * 8
-                width: 40; height: 40
+                x: 166 + index * 4; y: 28 - index * 8
+                width: 36; height: 36
                 source: "qrc:/qt/qml/Halvex/Table/panels/art/chip.svg"
             }
         }
         Label {
             id: potAmount
             objectName: "chicken_pot_amount"
-            x: 84; y: 0
-            width: 140; height: parent.height
+            x: 66; y: 0
+            width: 98; height: parent.height
             fontSize: Theme.moneySize
             minimumFontSize: Theme.minimumBodySize
             fit: true
