@@ -66,6 +66,25 @@ const QQuickItem* cardAround(const QQuickItem* item)
     return nullptr;
 }
 
+/// A button of the app's own (round or labelled): what a player taps, which a text must not lie under.
+bool isButton(const QQuickItem* item)
+{
+    for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
+        const QLatin1StringView name(meta->className());
+        if (name.startsWith(QLatin1StringView("RoundButton_QML")) || name.startsWith(QLatin1StringView("ActionButton_QML")))
+            return true;
+    }
+    return false;
+}
+
+bool within(const QQuickItem* item, const QQuickItem* around)
+{
+    for (; item; item = item->parentItem())
+        if (item == around)
+            return true;
+    return false;
+}
+
 QString quoted(const QString& text) { return u'"' + QString(text).replace(u'\n', u' ') + u'"'; }
 
 }  // namespace
@@ -132,10 +151,14 @@ QStringList Screen::overlaps(double slack) const
                 return true;
         return false;
     };
-    std::vector<Box> texts, cards;
+    std::vector<Box> texts, cards, buttons;
     forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
         if (beneath(item) || passing(item))
             return;
+        if (isButton(item) && isShown(item)) {
+            const QString name = item->objectName().isEmpty() ? QStringLiteral("a button") : u'#' + item->objectName();
+            buttons.push_back({item, nullptr, boxOf(*item), name});
+        }
         if (const auto* label = qobject_cast<const Label*>(item)) {
             if (!label->shownText().trimmed().isEmpty() && isShown(label))
                 texts.push_back({label, cardAround(label), textBox(*label), quoted(label->shownText())});
@@ -162,6 +185,10 @@ QStringList Screen::overlaps(double slack) const
         for (const Box& card : cards)
             if (texts[i].card != card.item)
                 check(texts[i], card);
+        // A button's own label, or a badge it wears, lies within it.
+        for (const Box& button : buttons)
+            if (!within(texts[i].item, button.item))
+                check(texts[i], button);
     }
     return found;
 }

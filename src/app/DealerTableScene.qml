@@ -76,15 +76,16 @@ Item {
         anchors.fill: parent
         visible: false
 
+        // Left of the middle, so that the results and the table's buttons share the head with it.
         DealerSeat {
             id: dealer
-            x: (scene.width - 300) / 2; y: 96
+            x: 440; y: 96
         }
 
         // The results so far, beside the dealer; the dealer's Tài Xỉu keeps none.
         ResultStrip {
             id: strip
-            x: 796; y: 102
+            x: 748; y: 102
             visible: controller.casinoMode !== 2
             casino: controller
         }

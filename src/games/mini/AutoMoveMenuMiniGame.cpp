@@ -88,6 +88,15 @@ void AutoMoveMenuMiniGame::MoveDefault()
     setMoving(true);
 }
 
+void AutoMoveMenuMiniGame::glideTo(QPointF topLeft)
+{
+    if (!mRectTransfrom || !canvas)
+        return;
+    const QPointF centre = topLeft + QPointF(mRectTransfrom->width() / 2, mRectTransfrom->height() / 2);
+    m_anchorEnd = {centre.x() - canvas->width(), -centre.y()};
+    setMoving(true);
+}
+
 void AutoMoveMenuMiniGame::fixedStep()
 {
     if (!m_isMove)

@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE void pointerUp();
     /// Snaps the target to the nearer edge and glides there.
     Q_INVOKABLE void MoveDefault();
+    /// Glides the button to stand with its top-left corner at `topLeft`, as a screen asks.
+    Q_INVOKABLE void glideTo(QPointF topLeft);
 
     bool isMove() const { return m_isMove; }
     QPointF anchoredPosition() const;

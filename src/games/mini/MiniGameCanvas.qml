@@ -129,6 +129,20 @@ Canvas {
                 radiaLayout: menu
                 onTapEvent: layer.showMenuGame(true)
             }
+            // At the house's tables the bottom corners hold the table's buttons: the button rests at the
+            // head of the table, between its name and what the table shows there, and goes back after.
+            property point beforeHouseTable
+            Connections {
+                target: layer
+                function onOverHouseTableChanged() {
+                    if (layer.overHouseTable) {
+                        button.beforeHouseTable = Qt.point(button.x, button.y)
+                        mover.glideTo(Qt.point(300, 96))
+                    } else {
+                        mover.glideTo(button.beforeHouseTable)
+                    }
+                }
+            }
         }
 
         // Mini Tài Xỉu's window, over the menu and under the floating texts.

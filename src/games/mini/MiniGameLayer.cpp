@@ -29,8 +29,10 @@ void MiniGameLayer::frame()
 {
     // A table's scene is the shell's from its load to its unload.
     const ZODIR* shell = ZODIR::instance();
-    const bool over = shell && !shell->currentGameScene.isEmpty() && ZODIR::currentLobby
-                      && ZODIR::currentLobby->gameId == cardGames;
+    const bool atTable = shell && !shell->currentGameScene.isEmpty() && ZODIR::currentLobby;
+    const bool over = atTable && ZODIR::currentLobby->gameId == cardGames;
+    if (const bool house = atTable && !over; std::exchange(m_overHouseTable, house) != house)
+        emit overHouseTableChanged();
     if (std::exchange(m_overCardTable, over) == over)
         return;
     emit overCardTableChanged();

@@ -15,12 +15,16 @@ class MiniGameLayer : public Component {
     Q_PROPERTY(bool menuIsShow READ menuIsShow NOTIFY menuChanged)
     /// A card table is on screen: its action bar keeps the screen's edges, and the button stands aside.
     Q_PROPERTY(bool overCardTable READ overCardTable NOTIFY overCardTableChanged)
+    /// One of the house's tables is on screen (the roulette, the dealer's games): their buttons keep the
+    /// bottom corners, so the button rests elsewhere while they show.
+    Q_PROPERTY(bool overHouseTable READ overHouseTable NOTIFY overHouseTableChanged)
 
 public:
     using Component::Component;
 
     bool menuIsShow() const;
     bool overCardTable() const { return m_overCardTable; }
+    bool overHouseTable() const { return m_overHouseTable; }
     /// Starts the game of a menu icon's kind.
     Q_INVOKABLE void showGame(int kind);
     /// With false closes the menu; with true opens a closed one and closes an open one.
@@ -32,6 +36,7 @@ public:
 signals:
     void menuChanged();
     void overCardTableChanged();
+    void overHouseTableChanged();
 
 protected:
     void created() override;
@@ -41,4 +46,5 @@ protected:
 
 private:
     bool m_overCardTable = false;
+    bool m_overHouseTable = false;
 };

@@ -12,7 +12,7 @@ Item {
     property alias xocDiaHistory: xocDiaHistory
     property alias bauCuaHistory: bauCuaHistory
     objectName: "history_strip"
-    width: 380; height: 92
+    width: 338; height: 92
     Plate {
         anchors.fill: parent
         face: Theme.panel
@@ -24,7 +24,7 @@ Item {
     ScrollView {
         id: xocDiaScroll
         x: 10; y: 19
-        width: 236; height: 54
+        width: 176; height: 54
         horizontal: true
         // Unclipped: the strip shows no more than fit, see `shownItems`.
         visible: strip.casino.casinoMode === 0
@@ -41,7 +41,7 @@ Item {
         content: HorizontalGroup { id: bauCuaRow; height: 44; spacing: 6 }
     }
     Column {
-        x: 256; y: 12
+        x: 196; y: 12
         visible: strip.casino.casinoMode === 0
         Label {
             id: chanCount
@@ -69,7 +69,7 @@ Item {
         Label {
             id: firstFaces
             objectName: "history_faces_1"
-            width: 122; height: 88
+            width: 104; height: 88
             fontSize: Theme.minimumBodySize
             bold: true
             color: Theme.text
@@ -78,7 +78,7 @@ Item {
         Label {
             id: lastFaces
             objectName: "history_faces_2"
-            width: 122; height: 88
+            width: 104; height: 88
             fontSize: Theme.minimumBodySize
             bold: true
             color: Theme.text
@@ -102,7 +102,7 @@ Item {
     XOCDIA_HistoryListView {
         id: xocDiaHistory
         uiListView: xocDiaList
-        shownItems: 4
+        shownItems: 3
         hisChanTxt: chanCount
         hisLeTxt: leCount
     }

@@ -110,6 +110,20 @@ TEST_F(MiniGameCanvasTest, TheButtonRestsAtAnEdgeATapMovesItInForTheMenuAndTheNe
     EXPECT_FALSE(host.menuIsShow()) << "a drag closes the open menu";
     EXPECT_NEAR(mover->anchoredPosition().x(), 60 - canvas.width(), MenuButtonMoves::arrived);
     EXPECT_NEAR(mover->anchoredPosition().y(), -260, MenuButtonMoves::arrived);
+
+    // A screen that keeps its corners for its own buttons sends it to a spot of its own, whole, and a tap
+    // there still opens the menu and brings it back to that spot.
+    mover->glideTo({300, 96});
+    step(2);
+    settle();
+    EXPECT_NEAR(button->x(), 300, 1);
+    EXPECT_NEAR(button->y(), 96, 1);
+    const QPointF spot = mover->anchoredPosition();
+    press(0.05s);
+    EXPECT_TRUE(host.menuIsShow());
+    press(0.05s);
+    EXPECT_NEAR(mover->anchoredPosition().x(), spot.x(), MenuButtonMoves::arrived);
+    EXPECT_NEAR(mover->anchoredPosition().y(), spot.y(), MenuButtonMoves::arrived);
 }
 
 TEST_F(MiniGameCanvasTest, AnIconTakesTapsOnlyWhileItsGameHasAWindow)
