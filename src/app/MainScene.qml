@@ -242,6 +242,11 @@ Item {
                     name: 13 // VaoBan
                     sortingOrder: 120
                     popupTemplate: Component { PopupVaoBanView {} }
+                },
+                PopupObject {
+                    name: 14 // TopTuan
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupTopTuanView {} }
                 }
             ]
         }

@@ -12,6 +12,15 @@ void MainMenuManager::started()
 {
     whileAlive(m_btnSettings->clicked, [this] { OnBtnSettingsClicked(); });
     whileAlive(m_btnDieuKhoanSuDung->clicked, [this] { OnBtnDieuKhoanSuDungClicked(); });
+    whileAlive(m_btnTopTuan->clicked, [this] { OnBtnTopTuanClicked(); });
+}
+
+void MainMenuManager::OnBtnTopTuanClicked()
+{
+    // The weekly top takes nothing from its caller: its tabs load what they show.
+    PopupManager* popups = PopupManager::instance();
+    if (BasePopup* popup = popups ? popups->GetPopupByName(Enums::Popup::TopTuan) : nullptr)
+        popups->Display(popup);
 }
 
 void MainMenuManager::OnBtnSettingsClicked()

@@ -129,7 +129,14 @@ UIAnimation {
         }
     }
 
-    // The round buttons of the bar's right: the terms of use and the settings.
+    // The round buttons of the bar's right: the weekly top, the terms of use and the settings.
+    RoundButton {
+        id: topTuan
+        objectName: "toptuan_btn"
+        x: terms.x - width - 14
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-weekly.svg"
+    }
     RoundButton {
         id: terms
         objectName: "terms_button"
@@ -147,6 +154,7 @@ UIAnimation {
     MainMenuManager {
         m_btnSettings: settings
         m_btnDieuKhoanSuDung: terms
+        m_btnTopTuan: topTuan
     }
 
     // Back from the lobby screen: it asks whether to log out.

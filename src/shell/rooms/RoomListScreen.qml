@@ -167,10 +167,20 @@ UIAnimation {
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-chat.svg"
     }
 
+    // The weekly top, beside the chat's toggle.
+    RoundButton {
+        id: topTuan
+        objectName: "toptuan_btn"
+        x: chatToggle.x - width - Theme.gap
+        y: chatToggle.y
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-weekly.svg"
+    }
+
     SanhCuocManager {
         id: hall
         btnTaoBan: create
         btnRefresh: refresh
+        btnTopTuan: topTuan
         btnChat: chatToggle
         btnCloseChat: chatClose
         chatPanel: panel.chatPanel

@@ -11,6 +11,8 @@ void SanhCuocManager::created()
     whileAlive(m_btnTaoBan->clicked, [this] { OnClickButtonTaoBan(); });
     whileAlive(m_btnRefresh->clicked, [this] { OnClickButtonRefresh(); });
     m_isShowChat = true;
+    if (m_btnTopTuan)
+        whileAlive(m_btnTopTuan->clicked, [this] { OnBtnTopTuanClicked(); });
     if (m_btnChat)
         whileAlive(m_btnChat->clicked, [this] { OnClickButtonChat(); });
     if (m_btnCloseChat)
@@ -32,6 +34,13 @@ void SanhCuocManager::OnClickButtonTaoBan()
     }
     popup->Setup();
     popups->Display(popup);
+}
+
+void SanhCuocManager::OnBtnTopTuanClicked()
+{
+    Popups::PopupManager* popups = Popups::PopupManager::instance();
+    if (BasePopup* popup = popups ? popups->GetPopupByName(Enums::Popup::TopTuan) : nullptr)
+        popups->Display(popup);
 }
 
 void SanhCuocManager::OnClickButtonRefresh()

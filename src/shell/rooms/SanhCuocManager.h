@@ -13,6 +13,7 @@ class SanhCuocManager : public Component {
     QML_ELEMENT
     Q_PROPERTY(Button* btnTaoBan MEMBER m_btnTaoBan REQUIRED)
     Q_PROPERTY(Button* btnRefresh MEMBER m_btnRefresh REQUIRED)
+    Q_PROPERTY(Button* btnTopTuan MEMBER m_btnTopTuan)
     Q_PROPERTY(Button* btnChat MEMBER m_btnChat)
     Q_PROPERTY(Button* btnCloseChat MEMBER m_btnCloseChat)
     Q_PROPERTY(QQuickItem* chatPanel MEMBER m_ChatPanel NOTIFY chatPanelChanged)
@@ -23,6 +24,7 @@ public:
 
     void OnClickButtonTaoBan();
     void OnClickButtonRefresh();
+    void OnBtnTopTuanClicked();
     void OnCreateNewRoom() { OnClickButtonRefresh(); }
     void OnRemoveRoom() { OnClickButtonRefresh(); }
     void OnClickButtonChat() { ToggleShowChat(); }
@@ -31,7 +33,7 @@ public:
     void ToggleShowChat();
     bool isShowChat() const { return m_isShowChat; }
 
-    QPointer<Button> m_btnTaoBan, m_btnRefresh, m_btnChat, m_btnCloseChat;
+    QPointer<Button> m_btnTaoBan, m_btnRefresh, m_btnTopTuan, m_btnChat, m_btnCloseChat;
     QPointer<QQuickItem> m_ChatPanel;
     bool m_isShowChat = true;
 
