@@ -2,6 +2,7 @@
 
 #include "LongConverter.h"
 #include "ZODIR.h"
+#include "widgets/Picture.h"
 
 #include <QLoggingCategory>
 
@@ -24,4 +25,17 @@ bool PlayersItemView::FillData(const UserData& i)
     if (moneyLabel)
         moneyLabel->setText(LongConverter::ToFull(i.gold) + QLatin1Char(' ') + ZODIR::currentMoney.name);
     return true;
+}
+
+void PlayersItemView::showBadges(const QList<Arch>& archs)
+{
+    for (qsizetype i = 0; i < achiImages.size(); ++i) {
+        auto* picture = qobject_cast<Picture*>(achiImages[i]);
+        if (!picture)
+            continue;
+        const bool shown = i < archs.size() && !archs[i].image.isEmpty();
+        if (shown)
+            picture->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Halvex/Social/rankings/art/%1.svg").arg(archs[i].image)));
+        picture->setVisible(shown);
+    }
 }

@@ -4,6 +4,7 @@
 #include "widgets/Label.h"
 
 #include <QPointer>
+#include <QQmlListProperty>
 #include <memory>
 
 /// One row of a list of players: the avatar with name and money, and
@@ -16,14 +17,20 @@ class PlayersItemView : public Component {
     Q_PROPERTY(Label* statusLabel MEMBER statusLabel)
     /// The money the avatar shows beside the name.
     Q_PROPERTY(Label* moneyLabel MEMBER moneyLabel)
+    /// The badges' pictures, which the list that builds the row fills.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> achiImages READ achiImagesList)
 
 public:
     using Component::Component;
 
     /// Shows `i`; false, logged, when the row cannot show it.
     bool FillData(const UserData& i);
+    /// Shows each badge's picture in its place, and hides the places beyond them.
+    void showBadges(const QList<Arch>& archs);
+    QQmlListProperty<QQuickItem> achiImagesList() { return {this, &achiImages}; }
 
     QPointer<AvatarView> avatar;
     QPointer<Label> rankLabel, statusLabel, moneyLabel;
+    QList<QQuickItem*> achiImages;
     std::shared_ptr<UserData> userData;
 };

@@ -3,8 +3,8 @@ import Halvex.Engine
 import Halvex.Ui
 import Halvex.Social
 
-// The ranking panel over the lobby: the top players' board and the day's
-// winners in a gold frame, under their tabs, and the way back in its corner.
+// The ranking panel over the lobby: the top players' board, the day's winners
+// and the leaderboards in a gold frame, under their tabs, and the way back in its corner.
 UIAnimation {
     id: panel
     objectName: "mainLeaderCanvas"
@@ -40,8 +40,9 @@ UIAnimation {
             x: 40; y: 14
             spacing: 12
             ToggleGroup { id: boards }
-            TabToggle { id: topTab; objectName: "leader_tab_top"; width: 220; height: 56; group: boards; isOn: true; text: "TOP XU" }
-            TabToggle { id: winnersTab; objectName: "leader_tab_winners"; width: 220; height: 56; group: boards; text: "THẮNG LỚN" }
+            TabToggle { id: topTab; objectName: "leader_tab_top"; width: 184; height: 56; group: boards; isOn: true; text: "TOP XU" }
+            TabToggle { id: winnersTab; objectName: "leader_tab_winners"; width: 184; height: 56; group: boards; text: "THẮNG LỚN" }
+            TabToggle { id: boardsTab; objectName: "leader_tab_boards"; width: 220; height: 56; group: boards; text: "BẢNG XẾP HẠNG" }
         }
         Rectangle {
             x: 40; y: tabs.y + tabs.height + 6
@@ -54,6 +55,12 @@ UIAnimation {
             width: parent.width - 120
             height: parent.height - y - 20
             visible: topTab.isOn
+        }
+        LeaderBoardPage {
+            x: topPlayers.x; y: topPlayers.y
+            width: topPlayers.width
+            height: topPlayers.height
+            visible: boardsTab.isOn
         }
         WinnersBoard {
             id: winnersPage

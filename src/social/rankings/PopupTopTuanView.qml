@@ -122,7 +122,7 @@ Canvas {
             TopTuanRow {
                 id: own
                 anchors.fill: parent
-                onGold: true
+                goldPlate: true
             }
         }
 

@@ -17,8 +17,9 @@ void TopTuanListView::started()
 
 void TopTuanListView::activated()
 {
-    // A list that comes into view loads again.
-    Reload();
+    // A list that comes into view loads again; one taken out of its window as the scene goes does not.
+    if (window())
+        Reload();
 }
 
 double TopTuanListView::listY() const

@@ -13,7 +13,7 @@ Item {
 
     property alias view: rowView
     /// On the own row's gold plate the texts are dark.
-    property bool onGold: false
+    property bool goldPlate: false
 
     Picture {
         id: band
@@ -39,7 +39,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             fontSize: Theme.labelSize
             bold: true
-            color: row.onGold ? Theme.goldLabel : Theme.goldText[1]
+            color: row.goldPlate ? Theme.goldLabel : Theme.goldText[1]
         }
     }
     Item {
@@ -67,7 +67,7 @@ Item {
         fit: true
         fontSize: Theme.bodySize
         bold: true
-        color: row.onGold ? Theme.goldLabel : Theme.text
+        color: row.goldPlate ? Theme.goldLabel : Theme.text
     }
     Label {
         id: amountText
@@ -78,7 +78,7 @@ Item {
         fit: true
         fontSize: Theme.moneySize
         bold: true
-        color: row.onGold ? Theme.goldLabel : Theme.goldText[1]
+        color: row.goldPlate ? Theme.goldLabel : Theme.goldText[1]
     }
     TopTuanRowView {
         id: rowView
