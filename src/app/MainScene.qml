@@ -257,6 +257,7 @@ Item {
     ManagerUIViewButton {
         id: viewButtons
         statusSocket: socketStatus
+        contentTopRanking: [leader.topPage, leader.winnersPage]
     }
 
     // The debug log over the screens and their popups; it is made and shown

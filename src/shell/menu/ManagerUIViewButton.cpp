@@ -94,6 +94,15 @@ void ManagerUIViewButton::OpenPopupUpdateProfile()
         registerView->showPopupUpdateUserName();
 }
 
+void ManagerUIViewButton::OpenTopWiner()
+{
+    WarpRequest::GetTopWiner();
+    if (ContentTopRanking.size() < 2)
+        return;
+    ContentTopRanking[0]->setVisible(false);
+    ContentTopRanking[1]->setVisible(true);
+}
+
 void ManagerUIViewButton::OpenPopupInApp()
 {
     Popups::PopupManager* popups = Popups::PopupManager::instance();

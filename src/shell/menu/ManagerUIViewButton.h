@@ -3,6 +3,7 @@
 #include "widgets/Label.h"
 
 #include <QPointer>
+#include <QQmlListProperty>
 
 class RegisterView;
 
@@ -17,6 +18,8 @@ class ManagerUIViewButton : public Component {
     Q_PROPERTY(Label* statusSocket MEMBER statusSocket)
     Q_PROPERTY(QQuickItem* popupUpdateProfile MEMBER popupUpdateProfile)
     Q_PROPERTY(RegisterView* registerView MEMBER registerView)
+    /// The ranking panel's pages: the top players' board, then the day's winners.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> contentTopRanking READ contentTopRankingList)
 
 public:
     using Component::Component;
@@ -38,6 +41,10 @@ public:
     Q_INVOKABLE void OpenPopupUpdateProfile();
     /// The top-up popup, on the tab its controller shows first.
     Q_INVOKABLE void OpenPopupInApp();
+    /// Asks for the day's winners and turns the ranking panel to their page.
+    Q_INVOKABLE void OpenTopWiner();
+    QQmlListProperty<QQuickItem> contentTopRankingList() { return {this, &ContentTopRanking}; }
+    QList<QQuickItem*> ContentTopRanking;
 
     /// The address of the portal's social-network page; the login reply names it.
     QString linkFanFacebook;

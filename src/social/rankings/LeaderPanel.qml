@@ -18,6 +18,15 @@ UIAnimation {
 
     property alias backButton: back
     property alias board: topPlayers.board
+    /// The pages the shell turns: the top players' board, then the day's winners.
+    property alias topPage: topPlayers
+    property alias winnersPage: winnersPage
+
+    function showPage(page) {
+        topPlayers.visible = page === 0
+        winnersPage.visible = page === 1
+        boardPage.visible = page === 2
+    }
 
     MouseArea { anchors.fill: parent }
     Rectangle {
@@ -34,15 +43,15 @@ UIAnimation {
         border.color: Theme.goldLeaf[0]
         border.width: 3
 
-        // The panel's two boards under their tabs.
+        // The panel's three pages under their tabs.
         Row {
             id: tabs
             x: 40; y: 14
             spacing: 12
             ToggleGroup { id: boards }
-            TabToggle { id: topTab; objectName: "leader_tab_top"; width: 184; height: 56; group: boards; isOn: true; text: "TOP XU" }
-            TabToggle { id: winnersTab; objectName: "leader_tab_winners"; width: 184; height: 56; group: boards; text: "THẮNG LỚN" }
-            TabToggle { id: boardsTab; objectName: "leader_tab_boards"; width: 220; height: 56; group: boards; text: "BẢNG XẾP HẠNG" }
+            TabToggle { id: topTab; objectName: "leader_tab_top"; width: 184; height: 56; group: boards; isOn: true; text: "TOP XU"; onIsOnChanged: if (isOn) panel.showPage(0) }
+            TabToggle { id: winnersTab; objectName: "leader_tab_winners"; width: 184; height: 56; group: boards; text: "THẮNG LỚN"; onIsOnChanged: if (isOn) panel.showPage(1) }
+            TabToggle { id: boardsTab; objectName: "leader_tab_boards"; width: 220; height: 56; group: boards; text: "BẢNG XẾP HẠNG"; onIsOnChanged: if (isOn) panel.showPage(2) }
         }
         Rectangle {
             x: 40; y: tabs.y + tabs.height + 6
@@ -54,20 +63,20 @@ UIAnimation {
             x: 60; y: 86
             width: parent.width - 120
             height: parent.height - y - 20
-            visible: topTab.isOn
         }
         LeaderBoardPage {
+            id: boardPage
             x: topPlayers.x; y: topPlayers.y
             width: topPlayers.width
             height: topPlayers.height
-            visible: boardsTab.isOn
+            visible: false
         }
         WinnersBoard {
             id: winnersPage
             x: topPlayers.x; y: topPlayers.y
             width: topPlayers.width
             height: topPlayers.height
-            visible: winnersTab.isOn
+            visible: false
         }
     }
     Button {

@@ -1,6 +1,7 @@
 #include "RankingTopWiner.h"
 
 #include "AppUtils.h"
+#include "ManagerUIViewButton.h"
 #include "RankingRows.h"
 #include "WarpClient.h"
 #include "WarpRequest.h"
@@ -31,7 +32,10 @@ void RankingTopWiner::deactivated()
 Routine RankingTopWiner::askLater()
 {
     co_await wait(Seconds(timeOpenList));
-    WarpRequest::GetTopWiner();
+    if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())
+        buttons->OpenTopWiner();
+    else
+        WarpRequest::GetTopWiner();
 }
 
 void RankingTopWiner::OnGetTopWinerDone(const std::shared_ptr<TopWiner>& topWiner)
