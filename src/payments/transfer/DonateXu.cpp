@@ -66,6 +66,14 @@ void DonateXu::activated()
         WarpRequest::GetConfig(ConfigType::TRANSFER_GOLD);
 }
 
+void DonateXu::deactivated()
+{
+    // A lookup cut short by the panel going leaves no tick without a name.
+    if (!isValidateRecipientUser && checkToggle && checkToggle->isOn())
+        checkToggle->setIsOn(false);
+    m_lookingUp.clear();
+}
+
 void DonateXu::updateTotalXu()
 {
     currentChip = TransferRules::grouped(gold());

@@ -70,6 +70,7 @@ public:
 protected:
     void created() override;
     void activated() override;
+    void deactivated() override;
 
 private:
     void subscribe();
