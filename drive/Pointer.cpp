@@ -63,6 +63,25 @@ bool Pointer::type(const QString& text, const QQuickItem& input)
     return true;
 }
 
+bool Pointer::erase(const QQuickItem& input)
+{
+    QQuickItem* focus = m_window.activeFocusItem();
+    if (!focus || (focus != &input && !input.isAncestorOf(focus))
+        || !focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
+        return false;
+    const auto press = [focus](Qt::Key key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &up);
+    };
+    press(Qt::Key_End);
+    for (qsizetype left = focus->property("text").toString().size(); left > 0; --left)
+        press(Qt::Key_Backspace);
+    m_waiter.settle();
+    return true;
+}
+
 bool Pointer::enter(const QQuickItem& input)
 {
     QQuickItem* focus = m_window.activeFocusItem();

@@ -22,6 +22,8 @@ public:
     bool type(const QString& text, const QQuickItem& input);
     /// Presses the Return key in `input`, which it has the focus of, as the keyboard's Done key; false when it has not.
     bool enter(const QQuickItem& input);
+    /// Empties the field that has the focus, as the keyboard's delete key held down does.
+    bool erase(const QQuickItem& input);
     /// A press and a release of the back key. Only that key: the app reads
     /// Escape as back too, so sending both would go back twice.
     void back();

@@ -84,6 +84,18 @@ Answer type(Drive& drive, const Step& step)
     return Answer::success();
 }
 
+Answer erase(Drive& drive, const Step& step)
+{
+    QString why;
+    const auto found = aimAt(drive, step.target(), why);
+    if (!found)
+        return Answer::failure(afterTheLimit(drive, why));
+    drive.pointer().tap(found->point);
+    if (!drive.pointer().erase(*found->item))
+        return Answer::failure(step.target().spelled() + QStringLiteral(" takes no text"));
+    return Answer::success();
+}
+
 Answer enter(Drive& drive, const Step& step)
 {
     QString why;
@@ -292,6 +304,7 @@ Answer lobby(Drive& drive, const Step& step)
 constexpr std::array steps{
     StepKind{QLatin1String("tap"), Shape::Target, tap},
     StepKind{QLatin1String("type"), Shape::TargetAndText, type},
+    StepKind{QLatin1String("erase"), Shape::Target, erase},
     StepKind{QLatin1String("enter"), Shape::Target, enter},
     StepKind{QLatin1String("drag"), Shape::TargetAndText, drag},
     StepKind{QLatin1String("see"), Shape::TargetAndLongestWait, see},

@@ -113,7 +113,10 @@ Item {
     MenuBottomMain {
         id: bottomBar
         onTopUp: viewButtons.OpenPopupInApp()
+        onSafe: viewButtons.OpenWallet(safeWindow.window)
     }
+    // The safe that the bar's "Két sắt" opens.
+    SafeWindow { id: safeWindow }
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
     // The ranking panel that the bar's ranking button opens.
     LeaderPanel { id: leader }

@@ -16,6 +16,8 @@ public:
     static constexpr auto recipientPlaceholder = "Tên người nhận";
     static constexpr auto wrongIdMes = "ID người nhận sai! ID có 7 ký tự";
     static constexpr auto lookupFailedMes = "Không kiểm tra được người nhận, vui lòng thử lại";
+    static constexpr auto defaultUserMes =
+        "Tài khoản \"<color=#FFFFFF>{0}</color>\" sẽ nhận được <color=#FFFFFF>{1}</color> {2}";
     static constexpr int idLength = 7;
 
     static QString moneyName();

@@ -7,6 +7,7 @@
 #include "PopupManager.h"
 #include "PopupMessenger.h"
 #include "UIMessageBox.h"
+#include "UIAnimation.h"
 #include "UIManager.h"
 #include "UIToast.h"
 #include "WarpClient.h"
@@ -112,4 +113,13 @@ void ManagerUIViewButton::OpenPopupInApp()
     if (auto* window = dynamic_cast<TopUpWindow*>(popup))
         window->Setup({});
     popups->Display(popup);
+}
+
+void ManagerUIViewButton::OpenWallet(QQuickItem* obj)
+{
+    if (auto* window = qobject_cast<UIAnimation*>(obj))
+        window->Show();
+    else if (obj)
+        obj->setVisible(true);
+    WarpRequest::GetMoneyWallet();
 }

@@ -9,7 +9,7 @@ class RegisterView;
 
 /// The main scene's small button actions of the lobby screens: the
 /// portal's page, links and the dialler, notices, the reconnect cover's
-/// status and the display-name form. The first one created serves; a later
+/// status, the display-name form, the top-up and the safe. The first one created serves; a later
 /// copy takes its scene object away.
 class ManagerUIViewButton : public Component {
     Q_OBJECT
@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void OpenTopWiner();
     QQmlListProperty<QQuickItem> contentTopRankingList() { return {this, &ContentTopRanking}; }
     QList<QQuickItem*> ContentTopRanking;
+    /// Shows the safe's window, when given, and asks for the safe's balance.
+    Q_INVOKABLE void OpenWallet(QQuickItem* obj);
 
     /// The address of the portal's social-network page; the login reply names it.
     QString linkFanFacebook;

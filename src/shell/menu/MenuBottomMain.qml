@@ -23,6 +23,8 @@ UIAnimation {
     property alias chatIcon: chatGlyph
     /// The gold "Nạp Xu" at the bar's centre was tapped: the top-up opens.
     signal topUp()
+    /// "Két sắt", right of the top-up, was tapped: the safe opens.
+    signal safe()
     property alias rankingButton: ranking
 
     Rectangle {
@@ -106,6 +108,32 @@ UIAnimation {
             x: rankingGlyph.x + rankingGlyph.width + 12
             anchors.verticalCenter: parent.verticalCenter
             text: "Xếp hạng"
+            fontSize: Theme.labelSize
+            bold: true
+            color: Theme.text
+        }
+    }
+
+    // The safe, right of the top-up.
+    Button {
+        id: safeButton
+        objectName: "safe_button"
+        x: topUpButton.x + topUpButton.width + 24; y: 5
+        width: safeGlyph.width + safeLabel.implicitWidth + 36; height: 74
+        pressScale: 0.95
+        picture: safeGlyph
+        onTapped: bar.safe()
+        Picture {
+            id: safeGlyph
+            x: 8; anchors.verticalCenter: parent.verticalCenter
+            width: 44; height: 44
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-safe.svg"
+        }
+        Label {
+            id: safeLabel
+            x: safeGlyph.x + safeGlyph.width + 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Két sắt"
             fontSize: Theme.labelSize
             bold: true
             color: Theme.text
