@@ -5,7 +5,8 @@ import Halvex.Shell
 import Halvex.Social
 
 // A row of the leaderboard: the rank, the avatar in its gold ring, the name
-// over the status (the balance or the level), and the player's three badges.
+// over the status (the balance or the level), and the player's three badges;
+// a tap opens his profile.
 Item {
     id: row
     objectName: "leader_row"
@@ -19,6 +20,13 @@ Item {
         anchors.fill: parent
         radius: 10
         color: row.shade
+    }
+    // A tap on the row opens the player's profile.
+    Button {
+        objectName: "leader_row_open"
+        anchors.fill: parent
+        pressScale: 0.99
+        onTapped: avatar.ShowUserInfo()
     }
     Label {
         id: rank
@@ -79,7 +87,6 @@ Item {
         id: avatar
         imageAvatar: picture
         displayName: name
-        isCanShowInfo: false
     }
     PlayersItemView {
         avatar: avatar
