@@ -63,12 +63,12 @@ Item {
         }
     }
 
-    // The chicken pot: the chips of every hand's stake, and their amount; at
-    // the table's head beside the seat across, clear of the hands shown on the felt.
+    // The chicken pot: the chips of every hand's stake, and their amount; under
+    // the table's buttons beside the seat across, clear of the hands shown on the felt.
     Item {
         id: pot
         objectName: "chicken_pot"
-        x: 822; y: 100
+        x: 822; y: 180
         width: 300; height: 84
         visible: false
         Plate {
