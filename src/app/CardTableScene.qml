@@ -17,32 +17,41 @@ Item {
     height: 720
     z: -1
 
-    // The backdrop.
-    Rectangle {
+    // What never moves at the table, the backdrop and the felt, is drawn once
+    // into one texture, and again only if it changes: the cards, chips and words
+    // that move over it repaint a copy, not its gradients and paths.
+    Item {
+        id: still
+        objectName: "table_still"
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.darkLacquer[0] }
-            GradientStop { position: 0.6; color: Theme.darkLacquer[1] }
-            GradientStop { position: 1.0; color: Theme.darkLacquer[2] }
-        }
-    }
-    Picture {
-        x: -160; y: 380
-        width: 520; height: 520
-        source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
-        opacity: Theme.drumOpacity
-    }
-    Picture {
-        x: 960; y: -120
-        width: 460; height: 460
-        source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
-        opacity: Theme.drumOpacity
-    }
+        layer.enabled: true
 
-    // The table: a shadow, the gold-edged red rim and the felt.
-    CardFelt {
-        id: table
-        x: 100; y: 150
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.darkLacquer[0] }
+                GradientStop { position: 0.6; color: Theme.darkLacquer[1] }
+                GradientStop { position: 1.0; color: Theme.darkLacquer[2] }
+            }
+        }
+        Picture {
+            x: -160; y: 380
+            width: 520; height: 520
+            source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+            opacity: Theme.drumOpacity
+        }
+        Picture {
+            x: 960; y: -120
+            width: 460; height: 460
+            source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+            opacity: Theme.drumOpacity
+        }
+
+        // The table: a shadow, the gold-edged red rim and the felt.
+        CardFelt {
+            id: table
+            x: 100; y: 150
+        }
     }
 
     // The clocks and the games' panels: the felt dims behind the chi labels;

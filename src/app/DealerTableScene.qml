@@ -20,20 +20,25 @@ Item {
 
     readonly property string art: "qrc:/qt/qml/Halvex/Table/dealer/art/"
 
-    // The backdrop.
-    Rectangle {
+    // The backdrop, drawn once into a texture as the felt is: what moves above repaints a copy.
+    Item {
+        objectName: "table_still"
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.darkLacquer[0] }
-            GradientStop { position: 0.6; color: Theme.darkLacquer[1] }
-            GradientStop { position: 1.0; color: Theme.darkLacquer[2] }
+        layer.enabled: true
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.darkLacquer[0] }
+                GradientStop { position: 0.6; color: Theme.darkLacquer[1] }
+                GradientStop { position: 1.0; color: Theme.darkLacquer[2] }
+            }
         }
-    }
-    Picture {
-        x: 960; y: -120
-        width: 460; height: 460
-        source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
-        opacity: Theme.drumOpacity
+        Picture {
+            x: 960; y: -120
+            width: 460; height: 460
+            source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+            opacity: Theme.drumOpacity
+        }
     }
 
     // The roulette's board holds its own controller; the dealer table stays hidden there.
@@ -90,11 +95,15 @@ Item {
             casino: controller
         }
 
-        // The felt: a gold-edged red rim round the jade cloth.
+        // The felt: a gold-edged red rim round the jade cloth, one texture drawn once.
         Item {
             id: table
+            objectName: "felt_still"
             x: Theme.screenMargin; y: 210
             width: scene.width - 2 * Theme.screenMargin; height: 376
+            layer.enabled: true
+            // The texture takes in the shadow below the rim.
+            layer.sourceRect: Qt.rect(0, 0, width, height + 6)
 
             Rectangle {
                 x: 6; y: 12

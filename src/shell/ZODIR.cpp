@@ -69,6 +69,7 @@ void ZODIR::started()
 void ZODIR::destroying()
 {
     m_httpListeners.end();
+    letGoOfTableAhead();
     if (Device* device = services().device)
         device->keepScreenAwake(false);
 }

@@ -21,12 +21,14 @@
 #include "Wallet.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
+#include "scenes/SceneOperation.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlListProperty>
 #include <functional>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
@@ -306,6 +308,10 @@ public:
     /// every other one that is shown, on its way in or asked to come is hidden, whatever it is
     /// still doing, so one screen is left however the requests cross.
     void showScreen(UIAnimation* screen);
+    /// The table scene being made ahead for the room list shown, if any.
+    const std::optional<SceneOperation>& tableAhead() const { return m_tableAhead; }
+    /// Lets go of the table scene made ahead: the player left its lobby.
+    void letGoOfTableAhead();
     /// No screen is fading or sliding, and no table scene is loading or unloading: a tap
     /// that opens a screen now opens exactly one.
     bool screensSettled() const;
@@ -375,6 +381,16 @@ private:
     Routine DelaySeconds(int seconds);
     Routine hideLobbyOverlay(Seconds delay);
     Routine loadScene(QString name, QString desc);
+    /// Makes the lobby's table scene out of sight once its room list has come in, so that
+    /// a tap on a room only brings it to life; one lobby's at a time.
+    void prepareTable();
+    Routine prepareTableWhenSettled(qint32 lobby);
+    /// The load made ahead if it is of the scene `name` (and the lobby entered), else a new
+    /// held load, what was made ahead let go.
+    SceneOperation takeTableAhead(const QString& name);
+    RoutineHandle m_tableAheadWait;
+    std::optional<SceneOperation> m_tableAhead;
+    qint32 m_tableAheadLobby = 0;
     Routine unloadScene(QString name, QString desc, bool goHome);
     void showTable();
     /// Enters the lobby a tile asked for once the screens have settled: the last one asked wins.

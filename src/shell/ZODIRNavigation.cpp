@@ -61,6 +61,11 @@ void ZODIR::showScreen(UIAnimation* screen)
         if (other && other != screen && other->headedIn())
             other->Hide();
     show(screen);
+    // The table made ahead belongs to the room list and the table it leads to.
+    if (screen == mainRoomsCanvas)
+        prepareTable();
+    else if (screen != inGameCanvas)
+        letGoOfTableAhead();
     // The bottom bar belongs to the lobby screen; a room list or a table covers its place.
     if (screen == mainLobiesCanvas)
         show(MenuBottomMain);
@@ -147,6 +152,7 @@ void ZODIR::GotoHome(bool isShowLoginCanvas, Action callback)
 
 void ZODIR::gotoHome(bool isShowLoginCanvas, const Action& callback)
 {
+    letGoOfTableAhead();
     // Only what is shown or on its way in is hidden: a second call at home queues nothing.
     if (mainMenuCanvas && mainMenuCanvas->shownOrShowing())
         mainMenuCanvas->Hide();

@@ -75,6 +75,61 @@ void ZODIR::LoadGameScene()
     shell->start(shell->loadScene(*name, currentLobby->desc));
 }
 
+// The table made ahead
+
+void ZODIR::prepareTable()
+{
+    SceneManager* scenes = services().scenes;
+    const std::optional<QString> name = currentLobby ? sceneOf(*currentLobby) : std::nullopt;
+    if (!scenes || !name || scenes->buildIndexOf(*name) < 0) {
+        letGoOfTableAhead();
+        return;
+    }
+    if (m_tableAheadLobby == currentLobby->id && (m_tableAhead || m_tableAheadWait.running()))
+        return;
+    letGoOfTableAhead();
+    m_tableAheadLobby = currentLobby->id;
+    m_tableAheadWait = start(prepareTableWhenSettled(currentLobby->id));
+}
+
+Routine ZODIR::prepareTableWhenSettled(qint32 lobby)
+{
+    // Made once the room list stands still, so that no frame of its coming pays for it.
+    while (!screensSettled() || panelMoving(mainRoomsCanvas))
+        co_await waitFrames(1);
+    SceneManager* scenes = services().scenes;
+    const std::optional<QString> name = currentLobby ? sceneOf(*currentLobby) : std::nullopt;
+    if (!scenes || !name || currentLobby->id != lobby || !currentGameScene.isEmpty() || !panelShown(mainRoomsCanvas)
+        || scenes->isLoaded(*name))
+        co_return;
+    m_tableAhead = scenes->loadSceneAdditive(*name, false);
+    if (m_tableAhead->isDone())
+        m_tableAhead.reset();
+}
+
+SceneOperation ZODIR::takeTableAhead(const QString& name)
+{
+    m_tableAheadWait.stop();
+    SceneManager* scenes = services().scenes;
+    if (m_tableAhead && m_tableAhead->sceneName() == name && !m_tableAhead->isDone() && currentLobby
+        && m_tableAheadLobby == currentLobby->id) {
+        const SceneOperation ahead = *std::exchange(m_tableAhead, std::nullopt);
+        m_tableAheadLobby = 0;
+        return ahead;
+    }
+    letGoOfTableAhead();
+    return scenes->loadSceneAdditive(name, false);
+}
+
+void ZODIR::letGoOfTableAhead()
+{
+    m_tableAheadWait.stop();
+    m_tableAheadLobby = 0;
+    if (const std::optional<SceneOperation> ahead = std::exchange(m_tableAhead, std::nullopt))
+        if (SceneManager* scenes = services().scenes)
+            scenes->cancel(*ahead);
+}
+
 double ZODIR::shownProgress(double progress, double shownBefore)
 {
     if (progress < SceneOperation::heldProgress)
@@ -85,7 +140,7 @@ double ZODIR::shownProgress(double progress, double shownBefore)
 Routine ZODIR::loadScene(QString name, QString desc)
 {
     SceneManager* scenes = services().scenes;
-    const SceneOperation operation = scenes->loadSceneAdditive(name, false);
+    const SceneOperation operation = takeTableAhead(name);
     double shownValue = 0;
     auto logProgress = [&desc, &shownValue] {
         UILogView::Log(QStringLiteral("LoadGameScene %1 : %2%").arg(desc).arg(std::lround(shownValue * 100)));

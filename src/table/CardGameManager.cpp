@@ -127,6 +127,7 @@ void CardGameManager::Instance_OnGetRoomInfo(qint32 requestType, qint32, const Q
         UILogView::Log(QStringLiteral("Instance_OnGetRoomInfo: Room is null!"));
     }
     rebuildFromRoomInfo(*data);
-    if (table && table->anim)
+    // Only the first reply fades the seats in: a later one rebuilds them where they stand.
+    if (table && table->anim && !table->anim->headedIn())
         table->anim->Show();
 }

@@ -11,12 +11,14 @@ TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheL
     launch();
     playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
     PictureCache& cache = PictureCache::shared();
+    idle(1s);
+    ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
+    const qsizetype atLobby = cache.bytes();
+    // The room list makes its table ahead, art and all.
     ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
     const QString row = QStringLiteral("room_%1").arg(site.game().places().tablesOf(7)[0]->id);
     ASSERT_TRUE(settle([&] { return find<QQuickItem>(row) && shown(QStringLiteral("mainRoomsCanvas")); }));
     idle(1s);
-    ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
-    const qsizetype atLobby = cache.bytes();
 
     tap(row);
     ASSERT_TRUE(settle([&] { return shown(QStringLiteral("table_seats")); }));
@@ -27,6 +29,8 @@ TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheL
 
     ZODIR::GoBack();
     ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
+    ZODIR::GoBack();
+    ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
     idle(0.5s);
     EXPECT_LE(cache.bytes(), atLobby + PictureCache::defaultSpareBudget)
         << "kept: " << cache.bytes() << " B, at the lobby " << atLobby << " B, at the table " << atTable << " B";

@@ -4,6 +4,7 @@
 #include "Space.h"
 #include "UIToast.h"
 
+#include <QQmlProperty>
 #include <numeric>
 
 namespace {
@@ -203,4 +204,33 @@ TEST_F(TableCards, BoardCardsOfOneTextAllStayAndAShownHandLiesInRowsOfFive)
     }
     EXPECT_EQ(rows, (QHash<int, int>{{0, 5}, {1, 5}, {2, 3}})) << "rows of 5, 5 and 3, lifted by 0.9";
     EXPECT_EQ(seat->cardView->remainCardCount, 0);
+}
+
+TEST_F(TableCards, TheTablesStillPartsAreOneLayerThatTheDealLeavesAlone)
+{
+    sitDown();
+    auto* still = find<QQuickItem>(QStringLiteral("table_still"));
+    ASSERT_TRUE(still);
+    EXPECT_TRUE(QQmlProperty(still, QStringLiteral("layer.enabled")).read().toBool());
+    // Whatever in it changed would draw the whole layer again: its parts stand as they are while cards fly.
+    const auto parts = [still] {
+        QStringList drawn;
+        QList<QQuickItem*> items{still};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            items << item->childItems();
+            drawn << QStringLiteral("%1 %2,%3 %4x%5 %6 %7")
+                         .arg(QString::fromLatin1(item->metaObject()->className()))
+                         .arg(item->x()).arg(item->y()).arg(item->width()).arg(item->height())
+                         .arg(item->opacity()).arg(item->isVisible());
+        }
+        return drawn;
+    };
+    const QStringList dealing = parts();
+    idle(2.4s);
+    EXPECT_EQ(parts(), dealing);
+    for (Card* card : manager()->cardsOnHand)
+        EXPECT_FALSE(still->isAncestorOf(card)) << "no card lies in it";
+    for (PlayerView* seat : *IGUIM::GetPlayersOnBoard())
+        EXPECT_FALSE(still->isAncestorOf(seat)) << "nor a seat";
 }

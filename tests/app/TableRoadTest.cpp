@@ -4,6 +4,7 @@
 #include "LobbyView.h"
 #include "PracticeControl.h"
 #include "RoomListView.h"
+#include "scenes/SceneManager.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
 
@@ -61,8 +62,19 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     ZODIR::me->faceBookId = QStringLiteral("fb-77");
     ZODIR::me->link_acc = 1;
     ZODIR::me->link_fb = 1;
+    // The room list standing, the lobby's table is made out of sight; the tap brings that one in.
+    SceneManager* scenes = ZODIR::services().scenes;
+    const auto madeAhead = [&] {
+        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+        return ahead ? scenes->madeAhead(*ahead) : nullptr;
+    };
+    ASSERT_TRUE(settle([&] { return madeAhead() != nullptr; }));
+    const QPointer<QQuickItem> prepared = madeAhead();
+    EXPECT_FALSE(IGUIM::instance()) << "nothing of it has come to life";
     tap(row(table));
     ASSERT_TRUE(settle([&] { return tableShown() && text("own_money") == "100.000"; }));
+    EXPECT_TRUE(prepared && prepared->parentItem()) << "the table shown is the one made ahead";
+    EXPECT_FALSE(ZODIR::instance()->tableAhead());
     EXPECT_EQ(ZODIR::me->username, username);
     EXPECT_EQ(ZODIR::me->mobile, "0912345678");
     EXPECT_EQ(ZODIR::me->faceBookId, "fb-77");
@@ -87,10 +99,15 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
     EXPECT_EQ(text("lobbyName"), "LOADING...");
     mark = requestCount();
+    // Back at the room list, the table is made ahead again; the lobbies let it go.
+    ASSERT_TRUE(settle([&] { return madeAhead() != nullptr; }));
+    const QPointer<QQuickItem> again = madeAhead();
     ZODIR::GoBack();
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
     EXPECT_EQ(requestsFrom(mark), (QList<int>{13, 12, 95}));
     EXPECT_FALSE(ZODIR::currentLobby);
+    EXPECT_FALSE(ZODIR::instance()->tableAhead());
+    EXPECT_TRUE(settle([&] { return again.isNull(); })) << "what was made ahead is gone";
 
     // A lobby without a scene says so over the empty frame, and a later table still loads.
     ZODIR::currentLobby = std::make_shared<Lobby>(Lobby{.id = 21, .desc = QStringLiteral("Tài Xỉu")});

@@ -4,6 +4,7 @@
 #include "Space.h"
 #include "TableWords.h"
 #include "TextEffext.h"
+#include "UIAnimation.h"
 #include "dealer/CasinoGameManager.h"
 #include "dealer/taixiu/TaiXiuGameManager.h"
 
@@ -377,4 +378,26 @@ TEST_F(CasinoGameManagerTest, TheEndOfAMatchShowsTheThrowAndLeavesWhenAsked)
     EXPECT_EQ(link.frames.size(), sent) << "the leave waits 3 s";
     run(0.2s);
     EXPECT_GT(link.frames.size(), sent);
+}
+
+TEST_F(CasinoGameManagerTest, OnlyTheFirstRoomReplyFadesTheTableIn)
+{
+    auto* shownTable = find<UIAnimation>(QStringLiteral("dealer_table"));
+    ASSERT_TRUE(shownTable);
+    CasinoTurnData reply;
+    reply.users = {user(dealerId, UserData::dealerSeat, "Nhà cái"), user(ownId, UserData::standing, "Minh Khôi")};
+    reply.room = state(2, 20);
+    manager->_wc_OnGetRoomInfo(29, 0, KivoMessagePack::SerializeObject(reply));
+    run(1s);
+    ASSERT_EQ(shownTable->state(), UIAnimation::State::IsShow);
+
+    // A later reply (a seat taken, a reconnection) rebuilds the room under a table that stays up.
+    reply.users << user(101, 0, "Lan");
+    manager->_wc_OnGetRoomInfo(29, 0, KivoMessagePack::SerializeObject(reply));
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        ASSERT_EQ(shownTable->opacity(), 1.0) << "frame " << frame;
+    }
+    EXPECT_EQ(shownTable->state(), UIAnimation::State::IsShow);
+    EXPECT_TRUE(filled(1)) << "the reply's new player sits";
 }

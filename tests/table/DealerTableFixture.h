@@ -77,11 +77,14 @@ Item {
     readonly property string art: "qrc:/qt/qml/Halvex/Table/dealer/art/"
     Label { id: ownTotal; objectName: "own_total" }
     Item { id: dicePanel; objectName: "dice_panel"; visible: false }
+    UIManager {}
+    UIAnimation { id: shownTable; objectName: "dealer_table"; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut }
     IGUIM_Casino {
         objectName: "casino"
         batDia: bat
         txtMoneyBet: ownTotal
         goDiceResult: dicePanel
+        anim: shownTable
         textEfxPrefab: Component { Item { width: 100; height: 20; Label { id: words } TextEffext { contentTxt: words; totalTimeAnimation: 2.5 } } }
         anchors.fill: parent
         currentUser: me.view

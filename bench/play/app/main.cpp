@@ -36,7 +36,7 @@ const std::vector<Phase> evening{
     {nullptr,
      {"portal deal 7 4_0,5_0,6_0,7_0,8_0,9_0,10_0,11_0,12_0,13_0,1_0,2_0,3_2/4_2,5_2,6_2,7_2,8_2,9_2,10_2,11_2,12_2,"
       "13_2,1_1,2_1,3_3/3_0,2_3,3_1,4_1,5_1,6_1,7_1,8_1,9_1,10_1,11_1,12_1,13_1/",
-      "tap #7_TLMNDL", "see #room_3"}},
+      "tap #7_TLMNDL", "see #room_3", "wait 1"}},
     {"Tiến Lên: entering the table", {"tap #room_3", "see #seat_own"}},
     {"Tiến Lên: the deal", {"see #card_3_0", "wait 2"}},
     {"Tiến Lên: leaving for the lobby",
@@ -46,7 +46,7 @@ const std::vector<Phase> evening{
      {"drag #contentsGameMain -200 0", "still #lobby_rows", "drag #contentsGameMain -200 0", "still #lobby_rows",
       "drag #contentsGameMain -200 0", "still #lobby_rows"}},
     {nullptr,
-     {"tap #35_POKER", "see #room_35", "portal deal 35 1_3,8_3/1_0,2_2/12_3,11_3/1_2,9_3/9_0,8_2,2_1,10_1,1_1"}},
+     {"tap #35_POKER", "see #room_35", "portal deal 35 1_3,8_3/1_0,2_2/12_3,11_3/1_2,9_3/9_0,8_2,2_1,10_1,1_1", "wait 1"}},
     {"Poker: entering the table", {"tap #room_35", "see #seat_me"}},
     // From the blinds to the showdown: a call, a check, a raise on the turn and all in on the river.
     {"Poker: a whole hand",

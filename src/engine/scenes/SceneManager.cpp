@@ -121,8 +121,10 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
     }
     if (!document->isReady()) {
         qCWarning(lcScenes).noquote() << "scene" << entry.name << "does not compile:" << document->errorString();
-        std::erase(m_pending, entry.name);
-        operation.finish(true);
+        if (!operation.isDone()) {  // a cancelled load's name may be another load's by now
+            std::erase(m_pending, entry.name);
+            operation.finish(true);
+        }
         co_return;
     }
     operation.m_state->progress = SceneOperation::heldProgress;
@@ -133,6 +135,8 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
         // it holds now, so that the making holds back no frame already due.
         auto shown = afterNextShownFrame(operation);
         co_await shown;
+        if (operation.isDone())
+            co_return;
         if (m_canvas && !operation.allowSceneActivation()) {
             Engine::Prepared made = m_engine.prepare(*document, m_canvas);
             // Sized now, so that its pictures ask for their art at the size they are shown.
@@ -140,10 +144,30 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
                 root->setSize(m_canvas->size());
             m_ahead.push_back({operation.m_state.get(), std::move(made)});
         }
-        auto allowed = waitUntil([operation] { return operation.allowSceneActivation(); });
+        auto allowed = waitUntil([operation] { return operation.allowSceneActivation() || operation.isDone(); });
         co_await allowed;
+        if (operation.isDone())
+            co_return;
     }
     activate(operation, buildIndex, mode, *document);
+}
+
+QQuickItem* SceneManager::madeAhead(const SceneOperation& held) const
+{
+    const auto mine = std::find_if(m_ahead.begin(), m_ahead.end(),
+                                   [&](const Ahead& made) { return made.operation == held.m_state.get(); });
+    return mine != m_ahead.end() ? mine->made.item() : nullptr;
+}
+
+bool SceneManager::cancel(const SceneOperation& held)
+{
+    if (held.isDone() || held.allowSceneActivation() || !isPending(held.sceneName()))
+        return false;
+    std::erase(m_pending, held.sceneName());
+    // What it made was never on the canvas nor alive: it only has to go.
+    std::erase_if(m_ahead, [&](const Ahead& made) { return made.operation == held.m_state.get(); });
+    held.finish(true);
+    return true;
 }
 
 Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
@@ -160,7 +184,7 @@ Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
             QObject::disconnect(*connection);
         }, Qt::QueuedConnection);
     }
-    return Until{[shown, operation] { return *shown || operation.allowSceneActivation(); }};
+    return Until{[shown, operation] { return *shown || operation.allowSceneActivation() || operation.isDone(); }};
 }
 
 void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document)

@@ -50,6 +50,12 @@ public:
     /// Adds this scene on top of those loaded. A scene already loaded or loading is refused.
     SceneOperation loadSceneAdditive(const QString& name, bool allowActivation = false);
     SceneOperation loadSceneAdditive(int buildIndex, bool allowActivation = false);
+    /// Gives up a load whose activation is still held: what it made goes, the
+    /// scene can be loaded afresh and the operation is done, failed. False,
+    /// and nothing changes, for a load that has come in or was never held.
+    bool cancel(const SceneOperation& held);
+    /// The root a held load has made out of sight, or null while it has made none.
+    QQuickItem* madeAhead(const SceneOperation& held) const;
     /// Destroys the scene's objects at once (their components hear destroying());
     /// the operation is done once they are deleted.
     SceneOperation unloadScene(const QString& name);

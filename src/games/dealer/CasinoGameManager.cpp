@@ -125,7 +125,8 @@ void CasinoGameManager::_wc_OnGetRoomInfo(qint32 requestType, qint32, const QByt
     }
     if (!data->history.isEmpty())
         IGUIM_Casino::SetHistory(data->history);
-    if (IGUIM_Casino* table = IGUIM_Casino::instance(); table && table->anim)
+    // The first reply fades the table in; later ones (a seat taken, a reconnection) find it up and leave it be.
+    if (IGUIM_Casino* table = IGUIM_Casino::instance(); table && table->anim && !table->anim->headedIn())
         table->anim->Show();
 }
 

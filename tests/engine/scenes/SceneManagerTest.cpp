@@ -208,6 +208,45 @@ TEST_F(SceneManagerTest, AHeldLoadMakesItsSceneOutOfSightAndBringsThoseObjectsTo
     EXPECT_EQ(count("extra.created") + count("extra.destroying"), 0);
 }
 
+TEST_F(SceneManagerTest, ACancelledHeldLoadLetsGoOfWhatItMadeAndTheSceneLoadsAfresh)
+{
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    step();
+    made.clear();
+    journal.clear();
+
+    // Cancelled before it has made anything, and after.
+    const SceneOperation early = scenes->loadSceneAdditive(QStringLiteral("table"), false);
+    EXPECT_TRUE(scenes->cancel(early));
+    EXPECT_TRUE(early.isDone() && early.failed());
+    run(0.3s);
+    EXPECT_TRUE(made.empty()) << "a load cancelled before its frame makes nothing";
+
+    const SceneOperation held = scenes->loadSceneAdditive(QStringLiteral("table"), false);
+    EXPECT_TRUE(driver->runUntil([&] { return held.progress() >= SceneOperation::heldProgress; }, 2s));
+    step();
+    const std::vector<QPointer<QQuickItem>> prepared = made;
+    ASSERT_EQ(prepared.size(), 2u);
+    EXPECT_TRUE(scenes->cancel(held));
+    EXPECT_FALSE(scenes->cancel(held)) << "once is all";
+    held.setAllowSceneActivation(true);
+    run(0.3s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(std::none_of(prepared.begin(), prepared.end(), [](const auto& actor) { return bool(actor); }));
+    EXPECT_FALSE(scenes->isLoaded(QStringLiteral("table")));
+    EXPECT_TRUE(journal.empty()) << "nothing it made came to life or was told it ends";
+
+    // The scene loads again, and a load that came in cannot be cancelled.
+    made.clear();
+    const SceneOperation again = scenes->loadSceneAdditive(QStringLiteral("table"), true);
+    ASSERT_TRUE(finish(again));
+    EXPECT_FALSE(again.failed());
+    EXPECT_FALSE(scenes->cancel(again));
+    step();
+    EXPECT_EQ(count("dealer.started") + count("seat.started"), 2);
+    EXPECT_TRUE(scenes->isLoaded(QStringLiteral("table")));
+}
+
 TEST_F(SceneManagerTest, ADocumentCompiledAheadMakesNothingUntilItsLoadCreatesWhatWasCompiled)
 {
     scenes->compileAhead(QStringLiteral("table"));

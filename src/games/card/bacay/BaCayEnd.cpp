@@ -25,6 +25,9 @@ constexpr double moneyDrop = 0.75;
 /// The next match's countdown stands mid-felt, clear of the shown hands around it; at Ba Cây gà, where
 /// no stake slider lies low and the words of a taken pot rise from the middle, under the own hand.
 constexpr double countdownY = -0.5, chickenCountdownY = -3.7;
+/// The pot's word on its plaque: on the felt's left, below the left seat's hand and level between
+/// the hand across and the own hand, which leave no room for it in the middle.
+constexpr QPointF potWordAt{-3.9, -0.85};
 
 bool isOwn(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
 
@@ -171,7 +174,7 @@ void BACAY_GameManager::takePot(const QList<UserData>& users)
     const std::optional<QPointF> avatar = taker != 0 ? IGUIM::avatarPosition(taker) : std::nullopt;
     if (!avatar)
         return;
-    IGUIM::SpawnTextEfx(QStringLiteral("Ăn gà"), {}, true);
+    IGUIM::SpawnPlaqueEfx(QStringLiteral("Ăn gà"), potWordAt, true);
     IGUIM::SpawnTextEfx(QStringLiteral("Ăn gà"), *avatar, true);
     if (isOwn(taker)) {
         IGUIM::CreateCoinRainEfx();

@@ -23,7 +23,7 @@
 namespace {
 /// The step of a laid chi's cards, and the pitch between its rows: enough for each row's
 /// corner and its header to show above the next.
-constexpr double laidStep = 0.4, laidPitch = 0.55;
+constexpr double laidStep = 0.46, laidPitch = 0.55;
 /// The own rows lie where the hand was, right of the table's number, so the middle of the
 /// felt stays free for the start countdown and the sweep.
 constexpr double ownRowsX = MAUBINH_GameManager::ownRowsX, ownRowsLift = 1.45;

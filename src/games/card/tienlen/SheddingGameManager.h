@@ -44,8 +44,9 @@ protected:
     /// How far a word at a seat goes below the one before it, and how long a word floats.
     static constexpr double lineHeight = 0.6;
     static constexpr double wordLife = 2.2;
-    /// Where a word of the match stands on its plaque: above the plays, under the names along the top.
-    static constexpr QPointF plaqueAt{0, 1.36};
+    /// Where a word of the match stands on its plaque: between the plays and the own hand, clear
+    /// of the hand across, which a last play that ends the match turns up under the names.
+    static constexpr QPointF plaqueAt{0, -1.95};
     /// Where the end's word of the match stands: below the hands turned up across, above the start countdown.
     static constexpr QPointF endPlaqueAt{0, -0.4};
     /// A word of the player's own sits this far above his hand's anchor: over his cards, under the start countdown.

@@ -38,6 +38,10 @@ Item {
         objectName: "roulette_wheel"
         anchors.centerIn: parent
         width: 320; height: 320
+        // Its pockets are drawn once, upright, into a texture that the spin turns:
+        // no frame of the spin paints a pocket or a number again.
+        layer.enabled: true
+        layer.smooth: true
 
         Repeater {
             model: 37

@@ -304,7 +304,7 @@ TEST_F(MauBinhTableTest, ComparedChiLieOnTheFeltWithTheirCountsAndTheOwnLeaveThe
     EXPECT_EQ(botLast->headerLoseTxt->text(), "-1");
     // Three cards stand one step in, centred under a row of five.
     const double seatX = seatOf(botId)->badgePosition().x();
-    EXPECT_NEAR(botFirst->worldPosition().x(), seatX + (1 * 0.4 + 0.3), 0.05);
+    EXPECT_NEAR(botFirst->worldPosition().x(), seatX + (1 * 0.46 + 0.3), 0.05);
 }
 
 TEST_F(MauBinhTableTest, AnInstantWinnersComparedChiReadMauBinhWithTheWordLaidOverThem)
