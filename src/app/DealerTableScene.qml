@@ -121,6 +121,7 @@ Item {
                 gloss: true
                 glossOpacity: 0.35
                 hairlineColor: Theme.goldLeaf[0]
+                layered: false
             }
             Rectangle {
                 anchors.fill: parent

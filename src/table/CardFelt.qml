@@ -25,6 +25,8 @@ Item {
         gloss: true
         glossOpacity: 0.35
         hairlineColor: Theme.goldLeaf[0]
+        // The table's still parts are one texture already.
+        layered: false
     }
     Rectangle {
         id: feltEdge

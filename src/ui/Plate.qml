@@ -19,6 +19,9 @@ Item {
     property real glossOpacity: 1
     property bool hairline: true
     property color hairlineColor: Theme.ornament
+    /// Drawn through a texture of its own; a plate inside a texture drawn once (a table's still
+    /// parts) needs none, and a texture nested in another is left blank by the software renderer.
+    property bool layered: true
 
     function roundedRect(x: real, y: real, w: real, h: real, r: real): string {
         r = Math.max(0, Math.min(r, w / 2, h / 2));
@@ -33,7 +36,7 @@ Item {
     Item {
         id: art
         anchors.fill: parent
-        layer.enabled: true
+        layer.enabled: plate.layered
         layer.smooth: true
         // The texture takes in the shadow round the plate.
         layer.sourceRect: Qt.rect(-plate.shadowReach, -plate.shadowReach, width + 2 * plate.shadowReach,
