@@ -113,7 +113,21 @@ Item {
     MenuBottomMain {
         id: bottomBar
         onTopUp: viewButtons.OpenPopupInApp()
+        onFriends: friendsView.popup.Show()
+        onEvents: eventsPanel.window.Show()
     }
+    // The unread mail on the menu's mail button and the running event on the bar's.
+    PopupAllMes {
+        allCountObj: menu.mailBadge
+        eventMainCountObj: bottomBar.eventsBadge
+    }
+    // The windows of the social side: friends, events, and over the profile
+    // its avatars, its password and the mail and feedback forms.
+    PopupFriendsView { id: friendsView }
+    EventsPanel { id: eventsPanel }
+    PopupAvatarsView {}
+    PopupUpdatePassView {}
+    PopupSendMesView {}
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
     // The ranking panel that the bar's ranking button opens.
     LeaderPanel { id: leader }
@@ -203,6 +217,11 @@ Item {
         sortingOrder: 120
         PopupManager {
             popups: [
+                PopupObject {
+                    name: 0 // Notification_Event
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupNotificationEventView {} }
+                },
                 PopupObject {
                     name: 1 // Messenger
                     sortingOrder: 120

@@ -7,21 +7,26 @@
 namespace MainMenu::Top {
 
 /// The round buttons at the right of the main menu's top bar; each opens its
-/// popup through the popup registry. The settings and the terms of use are
-/// here so far.
+/// popup through the popup registry. The settings, the terms of use, the
+/// notices and the mailbox are here so far.
 class MainMenuManager : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Button* m_btnSettings MEMBER m_btnSettings REQUIRED)
     Q_PROPERTY(Button* m_btnDieuKhoanSuDung MEMBER m_btnDieuKhoanSuDung REQUIRED)
+    Q_PROPERTY(Button* m_btnThongBao MEMBER m_btnThongBao)
+    Q_PROPERTY(Button* m_btnHopThu MEMBER m_btnHopThu)
 
 public:
     using Component::Component;
 
     void OnBtnSettingsClicked();
     void OnBtnDieuKhoanSuDungClicked();
+    /// The notices popup on its notices tab, or on the mailbox.
+    void OnBtnThongBaoClicked();
+    void OnBtnHopThuClicked();
 
-    QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung;
+    QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung, m_btnThongBao, m_btnHopThu;
 
 protected:
     void started() override;

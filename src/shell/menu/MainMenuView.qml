@@ -19,6 +19,8 @@ UIAnimation {
     required property Wallet wallet
     property alias meView: me
     property alias gameLabel: brand
+    /// The unread count on the mail button.
+    property alias mailBadge: mailBadge.countView
     /// The player asks to top up.
     signal topUp()
 
@@ -129,7 +131,27 @@ UIAnimation {
         }
     }
 
-    // The round buttons of the bar's right: the terms of use and the settings.
+    // The round buttons of the bar's right: the notices, the mailbox with its
+    // unread count, the terms of use and the settings.
+    RoundButton {
+        id: bell
+        objectName: "m_btnThongBao"
+        x: mail.x - width - 14
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-bell.svg"
+    }
+    RoundButton {
+        id: mail
+        objectName: "m_btnHopThu"
+        x: terms.x - width - 14
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-letter.svg"
+        CountBadge {
+            id: mailBadge
+            name: "mail_badge"
+            x: parent.width - width + 6; y: -6
+        }
+    }
     RoundButton {
         id: terms
         objectName: "terms_button"
@@ -147,6 +169,8 @@ UIAnimation {
     MainMenuManager {
         m_btnSettings: settings
         m_btnDieuKhoanSuDung: terms
+        m_btnThongBao: bell
+        m_btnHopThu: mail
     }
 
     // Back from the lobby screen: it asks whether to log out.
@@ -168,9 +192,10 @@ UIAnimation {
         id: brand
         objectName: "game_label"
         x: 600; y: 10
-        width: 320; height: 72
+        width: bell.x - x - 10; height: 72
         fontFamily: Theme.displayFont
-        fontSize: 48
+        // Its markup's colours leave it unfitted: its size fits the room beside the bell.
+        fontSize: 36
         fontWeight: 900
         color: Theme.text
         outlineColor: "#32090A"

@@ -24,6 +24,11 @@ UIAnimation {
     /// The gold "Nạp Xu" at the bar's centre was tapped: the top-up opens.
     signal topUp()
     property alias rankingButton: ranking
+    /// The friends and the events entries were tapped.
+    signal friends()
+    signal events()
+    /// The count of the event running, on the events entry.
+    property alias eventsBadge: eventsBadge.countView
 
     Rectangle {
         anchors.fill: parent
@@ -106,6 +111,62 @@ UIAnimation {
             x: rankingGlyph.x + rankingGlyph.width + 12
             anchors.verticalCenter: parent.verticalCenter
             text: "Xếp hạng"
+            fontSize: Theme.labelSize
+            bold: true
+            color: Theme.text
+        }
+    }
+
+    // The friends and the events, right of the top-up.
+    Button {
+        id: friendsEntry
+        objectName: "friends_btn"
+        x: topUpButton.x + topUpButton.width + 24; y: 5
+        width: friendsGlyph.width + friendsLabel.implicitWidth + 36; height: 74
+        pressScale: 0.95
+        picture: friendsGlyph
+        onTapped: bar.friends()
+        Picture {
+            id: friendsGlyph
+            x: 8; anchors.verticalCenter: parent.verticalCenter
+            width: 48; height: 40
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-people.svg"
+        }
+        Label {
+            id: friendsLabel
+            x: friendsGlyph.x + friendsGlyph.width + 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Bạn bè"
+            fontSize: Theme.labelSize
+            bold: true
+            color: Theme.text
+        }
+    }
+    Button {
+        id: eventsEntry
+        objectName: "events_btn"
+        x: friendsEntry.x + friendsEntry.width + 12; y: 5
+        width: eventsGlyph.width + eventsLabel.implicitWidth + 36; height: 74
+        pressScale: 0.95
+        picture: eventsGlyph
+        onTapped: bar.events()
+        Picture {
+            id: eventsGlyph
+            x: 8; anchors.verticalCenter: parent.verticalCenter
+            width: 44; height: 44
+            source: "qrc:/qt/qml/Halvex/Shell/art/icon-events.svg"
+            CountBadge {
+                id: eventsBadge
+                name: "events_badge"
+                x: parent.width - width / 2; y: -8
+                width: 26; height: 26
+            }
+        }
+        Label {
+            id: eventsLabel
+            x: eventsGlyph.x + eventsGlyph.width + 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Sự kiện"
             fontSize: Theme.labelSize
             bold: true
             color: Theme.text
