@@ -219,7 +219,8 @@ Item {
             popups: [
                 PopupObject {
                     name: 0 // Notification_Event
-                    sortingOrder: 120
+                    // Under the others: a mail opens in the message popup or the prize card over it.
+                    sortingOrder: -1
                     popupTemplate: Component { PopupNotificationEventView {} }
                 },
                 PopupObject {

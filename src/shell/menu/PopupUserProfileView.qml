@@ -235,25 +235,7 @@ Canvas {
                 objectName: "profile_link"
                 kind: "black"
                 width: accountPage.cell; height: 76
-                text: ""
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 12
-                    Picture {
-                        width: 40; height: 34
-                        anchors.verticalCenter: parent.verticalCenter
-                        source: "qrc:/qt/qml/Halvex/Shell/art/icon-people.svg"
-                    }
-                    Label {
-                        height: 40
-                        width: accountPage.cell - 90
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Liên kết mạng xã hội"
-                        fontSize: Theme.bodySize
-                        fit: true
-                        bold: true
-                    }
-                }
+                text: "Liên kết MXH"
             }
             ActionButton {
                 id: avatarChange

@@ -73,8 +73,9 @@ Canvas {
         windowName: "events_window"
         closeName: "events_close"
         title: "Sự kiện"
-        windowWidth: 1160
-        windowHeight: 630
+        // Clear of the mini games' button at the screen's bottom right.
+        windowWidth: 1040
+        windowHeight: 600
 
         readonly property real inner: windowWidth - 2 * Theme.windowPadding
 

@@ -2,13 +2,14 @@ import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 
-// A mail of the mailbox: its title, bold while unread, over its date, with
-// the buttons that open it and delete it.
-Item {
+// A mail of the mailbox: its title, bold while unread, over its date; a tap
+// opens it, its button deletes it.
+Button {
     id: row
     objectName: "mail_row"
     width: parent ? parent.width : 600
     height: 92
+    pressScale: 0.98
 
     Plate {
         anchors.fill: parent
@@ -26,7 +27,7 @@ Item {
     Label {
         id: title
         objectName: "mail_title"
-        x: 84; width: open.x - x - 16
+        x: 84; width: remove.x - x - 16
         y: 10; height: 40
         fontSize: Theme.labelSize
         minimumFontSize: 20
@@ -35,18 +36,10 @@ Item {
     }
     Label {
         id: date
-        x: 84; width: open.x - x - 16
+        x: 84; width: remove.x - x - 16
         y: 52; height: 28
         fontSize: Theme.bodySize - 2
         color: Theme.muted
-    }
-    ActionButton {
-        id: open
-        objectName: "mail_open"
-        kind: "jade"
-        text: "Xem"
-        x: remove.x - width - 12; anchors.verticalCenter: parent.verticalCenter
-        width: 130; height: 64
     }
     ActionButton {
         id: remove
@@ -58,6 +51,6 @@ Item {
     }
     InforViewAllObjec {
         labels: [title, date]
-        buttons: [remove, open]
+        buttons: [remove, row]
     }
 }

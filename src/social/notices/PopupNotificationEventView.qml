@@ -12,6 +12,8 @@ Canvas {
     objectName: "popup_notices"
     width: 1280
     height: 720
+    // Its own order puts it under the registry's other popups, which its mails open.
+    overrideSorting: true
 
     PopupNotificationEvent {
         root: root
