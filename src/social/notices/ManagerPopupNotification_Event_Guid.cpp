@@ -40,6 +40,12 @@ void ManagerPopupNotification_Event_Guid::destroying()
         s_instance = nullptr;
 }
 
+void ManagerPopupNotification_Event_Guid::deactivated()
+{
+    // The next showing starts on the lists, unless it is asked for an article.
+    Reset();
+}
+
 void ManagerPopupNotification_Event_Guid::activated()
 {
     FillData();

@@ -77,6 +77,7 @@ signals:
 protected:
     void created() override;
     void activated() override;
+    void deactivated() override;
     void destroying() override;
 
 private:

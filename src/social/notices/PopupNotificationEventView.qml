@@ -22,21 +22,6 @@ Canvas {
         m_toggleHopThu: mailboxTab
     }
 
-    ManagerPopupNotification_Event_Guid {
-        id: manager
-        tabNotices: noticesTab
-        tabEvents: eventsTab
-        tabGuide: guideTab
-        tabMailbox: mailboxTab
-        listNotification: notices.list
-        listEvent: events.list
-        listGuid: guide.list
-        listMailbox: mails
-        infoShowContentNoti: notices.detail
-        infoShowContentEve: events.detail
-        infoShowContentGuid: guide.detail
-    }
-
     RoomWindow {
         id: frame
         windowName: "notices_window"
@@ -46,6 +31,22 @@ Canvas {
         windowHeight: 620
 
         readonly property real inner: windowWidth - 2 * Theme.windowPadding
+
+        // Alive while the window shows: each showing asks for the mail list.
+        ManagerPopupNotification_Event_Guid {
+            id: manager
+            tabNotices: noticesTab
+            tabEvents: eventsTab
+            tabGuide: guideTab
+            tabMailbox: mailboxTab
+            listNotification: notices.list
+            listEvent: events.list
+            listGuid: guide.list
+            listMailbox: mails
+            infoShowContentNoti: notices.detail
+            infoShowContentEve: events.detail
+            infoShowContentGuid: guide.detail
+        }
 
         Row {
             id: tabsRow
