@@ -114,9 +114,23 @@ Item {
         id: bottomBar
         onTopUp: viewButtons.OpenPopupInApp()
         onSafe: viewButtons.OpenWallet(safeWindow.window)
+        onFriends: friendsView.popup.Show()
+        onEvents: eventsPanel.window.Show()
     }
     // The safe that the bar's "Két sắt" opens.
     SafeWindow { id: safeWindow }
+    // The unread mail on the menu's mail button and the running event on the bar's.
+    PopupAllMes {
+        allCountObj: menu.mailBadge
+        eventMainCountObj: bottomBar.eventsBadge
+    }
+    // The windows of the social side: friends, events, and over the profile
+    // its avatars, its password and the mail and feedback forms.
+    PopupFriendsView { id: friendsView }
+    EventsPanel { id: eventsPanel }
+    PopupAvatarsView {}
+    PopupUpdatePassView {}
+    PopupSendMesView {}
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
     // The ranking panel that the bar's ranking button opens.
     LeaderPanel { id: leader }
@@ -206,6 +220,12 @@ Item {
         sortingOrder: 120
         PopupManager {
             popups: [
+                PopupObject {
+                    name: 0 // Notification_Event
+                    // Under the others: a mail opens in the message popup or the prize card over it.
+                    sortingOrder: -1
+                    popupTemplate: Component { PopupNotificationEventView {} }
+                },
                 PopupObject {
                     name: 1 // Messenger
                     sortingOrder: 120

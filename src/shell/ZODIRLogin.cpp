@@ -275,6 +275,9 @@ void ZODIR::loginSucceeded(const RootUserData& data)
     const bool firstLogin = !client || client->sessionId == 0;
     if (client)
         client->sessionId = data.sessionid;
+    // The mail button counts this account's unread mail from the start.
+    if (client)
+        WarpRequest::GetMessages();
     if (firstLogin) {
         // Its tiles are made while the lobby waits for its list.
         if (LobbyViewListView* lobbies = LobbyViewListView::Instance())

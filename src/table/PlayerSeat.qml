@@ -114,6 +114,11 @@ Item {
                     border.width: 2
                 }
             }
+            // A tap on another player's avatar or plate opens his profile.
+            TapHandler {
+                enabled: !root.isMe
+                onTapped: avatar.ShowUserInfo()
+            }
             Picture {
                 id: crown
                 objectName: "seat_owner"
@@ -135,6 +140,10 @@ Item {
             shadowDepth: 2
             hairline: false
 
+            TapHandler {
+                enabled: !root.isMe
+                onTapped: avatar.ShowUserInfo()
+            }
             Label {
                 id: name
                 objectName: root.isMe ? "own_name" : "seat_name"

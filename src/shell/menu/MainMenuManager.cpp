@@ -1,6 +1,7 @@
 #include "MainMenuManager.h"
 
 #include "PopupManager.h"
+#include "PopupNotificationEvent.h"
 #include "PopupSettings.h"
 #include "PopupTermOfUse.h"
 
@@ -13,6 +14,10 @@ void MainMenuManager::started()
     whileAlive(m_btnSettings->clicked, [this] { OnBtnSettingsClicked(); });
     whileAlive(m_btnDieuKhoanSuDung->clicked, [this] { OnBtnDieuKhoanSuDungClicked(); });
     whileAlive(m_btnTopTuan->clicked, [this] { OnBtnTopTuanClicked(); });
+    if (m_btnThongBao)
+        whileAlive(m_btnThongBao->clicked, [this] { OnBtnThongBaoClicked(); });
+    if (m_btnHopThu)
+        whileAlive(m_btnHopThu->clicked, [this] { OnBtnHopThuClicked(); });
 }
 
 void MainMenuManager::OnBtnTopTuanClicked()
@@ -41,6 +46,31 @@ void MainMenuManager::OnBtnDieuKhoanSuDungClicked()
     vm.Title = QStringLiteral("Điều Khoản Sử Dụng");
     popup->Setup(std::move(vm));
     popups->Display(popup);
+}
+
+namespace {
+Popups::MainMenu::PopupNotificationEvent* notices()
+{
+    PopupManager* popups = PopupManager::instance();
+    auto* popup = popups ? qobject_cast<Popups::MainMenu::PopupNotificationEvent*>(
+                               popups->GetPopupByName(Enums::Popup::Notification_Event))
+                         : nullptr;
+    if (popup)
+        popups->Display(popup);
+    return popup;
+}
+}  // namespace
+
+void MainMenuManager::OnBtnThongBaoClicked()
+{
+    if (auto* popup = notices())
+        popup->OpenThongBao();
+}
+
+void MainMenuManager::OnBtnHopThuClicked()
+{
+    if (auto* popup = notices())
+        popup->OpenHopthu();
 }
 
 }  // namespace MainMenu::Top

@@ -7,13 +7,16 @@
 namespace MainMenu::Top {
 
 /// The round buttons at the right of the main menu's top bar; each opens its
-/// popup through the popup registry: the weekly top, the terms of use and the settings.
+/// popup through the popup registry: the weekly top, the notices, the mailbox,
+/// the terms of use and the settings.
 class MainMenuManager : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Button* m_btnSettings MEMBER m_btnSettings REQUIRED)
     Q_PROPERTY(Button* m_btnDieuKhoanSuDung MEMBER m_btnDieuKhoanSuDung REQUIRED)
     Q_PROPERTY(Button* m_btnTopTuan MEMBER m_btnTopTuan REQUIRED)
+    Q_PROPERTY(Button* m_btnThongBao MEMBER m_btnThongBao)
+    Q_PROPERTY(Button* m_btnHopThu MEMBER m_btnHopThu)
 
 public:
     using Component::Component;
@@ -21,8 +24,11 @@ public:
     void OnBtnSettingsClicked();
     void OnBtnDieuKhoanSuDungClicked();
     void OnBtnTopTuanClicked();
+    /// The notices popup on its notices tab, or on the mailbox.
+    void OnBtnThongBaoClicked();
+    void OnBtnHopThuClicked();
 
-    QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung, m_btnTopTuan;
+    QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung, m_btnTopTuan, m_btnThongBao, m_btnHopThu;
 
 protected:
     void started() override;

@@ -19,6 +19,8 @@ UIAnimation {
     required property Wallet wallet
     property alias meView: me
     property alias gameLabel: brand
+    /// The unread count on the mail button.
+    property alias mailBadge: mailBadge.countView
     /// The player asks to top up.
     signal topUp()
 
@@ -129,13 +131,33 @@ UIAnimation {
         }
     }
 
-    // The round buttons of the bar's right: the weekly top, the terms of use and the settings.
+    // The round buttons of the bar's right: the weekly top, the notices, the
+    // mailbox with its unread count, the terms of use and the settings.
     RoundButton {
         id: topTuan
         objectName: "toptuan_btn"
-        x: terms.x - width - 14
+        x: bell.x - width - 14
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-weekly.svg"
+    }
+    RoundButton {
+        id: bell
+        objectName: "m_btnThongBao"
+        x: mail.x - width - 14
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-bell.svg"
+    }
+    RoundButton {
+        id: mail
+        objectName: "m_btnHopThu"
+        x: terms.x - width - 14
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-letter.svg"
+        CountBadge {
+            id: mailBadge
+            name: "mail_badge"
+            x: parent.width - width + 6; y: -6
+        }
     }
     RoundButton {
         id: terms
@@ -155,6 +177,8 @@ UIAnimation {
         m_btnSettings: settings
         m_btnDieuKhoanSuDung: terms
         m_btnTopTuan: topTuan
+        m_btnThongBao: bell
+        m_btnHopThu: mail
     }
 
     // Back from the lobby screen: it asks whether to log out.
@@ -176,9 +200,10 @@ UIAnimation {
         id: brand
         objectName: "game_label"
         x: 600; y: 10
-        width: 320; height: 72
+        width: bell.x - x - 10; height: 72
         fontFamily: Theme.displayFont
-        fontSize: 48
+        // Its markup's colours leave it unfitted: its size fits the room beside the bell.
+        fontSize: 36
         fontWeight: 900
         color: Theme.text
         outlineColor: "#32090A"

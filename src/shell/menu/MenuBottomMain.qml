@@ -4,8 +4,9 @@ import Halvex.Ui
 import Halvex.Shell
 
 // The lobby's bottom bar, under the tiles: the entries of the screens the
-// lobby opens, each an icon and its name. It shows with the lobby screen and
-// goes when a room list or a table takes its place.
+// lobby opens, each an icon over its name, and the gold top-up at its centre.
+// It shows with the lobby screen and goes when a room list or a table takes
+// its place.
 UIAnimation {
     id: bar
     objectName: "MenuBottomMain"
@@ -20,12 +21,17 @@ UIAnimation {
     visible: false
 
     property alias chatButton: chat
-    property alias chatIcon: chatGlyph
+    property alias chatIcon: chat.glyph
+    property alias rankingButton: ranking
     /// The gold "Nạp Xu" at the bar's centre was tapped: the top-up opens.
     signal topUp()
-    /// "Két sắt", right of the top-up, was tapped: the safe opens.
+    /// "Két sắt" was tapped: the safe opens.
     signal safe()
-    property alias rankingButton: ranking
+    /// The friends and the events entries were tapped.
+    signal friends()
+    signal events()
+    /// The count of the event running, on the events entry.
+    property alias eventsBadge: eventsBadge.countView
 
     Rectangle {
         anchors.fill: parent
@@ -46,28 +52,33 @@ UIAnimation {
     }
     MouseArea { anchors.fill: parent }
 
-    // The chat, first of the entries.
-    Button {
-        id: chat
-        objectName: "chat_btn"
-        x: Theme.screenMargin + 12; y: 5
-        width: chatGlyph.width + chatLabel.implicitWidth + 36; height: 74
-        pressScale: 0.95
-        picture: chatGlyph
-        Picture {
-            id: chatGlyph
-            x: 8; anchors.verticalCenter: parent.verticalCenter
-            width: 44; height: 44
-            source: "qrc:/qt/qml/Halvex/Shell/art/icon-chat.svg"
-        }
-        Label {
-            id: chatLabel
-            x: chatGlyph.x + chatGlyph.width + 12
-            anchors.verticalCenter: parent.verticalCenter
+    // Left of the top-up: the chat, the rankings and the events.
+    Row {
+        x: Theme.screenMargin + 12; y: 4
+        spacing: 10
+        BarEntry {
+            id: chat
+            objectName: "chat_btn"
+            icon: "qrc:/qt/qml/Halvex/Shell/art/icon-chat.svg"
             text: "Trò chuyện"
-            fontSize: Theme.labelSize
-            bold: true
-            color: Theme.text
+        }
+        BarEntry {
+            id: ranking
+            objectName: "ranking_btn"
+            icon: "qrc:/qt/qml/Halvex/Shell/art/icon-ranking.svg"
+            text: "Xếp hạng"
+        }
+        BarEntry {
+            objectName: "events_btn"
+            icon: "qrc:/qt/qml/Halvex/Shell/art/icon-events.svg"
+            text: "Sự kiện"
+            onTapped: bar.events()
+            CountBadge {
+                id: eventsBadge
+                name: "events_badge"
+                x: parent.width / 2 + 12; y: 0
+                width: 26; height: 26
+            }
         }
     }
 
@@ -89,54 +100,22 @@ UIAnimation {
         }
     }
 
-    // The rankings, beside the chat.
-    Button {
-        id: ranking
-        objectName: "ranking_btn"
-        x: chat.x + chat.width + 12; y: 5
-        width: rankingGlyph.width + rankingLabel.implicitWidth + 36; height: 74
-        pressScale: 0.95
-        picture: rankingGlyph
-        Picture {
-            id: rankingGlyph
-            x: 8; anchors.verticalCenter: parent.verticalCenter
-            width: 44; height: 44
-            source: "qrc:/qt/qml/Halvex/Shell/art/icon-ranking.svg"
+    // Right of the top-up: the friends and the safe; the floating MINI button keeps the corner.
+    Row {
+        x: topUpButton.x + topUpButton.width + 24; y: 4
+        spacing: 10
+        BarEntry {
+            objectName: "friends_btn"
+            icon: "qrc:/qt/qml/Halvex/Shell/art/icon-people.svg"
+            iconWidth: 48
+            text: "Bạn bè"
+            onTapped: bar.friends()
         }
-        Label {
-            id: rankingLabel
-            x: rankingGlyph.x + rankingGlyph.width + 12
-            anchors.verticalCenter: parent.verticalCenter
-            text: "Xếp hạng"
-            fontSize: Theme.labelSize
-            bold: true
-            color: Theme.text
-        }
-    }
-
-    // The safe, right of the top-up.
-    Button {
-        id: safeButton
-        objectName: "safe_button"
-        x: topUpButton.x + topUpButton.width + 24; y: 5
-        width: safeGlyph.width + safeLabel.implicitWidth + 36; height: 74
-        pressScale: 0.95
-        picture: safeGlyph
-        onTapped: bar.safe()
-        Picture {
-            id: safeGlyph
-            x: 8; anchors.verticalCenter: parent.verticalCenter
-            width: 44; height: 44
-            source: "qrc:/qt/qml/Halvex/Shell/art/icon-safe.svg"
-        }
-        Label {
-            id: safeLabel
-            x: safeGlyph.x + safeGlyph.width + 12
-            anchors.verticalCenter: parent.verticalCenter
+        BarEntry {
+            objectName: "safe_button"
+            icon: "qrc:/qt/qml/Halvex/Shell/art/icon-safe.svg"
             text: "Két sắt"
-            fontSize: Theme.labelSize
-            bold: true
-            color: Theme.text
+            onTapped: bar.safe()
         }
     }
 }

@@ -41,6 +41,11 @@ void PopupSettings::AddListener()
     whileAlive(m_toggleVibrate->valueChanged, [this](bool on, bool) { ToggleVibrate(on); });
     whileAlive(m_toggleInvite->valueChanged, [this](bool on, bool) { ToggleInvite(on); });
     whileAlive(m_btnDangXuat->clicked, [this] { OnBtnDangXuatClicked(); });
+    if (feedbackButton)
+        whileAlive(feedbackButton->clicked, [] {
+            if (feedbackForm)
+                feedbackForm();
+        });
     if (hotlineButton)
         whileAlive(hotlineButton->clicked, [this] {
             if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())

@@ -5,6 +5,7 @@
 #include "widgets/Toggle.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace Popups::MainMenu {
 
@@ -19,6 +20,7 @@ class PopupSettings : public BasePopup {
     Q_PROPERTY(Button* m_btnDangXuat MEMBER m_btnDangXuat REQUIRED)
     Q_PROPERTY(Button* hotlineButton MEMBER hotlineButton)
     Q_PROPERTY(Label* hotlineLabel MEMBER hotlineLabel)
+    Q_PROPERTY(Button* feedbackButton MEMBER feedbackButton)
 
 public:
     static constexpr auto musicStateKey = "musicState";
@@ -37,7 +39,9 @@ public:
     void OnBtnDangXuatClicked();
 
     QPointer<Toggle> m_toggleMusic, m_toggleVibrate, m_toggleInvite;
-    QPointer<Button> m_btnDangXuat, hotlineButton;
+    QPointer<Button> m_btnDangXuat, hotlineButton, feedbackButton;
+    /// The feedback form: the mail screens set it while they exist.
+    static inline std::function<void()> feedbackForm;
     QPointer<Label> hotlineLabel;
 
 protected:

@@ -3,7 +3,8 @@ import Halvex.Engine
 import Halvex.Ui
 import Halvex.Shell
 
-// The settings: music, vibration and invitations, the hotline, and logout.
+// The settings: music, vibration and invitations, the hotline, feedback
+// and logout.
 Canvas {
     id: root
     objectName: "popup_settings"
@@ -19,6 +20,7 @@ Canvas {
         m_btnDangXuat: logout
         hotlineButton: hotline
         hotlineLabel: hotlineNumber
+        feedbackButton: feedbackBtn
     }
 
     RoomWindow {
@@ -73,12 +75,20 @@ Canvas {
             }
         }
         ActionButton {
+            id: feedbackBtn
+            objectName: "feedback_btn"
+            kind: "jade"
+            text: "Góp ý"
+            x: frame.windowWidth / 2 - width - 10; y: frame.windowHeight - height - 36
+            width: 250; height: 76
+        }
+        ActionButton {
             id: logout
             objectName: "settings_logout"
             kind: "black"
             text: "Đăng xuất"
-            x: (frame.windowWidth - width) / 2; y: frame.windowHeight - height - 36
-            width: 300; height: 76
+            x: frame.windowWidth / 2 + 10; y: frame.windowHeight - height - 36
+            width: 250; height: 76
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "GameBase.h"
 #include "LinkAcc.h"
 #include "LongConverter.h"
+#include "ManagerUIViewButton.h"
 #include "UIToast.h"
 #include "ZODIR.h"
 #include "requests/WarpRequest.h"
@@ -15,6 +16,21 @@ void PopupUserInfo::created()
         whileAlive(btnLinkFacebook->clicked, [this] { LinkFacebookShow(); });
     if (btnVerify)
         whileAlive(btnVerify->clicked, [this] { verifyRequested.raise(); });
+    if (btnFriendAdd)
+        whileAlive(btnFriendAdd->clicked, [this] { Flow(); });
+    if (btnFriendRemove)
+        whileAlive(btnFriendRemove->clicked, [this] { UnFlow(); });
+    if (btnSendMes)
+        whileAlive(btnSendMes->clicked, [this] { SendMesShow(); });
+    if (btnChangeAvatar)
+        whileAlive(btnChangeAvatar->clicked, [this] { ChangeAvatarShow(); });
+    if (btnChangePassword)
+        whileAlive(btnChangePassword->clicked, [] {
+            if (passwordForm)
+                passwordForm();
+        });
+    if (btnUpdateProfile)
+        whileAlive(btnUpdateProfile->clicked, [this] { UpdateProfile(); });
 }
 
 void PopupUserInfo::destroying()
@@ -23,8 +39,17 @@ void PopupUserInfo::destroying()
         s_instance = nullptr;
 }
 
+void PopupUserInfo::resetTabs()
+{
+    if (Toggle* own = tile(1))
+        own->setVisible(true);
+    if (heardCanhan)
+        heardCanhan->setEnabled(true);
+}
+
 void PopupUserInfo::activated()
 {
+    resetTabs();
     WarpClient* client = WarpClient::wc;
     if (!client)
         return;
@@ -38,15 +63,23 @@ void PopupUserInfo::activated()
     whileActive(client->OnLinkFBDone, [this](WarpResponseResultCode status) { Wc_OnLinkFBDone(status); });
     whileActive(client->OnAddFriendsDone, [this](WarpResponseResultCode status) { Wc_OnFriendDone(status, true); });
     whileActive(client->OnDeleteFriendDone, [this](WarpResponseResultCode status) { Wc_OnFriendDone(status, false); });
+    whileActive(client->OnGetUserStatDone, [this](WarpResponseResultCode status, const std::shared_ptr<RootStat>& data) {
+        if (status == WarpResponseResultCode::SUCCESS && data)
+            rootStat = *data;
+        UIToast::Hide();
+    });
 }
 
 void PopupUserInfo::Show(std::shared_ptr<UserData> user)
 {
     if (!user)
         return;
+    rootStat.reset();
     FillData(user);
     WarpRequest::GetUserInfo(user->id);
     setVisible(true);
+    if (btnUpdateProfile)
+        btnUpdateProfile->setVisible(IsMe(*user) && (!ZODIR::me || ZODIR::me->verified != 1));
 }
 
 bool PopupUserInfo::IsMe(const UserData& user) const { return ZODIR::me && ZODIR::me->id == user.id; }
@@ -70,14 +103,64 @@ void PopupUserInfo::FillData(std::shared_ptr<UserData> user)
     if (avatarView)
         avatarView->FillData(m_userData);
     showMoney(m_userData->gold);
-    mobile->setText(mobileText(*m_userData, me));
+    mobile->setText(QString(mobileFormat).replace(QLatin1String("{0}"), mobileText(*m_userData, me)));
     if (!me && avatarView && avatarView->UserID)
         avatarView->UserID->setText(QString(userIdFormat).replace(QLatin1String("{0}"), QString::number(m_userData->id)));
+    if (!me) {
+        // Another's profile opens on his own tab; the header then takes no taps.
+        if (Toggle* own = tile(1))
+            own->setVisible(false);
+        if (Toggle* facts = tile(0))
+            facts->setIsOn(true);
+        invoke(QStringLiteral("PopupUserInfo.otherTab"), otherTabDelay, [this] {
+            if (Toggle* others = tile(2))
+                others->setIsOn(true);
+            if (heardCanhan)
+                heardCanhan->setEnabled(false);
+        });
+    } else if (Toggle* facts = tile(0); facts && tile(2) && tile(2)->isOn()) {
+        facts->setIsOn(true);
+    }
+    for (Button* own : {btnChangeAvatar.data(), btnChangePassword.data()})
+        if (own)
+            own->setVisible(me);
+    if (btnSendMes)
+        btnSendMes->setVisible(!me);
+    showFriendship();
     // Only the own profile checks its phone, and only until it is checked.
     if (btnVerify)
         btnVerify->setVisible(me && m_userData->verified != 1 && !ZODIR::isVerified);
     if (btnLinkFacebook)
         btnLinkFacebook->setVisible(me && !m_userData->link_fb);
+    if (avatarList)
+        avatarList(m_userData, false);
+}
+
+void PopupUserInfo::showFriendship()
+{
+    const bool other = m_userData && !IsMe(*m_userData);
+    if (btnFriendAdd)
+        btnFriendAdd->setVisible(other && !m_userData->isFriend);
+    if (btnFriendRemove)
+        btnFriendRemove->setVisible(other && m_userData->isFriend);
+}
+
+void PopupUserInfo::SendMesShow()
+{
+    if (m_userData && mailForm)
+        mailForm(m_userData);
+}
+
+void PopupUserInfo::ChangeAvatarShow()
+{
+    if (m_userData && avatarList)
+        avatarList(m_userData, true);
+}
+
+void PopupUserInfo::UpdateProfile()
+{
+    if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())
+        buttons->OpenPopupUpdateProfile();
 }
 
 void PopupUserInfo::showMoney(qint64 amount)
@@ -142,6 +225,7 @@ void PopupUserInfo::Wc_OnFriendDone(WarpResponseResultCode status, bool added)
     if (status != WarpResponseResultCode::SUCCESS || !m_userData)
         return;
     m_userData->isFriend = added;
+    showFriendship();
     UIToast::ShowNotification((added ? QStringLiteral("Kết bạn với ") : QStringLiteral("Hủy kết bạn với "))
                               + m_userData->displayName + QStringLiteral(" thành công!"));
 }

@@ -6,13 +6,19 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 
+#include "widgets/Toggle.h"
+
 #include <QPointer>
+#include <QQmlListProperty>
+#include <functional>
 #include <memory>
+#include <optional>
 
 /// The profile view: a player's avatar, name, id, money and phone number. It
 /// asks the server for the full record when shown and applies the reply to the
-/// record it shows. The own profile offers the phone check and the link to a
-/// social account.
+/// record it shows. The own profile offers the phone check, the link to a
+/// social account, the avatars and the password; another's, the friendship
+/// and a mail, on his own tab with the others out of reach.
 class PopupUserInfo : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +27,16 @@ class PopupUserInfo : public Component {
     Q_PROPERTY(Label* mobile MEMBER mobile REQUIRED)
     Q_PROPERTY(Button* btnVerify MEMBER btnVerify)
     Q_PROPERTY(Button* btnLinkFacebook MEMBER btnLinkFacebook)
+    Q_PROPERTY(Button* btnFriendAdd MEMBER btnFriendAdd)
+    Q_PROPERTY(Button* btnFriendRemove MEMBER btnFriendRemove)
+    Q_PROPERTY(Button* btnSendMes MEMBER btnSendMes)
+    Q_PROPERTY(Button* btnChangeAvatar MEMBER btnChangeAvatar)
+    Q_PROPERTY(Button* btnChangePassword MEMBER btnChangePassword)
+    Q_PROPERTY(Button* btnUpdateProfile MEMBER btnUpdateProfile)
+    Q_PROPERTY(QQmlListProperty<Toggle> toggleTile READ toggleList)
+    Q_PROPERTY(QQuickItem* heardCanhan MEMBER heardCanhan)
     Q_PROPERTY(QString userIdFormat MEMBER userIdFormat)
+    Q_PROPERTY(QString mobileFormat MEMBER mobileFormat)
 
 public:
     using Component::Component;
@@ -32,7 +47,16 @@ public:
     static constexpr auto noMobile = "chưa có";
     static constexpr int shortestMobile = 8;
 
+    /// Another's tab comes on this long after his first.
+    static constexpr Seconds otherTabDelay{0.1};
+
     static PopupUserInfo* instance() { return s_instance; }
+
+    /// The mail form to a player, the avatar list of a record (opened, or only
+    /// set to it) and the password form: the social screens set them while they exist.
+    static inline std::function<void(std::shared_ptr<UserData>)> mailForm;
+    static inline std::function<void(std::shared_ptr<UserData>, bool open)> avatarList;
+    static inline std::function<void()> passwordForm;
 
     /// Fills the view for `user`, asks the server for the rest and shows it.
     void Show(std::shared_ptr<UserData> user);
@@ -45,6 +69,12 @@ public:
     /// Adds the shown player as a friend, or removes him.
     Q_INVOKABLE void Flow();
     Q_INVOKABLE void UnFlow();
+    /// The mail form to the shown player.
+    Q_INVOKABLE void SendMesShow();
+    /// The avatar list for the shown record.
+    Q_INVOKABLE void ChangeAvatarShow();
+    /// The shell's own name form.
+    Q_INVOKABLE void UpdateProfile();
     /// A gender as the profile names it.
     static QString sexConverter(int gender);
     /// The reply to a link: the own record is refilled on success before the shell's word.
@@ -55,8 +85,15 @@ public:
     QPointer<AvatarView> avatarView;
     QPointer<Label> goldView, mobile;
     QPointer<Button> btnVerify, btnLinkFacebook;
-    /// How another player's id reads; "{0}" stands for it.
+    QPointer<Button> btnFriendAdd, btnFriendRemove, btnSendMes, btnChangeAvatar, btnChangePassword, btnUpdateProfile;
+    /// The tabs: 0 the facts, 1 the own account's, 2 another's.
+    QList<Toggle*> toggleTile;
+    QPointer<QQuickItem> heardCanhan;
+    /// How another player's id and the phone read; "{0}" stands for them.
     QString userIdFormat = QStringLiteral("{0}");
+    QString mobileFormat = QStringLiteral("{0}");
+    /// The last statistics reply; the profile shows nothing of it.
+    std::optional<RootStat> rootStat;
 
     /// The phone check's button: the own profile opens it.
     Event<> verifyRequested;
@@ -67,6 +104,10 @@ protected:
     void destroying() override;
 
 private:
+    QQmlListProperty<Toggle> toggleList() { return {this, &toggleTile}; }
+    Toggle* tile(int index) const { return index < toggleTile.size() ? toggleTile[index] : nullptr; }
+    void resetTabs();
+    void showFriendship();
     void Wc_OnGetUserInfoDone(WarpResponseResultCode status, const std::shared_ptr<RootUserInfo>& data);
     void showMoney(qint64 amount);
     void Wc_OnFriendDone(WarpResponseResultCode status, bool added);

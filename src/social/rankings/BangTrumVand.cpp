@@ -95,6 +95,10 @@ Routine BangTrumVand::buildRows()
             break;
         const BaseTopRankUsers& user = users[i];
         row->tileName->setText(user.fullname);
+        row->player = std::make_shared<UserData>();
+        row->player->id = static_cast<qint32>(user.userId);
+        row->player->displayName = user.fullname;
+        row->player->avatar = user.avatar;
         row->amount->setText(RankingRows::boardAmount(user.totalGold));
         row->icon->setSource(AvatarView::avatarPicture(RankingRows::avatarOf(user.avatar)));
         listItemView.append(row);
@@ -134,6 +138,7 @@ void BangTrumVand::SetTrumVandMe(double userRank)
     const std::shared_ptr<UserData> me = ZODIR::me;
     TrumVandMe->icon->setSource(AvatarView::avatarPicture(me ? AvatarView::avatarNumber(me->avatar) : 0));
     TrumVandMe->tileName->setText(me ? me->displayName : QString());
+    TrumVandMe->player = me;
     TrumVandMe->rank->setText(QString::number(static_cast<qint64>(userRank)));
 }
 

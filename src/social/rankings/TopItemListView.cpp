@@ -1,5 +1,8 @@
 #include "TopItemListView.h"
 
+#include "PopupManager.h"
+#include "menu/PopupUserProfile.h"
+
 void TopItemListView::created()
 {
     for (QQuickItem* part : {avatar.data(), static_cast<QQuickItem*>(tileName.data()), static_cast<QQuickItem*>(rank.data())})
@@ -56,4 +59,16 @@ bool TopItemListView::rowShown() const
 {
     const QQuickItem* row = parentItem() ? parentItem() : this;
     return row->isVisible();
+}
+
+void TopItemListView::ShowPlayer()
+{
+    Popups::PopupManager* popups = Popups::PopupManager::instance();
+    auto* popup = popups && player ? qobject_cast<Popups::MainMenu::PopupUserProfile*>(
+                                         popups->GetPopupByName(Enums::Popup::UserProfile))
+                                   : nullptr;
+    if (!popup)
+        return;
+    popup->Setup({.UserData = player});
+    popups->Display(popup);
 }

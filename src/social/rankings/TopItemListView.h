@@ -3,9 +3,12 @@
 #include "widgets/Label.h"
 #include "widgets/Picture.h"
 
+#include "AccountRecords.h"
+
 #include <QList>
 #include <QPointer>
 #include <QUrl>
+#include <memory>
 
 /// One row of a ranking board: a player's avatar in its frame, his name, his
 /// rank and his amount, and on the first three rows a medal and a plate of
@@ -36,6 +39,8 @@ public:
     /// Shows or hides the whole row this widget fills.
     void setRowShown(bool shown);
     bool rowShown() const;
+    /// The row's tap: the profile of its player, when the board named one.
+    Q_INVOKABLE void ShowPlayer();
 
     QPointer<Picture> background;
     QPointer<Label> tileName;
@@ -46,6 +51,8 @@ public:
     QList<QUrl> sprites;
     QList<QUrl> bgSprites;
     QPointer<Label> rank;
+    /// The player the row shows; none on a row without a player of his own.
+    std::shared_ptr<UserData> player;
 
 protected:
     void created() override;

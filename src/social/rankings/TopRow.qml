@@ -5,6 +5,7 @@ import Halvex.Social
 
 // A row of the top players' board: the rank or a medal, the avatar in its
 // gold ring, the name and the amount; the first three on plates of their own.
+// A tap opens the player's profile.
 Item {
     id: row
     objectName: "top_row"
@@ -19,6 +20,8 @@ Item {
         radius: 10
         color: row.striped ? "#1affffff" : "#0dffffff"
     }
+    // A tap opens the player's profile.
+    TapHandler { onTapped: rowView.ShowPlayer() }
     Picture {
         id: plate
         anchors.fill: parent

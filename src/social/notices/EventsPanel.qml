@@ -1,0 +1,150 @@
+import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Shell
+import Halvex.Social
+
+// The events panel of the lobby's bar: the banner of the category last
+// chosen over the notices, the events and the guide, side by side. An
+// article opens in the notices popup on its tab.
+Canvas {
+    id: root
+    objectName: "popup_events"
+    width: 1280
+    height: 720
+    sortingOrder: 115
+
+    property alias window: frame.content
+    property alias lists: lists
+
+    component CategoryColumn: Item {
+        id: column
+        property alias heading: headingLabel.text
+        property alias list: rows
+        property string name
+        Label {
+            id: headingLabel
+            width: parent.width; height: 40
+            fontFamily: Theme.displayFont
+            fontSize: Theme.labelSize + 2
+            bold: true
+            color: Theme.goldText[1]
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Plate {
+            id: well
+            y: 46
+            width: parent.width; height: parent.height - y
+            face: Theme.well
+            radius: Theme.fieldRadius
+            edge: Theme.hairline
+            shadowDepth: 0
+            hairline: false
+        }
+        ScrollView {
+            id: scroll
+            objectName: column.name
+            x: well.x + 6; width: well.width - 12
+            y: well.y + 6; height: well.height - 12
+            vertical: true
+            clip: true
+            content: VerticalGroup { id: group; width: scroll.width; spacing: 6 }
+        }
+        UIListView {
+            id: rows
+            scrollRect: scroll
+            verticalContent: group
+            autoFade: false
+            detailView: Component { CategoryRow {} }
+        }
+    }
+
+    ManagerMessageCategorys {
+        id: lists
+        listNotifi: notices.list
+        listEvent: events.list
+        listGuid: guide.list
+        imageBanner: bannerPicture
+        bannerLabel: bannerName
+    }
+
+    RoomWindow {
+        id: frame
+        windowName: "events_window"
+        closeName: "events_close"
+        title: "Sự kiện"
+        // Clear of the mini games' button at the screen's bottom right.
+        windowWidth: 1040
+        windowHeight: 600
+
+        readonly property real inner: windowWidth - 2 * Theme.windowPadding
+
+        // The banner: the category's picture, drawn in the house's colours while it has none.
+        Item {
+            id: banner
+            objectName: "events_banner"
+            x: Theme.windowPadding; y: 96
+            width: frame.inner; height: 110
+            Plate {
+                anchors.fill: parent
+                face: Theme.redFace
+                radius: Theme.fieldRadius
+                edge: Theme.hairline
+                shadowDepth: 1
+                gloss: true
+            }
+            Picture {
+                anchors.right: parent.right; anchors.rightMargin: 40
+                anchors.verticalCenter: parent.verticalCenter
+                width: 90; height: 90
+                source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+                color: Theme.goldLeaf[0]
+                opacity: 0.7
+            }
+            Label {
+                id: bannerName
+                objectName: "events_banner_label"
+                x: 40; width: parent.width - 200
+                anchors.verticalCenter: parent.verticalCenter
+                height: 60
+                fontFamily: Theme.displayFont
+                fontSize: Theme.headingSize
+                minimumFontSize: 24
+                fit: true
+                bold: true
+                color: Theme.goldText[1]
+                outlineColor: "#5A2A06"
+            }
+            Picture {
+                id: bannerPicture
+                anchors.fill: parent
+                visible: loaded
+            }
+        }
+
+        Row {
+            x: Theme.windowPadding; y: banner.y + banner.height + 16
+            spacing: 16
+            readonly property real columnWidth: (frame.inner - 32) / 3
+            readonly property real columnHeight: frame.windowHeight - y - Theme.windowPadding
+            CategoryColumn {
+                id: notices
+                name: "events_notices"
+                width: parent.columnWidth; height: parent.columnHeight
+                heading: "Thông báo"
+            }
+            CategoryColumn {
+                id: events
+                name: "events_events"
+                width: parent.columnWidth; height: parent.columnHeight
+                heading: "Sự kiện"
+            }
+            CategoryColumn {
+                id: guide
+                name: "events_guide"
+                width: parent.columnWidth; height: parent.columnHeight
+                heading: "Hướng dẫn"
+            }
+        }
+    }
+}
