@@ -46,10 +46,12 @@ void HistoryListView::activated()
         if (data)
             Wc_OnLoadDataSoiCauDone(*data);
     });
-    if (historyType != HistoryType::USER)
-        return;
-    whileActive(client->OnUserHistory,
-                [this](const QList<HistoryBase>& list, LobbyId lobby) { Wc_OnUserHistory(list, lobby); });
+    if (historyType == HistoryType::JACKPOT)
+        whileActive(client->OnJackpotHistory,
+                    [this](const QList<HistoryBase>& list, LobbyId lobby) { Wc_OnJackpotHistory(list, lobby); });
+    else
+        whileActive(client->OnUserHistory,
+                    [this](const QList<HistoryBase>& list, LobbyId lobby) { Wc_OnUserHistory(list, lobby); });
 }
 
 void HistoryListView::SetData(LobbyId id, HistoryType type)
@@ -78,10 +80,13 @@ void HistoryListView::Get_Data(bool reload)
         lobbyId = fromNumber<LobbyId>(host->currentGame());
     else if (ZODIR::currentLobby && ZODIR::currentLobby->id != 0)
         lobbyId = fromNumber<LobbyId>(ZODIR::currentLobby->id);
-    if (historyType != HistoryType::USER)
+    if (historyType == HistoryType::USER)
+        UpdateLabels();
+    if (!listView.isEmpty() && !reload)
         return;
-    UpdateLabels();
-    if (listView.isEmpty() || reload)
+    if (historyType == HistoryType::JACKPOT)
+        askJackpots();
+    else
         askOwnHistory();
 }
 

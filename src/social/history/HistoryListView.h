@@ -30,6 +30,7 @@ public:
     using Component::Component;
 
     static inline const QString emptyUserHistory = QStringLiteral("Hiện tại không có lịch sử chơi");
+    static inline const QString emptyJackpotHistory = QStringLiteral("Hiện tại không có lịch sử đập hũ");
     static inline const QStringList& Label_ROULLET = HistoryRows::Label_ROULLET;
     static inline const QStringList& Label_MINI_TAIXIU = HistoryRows::Label_MINI_TAIXIU;
 
@@ -39,6 +40,10 @@ public:
     /// Loads the list of the game in front; `reload` starts it over, else the
     /// server is asked only while the list has no row.
     Q_INVOKABLE void Get_Data(bool reload);
+    /// Loads the lottery panel's own plays, for the lobby the list was given.
+    Q_INVOKABLE void Get_DataLottery(bool reload);
+    /// A reply of jackpot wins for `lobby`, each a row.
+    void Wc_OnJackpotHistory(const QList<HistoryBase>& list, LobbyId lobby);
     /// Asks for mini Tài Xỉu's trend, which goes on to the trend board; a slot room has none.
     Q_INVOKABLE void GetHistoryEnema();
     /// The trend's reply: the trend board takes it.
@@ -79,6 +84,7 @@ private:
     QQmlListProperty<Label> labelList() { return {this, &labels}; }
     void clear();
     void askOwnHistory();
+    void askJackpots();
 
     /// The trend's subscription, which the trend board's callback may end.
     SubscriptionId m_trend{};
