@@ -144,6 +144,23 @@ QStringList Screen::overlaps(double slack) const
                 return false;
         return true;
     };
+    // A floating window drawn whole over the screens hides what lies under its frame:
+    // a text beneath it, not its own, is not seen.
+    std::vector<std::pair<const QQuickItem*, QRectF>> opaque;
+    forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
+        if (item->property("opaque").toBool() && isShown(item))
+            opaque.emplace_back(item, boxOf(*item).boundingRect());
+    });
+    const auto hidden = [&](const QQuickItem* item) {
+        for (const auto& [window, frame] : opaque) {
+            bool own = false;
+            for (const QQuickItem* up = item; up && !own; up = up->parentItem())
+                own = up == window;
+            if (!own && frame.intersects(boxOf(*item).boundingRect()))
+                return true;
+        }
+        return false;
+    };
     // A seat's chat bubble passes over the table for a few seconds, whatever lies under it.
     const auto passing = [](const QQuickItem* item) {
         for (const QQuickItem* up = item; up; up = up->parentItem())
@@ -153,7 +170,7 @@ QStringList Screen::overlaps(double slack) const
     };
     std::vector<Box> texts, cards, buttons;
     forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
-        if (beneath(item) || passing(item))
+        if (beneath(item) || passing(item) || hidden(item))
             return;
         if (isButton(item) && isShown(item)) {
             const QString name = item->objectName().isEmpty() ? QStringLiteral("a button") : u'#' + item->objectName();

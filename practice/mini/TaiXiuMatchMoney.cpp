@@ -33,17 +33,33 @@ ScriptedReply TaiXiuMatches::answer(const PortalRequest& request, qint32 type)
     case placeBet: return bet(request);
     case ownHistory: {
         const std::optional<AccountBook::Account> account = m_book.find(m_sessions.usernameOf(request.sessionId));
+        // The window's board reads "data", the shared history list "history": the same lines.
+        const QJsonArray lines = account ? m_records.playerHistory(account->id, historyShown) : QJsonArray();
+        QJsonArray shared;
+        for (const QJsonValue& line : lines) {
+            QJsonObject row;
+            for (const char* key : {"id", "time", "betMax", "betMin", "win", "payback"})
+                row.insert(QLatin1String(key), line[QLatin1String(key)]);
+            shared.append(row);
+        }
         return Places::reply(code, Places::success,
                              {{typeKey, ownHistory},
                               {QStringLiteral("success"), true},
-                              {QStringLiteral("data"), account ? m_records.playerHistory(account->id, historyShown)
-                                                               : QJsonArray()}});
+                              {QStringLiteral("data"), lines},
+                              {QStringLiteral("history"), shared}});
     }
     case topWinners: {
         const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
         return Places::reply(code, Places::success,
                              {{typeKey, topWinners}, {QStringLiteral("data"), m_records.topWinners(today, topShown)}});
     }
+    case winDay:
+    case winMonth:
+    case loseDay:
+    case loseMonth:
+    case matchBoard:
+    case topPlayers:
+    case trendBoard: return board(request, type);
     default:
         qCInfo(lcTaiXiuMoney) << "operation" << type << "of mini Tài Xỉu is refused";
         return refused(Places::badRequest, type);

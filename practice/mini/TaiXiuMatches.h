@@ -24,6 +24,9 @@ public:
     static constexpr quint8 code = MiniGameRooms::miniTaiXiu, notice = 59;
     // Requests, in "type"
     static constexpr qint32 placeBet = 214, ownHistory = 222, topWinners = 223;
+    // The boards' requests, in "type"
+    static constexpr qint32 winDay = 1, winMonth = 2, loseDay = 3, loseMonth = 4, matchBoard = 6, topPlayers = 7,
+                            trendBoard = 235;
     // Notices, in "type"
     static constexpr qint32 updated = 1, started = 2, ended = 3, unsubscribed = 6, paidBack = 7;
     /// Pots: 1 is Tài, 0 is Xỉu.
@@ -56,6 +59,18 @@ public:
     /// one partly. None when a side's sum would not fit.
     static std::optional<QList<qint64>> balance(const QList<Bet>& bets);
     static bool isTai(qint32 point) { return point > 10; }
+    /// A player's longest run of matches won (or lost) in a row, from his results in match order.
+    struct Streak {
+        qint32 accountId = 0;
+        QString name;
+        qint64 count = 0;
+        /// The sum of the run's results: won, or (negative) lost.
+        qint64 amount = 0;
+        /// The run reaches his last match.
+        bool last = false;
+    };
+    /// Each player's longest streak, longest first; a result of 0 ends one.
+    static QList<Streak> streaks(const QList<TaiXiuRecords::Played>& played, bool winning);
 
     TaiXiuMatches(GameServer& server, PortalSessions& sessions, AccountBook& book, MiniGameRooms& rooms,
                   const QString& path);
@@ -86,6 +101,7 @@ public:
 private:
     ScriptedReply answer(const PortalRequest& request, qint32 type);
     ScriptedReply bet(const PortalRequest& request);
+    ScriptedReply board(const PortalRequest& request, qint32 type);
     void tellAll(const QJsonObject& body);
     void enter(Phase phase);
     void startMatch();

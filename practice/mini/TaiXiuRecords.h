@@ -44,6 +44,22 @@ public:
     /// Since `since` (ms since the epoch), the largest wins of a player in a match, largest first.
     QJsonArray topWinners(qint64 since, qsizetype count) const;
 
+    // The boards behind the window's buttons, all read from what is kept.
+    /// One finished match bet by bet, as the match board shows it; `matchId`
+    /// 0 for the newest. Empty for an unknown match.
+    QJsonObject matchBoard(qint64 matchId) const;
+    /// The last `count` matches as runs of one side, oldest first: `{Tai:[points]}` or `{Xiu:[points]}`.
+    QJsonObject trend(qsizetype count) const;
+    /// Per player, from `from` to `to` (ms since the epoch), the net result of
+    /// each match he bet in, in match order: the streaks are read from these.
+    struct Played {
+        qint32 accountId = 0;
+        QString name;
+        qint64 matchId = 0;
+        qint64 change = 0;
+    };
+    QList<Played> played(qint64 from, qint64 to) const;
+
 private:
     SqliteFile m_file;
 };

@@ -157,3 +157,42 @@ TEST_F(HistoryItemViewTest, ARowShortOfTextsFillsWhatItCanAndSaysNo)
     EXPECT_FALSE(view->FillData({}));
     EXPECT_TRUE(view->FillData(row17 + QStringList{"7"}));
 }
+
+TEST_F(HistoryListViewTest, EachGameAndKindAsksWhereItsHistoryIsOrNothing)
+{
+    const struct {
+        const char* what;
+        LobbyId lobby;
+        HistoryType kind;
+        int code;  // 0: nothing sent
+        const char* type;
+    } cases[] = {
+        {"the roulette's plays at its table", LobbyId::ROULETTE, HistoryType::USER, 28, "\"type\":222"},
+        {"mini Tài Xỉu's plays on its number", LobbyId::MINI_TAIXIU, HistoryType::USER, 96, "\"type\":222"},
+        {"a game without rows asks nothing", LobbyId::MINI_POKER2, HistoryType::USER, 0, ""},
+        {"a slot room's jackpots at the table", LobbyId::SLOT, HistoryType::JACKPOT, 28, "\"type\":221"},
+        {"the fruit slot's jackpots as a mini game's", LobbyId::XENG_HOAQUA, HistoryType::JACKPOT, 31, "\"type\":221"},
+        {"the fruit slot's plays as a slot room's", LobbyId::XENG_HOAQUA, HistoryType::USER, 28, "\"type\":222"},
+        {"a card game has no jackpots", LobbyId::TLMNDL, HistoryType::JACKPOT, 0, ""},
+    };
+    for (const auto& c : cases) {
+        ZODIR::currentLobby = std::make_shared<Lobby>(Lobby{.id = qint32(c.lobby)});
+        list->SetData(c.lobby, c.kind);
+        // Each case on its own: an earlier request's wait is over.
+        run(12s);
+        link.frames.clear();
+        const LogCapture log;
+        list->Get_Data(true);
+        if (c.code == 0) {
+            EXPECT_TRUE(link.frames.isEmpty()) << c.what;
+            EXPECT_EQ(log.count(c.kind == HistoryType::USER ? HistoryListView::emptyUserHistory
+                                                            : HistoryListView::emptyJackpotHistory),
+                      1)
+                << c.what;
+            continue;
+        }
+        ASSERT_EQ(link.frames.size(), 1) << c.what;
+        EXPECT_EQ(quint8(link.frames[0][1]), c.code) << c.what;
+        EXPECT_TRUE(link.frames[0].contains(c.type)) << c.what;
+    }
+}

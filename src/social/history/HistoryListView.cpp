@@ -1,7 +1,10 @@
 #include "HistoryListView.h"
 
 #include "BuildWarpHelper.h"
+#include "HistoryRows.h"
 #include "LongConverter.h"
+#include "MiniGameWindows.h"
+#include "TrendBoard.h"
 #include "UILogView.h"
 #include "UIToast.h"
 #include "WarpClient.h"
@@ -15,9 +18,6 @@ Q_LOGGING_CATEGORY(lcHistory, "halvex.social.history")
 
 using L = LobbyId;
 
-/// The slot machines' rows, whose history the server sends as the first slot's.
-constexpr std::array slotRowLobbies{L::SLOT,  L::SLOT2, L::XENG_HOAQUA, L::SLOT3, L::SLOT4, L::SLOT5,
-                                    L::SLOT6, L::SLOT7, L::SLOT8,       L::SLOT9};
 /// The games whose own plays are asked at the table, as a slot room's.
 constexpr std::array slotRoomOwnHistoryLobbies{L::SLOT,  L::LOTTERY_GAMES, L::SLOT2, L::XENG_HOAQUA,
                                                L::ROULETTE, L::SLOT3,       L::SLOT4, L::SLOT5,
@@ -29,29 +29,6 @@ bool among(const std::array<LobbyId, N>& group, LobbyId lobby)
     return std::find(group.begin(), group.end(), lobby) != group.end();
 }
 
-QString amount(qint64 value) { return LongConverter::ToFull(value); }
-
-QStringList rouletteRow(const HistoryBase& entry)
-{
-    return {QString::number(entry.id), entry.time,         amount(entry.bet),
-            amount(entry.add),         amount(entry.sub),  amount(entry.total)};
-}
-
-/// Each game with columns of its own: its headers after "Mã" and "Thời gian", and its row.
-struct Columns {
-    LobbyId lobby;
-    const QStringList* headers;
-    QStringList (*row)(const HistoryBase&);
-};
-const std::array columns{Columns{L::ROULETTE, &HistoryListView::Label_ROULLET, rouletteRow}};
-
-const Columns* columnsOf(LobbyId lobby)
-{
-    for (const Columns& game : columns)
-        if (game.lobby == lobby)
-            return &game;
-    return nullptr;
-}
 }  // namespace
 
 void HistoryListView::created()
@@ -63,10 +40,18 @@ void HistoryListView::created()
 void HistoryListView::activated()
 {
     WarpClient* client = WarpClient::wc;
-    if (!client || historyType != HistoryType::USER)
+    if (!client)
         return;
-    whileActive(client->OnUserHistory,
-                [this](const QList<HistoryBase>& list, LobbyId lobby) { Wc_OnUserHistory(list, lobby); });
+    m_trend = whileActive(client->OnEnemaHistorySoiCau, [this](const std::shared_ptr<DataSoiCau>& data) {
+        if (data)
+            Wc_OnLoadDataSoiCauDone(*data);
+    });
+    if (historyType == HistoryType::JACKPOT)
+        whileActive(client->OnJackpotHistory,
+                    [this](const QList<HistoryBase>& list, LobbyId lobby) { Wc_OnJackpotHistory(list, lobby); });
+    else
+        whileActive(client->OnUserHistory,
+                    [this](const QList<HistoryBase>& list, LobbyId lobby) { Wc_OnUserHistory(list, lobby); });
 }
 
 void HistoryListView::SetData(LobbyId id, HistoryType type)
@@ -89,19 +74,30 @@ void HistoryListView::Get_Data(bool reload)
 {
     if (reload)
         clear();
-    // The table in front names the game; without one the list keeps the game it was given.
-    if (ZODIR::currentLobby && ZODIR::currentLobby->id != 0)
+    // The mini game open in front names the game, over the table's; without either the
+    // list keeps the game it was given.
+    if (const MiniGameWindows* host = MiniGameWindows::instance; host && host->currentGame() != 0)
+        lobbyId = fromNumber<LobbyId>(host->currentGame());
+    else if (ZODIR::currentLobby && ZODIR::currentLobby->id != 0)
         lobbyId = fromNumber<LobbyId>(ZODIR::currentLobby->id);
-    if (historyType != HistoryType::USER)
+    if (historyType == HistoryType::USER)
+        UpdateLabels();
+    if (!listView.isEmpty() && !reload)
         return;
-    UpdateLabels();
-    if (listView.isEmpty() || reload)
+    if (historyType == HistoryType::JACKPOT)
+        askJackpots();
+    else
         askOwnHistory();
 }
 
 void HistoryListView::askOwnHistory()
 {
     const LobbyId lobby = lobbyId;
+    // A game without rows of its own has no plays to ask for: its number is another request's.
+    if (!HistoryRows::headers(lobby)) {
+        UIToast::ShowNotification(emptyUserHistory);
+        return;
+    }
     if (among(slotRoomOwnHistoryLobbies, lobby)) {
         BuildWarpHelper::SLOT_GetUserHistory([lobby] {
             UILogView::Log(QStringLiteral("SLOT_XENG_GetUserHistory ") + nameOf(lobby) + QStringLiteral(" is time out!"));
@@ -114,25 +110,44 @@ void HistoryListView::askOwnHistory()
     });
 }
 
+void HistoryListView::GetHistoryEnema()
+{
+    if (among(slotRoomOwnHistoryLobbies, lobbyId))
+        return;
+    const qint32 lobby = qint32(lobbyId);
+    BuildWarpHelper::MINI_GetHistoryEnema(qint32(LobbyId::MINI_TAIXIU), [lobby] {
+        UILogView::Log(QStringLiteral("GetUserHistory ") + QString::number(lobby) + QStringLiteral(" is time out!"));
+    });
+}
+
+void HistoryListView::Wc_OnLoadDataSoiCauDone(const DataSoiCau& data)
+{
+    if (TrendBoard* board = TrendBoard::instance)
+        board->FillDataNumber(data.list, data.totalTai, data.totalXiu, [this] {
+            if (WarpClient* client = WarpClient::wc)
+                client->OnEnemaHistorySoiCau.unsubscribe(m_trend);
+        });
+}
+
 void HistoryListView::UpdateLabels()
 {
-    const Columns* game = columnsOf(lobbyId);
-    if (!game)
+    const QStringList* headers = HistoryRows::headers(lobbyId);
+    if (!headers)
         return;
-    for (qsizetype k = 0; k < labels.size() && k < game->headers->size(); ++k)
+    for (qsizetype k = 0; k < labels.size() && k < headers->size(); ++k)
         if (labels[k])
-            labels[k]->setText(game->headers->at(k));
+            labels[k]->setText(headers->at(k));
 }
 
 bool HistoryListView::sameHistory(LobbyId reply, LobbyId list)
 {
-    return reply == list || (among(slotRowLobbies, reply) && among(slotRowLobbies, list));
+    return reply == list || (HistoryRows::isSlotRow(reply) && HistoryRows::isSlotRow(list));
 }
 
-std::optional<QStringList> HistoryListView::rowOf(const HistoryBase& entry, LobbyId lobby, QString* why)
+std::optional<QStringList> HistoryListView::rowOf(const HistoryBase& entry, LobbyId lobby, QString* why,
+                                                  qsizetype number)
 {
-    const Columns* game = columnsOf(lobby);
-    if (!game)
+    if (!HistoryRows::headers(lobby))
         return std::nullopt;
     // An entry that is no object reads as an empty record: no play has no time.
     if (entry.time.isNull()) {
@@ -140,7 +155,7 @@ std::optional<QStringList> HistoryListView::rowOf(const HistoryBase& entry, Lobb
             *why = QStringLiteral("the entry has no time");
         return std::nullopt;
     }
-    return game->row(entry);
+    return HistoryRows::row(entry, lobby, number);
 }
 
 void HistoryListView::Wc_OnUserHistory(const QList<HistoryBase>& list, LobbyId lobby)
@@ -152,9 +167,10 @@ void HistoryListView::Wc_OnUserHistory(const QList<HistoryBase>& list, LobbyId l
         UIToast::ShowNotification(emptyUserHistory);
         return;
     }
+    qsizetype number = 0;
     for (const HistoryBase& entry : list) {
         QString why;
-        if (std::optional<QStringList> row = rowOf(entry, lobbyId, &why))
+        if (std::optional<QStringList> row = rowOf(entry, lobbyId, &why, ++number))
             listData.append({*std::move(row)});
         else if (!why.isEmpty())
             qCWarning(lcHistory).noquote() << "Wc_OnSlotUserHistory: " + why;

@@ -2,6 +2,7 @@
 #include "Component.h"
 #include "Enums.h"
 #include "HistoryItemView.h"
+#include "HistoryRows.h"
 #include "MiniGameRecords.h"
 #include "UIListView.h"
 #include "widgets/Label.h"
@@ -29,10 +30,9 @@ public:
     using Component::Component;
 
     static inline const QString emptyUserHistory = QStringLiteral("Hiện tại không có lịch sử chơi");
-    /// The roulette's headers.
-    static inline const QStringList Label_ROULLET{QStringLiteral("Mã"),       QStringLiteral("Thời gian"),
-                                                  QStringLiteral("Tiền cược"), QStringLiteral("Cộng"),
-                                                  QStringLiteral("Trừ"),       QStringLiteral("Nhận")};
+    static inline const QString emptyJackpotHistory = QStringLiteral("Hiện tại không có lịch sử đập hũ");
+    static inline const QStringList& Label_ROULLET = HistoryRows::Label_ROULLET;
+    static inline const QStringList& Label_MINI_TAIXIU = HistoryRows::Label_MINI_TAIXIU;
 
     void SetData(LobbyId id, HistoryType type);
     Q_INVOKABLE void SetData(int id, int type) { SetData(fromNumber<LobbyId>(id), fromNumber<HistoryType>(type)); }
@@ -40,6 +40,14 @@ public:
     /// Loads the list of the game in front; `reload` starts it over, else the
     /// server is asked only while the list has no row.
     Q_INVOKABLE void Get_Data(bool reload);
+    /// Loads the lottery panel's own plays, for the lobby the list was given.
+    Q_INVOKABLE void Get_DataLottery(bool reload);
+    /// A reply of jackpot wins for `lobby`, each a row.
+    void Wc_OnJackpotHistory(const QList<HistoryBase>& list, LobbyId lobby);
+    /// Asks for mini Tài Xỉu's trend, which goes on to the trend board; a slot room has none.
+    Q_INVOKABLE void GetHistoryEnema();
+    /// The trend's reply: the trend board takes it.
+    void Wc_OnLoadDataSoiCauDone(const DataSoiCau& data);
     /// Writes the headers of the list's game; a game without columns of its own keeps them.
     Q_INVOKABLE void UpdateLabels();
     /// A reply of own plays for `lobby`, newest first.
@@ -49,7 +57,8 @@ public:
 
     /// The texts of `entry` in `lobby`'s columns: none for a game without
     /// rows of its own, or (with `why` told) for an entry that is no play.
-    static std::optional<QStringList> rowOf(const HistoryBase& entry, LobbyId lobby, QString* why = nullptr);
+    static std::optional<QStringList> rowOf(const HistoryBase& entry, LobbyId lobby, QString* why = nullptr,
+                                            qsizetype number = 1);
     /// The server sends every slot machine's history as the first slot's.
     static bool sameHistory(LobbyId reply, LobbyId list);
 
@@ -75,7 +84,10 @@ private:
     QQmlListProperty<Label> labelList() { return {this, &labels}; }
     void clear();
     void askOwnHistory();
+    void askJackpots();
 
+    /// The trend's subscription, which the trend board's callback may end.
+    SubscriptionId m_trend{};
     /// The rows of `listData` already shown.
     qsizetype m_shown = 0;
 };

@@ -47,6 +47,8 @@ void MiniTaiXiu::activated()
     m_pointShown = false;
     m_waiting = true;
     m_isWaitingNext = false;
+    if (popupWaiting)
+        popupWaiting->Open();
     stopDragons();
     if (WarpClient* client = WarpClient::wc)
         whileActive(client->OnHitoryUserPlayerTaiXiu,
@@ -83,6 +85,9 @@ void MiniTaiXiu::stopDragons()
 {
     m_fire = m_ice = false;
     m_particles = -1;
+    for (ControlEffectDragon* dragon : {dragonLeft.data(), dragonRight.data()})
+        if (dragon)
+            dragon->StopParticleSystem();
 }
 
 void MiniTaiXiu::Show()
@@ -171,6 +176,8 @@ void MiniTaiXiu::OnTaiXiuNotifyDone(const Mini_RootData& data)
     if (!m_isWaitingNext) {
         m_waiting = false;
         m_isWaitingNext = true;
+        if (popupWaiting)
+            popupWaiting->Close();
     }
     m_dataRoot = data;
     m_matchText = QStringLiteral("#%1").arg(data.matchId);
@@ -292,6 +299,10 @@ void MiniTaiXiu::Notification(const QString& mess, float time)
     m_noticeShown = true;
     emit noticeChanged();
     // The latest notice's wait replaces any earlier one's, so that it stays its own time.
+    if (hideNotificaitonTaiXiu) {
+        hideNotificaitonTaiXiu->Hide(time);
+        return;
+    }
     if (!hasEngine())
         return;
     cancelInvoke(QStringLiteral("notice"));
@@ -299,4 +310,16 @@ void MiniTaiXiu::Notification(const QString& mess, float time)
         m_noticeShown = false;
         emit noticeChanged();
     });
+}
+
+void MiniTaiXiu::setHideNotice(HideNotificaitonTaiXiu* hide)
+{
+    if (hideNotificaitonTaiXiu)
+        disconnect(hideNotificaitonTaiXiu, nullptr, this, nullptr);
+    hideNotificaitonTaiXiu = hide;
+    if (hide)
+        connect(hide, &HideNotificaitonTaiXiu::gone, this, [this] {
+            m_noticeShown = false;
+            emit noticeChanged();
+        });
 }

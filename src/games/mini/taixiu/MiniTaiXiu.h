@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "EffectManagerTaiXiu.h"
 #include "MiniGameWindow.h"
+#include "TaiXiuSceneParts.h"
 #include "UIAnimation.h"
 
 #include <QPointer>
@@ -21,6 +22,10 @@ class MiniTaiXiu : public Component, public MiniGameWindow {
     Q_PROPERTY(UIAnimation* anim MEMBER anim)
     Q_PROPERTY(BatDiaTaiXiu* batdia MEMBER batdia)
     Q_PROPERTY(EffectManagerTaiXiu* effects MEMBER effects)
+    Q_PROPERTY(ControlEffectDragon* dragonLeft MEMBER dragonLeft)
+    Q_PROPERTY(ControlEffectDragon* dragonRight MEMBER dragonRight)
+    Q_PROPERTY(ControlNotificationWaiting* popupWaiting MEMBER popupWaiting)
+    Q_PROPERTY(HideNotificaitonTaiXiu* hideNotificaitonTaiXiu READ hideNotice WRITE setHideNotice)
     Q_PROPERTY(bool shown READ isShow NOTIFY changed)
     Q_PROPERTY(QString matchText READ matchText NOTIFY changed)
     Q_PROPERTY(qint64 allBetTai MEMBER allBetTai NOTIFY changed)
@@ -34,6 +39,8 @@ class MiniTaiXiu : public Component, public MiniGameWindow {
     Q_PROPERTY(QString taiBeted READ taiBetedText NOTIFY changed)
     Q_PROPERTY(QString xiuBeted READ xiuBetedText NOTIFY changed)
     Q_PROPERTY(qint64 currentBet READ currentBetValue NOTIFY changed)
+    /// The stake as the amount field shows it.
+    Q_PROPERTY(QString stakeText READ stakeText NOTIFY changed)
     Q_PROPERTY(bool betsLocked READ betsLocked NOTIFY changed)
     Q_PROPERTY(bool submitLocked READ submitLocked NOTIFY changed)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
@@ -121,6 +128,7 @@ public:
     qint32 potIndex() const { return m_potIndex; }
     qint64 moneyAddUser() const { return m_moneyAddUser; }
     qint64 currentBetValue() const { return m_currentBet; }
+    QString stakeText() const { return QString::number(m_currentBet); }
     qint64 myBetTai() const { return m_myBetTai; }
     qint64 myBetXiu() const { return m_myBetXiu; }
     bool isSub() const { return m_isSub; }
@@ -162,6 +170,12 @@ public:
     QPointer<UIAnimation> anim;
     QPointer<BatDiaTaiXiu> batdia;
     QPointer<EffectManagerTaiXiu> effects;
+    /// Fire over Tài, ice over Xỉu.
+    QPointer<ControlEffectDragon> dragonLeft, dragonRight;
+    QPointer<ControlNotificationWaiting> popupWaiting;
+    QPointer<HideNotificaitonTaiXiu> hideNotificaitonTaiXiu;
+    void setHideNotice(HideNotificaitonTaiXiu* hide);
+    HideNotificaitonTaiXiu* hideNotice() const { return hideNotificaitonTaiXiu; }
 
 signals:
     void changed();
@@ -206,7 +220,8 @@ private:
     QList<HistoryBase> m_history;
     HistoryBase m_result;
     std::optional<Mini_RootData> m_dataRoot;
-    int m_betsIndex = 0;
+    /// The toggles show first, so the first switch brings the amount field.
+    int m_betsIndex = 1;
     QString m_matchText = QStringLiteral("#");
     bool m_betsLocked = false, m_submitLocked = false;
     QString m_notice;

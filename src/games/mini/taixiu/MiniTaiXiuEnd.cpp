@@ -50,6 +50,8 @@ void MiniTaiXiu::EndMatch(double time, qint64 winCash, qint32 point)
         m_xiuOpacity = tai ? 0.5 : 1;
         m_sideName = QString::fromUtf8(tai ? "TÀI" : "XỈU");
         (tai ? m_fire : m_ice) = true;
+        if (ControlEffectDragon* dragon = tai ? dragonLeft.data() : dragonRight.data())
+            dragon->Play();
         emit changed();
     });
     later(step + QStringLiteral("particles"), time + particlesAt, [this, tai] {

@@ -11,6 +11,8 @@ import Halvex.Games
 Item {
     id: root
     objectName: "taixiu_window"
+    // Drawn whole over the screens: what lies under its frame is not seen.
+    readonly property bool opaque: true
     readonly property MiniTaiXiu game: game
     width: 960
     height: 576
@@ -25,7 +27,15 @@ Item {
         id: game
         batdia: bowl
         effects: effects
+        dragonLeft: fire
+        dragonRight: ice
+        popupWaiting: waiting
+        hideNotificaitonTaiXiu: noticeTimer
     }
+    ControlEffectDragon { id: fire; objectName: "dragonLeft" }
+    ControlEffectDragon { id: ice; objectName: "dragonRight" }
+    ControlNotificationWaiting { id: waiting; speed: 2 }
+    HideNotificaitonTaiXiu { id: noticeTimer }
     EffectManagerTaiXiu {
         id: effects
         objectName: "taixiu_effects"
@@ -52,7 +62,7 @@ Item {
     Plate {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -22
-        width: 300; height: 60
+        width: 270; height: 60
         face: Theme.redFace
         radius: 14
         edge: Theme.buttonStroke
@@ -70,7 +80,7 @@ Item {
     }
     Row {
         x: 24; y: 18
-        spacing: 12
+        spacing: 8
         RoundButton {
             objectName: "taixiu_history_btn"
             source: "qrc:/qt/qml/Halvex/Ui/art/icon-log.svg"
@@ -81,12 +91,32 @@ Item {
             source: root.art("trophy")
             onTapped: { top.visible = true; game.OpenPopupTopUser() }
         }
+        RoundButton {
+            objectName: "taixiu_match_btn"
+            source: root.art("match")
+            onTapped: matches.open()
+        }
+        RoundButton {
+            objectName: "taixiu_trend_btn"
+            source: root.art("trend")
+            onTapped: effects.barOpen ? effects.CloseBarSoiCau() : effects.OpenBarSoiCau()
+        }
     }
     Row {
         anchors.right: parent.right
         anchors.rightMargin: 24
         y: 18
-        spacing: 12
+        spacing: 8
+        RoundButton {
+            objectName: "taixiu_rank_btn"
+            source: root.art("rank")
+            onTapped: rank.open()
+        }
+        RoundButton {
+            objectName: "taixiu_event_btn"
+            source: root.art("event")
+            onTapped: streaks.open()
+        }
         RoundButton {
             objectName: "taixiu_nan_btn"
             source: root.art("squeeze")
@@ -124,7 +154,7 @@ Item {
         buttonName: "btAddGoldTai"
         locked: game.betsLocked
         won: game.particles === 1
-        glow: game.fire
+        glow: fire.playing
         glowColor: "#FF7A1A"
         opacity: game.taiOpacity
         onTapped: game.AddBet(1)
@@ -142,7 +172,7 @@ Item {
         buttonName: "btAddGoldXiu"
         locked: game.betsLocked
         won: game.particles === 0
-        glow: game.ice
+        glow: ice.playing
         glowColor: "#8FE3FF"
         opacity: game.xiuOpacity
         onTapped: game.AddBet(0)
@@ -247,7 +277,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 250
         width: 420; height: 40
-        visible: game.waitingShown && !game.noticeShown
+        visible: waiting.shownOpacity > 0 && !game.noticeShown
+        opacity: waiting.shownOpacity
         text: "Đang chờ ván mới..."
         fontSize: Theme.bodySize
         color: Theme.muted
@@ -269,5 +300,25 @@ Item {
         title: "Top thắng hôm nay"
         rows: game.topRows
         history: false
+    }
+    TaiXiuMatchBoard {
+        id: matches
+        objectName: "taixiu_match_board"
+        anchors.fill: parent
+    }
+    TaiXiuTrendBar {
+        objectName: "taixiu_trend_bar"
+        anchors.fill: parent
+        effects: effects
+    }
+    TaiXiuRankBoard {
+        id: rank
+        objectName: "taixiu_rank_board"
+        anchors.fill: parent
+    }
+    TaiXiuEventBoard {
+        id: streaks
+        objectName: "taixiu_event_board"
+        anchors.fill: parent
     }
 }

@@ -10,6 +10,8 @@ Item {
     required property var rows
     required property bool history
     visible: false
+    // Over the window with its scrim: what lies beneath is not seen.
+    readonly property bool covers: true
 
     MouseArea { anchors.fill: parent }
     Rectangle {

@@ -38,10 +38,17 @@ Item {
     SequentialAnimation {
         id: reveal
         running: view.effects.revealing
+        ScriptAction { script: view.revealEnded(false) }
         NumberAnimation { target: view; property: "rotation"; to: -6; duration: 90 }
         NumberAnimation { target: view; property: "rotation"; to: 6; duration: 180 }
         NumberAnimation { target: view; property: "rotation"; to: 0; duration: 90 }
-        ScriptAction { script: view.effects.ResultXingau() }
+        ScriptAction { script: view.revealEnded(true) }
+    }
+    function revealEnded(ended: bool) { revealEnd.visible = ended }
+    // Turned on at the reveal's end, it tells the effects; off again for the next.
+    ShowResultTaiXiu {
+        id: revealEnd
+        visible: false
     }
     Repeater {
         model: view.bowl.faces
@@ -127,7 +134,7 @@ Item {
         property real homeY: (view.height - height) / 2
         x: homeX; y: homeY
         visible: view.game.coverShown
-        onVisibleChanged: if (visible) { x = homeX; y = homeY }
+        onVisibleChanged: if (visible) { x = homeX; y = homeY; drag.home() }
         Plate {
             anchors.fill: parent
             radius: width / 2
@@ -142,14 +149,15 @@ Item {
             source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
             opacity: 0.5
         }
+        DragableObject {
+            id: drag
+            tranfromObj: cover
+            reach: 0.6
+        }
         MouseArea {
             anchors.fill: parent
-            drag.target: cover
-            onReleased: {
-                const dx = cover.x - cover.homeX, dy = cover.y - cover.homeY
-                if (Math.sqrt(dx * dx + dy * dy) > cover.width * 0.6)
-                    view.game.ShowResult()
-            }
+            onPressed: (mouse) => drag.pressed(mapToItem(cover.parent, mouse.x, mouse.y))
+            onPositionChanged: (mouse) => drag.dragged(mapToItem(cover.parent, mouse.x, mouse.y))
         }
     }
 }

@@ -15,15 +15,17 @@ Item {
     height: 70
     Component.onCompleted: game.SetCurrentBet(values[0])
 
+    // The stake entry: the toggles, or the amount field.
+    readonly property bool fieldShown: game.betsIndex === 0
     Row {
-        spacing: 10
+        spacing: 8
         Repeater {
-            model: 5
+            model: stakes.fieldShown ? 0 : 5
             delegate: Button {
                 id: toggle
                 required property int index
                 objectName: "bets_" + (index + 1)
-                width: 86; height: 66
+                width: 80; height: 66
                 pressScale: 0.95
                 interactable: !stakes.game.betsLocked
                 Plate {
@@ -47,14 +49,63 @@ Item {
                 onTapped: { stakes.chosen = toggle.index; stakes.game.SetCurrentBet(stakes.values[toggle.index]) }
             }
         }
+        InputField {
+            id: amount
+            objectName: "taixiu_amount"
+            visible: stakes.fieldShown
+            width: 432; height: 66
+            contentType: InputField.Integer
+            characterLimit: 10
+            fontSize: Theme.bodySize
+            placeholder: amountHint
+            onTextChanged: if (visible) stakes.game.SetBetsInput(text)
+            Label {
+                id: amountHint
+                x: 20; anchors.verticalCenter: parent.verticalCenter
+                text: "Nhập số xu"; color: Theme.muted; fontSize: Theme.bodySize
+            }
+        }
         ActionButton {
             objectName: "btAllIn"
             kind: "black"
-            width: 110; height: 66
-            implicitWidth: 110
+            width: 100; height: 66
+            implicitWidth: 100
             text: "Tất tay"
             interactable: !stakes.game.betsLocked
-            onTapped: { stakes.chosen = -1; stakes.game.SetAllIn() }
+            onTapped: {
+                stakes.chosen = -1
+                stakes.game.SetAllIn()
+                if (stakes.fieldShown)
+                    amount.text = stakes.game.stakeText
+            }
+        }
+        // Switches between the toggles and the amount field.
+        Button {
+            objectName: "taixiu_bets_switch"
+            width: 66; height: 66
+            pressScale: 0.95
+            Plate {
+                anchors.fill: parent
+                face: stakes.fieldShown ? Theme.redFace : Theme.blackFace
+                radius: 12
+                edge: Theme.buttonStroke
+                shadowDepth: 2
+                gloss: true
+                glossOpacity: 0.4
+            }
+            Label {
+                anchors.fill: parent
+                text: stakes.fieldShown ? "Mức" : "Nhập"
+                fontSize: Theme.labelSize
+                bold: true
+                color: Theme.text
+                horizontalAlignment: Text.AlignHCenter
+            }
+            onTapped: {
+                stakes.game.ChangeBets()
+                if (stakes.fieldShown)
+                    amount.text = stakes.game.stakeText
+            }
         }
     }
     Row {
