@@ -30,8 +30,9 @@ void LoopingListResult::SetData(int roomId, const QList<int>& sprites)
 
 void LoopingListResult::SetData(const QList<QUrl>& sprites)
 {
+    // An item that never had its picture leaves the cell as it was, not blank.
     for (int i = 0; i < sprites.size() && i < resultImages.size(); ++i)
-        if (resultImages[i])
+        if (resultImages[i] && !sprites[i].isEmpty())
             resultImages[i]->setSource(sprites[i]);
 }
 
