@@ -85,16 +85,6 @@ Item {
             source: "qrc:/qt/qml/Halvex/Shell/art/icon-back.svg"
             onTapped: slot.CloseGame()
         }
-        RoundButton {
-            objectName: "slot_history_btn"
-            source: "qrc:/qt/qml/Halvex/Ui/art/icon-log.svg"
-            onTapped: slot.ShowUserHistory()
-        }
-        RoundButton {
-            objectName: "slot_jackpot_btn"
-            source: "qrc:/qt/qml/Halvex/Games/mini/art/taixiu-trophy.svg"
-            onTapped: slot.ShowJacpotHistory()
-        }
         ActionButton {
             objectName: "slot_rooms"
             kind: "black"
