@@ -215,6 +215,9 @@ struct Slots {
     QList<QList<qint32>> faces;
     RECORD_FIELDS(faces)
 
+    /// Three rows of five symbols drawn at random, for the offline calculator.
+    static Slots GetRandom();
+
 };
 
 /// One winning line of a slot.

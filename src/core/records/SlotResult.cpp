@@ -28,15 +28,21 @@ qint32 Result::GetBonus(int count, int symbol)
     return bonusTable[std::size_t(symbol - 1)][std::size_t(count - 3)];
 }
 
+Slots Slots::GetRandom()
+{
+    Slots drawn;
+    for (int row = 0; row < rows; ++row) {
+        QList<qint32> faces;
+        for (int reel = 0; reel < columns; ++reel)
+            faces.append(qint32(QRandomGenerator::global()->bounded(1, symbols + 1)));
+        drawn.faces.append(faces);
+    }
+    return drawn;
+}
+
 void Result::GenarateResult(qint64 bet, const QList<qint32>& selectedLines)
 {
-    reelSlots.faces.clear();
-    for (int row = 0; row < SlotLine::rows; ++row) {
-        QList<qint32> faces;
-        for (int reel = 0; reel < SlotLine::reels; ++reel)
-            faces.append(qint32(QRandomGenerator::global()->bounded(1, 8)));
-        reelSlots.faces.append(faces);
-    }
+    reelSlots = Slots::GetRandom();
     betChips = bet;
     payLines.clear();
     CalculateResult(selectedLines);

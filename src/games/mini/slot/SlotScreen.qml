@@ -31,6 +31,7 @@ Item {
         poEffectSpawnTextEfx: textAnchor
         paylineLayer: paylines
         btAddMoneyToAgent: topUp
+        btCloseGame: close
         coinRainEfxPrefab: Qt.createComponent("qrc:/qt/qml/Halvex/Games/mini/slot/SlotCoinRain.qml", Component.PreferSynchronous, root)
         SlotGameManager { id: manager; screen: slot }
     }
@@ -81,10 +82,12 @@ Item {
         x: Theme.screenMargin; y: 24
         spacing: Theme.gap
         RoundButton {
+            id: close
             objectName: "slot_close"
             source: "qrc:/qt/qml/Halvex/Shell/art/icon-back.svg"
-            onTapped: slot.CloseGame()
         }
+        // The back key presses it.
+        UndoEventElement { btnUndo: close }
         ActionButton {
             objectName: "slot_rooms"
             kind: "black"

@@ -96,12 +96,9 @@ void UISlot::activated()
         lobbyIdCurrent = shell->currentLobbyId;
     }
     if (btAddMoneyToAgent)
-        connect(btAddMoneyToAgent, &Button::tapped, this,
-                [] {
-                    if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())
-                        buttons->OpenPopupInApp();
-                },
-                Qt::UniqueConnection);
+        connect(btAddMoneyToAgent, &Button::tapped, this, &UISlot::openTopUp, Qt::UniqueConnection);
+    if (btCloseGame)
+        connect(btCloseGame, &Button::tapped, this, &UISlot::CloseGame, Qt::UniqueConnection);
     m_listening.renew();
     if (WarpClient* client = WarpClient::wc) {
         client->OnGetRoomsDone.subscribe(m_listening, [this](WarpResponseResultCode status, const QList<RoomSlot>& rooms) {
@@ -324,4 +321,10 @@ QUrl UISlot::symbolPicture(int symbol) const
 {
     const ImageSheet* sheet = ImageSheet::Instance();
     return sheet ? sheet->sprite(LoopingList::spriteName(m_skin, symbol)).value_or(QUrl()) : QUrl();
+}
+
+void UISlot::openTopUp()
+{
+    if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())
+        buttons->OpenPopupInApp();
 }

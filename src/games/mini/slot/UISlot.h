@@ -47,6 +47,8 @@ class UISlot : public Component, public SeatMoney, public SlotScreen {
     Q_PROPERTY(QQuickItem* paylineLayer MEMBER paylineLayer)
     Q_PROPERTY(QQmlComponent* coinRainEfxPrefab READ coinRainOf WRITE setCoinRain)
     Q_PROPERTY(Button* btAddMoneyToAgent MEMBER btAddMoneyToAgent)
+    /// Closes the screen; the rankings press it to leave the machine.
+    Q_PROPERTY(Button* btCloseGame MEMBER btCloseGame)
     Q_PROPERTY(bool selectAllAtStart MEMBER selectAllAtStart)
     /// Sound names of a payline shown while it is chosen or not.
     Q_PROPERTY(QString soundOnLineSelect MEMBER soundOnLineSelect)
@@ -150,7 +152,7 @@ public:
     QPointer<UIAnimation> popUp, popUpSelectRoom;
     QPointer<QQuickItem> poEffectSpawnTextEfx, paylineLayer;
     QPointer<QQmlComponent> coinRainEfxPrefab, textEfxPrefab;
-    QPointer<Button> btAddMoneyToAgent;
+    QPointer<Button> btAddMoneyToAgent, btCloseGame;
     bool selectAllAtStart = false;
     QString soundOnLineSelect = QStringLiteral("click"), soundOffLineSelect = QStringLiteral("Click Off");
 
@@ -181,6 +183,8 @@ private:
     void Wc_OnJoinRoomDone(WarpResponseResultCode status, const std::shared_ptr<Room>& data);
     void Wc_OnLeaveRoom(const std::shared_ptr<Room>& room, qint32 status);
     void joinRoom(qint64 bet);
+    /// The top-up popup, as the lobby bar's top-up opens it.
+    void openTopUp();
     void setStatus(const QString& status);
     void setLines(QList<bool>& lines, const std::function<bool(int)>& on);
     void highlightLine(qint32 line, double delay);
