@@ -220,6 +220,10 @@ bool App::start()
     for (const char* dealerScene : {"_Scene_Casino_Casino", "_Scene_Casino_Casino_old", "_Scene_Casino_TaiXiu"})
         m_scenes->registerScene(QLatin1String(dealerScene),
                                 QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/DealerTableScene.qml")));
+    // The slot machines, one scene for the lobbies that have one.
+    for (const char* slotScene : {"_Scene_DapHu", "_Scene_DapHu_2", "_Scene_DapHu_3"})
+        m_scenes->registerScene(QLatin1String(slotScene),
+                                QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/SlotTableScene.qml")));
     m_engine->flush();
     // On a portal the client goes through the loading scene; without one it shows its title.
     const QString first = m_options ? m_content->firstScene() : QStringLiteral("Title");

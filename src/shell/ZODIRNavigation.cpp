@@ -12,6 +12,8 @@
 #include "ZODIR.h"
 
 #include "MiniGameWindows.h"
+#include "SlotScreen.h"
+#include "UIToast.h"
 
 #include <algorithm>
 #include <array>
@@ -113,7 +115,11 @@ void ZODIR::goBack()
         return;
     }
     if (panelShown(inGameCanvas)) {
-        // The slot machines, which keep a spin from being left, come with their screens.
+        // A slot machine is left only between spins: the spin's money is still being shown.
+        if (SlotScreen* slot = SlotScreen::instance; slot && slot->spinBusy()) {
+            UIToast::ShowNotification(QStringLiteral("Vui lòng chờ lượt quay kết thúc"));
+            return;
+        }
         BuildWarpHelper::LeaveRoom({});
         return;
     }

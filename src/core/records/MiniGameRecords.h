@@ -1,6 +1,8 @@
 #pragma once
 #include "TableState.h"
 
+#include <limits>
+
 
 /// One history line of a mini game, slot, the fruit slot, the roulette or the lottery.
 struct HistoryBase {
@@ -213,6 +215,9 @@ struct Slots {
     QList<QList<qint32>> faces;
     RECORD_FIELDS(faces)
 
+    /// Three rows of five symbols drawn at random, for the offline calculator.
+    static Slots GetRandom();
+
 };
 
 /// One winning line of a slot.
@@ -232,8 +237,19 @@ struct Point {
     RECORD_FIELDS(x, y)
 };
 
-/// The result of one slot spin.
+/// The result of one slot spin. It also pays faces offline, as the server
+/// should: the calculator is no screen's, the server's figures are shown.
 struct Result {
+    /// What five 1s on a line pay: the room's fund, which only the server knows.
+    static constexpr qint32 jackpot = std::numeric_limits<qint32>::max();
+    /// What `count` of `symbol` on a line pays: above 0 times the line bet, below 0 free spins, or `jackpot`.
+    static qint32 GetBonus(int count, int symbol);
+    /// Random faces at `bet` a line, paid on `selectedLines`.
+    void GenarateResult(qint64 bet, const QList<qint32>& selectedLines);
+    /// Pays the faces held on `selectedLines` at `betChips` a line; false, the sums partly made,
+    /// when the faces are not three rows of five or a sum would leave the 64-bit range.
+    bool CalculateResult(const QList<qint32>& selectedLines);
+
     Slots reelSlots;  // the key "slots": a keyword of Qt's
     qint32 jackpotNum = 0;
     qint32 freeSpins = 0;

@@ -99,6 +99,6 @@ UIAnimation {
         behaviourLobbyScroll: pager
         btnGames: [tab0.mark, tab1.mark, tab2.mark, tab3.mark]
         // Games listed before their releases: the slots, and the mini games until their windows come.
-        comingSoonGameIds: [18, 22, 32]
+        comingSoonGameIds: [22, 32]
     }
 }
