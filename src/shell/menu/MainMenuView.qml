@@ -23,6 +23,9 @@ UIAnimation {
     property alias mailBadge: mailBadge.countView
     /// The player asks to top up.
     signal topUp()
+    /// The round buttons of the bar's right, a little smaller than elsewhere so that six fit beside the brand.
+    readonly property int buttonSize: 64
+    readonly property int buttonGap: 8
 
     Rectangle {
         anchors.fill: parent
@@ -136,21 +139,24 @@ UIAnimation {
     RoundButton {
         id: topTuan
         objectName: "toptuan_btn"
-        x: bell.x - width - 14
+        x: bell.x - width - menu.buttonGap
+        width: menu.buttonSize; height: menu.buttonSize
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-weekly.svg"
     }
     RoundButton {
         id: bell
         objectName: "m_btnThongBao"
-        x: mail.x - width - 14
+        x: mail.x - width - menu.buttonGap
+        width: menu.buttonSize; height: menu.buttonSize
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-bell.svg"
     }
     RoundButton {
         id: mail
         objectName: "m_btnHopThu"
-        x: terms.x - width - 14
+        x: terms.x - width - menu.buttonGap
+        width: menu.buttonSize; height: menu.buttonSize
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-letter.svg"
         CountBadge {
@@ -162,14 +168,16 @@ UIAnimation {
     RoundButton {
         id: terms
         objectName: "terms_button"
-        x: settings.x - width - 14
+        x: settings.x - width - menu.buttonGap
+        width: menu.buttonSize; height: menu.buttonSize
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-terms.svg"
     }
     RoundButton {
         id: settings
         objectName: "settings_button"
-        x: logout.x - width - 14
+        x: logout.x - width - menu.buttonGap
+        width: menu.buttonSize; height: menu.buttonSize
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-gear.svg"
     }
@@ -186,6 +194,7 @@ UIAnimation {
         id: logout
         objectName: "logout"
         x: parent.width - width - Theme.screenMargin
+        width: menu.buttonSize; height: menu.buttonSize
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-logout.svg"
     }
@@ -200,10 +209,10 @@ UIAnimation {
         id: brand
         objectName: "game_label"
         x: 600; y: 10
-        width: bell.x - x - 10; height: 72
+        width: topTuan.x - x - 8; height: 72
         fontFamily: Theme.displayFont
-        // Its markup's colours leave it unfitted: its size fits the room beside the bell.
-        fontSize: 36
+        // Its markup's colours leave it unfitted: its size fits the room beside the weekly top's button.
+        fontSize: 32
         fontWeight: 900
         color: Theme.text
         outlineColor: "#32090A"

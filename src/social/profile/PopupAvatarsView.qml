@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
@@ -39,6 +40,7 @@ Canvas {
                 model: 32
                 Toggle {
                     id: toggle
+                    required property int index
                     objectName: "pick_avatar_" + (index + 1)
                     width: 86; height: 86
                     group: choice
