@@ -3,6 +3,7 @@
 #include "CredentialStore.h"
 #include "PanelMap.h"
 #include "PlayersInRoomPanel.h"
+#include "RankingBoard.h"
 #include "SessionState.h"
 #include "PopupViewModel.h"
 #include "RoomListView.h"
@@ -124,6 +125,8 @@ public:
     static inline PanelMap listToast;
     /// The shell's toast bubble.
     static inline QPointer<UIToast> Toast;
+    /// The top players' board, which the shell asks to load again; the social side fills the port.
+    static inline RankingBoard*& bangTrumVand = RankingBoard::instance;
     /// The players-in-room panel of the dealer tables, while the main scene has made one.
     static inline PlayersInRoomPanel* popUpPlayersInRoom = nullptr;
     /// The players-in-room panel, made when first asked for; null without a main scene that has one.

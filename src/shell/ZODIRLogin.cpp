@@ -234,7 +234,7 @@ void ZODIR::loginFailed(WarpResponseResultCode resultCode, const QString& desc)
 void ZODIR::loginSucceeded(const RootUserData& data)
 {
     // The board loaded itself at the first login; each later one brings it up to date.
-    if (RankingBoard* board = RankingBoard::instance; board && firstLoginDone)
+    if (RankingBoard* board = bangTrumVand; board && firstLoginDone)
         board->reloadBangTrumVand();
     firstLoginDone = true;
     settings().set(ShellSettings::logoutFromLobby, 0);

@@ -329,7 +329,7 @@ void ZODIR::OnLeaveRoom(const std::shared_ptr<Room>& room, qint32 status)
         return;
     }
     // The money of the table is settled: the top players may have changed.
-    if (RankingBoard* board = RankingBoard::instance)
+    if (RankingBoard* board = bangTrumVand)
         board->reloadBangTrumVand();
     if (!isSlotLobby(currentLobbyId)) {
         if (lobbyName)
