@@ -103,8 +103,9 @@ Item {
     }
     Plate {
         id: ratesFrame
-        x: 716; y: 0
-        width: parent.width - x; height: form.y + form.height
+        // Below the switch between the card's two ways.
+        x: 716; y: 66
+        width: parent.width - x; height: form.y + form.height - y
         face: Theme.well
         radius: Theme.fieldRadius
         edge: Theme.hairline
