@@ -32,21 +32,21 @@ Item {
     }
     Label {
         id: pin
-        x: 20; y: 44; width: row.width * 0.3; height: 30
+        x: 20; y: 44; width: row.width * 0.25; height: 30
         fontSize: Theme.minimumBodySize
         color: Theme.muted
         horizontalAlignment: Text.AlignLeft
     }
     Label {
         id: serial
-        x: row.width * 0.3 + 20; y: 44; width: row.width * 0.3; height: 30
+        x: row.width * 0.25 + 24; y: 44; width: row.width * 0.27; height: 30
         fontSize: Theme.minimumBodySize
         color: Theme.muted
         horizontalAlignment: Text.AlignLeft
     }
     Label {
         id: when
-        x: row.width * 0.6 + 20; y: 44; width: row.width * 0.4 - 40; height: 30
+        x: row.width * 0.52 + 24; y: 44; width: row.width * 0.48 - 44; height: 30
         fontSize: Theme.minimumBodySize
         color: Theme.muted
         horizontalAlignment: Text.AlignRight

@@ -14,18 +14,20 @@ Item {
     ToggleGroup { id: cardTelcos }
     ToggleGroup { id: rateTelcos }
 
-    Row {
+    HorizontalGroup {
         id: telcos
         objectName: "link_telcos"
-        spacing: 16
+        spacing: 12
         height: 72
+        visible: !history.isOn
     }
     ListViewItem {
         id: cardTelcoList
         folderParent: telcos
         isMove: false
         isMutilColor: false
-        itemView: Component { TelcoChip { group: cardTelcos } }
+        isEffectUI: false
+        itemView: Component { TelcoChip { width: 200; group: cardTelcos } }
     }
 
     Column {
@@ -33,6 +35,7 @@ Item {
         y: telcos.height + 20
         spacing: 14
         width: 692
+        visible: !history.isOn
         DropdownListView {
             id: amount
             objectName: "link_amount"
@@ -87,7 +90,7 @@ Item {
         width: parent.width - x; height: parent.height - y
         visible: !history.isOn
 
-        Row {
+        HorizontalGroup {
             id: rateTelcoRow
             objectName: "rate_telcos"
             spacing: 8
@@ -98,6 +101,7 @@ Item {
             folderParent: rateTelcoRow
             isMove: false
             isMutilColor: false
+            isEffectUI: false
             itemView: Component { TelcoChip { width: 101; height: 52; group: rateTelcos } }
         }
         Plate {
@@ -145,6 +149,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 24; height: 36
             text: history.isOn ? "Bảng tỷ giá" : "Lịch sử nạp thẻ"
+            horizontalAlignment: Text.AlignHCenter
             fontSize: Theme.bodySize
             bold: true
             color: history.isOn ? Theme.ink : Theme.text
@@ -154,8 +159,8 @@ Item {
     Plate {
         id: historyFrame
         objectName: "link_history_list"
-        y: 0
-        width: 692; height: parent.height
+        // Beside the switch between the card's two ways.
+        width: 624; height: parent.height
         visible: history.isOn
         z: 20
         face: Theme.well

@@ -183,7 +183,8 @@ void ManagerPayment::OnHistoryCashInCardPaymentDone(const CardsReply& reply)
             const CashinCardPayment& card = cards[index];
             setLabel(row, 0, card.description);
             setLabel(row, 1, CardLinkRules::maskedPin(card.card_pin));
-            setLabel(row, 2, AppUtils::ColorString(AppUtils::FormatStringByComma(card.win), winColour));
+            if (Label* win = labelOf(row, 2))
+                win->setMarkup(AppUtils::ColorString(AppUtils::FormatStringByComma(card.win), winColour));
             setLabel(row, 3, card.card_serial);
             setLabel(row, 4, card.payment_date + QStringLiteral("      ") + card.payment_time);
         },

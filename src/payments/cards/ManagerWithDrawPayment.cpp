@@ -11,6 +11,7 @@
 #include "WarpRequest.h"
 #include "ZODIR.h"
 #include "Mailbox.h"
+#include "UIAnimation.h"
 #include "PopupShowCardWin.h"
 #include "records/SocialRecords.h"
 
@@ -186,15 +187,21 @@ void ManagerWithDrawPayment::OnSubmitCashOutDone(const CodeReply& reply)
     if (!reply)
         return;
     m_confirming = false;
-    tell(reply->message);
-    if (!reply->success)
+    if (!reply->success) {
+        tell(reply->message);
         return;
+    }
     trans_id.clear();
     if (inputOTP)
         inputOTP->setText({});
-    // The card lies in the player's mail: the newest one that holds a card is shown.
-    m_awaitingCard = true;
-    WarpRequest::GetMessages();
+    // The card lies in the player's mail: once he has read the outcome, the newest mail holding a card is shown.
+    const QPointer<ManagerWithDrawPayment> page(this);
+    ZODIR::ShowMessage({.TitleText = noticeTitle, .ContentText = reply->message, .Button1Action = [page] {
+                            if (!page || !page->isActive())
+                                return;
+                            page->m_awaitingCard = true;
+                            WarpRequest::GetMessages();
+                        }});
 }
 
 void ManagerWithDrawPayment::showPrizeCard(const QList<Message>& mail)
@@ -212,6 +219,9 @@ void ManagerWithDrawPayment::showPrizeCard(const QList<Message>& mail)
                              : nullptr;
         if (!popup)
             return;
+        // The card comes over the lobby: the top-up steps aside for it.
+        if (BasePopup* topUp = popups->GetPopupByName(Enums::Popup::IAP); topUp && topUp->Content)
+            topUp->Content->Hide();
         popup->Setup({.Title = card->title, .CardCode = card->cardCode, .CardSerial = card->cardSerial});
         popups->Display(popup);
         return;

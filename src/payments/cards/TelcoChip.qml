@@ -9,14 +9,21 @@ Item {
     property alias group: toggle.group
     width: 220; height: 72
 
-    Label {
-        id: name
-        visible: false
-    }
     TabToggle {
         id: toggle
         anchors.fill: parent
-        text: name.text
+    }
+    // Its own caption, which shrinks to fit a narrow chip.
+    Label {
+        id: name
+        anchors.centerIn: parent
+        width: parent.width - 16; height: parent.height - 16
+        fontSize: Theme.bodySize
+        minimumFontSize: 16
+        fit: true
+        bold: true
+        horizontalAlignment: Text.AlignHCenter
+        color: toggle.isOn ? Theme.goldLabel : Theme.text
     }
     InforViewAllObjec {
         labels: [name]

@@ -100,13 +100,13 @@ Canvas {
                 }
                 ToggleGroup { id: cardWays }
                 Row {
-                    x: 716
+                    x: 640
                     spacing: 8
                     z: 30
                     TabToggle {
                         id: webWay
                         objectName: "telco_web"
-                        width: 156; height: 52
+                        width: 190; height: 52
                         group: cardWays
                         isOn: true
                         text: "Nạp thẻ"
@@ -114,7 +114,7 @@ Canvas {
                     TabToggle {
                         id: linkWay
                         objectName: "telco_link"
-                        width: 156; height: 52
+                        width: 190; height: 52
                         group: cardWays
                         text: "Nạp qua game"
                     }
