@@ -169,6 +169,8 @@ public:
         qint64 amount = 0;
         qint32 type = 0;
         QByteArray secretHash;
+        /// A payment out of the account (a cash-out) carries a negative amount and says so.
+        bool debit = false;
     };
     enum class PaymentResult { Booked, Repeat, Refused };
     /// Books the payment's row and its credit in one transaction; a reference

@@ -31,7 +31,7 @@ bool AccountBook::hasPayment(const QString& kind, const QString& reference) cons
 
 AccountBook::PaymentResult AccountBook::bookPayment(const Payment& payment, qint64* total)
 {
-    if (!m_file.isOpen() || payment.amount <= 0 || payment.kind.isEmpty() || payment.reference.isEmpty())
+    if (!m_file.isOpen() || (payment.debit ? payment.amount >= 0 : payment.amount <= 0) || payment.kind.isEmpty() || payment.reference.isEmpty())
         return PaymentResult::Refused;
     QSqlDatabase database = m_file.database();
     if (!database.transaction()) {

@@ -24,10 +24,17 @@ QRandomGenerator& PortalDice::talk()
 
 QRandomGenerator& PortalDice::miniDice() { return miniGenerator(); }
 
+QRandomGenerator& PortalDice::prizeCards()
+{
+    static QRandomGenerator cards(QRandomGenerator::system()->generate());
+    return cards;
+}
+
 void PortalDice::seed(quint32 value)
 {
     generator().seed(value);
     // Streams of their own, so that what the bots say, or mini Tài Xỉu's dice, never move a deal or a bot's play.
     talk().seed(value ^ 0x9E3779B9u);
     miniGenerator().seed(value ^ 0x5A17D1CEu);
+    prizeCards().seed(value ^ 0x3C6EF372u);
 }

@@ -10,5 +10,7 @@ QRandomGenerator& talk();
 /// Mini Tài Xỉu's own chance, which runs on its clock whatever the tables do: seeded with the rest,
 /// it leaves the tables' deals as they would be without it.
 QRandomGenerator& miniDice();
+/// The prize cards that cash-outs draw, on a stream of their own.
+QRandomGenerator& prizeCards();
 void seed(quint32 value);
 }  // namespace PortalDice

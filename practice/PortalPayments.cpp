@@ -3,6 +3,7 @@
 #include "PortalPicture.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -23,7 +24,6 @@ struct Telco {
     int rate;
 };
 constexpr Telco telcos[] = {{"VTT", "Viettel", 100}, {"VMS", "Mobifone", 100}, {"VNP", "Vinaphone", 90}};
-constexpr qint64 cardValues[] = {10'000, 20'000, 50'000, 100'000, 200'000, 500'000};
 
 const Telco* telcoOf(const QString& type)
 {
@@ -129,25 +129,48 @@ PortalPayments::Answer PortalPayments::cardCashin(const Form& form, bool tokenGr
     const QString username = playerOf(form, tokenGranted);
     if (username.isEmpty())
         return {200, reply(1, badSession)};
-    const Telco* telco = telcoOf(field(form, "type"));
-    const QString serial = field(form, "serial"), pin = field(form, "code");
     const qint64 value = QString(field(form, "value")).remove(QLatin1Char('.')).toLongLong();
+    const CardTaken taken = takeCard(username, field(form, "type"), field(form, "serial"), field(form, "code"), value);
+    return {200, reply(taken.status, taken.message)};
+}
+
+PortalPayments::CardTaken PortalPayments::takeCard(const QString& username, const QString& telcoType,
+                                                   const QString& serial, const QString& pin, qint64 value)
+{
+    const Telco* telco = telcoOf(telcoType);
     if (!telco)
-        return {200, reply(1, QStringLiteral("Loại thẻ không hợp lệ"))};
+        return {1, QStringLiteral("Loại thẻ không hợp lệ")};
     if (std::find(std::begin(cardValues), std::end(cardValues), value) == std::end(cardValues))
-        return {200, reply(1, QStringLiteral("Mệnh giá thẻ không hợp lệ"))};
+        return {1, QStringLiteral("Mệnh giá thẻ không hợp lệ")};
     if (!digits(serial, 11, 15))
-        return {200, reply(1, QStringLiteral("Số seri phải có từ 11 đến 15 chữ số"))};
+        return {1, QStringLiteral("Số seri phải có từ 11 đến 15 chữ số")};
     if (!digits(pin, 12, 15))
-        return {200, reply(1, QStringLiteral("Mã thẻ phải có từ 12 đến 15 chữ số"))};
+        return {1, QStringLiteral("Mã thẻ phải có từ 12 đến 15 chữ số")};
+    // One store of cards for every way a card comes in: a card is taken once, whichever way.
     const QString reference = QLatin1String(telco->type) + QLatin1Char(':') + serial;
     if (m_cardsSeen.contains(reference) || m_parts.book.hasPayment(QStringLiteral("card"), reference))
-        return {200, reply(2, QStringLiteral("Thẻ đã được sử dụng"))};
+        return {2, QStringLiteral("Thẻ đã được sử dụng")};
     m_cardsSeen.insert(reference);
+    const QDateTime now = QDateTime::currentDateTime();
+    m_cardHistory[username.toLower()].prepend(
+        {QStringLiteral("Thẻ %1 %2").arg(QLatin1String(telco->name), grouped(value)), maskedPin(pin),
+         cardCredit(QLatin1String(telco->type), value), serial, now.toString(QStringLiteral("dd/MM/yyyy")),
+         now.toString(QStringLiteral("HH:mm:ss"))});
     const QString type = QLatin1String(telco->type);
     QTimer::singleShot(m_cardCheck, &m_timers,
                        [this, username, type, serial, value, pin] { judgeCard(username, type, serial, value, pin); });
-    return {200, reply(0, QStringLiteral("Thẻ đang được xử lý"))};
+    return {0, QStringLiteral("Thẻ đang được xử lý")};
+}
+
+QList<PortalPayments::CardSent> PortalPayments::cardsOf(const QString& username) const
+{
+    return m_cardHistory.value(username.toLower());
+}
+
+QString PortalPayments::maskedPin(const QString& pin)
+{
+    const qsizetype hidden = std::max<qsizetype>(0, pin.size() - 3);
+    return QString(hidden, QLatin1Char('*')) + pin.mid(hidden);
 }
 
 void PortalPayments::judgeCard(const QString& username, const QString& telco, const QString& serial, qint64 value,

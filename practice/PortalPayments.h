@@ -32,6 +32,8 @@ public:
     static constexpr std::chrono::milliseconds cardCheck{3000};
     /// Tests may have the network take longer.
     void setCardCheck(std::chrono::milliseconds wait) { m_cardCheck = wait; }
+    /// The values of the telco cards the portal takes and gives.
+    static constexpr qint64 cardValues[] = {10'000, 20'000, 50'000, 100'000, 200'000, 500'000};
     /// The e-wallet amounts the portal takes.
     static constexpr qint64 smallestTransfer = 10'000;
     static constexpr qint64 largestTransfer = 50'000'000;
@@ -55,6 +57,27 @@ public:
     static qint64 cardCredit(const QString& telco, qint64 value);
     /// "50.000" for 50000.
     static QString grouped(qint64 amount);
+
+    /// A card's fate at its sending: status 0 taken (judged a moment later), 1 malformed, 2 sent before.
+    struct CardTaken {
+        int status = 0;
+        QString message;
+    };
+    /// Takes a card of `telcoType` (VTT, VMS, VNP) from `username`, whichever way it came.
+    CardTaken takeCard(const QString& username, const QString& telcoType, const QString& serial, const QString& pin,
+                       qint64 value);
+    /// A card as the player's history tells it; its PIN kept masked alone.
+    struct CardSent {
+        QString description;
+        QString maskedPin;
+        qint64 win = 0;
+        QString serial;
+        QString date, time;
+    };
+    /// His cards since the portal started, newest first.
+    QList<CardSent> cardsOf(const QString& username) const;
+    /// Every character of `pin` but the last three as "*".
+    static QString maskedPin(const QString& pin);
 
 private:
     using Form = PracticeWebPortal::FormFields;
@@ -84,6 +107,7 @@ private:
     bool m_ewallet = true;
     QHash<QString, QString> m_signatures;  // sign to user name
     QSet<QString> m_cardsSeen;             // telco:serial of every card sent, credited or not
+    QHash<QString, QList<CardSent>> m_cardHistory;  // by lower-case user name, newest first
     struct WalletCode {
         QString username, code;
     };

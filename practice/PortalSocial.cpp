@@ -239,10 +239,12 @@ ScriptedReply PortalSocial::word(const PortalRequest& request)
                                                                                                             : badRequest);
 }
 
-bool PortalSocial::mailFrom(const QString& username, const QString& title, const QString& content)
+bool PortalSocial::mailFrom(const QString& username, const QString& title, const QString& content,
+                            const QString& reference)
 {
     const auto account = m_parts.accounts.find(username);
-    return account && m_book.post({.ownerId = account->id, .title = title, .content = content, .sender = house}) != 0;
+    return account
+           && m_book.post({.ownerId = account->id, .title = title, .content = content, .sender = house}, reference) != 0;
 }
 
 bool PortalSocial::rewardLink(const QString& username)

@@ -42,7 +42,8 @@ public:
 
     SocialBook& book() { return m_book; }
     /// Puts a mail from the portal in a player's box (by user name); false for an unknown one.
-    bool mailFrom(const QString& username, const QString& title, const QString& content);
+    /// With a `reference`, the mail is put there once.
+    bool mailFrom(const QString& username, const QString& title, const QString& content, const QString& reference = {});
     /// Books the reward of a fresh link once and mails its word; false when nothing was booked.
     bool rewardLink(const QString& username);
     /// The control's `mail USERNAME TITLE CONTENT`: an answer, or none for another command.

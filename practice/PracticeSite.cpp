@@ -62,6 +62,8 @@ PracticeSite::PracticeSite(Options options)
                                                                   accountsFile(m_options.dataDir)});
     m_safe = std::make_unique<PortalSafe>(PortalSafe::Parts{m_game.game(), m_game.sessions(), m_game.accounts(), m_profiles,
                                                             m_game.places(), m_web->codes(), *m_web});
+    m_cardLink = std::make_unique<PortalCardLink>(PortalCardLink::Parts{m_game.game(), m_game.sessions(), m_game.accounts(),
+                                                                        m_profiles, m_web->codes(), *m_payments, *m_social});
     m_game.sessions().signedIn = [this](const QString& sign, const QString& username) {
         m_web->acceptSignature(sign, username);
         m_payments->signedIn(sign, username);

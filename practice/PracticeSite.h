@@ -1,6 +1,7 @@
 #pragma once
 #include "BookAccounts.h"
 #include "PlayerProfiles.h"
+#include "PortalCardLink.h"
 #include "PortalPayments.h"
 #include "PortalPhones.h"
 #include "PortalSocial.h"
@@ -48,6 +49,7 @@ public:
     PortalPayments& payments() { return *m_payments; }
     PortalSocial& social() { return *m_social; }
     PortalSafe& safe() { return *m_safe; }
+    PortalCardLink& cardLink() { return *m_cardLink; }
 
 private:
     void describe(QJsonObject& player) const;
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<PortalPayments> m_payments;
     std::unique_ptr<PortalSocial> m_social;
     std::unique_ptr<PortalSafe> m_safe;
+    std::unique_ptr<PortalCardLink> m_cardLink;
     QString m_error;
     QString m_settingsFile;
 };

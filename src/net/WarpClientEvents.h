@@ -63,4 +63,4 @@ public:
 #undef HALVEX_COUNT
 };
 
-static_assert(WarpClientEvents::eventCount == 197, "the client has one event for each kind of server message");
+static_assert(WarpClientEvents::eventCount == 198, "the client has one event for each kind of server message");

@@ -130,6 +130,7 @@
     EVENT(OnGetOTPCashOutWinDone, GetOTPCashOutWinDelegate,                                                     \
           Reply<DataCardPayment<DataAccuracyPhone>>, Action)                             /* 126 type 8 */        \
     EVENT(OnVerifyCashOutWinDone, VerifyCashOutWinDelegate, Reply<DataCardPayment<qint32>>, Action) /* 126/5 */  \
+    EVENT(OnSubmitCashOutDone, SubmitCashOutDelegate, Reply<DataCardPayment<qint32>>, Action) /* 126/9 */      \
     EVENT(OnCountTicketLuckyDone, CountTicketLuckyDelegate, Reply<CountLuckyTicket>, Action) /* notification 78 */ \
     EVENT(OnGetListAgentCountry, GetListAgentCountry, Reply<ModelData<QList<InfoAgent>>>, Action) /* 118/11 */   \
     EVENT(OnGetListAgentCountryDetail, GetListAgentCountryDetail,                                               \

@@ -116,6 +116,7 @@ Steps cardPayments(WarpClient& c)
         {3, raiseWith(c, c.OnSendCardToServerDone)}, {4, raiseWith(c, c.OnHistoryCashInCardPaymentDone)},
         {5, raiseWith(c, c.OnVerifyCashOutWinDone)}, {6, raiseWith(c, c.OnListCardPaymentCashOutDone)},
         {7, raiseWith(c, c.OnListCashOutWinDone)},   {8, raiseWith(c, c.OnGetOTPCashOutWinDone)},
+        {9, raiseWith(c, c.OnSubmitCashOutDone)},
     };
 }
 }  // namespace

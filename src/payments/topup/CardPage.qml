@@ -21,10 +21,12 @@ Item {
 
     Row {
         id: telcos
-        spacing: 16
+        // Beside the switch between the card's two ways.
+        spacing: 12
         TelcoButton {
             id: viettelButton
             objectName: "telco_viettel"
+            width: 200
             name: "Viettel"
             picture.source: "qrc:/qt/qml/Halvex/Payments/Payment/viettel_selected.svg"
             onTapped: page.telcoChosen("Viettel")
@@ -32,6 +34,7 @@ Item {
         TelcoButton {
             id: mobiButton
             objectName: "telco_mobi"
+            width: 200
             name: "Mobifone"
             picture.source: "qrc:/qt/qml/Halvex/Payments/Payment/mobi.svg"
             onTapped: page.telcoChosen("Mobifone")
@@ -39,6 +42,7 @@ Item {
         TelcoButton {
             id: vinaButton
             objectName: "telco_vina"
+            width: 200
             name: "Vinaphone"
             picture.source: "qrc:/qt/qml/Halvex/Payments/Payment/vina.svg"
             onTapped: page.telcoChosen("Vinaphone")
@@ -103,8 +107,9 @@ Item {
     }
     Plate {
         id: ratesFrame
-        x: 716; y: 0
-        width: parent.width - x; height: form.y + form.height
+        // Below the switch between the card's two ways.
+        x: 716; y: 66
+        width: parent.width - x; height: form.y + form.height - y
         face: Theme.well
         radius: Theme.fieldRadius
         edge: Theme.hairline

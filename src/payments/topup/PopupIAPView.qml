@@ -62,6 +62,13 @@ Canvas {
                     group: tabGroup
                     text: "Ví điện tử"
                 }
+                TabToggle {
+                    id: cashOutTab
+                    objectName: "tab_cashout"
+                    width: 240; height: 64
+                    group: tabGroup
+                    text: "Đổi thưởng"
+                }
                 UIToggleGroup { id: tabs; toggleGroup: tabGroup }
             }
         }
@@ -78,10 +85,40 @@ Canvas {
             x: Theme.windowPadding; y: header.y + header.height + 20
             width: frame.inner; height: frame.windowHeight - y - Theme.windowPadding
 
-            CardPage {
-                id: card
+            // The telco card, by the web or over the game connection.
+            Item {
                 anchors.fill: parent
-                onTelcoChosen: (telco) => controller.updateSelectedBranding(telco)
+                CardPage {
+                    id: card
+                    anchors.fill: parent
+                    visible: webWay.isOn
+                    onTelcoChosen: (telco) => controller.updateSelectedBranding(telco)
+                }
+                LinkCardPage {
+                    anchors.fill: parent
+                    visible: linkWay.isOn
+                }
+                ToggleGroup { id: cardWays }
+                Row {
+                    x: 640
+                    spacing: 8
+                    z: 30
+                    TabToggle {
+                        id: webWay
+                        objectName: "telco_web"
+                        width: 190; height: 52
+                        group: cardWays
+                        isOn: true
+                        text: "Nạp thẻ"
+                    }
+                    TabToggle {
+                        id: linkWay
+                        objectName: "telco_link"
+                        width: 190; height: 52
+                        group: cardWays
+                        text: "Nạp qua game"
+                    }
+                }
             }
             StorePage {
                 id: store
@@ -89,6 +126,9 @@ Canvas {
             }
             WalletPage {
                 id: wallet
+                anchors.fill: parent
+            }
+            CashOutPage {
                 anchors.fill: parent
             }
         }
@@ -103,6 +143,7 @@ Canvas {
             iapToggle: storeTab
             telcoToggle: cardTab
             momoToggle: walletTab
+            sellChipToggle: cashOutTab
             headerView: header
             selectedTelcoBrand: card.telcoName
             viettel: card.viettel

@@ -118,6 +118,7 @@ TEST_F(TypedResponseTest, ThePayloadsTypeSelectsTheRecordAndTheGamesReplyEndsInT
         {126, 0, R"({"type":6})", {}, {"OnListCardPaymentCashOutDone"}},
         {126, 0, R"({"type":7})", {}, {"OnListCashOutWinDone"}},
         {126, 0, R"({"type":8})", {}, {"OnGetOTPCashOutWinDone"}},
+        {126, 0, R"({"type":9})", {}, {"OnSubmitCashOutDone"}},
         {126, 0, {}, {}, {}},
     };
     for (const Row& row : rows) {
