@@ -305,6 +305,8 @@ Item {
             objectName: "seat_me"
             isMe: true
             plateBeside: true
+            actionTag: true
+            actionSide: 2
             width: 270; height: 106
             x: Theme.screenMargin + 4; y: 600
         }

@@ -127,6 +127,8 @@ public:
     static void SpawnTextEfx(const QString& str, QPointF pos, bool active);
     /// The same word, said of seated `owner`: it goes with him when his seat empties.
     static void SpawnTextEfx(const QString& str, QPointF pos, bool active, qint32 owner);
+    /// The same word standing at `pos` rather than rising, for a place where no room lies above it.
+    static void SpawnStandingTextEfx(const QString& str, QPointF pos, bool active, qint32 owner);
     /// Every word still floating that was said of `owner` goes back to its pool.
     static void ReleaseWordsOf(qint32 owner);
     /// A word of the match on its red plaque, standing still at `pos` (world units) rather than rising from the middle.

@@ -100,6 +100,11 @@ void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active, qint32 ow
     spawnWord(str, pos, active, pos.isNull(), textRise, owner);
 }
 
+void IGUIM::SpawnStandingTextEfx(const QString& str, QPointF pos, bool active, qint32 owner)
+{
+    spawnWord(str, pos, active, false, 0, owner);
+}
+
 void IGUIM::ReleaseWordsOf(qint32 owner)
 {
     IGUIM* table = instance();

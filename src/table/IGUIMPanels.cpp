@@ -3,6 +3,7 @@
 // dealer mark and raise slider, and the two slider handlers.
 #include "IGUIM.h"
 
+#include "AvatarView.h"
 #include "BuildWarpHelper.h"
 #include "CardGameManager.h"
 #include "CheckedCoins.h"
@@ -16,6 +17,8 @@
 
 namespace {
 constexpr Seconds dealerFlight{1};
+/// How far in from the avatar's box the dealer's mark is centred, as a share of its width.
+constexpr double dealerInset = 0.1;
 /// The community cards turn as they land.
 constexpr double communityFlip = 4;
 /// Room bets a raise spans.
@@ -123,8 +126,16 @@ void IGUIM::MoveDealerToUser(qint32 userId)
     if (!seat || !seat->owner || !ObjDealer || !ObjDealer->parentItem())
         return;
     ObjDealer->setVisible(true);
-    const QQuickItem* mark = seat->owner;
-    const QPointF centre = ObjDealer->parentItem()->mapFromItem(mark, QPointF(mark->width() / 2, mark->height() / 2));
+    // The mark sits on the avatar's lower rim on the felt's side, clear of the action tag and the
+    // floating words over the avatar's top.
+    QQuickItem* parent = ObjDealer->parentItem();
+    const QQuickItem* avatar = seat->avatarView && seat->avatarView->imageAvatar
+                                   ? static_cast<const QQuickItem*>(seat->avatarView->imageAvatar.data())
+                                   : seat->owner.data();
+    const QRectF rim = parent->mapRectFromItem(avatar, QRectF(0, 0, avatar->width(), avatar->height()));
+    const double inset = rim.width() * dealerInset;
+    const QPointF centre(rim.center().x() < parent->width() / 2 ? rim.right() - inset : rim.left() + inset,
+                         rim.bottom() - inset);
     tween(ObjDealer).move(centre - QPointF(ObjDealer->width() / 2, ObjDealer->height() / 2), dealerFlight);
 }
 

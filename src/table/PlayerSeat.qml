@@ -27,6 +27,9 @@ Item {
     property bool bubbleBelow: plateBeside
     /// The player's action reads on a tag of its own, his name staying on the plate.
     property bool actionTag: false
+    /// Where that tag reads: 0 over the avatar's top (or beside the plate, or right of the own
+    /// avatar), 1 right of the avatar's middle, -1 left of it, 2 over the plate beside the avatar.
+    property int actionSide: 0
     /// Phỏm's discard row and meld spots of this seat, where the scene has them.
     property Item phomRow: null
     property Item phomMeld0: null
@@ -184,8 +187,13 @@ Item {
             width: Math.min(200, Math.max(96, action.implicitWidth + 28))
             height: 36
             // The player's own reads right of his avatar's top, clear of his hand and of the cards left above his seat.
-            x: root.plateBeside ? plate.x + plate.width + 8 : root.isMe ? root.avatarX + 106 + 4 : root.avatarX + 53 - width / 2
-            y: root.plateBeside ? plate.y + (plate.height - height) / 2 : root.isMe ? -12 : -height + 6
+            x: root.actionSide === 2 ? plate.x + (plate.width - width) / 2
+             : root.actionSide > 0 ? root.avatarX + 106 + 4
+             : root.actionSide < 0 ? root.avatarX - width - 4
+             : root.plateBeside ? plate.x + plate.width + 8 : root.isMe ? root.avatarX + 106 + 4 : root.avatarX + 53 - width / 2
+            y: root.actionSide === 2 ? plate.y - height - 4
+             : root.actionSide !== 0 ? (106 - height) / 2
+             : root.plateBeside ? plate.y + (plate.height - height) / 2 : root.isMe ? -12 : -height + 6
             z: 2
             Plate {
                 anchors.fill: parent

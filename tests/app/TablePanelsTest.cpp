@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AvatarView.h"
 #include "IGUIM.h"
 #include "PortalPlaces.h"
 #include "dealer/ChipSprite.h"
@@ -86,11 +87,18 @@ TEST_F(TablePanels, CommunityCardsDealOnlyThoseNotShownAndTheDealerMarkGoesOnlyT
     QQuickItem* mark = poker->ObjDealer;
     poker->MoveDealerToUser(ZODIR::me->id);
     idle(1.1s);
-    const QQuickItem* crown = poker->currentUser->owner;
-    const QPointF centre = crown->mapToItem(mark->parentItem(), QPointF(crown->width() / 2, crown->height() / 2));
+    // On the avatar's lower rim, clear of the action tag over its top.
+    const auto boxOf = [&](const QQuickItem* item) {
+        return item->mapRectToItem(mark->parentItem(), QRectF(0, 0, item->width(), item->height()));
+    };
+    const QQuickItem* avatar = poker->currentUser->avatarView->imageAvatar;
+    const auto* tag = poker->currentUser->seat->findChild<QQuickItem*>(QStringLiteral("seat_action"));
+    ASSERT_TRUE(tag);
+    const QRectF placed(mark->position(), mark->size());
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_NEAR(mark->x() + mark->width() / 2, centre.x(), 0.5);
-    EXPECT_NEAR(mark->y() + mark->height() / 2, centre.y(), 0.5);
+    EXPECT_TRUE(boxOf(avatar).contains(placed.center()));
+    EXPECT_GT(placed.center().y(), boxOf(avatar).center().y());
+    EXPECT_FALSE(placed.intersects(boxOf(tag)));
     const QPointF at = mark->position();
     poker->MoveDealerToUser(987654);
     idle(1.1s);

@@ -7,6 +7,9 @@ PlayerSeat {
     /// The felt the seats ring.
     required property Item tableArea
     objectName: "dealer_seat_" + index
+    // A bet reads on its tag towards the felt, the name staying on the plate.
+    actionTag: true
+    actionSide: index < 3 ? 1 : -1
     transformOrigin: Item.TopLeft
     scale: 0.7
     x: index < 3 ? tableArea.x + 26 : tableArea.x + tableArea.width - 26 - 156 * 0.7

@@ -31,9 +31,11 @@ Item {
     // The pot's place, under the board and above the room's words: the rounds' bets and the split pots gather here.
     Item { id: potMark; objectName: "pot_mark"; x: root.width / 2; y: 398 }
 
+    // The dealer's mark lies on the seats, over the rim of its avatar.
     Picture {
         id: mark
         objectName: "dealer_mark"
+        parent: root.parent
         x: 600; y: 420
         width: 44; height: 44
         z: 20

@@ -14,6 +14,8 @@ constexpr double potStep = 1.5;
 /// The two rows of pots: the first raised when a second is needed.
 constexpr double raisedFirstRow = 0.6, secondRow = -0.8;
 constexpr double shownSpacing = 0.4;
+/// Beside a seat the cards are smaller: each shows this much of itself, so a ten's two figures read whole.
+constexpr double seatShownStep = 0.6;
 /// A shown card tilts by up to this many degrees either way.
 constexpr double shownTilt = 10;
 /// Canvas pixels a shown hand keeps from a seat, and from the screen's edges.
@@ -41,7 +43,7 @@ QList<QPointF> BettingTable::potPlaces(int n, QPointF anchor)
 
 QPointF BettingTable::shownAim(int k, QPointF cardView, int d)
 {
-    return {cardView.x() + d * (shownSpacing * (k - 1) + 0.3), cardView.y()};
+    return {cardView.x() + d * (seatShownStep * (k - 1) + 0.3), cardView.y()};
 }
 
 QPointF BettingTable::ownShownAim(int k, int n, double boardScale, double handY)

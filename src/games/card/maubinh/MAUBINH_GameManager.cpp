@@ -12,6 +12,7 @@
 #include "ZODIR.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double flight = 0.3;
@@ -24,7 +25,14 @@ constexpr Seconds rebuiltSort{1};
 /// An instant win shows once the deal has landed, and its toast a moment after.
 constexpr Seconds instantWinAfter{3.5};
 constexpr Seconds instantWinToast{0.6};
-constexpr double beside = 0.8;
+/// Where a seat's words float from its card view: towards the middle of the felt, clear of its
+/// avatar. A seat at a side has them over its rows and under the table's title; the own seat
+/// right of his "Xếp xong", above his hand and clear of the rows at his left and right.
+constexpr QPointF besideSide{2.36, -0.14}, besideOwn{5.76, 1.02};
+/// Across, the words stand left of its card view.
+constexpr double besideAcross = 0.8;
+/// A seat this far (world units) from the middle sits at a side.
+constexpr double sideSeat = 4;
 /// A floating word's centre stays this far in from the canvas's side, so it is never cut.
 constexpr double wordsInset = 2.6;
 /// How far the centre of a word over the hand stands above its cards: half the word's plate and a gap.
@@ -54,7 +62,12 @@ QString MAUBINH_GameManager::instantWinWord(const Properties& properties)
 
 QPointF MAUBINH_GameManager::besideSeat(const PlayerView& seat)
 {
-    const QPointF at = seat.badgePosition() - QPointF(beside, 0);
+    const QPointF view = seat.badgePosition();
+    const bool own = ZODIR::me && seat.userData() && seat.userData()->id == ZODIR::me->id;
+    const double towardsMiddle = view.x() < 0 ? 1 : -1;
+    const QPointF at = own                              ? view + besideOwn
+                       : std::abs(view.x()) >= sideSeat ? view + QPointF(towardsMiddle * besideSide.x(), besideSide.y())
+                                                        : view - QPointF(besideAcross, 0);
     const double edge = Space::canvasSize.width() / Space::pixelsPerUnit / 2 - wordsInset;
     return {std::clamp(at.x(), -edge, edge), at.y()};
 }

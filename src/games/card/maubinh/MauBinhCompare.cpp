@@ -36,6 +36,8 @@ constexpr double wordRise = 0.54 + 0.45;
 /// middle, between the rows across and the own rows, clear of the table's number and every seat's words.
 constexpr double countdownBelow = 6;
 constexpr QPointF sweepAt{0, -0.35};
+/// The seat a laid word of the rows belongs to.
+constexpr const char* wordOwner = "mauBinhWordOwner";
 
 int acesHigh(const CardData& card) { return card.card == CardData::ACE ? 14 : card.card; }
 
@@ -175,12 +177,19 @@ void MAUBINH_GameManager::placeMauBinhWord(const Card* card, QPointF at)
     IGUIM* table = IGUIM::instance();
     if (!valueCardTxt || !table || !table->folderCard)
         return;
+    // A seat's rows laid again keep their one word: it moves with them rather than doubling.
+    const QPointF centre = Space::toCanvas(at);
+    for (const QPointer<QQuickItem>& standing : std::as_const(m_boardWords))
+        if (standing && standing->property(wordOwner).toInt() == card->userId) {
+            standing->setPosition(centre - QPointF(standing->width() / 2, standing->height() / 2));
+            return;
+        }
     QQuickItem* word = engine().instantiate(*valueCardTxt, table->folderCard, {{QStringLiteral("text"), QStringLiteral("MẬU BINH")}});
     if (!word)
         return;
     word->setZ(card->orderOnCanvas + 2);
     shownFor(word, card->userId);
-    const QPointF centre = Space::toCanvas(at);
+    word->setProperty(wordOwner, card->userId);
     word->setPosition(centre - QPointF(word->width() / 2, word->height() / 2));
     // The word lies on the chi until the next deal clears the felt.
     m_boardWords.append(word);

@@ -117,6 +117,8 @@ private:
     void placeStartCountdown(bool here);
     /// Where a player's end words float: clear of the hand shown at his seat and of his rows.
     QPointF endWordsAt(const PlayerView& seat, bool own) const;
+    /// Another's seat across the felt, rather than at a side.
+    bool isAcross(const PlayerView& seat) const;
     /// Lays the hand shown at another's seat in one row at its spot, where the scene has one.
     void layShownHand(const PlayerView& seat, const QList<CardData>& cards);
 

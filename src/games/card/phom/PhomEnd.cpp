@@ -88,8 +88,9 @@ const struct {
 constexpr double sideSeat = 4;
 /// How far above an avatar at a side its end words stand: over the avatar's top.
 constexpr double wordsAbove = 0.9;
-/// How far right of an avatar across the felt its end words stand: beyond its name plate.
-constexpr double acrossWordsRight = 4.5;
+/// Where the end words of the seat across stand from its avatar: right of its name plate and
+/// under the table's buttons, in the strip above its melds and discards, where they cannot rise.
+constexpr QPointF acrossWords{3.55, -0.5};
 /// The player's own words stand right of his hand, beyond its tenth card, where the buttons were.
 constexpr double ownWordsRight = 5.65;
 /// A word's centre stays this far in from the canvas's side, so the longest is never cut.
@@ -109,15 +110,21 @@ QPointF avatarOf(const PlayerView& seat)
 }
 }  // namespace
 
+bool PHOM_GameManager::isAcross(const PlayerView& seat) const
+{
+    return !isOwn(seat.userData() ? seat.userData()->id : 0) && std::abs(avatarOf(seat).x()) < sideSeat;
+}
+
 QPointF PHOM_GameManager::endWordsAt(const PlayerView& seat, bool own) const
 {
     // The hand shown at a side lies under its name plate, across beside its avatar: the words stand
-    // above the avatar at a side, beyond the name plate across, and beside the own hand.
+    // above the avatar at a side, right of the name plate across (standing: the strip there is low), and
+    // beside the own hand.
     if (own)
         return {handAnchor().x() + ownWordsRight, handAnchor().y() + offsetY};
     const QPointF avatar = avatarOf(seat);
-    if (std::abs(avatar.x()) < sideSeat)
-        return avatar + QPointF(acrossWordsRight, 0);
+    if (isAcross(seat))
+        return avatar + acrossWords;
     const double edge = Space::canvasSize.width() / Space::pixelsPerUnit / 2 - wordsInset;
     return {std::clamp(avatar.x(), -edge, edge), avatar.y() + wordsAbove};
 }
@@ -206,8 +213,12 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
             if (text.sound)
                 UIManager::PlaySound(QStringLiteral("white_win"));
             // The player's own cards are his hand; another's, the card area beside his seat.
-            if (!text.atCards.isEmpty())
-                IGUIM::SpawnTextEfx(text.atCards, endWordsAt(*seat, isOwn(u.id)), text.white, u.id);
+            if (!text.atCards.isEmpty()) {
+                if (isAcross(*seat))
+                    IGUIM::SpawnStandingTextEfx(text.atCards, endWordsAt(*seat, false), text.white, u.id);
+                else
+                    IGUIM::SpawnTextEfx(text.atCards, endWordsAt(*seat, isOwn(u.id)), text.white, u.id);
+            }
             if (!text.atCentre.isEmpty() && isOwn(u.id))
                 IGUIM::SpawnTextEfx(text.atCentre, {}, text.white);
         }

@@ -1,5 +1,7 @@
 #include "RoulletPotNumber.h"
 
+#include <algorithm>
+
 void RoulletPotNumber::FindObj()
 {
     if (!PotNumber)
@@ -20,6 +22,12 @@ void RoulletPotNumber::HideFxWin()
     FindObj();
     if (ObjFx)
         ObjFx->setVisible(false);
+}
+
+bool RoulletPotNumber::onLine() const
+{
+    const QQuickItem* spot = PotNumber ? PotNumber.data() : parentItem();
+    return spot && std::min(spot->width(), spot->height()) < lineWidth;
 }
 
 QPointF RoulletPotNumber::chipSpot() const

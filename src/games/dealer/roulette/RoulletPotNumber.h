@@ -36,6 +36,10 @@ public:
     bool IsEvenNumPot() const { return area.numbetPot == RoulletArea::parity && area.isEvenPot; }
     /// The scene position where a chip placed here lands.
     QPointF chipSpot() const;
+    /// Whether the area is a line between numbers (a split or a corner) rather than a cell.
+    bool onLine() const;
+    /// An area narrower than this each way lies on a line.
+    static constexpr double lineWidth = 24;
 
     RoulletArea area;
     QPointer<QQuickItem> ObjFx, PotNumber;

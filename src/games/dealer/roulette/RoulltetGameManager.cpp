@@ -168,10 +168,14 @@ void RoulltetGameManager::SpawnChipBet(RoulletPotNumber* area)
     if (m_chip < LstSpriteChipBet.size())
         chip->setProperty("source", LstSpriteChipBet[m_chip]);
     chip->setProperty("amount", LongConverter::ToK(CurrentBet));
+    // On a line between numbers the chip is the small one, laid where the line is, so the numbers
+    // either side still read.
+    const bool onLine = area->onLine();
+    chip->setProperty("onLine", onLine);
     const QPointF half(chip->width() / 2, chip->height() / 2);
     chip->setPosition(table->mapFromItem(PosSpawnChip, QPointF(PosSpawnChip->width() / 2, PosSpawnChip->height() / 2))
                       - half);
-    const auto scatter = [] { return Looks::uniform(-chipScatter, chipScatter); };
+    const auto scatter = [onLine] { return onLine ? 0.0 : Looks::uniform(-chipScatter, chipScatter); };
     const QPointF spot = table->mapFromScene(area->chipSpot()) - half + QPointF(scatter(), scatter());
     tween(chip).move(spot, Seconds(0.5)).ease(QEasingCurve::Linear);
     LstChipOnBoard.append(chip);

@@ -99,7 +99,7 @@ TEST(BettingLayout, ShownHandsRunFromTheCardViewAndKeepEachColumnsOrder)
 {
     const QPointF view(3, 1);
     for (const int d : {1, -1}) {
-        const double xs[] = {-0.1, 0.3, 0.7};
+        const double xs[] = {-0.3, 0.3, 0.9};
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(BettingTable::shownAim(k, view, d).x(), view.x() + d * xs[k], 1e-9) << d << " " << k;
             EXPECT_DOUBLE_EQ(BettingTable::shownAim(k, view, d).y(), view.y());
