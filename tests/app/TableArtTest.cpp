@@ -31,7 +31,9 @@ TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheL
     ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
     ZODIR::GoBack();
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
-    idle(0.5s);
+    // The table made ahead goes with the room list, a little after the lobby shows on a busy machine.
+    settle([&] { return cache.bytes() <= atLobby + PictureCache::defaultSpareBudget; });
+    ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
     EXPECT_LE(cache.bytes(), atLobby + PictureCache::defaultSpareBudget)
         << "kept: " << cache.bytes() << " B, at the lobby " << atLobby << " B, at the table " << atTable << " B";
 }

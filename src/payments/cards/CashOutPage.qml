@@ -124,7 +124,8 @@ Item {
             width: 380; height: Theme.fieldHeight
             padding: 24
             characterLimit: 6
-            contentType: InputField.Integer
+            // The code is the player's secret: never shown as typed, as at the safe.
+            contentType: InputField.Password
             placeholder: codeHint
             Label {
                 id: codeHint
