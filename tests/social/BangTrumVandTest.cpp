@@ -1,58 +1,26 @@
-#include "../net/NetFixture.h"
-#include "../ui/UiFixture.h"
-#include "KivoMessagePack.h"
-#include "WarpClient.h"
-#include "ZODIR.h"
+#include "RankingFixture.h"
 #include "rankings/BangTrumVand.h"
 
 namespace {
 using namespace std::chrono_literals;
 
 /// The top players' board on the stepped clock, its requests going to a recording link.
-class BangTrumVandTest : public UiFixture {
+class BangTrumVandTest : public RankingFixture {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     BangTrumVand* board = nullptr;
     static constexpr qint32 me = 105;
 
     void SetUp() override
     {
-        ZODIR::me = std::make_shared<UserData>();
-        ZODIR::me->id = me;
-        ZODIR::me->displayName = QStringLiteral("Minh");
-        ZODIR::me->avatar = QStringLiteral("4");
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
-        QQuickItem* root = loadUi("TopPlayersBoard {}", "import Halvex.Social");
+        QQuickItem* root = loadAs(me, "TopPlayersBoard {}");
         ASSERT_TRUE(root);
         board = root->findChild<BangTrumVand*>();
         ASSERT_TRUE(board);
         step();
     }
-    void TearDown() override { ZODIR::me.reset(); }
-
-    qsizetype requests() const
-    {
-        return std::count_if(link.frames.begin(), link.frames.end(),
-                             [](const QByteArray& frame) { return frame.contains("\"max_num\":20"); });
-    }
-    /// Twenty players, ids 101 to 120, the best first.
-    static QByteArray twenty(qint32 kind = 7, double userRank = 5)
-    {
-        QByteArray users;
-        for (int i = 1; i <= 20; ++i)
-            users += (i > 1 ? "," : "") + QStringLiteral(R"({"userId":%1,"fullname":"P%2","avatar":"%2","totalGold":%3,"position":%2})")
-                                              .arg(100 + i).arg(i).arg(30000 - i * 1000).toUtf8();
-        return QStringLiteral(R"({"success":true,"code":0,"type":%1,"data":{"userRank":%2,"userGold":900,"users":[)")
-                   .arg(kind).arg(userRank).toUtf8()
-               + users + "]}}";
-    }
-    void answer(const QByteArray& json, quint8 result = 0)
-    {
-        client->OnResponse(WarpRequestTypeCode::TOP_RANK, result, KivoMessagePack::pack(json));
-        step(30);
-    }
+    qsizetype requests() const { return sent("\"max_num\":20"); }
+    static QByteArray twenty(qint32 kind = 7, double userRank = 5) { return RankingFixture::twenty(kind, userRank, 900); }
+    void answer(const QByteArray& json, quint8 result = 0) { RankingFixture::answer(WarpRequestTypeCode::TOP_RANK, json, result); }
     void scrollTo(double contentY)
     {
         board->m_scrollRect->flickable()->setProperty("contentY", contentY);

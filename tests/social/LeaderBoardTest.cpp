@@ -1,20 +1,13 @@
-#include "../net/NetFixture.h"
-#include "../ui/UiFixture.h"
-#include "KivoMessagePack.h"
 #include "LobbyViewListView.h"
-#include "WarpClient.h"
-#include "ZODIR.h"
+#include "RankingFixture.h"
 #include "rankings/LobbyTitleListView.h"
 #include "widgets/Picture.h"
 
 namespace {
 
 /// The leaderboards' page on the stepped clock: tabs from a lobby list, the requests going to a recording link.
-class LeaderBoardTest : public UiFixture {
+class LeaderBoardTest : public RankingFixture {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     LobbyTitleListView* tabs = nullptr;
     PlayersInLeaderBoard* board = nullptr;
 
@@ -28,12 +21,8 @@ protected:
     }
     void SetUp() override
     {
-        ZODIR::me = std::make_shared<UserData>();
-        ZODIR::me->id = 104;
-        ZODIR::me->displayName = QStringLiteral("Minh");
         LobbyViewListView::listData = {lobby(9, "Phỏm"), lobby(18, "Đập Hũ"), lobby(25, "TLĐL Solo", 2)};
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
-        QQuickItem* root = loadUi("LeaderBoardPage {}", "import Halvex.Social");
+        QQuickItem* root = loadAs(104, "LeaderBoardPage {}");
         ASSERT_TRUE(root);
         tabs = root->findChild<LobbyTitleListView*>();
         board = root->findChild<PlayersInLeaderBoard*>();
@@ -42,17 +31,12 @@ protected:
     }
     void TearDown() override
     {
-        ZODIR::me.reset();
+        RankingFixture::TearDown();
         LobbyViewListView::listData.clear();
-    }
-    qsizetype sent(const QByteArray& mark) const
-    {
-        return std::count_if(link.frames.begin(), link.frames.end(), [&](const QByteArray& f) { return f.contains(mark); });
     }
     void answer(WarpRequestTypeCode code, const QByteArray& json, quint8 result = 0)
     {
-        client->OnResponse(code, result, KivoMessagePack::pack(json));
-        step(2);
+        RankingFixture::answer(code, json, result, 2);
     }
     static QStringList badges(const PlayersItemView* row)
     {

@@ -1,60 +1,28 @@
-#include "../net/NetFixture.h"
-#include "../ui/UiFixture.h"
-#include "KivoMessagePack.h"
-#include "WarpClient.h"
-#include "ZODIR.h"
+#include "RankingFixture.h"
 #include "rankings/TopTuanHeader.h"
 #include "widgets/Toggle.h"
 
 namespace {
 
 /// The weekly top's window, shown, on the stepped clock, its requests going to a recording link.
-class TopTuanTest : public UiFixture {
+class TopTuanTest : public RankingFixture {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     QQuickItem* root = nullptr;
     TopTuanHeader* header = nullptr;
     static constexpr qint32 me = 104;
 
     void SetUp() override
     {
-        ZODIR::me = std::make_shared<UserData>();
-        ZODIR::me->id = me;
-        ZODIR::me->displayName = QStringLiteral("Minh");
-        ZODIR::me->avatar = QStringLiteral("4");
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
-        root = loadUi("PopupTopTuanView {}", "import Halvex.Social");
+        root = loadAs(me, "PopupTopTuanView {}");
         ASSERT_TRUE(root);
         header = root->findChild<TopTuanHeader*>();
         ASSERT_TRUE(header);
         find<QQuickItem>("toptuan_window")->setVisible(true);
         step(2);
     }
-    void TearDown() override { ZODIR::me.reset(); }
-
-    qsizetype requests(bool lastWeek) const
-    {
-        const QByteArray mark = lastWeek ? "\"last_week\":true" : "\"last_week\":false";
-        return std::count_if(link.frames.begin(), link.frames.end(), [&](const QByteArray& f) { return f.contains(mark); });
-    }
-    /// Twenty players, ids 101 to 120, the best first.
-    static QByteArray twenty(qint32 kind = 4, double userRank = 4)
-    {
-        QByteArray users;
-        for (int i = 1; i <= 20; ++i)
-            users += (i > 1 ? "," : "") + QStringLiteral(R"({"userId":%1,"fullname":"P%2","avatar":"%2","totalGold":%3,"position":%2})")
-                                              .arg(100 + i).arg(i).arg(30000 - i * 1000).toUtf8();
-        return QStringLiteral(R"({"success":true,"code":0,"type":%1,"data":{"userRank":%2,"userGold":26000,"users":[)")
-                   .arg(kind).arg(userRank).toUtf8()
-               + users + "]}}";
-    }
-    void answer(const QByteArray& json, quint8 result = 0)
-    {
-        client->OnResponse(WarpRequestTypeCode::TOP_RANK, result, KivoMessagePack::pack(json));
-        step(30);
-    }
+    qsizetype requests(bool lastWeek) const { return sent(lastWeek ? "\"last_week\":true" : "\"last_week\":false"); }
+    static QByteArray twenty(qint32 kind = 4, double userRank = 4) { return RankingFixture::twenty(kind, userRank, 26000); }
+    void answer(const QByteArray& json, quint8 result = 0) { RankingFixture::answer(WarpRequestTypeCode::TOP_RANK, json, result); }
     /// This week's rows by rank, the own row apart.
     QMap<int, TopTuanRowView*> rows() const
     {
