@@ -1,46 +1,18 @@
-#include "PortalPeer.h"
-#include "PracticeSite.h"
+#include "SiteFixture.h"
 #include "records/SocialRecords.h"
 
 #include <QJsonArray>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <list>
 
 namespace {
 /// Telco cards over the game connection at the portal, played by players over their own sockets.
-class PracticeCardLinkTest : public ::testing::Test {
+class PracticeCardLinkTest : public SiteFixture {
 protected:
-    QTemporaryDir dir;
-    PracticeSite site{{.dataDir = dir.filePath(QStringLiteral("portal")), .hashIterations = 1000}};
-    std::list<PortalPeer> peers;
-
     void SetUp() override
     {
-        ASSERT_TRUE(site.start()) << site.error().toStdString();
+        SiteFixture::SetUp();
         site.payments().setCardCheck(std::chrono::milliseconds(20));
-    }
-    AccountBook& book() { return site.game().accounts(); }
-
-    /// Registers `name` (with a phone unless `mobile` is empty) and logs him in.
-    PortalPeer& logIn(const char* name, const char* mobile = "0912345678")
-    {
-        const QString user = QString::fromLatin1(name);
-        EXPECT_EQ(site.web().accounts().registerAccount(user, QStringLiteral("matkhau1"), QString::fromLatin1(mobile), {}),
-                  PortalAccounts::Registration::Made);
-        PortalPeer& peer = peers.emplace_back();
-        EXPECT_TRUE(peer.connectTo(site.game().game().port()));
-        peer.send(1, QByteArray(R"({"loginType":1,"username":")") + name + R"(","password":"matkhau1"})");
-        const auto login = hear(peer, false, 1);
-        peer.session = login ? login->body.value("sessionid").toInt() : 0;
-        return peer;
-    }
-    static std::optional<PortalPeer::Message> hear(PortalPeer& peer, bool notice, int code)
-    {
-        std::optional<PortalPeer::Message> message;
-        (void)QTest::qWaitFor([&] { return bool(message = peer.take(notice, code)); }, 8000);
-        return message;
     }
     static QJsonObject ask(PortalPeer& peer, const QByteArray& json)
     {
