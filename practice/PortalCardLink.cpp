@@ -185,14 +185,15 @@ ScriptedReply PortalCardLink::askCode(const QString& username, qint32 accountId,
 {
     const LinkTelco* telco = telcoById(QString::number(body.value(QLatin1String("telco_id")).toInt()));
     const std::optional<qint64> value = wholeOf(body.value(QLatin1String("amount")));
-    const std::optional<qint64> cost = value ? cashOutCost(*value) : std::nullopt;
-    if (!telco || !telco->cashOut || !cost)
+    // A price of -1 is no card of that value (a plain number: the optimiser misreads an optional here).
+    const qint64 cost = value ? cashOutCost(*value).value_or(-1) : -1;
+    if (!telco || !telco->cashOut || cost < 0)
         return cardReply(8, false, QStringLiteral("Mệnh giá thẻ không hợp lệ"));
     const QString mobile = mobileOf(accountId);
     if (mobile.isEmpty())
         return cardReply(8, false, QStringLiteral("Tài khoản cần có số điện thoại để đổi thưởng"));
     const std::optional<AccountBook::Account> account = m_parts.accounts.find(username);
-    if (!account || account->gold < *cost)
+    if (!account || account->gold < cost)
         return cardReply(8, false, QStringLiteral("Số dư không đủ để đổi thưởng"));
     if (m_parts.codes.tooMany(username))
         return cardReply(8, false, QStringLiteral("Bạn đã yêu cầu quá nhiều mã, vui lòng thử lại sau"));
@@ -202,7 +203,7 @@ ScriptedReply PortalCardLink::askCode(const QString& username, qint32 accountId,
             pending.voided = true;
     m_parts.codes.issue(username, mobile);
     const QString transId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_pending.insert(transId, {username, QLatin1String(telco->name), *value, *cost, QDateTime::currentDateTimeUtc()});
+    m_pending.insert(transId, {username, QLatin1String(telco->name), *value, cost, QDateTime::currentDateTimeUtc()});
     return cardReply(8, true,
                      QStringLiteral("Mã xác thực đã được gửi tới số điện thoại %1").arg(QStringLiteral("***") + mobile.right(3)),
                      QJsonObject{{QStringLiteral("trans_id"), transId}});
