@@ -235,7 +235,32 @@ public:
     /// Empty when each safe equals its entries and never went below zero, and every move sums to zero.
     QString auditMoves() const;
 
+    // The lucky wheel's tickets and spins (AccountBookWheel.cpp)
+
+    /// The cause of a wheel's prize.
+    static constexpr qint32 wheelPrize = 24;
+    struct Tickets {
+        qint32 free = 0;
+        qint32 paid = 0;
+    };
+    Tickets ticketsOf(qint32 accountId) const;
+    /// Sets both counts; false for an unknown account or a count below zero.
+    bool setTickets(qint32 accountId, Tickets tickets);
+    /// Gives the account its free ticket of `day` once; true when given now.
+    bool giveDailyTicket(qint32 accountId, const QString& day);
+    /// What a spin left: its number, which is its reference, the balance and the tickets.
+    struct Spun {
+        qint64 number = 0;
+        qint64 gold = 0;
+        Tickets left;
+    };
+    /// Spends one ticket, a free one first, and books `prize` (0 for none) and `freeWon` tickets
+    /// with the spin's row in one transaction; none, and nothing booked, when no ticket is left or
+    /// the prize is out of range.
+    std::optional<Spun> spinWheel(qint32 accountId, qint32 small, qint32 big, qint64 prize, qint32 freeWon);
+
 private:
+    static QStringList wheelSchema();
     struct Secret;
     std::optional<Secret> secretOf(const QString& username) const;
     /// One entry inside a transaction that the caller opened; the new balance, or none.

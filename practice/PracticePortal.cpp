@@ -17,7 +17,8 @@ PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObje
     : QObject(parent), m_accounts(accountsFile(dataDir), hashIterations), m_sessions(m_game, m_accounts),
       m_spins(accountsFile(dataDir)),
       m_chat(m_game, m_sessions, m_accounts, m_places, accountsFile(dataDir)),
-      m_taiXiu(m_game, m_sessions, m_accounts, m_mini, accountsFile(dataDir))
+      m_taiXiu(m_game, m_sessions, m_accounts, m_mini, accountsFile(dataDir)),
+      m_rewards(m_game, m_sessions, m_accounts, accountsFile(dataDir))
 {
     // The bots' table talk goes as their apps would send it: a line to the table's chat, an emoticon over the seat.
     m_chat.botSays = [this](qint32 tableId, qint32 accountId, const QString& line) {
@@ -37,7 +38,8 @@ PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObje
 
 bool PracticePortal::start(quint16 gamePort)
 {
-    if (!m_accounts.isOpen() || !m_spins.isOpen() || !m_chat.isOpen() || !m_taiXiu.isOpen())
+    if (!m_accounts.isOpen() || !m_spins.isOpen() || !m_chat.isOpen() || !m_taiXiu.isOpen()
+        || !m_rewards.isOpen())
         return false;
     // What the book still held when the portal last stopped goes back to those who paid it in.
     if (const int pots = MatchSettlement(m_accounts).payBackOpenPots())

@@ -11,6 +11,8 @@
 #include "PortalLobby.h"
 #include "PortalPlaces.h"
 #include "PortalRankings.h"
+#include "PortalRewards.h"
+#include "PortalWheel.h"
 #include "PortalSessions.h"
 #include "PortalTables.h"
 
@@ -53,6 +55,10 @@ public:
     TaiXiuMatches& taiXiu() { return m_taiXiu; }
     /// The rankings, read from the account book.
     PortalRankings& rankings() { return m_rankings; }
+    /// Achievements, missions and the login calendar, paid from the account book.
+    PortalRewards& rewards() { return m_rewards; }
+    /// The lucky wheel and its tickets.
+    PortalWheel& wheel() { return m_wheel; }
 
 private:
     GameServer m_game;
@@ -71,4 +77,6 @@ private:
     PortalChat m_chat;
     TaiXiuMatches m_taiXiu;
     PortalRankings m_rankings{m_game, m_sessions, m_accounts};
+    PortalRewards m_rewards;
+    PortalWheel m_wheel{m_game, m_sessions, m_accounts};
 };

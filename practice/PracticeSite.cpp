@@ -1,5 +1,6 @@
 #include "PracticeSite.h"
 
+#include <QDate>
 #include <QDir>
 #include <QJsonDocument>
 
@@ -68,6 +69,15 @@ PracticeSite::PracticeSite(Options options)
         m_web->acceptSignature(sign, username);
         m_payments->signedIn(sign, username);
         m_social->signedIn(username);
+        m_game.rewards().signedIn(username);
+        m_game.wheel().signedIn(username, QDate::currentDate().toString(Qt::ISODate));
+    };
+    // A card won on the wheel comes by mail.
+    m_game.wheel().mailTo = [this](qint32 accountId, const QString& title, const QString& content,
+                                   const QString& reference) {
+        m_social->book().post({.ownerId = accountId, .title = title, .content = content,
+                               .sender = {0, QStringLiteral("Hệ thống"), QStringLiteral("1")}},
+                              reference);
     };
     m_game.sessions().describeLogin = [this](QJsonObject& reply) { m_payments->describeLogin(reply); };
     m_web->addRoute("POST", "/api/user/change_name", [this](const PracticeWebPortal::FormFields& form, bool token) {

@@ -227,6 +227,10 @@ int main(int argc, char* argv[])
     control.further = [&site](const QString& command, const QStringList& words) {
         if (std::optional<QString> answer = site.payments().perform(command, words))
             return answer;
+        if (std::optional<QString> answer = site.game().rewards().perform(command, words))
+            return answer;
+        if (std::optional<QString> answer = site.game().wheel().perform(command, words))
+            return answer;
         return site.social().perform(command, words);
     };
     if (parser.isSet(controlPort) && !control.listen(static_cast<quint16>(commandPort))) {

@@ -278,6 +278,9 @@ void ZODIR::loginSucceeded(const RootUserData& data)
     // The mail button counts this account's unread mail from the start.
     if (client)
         WarpRequest::GetMessages();
+    // The login calendar's day and streak rewards, which the rewards screen reads.
+    if (client)
+        WarpRequest::GetPromotionConfigure();
     if (firstLogin) {
         // Its tiles are made while the lobby waits for its list.
         if (LobbyViewListView* lobbies = LobbyViewListView::Instance())

@@ -268,11 +268,20 @@ struct ConsecutiveDaysLogin {
     RECORD_FIELDS(login2Day, login5Day, login10Day, login20Day, loginAllDay)
 };
 
+/// One day of the login calendar and what logging in that day brings.
+struct Day {
+    qint32 day = 0;
+    bool special = false;
+    QString type;
+    qint64 amount = 0;
+    RECORD_FIELDS(day, special, type, amount)
+};
+
 /// A month calendar of the days the player logged in.
 struct DaysLogin {
     qint32 year = 0;
     qint32 month = 0;
-    QList<qint32> days;
+    QList<Day> days;
     RECORD_FIELDS(year, month, days)
 };
 
