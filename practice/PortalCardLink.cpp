@@ -247,11 +247,7 @@ ScriptedReply PortalCardLink::confirm(const QString& username, qint32 accountId,
         return cardReply(9, true, QStringLiteral("Giao dịch đã hoàn tất"), 0);
     if (session != 0)
         m_parts.server.pushTo(session, PortalPlaces::notice(PortalLobby::moneyChanged,
-                                                            {{QStringLiteral("total"), total},
-                                                             {QStringLiteral("change"), -pending.cost},
-                                                             {QStringLiteral("type"), cardCashOut},
-                                                             {QStringLiteral("chipType"), 1},
-                                                             {QStringLiteral("isShowPopup"), false}}));
+                                                            PortalLobby::moneyBody(total, -pending.cost, cardCashOut)));
     // The card itself lives in the player's mail alone.
     const QString title = QStringLiteral("Đổi thưởng thẻ %1 %2").arg(pending.telco, PortalPayments::grouped(pending.value));
     const QString content = title + QStringLiteral("\nMã thẻ: ") + drawnDigits(13) + QStringLiteral("\nSố Seri: ") + drawnDigits(14);

@@ -191,15 +191,20 @@ PortalLobby::MoneyResult PortalLobby::sendMoney(const QString& username, qint64 
     const std::optional<qint64> total = m_accounts.book(account->id, change, notice.type);
     if (!total)
         return MoneyResult::Refused;
-    QJsonObject money{{QStringLiteral("total"), *total},
-                      {QStringLiteral("change"), change},
-                      {QStringLiteral("type"), notice.type},
-                      {QStringLiteral("chipType"), 1},
-                      {QStringLiteral("isShowPopup"), notice.popup}};
+    QJsonObject money = moneyBody(*total, change, notice.type, notice.popup);
     if (!notice.message.isEmpty())
         money.insert(QStringLiteral("message"), notice.message);
     m_server.pushTo(session, Places::notice(moneyChanged, money));
     return MoneyResult::Booked;
+}
+
+QJsonObject PortalLobby::moneyBody(qint64 total, qint64 change, qint32 type, bool popup)
+{
+    return {{QStringLiteral("total"), total},
+            {QStringLiteral("change"), change},
+            {QStringLiteral("type"), type},
+            {QStringLiteral("chipType"), 1},
+            {QStringLiteral("isShowPopup"), popup}};
 }
 
 PortalLobby::MoneyResult PortalLobby::sendMoney(const QString& username, qint64 change)

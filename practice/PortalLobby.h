@@ -1,6 +1,7 @@
 #pragma once
 #include "PortalPlaces.h"
 
+#include <QJsonObject>
 #include <functional>
 
 /// The portal's lobby: the games it offers with their true table and player
@@ -20,6 +21,8 @@ public:
     static constexpr quint8 lobbyStatus = 107;
     // Notices
     static constexpr quint8 moneyChanged = 8;
+    /// The money notice's body: the balance after a change, the change and its cause.
+    static QJsonObject moneyBody(qint64 total, qint64 change, qint32 type, bool popup = false);
     /// The games, the lobby list's tab groups, that players subscribe: cards, mini games, slots, folk games.
     static constexpr qint32 games[] = {1, 2, 4, 5};
     static bool isGame(qint32 gameId);

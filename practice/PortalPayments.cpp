@@ -212,11 +212,7 @@ AccountBook::PaymentResult PortalPayments::credit(const QString& username, Accou
         return result;
     if (const qint32 session = m_parts.sessions.sessionOf(username))
         m_parts.lobby.notify(PortalLobby::moneyChanged,
-                             notice({{QStringLiteral("total"), total},
-                                     {QStringLiteral("change"), payment.amount},
-                                     {QStringLiteral("type"), payment.type},
-                                     {QStringLiteral("chipType"), 1},
-                                     {QStringLiteral("isShowPopup"), popup}}),
+                             notice(PortalLobby::moneyBody(total, payment.amount, payment.type, popup)),
                              session);
     return result;
 }

@@ -299,11 +299,6 @@ quint8 PortalRewards::credit(qint32 accountId, const QString& kind, const QStrin
         break;
     }
     // After the claim's own reply: the balance as the book now has it.
-    reply.frames.append(Places::notice(PortalLobby::moneyChanged, {{QStringLiteral("total"), total},
-                                                                   {QStringLiteral("change"), gold},
-                                                                   {QStringLiteral("type"), cause},
-                                                                   {QStringLiteral("chipType"), 1},
-                                                                   {QStringLiteral("isShowPopup"), false}})
-                            .frames);
+    reply.frames.append(Places::notice(PortalLobby::moneyChanged, PortalLobby::moneyBody(total, gold, cause)).frames);
     return Places::success;
 }

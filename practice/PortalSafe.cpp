@@ -69,12 +69,7 @@ void PortalSafe::tellMoney(qint32 session, qint64 total, qint64 change, qint32 t
 {
     if (session == 0)
         return;
-    m_parts.server.pushTo(session, PortalPlaces::notice(PortalLobby::moneyChanged,
-                                                        {{QStringLiteral("total"), total},
-                                                         {QStringLiteral("change"), change},
-                                                         {QStringLiteral("type"), type},
-                                                         {QStringLiteral("chipType"), 1},
-                                                         {QStringLiteral("isShowPopup"), false}}));
+    m_parts.server.pushTo(session, PortalPlaces::notice(PortalLobby::moneyChanged, PortalLobby::moneyBody(total, change, type)));
 }
 
 ScriptedReply PortalSafe::wallet(const PortalRequest& request)

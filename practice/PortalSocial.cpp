@@ -262,12 +262,7 @@ bool PortalSocial::rewardLink(const QString& username)
         return false;
     if (const qint32 session = m_parts.sessions.sessionOf(username))
         m_parts.lobby.notify(PortalLobby::moneyChanged,
-                             QJsonDocument(QJsonObject{{QStringLiteral("total"), total},
-                                                       {QStringLiteral("change"), linkReward},
-                                                       {QStringLiteral("type"), linkCause},
-                                                       {QStringLiteral("chipType"), 1},
-                                                       {QStringLiteral("isShowPopup"), false}})
-                                 .toJson(QJsonDocument::Compact),
+                             QJsonDocument(PortalLobby::moneyBody(total, linkReward, linkCause)).toJson(QJsonDocument::Compact),
                              session);
     m_book.post({.ownerId = account->id,
                  .title = QStringLiteral("Thưởng liên kết tài khoản"),

@@ -157,12 +157,8 @@ ScriptedReply PortalWheel::spinFor(qint32 accountId)
                                               {QStringLiteral("new_ticket"), spun->left.paid},
                                               {QStringLiteral("new_free_ticket"), spun->left.free}}}});
     if (amount > 0)
-        reply.frames.append(Places::notice(PortalLobby::moneyChanged, {{QStringLiteral("total"), spun->gold},
-                                                                       {QStringLiteral("change"), amount},
-                                                                       {QStringLiteral("type"), AccountBook::wheelPrize},
-                                                                       {QStringLiteral("chipType"), 1},
-                                                                       {QStringLiteral("isShowPopup"), false}})
-                                .frames);
+        reply.frames.append(
+            Places::notice(PortalLobby::moneyChanged, PortalLobby::moneyBody(spun->gold, amount, AccountBook::wheelPrize)).frames);
     reply.frames.append(countNotice(accountId).frames);
     return reply;
 }

@@ -167,9 +167,5 @@ bool TaiXiuMatches::fixDice(const QList<qint32>& faces)
 
 void TaiXiuMatches::tellMoney(qint32 session, qint64 total, qint64 change)
 {
-    m_server.pushTo(session, Places::notice(PortalLobby::moneyChanged, {{QStringLiteral("total"), total},
-                                                                        {QStringLiteral("change"), change},
-                                                                        {typeKey, AccountBook::potStake},
-                                                                        {QStringLiteral("chipType"), 1},
-                                                                        {QStringLiteral("isShowPopup"), false}}));
+    m_server.pushTo(session, Places::notice(PortalLobby::moneyChanged, PortalLobby::moneyBody(total, change, AccountBook::potStake)));
 }

@@ -43,7 +43,12 @@ finish() {
         echo "== the portal's last lines" >&2
         tail -n 20 "$work/portal.log" >&2
     fi
-    [ -z "$portal" ] || kill "$portal" 2>/dev/null || true
+    # The portal is gone before its folder goes: one still writing its book as the folder is
+    # emptied left a file behind, and the cleaning failed the road.
+    if [ -n "$portal" ]; then
+        kill "$portal" 2>/dev/null || true
+        wait "$portal" 2>/dev/null || true
+    fi
     rm -rf "$work" "$HOME" "$XDG_RUNTIME_DIR"
 }
 trap finish EXIT

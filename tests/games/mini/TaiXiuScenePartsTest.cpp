@@ -56,7 +56,7 @@ TEST_F(TaiXiuScenePartsTest, TheDraggedCoverRevealsTheResultOnceItLeavesTheBowl)
     auto* cover = find<QQuickItem>("cover");
     ASSERT_TRUE(drag && cover);
     step();
-    QSignalSpy left(drag, &DragableObject::left);
+    QSignalSpy left(drag, &DragableObject::leftTheBowl);
     drag->pressed({50, 50});
     drag->dragged({100, 50});
     EXPECT_EQ(cover->position(), QPointF(50, 0)) << "the cover keeps its place under the finger";

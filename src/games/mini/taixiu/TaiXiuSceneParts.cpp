@@ -133,7 +133,7 @@ void DragableObject::dragged(QPointF point)
     item->setPosition(point + vecterCenter);
     if (!m_gone && QLineF(item->position(), m_home).length() > item->width() * reach) {
         m_gone = true;
-        emit left();
+        emit leftTheBowl();
         if (MiniTaiXiu* window = MiniTaiXiu::instance)
             window->ShowResult();
     }

@@ -127,7 +127,7 @@ public:
 
 signals:
     /// The cover left the bowl's reach.
-    void left();
+    void leftTheBowl();
 
 protected:
     void started() override;
