@@ -67,8 +67,8 @@ PortalPlaces::PortalPlaces()
             m_nextId += static_cast<qint32>(std::size(openingStakes)) - 1;
             continue;
         }
-        // The roulette opens a table for each player who comes.
-        if (lobby.id == 36)
+        // The roulette opens a table for each player who comes; the lottery has none.
+        if (lobby.id == 36 || lobby.id == 23)
             continue;
         for (const qint64 stake : openingStakes)
             open(lobby.id, stake, {}).standing = true;
@@ -104,6 +104,7 @@ const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
         {28, "XOCDIA", folkGames, "Xóc đĩa mới", 6, false},
         {29, "BAUCUA", folkGames, "Bầu cua mới", 6, false},
         {36, "ROULETTE", folkGames, "Roulette", 1},
+        {23, "LOTTERY_GAMES", miniGames, "Xổ Số", 1},
     };
     return list;
 }
