@@ -287,3 +287,30 @@ ScriptedReply PortalPlaces::notice(quint8 code, const QJsonObject& body)
 {
     return {.frames = {PortalFrame::notification(code, QJsonDocument(body).toJson(QJsonDocument::Compact))}};
 }
+
+qint32 PortalPlaces::lobbyOfJoin(const PortalRequest& request)
+{
+    const QJsonObject asked = body(request);
+    const qint32 roomId = asked.value(QLatin1String("roomId")).toInt(-1);
+    if (const Table* named = roomId > 0 ? table(roomId) : nullptr)
+        return named->lobbyId;
+    const qint32 zone = asked.value(QLatin1String("zoneId")).toInt(-1);
+    // A quick join names no lobby: it is the one the player watches.
+    return zone > 0 ? zone : watched(request.sessionId).value_or(-1);
+}
+
+PortalPlaces::Table& PortalPlaces::ownTable(qint32 lobbyId, Player player, qint32 session, bool* made)
+{
+    Table* table = tableOf(session);
+    if (made)
+        *made = !table || table->lobbyId != lobbyId;
+    if (table && table->lobbyId == lobbyId)
+        return *table;
+    // One table a player: any other seat of his ends first, and this table is his own.
+    for (const qint32 seated : seatsOf(player.accountId))
+        stand(seated);
+    Table& own = open(lobbyId, 0, {});
+    player.seat = 0;
+    own.players.append(player);
+    return own;
+}
