@@ -84,7 +84,7 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
               QStringLiteral("CREATE TRIGGER IF NOT EXISTS whole_change BEFORE INSERT ON ledger"
                               " WHEN typeof(NEW.change) <> 'integer'"
                               " BEGIN SELECT RAISE(ABORT, 'a change is a whole number'); END")}
-                 + paymentsSchema() + movesSchema() + wheelSchema(),
+                 + paymentsSchema() + movesSchema() + wheelSchema() + lotterySchema(),
              // Each hash keeps the count it was made with, so a new count leaves old passwords working.
              {{QStringLiteral("accounts"), QStringLiteral("iterations"),
                QStringLiteral("INTEGER NOT NULL DEFAULT %1").arg(earlierIterations)},
@@ -99,6 +99,8 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
               // The move between balance and safe, or transfer, an entry belongs to, 0 for none; what a safe holds.
               {QStringLiteral("ledger"), QStringLiteral("move_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
               {QStringLiteral("accounts"), QStringLiteral("safe"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
+              // The lottery bet an entry stakes or pays, 0 for none.
+              {QStringLiteral("ledger"), QStringLiteral("lottery_bet_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
               // 1 where the house's fee rule holds, 0 where none is taken; none for a settlement booked before.
               {QStringLiteral("settlements"), QStringLiteral("fee_rule"), QStringLiteral("INTEGER")}}),
       m_hashIterations(std::max(1, hashIterations))

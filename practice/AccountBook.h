@@ -259,13 +259,64 @@ public:
     /// the prize is out of range.
     std::optional<Spun> spinWheel(qint32 accountId, qint32 small, qint32 big, qint64 prize, qint32 freeWon);
 
+
+    // The lottery's bets and draws (AccountBookLottery.cpp)
+
+    /// The lottery's lobby, and the causes of a lottery stake and of its pay.
+    static constexpr qint32 lotteryLobby = 23;
+    static constexpr qint32 lotteryStake = 105;
+    static constexpr qint32 lotteryPay = 106;
+    /// One bet on the day's draw: its row's id is its reference.
+    struct LotteryBet {
+        qint64 id = 0;
+        qint32 accountId = 0;
+        qint32 kind = 0;
+        QList<qint32> numbers;
+        qint64 value = 0;
+        /// The draw it waits for, "dd/MM/yyyy"; the one it was drawn in once drawn.
+        QString drawDate;
+        bool drawn = false;
+        qint64 win = 0;
+        QDateTime placedAt;
+    };
+    /// Books the bet's row and its stake (the player's entry and the house's) in one
+    /// transaction; the new balance, with the bet's id in `bet.id`, or none and nothing booked.
+    std::optional<qint64> placeLotteryBet(LotteryBet& bet);
+    /// The bets not drawn yet, oldest first.
+    QList<LotteryBet> waitingLotteryBets() const;
+    /// An account's last `limit` bets, the newest first.
+    QList<LotteryBet> lotteryBetsOf(qint32 accountId, int limit) const;
+    /// A day's draw: its date, "dd/MM/yyyy", and its prizes in order, the special first.
+    struct LotteryDraw {
+        QString date;
+        QStringList prizes;
+    };
+    /// What a draw paid one bet.
+    struct LotteryPaid {
+        qint64 betId = 0;
+        qint32 accountId = 0;
+        qint64 win = 0;
+        qint64 total = 0;
+    };
+    /// Books a draw once by its date: its row, each of `bets` drawn with its win, and each win paid
+    /// (the player's entry and the house's), all in one transaction. What was paid, or none (and
+    /// nothing booked) when the date was drawn before, a bet is no longer waiting or a pay does not fit.
+    std::optional<QList<LotteryPaid>> drawLottery(const LotteryDraw& draw, const QList<LotteryBet>& bets);
+    /// The last `limit` draws, the newest first.
+    QList<LotteryDraw> lotteryDraws(int limit) const;
+    /// Empty when every bet has its one stake entry and every drawn win its one pay, and no lottery entry stands alone.
+    QString auditLottery() const;
+
 private:
     static QStringList wheelSchema();
+    static QStringList lotterySchema();
     struct Secret;
     std::optional<Secret> secretOf(const QString& username) const;
     /// One entry inside a transaction that the caller opened; the new balance, or none.
     std::optional<qint64> bookOne(const Entry& entry, qint32 type, qint32 lobbyId, qint64 settlementId = 0,
                                   qint64 potId = 0, std::optional<qint64> gain = std::nullopt);
+    /// A lottery bet's entry for an account and the house's against it, inside a transaction that the caller opened.
+    std::optional<qint64> bookLottery(qint64 betId, qint32 accountId, qint64 change, qint32 type);
     /// The settlement's row and entries, inside a transaction that the caller opened.
     std::optional<QList<qint64>> settleWithin(const Settlement& settlement, qint32 seatType);
     static QStringList paymentsSchema();

@@ -153,5 +153,7 @@ QString AccountBook::audit() const
             return QStringLiteral("%1 is held under %2, which is no open pot").arg(rest.value()).arg(rest.key());
     if (QString fault = auditMoves(); !fault.isEmpty())
         return fault;
+    if (QString fault = auditLottery(); !fault.isEmpty())
+        return fault;
     return auditPayments();
 }

@@ -30,6 +30,12 @@ QRandomGenerator& PortalDice::prizeCards()
     return cards;
 }
 
+QRandomGenerator& PortalDice::lotteryDraws()
+{
+    static QRandomGenerator draws(QRandomGenerator::system()->generate());
+    return draws;
+}
+
 void PortalDice::seed(quint32 value)
 {
     generator().seed(value);
@@ -37,4 +43,5 @@ void PortalDice::seed(quint32 value)
     talk().seed(value ^ 0x9E3779B9u);
     miniGenerator().seed(value ^ 0x5A17D1CEu);
     prizeCards().seed(value ^ 0x3C6EF372u);
+    lotteryDraws().seed(value ^ 0x7F4A7C15u);
 }

@@ -12,5 +12,7 @@ QRandomGenerator& talk();
 QRandomGenerator& miniDice();
 /// The prize cards that cash-outs draw, on a stream of their own.
 QRandomGenerator& prizeCards();
+/// The lottery's daily prizes, on a stream of their own.
+QRandomGenerator& lotteryDraws();
 void seed(quint32 value);
 }  // namespace PortalDice

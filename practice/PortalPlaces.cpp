@@ -67,8 +67,8 @@ PortalPlaces::PortalPlaces()
             m_nextId += static_cast<qint32>(std::size(openingStakes)) - 1;
             continue;
         }
-        // The roulette opens a table for each player who comes.
-        if (lobby.id == 36)
+        // The roulette opens a table for each player who comes; the lottery has none.
+        if (lobby.id == 36 || lobby.id == 23)
             continue;
         for (const qint64 stake : openingStakes)
             open(lobby.id, stake, {}).standing = true;
@@ -104,6 +104,7 @@ const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
         {28, "XOCDIA", folkGames, "Xóc đĩa mới", 6, false},
         {29, "BAUCUA", folkGames, "Bầu cua mới", 6, false},
         {36, "ROULETTE", folkGames, "Roulette", 1},
+        {23, "LOTTERY_GAMES", miniGames, "Xổ Số", 1},
     };
     return list;
 }
@@ -285,4 +286,31 @@ ScriptedReply PortalPlaces::reply(quint8 code, quint8 result, const QJsonObject&
 ScriptedReply PortalPlaces::notice(quint8 code, const QJsonObject& body)
 {
     return {.frames = {PortalFrame::notification(code, QJsonDocument(body).toJson(QJsonDocument::Compact))}};
+}
+
+qint32 PortalPlaces::lobbyOfJoin(const PortalRequest& request)
+{
+    const QJsonObject asked = body(request);
+    const qint32 roomId = asked.value(QLatin1String("roomId")).toInt(-1);
+    if (const Table* named = roomId > 0 ? table(roomId) : nullptr)
+        return named->lobbyId;
+    const qint32 zone = asked.value(QLatin1String("zoneId")).toInt(-1);
+    // A quick join names no lobby: it is the one the player watches.
+    return zone > 0 ? zone : watched(request.sessionId).value_or(-1);
+}
+
+PortalPlaces::Table& PortalPlaces::ownTable(qint32 lobbyId, Player player, qint32 session, bool* made)
+{
+    Table* table = tableOf(session);
+    if (made)
+        *made = !table || table->lobbyId != lobbyId;
+    if (table && table->lobbyId == lobbyId)
+        return *table;
+    // One table a player: any other seat of his ends first, and this table is his own.
+    for (const qint32 seated : seatsOf(player.accountId))
+        stand(seated);
+    Table& own = open(lobbyId, 0, {});
+    player.seat = 0;
+    own.players.append(player);
+    return own;
 }

@@ -119,6 +119,13 @@ public:
     std::optional<qint32> stand(qint32 session);
     /// The sessions under which a player sits anywhere.
     QList<qint32> seatsOf(qint32 accountId) const;
+    /// The lobby a join asks for: the room's when it names one, else the lobby it names, or for a quick
+    /// join the one its session watches; -1 for none.
+    qint32 lobbyOfJoin(const PortalRequest& request);
+    /// The table of his own that `player` has in a lobby that gives one to each who comes (the roulette,
+    /// the lottery): the one he sits at there, or a new one, any other seat of his ended first.
+    /// Whether it is new in `made`.
+    Table& ownTable(qint32 lobbyId, Player player, qint32 session, bool* made = nullptr);
 
     void watch(qint32 session, qint32 lobbyId) { m_watching[session] = lobbyId; }
     void stopWatching(qint32 session) { m_watching.remove(session); }

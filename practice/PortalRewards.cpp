@@ -23,12 +23,12 @@ ScriptedReply withNotice(ScriptedReply reply, const ScriptedReply& notice)
     return reply;
 }
 
-/// The lobbies whose play earns rewards: those a player finds in the list.
+/// The lobbies whose play earns rewards: those a player finds in the list, where matches are played.
 QList<Places::Lobby> rewardLobbies()
 {
     QList<Places::Lobby> listed;
     for (const Places::Lobby& lobby : Places::lobbies())
-        if (lobby.listed)
+        if (lobby.listed && lobby.id != AccountBook::lotteryLobby)
             listed.append(lobby);
     return listed;
 }

@@ -5,6 +5,7 @@
 #include "mini/TaiXiuMatches.h"
 #include "roulette/RouletteTables.h"
 #include "slot/SlotTables.h"
+#include "lottery/LotteryDraws.h"
 #include "GameServer.h"
 #include "PortalBots.h"
 #include "PortalChat.h"
@@ -47,6 +48,8 @@ public:
     RouletteTables& roulette() { return m_roulette; }
     /// The house's slot machines, their rooms and funds.
     SlotTables& slotMachines() { return m_slots; }
+    /// The house's daily lottery.
+    LotteryDraws& lottery() { return m_lottery; }
     /// The mini games' rooms and jackpots.
     MiniGameRooms& mini() { return m_mini; }
     /// The world chat and the card lobbies' chat box.
@@ -73,6 +76,7 @@ private:
     RouletteSpins m_spins;
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
     SlotTables m_slots{m_game, m_sessions, m_accounts, m_places};
+    LotteryDraws m_lottery{m_game, m_sessions, m_accounts, m_places};
     MiniGameRooms m_mini{m_game, m_sessions};
     PortalChat m_chat;
     TaiXiuMatches m_taiXiu;

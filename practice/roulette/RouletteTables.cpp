@@ -35,28 +35,16 @@ bool RouletteTables::fixNumber(qint32 number)
 
 ScriptedReply RouletteTables::join(const PortalRequest& request)
 {
-    const QJsonObject body = Places::body(request);
-    const qint32 asked = body.value(QLatin1String("zoneId")).toInt(-1);
-    // A quick join names no lobby: it is the one the player watches.
-    const qint32 zone = asked > 0 ? asked : m_places.watched(request.sessionId).value_or(-1);
-    const qint32 roomId = body.value(QLatin1String("roomId")).toInt(-1);
-    const Places::Table* named = roomId > 0 ? m_places.table(roomId) : nullptr;
-    if (named ? named->lobbyId != lobbyId : zone != lobbyId)
+    if (m_places.lobbyOfJoin(request) != lobbyId)
         return m_passJoin ? m_passJoin(request) : Places::reply(joinRoom, Places::badRequest);
-    std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
+    const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
     if (!player)
         return Places::reply(joinRoom, Places::invalidSession);
-    Places::Table* table = m_places.tableOf(request.sessionId);
-    if (!table || table->lobbyId != lobbyId) {
-        // One table a player: any other seat of his ends first, and his wheel is his own.
-        for (const qint32 session : m_places.seatsOf(player->accountId))
-            m_places.stand(session);
-        table = &m_places.open(lobbyId, 0, {});
-        player->seat = 0;
-        table->players.append(*player);
-        qCInfo(lcRoulette) << "a player comes to his roulette table" << table->id;
-    }
-    QJsonObject reply = Places::users(*table);
+    bool made = false;
+    const Places::Table& table = m_places.ownTable(lobbyId, *player, request.sessionId, &made);
+    if (made)
+        qCInfo(lcRoulette) << "a player comes to his roulette table" << table.id;
+    QJsonObject reply = Places::users(table);
     reply.insert(QStringLiteral("userId"), player->accountId);
     return Places::reply(joinRoom, Places::success, reply);
 }

@@ -86,6 +86,9 @@ Item {
         }
     }
 
+    // The lottery, which plays in this scene in place of a table.
+    LotteryPanelView {}
+
     // Covers the lobby screens while a lobby is being entered.
     Item {
         id: lobbyLoading

@@ -56,6 +56,9 @@ void ZODIR::LoadGameScene()
         return;
     }
     if (lobbyId() == LobbyId::LOTTERY_GAMES) {
+        // The lottery plays in this scene: the screen on top goes, and stays to come back to.
+        if (!shell->listNavigation.isEmpty())
+            shell->hideTop(false);
         shell->showTable();
         if (LotteryPanel* lottery = LotteryPanel::instance)
             lottery->ShowGame();

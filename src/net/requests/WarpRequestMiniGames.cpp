@@ -1,5 +1,7 @@
 #include "BuildWarpHelper.h"
 #include "RequestTable.h"
+#include "NetFeedback.h"
+#include "WarpClient.h"
 #include "WarpRequest.h"
 #include "records/RequestRecords.h"
 #include "records/ReplyRecords.h"
@@ -73,8 +75,12 @@ void WarpRequest::GetListTopUserTaiXiu() { RequestTable::send(R::GetListTopUserT
 void WarpRequest::LotteryRequestBet(lotteryBetRequest request)
 {
     request.type = 214;
-    // The lottery screen says nothing more: an unanswered bet only frees its key.
-    BuildWarpHelper::LOTTERY_SetBet(request, [] {});
+    // An unanswered bet is told as a refused one: the player never waits on a bet that went nowhere.
+    BuildWarpHelper::LOTTERY_SetBet(request, [] {
+        if (WarpClient* client = WarpClient::wc)
+            client->feedback().toast(QStringLiteral("Bạn đã đặt cược thất bại vui lòng đặt cược lại"),
+                                     NetFeedback::ToastKind::Notification, Seconds{1});
+    });
 }
 
 void WarpRequest::JoinJackpotSuper(qint64 bet) { jackpotSuper(R::JoinJackpotSuper, 23, bet); }
