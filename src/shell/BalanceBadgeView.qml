@@ -37,7 +37,8 @@ Item {
     Label {
         id: unit
         objectName: "balance_unit"
-        x: amount.x + Math.min(amount.contentWidth, amount.width) + 8
+        // Right of the figure's end, pushed aside while the figure pulses about its middle.
+        x: amount.x + amount.width / 2 + (Math.min(amount.contentWidth, amount.width) - amount.width / 2) * amount.scale + 8
         anchors.verticalCenter: parent.verticalCenter
         height: 40
         fontSize: 24

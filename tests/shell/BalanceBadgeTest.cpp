@@ -38,6 +38,11 @@ TEST_F(BalanceBadgeTest, PulsesAndCountsTowardsANewBalanceThenShowsItExactly)
     wallet.report(2'500'000'000);
     run(0.15s);
     EXPECT_GT(amount->scale(), 1.1);
+    // The grown figure pushes the money's name aside rather than running into it.
+    const auto* unit = find<Label>("balance_unit");
+    ASSERT_TRUE(unit);
+    const QPointF figureEnd = amount->mapToItem(unit->parentItem(), QPointF(std::min(amount->contentWidth(), amount->width()), 0));
+    EXPECT_GT(unit->x(), figureEnd.x() + 4);
     const QString midway = amount->text();
     EXPECT_NE(midway, "1.000");
     EXPECT_NE(midway, "2.500.000.000");

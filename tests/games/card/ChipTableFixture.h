@@ -71,7 +71,7 @@ import Halvex.Table
 import Halvex.Games
 Item {
     width: 1280; height: 720
-    PlayerSeat { id: across; actionTag: true; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
+    PlayerSeat { id: across; objectName: "seat_across"; actionTag: true; plateBeside: true; width: 270; height: 106; x: 525; y: 96 }
     PlayerSeat { id: left; actionTag: true; x: 24; y: 236 }
     PlayerSeat { id: right; actionTag: true; badgeBefore: true; x: 1100; y: 236 }
     PlayerSeat { id: own; actionTag: true; isMe: true; x: 28; y: 520; height: 174 }

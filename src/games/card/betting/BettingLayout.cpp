@@ -20,6 +20,10 @@ constexpr double seatShownStep = 0.6;
 constexpr double shownTilt = 10;
 /// Canvas pixels a shown hand keeps from a seat, and from the screen's edges.
 constexpr double seatGap = 8, screenMargin = 8;
+/// A seat's money words at their size, with room for "-10.000.000 Xu", and their gap to its avatar:
+/// over it clear of the owner's crown on its rim, under it a little closer.
+constexpr QSizeF moneyWords{200, 36};
+constexpr double moneyWordsOver = 14, moneyWordsUnder = 4;
 }  // namespace
 
 QString BettingTable::raiseStatus(qint64 bet) { return QStringLiteral("Tố thêm ") + Ultility::CoinToString(bet); }
@@ -78,6 +82,14 @@ QPointF BettingTable::clearShift(QRectF hand, QRectF seat, QRectF screen)
     else if (hand.bottom() > inside.bottom())
         shift.ry() -= hand.bottom() - inside.bottom();
     return shift;
+}
+
+QRectF BettingTable::moneyWordsBox(QRectF avatar, bool across, QRectF screen)
+{
+    const double top = across ? avatar.bottom() + moneyWordsUnder : avatar.top() - moneyWordsOver - moneyWords.height();
+    const double left = std::clamp(avatar.center().x() - moneyWords.width() / 2, screen.left() + screenMargin,
+                                   screen.right() - screenMargin - moneyWords.width());
+    return {QPointF(left, top), moneyWords};
 }
 
 QList<CardData> BettingTable::inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order)

@@ -27,7 +27,7 @@ constexpr double potLabelDrop = 0.5;
 constexpr double shownLabelBelow = 8 + 23 + 2;
 constexpr float turnRing = 30;
 constexpr double chipScale = 0.5;
-/// The money words float over an avatar this wide: room for "-10.000.000 Xu" at their size.
+/// The width of a seat's money words: room for "-10.000.000 Xu" at their size.
 constexpr double wordLane = 200;
 
 PlayerView* seatOf(qint32 userId)
@@ -65,7 +65,24 @@ QRectF boxIn(const QQuickItem* item, const QQuickItem* folder)
     return item->mapRectToItem(folder, QRectF(0, 0, item->width(), item->height()));
 }
 
-/// What a seat's shown hand keeps off: its avatar and name plate, and the lane over the avatar where its money floats.
+/// The seat across the felt from the player's own, at the screen's top.
+bool acrossTheFelt(const PlayerView& seat)
+{
+    const QQuickItem* place = seat.parentItem();
+    return place && place->objectName().contains(QLatin1String("across"));
+}
+
+/// The canvas box of the seat's money words at the end; none without an avatar.
+QRectF moneyWordsOf(const PlayerView& seat, const QQuickItem* folder)
+{
+    if (!seat.avatarView || !seat.avatarView->imageAvatar || !folder)
+        return {};
+    return BettingTable::moneyWordsBox(boxIn(seat.avatarView->imageAvatar, folder), acrossTheFelt(seat),
+                                       QRectF(0, 0, folder->width(), folder->height()));
+}
+
+/// What a seat's shown hand keeps off: its avatar and name plate, and the avatar's row as wide as
+/// its money words, which stand over or under it.
 QRectF seatRoom(const PlayerView& seat, const QQuickItem* folder)
 {
     QRectF room;
@@ -80,13 +97,6 @@ QRectF seatRoom(const PlayerView& seat, const QQuickItem* folder)
 
 /// Canvas pixels between a hand across the felt and its name beside it.
 constexpr double seatGap = 8;
-
-/// The seat across the felt from the player's own, at the screen's top.
-bool acrossTheFelt(const PlayerView& seat)
-{
-    const QQuickItem* place = seat.parentItem();
-    return place && place->objectName().contains(QLatin1String("across"));
-}
 
 void copyBet(PlayerView& seat, const TurnData& turn)
 {
@@ -398,8 +408,19 @@ PlayerView* BettingTable::refill(const UserData& user, bool matchOver, bool isEn
 
 void BettingTable::floatMoney(const UserData& user)
 {
-    IGUIM::SpawnTextEfx(Ultility::ChangeText(user.chipChange, ZODIR::currentMoney.name),
-                        IGUIM::avatarPosition(user.id).value_or(QPointF()), user.chipChange > 0, user.id);
+    floatWords(user.id, Ultility::ChangeText(user.chipChange, ZODIR::currentMoney.name), user.chipChange > 0);
+}
+
+void BettingTable::floatWords(qint32 userId, const QString& words, bool gain)
+{
+    const IGUIM* table = IGUIM::instance();
+    const PlayerView* seat = seatOf(userId);
+    const QRectF box = seat && table ? moneyWordsOf(*seat, table->folderCard) : QRectF();
+    // One who has no seat any more hears it on the felt's plaque.
+    if (box.isEmpty())
+        IGUIM::SpawnTextEfx(words, {}, gain, userId);
+    else
+        IGUIM::SpawnStandingTextEfx(words, Space::fromCanvas(box.center()), gain, userId);
 }
 
 void BettingTable::newMatch()

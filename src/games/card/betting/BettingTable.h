@@ -52,6 +52,9 @@ public:
     /// How far (canvas pixels) a shown hand whose cards and name cover `hand` moves to stand clear:
     /// sideways off its seat's room `seat` (none for no seat), then inside `screen` less a margin.
     static QPointF clearShift(QRectF hand, QRectF seat, QRectF screen);
+    /// The canvas box where a seat's money words stand at the end, clear of its avatar of box `avatar`:
+    /// over its top, or under it for the seat across, whose head has the top bar over it; inside `screen`.
+    static QRectF moneyWordsBox(QRectF avatar, bool across, QRectF screen);
     /// A shown hand in the column's order.
     static QList<CardData> inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order);
 
@@ -100,6 +103,8 @@ public:
     static PlayerView* refill(const UserData& user, bool matchOver, bool isEndMatch);
     /// `user`'s money floating over his avatar: the signed coin text and the money's name, white for a gain.
     static void floatMoney(const UserData& user);
+    /// `words` stand for a while in the seat's money words' place (a gain in white, else in black).
+    static void floatWords(qint32 userId, const QString& words, bool gain);
 
     bool isFolded(qint32 userId) const { return foldUserIds.contains(userId); }
     /// A new match: the fold list empties, and the last match's hand labels go with their cards.

@@ -28,9 +28,9 @@ public:
     static constexpr Seconds labelAfter{1};
     /// Where the own hand's name stands, above the hand's anchor.
     static constexpr double handLabelRise = 0.8;
-    /// Where the start countdown stands once a match has ended: across the felt's middle, over the
-    /// pots and under the names of the hands shown across, clear of the own hand.
-    static constexpr double countdownY = 0.1;
+    /// Where the start countdown stands once a match has ended: across the felt above the pots,
+    /// clear of their chips and amounts, and under the money words of the seat across.
+    static constexpr double countdownY = 1.0;
 
     /// The name of three cards, first match wins: a straight "LIÊNG", three
     /// of a kind "SÁP", three faces "ẢNH", else the point "0" to "9".

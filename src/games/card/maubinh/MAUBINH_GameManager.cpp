@@ -31,8 +31,6 @@ constexpr Seconds instantWinToast{0.6};
 constexpr QPointF besideSide{2.36, -0.14}, besideOwn{5.76, 1.02};
 /// Across, the words stand left of its card view.
 constexpr double besideAcross = 0.8;
-/// A seat this far (world units) from the middle sits at a side.
-constexpr double sideSeat = 4;
 /// A floating word's centre stays this far in from the canvas's side, so it is never cut.
 constexpr double wordsInset = 2.6;
 /// How far the centre of a word over the hand stands above its cards: half the word's plate and a gap.

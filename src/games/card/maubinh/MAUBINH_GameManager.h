@@ -49,6 +49,8 @@ public:
     /// Where the player's compared rows lie: right of the table's number, the first card's middle
     /// about this far right of the middle.
     static constexpr double ownRowsX = 2.9;
+    /// A seat this far (world units) from the middle sits at a side.
+    static constexpr double sideSeat = 4;
     bool isStarting = false;
     bool isEndMatch = false;
     QPointer<QQmlComponent> valueCardTxt;
@@ -74,6 +76,9 @@ public:
     /// Where the own instant win's word floats: over the hand's first row of five, clear of every card and the
     /// seat, whatever the word's length; beside the seat while the hand is not out.
     QPointF overOwnHand(const PlayerView& seat) const;
+    /// Where the sweep's ribbon stands: of a few places about the felt's middle, the first whose box of
+    /// `size` (canvas pixels) covers the least of `laid`, the canvas boxes of the laid rows and their badges.
+    static QPointF sweepPlace(const QList<QRectF>& laid, QSizeF size);
 
     // Notices
     void _wc_OnUserSubmitSuite(const TurnData& data);
@@ -101,6 +106,8 @@ private:
     void laySubmittedCard(Card* card, int order, QPointF target, std::optional<QPointF> wordAt, bool level);
     void placeMauBinhWord(const Card* card, QPointF at);
     void floatEnd(const UserData& user, qint32 specialty);
+    /// The canvas boxes of the cards on the felt and of their shown badges.
+    QList<QRectF> laidBoxes() const;
     /// The start countdown moved clear of the compared rows, which lie on the felt until the deal.
     static void placeCountdown();
 

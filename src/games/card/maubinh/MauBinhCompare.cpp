@@ -32,10 +32,14 @@ constexpr double laidFlight = 0.5, laidFlip = 20;
 constexpr double othersDrop = 1.35, othersInset = 0.3;
 /// The instant win's word stands above the seat's top row: half a laid card and half the word over its middle.
 constexpr double wordRise = 0.54 + 0.45;
-/// The start countdown stands below the felt, under every row; a sweep's word rises at the felt's
-/// middle, between the rows across and the own rows, clear of the table's number and every seat's words.
+/// The start countdown stands below the felt, under every row.
 constexpr double countdownBelow = 6;
-constexpr QPointF sweepAt{0, -0.35};
+/// A sweep's ribbon stands at the felt's middle, between the rows across and the own rows, clear of the
+/// table's number and every seat's words; where its tails would lie over a seat's rows or badges, it
+/// moves aside or up, the nearer places first.
+constexpr QPointF sweepPlaces[] = {{0, -0.35}, {1.6, -0.35}, {-1.6, -0.35}, {0, 1.1}, {1.6, 1.1}, {-1.6, 1.1}};
+/// The ribbon's picture, tails and all, on the canvas.
+constexpr QSizeF sweepSize{536, 126};
 /// The seat a laid word of the rows belongs to.
 constexpr const char* wordOwner = "mauBinhWordOwner";
 
@@ -99,7 +103,12 @@ void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qin
     const bool mine = ZODIR::me && userId == ZODIR::me->id;
     const IGUIM* table = IGUIM::instance();
     PlayerView* direction = mine && table ? table->currentUser.data() : seat;
-    const int dx = direction ? static_cast<int>(direction->showCardDirection.x()) : 1;
+    // A side seat's rows run from its card view towards the felt's middle, on the screen whichever
+    // side it sits; the others run as the seat shows its cards.
+    const double viewX = seat ? seat->badgePosition().x() : 0;
+    const int dx = !mine && seat && std::abs(viewX) >= sideSeat ? (viewX < 0 ? 1 : -1)
+                   : direction                                  ? static_cast<int>(direction->showCardDirection.x())
+                                                                : 1;
     const int dy = direction ? static_cast<int>(direction->showCardDirection.y()) : -1;
     const int q = (5 - n) / 2;
     for (int j = 0; j < n; ++j) {
@@ -252,7 +261,51 @@ void MAUBINH_GameManager::floatEnd(const UserData& user, qint32 specialty)
         return;
     IGUIM::SpawnTextEfx(words, besideSeat(*seat), user.chipChange > 0, user.id);
     if (user.chipChange > 0 && user.properties.sap_lang && ZODIR::me && user.id == ZODIR::me->id) {
-        IGUIM::SpawnPlaqueEfx(QStringLiteral("SẬP LÀNG"), sweepAt, true);
+        IGUIM::SpawnPlaqueEfx(QStringLiteral("SẬP LÀNG"), sweepPlace(laidBoxes(), sweepSize), true);
         IGUIM::CreateCoinRainEfx();
     }
+}
+
+QPointF MAUBINH_GameManager::sweepPlace(const QList<QRectF>& laid, QSizeF size)
+{
+    QPointF best = sweepPlaces[0];
+    double least = -1;
+    for (const QPointF at : sweepPlaces) {
+        const QPointF centre = Space::toCanvas(at);
+        const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
+        double covered = 0;
+        for (const QRectF& item : laid) {
+            const QRectF both = box & item;
+            covered += both.width() * both.height();
+        }
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = at;
+        }
+        if (covered == 0)
+            break;
+    }
+    return best;
+}
+
+QList<QRectF> MAUBINH_GameManager::laidBoxes() const
+{
+    QList<QRectF> boxes;
+    const IGUIM* table = IGUIM::instance();
+    const QQuickItem* folder = table ? table->folderCard.data() : nullptr;
+    if (!folder)
+        return boxes;
+    const auto boxOf = [folder](const QQuickItem* item) {
+        return item->mapRectToItem(folder, QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const Card* card : cardsOnBoard) {
+        if (!card || !card->isVisible())
+            continue;
+        boxes << boxOf(card);
+        for (const QQuickItem* badge : {card->headerImg.data(), static_cast<QQuickItem*>(card->headerWinTxt.data()),
+                                        static_cast<QQuickItem*>(card->headerLoseTxt.data())})
+            if (badge && badge->isVisible())
+                boxes << boxOf(badge);
+    }
+    return boxes;
 }

@@ -95,7 +95,7 @@ constexpr QPointF acrossWords{3.55, -0.5};
 constexpr double ownWordsRight = 5.65;
 /// A word's centre stays this far in from the canvas's side, so the longest is never cut.
 constexpr double wordsInset = 1.8;
-/// A shown hand's row: the discard rows' step, closer where the spot's width asks it.
+/// A shown hand's row: this step, closer where the spot's width asks it.
 constexpr double shownStep = 0.3;
 constexpr double shownFlight = 0.05, shownStagger = 0.03;
 constexpr int shownOrder = 150;

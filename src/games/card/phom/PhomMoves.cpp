@@ -26,7 +26,8 @@ constexpr Seconds settleInHand{0.1};
 constexpr double enteringCoord = 4;
 constexpr int enteringOrder = 204;
 constexpr double discardFlight = 0.3;
-constexpr double rowStep = 0.3;
+/// A discard row's cards step wide enough that a ten's index reads whole under the next.
+constexpr double rowStep = 0.46;
 constexpr double stackStep = 0.4;
 constexpr double relayFlight = 0.5;
 

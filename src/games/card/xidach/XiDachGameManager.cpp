@@ -48,7 +48,7 @@ QPointF sceneOf(QPointF world)
 
 void floatDraw(qint32 userId)
 {
-    IGUIM::SpawnTextEfx(XiDachGameManager::drawWord, IGUIM::avatarPosition(userId).value_or(QPointF()), false, userId);
+    BettingTable::floatWords(userId, XiDachGameManager::drawWord, false);
 }
 }  // namespace
 

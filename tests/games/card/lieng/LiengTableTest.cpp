@@ -112,6 +112,34 @@ TEST(BettingLayout, ShownHandsRunFromTheCardViewAndKeepEachColumnsOrder)
               (QList<CardData>{{2, S}, {5, S}, {5, C}, {10, D}, {13, H}}));
 }
 
+TEST(BettingLayout, MoneyWordsStandOverTheAvatarUnderItAcrossAndInsideTheScreen)
+{
+    const QRectF screen(0, 0, 1280, 720);
+    const struct {
+        QRectF avatar;
+        bool across;
+        double centreX;
+    } cases[] = {
+        {{535, 104, 90, 90}, true, 580},
+        // The side seats stand near the screen's edges: their words move in.
+        {{32, 244, 90, 90}, false, 108},
+        {{1133, 244, 90, 90}, false, 1172},
+        {{36, 528, 90, 90}, false, 108},
+        {{600, 300, 90, 90}, false, 645},
+    };
+    for (const auto& c : cases) {
+        const QRectF box = BettingTable::moneyWordsBox(c.avatar, c.across, screen);
+        EXPECT_FALSE(box.intersects(c.avatar)) << c.avatar.x();
+        EXPECT_TRUE(screen.contains(box)) << c.avatar.x();
+        EXPECT_GE(box.width(), 200) << "room for -10.000.000 Xu";
+        EXPECT_DOUBLE_EQ(box.center().x(), c.centreX);
+        // Near it: over it clear of the owner's crown, which rises above its rim.
+        const double gap = c.across ? box.top() - c.avatar.bottom() : c.avatar.top() - box.bottom();
+        EXPECT_GE(gap, c.across ? 2 : 12);
+        EXPECT_LE(gap, 16);
+    }
+}
+
 TEST(BettingLayout, TheTurnOffersFoldOnlyToOneWhoOwes)
 {
     EXPECT_EQ(LIENG_GameManager::turnButtons(true, true), (QStringList{"LIENG_call_btn", "LIENG_raise_btn"}));
@@ -128,8 +156,13 @@ protected:
 
     void SetUp() override
     {
-        openChipTable({.lobby = 15, .code = "LIENG", .manager = "LIENG_GameManager",
-                       .buttons = {"LIENG_call_btn", "LIENG_raise_btn", "LIENG_fold_btn"}});
+        openChipTable({.lobby = 15,
+                       .code = "LIENG",
+                       .manager = "LIENG_GameManager",
+                       .buttons = {"LIENG_call_btn", "LIENG_raise_btn", "LIENG_fold_btn"},
+                       .parts = "    StartCountdownPlaque { id: countdown; x: (1280 - width) / 2; y: 290; z: 1 }\n",
+                       .bindings = "        coundownTimeStartMatch: countdown\n"
+                                   "        coundownTimeStartMatchText: countdown.text\n"});
         ASSERT_FALSE(HasFatalFailure());
         game = qobject_cast<LIENG_GameManager*>(table->gameManager);
         ASSERT_TRUE(game);
@@ -145,8 +178,9 @@ protected:
                 list << item->property("text").toString();
         return list;
     }
-    /// One whole match as the portal tells it: the deal, the ante, a raise, a call, a fold, the end and the pots.
-    void playMatch(const QList<CardData>& hand)
+    /// One whole match as the portal tells it: the deal, the ante, a raise, a call, a fold, the end and
+    /// the pots, then `after` on the clock.
+    void playMatch(const QList<CardData>& hand, Seconds after = Seconds(4))
     {
         TurnData start;
         start.cards = hand;
@@ -184,8 +218,9 @@ protected:
         TurnData split;
         split.pots = {{.order = 1, .takenUserId = botId, .totalKoins = 7000}};
         notice(client.OnCalculatePot, split);
-        run(4s);
+        run(after);
     }
+    static QRectF sceneBox(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 };
 }  // namespace
@@ -247,6 +282,42 @@ TEST_F(LiengTableTest, AMatchPlayedTwiceLeavesOneOwnNameAndNoneOfTheFirstShownHa
     client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
     run(3s);
     EXPECT_EQ(names(), QStringList{"LIÊNG"});
+}
+
+TEST_F(LiengTableTest, TheEndsMoneyWordsStandOffTheAvatarsAndTheCountdownOffThePotsAndTheWords)
+{
+    playMatch({{9, S}, {8, H}, {13, D}}, Seconds(0.6));
+    QList<QRectF> avatars;
+    for (const qint32 id : {ownId, botId, otherBotId})
+        avatars << sceneBox(seatOf(id)->avatarView->imageAvatar);
+    // Each money word's plate, as wide as its text (the match's raise, call and fold still float by).
+    QList<QRectF> words;
+    for (const QQuickItem* word : table->findChildren<QQuickItem*>(QStringLiteral("floating_text"))) {
+        const QQuickItem* item = word->parentItem();
+        if (!item->isVisible() || !word->property("text").toString().endsWith(QStringLiteral(" Xu")))
+            continue;
+        const double w = std::min(item->width(), word->property("contentWidth").toReal() + 44);
+        words << item->mapRectToScene(QRectF((item->width() - w) / 2, 0, w, item->height()));
+    }
+    ASSERT_EQ(words.size(), 3) << "a change at each seat";
+    for (const QRectF& word : words)
+        for (const QRectF& avatar : avatars)
+            EXPECT_FALSE(word.intersects(avatar)) << word.x() << "," << word.y() << " over " << avatar.x() << "," << avatar.y();
+    const QRectF countdown = sceneBox(table->coundownTimeStartMatch);
+    int pots = 0;
+    for (const QQuickItem* item : table->folderCard->childItems())
+        if (item->property("pot").toBool() && item->isVisible()) {
+            ++pots;
+            EXPECT_FALSE(countdown.intersects(sceneBox(item))) << "a pot's amount";
+        }
+    for (const ChipSprite* chip : table->findChildren<ChipSprite*>())
+        if (chip->rect() && chip->rect()->isVisible() && chip->rect()->opacity() > 0) {
+            ++pots;
+            EXPECT_FALSE(countdown.intersects(sceneBox(chip->rect()))) << "a pot's chip";
+        }
+    EXPECT_GE(pots, 2);
+    for (const QRectF& word : words)
+        EXPECT_FALSE(countdown.intersects(word));
 }
 
 TEST_F(LiengTableTest, TheSeatsShowTheEndsBalancesWhichAlreadyHoldTheirChanges)

@@ -2,6 +2,7 @@
 #include "CardRecords.h"
 #include "MAUBINH_GameManager.h"
 #include "PlayerView.h"
+#include "Space.h"
 #include "TableRecords.h"
 
 namespace {
@@ -132,6 +133,34 @@ TEST(MauBinhWords, LabelsNameEachChiOnlyWhileEachHoldsTheNext)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MAUBINH_GameManager::chiLabels(c.bySlot), c.labels);
+}
+
+TEST(MauBinhLayout, TheSweepsRibbonStandsOffTheLaidRowsAndBadges)
+{
+    const QSizeF ribbon(536, 126);
+    // The left seat's badges beside its rows, under the ribbon's left tail at the middle; the right
+    // seat's, mirrored; the own rows low on the right.
+    const QRectF leftBadges(380, 372, 86, 108), rightBadges(814, 372, 86, 108), ownRows(780, 460, 290, 160);
+    const struct {
+        QList<QRectF> laid;
+        QPointF at;
+        bool clear;
+    } cases[] = {
+        {{}, {0, -0.35}, true},
+        {{ownRows}, {0, -0.35}, true},
+        {{leftBadges, ownRows}, {1.6, -0.35}, true},
+        {{rightBadges, ownRows}, {-1.6, -0.35}, true},
+        {{leftBadges, rightBadges, ownRows}, {0, 1.1}, true},
+        // Nowhere clear: the place that covers least.
+        {{QRectF(0, 300, 1280, 420)}, {0, 1.1}, false},
+    };
+    for (const auto& c : cases) {
+        const QPointF at = MAUBINH_GameManager::sweepPlace(c.laid, ribbon);
+        EXPECT_EQ(at, c.at) << c.laid.size();
+        const QRectF box(Space::toCanvas(at) - QPointF(ribbon.width() / 2, ribbon.height() / 2), ribbon);
+        for (const QRectF& laid : c.laid)
+            EXPECT_EQ(box.intersects(laid), !c.clear) << at.x() << "," << at.y();
+    }
 }
 
 TEST(MauBinhWords, TheLowestInstantWinOfTheTableNamesTheHand)
@@ -302,9 +331,19 @@ TEST_F(MauBinhTableTest, ComparedChiLieOnTheFeltWithTheirCountsAndTheOwnLeaveThe
     const Card* botLast = game->cardsOnBoard.value(CardData(6, C).ToString());
     ASSERT_TRUE(botFirst && botLast);
     EXPECT_EQ(botLast->headerLoseTxt->text(), "-1");
-    // Three cards stand one step in, centred under a row of five.
+    // The bot sits on the right: his rows run from his card view towards the middle, three cards
+    // one step in, centred under a row of five, and the chi taken beyond the row's far end.
     const double seatX = seatOf(botId)->badgePosition().x();
-    EXPECT_NEAR(botFirst->worldPosition().x(), seatX + (1 * 0.46 + 0.3), 0.05);
+    EXPECT_NEAR(botFirst->worldPosition().x(), seatX - (1 * 0.46 + 0.3), 0.05);
+    const QRectF screen(0, 0, 1280, 720);
+    const auto boxOf = [this](const QQuickItem* item) {
+        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
+    };
+    const QRectF badge = boxOf(botLast->headerImg);
+    EXPECT_TRUE(screen.contains(badge)) << badge.x() << "," << badge.y();
+    EXPECT_LT(badge.right(), boxOf(botLast).left()) << "beyond the row's far end, on the middle's side";
+    for (const Card* card : {botFirst, botLast})
+        EXPECT_TRUE(screen.contains(boxOf(card))) << boxOf(card).x();
 }
 
 TEST_F(MauBinhTableTest, AnInstantWinnersComparedChiReadMauBinhWithTheWordLaidOverThem)

@@ -102,8 +102,8 @@ TEST_F(PhomMoves, DiscardsLieInTheSeatsRowASingleByItsCountAPlayByItsOrderAceLas
         QList<double> offsets;
     };
     const Case cases[] = {
-        {{CardData(13, 1)}, {CardData(2, 0), CardData(3, 0), CardData(13, 1)}, {0.6}},
-        {{CardData(1, 2), CardData(3, 2), CardData(2, 2)}, {}, {0.6, 0.3, 0}},
+        {{CardData(13, 1)}, {CardData(2, 0), CardData(3, 0), CardData(13, 1)}, {0.92}},
+        {{CardData(1, 2), CardData(3, 2), CardData(2, 2)}, {}, {0.92, 0.46, 0}},
     };
     for (const Case& c : cases) {
         discard(left, c.cards, c.played);
