@@ -30,6 +30,12 @@ QRandomGenerator& PortalDice::prizeCards()
     return cards;
 }
 
+QRandomGenerator& PortalDice::miniCards()
+{
+    static QRandomGenerator cards(QRandomGenerator::system()->generate());
+    return cards;
+}
+
 void PortalDice::seed(quint32 value)
 {
     generator().seed(value);
@@ -37,4 +43,5 @@ void PortalDice::seed(quint32 value)
     talk().seed(value ^ 0x9E3779B9u);
     miniGenerator().seed(value ^ 0x5A17D1CEu);
     prizeCards().seed(value ^ 0x3C6EF372u);
+    miniCards().seed(value ^ 0x6A09E667u);
 }

@@ -12,5 +12,7 @@ QRandomGenerator& talk();
 QRandomGenerator& miniDice();
 /// The prize cards that cash-outs draw, on a stream of their own.
 QRandomGenerator& prizeCards();
+/// Mini poker's and Trên Dưới's decks, on a stream of their own.
+QRandomGenerator& miniCards();
 void seed(quint32 value);
 }  // namespace PortalDice
