@@ -145,10 +145,18 @@ Canvas {
             }
         }
 
-        // Mini Tài Xỉu's window, over the menu and under the floating texts.
+        // The games' windows, over the menu and under the floating texts.
         MiniTaiXiuWindow {
             x: (root.width - width) / 2
             y: root.height - height - 24
+        }
+        MiniPokerWindow {
+            x: (root.width - width) / 2
+            y: root.height - height - 36
+        }
+        TrenDuoiWindow {
+            x: (root.width - width) / 2
+            y: root.height - height - 36
         }
 
         // The mini games' floating texts.
