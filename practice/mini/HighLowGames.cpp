@@ -2,6 +2,7 @@
 // draws the next, and the pending win rides until it is collected or lost.
 #include "MiniCardGames.h"
 
+#include "PortalLobby.h"
 #include "PortalPlaces.h"
 
 #include <QDateTime>
@@ -212,6 +213,10 @@ std::optional<qint64> MiniCardGames::end(qint32 session, bool fundWon)
         tellFund(highLow, game.level);
     }
     qCInfo(lcHighLow) << "a game at" << game.level << "ends paying" << paid;
+    // One who left no longer hears the game: his balance reaches him as money of its own.
+    if (paid > 0 && !m_rooms.subscription(session, highLow))
+        m_server.pushTo(session, Places::notice(PortalLobby::moneyChanged,
+                                                PortalLobby::moneyBody(*chips, paid, AccountBook::matchSettled)));
     m_server.pushTo(session, Places::notice(ended, {{QStringLiteral("winChips"), paid},
                                                     {QStringLiteral("chips"), *chips},
                                                     {QStringLiteral("isWinJackpot"), fundWon && paid > 0}}));
