@@ -152,11 +152,11 @@ Canvas {
         }
         MiniPokerWindow {
             x: (root.width - width) / 2
-            y: root.height - height - 36
+            y: root.height - height - 24
         }
         TrenDuoiWindow {
             x: (root.width - width) / 2
-            y: root.height - height - 36
+            y: root.height - height - 24
         }
 
         // The mini games' floating texts.

@@ -10,6 +10,8 @@ import Halvex.Games
 Item {
     id: reel
     property string name
+    /// Whether the cards above and below the middle one show at rest.
+    property bool sideCards: true
     readonly property real cellHeight: 104
     readonly property real spacing: 8
     readonly property MiniPokerLoopingList column: column
@@ -21,9 +23,9 @@ Item {
         id: result
         anchors.fill: parent
         cards: [bottom, middle, top]
-        TableCard { id: bottom; y: 2 * (reel.cellHeight + reel.spacing) }
+        TableCard { id: bottom; y: 2 * (reel.cellHeight + reel.spacing); visible: reel.sideCards }
         TableCard { id: middle; objectName: reel.name + "_card"; y: reel.cellHeight + reel.spacing }
-        TableCard { id: top; y: 0 }
+        TableCard { id: top; y: 0; visible: reel.sideCards }
     }
 
     MiniPokerLoopingList {

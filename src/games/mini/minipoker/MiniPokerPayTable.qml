@@ -14,8 +14,9 @@ Item {
     MouseArea { anchors.fill: parent; onClicked: board.visible = false }
     Rectangle { anchors.fill: parent; radius: Theme.windowRadius; color: Theme.scrim; opacity: 0.8 }
     Plate {
-        anchors.centerIn: parent
-        width: 520; height: 500
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 60
+        width: 520; height: 450
         face: Theme.panel
         radius: 24
         edge: Theme.windowStroke
@@ -31,14 +32,14 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         Column {
-            x: 40; y: 72
+            x: 40; y: 68
             Repeater {
                 model: board.rows
                 delegate: Item {
                     id: line
                     required property var modelData
                     required property int index
-                    width: 440; height: 44
+                    width: 440; height: 40
                     Rectangle { anchors.fill: parent; radius: 8; color: "#000000"; opacity: line.index % 2 ? 0 : 0.25 }
                     Label {
                         x: 16; width: 300; height: parent.height

@@ -14,7 +14,7 @@ Item {
     readonly property bool opaque: true
     readonly property MiniPoker game: game
     width: 860
-    height: 600
+    height: 530
     visible: opacity > 0
     opacity: game.shown ? 1 : 0
     scale: game.shown ? 1 : 0.92
@@ -95,8 +95,9 @@ Item {
     // The jackpot plaque, and the badge of a multiplied fund.
     Plate {
         id: plaque
+        visible: !payTable.visible
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 58
+        y: 52
         width: 380; height: 64
         face: Theme.blackFace
         radius: 32
@@ -135,7 +136,7 @@ Item {
     }
     Plate {
         objectName: "minipoker_xjackpot"
-        visible: game.xJackpot > 1
+        visible: game.xJackpot > 1 && !payTable.visible
         x: plaque.x + plaque.width - 36; y: plaque.y - 14
         width: 64; height: 36
         face: Theme.redFace
@@ -154,15 +155,18 @@ Item {
     // The five reels on their bed, the middle row framed in gold.
     Plate {
         id: bed
+        visible: !payTable.visible
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 140
-        width: 5 * 104 + 40; height: 336
+        y: 124
+        width: 5 * 104 + 40; height: 300
         face: Theme.well
         radius: 18
         edge: 3
         shadowDepth: 0
+        clip: true
+        // The rows above and below the drawn cards show in part.
         Row {
-            x: 20; y: 8
+            x: 20; y: -10
             spacing: 28
             CardReel { id: r0; name: "minipoker_reel_0" }
             CardReel { id: r1; name: "minipoker_reel_1" }
@@ -171,12 +175,12 @@ Item {
             CardReel { id: r4; name: "minipoker_reel_4" }
         }
         // The rows above and below the drawn cards lie in shade.
-        Rectangle { x: 6; y: 6; width: parent.width - 12; height: 104; radius: 12; color: "#000000"; opacity: 0.45 }
-        Rectangle { x: 6; y: parent.height - 110; width: parent.width - 12; height: 104; radius: 12; color: "#000000"; opacity: 0.45 }
+        Rectangle { x: 6; y: 6; width: parent.width - 12; height: 84; radius: 12; color: "#000000"; opacity: 0.45 }
+        Rectangle { x: 6; y: parent.height - 90; width: parent.width - 12; height: 84; radius: 12; color: "#000000"; opacity: 0.45 }
         Rectangle {
             objectName: "minipoker_middle_row"
-            x: 6; y: 112 + 2
-            width: parent.width - 12; height: 112
+            x: 6; y: 96
+            width: parent.width - 12; height: 108
             radius: 12
             color: "transparent"
             border.width: 3
@@ -186,7 +190,8 @@ Item {
 
     // The levels, then auto-spin and the spin.
     Row {
-        x: 40; y: bed.y + bed.height + 22
+        visible: !payTable.visible
+        x: 40; y: bed.y + bed.height + 16
         spacing: 10
         Repeater {
             model: [100, 1000, 10000]
@@ -219,9 +224,10 @@ Item {
         }
     }
     Row {
+        visible: !payTable.visible
         anchors.right: parent.right
         anchors.rightMargin: 40
-        y: bed.y + bed.height + 22
+        y: bed.y + bed.height + 16
         spacing: 10
         Button {
             objectName: "minipoker_auto"
@@ -238,7 +244,7 @@ Item {
             }
             Label {
                 anchors.fill: parent
-                text: game.autoSpin ? "Tự quay: Bật" : "Tự quay"
+                text: "Tự quay"
                 fontSize: Theme.labelSize
                 bold: true
                 fit: true
@@ -252,7 +258,7 @@ Item {
             kind: "gold"
             width: 170; height: 66
             implicitWidth: 170
-            text: game.autoSpin && game.spinning ? "Dừng" : "Quay"
+            text: game.autoSpin ? "Dừng" : "Quay"
             onTapped: game.Spin_Click()
         }
     }

@@ -15,7 +15,7 @@ Item {
     readonly property bool opaque: true
     readonly property MiniTrenDuoi game: game
     width: 860
-    height: 600
+    height: 560
     visible: opacity > 0
     opacity: game.shown ? 1 : 0
     scale: game.shown ? 1 : 0.92
@@ -87,7 +87,7 @@ Item {
     // The jackpot plaque.
     Plate {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 58
+        y: 52
         width: 360; height: 56
         face: Theme.blackFace
         radius: 28
@@ -127,7 +127,7 @@ Item {
         id: guess
         property bool up
         property string amount
-        width: 190; height: 150
+        width: 190; height: 140
         pressScale: 0.95
         opacity: interactable ? 1 : 0.55
         Plate {
@@ -152,7 +152,7 @@ Item {
         }
         Label {
             objectName: guess.objectName + "_amount"
-            x: 10; y: 80
+            x: 10; y: 76
             width: parent.width - 20; height: 44
             text: guess.amount
             fontFamily: Theme.textFont
@@ -165,7 +165,7 @@ Item {
     }
     Guess {
         objectName: "trenduoi_high"
-        x: 60; y: 150
+        x: 60; y: 140
         up: true
         amount: game.txtHigh
         interactable: game.highOn && !game.spinning
@@ -173,7 +173,7 @@ Item {
     }
     Guess {
         objectName: "trenduoi_low"
-        x: root.width - 60 - width; y: 150
+        x: root.width - 60 - width; y: 140
         up: false
         amount: game.txtLow
         interactable: game.lowOn && !game.spinning
@@ -181,8 +181,8 @@ Item {
     }
     Plate {
         id: bed
-        x: (root.width - width) / 2; y: 126
-        width: 150; height: 210
+        x: (root.width - width) / 2; y: 120
+        width: 150; height: 200
         face: Theme.well
         radius: 18
         edge: 3
@@ -190,6 +190,7 @@ Item {
         CardReel {
             id: reel
             name: "trenduoi_reel"
+            sideCards: false
             visible: !game.startShown
             // Grown about its centre, the middle card stands in the middle of the bed.
             x: bed.width / 2 - width / 2
@@ -232,7 +233,7 @@ Item {
 
     // The game's aces.
     Row {
-        x: 60; y: 318
+        x: 60; y: 296
         spacing: 8
         Repeater {
             model: game.aces
@@ -248,7 +249,7 @@ Item {
     // The lucky multiples of the next guess.
     Row {
         objectName: "trenduoi_lucky"
-        x: root.width - 60 - width; y: 318
+        x: root.width - 60 - width; y: 300
         spacing: 6
         visible: game.luckyShown
         Repeater {
@@ -257,15 +258,17 @@ Item {
                 id: lucky
                 required property int modelData
                 objectName: "trenduoi_lucky_" + modelData
-                width: 44; height: 44
+                width: 52; height: 46
                 pressScale: 0.92
                 Plate {
                     anchors.fill: parent
                     face: game.curLuckyBets === lucky.modelData || (lucky.modelData === 1 && game.curLuckyBets < 2)
                           ? Theme.redFace : Theme.blackFace
-                    radius: 22
-                    edge: 2
-                    hairline: false
+                    radius: 12
+                    edge: Theme.buttonStroke
+                    shadowDepth: 2
+                    gloss: true
+                    glossOpacity: 0.4
                 }
                 Label {
                     anchors.fill: parent
@@ -283,8 +286,8 @@ Item {
     // The cards drawn this game, the newest whole.
     Plate {
         objectName: "trenduoi_drawn"
-        x: 40; y: 392
-        width: root.width - 80; height: 72
+        x: 40; y: 400
+        width: root.width - 80; height: 66
         face: Theme.blackFace
         radius: 14
         edge: 2
@@ -299,7 +302,7 @@ Item {
             onCountChanged: positionViewAtEnd()
             delegate: Picture {
                 required property var modelData
-                width: 44; height: 60
+                width: 40; height: 54
                 source: modelData.picture
                 opacity: modelData.newest ? 1 : 0.5
             }
@@ -308,7 +311,7 @@ Item {
 
     // The stakes, then the start and the collect.
     Row {
-        x: 40; y: root.height - 94
+        x: 40; y: root.height - 84
         spacing: 10
         Repeater {
             model: [1000, 10000, 100000]
@@ -344,7 +347,7 @@ Item {
     Row {
         anchors.right: parent.right
         anchors.rightMargin: 40
-        y: root.height - 94
+        y: root.height - 84
         spacing: 10
         ActionButton {
             objectName: "trenduoi_collect"
