@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Halvex.Engine
-import Halvex.Ui
 import Halvex.Table
 import Halvex.Games
 

@@ -24,7 +24,8 @@ class MiniPoker : public Component, public MiniGameWindow {
     Q_PROPERTY(bool shown READ isShow NOTIFY changed)
     Q_PROPERTY(bool spinning READ isSpin NOTIFY changed)
     Q_PROPERTY(bool autoSpin READ autoSpin WRITE setAutoSpin NOTIFY changed)
-    Q_PROPERTY(qint64 currentBet READ currentBet NOTIFY changed)
+    /// The level lit; a double, as the scene's numbers are.
+    Q_PROPERTY(double currentBet READ currentBetShown NOTIFY changed)
     /// The jackpot badge the lobby's tile asked for; 1 shows none.
     Q_PROPERTY(int xJackpot READ xJackpot NOTIFY changed)
 
@@ -71,6 +72,7 @@ public:
     bool autoSpin() const { return m_auto; }
     void setAutoSpin(bool on);
     qint64 currentBet() const { return m_currentBet; }
+    double currentBetShown() const { return double(m_currentBet); }
     int xJackpot() const { return m_xJackpot; }
     bool closing() const { return m_closing; }
     /// The strip the last spin turned.

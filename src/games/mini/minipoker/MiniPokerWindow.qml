@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
-import Halvex.Table
 import Halvex.Games
 
 // Mini poker's floating window: a gold-edged lacquer frame with the level's

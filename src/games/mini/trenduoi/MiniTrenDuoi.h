@@ -24,7 +24,8 @@ class MiniTrenDuoi : public Component, public MiniGameWindow {
     Q_PROPERTY(int aceSlots MEMBER aceSlots)
     Q_PROPERTY(bool shown READ isShow NOTIFY changed)
     Q_PROPERTY(bool spinning READ isSpin NOTIFY changed)
-    Q_PROPERTY(qint64 currentBet READ currentBet NOTIFY changed)
+    /// The level lit; a double, as the scene's numbers are.
+    Q_PROPERTY(double currentBet READ currentBetShown NOTIFY changed)
     Q_PROPERTY(QString txtHigh READ txtHigh NOTIFY changed)
     Q_PROPERTY(QString txtLow READ txtLow NOTIFY changed)
     Q_PROPERTY(QString txtwin READ txtwin NOTIFY changed)
@@ -90,6 +91,7 @@ public:
     bool isStart() const { return m_isStart; }
     bool autoLeave() const { return m_autoLeave; }
     qint64 currentBet() const { return m_currentBet; }
+    double currentBetShown() const { return double(m_currentBet); }
     int curSession() const { return m_curSession; }
     int curLuckyBets() const { return m_curLuckyBets; }
     QString txtHigh() const { return m_txtHigh; }

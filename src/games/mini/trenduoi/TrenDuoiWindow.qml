@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
-import Halvex.Table
 import Halvex.Games
 
 // Trên Dưới's floating window: the jackpot plaque, the card reel between
