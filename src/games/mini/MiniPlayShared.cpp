@@ -1,6 +1,9 @@
 #include "MiniPlayShared.h"
 
 #include "AvatarView.h"
+#include "BuildWarpHelper.h"
+#include "UILogView.h"
+#include "UIToast.h"
 #include "UIPopupTabs.h"
 #include "ZODIR.h"
 
@@ -27,6 +30,27 @@ void openHistory()
         return;
     history->Show(0);
     history->ShowOnly(0);
+}
+
+void subscribeAt(LobbyId game, qint64 bet, const std::weak_ptr<int>& alive, std::function<void()> restore)
+{
+    constexpr double toastFor = 1;
+    UIToast::ShowLoading(QString(), toastFor);
+    BuildWarpHelper::MINI_Sub(game, bet, 1, [alive, restore = std::move(restore)] {
+        UIToast::Hide();
+        UILogView::Log(QStringLiteral("MINI_Sub  MINI_SPIN is time out"));
+        if (!alive.expired() && restore)
+            restore();
+    });
+}
+
+void unsubscribe(LobbyId game, const std::weak_ptr<int>& alive, std::function<void()> reopen)
+{
+    BuildWarpHelper::MINI_UnSub(game, [alive, reopen = std::move(reopen)] {
+        UILogView::Log(QStringLiteral("MINI_UnSub is timeout!"));
+        if (!alive.expired() && reopen)
+            reopen();
+    });
 }
 
 QList<CardData> deck()

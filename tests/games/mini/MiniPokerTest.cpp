@@ -1,22 +1,10 @@
-#include "../../net/dispatch/DispatchFixture.h"
 #include "LogCapture.h"
-#include "SceneFixture.h"
-#include "TextEffext.h"
-#include "ZODIR.h"
-#include "mini/MiniGames.h"
+#include "MiniWindowFixture.h"
 #include "mini/MiniPlayShared.h"
 #include "minipoker/MiniPoker.h"
 
 namespace {
-using namespace std::chrono_literals;
-
-struct Stage : SceneFixture {
-    void TestBody() override {}
-    using SceneFixture::find;
-    using SceneFixture::load;
-    using SceneFixture::run;
-    using SceneFixture::step;
-};
+using namespace mini_window;
 
 QList<CardData> hand(std::initializer_list<std::pair<int, int>> wire)
 {
@@ -26,53 +14,23 @@ QList<CardData> hand(std::initializer_list<std::pair<int, int>> wire)
     return cards;
 }
 
-/// Mini poker's window behind its real popup, its floating texts on a layer, on the stepped clock.
-class MiniPokerTest : public DispatchFixture {
+/// Mini poker's window, subscribed at its first level.
+class MiniPokerTest : public MiniWindowFixture {
 protected:
-    MiniGames host;
-    Stage stage;
     MiniPoker* game = nullptr;
 
     void SetUp() override
     {
-        auto me = std::make_shared<UserData>();
-        me->gold = 100'000;
-        ZODIR::me = me;
-        host.AddListener(client.get());
-        stage.load("import QtQuick\nimport Halvex.Table\nimport Halvex.Games\n"
-                   "Item { width: 1280; height: 720\n"
-                   "  MiniGameLayer { textEffectRoot: texts; textTemplate: Component { FloatingText {} } }\n"
-                   "  MiniPoker { objectName: \"game\" }\n"
-                   "  Item { id: texts; anchors.fill: parent } }\n");
-        game = stage.find<MiniPoker>("game");
+        game = open<MiniPoker>("MiniPoker", MiniGameWindows::MiniPoker, 98);
         ASSERT_TRUE(game);
         ASSERT_EQ(host.miniPoker().window(), game);
-        host.ShowGame(MiniGameWindows::MiniPoker);
-        respond(98, 0, R"({"type":23,"id":98,"jackpot":100000})");
         ASSERT_TRUE(game->isShow());
-        link.frames.clear();
-    }
-    void TearDown() override { ZODIR::me.reset(); }
-    QList<int> sent()
-    {
-        QList<int> codes;
-        for (const QByteArray& frame : link.frames)
-            codes << wireCode(frame);
-        link.frames.clear();
-        return codes;
     }
     void spun(qint64 win, qint64 chips, const QByteArray& cards = R"([{"card":1,"face":1},{"card":1,"face":3},)"
                                                                    R"({"card":12,"face":2},{"card":12,"face":4},{"card":7,"face":2}])")
     {
         respond(98, 0, R"({"type":202,"cards":)" + cards + R"(,"chips":)" + QByteArray::number(chips)
                            + R"(,"winChips":)" + QByteArray::number(win) + R"(,"isWinJackpot":false,"jackpot":100001})");
-    }
-    QStringList floating()
-    {
-        QStringList texts;
-        for (QQuickItem* item : host.textsShown())
-            texts << item->findChild<TextEffext*>()->contentTxt->text();
-        return texts;
     }
 };
 }  // namespace

@@ -1,56 +1,21 @@
-#include "../../net/dispatch/DispatchFixture.h"
 #include "LogCapture.h"
-#include "SceneFixture.h"
-#include "TextEffext.h"
-#include "ZODIR.h"
-#include "mini/MiniGames.h"
+#include "MiniWindowFixture.h"
 #include "trenduoi/MiniTrenDuoi.h"
 
 namespace {
-using namespace std::chrono_literals;
+using namespace mini_window;
 
-struct Stage : SceneFixture {
-    void TestBody() override {}
-    using SceneFixture::find;
-    using SceneFixture::load;
-    using SceneFixture::run;
-    using SceneFixture::step;
-};
-
-/// Trên Dưới's window behind its real popup, its floating texts on a layer, on the stepped clock.
-class MiniTrenDuoiTest : public DispatchFixture {
+/// Trên Dưới's window, subscribed at its first stake.
+class MiniTrenDuoiTest : public MiniWindowFixture {
 protected:
-    MiniGames host;
-    Stage stage;
     MiniTrenDuoi* game = nullptr;
 
     void SetUp() override
     {
-        auto me = std::make_shared<UserData>();
-        me->gold = 100'000;
-        ZODIR::me = me;
-        host.AddListener(client.get());
-        stage.load("import QtQuick\nimport Halvex.Table\nimport Halvex.Games\n"
-                   "Item { width: 1280; height: 720\n"
-                   "  MiniGameLayer { textEffectRoot: texts; textTemplate: Component { FloatingText {} } }\n"
-                   "  MiniTrenDuoi { objectName: \"game\" }\n"
-                   "  Item { id: texts; anchors.fill: parent } }\n");
-        game = stage.find<MiniTrenDuoi>("game");
+        game = open<MiniTrenDuoi>("MiniTrenDuoi", MiniGameWindows::HighLow, 110);
         ASSERT_TRUE(game);
         ASSERT_EQ(host.miniTrenDuoi().window(), game);
-        host.ShowGame(MiniGameWindows::HighLow);
-        respond(110, 0, R"({"type":23,"id":110,"jackpot":100000})");
         ASSERT_TRUE(game->isShow());
-        link.frames.clear();
-    }
-    void TearDown() override { ZODIR::me.reset(); }
-    QList<int> sent()
-    {
-        QList<int> codes;
-        for (const QByteArray& frame : link.frames)
-            codes << wireCode(frame);
-        link.frames.clear();
-        return codes;
     }
     /// A draw of `rank` (face 1) with what each guess pays.
     void drawn(int rank, qint64 high, qint64 low, qint64 win, qint64 chips, int aces = 0, int countDown = 120)
@@ -63,13 +28,6 @@ protected:
     void ended(qint64 win, qint64 chips)
     {
         notify(72, R"({"winChips":)" + QByteArray::number(win) + R"(,"chips":)" + QByteArray::number(chips) + "}");
-    }
-    QStringList floating()
-    {
-        QStringList texts;
-        for (QQuickItem* item : host.textsShown())
-            texts << item->findChild<TextEffext*>()->contentTxt->text();
-        return texts;
     }
 };
 }  // namespace

@@ -15,7 +15,6 @@
 #include <QVector3D>
 
 namespace {
-constexpr double subscribeToastFor = 1;
 /// The badge waits for the window to come in.
 constexpr Seconds badgeAfter{0.2};
 
@@ -137,14 +136,8 @@ void MiniPoker::SetCurrentBet(qint64 bet)
         return;
     m_currentBet = bet;
     emit changed();
-    UIToast::ShowLoading(QString(), subscribeToastFor);
-    const std::weak_ptr<int> alive = m_alive;
-    BuildWarpHelper::MINI_Sub(LobbyId::MINI_POKER, bet, 1, [this, alive] {
-        UIToast::Hide();
-        UILogView::Log(QStringLiteral("MINI_Sub  MINI_SPIN is time out"));
-        if (alive.expired())
-            return;
-        // Unanswered, the server plays the level it last confirmed: that level is lit again.
+    // Unanswered, the server plays the level it last confirmed: that level is lit again.
+    MiniPlayShared::subscribeAt(LobbyId::MINI_POKER, bet, m_alive, [this] {
         m_currentBet = m_confirmedBet;
         emit changed();
     });
@@ -162,13 +155,9 @@ void MiniPoker::Close_Click()
     // The window stays shown until the unsubscribe is answered, and takes no press meanwhile.
     m_closing = true;
     emit changed();
-    const std::weak_ptr<int> alive = m_alive;
-    BuildWarpHelper::MINI_UnSub(LobbyId::MINI_POKER, [this, alive] {
-        UILogView::Log(QStringLiteral("MINI_UnSub is timeout!"));
-        if (!alive.expired()) {
-            m_closing = false;
-            emit changed();
-        }
+    MiniPlayShared::unsubscribe(LobbyId::MINI_POKER, m_alive, [this] {
+        m_closing = false;
+        emit changed();
     });
 }
 

@@ -13,7 +13,6 @@
 #include <cmath>
 
 namespace {
-constexpr double subscribeToastFor = 1;
 
 MiniGamePopup* popup()
 {
@@ -185,14 +184,8 @@ void MiniTrenDuoi::SetCurrentBet(qint64 bet)
         return;
     m_currentBet = bet;
     emit changed();
-    UIToast::ShowLoading(QString(), subscribeToastFor);
-    const std::weak_ptr<int> alive = m_alive;
-    BuildWarpHelper::MINI_Sub(LobbyId::MINI_CAOTHAP, bet, 1, [this, alive] {
-        UIToast::Hide();
-        UILogView::Log(QStringLiteral("MINI_Sub  MINI_SPIN is time out"));
-        if (alive.expired())
-            return;
-        // Unanswered, the server plays the stake it last confirmed: that stake is lit again.
+    // Unanswered, the server plays the stake it last confirmed: that stake is lit again.
+    MiniPlayShared::subscribeAt(LobbyId::MINI_CAOTHAP, bet, m_alive, [this] {
         m_currentBet = m_confirmedBet;
         emit changed();
     });
@@ -209,12 +202,7 @@ void MiniTrenDuoi::Close_Click()
     }
     // The window stays shown until the unsubscribe is answered, and takes no press meanwhile.
     m_closing = true;
-    const std::weak_ptr<int> alive = m_alive;
-    BuildWarpHelper::MINI_UnSub(LobbyId::MINI_CAOTHAP, [this, alive] {
-        UILogView::Log(QStringLiteral("MINI_UnSub is timeout!"));
-        if (!alive.expired())
-            m_closing = false;
-    });
+    MiniPlayShared::unsubscribe(LobbyId::MINI_CAOTHAP, m_alive, [this] { m_closing = false; });
 }
 
 void MiniTrenDuoi::OpenHistory() { MiniPlayShared::openHistory(); }
