@@ -36,6 +36,12 @@ QRandomGenerator& PortalDice::lotteryDraws()
     return draws;
 }
 
+QRandomGenerator& PortalDice::miniCards()
+{
+    static QRandomGenerator cards(QRandomGenerator::system()->generate());
+    return cards;
+}
+
 void PortalDice::seed(quint32 value)
 {
     generator().seed(value);
@@ -44,4 +50,5 @@ void PortalDice::seed(quint32 value)
     miniGenerator().seed(value ^ 0x5A17D1CEu);
     prizeCards().seed(value ^ 0x3C6EF372u);
     lotteryDraws().seed(value ^ 0x7F4A7C15u);
+    miniCards().seed(value ^ 0x6A09E667u);
 }

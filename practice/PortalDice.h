@@ -14,5 +14,7 @@ QRandomGenerator& miniDice();
 QRandomGenerator& prizeCards();
 /// The lottery's daily prizes, on a stream of their own.
 QRandomGenerator& lotteryDraws();
+/// Mini poker's and Trên Dưới's decks, on a stream of their own.
+QRandomGenerator& miniCards();
 void seed(quint32 value);
 }  // namespace PortalDice

@@ -258,6 +258,23 @@ QString PracticeControl::deal(const QStringList& words)
 {
     bool ok = false;
     const qint32 lobby = words.value(0).toInt(&ok);
+    if (ok && (lobby == MiniCardGames::miniPoker || lobby == MiniCardGames::highLow)) {
+        // Mini poker's next five cards, or Trên Dưới's next draws in order: rank_face, faces 1 to 4.
+        QList<PortalCard> cards;
+        bool sound = words.size() == 2;
+        for (const QString& text : words.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const std::optional<PortalCard> card = MiniCardRules::fromText(text);
+            sound = sound && card;
+            if (card)
+                cards.append(*card);
+        }
+        MiniCardGames& games = m_portal.miniCards();
+        if (lobby == MiniCardGames::miniPoker)
+            return sound && games.fixPoker(cards) ? QStringLiteral("ok")
+                                                  : QStringLiteral("fail: deal 98 takes five distinct cards like 1_1,1_3,12_2,12_4,7_2");
+        return sound && games.fixDraws(cards) ? QStringLiteral("ok")
+                                              : QStringLiteral("fail: deal 110 takes the next draws like 7_1,9_2");
+    }
     if (ok && lobby == RouletteTables::lobbyId) {
         bool number = false;
         const qint32 stop = words.value(1).toInt(&number);

@@ -30,6 +30,8 @@ class QTcpSocket;
 ///                            the house's tables the next throw, a face a word (deal 20 3 3 5);
 ///                            at the roulette the number the wheel stops on (deal 36 17)
 ///                            at the slots fifteen faces, row by row (deal 18 6 7 4 6 7 5 5 5 2 4 3 6 3 7 3)
+///                            at mini poker its next five cards, faces 1 to 4 (deal 98 1_1,1_3,12_2,12_4,7_2);
+///                            at Trên Dưới its next draws in order (deal 110 7_1,9_2)
 ///     delay 36 SECONDS       holds the roulette's (or with 18, the slots') next spin reply that long;
 ///                            the spin is settled at once
 ///     finish TABLE           ends the match running at that table as if its mover had gone out,

@@ -1,6 +1,7 @@
 #pragma once
 #include "AccountBook.h"
 #include "dealer/DealerTables.h"
+#include "mini/MiniCardGames.h"
 #include "mini/MiniGameRooms.h"
 #include "mini/TaiXiuMatches.h"
 #include "roulette/RouletteTables.h"
@@ -54,6 +55,8 @@ public:
     MiniGameRooms& mini() { return m_mini; }
     /// The world chat and the card lobbies' chat box.
     PortalChat& chat() { return m_chat; }
+    /// Mini poker and Trên Dưới, played against the house.
+    MiniCardGames& miniCards() { return m_miniCards; }
     /// Mini Tài Xỉu's matches; their clock runs only once started.
     TaiXiuMatches& taiXiu() { return m_taiXiu; }
     /// The rankings, read from the account book.
@@ -78,6 +81,7 @@ private:
     SlotTables m_slots{m_game, m_sessions, m_accounts, m_places};
     LotteryDraws m_lottery{m_game, m_sessions, m_accounts, m_places};
     MiniGameRooms m_mini{m_game, m_sessions};
+    MiniCardGames m_miniCards{m_game, m_sessions, m_accounts, m_mini};
     PortalChat m_chat;
     TaiXiuMatches m_taiXiu;
     PortalRankings m_rankings{m_game, m_sessions, m_accounts};

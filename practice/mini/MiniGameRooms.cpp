@@ -17,12 +17,8 @@ const QString jackpotKey = QStringLiteral("jackpot");
 
 MiniGameRooms::MiniGameRooms(GameServer& server, PortalSessions& sessions) : m_server(server), m_sessions(sessions)
 {
-    for (const quint8 game : games) {
+    for (const quint8 game : games)
         server.handle(game, [this, game](const PortalRequest& request) { return answer(game, request); });
-        for (const qint64 level : levels(game))
-            if (game != miniTaiXiu)
-                m_funds[{game, level}] = game == miniPoker ? miniPokerSeed * (level / 100) : 0;
-    }
     // A player who signs out, or whose connection goes, leaves every room.
     QObject::connect(&server, &GameServer::requestReceived, &server, [this](const PortalRequest& request) {
         if (request.code == PortalSessions::signOutCode)
@@ -44,24 +40,17 @@ QList<qint64> MiniGameRooms::levels(qint32 game)
 
 std::optional<qint64> MiniGameRooms::jackpot(qint32 game, qint64 level) const
 {
-    const auto fund = m_funds.find({game, level});
-    if (fund == m_funds.end())
+    if (!m_readFunds || game == miniTaiXiu || !levels(game).contains(level))
         return std::nullopt;
-    return fund->second;
+    return m_readFunds(game, level);
 }
 
-bool MiniGameRooms::moveJackpot(qint32 game, qint64 level, qint64 change)
+void MiniGameRooms::tellJackpot(qint32 game, qint64 level, qint64 fund)
 {
-    const auto fund = m_funds.find({game, level});
-    qint64 moved = 0;
-    if (fund == m_funds.end() || qAddOverflow(fund->second, change, &moved) || moved < 0)
-        return false;
-    fund->second = moved;
-    const ScriptedReply notice = Places::notice(roomChanged, {{idKey, game}, {jackpotKey, moved}});
+    const ScriptedReply notice = Places::notice(roomChanged, {{idKey, game}, {jackpotKey, fund}});
     for (const auto& [session, held] : m_subscribed)
         if (held.value(game, -1) == level)
             m_server.pushTo(session, notice);
-    return true;
 }
 
 std::optional<qint64> MiniGameRooms::subscription(qint32 session, qint32 game) const

@@ -13,8 +13,9 @@
 /// (110). A player subscribes one stake level of a game and hears its jackpot
 /// while subscribed; he leaves by unsubscribing, signing out or dropping his
 /// connection. One subscription a game a player, so what a session holds is
-/// bounded by the three games. A jackpot fund is kept for each stake level;
-/// a fund that moves is told to that game's subscribers alone.
+/// bounded by the three games. The games that keep a jackpot fund for each
+/// stake level read it to the rooms; a fund that moves is told to the
+/// subscribers of its level alone.
 class MiniGameRooms {
 public:
     static constexpr quint8 miniTaiXiu = 96, miniPoker = 98, highLow = 110;
@@ -24,19 +25,19 @@ public:
     /// The notice of a fund that moved.
     static constexpr quint8 roomChanged = 62;
     static constexpr qint32 chipType = 1;
-    /// Mini poker's opening fund at each of its levels, as the portal seeds it.
-    static constexpr qint64 miniPokerSeed = 500000;
 
     /// Answers `server`'s mini-game requests; both must outlive it.
     MiniGameRooms(GameServer& server, PortalSessions& sessions);
 
     /// The stake levels of a game; none for a code that is no mini game.
     static QList<qint64> levels(qint32 game);
+    /// Where the games' funds are read: none for a level without one.
+    using Funds = std::function<std::optional<qint64>(qint32 game, qint64 level)>;
+    void readFunds(Funds funds) { m_readFunds = std::move(funds); }
     /// The fund of a level, none for a level the game lacks (mini Tài Xỉu keeps none).
     std::optional<qint64> jackpot(qint32 game, qint64 level) const;
-    /// Moves a level's fund by `change` and tells the game's subscribers; false for a level without a
-    /// fund or a change that would take it below zero or past the range.
-    bool moveJackpot(qint32 game, qint64 level, qint64 change);
+    /// Tells the subscribers of a game's level its fund as it stands now.
+    void tellJackpot(qint32 game, qint64 level, qint64 fund);
     /// The level a session holds in a game, none when it holds none.
     std::optional<qint64> subscription(qint32 session, qint32 game) const;
     /// The sessions subscribed to a game, in no order.
@@ -61,7 +62,6 @@ private:
     PortalSessions& m_sessions;
     /// Session to game to its stake level.
     std::map<qint32, QHash<qint32, qint64>> m_subscribed;
-    /// Game and level to the fund.
-    std::map<std::pair<qint32, qint64>, qint64> m_funds;
+    Funds m_readFunds;
     QHash<qint32, Plays> m_plays;
 };

@@ -252,7 +252,7 @@ TEST_F(PracticeTablesTest, ChatMiniGamesMoneyAndAnyNoticeReachThePlayer)
     ASSERT_TRUE(
         ask([] { BuildWarpHelper::MINI_Sub(LobbyId::MINI_POKER, 100, 1, [] {}); }, [&] { return bool(miniReply); }));
     EXPECT_EQ(miniReply->type, qint32(MINIGAME::SUBSCRIBE_ROOM));
-    EXPECT_EQ(miniReply->jackpot, MiniGameRooms::miniPokerSeed);
+    EXPECT_EQ(miniReply->jackpot, 100 * MiniCardGames::pokerSeed);
     EXPECT_FALSE(client->timeOuts().IsWorking("SUBSCRIBE_ROOM"));
 
     ASSERT_EQ(portal.lobby().sendMoney(username, 500, {.type = 2, .popup = true}), PortalLobby::MoneyResult::Booked);

@@ -35,7 +35,7 @@ TEST_F(MiniGameRoomsTest, EachGameSubscribesItsOwnLevelsAndLeavesWithItsOwnUnsub
         quint8 game;
         qint64 bet;
         std::optional<qint64> jackpot;
-    } games[] = {{96, 0, std::nullopt}, {98, 100, MiniGameRooms::miniPokerSeed}, {110, 1000, 0}};
+    } games[] = {{96, 0, std::nullopt}, {98, 100, 100 * MiniCardGames::pokerSeed}, {110, 1000, 1000 * MiniCardGames::highLowSeed}};
     for (const auto& c : games) {
         const std::optional<RawClient::Frame> joined = ask(minh, c.game, sub(c.bet));
         ASSERT_TRUE(joined) << int(c.game);
@@ -80,21 +80,20 @@ TEST_F(MiniGameRoomsTest, WhatTheRoomsDoNotOfferIsRefusedWithNothingHeld)
     }
     EXPECT_TRUE(portal.mini().jackpot(98, 100));
     EXPECT_FALSE(portal.mini().jackpot(96, 0)) << "mini Tài Xỉu keeps no fund";
-    EXPECT_FALSE(portal.mini().moveJackpot(98, 100, -MiniGameRooms::miniPokerSeed - 1)) << "a fund stays above zero";
-    EXPECT_FALSE(portal.mini().moveJackpot(98, 100, std::numeric_limits<qint64>::max())) << "nor wraps";
-    EXPECT_EQ(portal.mini().jackpot(98, 100), MiniGameRooms::miniPokerSeed);
+    EXPECT_FALSE(portal.mini().jackpot(98, 500)) << "a level the game lacks keeps none";
+    EXPECT_EQ(portal.mini().jackpot(98, 100), 100 * MiniCardGames::pokerSeed);
 }
 
-TEST_F(MiniGameRoomsTest, AMovedFundIsToldToItsLevelsSubscribersAloneAndALeavingPlayerHearsNoMore)
+TEST_F(MiniGameRoomsTest, AFundIsToldToItsLevelsSubscribersAloneAndALeavingPlayerHearsNoMore)
 {
     ASSERT_EQ(ask(minh, 98, sub(100))->result, 0);
     ASSERT_EQ(ask(lan, 110, sub(1000))->result, 0);
-    ASSERT_TRUE(portal.mini().moveJackpot(98, 100, 2500));
+    portal.mini().tellJackpot(98, 100, 102'500);
     const std::optional<RawClient::Frame> told = minh.await(true, 62);
     ASSERT_TRUE(told);
     EXPECT_EQ(told->body.value("id").toInt(), 98);
-    EXPECT_EQ(told->body.value("jackpot").toInteger(), MiniGameRooms::miniPokerSeed + 2500);
-    ASSERT_TRUE(portal.mini().moveJackpot(98, 1000, 1));
+    EXPECT_EQ(told->body.value("jackpot").toInteger(), 102'500);
+    portal.mini().tellJackpot(98, 1000, 1);
     EXPECT_FALSE(minh.await(true, 62, 300)) << "another level's fund is not his";
     EXPECT_FALSE(lan.take(true, 62)) << "another game's fund is not hers";
 

@@ -145,8 +145,16 @@ Canvas {
             }
         }
 
-        // Mini Tài Xỉu's window, over the menu and under the floating texts.
+        // The games' windows, over the menu and under the floating texts.
         MiniTaiXiuWindow {
+            x: (root.width - width) / 2
+            y: root.height - height - 24
+        }
+        MiniPokerWindow {
+            x: (root.width - width) / 2
+            y: root.height - height - 24
+        }
+        TrenDuoiWindow {
             x: (root.width - width) / 2
             y: root.height - height - 24
         }

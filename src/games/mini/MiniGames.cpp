@@ -86,6 +86,9 @@ int MiniGames::currentGame() const
     // Mini poker stays the host's game while its popup holds it.
     if (m_popups[0].CurrentGame() == LobbyId::MINI_POKER)
         return qint32(LobbyId::MINI_POKER);
+    // Trên Dưới's window in front names its game too, so that its plays are the ones listed.
+    if (m_popups[2].CurrentGame() == LobbyId::MINI_CAOTHAP && m_popups[2].shown())
+        return qint32(LobbyId::MINI_CAOTHAP);
     return 0;
 }
 

@@ -98,7 +98,7 @@ UIAnimation {
         contentsGameMain: games
         behaviourLobbyScroll: pager
         btnGames: [tab0.mark, tab1.mark, tab2.mark, tab3.mark]
-        // Games listed before their releases: the slots, and the mini games until their windows come.
-        comingSoonGameIds: [22, 32]
+        // Games listed before their releases.
+        comingSoonGameIds: []
     }
 }

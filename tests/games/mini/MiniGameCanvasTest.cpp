@@ -132,11 +132,11 @@ TEST_F(MiniGameCanvasTest, AnIconTakesTapsOnlyWhileItsGameHasAWindow)
     host.miniPoker().setWindow(&poker);
     press(0.05s);
     ASSERT_TRUE(host.menuIsShow());
-    // Mini poker by the window set here, mini Tài Xỉu by its own on the layer.
+    // Mini poker by the window set here, the others by their own on the layer; the lottery has no panel here.
     for (const int kind : {0, 2, 3, 4}) {
         InfoIconMinigame* info = icon(kind);
         ASSERT_TRUE(info) << kind;
-        const bool on = kind == 0 || kind == 2;
+        const bool on = kind != 4;
         EXPECT_EQ(info->isOn(), on) << kind;
         EXPECT_EQ(info->button->interactable(), on) << kind;
         EXPECT_EQ(info->icon->color() == QColor(Qt::white), on) << kind;

@@ -1,0 +1,29 @@
+#pragma once
+#include "CardRecords.h"
+#include "Enums.h"
+
+#include <functional>
+#include <memory>
+
+#include <QList>
+#include <QtGlobal>
+
+/// What the card mini games' windows share: the player's balance as the
+/// server gives it, the play history, and the 52-card strip of their reels.
+namespace MiniPlayShared {
+/// The player's balance becomes `gold`, and his own avatar shows it.
+void takeBalance(qint64 gold);
+/// Opens the player's own plays of the mini game in front.
+void openHistory();
+/// Subscribes `game` again at `bet` behind a short loading toast; when unanswered in time the toast
+/// goes and, while `alive` holds, `restore` lights the level the server last confirmed.
+void subscribeAt(LobbyId game, qint64 bet, const std::weak_ptr<int>& alive, std::function<void()> restore);
+/// Unsubscribes `game`; when unanswered in time, while `alive` holds, `reopen` lets the window take presses again.
+void unsubscribe(LobbyId game, const std::weak_ptr<int>& alive, std::function<void()> reopen);
+/// The strip of a card reel: rank i / 4 + 1, face i mod 4 + 1 for i = 0 … 51.
+QList<CardData> deck();
+/// A card as the mini games send it, faces 1 to 4, as the card views take it.
+CardData fromWire(const CardData& card);
+/// `deck` in a fresh random order: a fresh random key per card, sorted by the keys.
+void shuffle(QList<CardData>& deck);
+}  // namespace MiniPlayShared
