@@ -49,9 +49,7 @@ ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
         return Places::reply(listLobbies, Places::invalidSession);
     QJsonArray lobbies;
     qint32 order = 0;
-    for (const Places::Lobby& lobby : Places::lobbies()) {
-        if (!lobby.listed)
-            continue;
+    const auto listed = [&](const Places::Lobby& lobby) {
         lobbies.append(QJsonObject{{QStringLiteral("id"), lobby.id},
                                    {QStringLiteral("gameId"), lobby.group},
                                    {QStringLiteral("name"), QString::fromUtf8(lobby.code)},
@@ -60,7 +58,10 @@ ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
                                    {QStringLiteral("play"), m_accounts.matchesIn(player->accountId, lobby.id)},
                                    {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
                                    {QStringLiteral("players"), m_places.playersIn(lobby.id)}});
-    }
+    };
+    for (const Places::Lobby& lobby : Places::lobbies())
+        if (lobby.listed && !isTableless(lobby.id))
+            listed(lobby);
     // The mini games float over the lobby: each lists one table, which its subscribers play.
     for (const MiniLobby& mini : miniLobbies)
         lobbies.append(QJsonObject{{QStringLiteral("id"), mini.id},
@@ -71,6 +72,8 @@ ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
                                    {QStringLiteral("play"), 0},
                                    {QStringLiteral("tables"), 1},
                                    {QStringLiteral("players"), miniPlayersOf(mini)}});
+    for (const qint32 id : tablelessLobbies)
+        listed(*Places::lobby(id));
     return Places::reply(listLobbies, Places::success, {{QStringLiteral("lobbies"), lobbies}});
 }
 
@@ -97,6 +100,11 @@ ScriptedReply PortalLobby::enterGame(const PortalRequest& request) const
     if (!live(request))
         return Places::reply(subscribeGame, Places::invalidSession);
     return Places::reply(subscribeGame, isGame(requested(request, "gameId")) ? Places::success : Places::badRequest);
+}
+
+bool PortalLobby::isTableless(qint32 lobbyId)
+{
+    return std::find(std::begin(tablelessLobbies), std::end(tablelessLobbies), lobbyId) != std::end(tablelessLobbies);
 }
 
 bool PortalLobby::isGame(qint32 gameId)

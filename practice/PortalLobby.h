@@ -34,6 +34,9 @@ public:
         qint32 game;
     };
     static constexpr MiniLobby miniLobbies[] = {{21, "MINI_TAIXIU2", 96}, {22, "MINI_POKER2", 98}, {32, "MINI_CAOTHAP2", 110}};
+    /// The games listed after the mini games, with no table to sit at: the lottery.
+    static constexpr qint32 tablelessLobbies[] = {23};
+    static bool isTableless(qint32 lobbyId);
     /// How many play a mini game, by its request code; none are counted until it is set.
     std::function<qint32(qint32 game)> miniPlayers;
 
