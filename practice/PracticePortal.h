@@ -72,7 +72,7 @@ private:
     DealerTables m_dealer{m_game, m_sessions, m_accounts, m_places};
     RouletteSpins m_spins;
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
-    SlotTables m_slots{m_game, m_sessions, m_accounts, m_places};
+    SlotTables m_slots;
     MiniGameRooms m_mini{m_game, m_sessions};
     PortalChat m_chat;
     TaiXiuMatches m_taiXiu;
