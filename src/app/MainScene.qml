@@ -232,6 +232,11 @@ Item {
                     popupTemplate: Component { PopupMessengerView {} }
                 },
                 PopupObject {
+                    name: 4 // History
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupHistoryPopupView {} }
+                },
+                PopupObject {
                     name: 7 // UserProfile
                     sortingOrder: 120
                     popupTemplate: Component { PopupUserProfileView {} }
