@@ -207,6 +207,8 @@ Item {
     // The history tabs that the tables open over themselves, made when first opened.
     ScreenHolder {
         id: history
+        // Its window's canvas sorts among the holder's children only: the holder stands over the mini games.
+        z: 119
         screenTemplate: Component { PopupHistoryView {} }
         readonly property PopupHistoryView screen: item as PopupHistoryView
     }
