@@ -1,4 +1,4 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [drawing] [hands] [play]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play]
 #include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
@@ -8,6 +8,8 @@
 #include "LobbyBench.h"
 #include "LoadingBench.h"
 #include "RecordDecodeBench.h"
+#include "SlotBench.h"
+#include "TaiXiuBench.h"
 #include "StartupBench.h"
 #include "TableBench.h"
 
@@ -34,7 +36,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, drawing, hands, play"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -54,6 +56,8 @@ int main(int argc, char* argv[])
         {"lobby", [&] { runLobbyBench(programs); }},
         {"table", [&] { runTableBench(programs); }},
         {"dealer", [&] { runDealerBench(programs); }},
+        {"slot", [&] { runSlotBench(programs); }},
+        {"taixiu", [&] { runTaiXiuBench(programs); }},
         {"drawing", [&] { runDrawingBench(QCoreApplication::applicationDirPath(), runs); }},
         {"hands", [] { runHandsBench(); }},
         {"play", [&] { runPlayBench(QCoreApplication::applicationDirPath(), runs); }},

@@ -302,21 +302,22 @@ qint64 AccountBook::openPot(qint32 lobbyId, qint32 tableId, qint64 bet)
     return query.lastInsertId().toLongLong();
 }
 
-std::optional<qint64> AccountBook::stakeIntoPot(qint64 potId, const Entry& payer)
+std::optional<qint64> AccountBook::stakeIntoPot(qint64 potId, const Entry& payer, const Alongside& alongside)
 {
     if (payer.change <= 0)
         return std::nullopt;
-    return movePotStake(potId, payer.accountId, payer.change, payer.onBook);
+    return movePotStake(potId, payer.accountId, payer.change, payer.onBook, alongside);
 }
 
-std::optional<qint64> AccountBook::returnFromPot(qint64 potId, const Entry& payee)
+std::optional<qint64> AccountBook::returnFromPot(qint64 potId, const Entry& payee, const Alongside& alongside)
 {
     if (payee.change <= 0)
         return std::nullopt;
-    return movePotStake(potId, payee.accountId, -payee.change, payee.onBook);
+    return movePotStake(potId, payee.accountId, -payee.change, payee.onBook, alongside);
 }
 
-std::optional<qint64> AccountBook::movePotStake(qint64 potId, qint32 accountId, qint64 change, bool onBook)
+std::optional<qint64> AccountBook::movePotStake(qint64 potId, qint32 accountId, qint64 change, bool onBook,
+                                                const Alongside& alongside)
 {
     if (!m_file.isOpen())
         return std::nullopt;
@@ -337,6 +338,13 @@ std::optional<qint64> AccountBook::movePotStake(qint64 potId, qint32 accountId, 
                      Entry{potAccount(potId), change, false}};
     stake.takesFee = false;
     stake.potId = potId;
+    // The game's record first: one it kept before stops the booking here.
+    if (alongside && !alongside(database)) {
+        if (m_file.error().isEmpty())
+            m_file.setError(QStringLiteral("the booking's own record was refused"));
+        database.rollback();
+        return std::nullopt;
+    }
     std::optional<QList<qint64>> totals = settleWithin(stake, potStake);
     if (totals && !database.commit()) {
         m_file.setError(database.lastError().text());

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QSqlDatabase>
+#include <functional>
 #include <optional>
 
 /// The portal's accounts, on disk in SQLite, so they survive a restart. A
@@ -130,13 +132,17 @@ public:
     static constexpr qint32 potAccount(qint64 potId) { return static_cast<qint32>(-1'000'000 - potId); }
     /// A new open pot for a table; its id, or 0 when the book refuses.
     qint64 openPot(qint32 lobbyId, qint32 tableId, qint64 bet);
-    /// Books a stake paid into an open pot: the payer's entry and the pot's, in one transaction. The
-    /// payer's new balance (0 for one kept elsewhere), or none when the pot is closed or he cannot pay.
-    std::optional<qint64> stakeIntoPot(qint64 potId, const Entry& payer);
+    /// A game's own record of a booking, written on the book's connection inside the booking's
+    /// transaction before its entries: false (a record kept before, or refused) books nothing.
+    using Alongside = std::function<bool(const QSqlDatabase& book)>;
+    /// Books a stake paid into an open pot: the payer's entry and the pot's, in one transaction with
+    /// `alongside`. The payer's new balance (0 for one kept elsewhere), or none (nothing booked) when
+    /// the pot is closed, he cannot pay or `alongside` says no.
+    std::optional<qint64> stakeIntoPot(qint64 potId, const Entry& payer, const Alongside& alongside = {});
     /// Pays part of a payer's stakes back out of an open pot, booked as a stake taken back: his entry and
-    /// the pot's, in one transaction. His new balance (0 for one kept elsewhere), or none when the pot is
-    /// closed or holds less.
-    std::optional<qint64> returnFromPot(qint64 potId, const Entry& payee);
+    /// the pot's, in one transaction with `alongside`. His new balance (0 for one kept elsewhere), or none
+    /// (nothing booked) when the pot is closed, holds less or `alongside` says no.
+    std::optional<qint64> returnFromPot(qint64 potId, const Entry& payee, const Alongside& alongside = {});
     /// Books a settlement whose seats pay into or out of its open pot (`potId`, with `held` the pot's change):
     /// each seat's entry counts as a stake of the pot, so what the pot holds stays its stakes, and the pot
     /// stays open. The new balances in seat order and the settlement's number in `number`, or none (and
@@ -321,7 +327,8 @@ private:
     std::optional<QList<qint64>> settleWithin(const Settlement& settlement, qint32 seatType);
     static QStringList paymentsSchema();
     /// A payer's stake into (`change` above 0) or back out of an open pot, in a transaction of its own.
-    std::optional<qint64> movePotStake(qint64 potId, qint32 accountId, qint64 change, bool onBook);
+    std::optional<qint64> movePotStake(qint64 potId, qint32 accountId, qint64 change, bool onBook,
+                                       const Alongside& alongside);
     static QStringList movesSchema();
     /// Books the move's row, inside a transaction that the caller opened; its id, or 0 for a repeat, or none.
     std::optional<qint64> openMove(const QString& kind, const QString& reference, qint32 accountId, qint64 amount,

@@ -15,7 +15,7 @@ QString accountsFile(const QString& dataDir)
 
 PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObject* parent)
     : QObject(parent), m_accounts(accountsFile(dataDir), hashIterations), m_sessions(m_game, m_accounts),
-      m_spins(accountsFile(dataDir)),
+      m_spins(accountsFile(dataDir)), m_slots(m_game, m_sessions, m_accounts, m_places, accountsFile(dataDir)),
       m_chat(m_game, m_sessions, m_accounts, m_places, accountsFile(dataDir)),
       m_taiXiu(m_game, m_sessions, m_accounts, m_mini, accountsFile(dataDir)),
       m_rewards(m_game, m_sessions, m_accounts, accountsFile(dataDir))
@@ -38,7 +38,7 @@ PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObje
 
 bool PracticePortal::start(quint16 gamePort)
 {
-    if (!m_accounts.isOpen() || !m_spins.isOpen() || !m_chat.isOpen() || !m_taiXiu.isOpen()
+    if (!m_accounts.isOpen() || !m_spins.isOpen() || !m_slots.isOpen() || !m_chat.isOpen() || !m_taiXiu.isOpen()
         || !m_rewards.isOpen())
         return false;
     // What the book still held when the portal last stopped goes back to those who paid it in.

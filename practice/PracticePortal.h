@@ -78,7 +78,7 @@ private:
     DealerTables m_dealer{m_game, m_sessions, m_accounts, m_places};
     RouletteSpins m_spins;
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
-    SlotTables m_slots{m_game, m_sessions, m_accounts, m_places};
+    SlotTables m_slots;
     LotteryDraws m_lottery{m_game, m_sessions, m_accounts, m_places};
     MiniGameRooms m_mini{m_game, m_sessions};
     MiniCardGames m_miniCards{m_game, m_sessions, m_accounts, m_mini};

@@ -2,6 +2,7 @@
 // the repository holds recipes instead of recordings:
 //   halvex-synth <folder>
 #include "Instruments.h"
+#include "SlotSounds.h"
 
 #include <cstdio>
 #include <string>
@@ -194,6 +195,11 @@ int main(int argc, char** argv)
     for (const auto& sound : sounds)
         if (!sound.make().writeWav(folder + "/" + sound.name + ".wav")) {
             std::fprintf(stderr, "halvex-synth: cannot write %s/%s.wav\n", folder.c_str(), sound.name);
+            return 1;
+        }
+    for (const SlotSounds::Named& sound : SlotSounds::all(effectRate))
+        if (!sound.signal.writeWav(folder + "/" + sound.name + ".wav")) {
+            std::fprintf(stderr, "halvex-synth: cannot write %s/%s.wav\n", folder.c_str(), sound.name.c_str());
             return 1;
         }
     return 0;

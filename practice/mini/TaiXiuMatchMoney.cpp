@@ -120,13 +120,16 @@ bool TaiXiuMatches::take(Bet& placed)
         return false;
     if (m_potId == 0)
         m_potId = m_book.openPot(lobbyId, 0, minimumBet);
-    if (m_potId == 0 || !m_records.keepBet({m_matchId, placed.id, placed.accountId, placed.name, placed.pot,
-                                            placed.stake, placed.time}))
+    if (m_potId == 0)
         return false;
+    // The bet's row is written in the stake's own transaction: a bet kept before books nothing, and a
+    // stake the book refuses leaves no row.
+    const TaiXiuRecords::BetRow row{m_matchId, placed.id, placed.accountId, placed.name, placed.pot, placed.stake,
+                                    placed.time};
     const std::optional<qint64> total =
-        m_book.stakeIntoPot(m_potId, {placed.accountId, placed.stake, !placed.bot()});
+        m_book.stakeIntoPot(m_potId, {placed.accountId, placed.stake, !placed.bot()},
+                            [this, &row](const QSqlDatabase& book) { return m_records.keepBet(row, book); });
     if (!total) {
-        m_records.dropBet(m_matchId, placed.id);
         qCWarning(lcTaiXiuMoney).noquote() << "the book refused a stake:" << m_book.error();
         return false;
     }
@@ -144,9 +147,13 @@ void TaiXiuMatches::payBack()
     for (qsizetype i = 0; i < m_bets.size(); ++i) {
         Bet& bet = m_bets[i];
         const qint64 refund = refunds->at(i);
-        if (refund <= 0 || !m_records.keepRefund(m_matchId, bet.id, refund))
+        if (refund <= 0)
             continue;
-        const std::optional<qint64> total = m_book.returnFromPot(m_potId, {bet.accountId, refund, !bet.bot()});
+        // The refund's mark is written in the refund's own transaction: one marked before books nothing.
+        const std::optional<qint64> total =
+            m_book.returnFromPot(m_potId, {bet.accountId, refund, !bet.bot()}, [&](const QSqlDatabase& book) {
+                return m_records.keepRefund(m_matchId, bet.id, refund, book);
+            });
         if (!total) {
             qCWarning(lcTaiXiuMoney).noquote() << "the book refused a refund:" << m_book.error();
             continue;

@@ -66,9 +66,9 @@ bool TaiXiuRecords::keepMatch(qint64 matchId, const QList<qint32>& faces, qint64
     return run(query, m_file);
 }
 
-bool TaiXiuRecords::keepBet(const BetRow& bet)
+bool TaiXiuRecords::keepBet(const BetRow& bet, const QSqlDatabase& on)
 {
-    QSqlQuery query(m_file.database());
+    QSqlQuery query(on);
     query.prepare(QStringLiteral("INSERT INTO taixiu_bets (match_id, bet_id, account_id, name, pot, stake, time)"
                                  " VALUES (?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(bet.matchId);
@@ -81,18 +81,9 @@ bool TaiXiuRecords::keepBet(const BetRow& bet)
     return run(query, m_file);
 }
 
-void TaiXiuRecords::dropBet(qint64 matchId, qint64 betId)
+bool TaiXiuRecords::keepRefund(qint64 matchId, qint64 betId, qint64 refund, const QSqlDatabase& on)
 {
-    QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("DELETE FROM taixiu_bets WHERE match_id = ? AND bet_id = ? AND refund = 0"));
-    query.addBindValue(matchId);
-    query.addBindValue(betId);
-    run(query, m_file);
-}
-
-bool TaiXiuRecords::keepRefund(qint64 matchId, qint64 betId, qint64 refund)
-{
-    QSqlQuery query(m_file.database());
+    QSqlQuery query(on);
     query.prepare(QStringLiteral("UPDATE taixiu_bets SET refund = ? WHERE match_id = ? AND bet_id = ? AND refund = 0"));
     query.addBindValue(refund);
     query.addBindValue(matchId);

@@ -31,12 +31,11 @@ public:
     /// The last `count` results, oldest first, as `{faces, point}`.
     QJsonArray lastResults(qsizetype count) const;
     bool keepMatch(qint64 matchId, const QList<qint32>& faces, qint64 time);
-    /// False when that bet of that match is kept already.
-    bool keepBet(const BetRow& bet);
-    /// Forgets a bet whose stake the book refused.
-    void dropBet(qint64 matchId, qint64 betId);
-    /// Marks a bet's refund; false when it was marked before.
-    bool keepRefund(qint64 matchId, qint64 betId, qint64 refund);
+    /// Keeps a bet on `on`, the account book's connection inside the transaction that books its
+    /// stake; false when that bet of that match is kept already.
+    bool keepBet(const BetRow& bet, const QSqlDatabase& on);
+    /// Marks a bet's refund on `on`, inside the transaction that books it; false when it was marked before.
+    bool keepRefund(qint64 matchId, qint64 betId, qint64 refund, const QSqlDatabase& on);
     bool keepChange(qint64 matchId, qint64 betId, qint64 change);
 
     /// A player's last `count` matches, newest first, as the history board shows them.

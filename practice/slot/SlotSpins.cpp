@@ -1,5 +1,6 @@
 #include "SlotTables.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -115,6 +116,15 @@ ScriptedReply SlotTables::spin(PortalPlaces::Table& table, const PortalPlaces::P
         return Places::reply(updatePeers, Places::badRequest, refusedType);
     }
     held += outcome.freeSpins - (free ? 1 : 0);
+    // The money is settled: a spin the history cannot keep is only missing from it.
+    const qint32 code = outcome.wonJackpot ? SlotSpinRecords::Fund
+                        : free             ? SlotSpinRecords::Free
+                        : *win > 0         ? SlotSpinRecords::Won
+                                           : SlotSpinRecords::Lost;
+    if (!m_records.keep({spinId, player.accountId, player.displayName, table.lobbyId, table.id,
+                         QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), table.bet, *stake,
+                         *win, code}))
+        qCWarning(lcSlotSpin) << "spin" << spinId << "is not kept in the history:" << m_records.error();
     if (Places::Player* seated = table.player(session))
         seated->gold = totals->first();
     qCInfo(lcSlotSpin) << "spin" << spinId << "in room" << table.id << "pays" << *win;
@@ -153,4 +163,27 @@ void SlotTables::tellFund(const PortalPlaces::Table& table, qint64 fund)
     }
     for (const qint32 session : told)
         m_server.pushTo(session, notice);
+}
+
+ScriptedReply SlotTables::history(const PortalPlaces::Table& table, const PortalPlaces::Player& player,
+                                  qint32 type) const
+{
+    QJsonArray rows;
+    if (type == ownSpinsType) {
+        for (const SlotSpinRecords::Spin& spin : m_records.newest(player.accountId, table.lobbyId, historyLength))
+            rows.append(QJsonObject{{QStringLiteral("id"), spin.id},
+                                    {QStringLiteral("time"), spin.time},
+                                    {QStringLiteral("bet"), spin.bet},
+                                    {QStringLiteral("sub"), spin.sub},
+                                    {QStringLiteral("add"), spin.add},
+                                    {QStringLiteral("code"), spin.code}});
+    } else {
+        for (const SlotSpinRecords::Spin& spin : m_records.fundWins(table.lobbyId, historyLength))
+            rows.append(QJsonObject{{QStringLiteral("displayName"), spin.name},
+                                    {QStringLiteral("time"), spin.time},
+                                    {QStringLiteral("bet"), spin.bet},
+                                    {QStringLiteral("win"), spin.add}});
+    }
+    return Places::reply(updatePeers, Places::success,
+                         {{QStringLiteral("type"), type}, {QStringLiteral("slotHistory"), rows}});
 }

@@ -24,8 +24,9 @@ bool SlotTables::isSlotLobby(qint32 lobbyId)
 }
 
 SlotTables::SlotTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places,
-                       QObject* parent)
+                       const QString& recordsPath, QObject* parent)
     : QObject(parent), m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places),
+      m_records(recordsPath),
       m_passRooms(server.handler(getRooms)), m_passJoin(server.handler(joinRoom)),
       m_passAct(server.handler(updatePeers))
 {
@@ -123,7 +124,10 @@ ScriptedReply SlotTables::act(const PortalRequest& request)
                                          {{QStringLiteral("desc"), QStringLiteral("not at a table")}});
     const QJsonObject body = Places::body(request);
     const Places::Player player = *table->player(request.sessionId);
-    if (asked(body, "type") == spinType)
+    const qint32 type = asked(body, "type");
+    if (type == spinType)
         return spin(*table, player, body, request.sessionId);
+    if (type == ownSpinsType || type == fundWinsType)
+        return history(*table, player, type);
     return Places::reply(updatePeers, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such play")}});
 }

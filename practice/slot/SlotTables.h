@@ -4,6 +4,7 @@
 #include "PortalPlaces.h"
 #include "PortalSessions.h"
 #include "SlotRules.h"
+#include "SlotSpinRecords.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -16,13 +17,17 @@
 /// 100, 1.000 and 10.000 a line, shared by whoever joins. Each room keeps a
 /// fund that the book holds as a pot: 1 % of every paid stake goes in, five
 /// 1s take it all, and the house seeds it again at 2.000 lines. A spin's
-/// money, the fund's share and any fund won are one booking.
+/// money, the fund's share and any fund won are one booking; each spin is
+/// kept for the histories, a player's own and the funds won.
 class SlotTables : public QObject {
     Q_OBJECT
 
 public:
     static constexpr qint32 lobbyIds[] = {18, 30, 37};
     static constexpr qint32 spinType = 202;
+    static constexpr qint32 fundWinsType = 221, ownSpinsType = 222;
+    /// The spins a history holds.
+    static constexpr qsizetype historyLength = 50;
     /// The notice of a room's fund that moved.
     static constexpr quint8 fundChanged = 14;
     /// A fund's seed, in line bets.
@@ -30,9 +35,10 @@ public:
     static bool isSlotLobby(qint32 lobbyId);
 
     /// Takes over the room lists, joins and spins of the slot lobbies, passing all others to the
-    /// handlers `server` has now; every argument must outlive it.
+    /// handlers `server` has now; every argument must outlive it. The spins are kept in `recordsPath`.
     SlotTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places,
-               QObject* parent = nullptr);
+               const QString& recordsPath, QObject* parent = nullptr);
+    bool isOpen() const { return m_records.isOpen(); }
 
     /// The room's fund, seeding it when the room has none yet; none when the book refuses.
     std::optional<qint64> fund(const PortalPlaces::Table& table);
@@ -52,6 +58,7 @@ private:
     ScriptedReply act(const PortalRequest& request);
     ScriptedReply spin(PortalPlaces::Table& table, const PortalPlaces::Player& player, const QJsonObject& body,
                        qint32 session);
+    ScriptedReply history(const PortalPlaces::Table& table, const PortalPlaces::Player& player, qint32 type) const;
     std::optional<qint64> potOf(const PortalPlaces::Table& table);
     void tellFund(const PortalPlaces::Table& table, qint64 fund);
 
@@ -59,6 +66,7 @@ private:
     PortalSessions& m_sessions;
     AccountBook& m_accounts;
     PortalPlaces& m_places;
+    SlotSpinRecords m_records;
     GameServer::Handler m_passRooms, m_passJoin, m_passAct;
     /// Room to the pot that holds its fund.
     std::map<qint32, qint64> m_pots;

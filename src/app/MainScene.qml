@@ -210,6 +210,8 @@ Item {
     // The history tabs that the tables open over themselves, made when first opened.
     ScreenHolder {
         id: history
+        // Its window's canvas sorts among the holder's children only: the holder stands over the mini games.
+        z: 119
         screenTemplate: Component { PopupHistoryView {} }
         readonly property PopupHistoryView screen: item as PopupHistoryView
     }
@@ -233,6 +235,11 @@ Item {
                     name: 1 // Messenger
                     sortingOrder: 120
                     popupTemplate: Component { PopupMessengerView {} }
+                },
+                PopupObject {
+                    name: 4 // History
+                    sortingOrder: 120
+                    popupTemplate: Component { PopupHistoryPopupView {} }
                 },
                 PopupObject {
                     name: 7 // UserProfile

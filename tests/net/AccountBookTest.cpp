@@ -1,5 +1,6 @@
 #include "AccountBook.h"
 #include "MatchSettlement.h"
+#include "mini/TaiXiuRecords.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -211,4 +212,53 @@ TEST(AccountBook, TheAuditNamesWhatASpoiledBookGotWrong)
         const QString found = spoiled.audit();
         EXPECT_TRUE(found.contains(QString::fromLatin1(c.named))) << c.what << ": " << found.toStdString();
     }
+}
+
+TEST(AccountBook, AGamesRecordIsWrittenInItsStakesTransactionSoARepeatOrAFailureBooksNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("accounts.sqlite"));
+    AccountBook book(path, 1000);
+    TaiXiuRecords records(path);
+    ASSERT_TRUE(book.isOpen() && records.isOpen());
+    const auto minh = book.create(QStringLiteral("minh"), QStringLiteral("secret"), {}, 10'000);
+    ASSERT_TRUE(minh);
+    const qint64 pot = book.openPot(96, 0, 1000);
+    const auto stake = [&](qint64 betId, qint64 amount) {
+        const TaiXiuRecords::BetRow row{7, betId, minh->id, QStringLiteral("Minh"), 1, amount, 1};
+        return book.stakeIntoPot(pot, {minh->id, amount},
+                                 [&](const QSqlDatabase& on) { return records.keepBet(row, on); });
+    };
+    const auto refund = [&](qint64 betId, qint64 amount) {
+        return book.returnFromPot(pot, {minh->id, amount},
+                                  [&](const QSqlDatabase& on) { return records.keepRefund(7, betId, amount, on); });
+    };
+    const auto kept = [&] {
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        check.setDatabaseName(path);
+        qint64 rows = -1;
+        if (check.open()) {
+            QSqlQuery query(check);
+            if (query.exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(refund), 0) FROM taixiu_bets")) && query.next())
+                rows = query.value(0).toLongLong() * 1'000'000 + query.value(1).toLongLong();
+        }
+        check = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return rows;
+    };
+
+    EXPECT_EQ(stake(1, 2000), 8000);
+    EXPECT_FALSE(stake(1, 2000)) << "the same bet again";
+    EXPECT_FALSE(stake(2, 20'000)) << "past the balance: its row goes with the booking";
+    EXPECT_EQ(book.find(QStringLiteral("minh"))->gold, 8000);
+    EXPECT_EQ(book.heldIn(pot), 2000);
+    EXPECT_EQ(kept(), 1'000'000) << "one bet kept, no refund";
+
+    EXPECT_EQ(refund(1, 500), 8500);
+    EXPECT_FALSE(refund(1, 500)) << "the same refund again";
+    EXPECT_FALSE(refund(3, 500)) << "no such bet to mark";
+    EXPECT_EQ(book.find(QStringLiteral("minh"))->gold, 8500);
+    EXPECT_EQ(book.heldIn(pot), 1500);
+    EXPECT_EQ(kept(), 1'000'500);
+    EXPECT_EQ(book.audit(), QString());
 }

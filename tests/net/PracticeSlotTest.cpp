@@ -181,3 +181,42 @@ TEST_F(PracticeSlotTest, TheControlFixesFacesAndRefusesASpinWithNothingTaken)
     EXPECT_EQ(portal.slotMachines().freeSpins(portal.accounts().find("lan")->id, roomId), 2);
     EXPECT_EQ(control.perform(QStringLiteral("audit")), "ok");
 }
+
+TEST_F(PracticeSlotTest, TheHistoriesHoldHerSpinsNewestFirstAndTheFundsWonButNoTrial)
+{
+    // A line win with two free spins, a trial, the free spin taking the fund, a paid spin that loses.
+    for (const auto& [faces, deal] : {std::pair{paysAndFrees, 1}, {nothing, 0}, {fiveOnes, 1}, {nothing, 1},
+                                      {nothing, 1}}) {
+        ASSERT_TRUE(portal.slotMachines().fixFaces(faces));
+        const std::optional<PortalPeer::Message> spun = spin(allLines, deal);
+        ASSERT_TRUE(spun);
+        ASSERT_EQ(spun->result, 0);
+    }
+    peer.send(28, R"({"type":222})");
+    const std::optional<PortalPeer::Message> own = await(28);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->body["type"].toInt(), 222);
+    const QJsonArray spins = own->body["slotHistory"].toArray();
+    ASSERT_EQ(spins.size(), 4) << "the trial is no spin of hers";
+    // Newest first: paid and lost, the second free spin, the free fund, the paid win.
+    const QList<std::array<qint64, 3>> expected{{2000, 0, 0}, {0, 0, 2}, {0, 200020 + 8000, 1}, {2000, 300, 3}};
+    for (qsizetype i = 0; i < spins.size(); ++i) {
+        EXPECT_EQ(spins[i]["bet"].toInteger(), 100) << i;
+        EXPECT_EQ(spins[i]["sub"].toInteger(), expected[i][0]) << i;
+        EXPECT_EQ(spins[i]["add"].toInteger(), expected[i][1]) << i;
+        EXPECT_EQ(spins[i]["code"].toInt(), expected[i][2]) << i;
+        EXPECT_FALSE(spins[i]["time"].toString().isEmpty()) << i;
+    }
+    EXPECT_GT(spins[0]["id"].toInteger(), spins[1]["id"].toInteger());
+
+    peer.send(28, R"({"type":221})");
+    const std::optional<PortalPeer::Message> funds = await(28);
+    ASSERT_TRUE(funds);
+    EXPECT_EQ(funds->body["type"].toInt(), 221);
+    const QJsonArray won = funds->body["slotHistory"].toArray();
+    ASSERT_EQ(won.size(), 1);
+    EXPECT_EQ(won[0]["displayName"].toString(), "Lan");
+    EXPECT_EQ(won[0]["bet"].toInteger(), 100);
+    EXPECT_EQ(won[0]["win"].toInteger(), 208020);
+    EXPECT_EQ(portal.accounts().audit(), QString());
+}

@@ -3,6 +3,7 @@
 #include "KivoMessagePack.h"
 #include "LogCapture.h"
 #include "../ui/UiFixture.h"
+#include "PopupHistory.h"
 #include "SceneFixture.h"
 #include "UIPopupTabs.h"
 #include "WarpClient.h"
@@ -21,16 +22,22 @@ protected:
     std::unique_ptr<WarpClient> client;
     UIPopupTabs* tabs = nullptr;
     HistoryListView* list = nullptr;
+    HistoryListView* jackpots = nullptr;
+    App::Popups::MainMenu::PopupHistory* registry = nullptr;
 
     void SetUp() override
     {
         ZODIR::currentLobby = std::make_shared<Lobby>(Lobby{.id = 36, .desc = QStringLiteral("Roulette")});
         client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
-        QQuickItem* popup = loadUi("PopupHistoryView {}", "import Halvex.Social");
-        ASSERT_TRUE(popup);
-        tabs = popup->findChild<UIPopupTabs*>();
-        list = popup->findChild<HistoryListView*>();
-        ASSERT_TRUE(tabs && list);
+        QQuickItem* root = loadUi("PopupHistoryView {}\nPopupHistoryPopupView {}", "import Halvex.Social");
+        ASSERT_TRUE(root);
+        auto* shell = root->findChild<QQuickItem*>("popup_history");
+        ASSERT_TRUE(shell);
+        tabs = shell->findChild<UIPopupTabs*>();
+        for (HistoryListView* found : shell->findChildren<HistoryListView*>())
+            (found->historyType == HistoryType::JACKPOT ? jackpots : list) = found;
+        registry = root->findChild<App::Popups::MainMenu::PopupHistory*>();
+        ASSERT_TRUE(tabs && list && jackpots && registry);
         step();
     }
     void TearDown() override { ZODIR::currentLobby.reset(); }
@@ -194,5 +201,51 @@ TEST_F(HistoryListViewTest, EachGameAndKindAsksWhereItsHistoryIsOrNothing)
         ASSERT_EQ(link.frames.size(), 1) << c.what;
         EXPECT_EQ(quint8(link.frames[0][1]), c.code) << c.what;
         EXPECT_TRUE(link.frames[0].contains(c.type)) << c.what;
+    }
+}
+
+TEST_F(HistoryListViewTest, TheJackpotTabShowsEveryPlayersFundWinsOnRowsOfTheirOwn)
+{
+    ZODIR::currentLobby = std::make_shared<Lobby>(Lobby{.id = 18, .desc = QStringLiteral("Slot")});
+    tabs->ShowAll();
+    tabs->Show(1);
+    run(0.5s);
+    EXPECT_TRUE(find<Toggle>("history_tab_1")->isOn());
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_EQ(link.frames.size(), 1);
+    EXPECT_EQ(quint8(link.frames[0][1]), 28);
+    EXPECT_TRUE(link.frames[0].contains("\"type\":221"));
+    client->OnResponse(WarpRequestTypeCode::UPDATE_PEERS, 0,
+                       KivoMessagePack::pack(R"({"type":221,"slotHistory":[)"
+                                             R"({"displayName":"Lan","time":"30/12/2026 08:45","bet":100,"win":208020},)"
+                                             R"({"displayName":"Minh","time":"29/12/2026 21:10","bet":1000,"win":2000000}]})"));
+    step();
+    ASSERT_EQ(jackpots->count(), 2);
+    EXPECT_EQ(jackpots->listView[0]->data, (QStringList{"1", "Lan", "30/12/2026 08:45", "100", "208.020"}));
+    EXPECT_EQ(jackpots->listView[1]->data, (QStringList{"2", "Minh", "29/12/2026 21:10", "1.000", "2.000.000"}));
+    QStringList header;
+    for (const Label* label : jackpots->labels)
+        if (label->isVisible())
+            header << label->text();
+    EXPECT_EQ(header, (QStringList{"STT", "Tài khoản", "Thời gian", "Mức cược", "Thắng"}));
+}
+
+TEST_F(HistoryListViewTest, TheRegistrysPopupAsksForTheGameItWasGivenWhateverTableLiesBeneath)
+{
+    // At the roulette's table, mini poker opens its own plays, then its jackpot wins.
+    const struct {
+        int tab;
+        HistoryType kind;
+        const char* type;
+    } cases[] = {{0, HistoryType::USER, "\"type\":222"}, {1, HistoryType::JACKPOT, "\"type\":221"}};
+    for (const auto& c : cases) {
+        run(12s);
+        link.frames.clear();
+        registry->Setup({c.tab, LobbyId::MINI_POKER, c.kind});
+        registry->BindLoadedModels();
+        run(0.5s);
+        ASSERT_EQ(link.frames.size(), 1) << c.tab;
+        EXPECT_EQ(quint8(link.frames[0][1]), 98) << c.tab;
+        EXPECT_TRUE(link.frames[0].contains(c.type)) << c.tab;
     }
 }

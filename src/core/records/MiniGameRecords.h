@@ -66,7 +66,8 @@ struct Mini_RootData {
     RoomInfo room;
     qint64 betMin = 0;
     qint64 betMax = 0;
-    qint64 chip = 0;
+    /// The balance after a result; none when the reply leaves it out.
+    std::optional<qint64> chip;
     qint64 chipChange = 0;
     qint32 userId = 0;
     qint64 bet = 0;

@@ -5,13 +5,17 @@ import Halvex.Ui
 
 // The six cells of a history line, each column its share of the width: as
 // the header, gold type on a gold plate; as a row, over a lacquer bar, the id
-// muted and what the play brought in gold.
+// muted and what the play brought in gold. A jackpot win's line has five:
+// its number, the winner, the time, the bet and the win.
 Item {
     id: line
     property bool heading: false
+    property bool jackpot: false
     // Where each column starts and how wide it is, as shares of the line.
-    readonly property list<real> starts: [0, 0.1, 0.34, 0.505, 0.67, 0.835]
-    readonly property list<real> shares: [0.1, 0.24, 0.165, 0.165, 0.165, 0.165]
+    readonly property list<real> starts: jackpot ? [0, 0.1, 0.4, 0.64, 0.8, 1]
+                                                 : [0, 0.1, 0.34, 0.505, 0.67, 0.835]
+    readonly property list<real> shares: jackpot ? [0.1, 0.3, 0.24, 0.16, 0.2, 0]
+                                                 : [0.1, 0.24, 0.165, 0.165, 0.165, 0.165]
     property alias cell0: c0
     property alias cell1: c1
     property alias cell2: c2
@@ -57,6 +61,6 @@ Item {
     Cell { id: c1; column: 1 }
     Cell { id: c2; column: 2 }
     Cell { id: c3; column: 3 }
-    Cell { id: c4; column: 4 }
-    Cell { id: c5; column: 5; bold: true; color: line.heading ? Theme.goldLabel : Theme.brand }
+    Cell { id: c4; column: 4; bold: line.jackpot; color: line.heading ? Theme.goldLabel : line.jackpot ? Theme.brand : Theme.text }
+    Cell { id: c5; column: 5; visible: !line.jackpot; bold: true; color: line.heading ? Theme.goldLabel : Theme.brand }
 }

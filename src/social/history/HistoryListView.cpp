@@ -74,11 +74,11 @@ void HistoryListView::Get_Data(bool reload)
 {
     if (reload)
         clear();
-    // The mini game open in front names the game, over the table's; without either the
-    // list keeps the game it was given.
-    if (const MiniGameWindows* host = MiniGameWindows::instance; host && host->currentGame() != 0)
+    // The mini game open in front names the game, over the table's; without either, or for a
+    // list its opener named, the list keeps the game it was given.
+    if (const MiniGameWindows* host = MiniGameWindows::instance; followsFront && host && host->currentGame() != 0)
         lobbyId = fromNumber<LobbyId>(host->currentGame());
-    else if (ZODIR::currentLobby && ZODIR::currentLobby->id != 0)
+    else if (followsFront && ZODIR::currentLobby && ZODIR::currentLobby->id != 0)
         lobbyId = fromNumber<LobbyId>(ZODIR::currentLobby->id);
     if (historyType == HistoryType::USER)
         UpdateLabels();

@@ -25,6 +25,7 @@ class HistoryListView : public Component {
     Q_PROPERTY(QQmlListProperty<Label> labels READ labelList)
     Q_PROPERTY(int lobbyId READ lobbyNumber WRITE setLobbyNumber NOTIFY rowsChanged)
     Q_PROPERTY(int count READ count NOTIFY rowsChanged)
+    Q_PROPERTY(bool followsFront MEMBER followsFront NOTIFY followsFrontChanged)
 
 public:
     using Component::Component;
@@ -68,6 +69,8 @@ public:
 
     LobbyId lobbyId = LobbyId::NONE;
     HistoryType historyType = HistoryType::USER;
+    /// The shell's tabs show the game in front; a list its opener named keeps that game.
+    bool followsFront = true;
     QPointer<UIListView> uiListView;
     QList<HistoryData> listData;
     QList<QPointer<HistoryItemView>> listView;
@@ -75,6 +78,7 @@ public:
 
 signals:
     void rowsChanged();
+    void followsFrontChanged();
 
 protected:
     void created() override;

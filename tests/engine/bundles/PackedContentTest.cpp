@@ -62,9 +62,15 @@ TEST_F(PackedContentTest, TheMusicBundleHoldsTheSoundsAndTheLoop)
 {
     const ContentBundlePtr music = load(QStringLiteral("prefabs/music"));
     ASSERT_TRUE(music);
-    EXPECT_EQ(music->assetNames(AssetKind::AudioClip),
-              (QStringList{"Click Off", "chip", "click", "deal", "deal_13", "flip", "lose", "music_lobby", "pass", "ready",
-                           "white_win", "win"}));
+    QStringList sounds{"Click Off", "chip",    "click",     "deal",        "deal_13",   "flip",  "lose", "music_lobby",
+                       "pass",      "ready",   "reverse",   "slow_down",   "stage_clear", "white_win", "win", "winchip"};
+    // The slot machine's chime for each of its fifteen cells.
+    for (int step = 0; step < 15; ++step)
+        sounds << QStringLiteral("combo_%1").arg(step);
+    sounds.sort();
+    QStringList packed = music->assetNames(AssetKind::AudioClip);
+    packed.sort();
+    EXPECT_EQ(packed, sounds);
     QFile loop(QLatin1Char(':') + music->find(QStringLiteral("music_lobby"), AssetKind::AudioClip)->path());
     ASSERT_TRUE(loop.open(QIODevice::ReadOnly));
     EXPECT_TRUE(loop.read(12).startsWith("RIFF"));

@@ -129,6 +129,9 @@ TEST_F(MiniTaiXiuTest, AMatchsNoticesMoveTheWindowAsTheServerSaysThem)
     // A result without the balance leaves it; a leave without dice plays no end; a headline is not the match's.
     match(ended("[1,2,3]", 6, R"(,"chipChange":-1000)"));
     EXPECT_EQ(ZODIR::me->gold, 115'000);
+    // One that names a balance of 0 is his balance: all of it lost.
+    match(ended("[1,2,3]", 6, R"(,"chip":0,"chipChange":-115000)"));
+    EXPECT_EQ(ZODIR::me->gold, 0);
     stage.run(5s);
     const qsizetype dots = game->dots().size();
     match(R"({"type":6,"matchId":7})");

@@ -96,6 +96,17 @@ Item {
             text: "Phòng"
             onTapped: slot.OpenRooms()
         }
+        // His own spins, and the funds every player has won.
+        RoundButton {
+            objectName: "slot_history_btn"
+            source: "qrc:/qt/qml/Halvex/Social/art/icon-history.svg"
+            onTapped: slot.ShowUserHistory()
+        }
+        RoundButton {
+            objectName: "slot_jackpot_btn"
+            source: "qrc:/qt/qml/Halvex/Games/mini/art/slot-jackpot.svg"
+            onTapped: slot.ShowJacpotHistory()
+        }
     }
 
     // The balance, and the top-up beside it.

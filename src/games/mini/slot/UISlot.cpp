@@ -297,14 +297,19 @@ void UISlot::UpdateJackpotValue(qint32 id, qint64 value)
 
 void UISlot::ShowUserHistory()
 {
-    if (UIPopupTabs* history = ZODIR::instance() ? ZODIR::instance()->historyTabs() : nullptr)
+    // Both tabs, whichever another table left hidden.
+    if (UIPopupTabs* history = ZODIR::instance() ? ZODIR::instance()->historyTabs() : nullptr) {
+        history->ShowAll();
         history->Show(0);
+    }
 }
 
 void UISlot::ShowJacpotHistory()
 {
-    if (UIPopupTabs* history = ZODIR::instance() ? ZODIR::instance()->historyTabs() : nullptr)
+    if (UIPopupTabs* history = ZODIR::instance() ? ZODIR::instance()->historyTabs() : nullptr) {
+        history->ShowAll();
         history->Show(1);
+    }
 }
 
 void UISlot::CloseGame() { ZODIR::GoBack(); }

@@ -254,9 +254,9 @@ void MiniTaiXiu::OnTaiXiuNotifyDone(const Mini_RootData& data)
         if (effects)
             effects->statusKetQua(m_isOpenNan);
         FillDataResult();
-        // A result without the balance leaves the player's as it was: the record reads a missing one as 0.
-        if (data.chip != 0 && ZODIR::me)
-            ZODIR::me->gold = data.chip;
+        // A result without the balance leaves the player's as it was; one of 0 is his.
+        if (data.chip && ZODIR::me)
+            ZODIR::me->gold = *data.chip;
         if (m_isOpenNan) {
             m_coverShown = true;
             later(QStringLiteral("squeeze%1").arg(++m_sequence), data.room.timeCountDown - restartAfter,
