@@ -1,4 +1,4 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [drawing] [hands] [play]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [drawing] [hands] [play] [wheel]
 #include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
@@ -10,6 +10,7 @@
 #include "RecordDecodeBench.h"
 #include "StartupBench.h"
 #include "TableBench.h"
+#include "WheelBench.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, drawing, hands, play"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, drawing, hands, play, wheel"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
         {"drawing", [&] { runDrawingBench(QCoreApplication::applicationDirPath(), runs); }},
         {"hands", [] { runHandsBench(); }},
         {"play", [&] { runPlayBench(QCoreApplication::applicationDirPath(), runs); }},
+        {"wheel", [&] { runWheelBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)

@@ -3,6 +3,8 @@
 #include "SocialRecords.h"
 #include "WarpClient.h"
 
+CountTicketLucky::~CountTicketLucky() { destroying(); }
+
 void CountTicketLucky::destroying()
 {
     if (LuckyTicketCounter::instance == this)

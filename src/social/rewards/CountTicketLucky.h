@@ -19,6 +19,8 @@ class CountTicketLucky : public Component, public LuckyTicketCounter {
 
 public:
     using Component::Component;
+    /// A badge torn down with its scene, its engine already gone, is no longer the live one either.
+    ~CountTicketLucky() override;
     /// The live badge, or none.
     static CountTicketLucky* live();
 

@@ -108,6 +108,14 @@ void ManagerVQMM::Close()
     WarpRequest::unsubscribRotaLucky();
 }
 
+void ManagerVQMM::RunNumber(qint64 amount)
+{
+    if (!counterEffect)
+        return;
+    counterEffect->valueNext = amount;
+    counterEffect->Run();
+}
+
 bool ManagerVQMM::onWheel(const CirleRota* wheel, int slice) { return !wheel || (slice >= 0 && slice <= wheel->CountNumber); }
 
 void ManagerVQMM::OnSpinRotationLuckyDone(const std::shared_ptr<Result>& data)
@@ -167,11 +175,7 @@ void ManagerVQMM::SpinDone(Button* btPlay, const Result& data)
     const ResultSpinRotationLucky result = data.data.value_or(ResultSpinRotationLucky{});
     if (btPlay)
         btPlay->setInteractable(true);
-    // The counter rolls to the prize the server names.
-    if (counterEffect) {
-        counterEffect->valueNext = result.amount;
-        counterEffect->Run();
-    }
+    RunNumber(result.amount);
     ZODIR::ShowMessage({.TitleText = QStringLiteral("VQMM"), .ContentText = result.message, .Button1Text = QStringLiteral("OK")});
     if (result.message.contains(QStringLiteral("thẻ cào")))
         WarpRequest::GetMessages();

@@ -41,6 +41,8 @@ public:
     void Close();
     void Play(int numberCircleSmall, int numberCircleBig, const Result& data);
     void SpinDone(Button* btPlay, const Result& data);
+    /// The prize counter rolls to the amount the server names.
+    void RunNumber(qint64 amount);
     static void FillDataCircle(InforViewAllObjec* infor, const QList<ItemRotationLucky>& listData);
 
     void OnListValueRotationLuckyDone(const std::shared_ptr<Config>& data);

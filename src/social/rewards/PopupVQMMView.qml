@@ -54,20 +54,25 @@ Canvas {
             width: 48; height: 64
             source: "qrc:/qt/qml/Halvex/Social/rewards/art/pointer.svg"
         }
+        // Each wheel brakes over one turn and a little: from the slice where it
+        // starts braking it comes to a crawl just short of its target's window,
+        // so a spin rests within a few seconds of its arming.
         CirleRota {
             id: bigTurn
             cirle: big.face
-            speedRota: 420
+            speedRota: 360
             sign: 1
-            brakingSpeed: 180
+            // (360² - 10²) / (2 × 372°): braking starts a slice before the target.
+            brakingSpeed: 174
             timeStop: 2
         }
         CirleRota {
             id: smallTurn
             cirle: small.face
-            speedRota: 360
+            speedRota: 300
             sign: -1
-            brakingSpeed: 160
+            // (300² - 10²) / (2 × 312°): turning the other way, braking starts a slice past the target.
+            brakingSpeed: 144
             timeStop: 1.5
         }
 
