@@ -1,4 +1,4 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play] [wheel]
 #include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
@@ -12,6 +12,7 @@
 #include "TaiXiuBench.h"
 #include "StartupBench.h"
 #include "TableBench.h"
+#include "WheelBench.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play, wheel"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
         {"drawing", [&] { runDrawingBench(QCoreApplication::applicationDirPath(), runs); }},
         {"hands", [] { runHandsBench(); }},
         {"play", [&] { runPlayBench(QCoreApplication::applicationDirPath(), runs); }},
+        {"wheel", [&] { runWheelBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)

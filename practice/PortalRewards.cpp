@@ -142,8 +142,10 @@ QList<PortalRewards::Goal> PortalRewards::missionGoals(qint32 accountId) const
     return goals;
 }
 
-QJsonArray PortalRewards::listed(const QList<Goal>& goals)
+QJsonArray PortalRewards::listed(QList<Goal> goals)
 {
+    // What can be claimed now comes first, each part in the lobbies' order.
+    std::stable_partition(goals.begin(), goals.end(), [](const Goal& goal) { return goal.actual >= goal.target; });
     QJsonArray rows;
     for (const Goal& goal : goals)
         rows.append(QJsonObject{{QStringLiteral("id"), goal.id},
@@ -228,9 +230,11 @@ ScriptedReply PortalRewards::answer(quint8 code, const PortalRequest& request)
     case promotion:
         return Places::reply(code, Places::success, promotionOf(now().date()));
     case claimStreak:
-        if (body.value(QLatin1String("type")).toInt(-1) != 0)
-            return Places::reply(code, notClaimable);
-        return claimStreakOf(player->accountId, body.value(QLatin1String("value")).toString());
+        switch (body.value(QLatin1String("type")).toInt(-1)) {
+        case streakClaim: return claimStreakOf(player->accountId, body.value(QLatin1String("value")).toString());
+        case mailClaim: return claimMailOf(player->accountId, body.value(QLatin1String("value")).toString());
+        default: return Places::reply(code, notClaimable);
+        }
     default:
         return claimGoal(code, player->accountId, body.value(QLatin1String("id")).toInt(-1));
     }
@@ -280,6 +284,29 @@ ScriptedReply PortalRewards::claimStreakOf(qint32 accountId, const QString& key)
     return withNotice(Places::reply(claimStreak, result,
                                     result == Places::success
                                         ? QJsonObject{{QStringLiteral("koin"), 0}, {QStringLiteral("gold"), streakGold[i]}}
+                                        : QJsonObject{}),
+                      notice);
+}
+
+ScriptedReply PortalRewards::claimMailOf(qint32 accountId, const QString& mailId)
+{
+    bool numeric = false;
+    const qint64 id = mailId.toLongLong(&numeric);
+    if (!numeric || id <= 0)
+        return Places::reply(claimStreak, notClaimable);
+    const QString reference = QStringLiteral("%1:%2").arg(accountId).arg(id);
+    if (claimedPayment(QStringLiteral("mail"), reference))
+        return Places::reply(claimStreak, alreadyClaimed);
+    const std::optional<qint64> gold = giftOf ? giftOf(accountId, id) : std::nullopt;
+    if (!gold)
+        return Places::reply(claimStreak, notClaimable);
+    ScriptedReply notice;
+    const quint8 result = credit(accountId, QStringLiteral("mail"), reference, *gold, giftCause, notice);
+    if (result == Places::success && giftTaken)
+        giftTaken(accountId, id);
+    return withNotice(Places::reply(claimStreak, result,
+                                    result == Places::success
+                                        ? QJsonObject{{QStringLiteral("koin"), 0}, {QStringLiteral("gold"), *gold}}
                                         : QJsonObject{}),
                       notice);
 }

@@ -25,7 +25,9 @@ public:
                             missions = 66, currentLogin = 70, promotion = 71;
     static constexpr quint8 alreadyClaimed = 27, notClaimable = 26;
     /// The causes of the entries a claim books.
-    static constexpr qint32 achievementCause = 21, missionCause = 22, streakCause = 23;
+    static constexpr qint32 achievementCause = 21, missionCause = 22, streakCause = 23, giftCause = 24;
+    /// The kinds of a claim (7): a login streak, or a gift that came by mail.
+    static constexpr int streakClaim = 0, mailClaim = 1;
     /// An achievement's tiers: the wins that reach each and what each pays.
     static constexpr qint32 tierTargets[] = {10, 50, 200, 1000};
     static constexpr qint64 tierGold[] = {5'000, 20'000, 100'000, 500'000};
@@ -50,6 +52,10 @@ public:
     /// The control's `logins USERNAME DAYS`: an answer, or none for another command.
     std::optional<QString> perform(const QString& command, const QStringList& words);
 
+    /// The gold a gift mail of the account's still holds, and the mail kept once its gold is booked; set where the mailboxes are.
+    std::function<std::optional<qint64>(qint32 accountId, qint64 mailId)> giftOf;
+    std::function<void(qint32 accountId, qint64 mailId)> giftTaken;
+
     /// The lists as the account sees them now.
     QJsonArray achievementsOf(qint32 accountId) const;
     QJsonArray missionsOf(qint32 accountId) const;
@@ -70,7 +76,7 @@ private:
     };
     QList<Goal> achievementGoals(qint32 accountId) const;
     QList<Goal> missionGoals(qint32 accountId) const;
-    static QJsonArray listed(const QList<Goal>& goals);
+    static QJsonArray listed(QList<Goal> goals);
     qint64 winsIn(qint32 accountId, qint32 lobbyId, const QDateTime& from = {}) const;
     QList<int> loginDays(qint32 accountId, const QDate& month) const;
     bool claimedPayment(const QString& kind, const QString& reference) const;
@@ -78,6 +84,7 @@ private:
     ScriptedReply answer(quint8 code, const PortalRequest& request);
     ScriptedReply claimGoal(quint8 code, qint32 accountId, qint32 id);
     ScriptedReply claimStreakOf(qint32 accountId, const QString& key);
+    ScriptedReply claimMailOf(qint32 accountId, const QString& mailId);
     /// Books `gold` once by kind and reference; the reply's code, and the notice of the money moved into `notice`.
     quint8 credit(qint32 accountId, const QString& kind, const QString& reference, qint64 gold, qint32 cause,
                   ScriptedReply& notice);

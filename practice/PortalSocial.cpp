@@ -290,6 +290,8 @@ void PortalSocial::signedIn(const QString& username)
 
 std::optional<QString> PortalSocial::perform(const QString& command, const QStringList& words)
 {
+    if (command == QLatin1String("gift"))
+        return giftCommand(words);
     if (command != QLatin1String("mail"))
         return std::nullopt;
     if (words.size() < 3)
@@ -300,4 +302,21 @@ std::optional<QString> PortalSocial::perform(const QString& command, const QStri
     QString title = words[1];
     title.replace(QLatin1Char('_'), QLatin1Char(' '));
     return mailFrom(words[0], title, content) ? QStringLiteral("ok") : QStringLiteral("fail: no such account");
+}
+
+QString PortalSocial::giftCommand(const QStringList& words)
+{
+    bool numeric = false;
+    const qint64 gold = words.size() >= 4 ? words[1].toLongLong(&numeric) : 0;
+    if (!numeric || gold <= 0 || gold > maxGift)
+        return QStringLiteral("fail: gift USERNAME GOLD TITLE CONTENT (GOLD 1 to %1)").arg(maxGift);
+    const auto account = m_parts.accounts.find(words[0]);
+    if (!account)
+        return QStringLiteral("fail: no such account");
+    QString title = words[2];
+    title.replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString content = words.mid(3).join(QLatin1Char(' '));
+    return m_book.postGift({.ownerId = account->id, .title = title, .content = content, .sender = house}, gold) != 0
+               ? QStringLiteral("ok")
+               : QStringLiteral("fail: the gift was not kept");
 }

@@ -28,6 +28,8 @@ public:
     /// What linking a social account earns once, booked by the account, and the cause its entry carries.
     static constexpr qint64 linkReward = 5'000;
     static constexpr qint32 linkCause = 5;
+    /// The most a gift mail may hold.
+    static constexpr qint64 maxGift = 100'000'000;
 
     struct Parts {
         GameServer& server;
@@ -46,7 +48,8 @@ public:
     bool mailFrom(const QString& username, const QString& title, const QString& content, const QString& reference = {});
     /// Books the reward of a fresh link once and mails its word; false when nothing was booked.
     bool rewardLink(const QString& username);
-    /// The control's `mail USERNAME TITLE CONTENT`: an answer, or none for another command.
+    /// The controls' `mail USERNAME TITLE CONTENT` and `gift USERNAME GOLD TITLE CONTENT` (a mail
+    /// whose gold the player claims): an answer, or none for another command.
     std::optional<QString> perform(const QString& command, const QStringList& words);
     /// After a login: the welcome mail once and the articles to that connection.
     void signedIn(const QString& username);
@@ -54,6 +57,8 @@ public:
     static QJsonObject articleList();
 
 private:
+    QString giftCommand(const QStringList& words);
+
     struct Person {
         qint32 id = 0;
         QString username;

@@ -72,6 +72,9 @@ PracticeSite::PracticeSite(Options options)
         m_game.rewards().signedIn(username);
         m_game.wheel().signedIn(username, QDate::currentDate().toString(Qt::ISODate));
     };
+    // A gift that comes by mail is claimed through the rewards' claim, its gold booked once by the mail.
+    m_game.rewards().giftOf = [this](qint32 accountId, qint64 mailId) { return m_social->book().giftOf(accountId, mailId); };
+    m_game.rewards().giftTaken = [this](qint32 accountId, qint64 mailId) { m_social->book().giftTaken(accountId, mailId); };
     // A card won on the wheel comes by mail.
     m_game.wheel().mailTo = [this](qint32 accountId, const QString& title, const QString& content,
                                    const QString& reference) {

@@ -21,6 +21,8 @@ SocialBook::SocialBook(const QString& path)
                               " title TEXT NOT NULL, content TEXT NOT NULL, created TEXT NOT NULL,"
                               " sender_id INTEGER NOT NULL, sender_name TEXT NOT NULL, sender_avatar TEXT NOT NULL,"
                               " reference TEXT UNIQUE)"),
+              QStringLiteral("CREATE TABLE IF NOT EXISTS mail_gifts ("
+                              " mail_id INTEGER PRIMARY KEY, gold INTEGER NOT NULL CHECK (gold > 0))"),
               QStringLiteral("CREATE TABLE IF NOT EXISTS feedback ("
                               " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,"
                               " type INTEGER NOT NULL, content TEXT NOT NULL,"
@@ -92,6 +94,49 @@ qint64 SocialBook::post(const Mail& mail, const QString& reference)
         return 0;
     }
     return query.numRowsAffected() == 1 ? query.lastInsertId().toLongLong() : 0;
+}
+
+qint64 SocialBook::postGift(Mail mail, qint64 gold, const QString& reference)
+{
+    if (gold <= 0)
+        return 0;
+    mail.type = giftMail;
+    const qint64 id = post(mail, reference);
+    if (id == 0)
+        return 0;
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("INSERT INTO mail_gifts (mail_id, gold) VALUES (?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(gold);
+    if (query.exec())
+        return id;
+    // A gift without its gold is no gift: the mail goes with it.
+    remove(mail.ownerId, {id});
+    return 0;
+}
+
+std::optional<qint64> SocialBook::giftOf(qint32 ownerId, qint64 mailId) const
+{
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT g.gold FROM mail_gifts g JOIN mails m ON m.id = g.mail_id"
+                                 " WHERE m.id = ? AND m.owner_id = ? AND m.type = ?"));
+    query.addBindValue(mailId);
+    query.addBindValue(ownerId);
+    query.addBindValue(giftMail);
+    if (!m_file.isOpen() || !query.exec() || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+bool SocialBook::giftTaken(qint32 ownerId, qint64 mailId)
+{
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("UPDATE mails SET type = ?, status = 1 WHERE id = ? AND owner_id = ? AND type = ?"));
+    query.addBindValue(systemMail);
+    query.addBindValue(mailId);
+    query.addBindValue(ownerId);
+    query.addBindValue(giftMail);
+    return m_file.isOpen() && query.exec() && query.numRowsAffected() == 1;
 }
 
 QList<SocialBook::Mail> SocialBook::mailsOf(qint32 ownerId) const

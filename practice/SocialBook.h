@@ -18,6 +18,7 @@ public:
     };
     /// The kinds of a mail, as the client reads them.
     static constexpr int systemMail = 0;
+    static constexpr int giftMail = 1;
     static constexpr int playerMail = 3;
     struct Mail {
         qint64 id = 0;
@@ -44,6 +45,12 @@ public:
     /// Puts a mail in its owner's box; its id, or 0 when refused. A mail with a
     /// `reference` is put there once: a second with the same reference is not.
     qint64 post(const Mail& mail, const QString& reference = {});
+    /// Puts a mail holding `gold` for its owner to claim; its id, or 0 when refused.
+    qint64 postGift(Mail mail, qint64 gold, const QString& reference = {});
+    /// The gold a gift mail of the owner's still holds; none for a mail not his, or taken.
+    std::optional<qint64> giftOf(qint32 ownerId, qint64 mailId) const;
+    /// A gift claimed stays in the box as a plain read mail.
+    bool giftTaken(qint32 ownerId, qint64 mailId);
     /// The owner's mails, newest first.
     QList<Mail> mailsOf(qint32 ownerId) const;
     /// Marks the owner's own mail read; false for a mail that is not his.

@@ -119,6 +119,8 @@ Item {
         onSafe: viewButtons.OpenWallet(safeWindow.window)
         onFriends: friendsView.popup.Show()
         onEvents: eventsPanel.window.Show()
+        onMissions: rewards.show()
+        onWheel: menu.openWheel()
     }
     // The safe that the bar's "Két sắt" opens.
     SafeWindow { id: safeWindow }
@@ -130,6 +132,13 @@ Item {
     // The windows of the social side: friends, events, and over the profile
     // its avatars, its password and the mail and feedback forms.
     PopupFriendsView { id: friendsView }
+    // The achievements, missions and login calendar that the bar's "Nhiệm vụ" opens.
+    PopupRewardsView { id: rewards }
+    // The wheel tickets on the bar's wheel button and on the menu's.
+    CountTicketLucky {
+        inforCountTickets: bottomBar.wheelBadge
+        voucherCounter: menu.wheelCount
+    }
     EventsPanel { id: eventsPanel }
     PopupAvatarsView {}
     PopupUpdatePassView {}
@@ -235,6 +244,11 @@ Item {
                     name: 1 // Messenger
                     sortingOrder: 120
                     popupTemplate: Component { PopupMessengerView {} }
+                },
+                PopupObject {
+                    name: 2 // VQMM
+                    sortingOrder: 110
+                    popupTemplate: Component { PopupVQMMView {} }
                 },
                 PopupObject {
                     name: 4 // History

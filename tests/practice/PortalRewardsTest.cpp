@@ -1,6 +1,7 @@
 #include "RawClient.h"
 
 #include "MatchSettlement.h"
+#include "SocialBook.h"
 
 #include <QJsonArray>
 
@@ -172,3 +173,40 @@ TEST_F(PortalRewardsTest, TheFreeTicketComesOnceADay)
     EXPECT_EQ(portal.accounts().ticketsOf(me).free, 2);
 }
 }  // namespace
+
+TEST_F(PortalRewardsTest, AGiftByMailIsBookedOnceByTheMailAndStaysAPlainMail)
+{
+    SocialBook mailboxes(dir.filePath(QStringLiteral("mailboxes.db")));
+    ASSERT_TRUE(mailboxes.isOpen());
+    portal.rewards().giftOf = [&mailboxes](qint32 account, qint64 mail) { return mailboxes.giftOf(account, mail); };
+    portal.rewards().giftTaken = [&mailboxes](qint32 account, qint64 mail) { mailboxes.giftTaken(account, mail); };
+    const qint64 gift = mailboxes.postGift({.ownerId = me, .title = QStringLiteral("Quà"), .content = QStringLiteral("Tặng bạn")},
+                                           25'000);
+    const qint64 minhs = mailboxes.postGift({.ownerId = other, .title = QStringLiteral("Quà")}, 25'000);
+    ASSERT_TRUE(gift && minhs);
+    EXPECT_EQ(mailboxes.postGift({.ownerId = me}, 0), 0) << "a gift holds some gold";
+    const qint64 before = gold("lan");
+
+    struct Case {
+        QJsonValue type, value;
+        int result;
+    } const claims[] = {
+        {1, QString::number(minhs), 26},  // another's gift
+        {1, QStringLiteral("1 OR 1=1"), 26},
+        {2, QString::number(gift), 26},  // no such kind of claim
+        {1, QString::number(gift), 0},
+        {1, QString::number(gift), 27},
+    };
+    for (const Case& c : claims)
+        EXPECT_EQ(ask(claimStreak, {{"type", c.type}, {"value", c.value}}).result, c.result) << c.value.toString().toStdString();
+    EXPECT_EQ(gold("lan"), before + 25'000);
+    const std::optional<RawClient::Frame> money = lan.await(true, moneyNotice);
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->body.value("total").toInteger(), before + 25'000);
+    const QList<SocialBook::Mail> box = mailboxes.mailsOf(me);
+    ASSERT_EQ(box.size(), 1);
+    EXPECT_EQ(box[0].type, SocialBook::systemMail);
+    EXPECT_EQ(box[0].status, 1);
+    EXPECT_EQ(mailboxes.giftOf(other, minhs), 25'000);
+    expectWhole();
+}

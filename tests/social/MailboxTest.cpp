@@ -32,17 +32,16 @@ TEST(Mailbox, TheBadgeCountsTheHouseUnreadMailsAndGoesNoLowerThanNothing)
     EXPECT_EQ(badge.count(), 0);
 }
 
-TEST(Mailbox, RowsKeepTheirPlaceInTheWholeListAndSkipARewardToClaim)
+TEST(Mailbox, RowsKeepTheirPlaceInTheWholeListAndARewardToClaimHasOneToo)
 {
     using T = Mailbox::MesType;
     const QList<Mailbox::Row> rows =
         Mailbox::rows({mail(10, T::NORMAL, 0), mail(11, T::CLAIMABLE, 0), mail(12, T::USER, 1), mail(13, T::ADMIN, 0)});
-    ASSERT_EQ(rows.size(), 3);
-    const int positions[] = {0, 2, 3};
-    const qint32 ids[] = {10, 12, 13};
-    const bool bold[] = {true, false, true};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(rows[i].position, positions[i]);
+    ASSERT_EQ(rows.size(), 4);
+    const qint32 ids[] = {10, 11, 12, 13};
+    const bool bold[] = {true, true, false, true};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].position, i);
         EXPECT_EQ(rows[i].id, ids[i]);
         EXPECT_EQ(rows[i].bold, bold[i]);
     }

@@ -78,7 +78,7 @@ Message mail(qint32 id, int type, int status, const QString& title, const QStrin
 QString labelText(const InforViewAllObjec* view, int label) { return view->labels.value(label)->text(); }
 }  // namespace
 
-TEST_F(SocialScreensTest, TheMailboxListsAllButTheClaimableAndAnOpenedPrizeLowersTheBadgeOnce)
+TEST_F(SocialScreensTest, TheMailboxListsEveryMailAndAnOpenedPrizeLowersTheBadgeOnce)
 {
     auto* badge = screen<PopupAllMes>("PopupAllMes {}\nPopupNotificationEventView {}");
     auto* box = find<ManagerPopupNotification_Event_Guid>();
@@ -90,17 +90,18 @@ TEST_F(SocialScreensTest, TheMailboxListsAllButTheClaimableAndAnOpenedPrizeLower
     badge->takeMail(list);
     badge->countMail(0, list);
     step(2);
-    ASSERT_EQ(box->mailCount(), 3);
+    // The mail that carries a reward has its row: opened, it offers the claim.
+    ASSERT_EQ(box->mailCount(), 4);
     EXPECT_EQ(badge->count(), 2);
     QList<InforViewAllObjec*> rows;
     for (QQuickItem* row : box->listMailbox->objectList)
         rows << UIListView::GetUIView<InforViewAllObjec>(row);
-    const QList<int> index[] = {{0, 10}, {2, 12}, {3, 13}};
-    for (int i = 0; i < 3; ++i)
+    const QList<int> index[] = {{0, 10}, {1, 11}, {2, 12}, {3, 13}};
+    for (int i = 0; i < 4; ++i)
         EXPECT_EQ(rows[i]->index, index[i]);
-    EXPECT_EQ(labelText(rows[1], 0), QStringLiteral("Chào"));
+    EXPECT_EQ(labelText(rows[2], 0), QStringLiteral("Chào"));
     EXPECT_TRUE(rows[0]->labels[0]->property("bold").toBool());
-    EXPECT_FALSE(rows[1]->labels[0]->property("bold").toBool());
+    EXPECT_FALSE(rows[2]->labels[0]->property("bold").toBool());
 
     {
         LogCapture log;
@@ -115,12 +116,54 @@ TEST_F(SocialScreensTest, TheMailboxListsAllButTheClaimableAndAnOpenedPrizeLower
     ASSERT_FALSE(sent(Code::READ_MESSAGE).isEmpty());
     EXPECT_TRUE(sent(Code::READ_MESSAGE)[0].contains("10"));
 
-    rows[2]->Buttons[0]->clicked.raise();
+    rows[3]->Buttons[0]->clicked.raise();
     ASSERT_EQ(sent(Code::DELETE_MESSAGES).size(), 1);
     EXPECT_TRUE(sent(Code::DELETE_MESSAGES)[0].contains("\"13\""));
     // A refused list leaves the count; the next one replaces it.
     badge->countMail(4, {});
     EXPECT_EQ(badge->count(), 1);
+}
+
+TEST_F(SocialScreensTest, AMailThatCarriesARewardIsClaimedByItsIdAndTheBoxAskedAgain)
+{
+    screen<ManagerPopupNotification_Event_Guid>(
+        "PopupNotificationEventView {}\nUIToastView {}\n"
+        "PopupManager { popups: [ PopupObject { name: 1; sortingOrder: 120; popupTemplate: Component { PopupMessengerView {} } } ] }");
+    auto* box = find<ManagerPopupNotification_Event_Guid>();
+    ASSERT_TRUE(box);
+    root->findChild<QQuickItem*>(QStringLiteral("notices_window"))->setVisible(true);
+    const QList<Message> list{mail(21, 1, 0, QStringLiteral("Quà tặng"), QStringLiteral("Nhận 25.000 Xu"))};
+    box->takeMail(list);
+    step(2);
+    ASSERT_EQ(box->mailCount(), 1);
+    const auto text = [this](const char* name) {
+        auto* label = root->findChild<Label*>(QString::fromLatin1(name));
+        return label ? label->text().trimmed() : QString();
+    };
+    const auto claim = [&] {
+        UIListView::GetUIView<InforViewAllObjec>(box->listMailbox->objectList[0])->Buttons[1]->clicked.raise();
+        step(3);
+        EXPECT_EQ(text("message_text"), QStringLiteral("Nhận 25.000 Xu"));
+        root->findChild<Button*>(QStringLiteral("message_button_1"))->click();
+        step(40);
+    };
+    // The list the popup asked for at its showing has come.
+    answer(Code::GET_MESSAGES, 4);
+    const qsizetype asked = sent(Code::GET_MESSAGES).size();
+    claim();
+    ASSERT_EQ(sent(Code::CLAIM_REWARD).size(), 1);
+    EXPECT_TRUE(sent(Code::CLAIM_REWARD)[0].contains("\"type\":1"));
+    EXPECT_TRUE(sent(Code::CLAIM_REWARD)[0].contains("\"value\":\"21\""));
+    answer(Code::CLAIM_REWARD, 0, R"({"koin":0,"gold":25000})");
+    EXPECT_EQ(text("toast_message"), QStringLiteral("Nhận thưởng thành công...!"));
+    EXPECT_EQ(sent(Code::GET_MESSAGES).size(), asked + 1) << "the claimed mail comes back plain";
+    // Claimed again from a stale list: the server books nothing more and says so.
+    claim();
+    answer(Code::CLAIM_REWARD, 27);
+    EXPECT_EQ(text("toast_message"), QStringLiteral("Bạn đã nhận thưởng...!"));
+    // A reply to a claim of another kind is not this mail's.
+    answer(Code::CLAIM_REWARD, 26);
+    EXPECT_EQ(text("toast_message"), QStringLiteral("Bạn đã nhận thưởng...!"));
 }
 
 TEST_F(SocialScreensTest, CategoriesBuildTheirListsOnceAndThePopupBrowsesThemWithTheGuide)

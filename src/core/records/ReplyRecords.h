@@ -45,7 +45,8 @@ struct JackpotSuper {
 template <typename T>
 struct DataRotationLucky {
     qint32 type = 0;
-    T data{};
+    /// None when the server refused: a spin without a ticket comes back as its type alone.
+    std::optional<T> data;
     RECORD_FIELDS(type, data)
 };
 

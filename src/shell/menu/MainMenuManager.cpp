@@ -18,6 +18,15 @@ void MainMenuManager::started()
         whileAlive(m_btnThongBao->clicked, [this] { OnBtnThongBaoClicked(); });
     if (m_btnHopThu)
         whileAlive(m_btnHopThu->clicked, [this] { OnBtnHopThuClicked(); });
+    if (m_btnVQMM)
+        whileAlive(m_btnVQMM->clicked, [this] { OnBtnVQMMClicked(); });
+}
+
+void MainMenuManager::OnBtnVQMMClicked()
+{
+    PopupManager* popups = PopupManager::instance();
+    if (BasePopup* popup = popups ? popups->GetPopupByName(Enums::Popup::VQMM) : nullptr)
+        popups->Display(popup);
 }
 
 void MainMenuManager::OnBtnTopTuanClicked()

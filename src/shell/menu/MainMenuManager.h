@@ -7,8 +7,8 @@
 namespace MainMenu::Top {
 
 /// The round buttons at the right of the main menu's top bar; each opens its
-/// popup through the popup registry: the weekly top, the notices, the mailbox,
-/// the terms of use and the settings.
+/// popup through the popup registry: the lucky wheel, the weekly top, the
+/// notices, the mailbox, the terms of use and the settings.
 class MainMenuManager : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +17,7 @@ class MainMenuManager : public Component {
     Q_PROPERTY(Button* m_btnTopTuan MEMBER m_btnTopTuan REQUIRED)
     Q_PROPERTY(Button* m_btnThongBao MEMBER m_btnThongBao)
     Q_PROPERTY(Button* m_btnHopThu MEMBER m_btnHopThu)
+    Q_PROPERTY(Button* m_btnVQMM MEMBER m_btnVQMM)
 
 public:
     using Component::Component;
@@ -27,8 +28,10 @@ public:
     /// The notices popup on its notices tab, or on the mailbox.
     void OnBtnThongBaoClicked();
     void OnBtnHopThuClicked();
+    /// The lucky wheel.
+    Q_INVOKABLE void OnBtnVQMMClicked();
 
-    QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung, m_btnTopTuan, m_btnThongBao, m_btnHopThu;
+    QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung, m_btnTopTuan, m_btnThongBao, m_btnHopThu, m_btnVQMM;
 
 protected:
     void started() override;

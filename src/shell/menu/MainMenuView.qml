@@ -21,11 +21,15 @@ UIAnimation {
     property alias gameLabel: brand
     /// The unread count on the mail button.
     property alias mailBadge: mailBadge.countView
+    /// The wheel tickets' count on the wheel button.
+    property alias wheelCount: wheelCount
     /// The player asks to top up.
     signal topUp()
-    /// The round buttons of the bar's right, a little smaller than elsewhere so that six fit beside the brand.
-    readonly property int buttonSize: 64
-    readonly property int buttonGap: 8
+    /// The lucky wheel, as its button here opens it.
+    function openWheel() { manager.OnBtnVQMMClicked() }
+    /// The round buttons of the bar's right, a little smaller than elsewhere so that seven fit beside the brand.
+    readonly property int buttonSize: 60
+    readonly property int buttonGap: 6
 
     Rectangle {
         anchors.fill: parent
@@ -134,8 +138,30 @@ UIAnimation {
         }
     }
 
-    // The round buttons of the bar's right: the weekly top, the notices, the
-    // mailbox with its unread count, the terms of use and the settings.
+    // The round buttons of the bar's right: the lucky wheel with its tickets,
+    // the weekly top, the notices, the mailbox with its unread count, the
+    // terms of use and the settings.
+    RoundButton {
+        id: wheel
+        objectName: "m_btnVQMM"
+        x: topTuan.x - width - menu.buttonGap
+        width: menu.buttonSize; height: menu.buttonSize
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-wheel.svg"
+        Label {
+            id: wheelCount
+            objectName: "wheel_count"
+            x: parent.width - width + 8; y: parent.height - height + 6
+            width: 30; height: 26
+            fontSize: 18
+            minimumFontSize: 12
+            fit: true
+            bold: true
+            color: Theme.brand
+            outlineColor: "#32090A"
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
     RoundButton {
         id: topTuan
         objectName: "toptuan_btn"
@@ -182,11 +208,13 @@ UIAnimation {
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-gear.svg"
     }
     MainMenuManager {
+        id: manager
         m_btnSettings: settings
         m_btnDieuKhoanSuDung: terms
         m_btnTopTuan: topTuan
         m_btnThongBao: bell
         m_btnHopThu: mail
+        m_btnVQMM: wheel
     }
 
     // Back from the lobby screen: it asks whether to log out.
@@ -209,9 +237,9 @@ UIAnimation {
         id: brand
         objectName: "game_label"
         x: 600; y: 10
-        width: topTuan.x - x - 8; height: 72
+        width: wheel.x - x - 8; height: 72
         fontFamily: Theme.displayFont
-        // Its markup's colours leave it unfitted: its size fits the room beside the weekly top's button.
+        // Its markup's colours leave it unfitted: its size fits the room beside the wheel's button.
         fontSize: 32
         fontWeight: 900
         color: Theme.text

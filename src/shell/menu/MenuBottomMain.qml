@@ -32,6 +32,11 @@ UIAnimation {
     signal events()
     /// The count of the event running, on the events entry.
     property alias eventsBadge: eventsBadge.countView
+    /// The rewards of play and the lucky wheel were tapped.
+    signal missions()
+    signal wheel()
+    /// The wheel tickets' badge: the dot and its count.
+    property alias wheelBadge: wheelBadge
 
     Rectangle {
         anchors.fill: parent
@@ -80,6 +85,12 @@ UIAnimation {
                 width: 26; height: 26
             }
         }
+        BarEntry {
+            objectName: "missions_btn"
+            icon: "qrc:/qt/qml/Halvex/Shell/art/icon-missions.svg"
+            text: "Nhiệm vụ"
+            onTapped: bar.missions()
+        }
     }
 
     // The top-up, in gold at the centre.
@@ -104,6 +115,40 @@ UIAnimation {
     Row {
         x: topUpButton.x + topUpButton.width + 24; y: 4
         spacing: 10
+        BarEntry {
+            objectName: "wheel_btn"
+            icon: "qrc:/qt/qml/Halvex/Shell/art/icon-wheel.svg"
+            text: "Vòng quay"
+            onTapped: bar.wheel()
+            Rectangle {
+                id: ticketDot
+                objectName: "wheel_badge"
+                x: parent.width / 2 + 10; y: 0
+                width: 30; height: 30
+                radius: width / 2
+                color: Theme.suitRed
+                border.color: "#FFE9A8"
+                border.width: 2
+                visible: false
+                Label {
+                    id: ticketCount
+                    objectName: "wheel_badge_count"
+                    anchors.fill: parent
+                    fontSize: 18
+                    minimumFontSize: 12
+                    fit: true
+                    bold: true
+                    color: "#FFFFFF"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            InforViewAllObjec {
+                id: wheelBadge
+                objs: [ticketDot]
+                labels: [ticketCount]
+            }
+        }
         BarEntry {
             objectName: "friends_btn"
             icon: "qrc:/qt/qml/Halvex/Shell/art/icon-people.svg"

@@ -11,6 +11,8 @@ Item {
 
     property alias content: window
     property alias title: heading.text
+    /// The close button, for a window whose closing has more to do than hide.
+    property alias closeButton: close
     default property alias body: place.data
     property string windowName
     property string closeName: "room_popup_close"

@@ -15,8 +15,6 @@ QList<Row> rows(const QList<Message>& mail)
     QList<Row> made;
     for (qsizetype i = 0; i < mail.size(); ++i) {
         const Message& one = mail[i];
-        if (one.type == static_cast<int>(MesType::CLAIMABLE))
-            continue;
         made.append({static_cast<int>(i), one.id, one.title, one.createdDate, one.status != 1});
     }
     return made;

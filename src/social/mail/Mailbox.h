@@ -23,7 +23,7 @@ struct Row {
     QString createdDate;
     bool bold = false;
 };
-/// A row for every mail but those that carry a reward to claim.
+/// A row for every mail, those that carry a reward to claim too: opened, they offer the claim.
 QList<Row> rows(const QList<Message>& mail);
 
 struct PrizeCard {

@@ -221,6 +221,18 @@ void ManagerPopupNotification_Event_Guid::openMail(int position, QPointer<Label>
             popup->Setup({.Title = card->title, .CardCode = card->cardCode, .CardSerial = card->cardSerial});
             popups->Display(popup);
         }
+    } else if (mail.type == static_cast<int>(Mailbox::MesType::CLAIMABLE) && mesItemView) {
+        // A mail that carries a reward offers its claim; the server books it once by the mail's id.
+        mesItemView->FillData(mail);
+        QPointer<MesItemView> claim = mesItemView;
+        ZODIR::ShowMessage({.TitleText = mail.title,
+                            .ContentText = mail.content,
+                            .Button1Text = QStringLiteral("Nhận thưởng"),
+                            .Button1Action = [claim] {
+                                if (claim)
+                                    claim->Claim();
+                            },
+                            .Button2Text = QStringLiteral("Lần sau")});
     } else {
         ZODIR::ShowMessage({.TitleText = mail.title,
                             .ContentText = mail.content,

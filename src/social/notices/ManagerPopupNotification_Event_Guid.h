@@ -6,6 +6,8 @@
 #include "records/SocialRecords.h"
 #include "widgets/Toggle.h"
 
+#include "MesItemView.h"
+
 #include <QPointer>
 #include <functional>
 
@@ -28,6 +30,7 @@ class ManagerPopupNotification_Event_Guid : public Component {
     Q_PROPERTY(InforViewAllObjec* infoShowContentNoti MEMBER infoShowContentNoti)
     Q_PROPERTY(InforViewAllObjec* infoShowContentEve MEMBER infoShowContentEve)
     Q_PROPERTY(InforViewAllObjec* infoShowContentGuid MEMBER infoShowContentGuid)
+    Q_PROPERTY(MesItemView* mesItemView MEMBER mesItemView)
     Q_PROPERTY(int mailCount READ mailCount NOTIFY mailboxBuilt)
 
 public:
@@ -70,6 +73,8 @@ public:
     QPointer<Toggle> tabNotices, tabEvents, tabGuide, tabMailbox;
     QPointer<UIListView> listNotification, listEvent, listGuid, listMailbox;
     QPointer<InforViewAllObjec> infoShowContentNoti, infoShowContentEve, infoShowContentGuid;
+    /// The claim of an opened mail that carries a reward.
+    QPointer<MesItemView> mesItemView;
 
 signals:
     void mailboxBuilt();

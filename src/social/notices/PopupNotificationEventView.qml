@@ -46,7 +46,9 @@ Canvas {
             infoShowContentNoti: notices.detail
             infoShowContentEve: events.detail
             infoShowContentGuid: guide.detail
+            mesItemView: mailClaim
         }
+        MesItemView { id: mailClaim }
 
         Row {
             id: tabsRow
