@@ -23,9 +23,9 @@ UIAnimation {
     property alias mailBadge: mailBadge.countView
     /// The player asks to top up.
     signal topUp()
-    /// The round buttons of the bar's right, a little smaller than elsewhere so that six fit beside the brand.
-    readonly property int buttonSize: 64
-    readonly property int buttonGap: 8
+    /// The round buttons of the bar's right, a little smaller than elsewhere so that seven fit beside the brand.
+    readonly property int buttonSize: 58
+    readonly property int buttonGap: 6
 
     Rectangle {
         anchors.fill: parent
@@ -134,15 +134,23 @@ UIAnimation {
         }
     }
 
-    // The round buttons of the bar's right: the weekly top, the notices, the
-    // mailbox with its unread count, the terms of use and the settings.
+    // The round buttons of the bar's right: the weekly top, the gift codes, the
+    // notices, the mailbox with its unread count, the terms of use and the settings.
     RoundButton {
         id: topTuan
         objectName: "toptuan_btn"
-        x: bell.x - width - menu.buttonGap
+        x: gift.x - width - menu.buttonGap
         width: menu.buttonSize; height: menu.buttonSize
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-weekly.svg"
+    }
+    RoundButton {
+        id: gift
+        objectName: "m_btnGiftCode"
+        x: bell.x - width - menu.buttonGap
+        width: menu.buttonSize; height: menu.buttonSize
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-gift.svg"
     }
     RoundButton {
         id: bell
@@ -185,6 +193,7 @@ UIAnimation {
         m_btnSettings: settings
         m_btnDieuKhoanSuDung: terms
         m_btnTopTuan: topTuan
+        m_btnGiftCode: gift
         m_btnThongBao: bell
         m_btnHopThu: mail
     }
