@@ -1,5 +1,6 @@
 #include "PortalNews.h"
 
+#include "PortalJpeg.h"
 #include "PortalPicture.h"
 
 #include <QJsonDocument>
@@ -65,7 +66,7 @@ QJsonObject PortalNews::eventNotice(bool active, const QString& link)
     QJsonObject event{{QStringLiteral("link"), link}, {QStringLiteral("active"), active}};
     if (active)
         event.insert(QStringLiteral("data"), QStringLiteral("data:image/jpeg;base64,")
-                                                 + QString::fromLatin1(PortalPicture::drumPicture(580, 450).toBase64()));
+                                                 + QString::fromLatin1(PortalJpeg::encode(PortalPicture::drumRgb(580, 450), 580, 450).toBase64()));
     return {{QStringLiteral("current_event"), event}};
 }
 

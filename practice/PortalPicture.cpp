@@ -64,13 +64,12 @@ QByteArray png(int width, int height, quint8 colourType, const QByteArray& raw)
 }
 }  // namespace
 
-QByteArray PortalPicture::drumPicture(int width, int height)
+QByteArray PortalPicture::drumRgb(int width, int height)
 {
     const double cx = width / 2.0, cy = height / 2.0, reach = std::min(width, height) * 0.46;
     QByteArray raw;
-    raw.reserve((width * 3 + 1) * height);
+    raw.reserve(width * 3 * height);
     for (int y = 0; y < height; ++y) {
-        raw.append('\0');
         for (int x = 0; x < width; ++x) {
             const double r = std::hypot(x - cx, y - cy) / reach;
             const double angle = std::atan2(y - cy, x - cx);
@@ -84,6 +83,16 @@ QByteArray PortalPicture::drumPicture(int width, int height)
                 raw.append(static_cast<char>(94 * shade)).append(static_cast<char>(15 * shade)).append(static_cast<char>(14 * shade));
         }
     }
+    return raw;
+}
+
+QByteArray PortalPicture::drumPicture(int width, int height)
+{
+    const QByteArray rgb = drumRgb(width, height);
+    QByteArray raw;
+    raw.reserve((width * 3 + 1) * height);
+    for (int y = 0; y < height; ++y)
+        raw.append('\0').append(rgb.mid(qsizetype(y) * width * 3, qsizetype(width) * 3));
     return png(width, height, 2, raw);
 }
 

@@ -1,5 +1,7 @@
+#include "PortalPicture.h"
 #include "SiteFixture.h"
 
+#include <QImage>
 #include <QJsonArray>
 
 namespace {
@@ -117,4 +119,27 @@ TEST_F(PracticeGiftCodesTest, HeadlinesAreTheDefaultsAndEveryBigWin)
     EXPECT_TRUE(line.startsWith(QStringLiteral("Chúc mừng "))) << line.toStdString();
     EXPECT_TRUE(line.endsWith(QStringLiteral(" vừa thắng 340.000 Xu ở Roulette"))) << line.toStdString();
     EXPECT_EQ(headline->body.value("userId").toInt(), idOf("minhchau"));
+}
+
+TEST_F(PracticeGiftCodesTest, TheCurrentEventCarriesAJpegOfItsPictureOnlyWhileItRuns)
+{
+    const QJsonObject on = PortalNews::eventNotice(true, QStringLiteral("https://portal.test/events/current"));
+    QString data = on.value("current_event").toObject().value("data").toString();
+    ASSERT_TRUE(data.startsWith(QStringLiteral("data:image/jpeg;base64,")));
+    const QByteArray bytes = QByteArray::fromBase64(data.mid(23).toLatin1());
+    const QImage picture = QImage::fromData(bytes, "JPG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(580, 450));
+    // The drum's lacquer at a corner, its gold at a ring: near what was drawn.
+    const QByteArray rgb = PortalPicture::drumRgb(580, 450);
+    for (const QPoint at : {QPoint(2, 2), QPoint(290, 225), QPoint(400, 300)}) {
+        const qsizetype i = (qsizetype(at.y()) * 580 + at.x()) * 3;
+        const QColor drawn{static_cast<quint8>(rgb[i]), static_cast<quint8>(rgb[i + 1]), static_cast<quint8>(rgb[i + 2])};
+        const QColor read = picture.pixelColor(at);
+        EXPECT_LE(std::abs(drawn.red() - read.red()) + std::abs(drawn.green() - read.green()) + std::abs(drawn.blue() - read.blue()), 60)
+            << at.x() << "," << at.y();
+    }
+    const QJsonObject off = PortalNews::eventNotice(false, {});
+    EXPECT_FALSE(off.value("current_event").toObject().value("active").toBool());
+    EXPECT_FALSE(off.value("current_event").toObject().contains("data"));
 }

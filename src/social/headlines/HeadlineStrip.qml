@@ -31,13 +31,12 @@ Item {
         x: 56; width: parent.width - x - 20
         height: parent.height
         clip: true
-        // One texture a line, moved on whole pixels: its glyphs are not laid out again each frame.
+        // The line moves on whole pixels; small text drawn from the glyph cache costs less than a texture of it.
         Item {
             id: moving
             objectName: "headline_moving"
             x: 1000
             width: Math.ceil(line.width); height: parent.height
-            layer.enabled: true
             Label {
                 id: line
                 objectName: "headline_line"

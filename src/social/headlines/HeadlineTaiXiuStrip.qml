@@ -12,7 +12,6 @@ Item {
     Item {
         id: moving
         height: parent.height
-        layer.enabled: true
         Label {
             id: line
             objectName: "taixiu_headline_line"
