@@ -86,8 +86,15 @@ TEST_F(PracticeGiftCodesTest, TheLikeAndRateRewardsPayOnceAndTheLoginSaysSo)
     EXPECT_EQ(gold("minhchau"), before + PortalGiftCodes::likeGold + PortalGiftCodes::rateGold);
     EXPECT_EQ(book().audit(), QString());
 
-    PortalPeer& again = logIn("minhchau");
-    Q_UNUSED(again);
+    // The next login says both are taken.
+    PortalPeer& again = peers.emplace_back();
+    ASSERT_TRUE(again.connectTo(site.game().game().port()));
+    again.send(1, R"({"loginType":1,"username":"minhchau","password":"matkhau1"})");
+    const auto login = hear(again, false, 1);
+    ASSERT_TRUE(login);
+    const QJsonObject player = login->body.value("desc").toObject();
+    EXPECT_TRUE(player.value("isLikeReward").toBool());
+    EXPECT_TRUE(player.value("isRateReward").toBool());
     PortalPeer& lan = logIn("lanphuong", "0912000222");
     EXPECT_EQ(ask(lan, PortalGiftCodes::likeReward).value("result").toInt(), 0) << "each account has its own";
 }

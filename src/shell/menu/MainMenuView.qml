@@ -23,9 +23,9 @@ UIAnimation {
     property alias mailBadge: mailBadge.countView
     /// The player asks to top up.
     signal topUp()
-    /// The round buttons of the bar's right, a little smaller than elsewhere so that seven fit beside the brand.
-    readonly property int buttonSize: 58
-    readonly property int buttonGap: 6
+    /// The round buttons of the bar's right, a little smaller than elsewhere and close together so that seven fit beside the brand.
+    readonly property int buttonSize: 64
+    readonly property int buttonGap: 4
 
     Rectangle {
         anchors.fill: parent
@@ -221,7 +221,7 @@ UIAnimation {
         width: topTuan.x - x - 8; height: 72
         fontFamily: Theme.displayFont
         // Its markup's colours leave it unfitted: its size fits the room beside the weekly top's button.
-        fontSize: 32
+        fontSize: 27
         fontWeight: 900
         color: Theme.text
         outlineColor: "#32090A"
