@@ -5,6 +5,7 @@
 #include "Screen.h"
 #include "Script.h"
 
+#include <QStringList>
 #include <functional>
 
 class QQuickWindow;
@@ -40,6 +41,8 @@ public:
 
     /// Delivers a push message with a title and a body, as the push service would; none where the app has none.
     std::function<void(const QString& title, const QString& body)> deliverPush;
+    /// The web addresses the app has opened so far, in the browser or its in-app page; none where nothing records them.
+    std::function<QStringList()> openedLinks;
     /// Enters lobby `id` as its tile would, for lobbies that no tile shows; why not, or nothing.
     std::function<QString(int id)> enterLobby;
 

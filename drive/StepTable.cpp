@@ -285,6 +285,21 @@ Answer clipboard(Drive& drive, const Step& step)
     return Answer::failure(afterTheLimit(drive, QStringLiteral("the clipboard does not hold %1").arg(wanted)));
 }
 
+// Waits until a link the app opened, in the browser or its in-app page, contains TEXT.
+Answer opened(Drive& drive, const Step& step)
+{
+    if (!drive.openedLinks)
+        return Answer::failure(QStringLiteral("this app records no links"));
+    const QString wanted = step.argument();
+    const auto seen = [&] {
+        const QStringList links = drive.openedLinks();
+        return std::any_of(links.begin(), links.end(), [&](const QString& link) { return link.contains(wanted); });
+    };
+    if (drive.waiter().waitUntil(seen, drive.patient(Drive::stepLimit)))
+        return Answer::success();
+    return Answer::failure(afterTheLimit(drive, QStringLiteral("no link with %1 was opened").arg(wanted)));
+}
+
 Answer push(Drive& drive, const Step& step)
 {
     if (!drive.deliverPush)
@@ -318,6 +333,7 @@ constexpr std::array steps{
     StepKind{QLatin1String("push"), Shape::TwoTexts, push},
     StepKind{QLatin1String("lobby"), Shape::Number, lobby},
     StepKind{QLatin1String("clipboard"), Shape::Path, clipboard},
+    StepKind{QLatin1String("opened"), Shape::Path, opened},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "App.h"
 #include "DriveOptions.h"
+#include "LinkRecorder.h"
+#include "WebView.h"
 #include "LaunchOptions.h"
 #include "QmlWarnings.h"
 #include "RealTimeWaiter.h"
@@ -117,7 +119,13 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
         app.push().deliver({QStringLiteral("halvex-drive"), PushNotification{title, body, {}}}, QStringLiteral("all"));
     };
     drive.enterLobby = enterLobby;
-    return ScriptRunner(drive, warnings, std::cout, std::cerr).run(script);
+    // Links are kept, not opened: a drive never leaves the app for a browser or a page.
+    LinkRecorder links;
+    WebView::recordOnly = [&links](const QUrl& url) { links.record(url); };
+    drive.openedLinks = [&links] { return links.opened(); };
+    const int status = ScriptRunner(drive, warnings, std::cout, std::cerr).run(script);
+    WebView::recordOnly = nullptr;
+    return status;
 }
 
 }  // namespace

@@ -229,6 +229,8 @@ std::optional<QList<qint64>> AccountBook::settle(const Settlement& settlement)
     }
     if (!totals)
         database.rollback();
+    else if (settled)
+        settled(settlement);
     return totals;
 }
 

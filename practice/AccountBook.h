@@ -110,6 +110,8 @@ public:
     /// for a seat kept elsewhere), or none (and nothing booked) when the
     /// changes and the fee do not sum to zero, or a balance would go below zero.
     std::optional<QList<qint64>> settle(const Settlement& settlement);
+    /// Told of each settlement once it is booked: the portal's headlines name its big wins.
+    std::function<void(const Settlement& settlement)> settled;
     /// Empty when the book adds up, else its first fault, naming the entry or
     /// account: each account's running balance, replayed entry by entry, stays
     /// whole and never goes below zero and ends at its balance; every
@@ -177,6 +179,8 @@ public:
         QByteArray secretHash;
         /// A payment out of the account (a cash-out) carries a negative amount and says so.
         bool debit = false;
+        /// A further step booked in the same transaction (a gift code's count of uses); false books nothing.
+        std::function<bool(QSqlDatabase& database)> within;
     };
     enum class PaymentResult { Booked, Repeat, Refused };
     /// Books the payment's row and its credit in one transaction; a reference
@@ -202,6 +206,8 @@ public:
     QList<Ranked> gainsRanking(const QDateTime& from = {}, const QDateTime& to = {}) const;
     /// Every account by its balance, the richest first, ties by account id.
     QList<Ranked> balanceRanking() const;
+    /// The name an account shows, empty for an unknown one.
+    QString displayNameOf(qint32 accountId) const;
     /// What an account's settled matches came to: wins, losses and draws.
     struct Record {
         qint32 accountId = 0;

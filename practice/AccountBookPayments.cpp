@@ -64,6 +64,8 @@ AccountBook::PaymentResult AccountBook::bookPayment(const Payment& payment, qint
     if (!query.exec())
         return refused(query.lastError().text());
     const qint64 paymentId = query.lastInsertId().toLongLong();
+    if (payment.within && !payment.within(database))
+        return refused(QStringLiteral("the payment's own step refused it"));
     const std::optional<qint64> balance = bookOne({payment.accountId, payment.amount}, payment.type, 0);
     if (!balance)
         return refused(m_file.error());

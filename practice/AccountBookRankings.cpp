@@ -79,3 +79,16 @@ QList<AccountBook::Record> AccountBook::records(qint32 lobbyId) const
                         query.value(3).toLongLong(), query.value(4).toLongLong()});
     return records;
 }
+
+QString AccountBook::displayNameOf(qint32 accountId) const
+{
+    if (!m_file.isOpen())
+        return {};
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT display_name, username FROM accounts WHERE id = ?"));
+    query.addBindValue(accountId);
+    if (!query.exec() || !query.next())
+        return {};
+    const QString shown = query.value(0).toString();
+    return shown.isEmpty() ? query.value(1).toString() : shown;
+}

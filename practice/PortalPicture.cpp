@@ -64,13 +64,12 @@ QByteArray png(int width, int height, quint8 colourType, const QByteArray& raw)
 }
 }  // namespace
 
-QByteArray PortalPicture::drumPicture(int width, int height)
+QByteArray PortalPicture::drumRgb(int width, int height)
 {
     const double cx = width / 2.0, cy = height / 2.0, reach = std::min(width, height) * 0.46;
     QByteArray raw;
-    raw.reserve((width * 3 + 1) * height);
+    raw.reserve(width * 3 * height);
     for (int y = 0; y < height; ++y) {
-        raw.append('\0');
         for (int x = 0; x < width; ++x) {
             const double r = std::hypot(x - cx, y - cy) / reach;
             const double angle = std::atan2(y - cy, x - cx);
@@ -82,6 +81,46 @@ QByteArray PortalPicture::drumPicture(int width, int height)
                 raw.append(static_cast<char>(226 * shade)).append(static_cast<char>(172 * shade)).append(static_cast<char>(60 * shade));
             else
                 raw.append(static_cast<char>(94 * shade)).append(static_cast<char>(15 * shade)).append(static_cast<char>(14 * shade));
+        }
+    }
+    return raw;
+}
+
+QByteArray PortalPicture::drumPicture(int width, int height)
+{
+    const QByteArray rgb = drumRgb(width, height);
+    QByteArray raw;
+    raw.reserve((width * 3 + 1) * height);
+    for (int y = 0; y < height; ++y)
+        raw.append('\0').append(rgb.mid(qsizetype(y) * width * 3, qsizetype(width) * 3));
+    return png(width, height, 2, raw);
+}
+
+QByteArray PortalPicture::bannerPicture(int width, int height, bool jade)
+{
+    const double cx = width - height * 0.75, cy = height / 2.0, reach = height * 0.42;
+    const double base[3] = {jade ? 12.0 : 120.0, jade ? 92.0 : 18.0, jade ? 70.0 : 16.0};
+    const double bright[3] = {jade ? 40.0 : 200.0, jade ? 160.0 : 60.0, jade ? 120.0 : 30.0};
+    QByteArray raw;
+    raw.reserve((width * 3 + 1) * height);
+    for (int y = 0; y < height; ++y) {
+        raw.append('\0');
+        for (int x = 0; x < width; ++x) {
+            const double along = static_cast<double>(x) / std::max(width - 1, 1);
+            const double r = std::hypot(x - cx, y - cy) / reach;
+            const double angle = std::atan2(y - cy, x - cx);
+            const bool band = y < 6 || y >= height - 6;
+            const bool ring = r < 1.0 && std::fmod(r * 5.0, 1.0) < 0.16;
+            const bool ray = r < 0.4 && std::fabs(std::sin(angle * 8.0)) > 0.8 - r;
+            if (band || ring || ray) {
+                const double glow = band ? 0.9 : 1.0;
+                raw.append(static_cast<char>(236 * glow)).append(static_cast<char>(190 * glow)).append(static_cast<char>(80 * glow));
+                continue;
+            }
+            // The lacquer brightens to the right, and a little near the drum.
+            const double lift = std::clamp(along * 0.8 + (r < 1.6 ? (1.6 - r) * 0.25 : 0.0), 0.0, 1.0);
+            for (int c = 0; c < 3; ++c)
+                raw.append(static_cast<char>(base[c] + (bright[c] - base[c]) * lift));
         }
     }
     return png(width, height, 2, raw);

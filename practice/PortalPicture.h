@@ -10,4 +10,9 @@ namespace PortalPicture {
 QByteArray codePicture(const QByteArray& seed, int cells = 25, int cellSize = 8);
 /// A colour PNG of a bronze drum's face, gold rings and rays on dark lacquer, as a page's banner.
 QByteArray drumPicture(int width, int height);
+/// The same drum's pixels, row by row, three bytes each, for another format.
+QByteArray drumRgb(int width, int height);
+/// A colour PNG of an event's banner: lacquer red (or, `jade`, green) brightening to the right, a
+/// gold band along each edge and a drum's face at the right.
+QByteArray bannerPicture(int width, int height, bool jade = false);
 }  // namespace PortalPicture

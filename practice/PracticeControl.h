@@ -58,6 +58,10 @@ class QTcpSocket;
 ///                            with AMOUNT, once
 ///     web PATH answer|fail|refuse|withhold
 ///                            how the HTTPS side answers at PATH from now on
+/// and the news and the gift codes':
+///     event on|off           the current event starts, with its picture, or ends
+///     giftcode CODE AMOUNT USES
+///                            a gift code worth AMOUNT that USES accounts may redeem, once each
 /// and the mailbox's:
 ///     mail USERNAME TITLE CONTENT
 ///                            a mail from the portal in that player's box: TITLE one word ("_" a

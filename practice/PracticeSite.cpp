@@ -44,7 +44,11 @@ PracticeSite::PracticeSite(Options options)
     web.tester = m_options.tester;
     web.port = m_options.webPort;
     m_web = std::make_unique<PracticeWebPortal>(web);
-    m_game.sessions().describePlayer = [this](QJsonObject& player) { describe(player); };
+    m_game.sessions().describePlayer = [this](QJsonObject& player) {
+        describe(player);
+        if (m_giftCodes)
+            m_giftCodes->describe(player);
+    };
     PortalPlaces::socialIdOf = [this](qint32 accountId) { return m_profiles.socialIdOf(accountId); };
     m_game.rankings().avatarOf = [this](qint32 accountId) {
         const std::optional<PlayerProfiles::Profile> profile = m_profiles.byId(accountId);
@@ -65,6 +69,11 @@ PracticeSite::PracticeSite(Options options)
                                                             m_game.places(), m_web->codes(), *m_web});
     m_cardLink = std::make_unique<PortalCardLink>(PortalCardLink::Parts{m_game.game(), m_game.sessions(), m_game.accounts(),
                                                                         m_profiles, m_web->codes(), *m_payments, *m_social});
+    m_news = std::make_unique<PortalNews>(PortalNews::Parts{m_game.game(), m_game.sessions(), m_game.accounts(),
+                                                            m_game.places(), m_game.lobby(), *m_web, m_profiles});
+    // After the safe, whose configuration it passes on.
+    m_giftCodes = std::make_unique<PortalGiftCodes>(m_game.game(), m_game.sessions(), m_game.accounts(),
+                                                    accountsFile(m_options.dataDir));
     m_game.sessions().signedIn = [this](const QString& sign, const QString& username) {
         m_web->acceptSignature(sign, username);
         m_payments->signedIn(sign, username);

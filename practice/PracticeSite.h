@@ -2,6 +2,8 @@
 #include "BookAccounts.h"
 #include "PlayerProfiles.h"
 #include "PortalCardLink.h"
+#include "PortalGiftCodes.h"
+#include "PortalNews.h"
 #include "PortalPayments.h"
 #include "PortalPhones.h"
 #include "PortalSocial.h"
@@ -50,6 +52,8 @@ public:
     PortalSocial& social() { return *m_social; }
     PortalSafe& safe() { return *m_safe; }
     PortalCardLink& cardLink() { return *m_cardLink; }
+    PortalNews& news() { return *m_news; }
+    PortalGiftCodes& giftCodes() { return *m_giftCodes; }
 
 private:
     void describe(QJsonObject& player) const;
@@ -67,6 +71,8 @@ private:
     std::unique_ptr<PortalSocial> m_social;
     std::unique_ptr<PortalSafe> m_safe;
     std::unique_ptr<PortalCardLink> m_cardLink;
+    std::unique_ptr<PortalNews> m_news;
+    std::unique_ptr<PortalGiftCodes> m_giftCodes;
     QString m_error;
     QString m_settingsFile;
 };

@@ -83,6 +83,8 @@ public:
     using FormFields = QList<std::pair<QString, QString>>;
     using Answer = std::function<std::pair<int, QByteArray>(const FormFields& form, bool tokenGranted)>;
     void addRoute(const char* method, const char* path, Answer answer);
+    /// The same, whose body is of that content type (a picture's).
+    void addRoute(const char* method, const char* path, Answer answer, const QByteArray& contentType);
 
     /// The game server that "config.json" sends the client to.
     void setGameServer(const QString& host, quint16 port);

@@ -38,11 +38,12 @@ void PracticeWebPortal::routes()
                                 {QStringLiteral("postal"), QStringLiteral("100000")}})};
     });
     route("GET", "/banner.json", [this](const Form&) {
-        const QJsonArray banners{
-            QJsonObject{{QStringLiteral("image_url"), url(QStringLiteral("/banners/tet.png")).toString()},
-                        {QStringLiteral("link_url"), url(QStringLiteral("/events/tet")).toString()}},
-            QJsonObject{{QStringLiteral("image_url"), url(QStringLiteral("/banners/daily.png")).toString()},
-                        {QStringLiteral("link_url"), url(QStringLiteral("/events/daily")).toString()}}};
+        // The third banner's picture is missing, as a page taken down is.
+        QJsonArray banners;
+        for (const char* name : {"tet", "daily", "lucky"})
+            banners.append(QJsonObject{
+                {QStringLiteral("image_url"), url(QStringLiteral("/banners/%1.png").arg(QLatin1String(name))).toString()},
+                {QStringLiteral("link_url"), url(QStringLiteral("/events/%1").arg(QLatin1String(name))).toString()}});
         return Reply{200, QJsonDocument(banners).toJson(QJsonDocument::Compact)};
     });
     route("POST", "/log", [this](const Form& form) { return errorLogEntry(form); });

@@ -7,6 +7,7 @@
 #include "ImageHelper.h"
 #include "ImageSheet.h"
 #include "LobbyShell.h"
+#include "ManagerBannerEvent.h"
 #include "OldWarpChannel.h"
 #include "PlayerChatView.h"
 #include "ShellPorts.h"
@@ -52,6 +53,7 @@ void App::wireChat()
     ImageHelper::setServices({.fetch = [http](const Lifetime& owner, const QUrl& url) { return http->downloadPicture(owner, url); },
                               .folder = m_dataDir + QStringLiteral("/pictures"),
                               .socialPictureBase = m_options ? m_options->portal.socialPictureUrl : QUrl()});
+    ManagerBannerEvent::cacheFolder = m_dataDir + QStringLiteral("/Sources/Banner");
     AvatarView::profilePicture = [](const QString& socialId, Picture* picture) {
         ImageHelper::GetFBProfilePicture(socialId, picture);
     };

@@ -3,6 +3,7 @@ import QtQml
 import Halvex.Engine
 import Halvex.Core
 import Halvex.Ui
+import Halvex.Web
 import Halvex.Shell
 import Halvex.Social
 import Halvex.Table
@@ -40,8 +41,14 @@ Item {
         debugModeToggle: testerTools.screen?.debugSwitch ?? null
     }
 
-    // The lobby screen beneath the main menu.
+    // The lobby screen beneath the main menu, and its news strip in the band over the tiles.
     LobbyScreen { id: lobbies }
+    HeadlineStrip {
+        x: 24; y: lobbies.y + 12
+        // Hidden with the lobby and fading with it; its line is a texture of its own, held by no fade.
+        visible: lobbies.visible
+        opacity: lobbies.opacity
+    }
 
     // The room list of the lobby entered, made with the first one.
     ScreenHolder {
@@ -139,7 +146,11 @@ Item {
         inforCountTickets: bottomBar.wheelBadge
         voucherCounter: menu.wheelCount
     }
-    EventsPanel { id: eventsPanel }
+    EventsPanel {
+        id: eventsPanel
+        onCurrentEvent: eventPopup.popup.Open()
+    }
+    PopupEventBannerView { id: eventPopup }
     PopupAvatarsView {}
     PopupUpdatePassView {}
     PopupSendMesView {}
@@ -300,6 +311,13 @@ Item {
     }
 
     UIToastView {}
+
+    // The in-app page that an event's banner opens, over the popups.
+    Canvas {
+        anchors.fill: parent
+        sortingOrder: 125
+        SampleWebViewView { title: "Sự kiện" }
+    }
 
     ManagerUIViewButton {
         id: viewButtons

@@ -33,6 +33,10 @@ bool WebView::open(const QUrl& url)
         qCWarning(lcWebView) << "refused to open a page of scheme" << url.scheme();
         return false;
     }
+    if (recordOnly) {
+        recordOnly(url);
+        return true;
+    }
     if (!m_view && m_overlay) {
         QQmlComponent component(&m_engine.qml(), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/Platform/WebPage.qml")));
         m_view = m_engine.instantiate(component, m_overlay, {{QStringLiteral("host"), QVariant::fromValue(this)}});

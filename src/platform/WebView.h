@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 class Engine;
 class QQuickItem;
@@ -26,6 +27,9 @@ public:
     /// Pages open over `overlay`, whose size is the screen's in pixels.
     WebView(Engine& engine, QQuickItem* overlay);
     ~WebView() override;
+
+    /// Where set, a page is handed to it and not loaded: a drive keeps what would open.
+    static inline std::function<void(const QUrl& url)> recordOnly;
 
     /// Makes the view (if there is none) and loads `url`: http, https or file only.
     bool open(const QUrl& url);

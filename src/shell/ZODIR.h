@@ -297,6 +297,8 @@ public:
     Q_INVOKABLE void SupportWebsite();
     Q_INVOKABLE void UpdateApp();
     Q_INVOKABLE static void OpenLink(const QString& url);
+    /// Opens `UrlEvent`, an event's page, in the in-app page: a web address only.
+    static void LoadWebViewEvent();
     Q_INVOKABLE void CallMobilePhonne(const QString& number);
     Q_INVOKABLE void CloseWindow(QQuickItem* item);
     /// Shows `item` only when `url` is not empty.

@@ -1,5 +1,6 @@
 #include "GameBase.h"
 #include "MailScreens.h"
+#include "SampleWebView.h"
 #include "TilteText.h"
 #include "WarpClient.h"
 #include "ZODIR.h"
@@ -160,4 +161,20 @@ void ZODIR::Wc_LoadWebViewLostPassDone(const std::shared_ptr<UrlWebViewLostPass>
 {
     if (data)
         dataWebViewLostPass = data;
+}
+
+void ZODIR::LoadWebViewEvent()
+{
+    // A banner's link is the server's: only a web page opens, never another scheme.
+    if (SampleWebView::webAddress(UrlEvent).isEmpty()) {
+        qCWarning(lcShell) << "an event's link that is not a web address is not opened";
+        return;
+    }
+    SampleWebView* page = SampleWebView::instance();
+    if (!page) {
+        qCWarning(lcShell) << "no in-app page to open an event in";
+        return;
+    }
+    page->setUrl(UrlEvent);
+    page->loadWebiew();
 }

@@ -122,6 +122,8 @@ public:
     static inline Event<WarpResponseResultCode> OnGetVersionConfigureDone;
     /// An attempt read no configuration and the next waits: why, for the player.
     static inline Event<QString> OnServerConfigRetrying;
+    /// The banner list is in `infoBannerEvent`.
+    static inline Event<> OnBannerListDone;
     static inline Event<WarpResponseResultCode, std::shared_ptr<UserData>, QString> OnRegisterDone;
     static inline Event<WarpResponseResultCode, std::optional<QList<UserData>>> OnGetDealerConfigDone;
     static inline Event<WarpResponseResultCode, bool> OnCheckLocationDone;

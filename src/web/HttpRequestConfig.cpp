@@ -72,6 +72,9 @@ Routine HttpRequest::GetServerConfig(Action finish)
         ShellState::urlpm = inforServerConfig->p_url;
         ShellState::urlVideoAdsReward = inforServerConfig->videoad_unit_id;
         timewait = 0;
+        // The event banners' list, once the configuration names where it is.
+        if (ConfigurationChannel* channel = services().channel)
+            channel->GetListEvent();
     }
     if (finish)
         finish();

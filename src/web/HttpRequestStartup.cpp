@@ -261,4 +261,5 @@ Routine HttpRequest::IGetJsonBanner()
         co_return;
     }
     infoBannerEvent = Json::read<InforBannerEvent>(QJsonValue(QJsonObject{{QStringLiteral("listDataBanner"), list.array()}}));
+    OnBannerListDone.raise();
 }

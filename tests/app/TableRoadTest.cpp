@@ -23,7 +23,9 @@ protected:
         QList<int> codes;
         const QList<PortalRequest> all = site.game().game().requests();
         for (qsizetype i = from; i < all.size(); ++i)
-            if (all[i].code != 30 && all[i].code != 107)  // keep-alives and the lobby's counts come on their own clocks
+            // Keep-alives, the lobby's counts and the headlines the lobby's ticker asks for each time it shows
+            // come on their own clocks.
+            if (all[i].code != 30 && all[i].code != 107 && all[i].code != 53)
                 codes << all[i].code;
         return codes;
     }

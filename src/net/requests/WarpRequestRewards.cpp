@@ -1,6 +1,4 @@
-#include "LobbyShell.h"
 #include "RequestTable.h"
-#include "ShellState.h"
 #include "WarpRequest.h"
 #include "records/RequestRecords.h"
 #include "records/SocialRecords.h"
@@ -25,16 +23,6 @@ TopTuanRequest weekly(bool lastWeek)
     return request;
 }
 
-/// Without an answer the like and rate rewards count as taken, so the gift button stops offering them.
-void markLikeAndRateTaken()
-{
-    if (ShellState::me) {
-        ShellState::me->isLikeReward = true;
-        ShellState::me->isRateReward = true;
-    }
-    if (LobbyShell* shell = LobbyShell::live("the gift button"))
-        shell->SetGiftButton();
-}
 }  // namespace
 
 using R = Request;
@@ -127,6 +115,10 @@ void WarpRequest::unsubscribRotaLucky() { RequestTable::send(R::unsubscribRotaLu
 
 void WarpRequest::GetConfig(ConfigType type)
 {
-    const Action likeAndRate = type == ConfigType::LIKE_RATE_REWARD ? Action(markLikeAndRateTaken) : Action();
+    // The like and rate amounts that never come change no reward's state, and the player asked for nothing:
+    // their labels show no amount, and a reward is taken only when the server says so.
+    const Action likeAndRate = type == ConfigType::LIKE_RATE_REWARD
+                                   ? Action([] { qCInfo(lcRewardRequests) << "the like and rate amounts did not come"; })
+                                   : Action();
     RequestTable::send(R::GetConfig, configRequest{.type = static_cast<qint32>(type)}, likeAndRate);
 }

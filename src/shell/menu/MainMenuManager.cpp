@@ -14,6 +14,8 @@ void MainMenuManager::started()
     whileAlive(m_btnSettings->clicked, [this] { OnBtnSettingsClicked(); });
     whileAlive(m_btnDieuKhoanSuDung->clicked, [this] { OnBtnDieuKhoanSuDungClicked(); });
     whileAlive(m_btnTopTuan->clicked, [this] { OnBtnTopTuanClicked(); });
+    if (m_btnGiftCode)
+        whileAlive(m_btnGiftCode->clicked, [this] { OnBtnGiftCodeClicked(); });
     if (m_btnThongBao)
         whileAlive(m_btnThongBao->clicked, [this] { OnBtnThongBaoClicked(); });
     if (m_btnHopThu)
@@ -69,6 +71,12 @@ Popups::MainMenu::PopupNotificationEvent* notices()
     return popup;
 }
 }  // namespace
+
+void MainMenuManager::OnBtnGiftCodeClicked()
+{
+    if (auto* popup = notices())
+        popup->OpenGiftCode();
+}
 
 void MainMenuManager::OnBtnThongBaoClicked()
 {

@@ -7,7 +7,7 @@
 namespace MainMenu::Top {
 
 /// The round buttons at the right of the main menu's top bar; each opens its
-/// popup through the popup registry: the lucky wheel, the weekly top, the
+/// popup through the popup registry: the lucky wheel, the weekly top, the gift codes, the
 /// notices, the mailbox, the terms of use and the settings.
 class MainMenuManager : public Component {
     Q_OBJECT
@@ -15,6 +15,7 @@ class MainMenuManager : public Component {
     Q_PROPERTY(Button* m_btnSettings MEMBER m_btnSettings REQUIRED)
     Q_PROPERTY(Button* m_btnDieuKhoanSuDung MEMBER m_btnDieuKhoanSuDung REQUIRED)
     Q_PROPERTY(Button* m_btnTopTuan MEMBER m_btnTopTuan REQUIRED)
+    Q_PROPERTY(Button* m_btnGiftCode MEMBER m_btnGiftCode)
     Q_PROPERTY(Button* m_btnThongBao MEMBER m_btnThongBao)
     Q_PROPERTY(Button* m_btnHopThu MEMBER m_btnHopThu)
     Q_PROPERTY(Button* m_btnVQMM MEMBER m_btnVQMM)
@@ -25,13 +26,15 @@ public:
     void OnBtnSettingsClicked();
     void OnBtnDieuKhoanSuDungClicked();
     void OnBtnTopTuanClicked();
-    /// The notices popup on its notices tab, or on the mailbox.
+    /// The notices popup on its gift-code tab, its notices tab, or on the mailbox.
+    void OnBtnGiftCodeClicked();
     void OnBtnThongBaoClicked();
     void OnBtnHopThuClicked();
     /// The lucky wheel.
     Q_INVOKABLE void OnBtnVQMMClicked();
 
-    QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung, m_btnTopTuan, m_btnThongBao, m_btnHopThu, m_btnVQMM;
+    QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung, m_btnTopTuan, m_btnGiftCode, m_btnThongBao, m_btnHopThu,
+        m_btnVQMM;
 
 protected:
     void started() override;

@@ -27,9 +27,9 @@ UIAnimation {
     signal topUp()
     /// The lucky wheel, as its button here opens it.
     function openWheel() { manager.OnBtnVQMMClicked() }
-    /// The round buttons of the bar's right, a little smaller than elsewhere so that seven fit beside the brand.
-    readonly property int buttonSize: 60
-    readonly property int buttonGap: 6
+    /// The round buttons of the bar's right, smaller than elsewhere and close together so that eight fit beside the brand.
+    readonly property int buttonSize: 56
+    readonly property int buttonGap: 4
 
     Rectangle {
         anchors.fill: parent
@@ -139,8 +139,8 @@ UIAnimation {
     }
 
     // The round buttons of the bar's right: the lucky wheel with its tickets,
-    // the weekly top, the notices, the mailbox with its unread count, the
-    // terms of use and the settings.
+    // the weekly top, the gift codes, the notices, the mailbox with its unread
+    // count, the terms of use and the settings.
     RoundButton {
         id: wheel
         objectName: "m_btnVQMM"
@@ -165,10 +165,18 @@ UIAnimation {
     RoundButton {
         id: topTuan
         objectName: "toptuan_btn"
-        x: bell.x - width - menu.buttonGap
+        x: gift.x - width - menu.buttonGap
         width: menu.buttonSize; height: menu.buttonSize
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/qt/qml/Halvex/Shell/art/icon-weekly.svg"
+    }
+    RoundButton {
+        id: gift
+        objectName: "m_btnGiftCode"
+        x: bell.x - width - menu.buttonGap
+        width: menu.buttonSize; height: menu.buttonSize
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-gift.svg"
     }
     RoundButton {
         id: bell
@@ -212,6 +220,7 @@ UIAnimation {
         m_btnSettings: settings
         m_btnDieuKhoanSuDung: terms
         m_btnTopTuan: topTuan
+        m_btnGiftCode: gift
         m_btnThongBao: bell
         m_btnHopThu: mail
         m_btnVQMM: wheel
@@ -240,7 +249,7 @@ UIAnimation {
         width: wheel.x - x - 8; height: 72
         fontFamily: Theme.displayFont
         // Its markup's colours leave it unfitted: its size fits the room beside the wheel's button.
-        fontSize: 32
+        fontSize: 24
         fontWeight: 900
         color: Theme.text
         outlineColor: "#32090A"

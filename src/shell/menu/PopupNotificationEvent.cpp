@@ -1,5 +1,7 @@
 #include "PopupNotificationEvent.h"
 
+#include "UIViewGiftCode.h"
+
 namespace Popups::MainMenu {
 
 void PopupNotificationEvent::BindLoadedModels()
@@ -8,6 +10,18 @@ void PopupNotificationEvent::BindLoadedModels()
         Root->setVisible(true);
     if (Content)
         Content->Show();
+}
+
+void PopupNotificationEvent::AddListener()
+{
+    if (m_btnGiftCodeSubmit)
+        whileAlive(m_btnGiftCodeSubmit->clicked, [this] { OnButtonGiftCodeSubmitClick(); });
+}
+
+void PopupNotificationEvent::OnButtonGiftCodeSubmitClick()
+{
+    if (UIViewGiftCode* form = Root ? Root->findChild<UIViewGiftCode*>() : nullptr)
+        form->Submit();
 }
 
 void PopupNotificationEvent::open(Toggle* tab)

@@ -1,6 +1,7 @@
 #include "PopupAllMes.h"
 
 #include "ManagerPopupNotification_Event_Guid.h"
+#include "PopupEventBanner.h"
 
 void PopupAllMes::created()
 {
@@ -41,9 +42,10 @@ void PopupAllMes::showCount()
     emit countChanged();
 }
 
-void PopupAllMes::openEventBanner(const EventBannerBadget&)
+void PopupAllMes::openEventBanner(const EventBannerBadget& badge)
 {
-    // The badge alone marks a running event; its banner stands on the events panel.
+    if (PopupEventBanner* popup = PopupEventBanner::instance())
+        popup->setData(badge);
 }
 
 void PopupAllMes::showEventBannerBadget(qint64 n)
@@ -56,4 +58,7 @@ void PopupAllMes::hideEventBadget()
 {
     if (eventMainCountObj)
         eventMainCountObj->FillData(0);
+    // An event that has ended is no longer the current one.
+    if (PopupEventBanner* popup = PopupEventBanner::instance())
+        popup->mEventBannerBadget.reset();
 }

@@ -4,8 +4,8 @@ import Halvex.Ui
 import Halvex.Shell
 import Halvex.Social
 
-// The notices popup: the notices, the events, the guide and the mailbox under
-// their tabs. An article opens over its list; a mail opens in the message
+// The notices popup: the gift codes, the notices, the events, the guide and
+// the mailbox under their tabs. An article opens over its list; a mail opens in the message
 // popup, a won card in the prize card.
 Canvas {
     id: root
@@ -18,6 +18,8 @@ Canvas {
     PopupNotificationEvent {
         root: root
         content: frame.content
+        m_toggleGiftCode: giftTab
+        m_btnGiftCodeSubmit: gifts.submitButton
         m_toggleThongBao: noticesTab
         m_toggleHopThu: mailboxTab
     }
@@ -56,9 +58,16 @@ Canvas {
             spacing: 10
             ToggleGroup { id: tabGroup }
             TabToggle {
+                id: giftTab
+                objectName: "giftcode_tab"
+                width: 190; height: 64
+                group: tabGroup
+                text: "Quà tặng"
+            }
+            TabToggle {
                 id: noticesTab
                 objectName: "notices_tab"
-                width: 240; height: 64
+                width: 190; height: 64
                 group: tabGroup
                 isOn: true
                 text: "Thông báo"
@@ -66,21 +75,21 @@ Canvas {
             TabToggle {
                 id: eventsTab
                 objectName: "events_tab"
-                width: 240; height: 64
+                width: 190; height: 64
                 group: tabGroup
                 text: "Sự kiện"
             }
             TabToggle {
                 id: guideTab
                 objectName: "guide_tab"
-                width: 240; height: 64
+                width: 190; height: 64
                 group: tabGroup
                 text: "Hướng dẫn"
             }
             TabToggle {
                 id: mailboxTab
                 objectName: "mailbox_tab"
-                width: 240; height: 64
+                width: 190; height: 64
                 group: tabGroup
                 text: "Hộp thư"
             }
@@ -91,6 +100,11 @@ Canvas {
             x: Theme.windowPadding; y: tabsRow.y + 64 + 14
             width: frame.inner; height: frame.windowHeight - y - Theme.windowPadding
 
+            GiftCodePage {
+                id: gifts
+                anchors.fill: parent
+                visible: giftTab.isOn
+            }
             ArticlePage {
                 id: notices
                 name: "notices"

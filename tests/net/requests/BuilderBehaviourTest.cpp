@@ -111,10 +111,10 @@ TEST_F(BuilderBehaviourTest, OwnTimeOutsTellThePlayerAndUndoWhatTheRequestBegan)
          false,
          {"toast: Thoát game thất bại..."}},
         {"a gift code tells nothing", [] { WarpRequest::GiftCode("ABC"); }, false, {}},
-        {"the like and rate rewards count as taken",
+        {"an unanswered reward configuration takes no reward",
          [] { WarpRequest::GetConfig(ConfigType::LIKE_RATE_REWARD); },
          false,
-         {"SetGiftButton"}},
+         {}},
         {"a join with the caller's own action",
          [] { WarpRequest::JoinRoom(MoneyType::FREE, -1, 3, -1, {}, [] {}); },
          false,
@@ -134,7 +134,7 @@ TEST_F(BuilderBehaviourTest, OwnTimeOutsTellThePlayerAndUndoWhatTheRequestBegan)
         run(5.1s);
         EXPECT_EQ(journal(), c.journal) << c.name;
     }
-    EXPECT_TRUE(ShellState::me->isLikeReward && ShellState::me->isRateReward);
+    EXPECT_FALSE(ShellState::me->isLikeReward || ShellState::me->isRateReward) << "only the server marks a reward taken";
 
     renew();
     WarpRequest::SubGame(7);

@@ -3,6 +3,7 @@ import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 import Halvex.Games
+import Halvex.Social
 
 // Mini Tài Xỉu's floating window: a gold-edged lacquer frame with the match
 // number, Tài in red and Xỉu in jade with their totals and counts, the bowl
@@ -139,6 +140,9 @@ Item {
         fontSize: Theme.labelSize
         color: Theme.muted
     }
+
+    // The game's news beside the match number.
+    HeadlineTaiXiuStrip { x: 340; y: 92; width: 280; height: 32 }
 
     TaiXiuSide {
         id: taiSide
