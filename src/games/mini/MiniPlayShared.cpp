@@ -4,7 +4,7 @@
 #include "BuildWarpHelper.h"
 #include "UILogView.h"
 #include "UIToast.h"
-#include "UIPopupTabs.h"
+#include "PopupHistory.h"
 #include "ZODIR.h"
 
 #include <QRandomGenerator>
@@ -22,14 +22,10 @@ void takeBalance(qint64 gold)
         shell->meView->FillData(me);
 }
 
-void openHistory()
+void openHistory(LobbyId game)
 {
-    // The shell's history tabs list the plays of the mini game the host holds in front.
-    UIPopupTabs* history = ZODIR::instance() ? ZODIR::instance()->historyTabs() : nullptr;
-    if (!history)
-        return;
-    history->Show(0);
-    history->ShowOnly(0);
+    // The registry's window, over whatever lies beneath, keeps the game that opened it.
+    App::Popups::MainMenu::PopupHistory::open(0, game, Enums::HistoryType::USER);
 }
 
 void subscribeAt(LobbyId game, qint64 bet, const std::weak_ptr<int>& alive, std::function<void()> restore)

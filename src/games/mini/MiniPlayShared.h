@@ -13,8 +13,8 @@
 namespace MiniPlayShared {
 /// The player's balance becomes `gold`, and his own avatar shows it.
 void takeBalance(qint64 gold);
-/// Opens the player's own plays of the mini game in front.
-void openHistory();
+/// Opens the registry's history window on the player's own plays of `game`.
+void openHistory(LobbyId game);
 /// Subscribes `game` again at `bet` behind a short loading toast; when unanswered in time the toast
 /// goes and, while `alive` holds, `restore` lights the level the server last confirmed.
 void subscribeAt(LobbyId game, qint64 bet, const std::weak_ptr<int>& alive, std::function<void()> restore);

@@ -161,7 +161,7 @@ void MiniPoker::Close_Click()
     });
 }
 
-void MiniPoker::OpenHistory() { MiniPlayShared::openHistory(); }
+void MiniPoker::OpenHistory() { MiniPlayShared::openHistory(LobbyId::MINI_POKER); }
 
 QString MiniPoker::handName(const QList<CardData>& cards)
 {

@@ -205,7 +205,7 @@ void MiniTrenDuoi::Close_Click()
     MiniPlayShared::unsubscribe(LobbyId::MINI_CAOTHAP, m_alive, [this] { m_closing = false; });
 }
 
-void MiniTrenDuoi::OpenHistory() { MiniPlayShared::openHistory(); }
+void MiniTrenDuoi::OpenHistory() { MiniPlayShared::openHistory(LobbyId::MINI_CAOTHAP); }
 
 QVariantList MiniTrenDuoi::aces() const
 {
