@@ -99,8 +99,9 @@ Plate {
     }
     Label {
         objectName: side.betedName
-        x: 0; y: 238
-        width: side.width; height: 30
+        // Clear of the side's rim below, its descenders within the label.
+        x: 0; y: 230
+        width: side.width; height: 34
         text: "Đã đặt " + side.beted
         fontSize: Theme.labelSize
         color: Theme.text
