@@ -36,6 +36,12 @@ QRandomGenerator& PortalDice::lotteryDraws()
     return draws;
 }
 
+QRandomGenerator& PortalDice::jackpotDice()
+{
+    static QRandomGenerator dice(QRandomGenerator::system()->generate());
+    return dice;
+}
+
 void PortalDice::seed(quint32 value)
 {
     generator().seed(value);
@@ -44,4 +50,5 @@ void PortalDice::seed(quint32 value)
     miniGenerator().seed(value ^ 0x5A17D1CEu);
     prizeCards().seed(value ^ 0x3C6EF372u);
     lotteryDraws().seed(value ^ 0x7F4A7C15u);
+    jackpotDice().seed(value ^ 0x2545F491u);
 }

@@ -14,5 +14,7 @@ QRandomGenerator& miniDice();
 QRandomGenerator& prizeCards();
 /// The lottery's daily prizes, on a stream of their own.
 QRandomGenerator& lotteryDraws();
+/// The super jackpot's dice, on a stream of their own.
+QRandomGenerator& jackpotDice();
 void seed(quint32 value);
 }  // namespace PortalDice
