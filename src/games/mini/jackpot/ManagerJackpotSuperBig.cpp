@@ -83,7 +83,7 @@ void ManagerJackpotSuperBig::UpdateTicket(int index, const QString& ticketNew)
     if (index < 0 || index > 2)
         return;
     for (const int row : ticketRows) {
-        m_texts[row][index] = ticketNew;
+        inforViewAllObjecs[row][index] = ticketNew;
         m_present[row] = true;
     }
     emit rowsChanged();
@@ -178,7 +178,7 @@ void ManagerJackpotSuperBig::RunCounter(int i, const std::array<qint64, 3>& mone
     // Each label counts from what it shows to its new figure over the count time.
     std::array<qint64, 3> from{};
     for (int level = 0; level < 3; ++level)
-        from[level] = AppUtils::FormartStringDeleteByComa(m_texts[i][level]).toLongLong();
+        from[level] = AppUtils::FormartStringDeleteByComa(inforViewAllObjecs[i][level]).toLongLong();
     if (time <= 0 || !hasEngine()) {
         for (int level = 0; level < 3; ++level)
             write(i, level, moneyNext[level]);
@@ -202,19 +202,19 @@ void ManagerJackpotSuperBig::FillDataTicket(int i, const ItemTicket& ticket)
     if (i < 0 || i >= rowCount)
         return;
     m_present[i] = true;
-    m_texts[i] = {QString::number(ticket.bet_100), QString::number(ticket.bet_1k), QString::number(ticket.bet_10k)};
+    inforViewAllObjecs[i] = {QString::number(ticket.bet_100), QString::number(ticket.bet_1k), QString::number(ticket.bet_10k)};
     emit rowsChanged();
 }
 
 void ManagerJackpotSuperBig::write(int row, int level, qint64 amount)
 {
-    m_texts[row][level] = AppUtils::FormatStringByComma(amount);
+    inforViewAllObjecs[row][level] = AppUtils::FormatStringByComma(amount);
 }
 
 QVariantList ManagerJackpotSuperBig::rowTexts() const
 {
     QVariantList rows;
-    for (const auto& row : m_texts)
+    for (const auto& row : inforViewAllObjecs)
         rows.append(QStringList{row[0], row[1], row[2]});
     return rows;
 }

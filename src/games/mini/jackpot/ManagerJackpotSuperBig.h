@@ -52,7 +52,7 @@ public:
     void FillDataTicket(int i, const ItemTicket& ticket);
 
     /// What row `row` shows in label `level`.
-    QString text(int row, int level) const { return m_texts[row][level]; }
+    QString text(int row, int level) const { return inforViewAllObjecs[row][level]; }
     /// Whether a row has a fund to show: a zone the reply lacks has none.
     bool isPresent(int row) const { return m_present[row]; }
     std::optional<ItemTicket> itemTicket;
@@ -82,7 +82,8 @@ private:
     bool m_filled = false;
     bool m_shown = false;
     double m_next = 0;
-    std::array<std::array<QString, 3>, rowCount> m_texts{};
+    /// The rows' three labels, levels 100, 1.000 and 10.000.
+    std::array<std::array<QString, 3>, rowCount> inforViewAllObjecs{};
     std::array<bool, rowCount> m_present{};
     std::array<std::optional<Tween>, rowCount> m_counts{};
 
