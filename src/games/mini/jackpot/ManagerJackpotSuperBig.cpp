@@ -106,11 +106,16 @@ ManagerJackpotSuperBig::fundsOf(const JackpotSuperBig& data)
     return funds;
 }
 
-void ManagerJackpotSuperBig::OnJackPotSuperBigDone(const JackpotSuperBig& data)
+void ManagerJackpotSuperBig::keep(const JackpotSuperBig& data)
 {
     itemTicket = data.superJarTicketOfUser;
     givingGoldFee = data.givingGoldFee;
     m_next = data.next;
+}
+
+void ManagerJackpotSuperBig::OnJackPotSuperBigDone(const JackpotSuperBig& data)
+{
+    keep(data);
     const auto funds = fundsOf(data);
     for (int row = 0; row < rowCount; ++row) {
         if (row == ticketRows[0] || row == ticketRows[1])
@@ -130,9 +135,7 @@ void ManagerJackpotSuperBig::OnNotifiJackPotAllDone(const JackpotSuperBig& data)
     // An update before the board was ever filled fills it.
     if (!m_filled)
         return OnJackPotSuperBigDone(data);
-    itemTicket = data.superJarTicketOfUser;
-    givingGoldFee = data.givingGoldFee;
-    m_next = data.next;
+    keep(data);
     const auto funds = fundsOf(data);
     for (int row = 0; row < rowCount; ++row) {
         if (row == ticketRows[0] || row == ticketRows[1])

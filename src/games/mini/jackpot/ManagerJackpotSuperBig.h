@@ -77,6 +77,8 @@ protected:
 private:
     /// Every zone's funds by its row.
     static std::array<std::optional<StatisticItem>, rowCount> fundsOf(const JackpotSuperBig& data);
+    /// The tickets, the fee and the count time that every fund reply carries.
+    void keep(const JackpotSuperBig& data);
     void write(int row, int level, qint64 amount);
     void askAgainIn(double seconds);
     bool m_filled = false;

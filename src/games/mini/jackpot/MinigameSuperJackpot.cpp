@@ -264,20 +264,26 @@ Routine MinigameSuperJackpot::revealAfterReels(jackpotsupeResult result, int loo
     emit changed();
 }
 
+QVariantMap MinigameSuperJackpot::rowOf(const QString& date, const QString& name, const QString& faces,
+                                        const QString& level, qint64 amount)
+{
+    QVariantList dice;
+    for (const int face : facesOf(faces).mid(0, 3))
+        dice << face;
+    return {{QStringLiteral("date"), date},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("faces"), dice},
+            {QStringLiteral("level"), level},
+            {QStringLiteral("amount"), AppUtils::FormatStringByComma(amount)}};
+}
+
 void MinigameSuperJackpot::OnJackPotSuperHistoryDone(const JackpotSuper<listjackpotsuperHistory>& reply)
 {
     m_rows.clear();
     const QString level = ConvertBetToName(reply.bet);
-    for (const jackpotsuperHistory& row : reply.data.history) {
-        QVariantList dice;
-        for (const int face : facesOf(row.faces).mid(0, 3))
-            dice << face;
-        m_rows << QVariantMap{{QStringLiteral("date"), row.date},
-                              {QStringLiteral("name"), QString()},
-                              {QStringLiteral("faces"), dice},
-                              {QStringLiteral("level"), level},
-                              {QStringLiteral("amount"), AppUtils::FormatStringByComma(row.winning_amount)}};
-    }
+    // The player who played is not shown.
+    for (const jackpotsuperHistory& row : reply.data.history)
+        m_rows << rowOf(row.date, QString(), row.faces, level, row.winning_amount);
     emit changed();
 }
 
@@ -285,15 +291,7 @@ void MinigameSuperJackpot::OnJackPotSuperRatingDone(const JackpotSuper<listjackp
 {
     m_rows.clear();
     const QString level = ConvertBetToName(reply.bet);
-    for (const jackpotsuperRating& row : reply.data.rank_table) {
-        QVariantList dice;
-        for (const int face : facesOf(row.faces).mid(0, 3))
-            dice << face;
-        m_rows << QVariantMap{{QStringLiteral("date"), row.date},
-                              {QStringLiteral("name"), row.fullname},
-                              {QStringLiteral("faces"), dice},
-                              {QStringLiteral("level"), level},
-                              {QStringLiteral("amount"), AppUtils::FormatStringByComma(row.winning_amount)}};
-    }
+    for (const jackpotsuperRating& row : reply.data.rank_table)
+        m_rows << rowOf(row.date, row.fullname, row.faces, level, row.winning_amount);
     emit changed();
 }

@@ -87,6 +87,9 @@ protected:
 
 private:
     void listen();
+    /// A row of the history or the rating: its dice as faces, its amount with "." groups.
+    static QVariantMap rowOf(const QString& date, const QString& name, const QString& faces, const QString& level,
+                             qint64 amount);
     Routine showResult(jackpotsupeResult result, int look);
     Routine revealAfterReels(jackpotsupeResult result, int look);
     void lockLists();
