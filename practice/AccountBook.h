@@ -2,8 +2,9 @@
 #include "SqliteFile.h"
 #include <QDateTime>
 #include <QList>
-#include <QString>
 #include <QSqlDatabase>
+#include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -319,8 +320,38 @@ public:
     /// Empty when every bet has its one stake entry and every drawn win its one pay, and no lottery entry stands alone.
     QString auditLottery() const;
 
+    // The super jackpot's tickets and plays (AccountBookJackpot.cpp)
+
+    /// The lobby the super jackpot's funds and plays are booked under, as its request code names it.
+    static constexpr qint32 jackpotLobby = 122;
+    /// Its levels, each with a ticket count and a fund of its own.
+    static constexpr qint64 jackpotLevels[] = {100, 1000, 10000};
+    /// The account's tickets at each level, in the order of `jackpotLevels`.
+    std::array<qint32, 3> jackpotTicketsOf(qint32 accountId) const;
+    /// Sets the account's tickets at a level; false for an unknown account or level or a count below zero.
+    bool setJackpotTickets(qint32 accountId, qint64 level, qint32 count);
+    /// One play of a ticket: its row's id, which is its reference, and what it threw and paid.
+    struct JackpotPlay {
+        qint64 id = 0;
+        qint32 accountId = 0;
+        qint64 level = 0;
+        QString faces;
+        qint64 win = 0;
+        bool jackpot = false;
+        QString name;
+        QDateTime playedAt;
+    };
+    /// Spends one ticket of the play's level and books `settlement` (the player, the house and the level's
+    /// fund through its pot) with the play's row, all in one transaction. The balances as `settleWithPot`
+    /// gives them, with the play's id in `play.id` and the tickets left in `ticketsLeft`, or none and
+    /// nothing booked when no ticket is left or the settlement is refused.
+    std::optional<QList<qint64>> playJackpot(JackpotPlay& play, const Settlement& settlement, qint32* ticketsLeft);
+    /// A level's last `limit` plays, newest first, or its best wins, largest first.
+    QList<JackpotPlay> jackpotPlays(qint64 level, int limit, bool best) const;
+
 private:
     static QStringList wheelSchema();
+    static QStringList jackpotSchema();
     static QStringList lotterySchema();
     struct Secret;
     std::optional<Secret> secretOf(const QString& username) const;

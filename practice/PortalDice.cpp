@@ -42,6 +42,12 @@ QRandomGenerator& PortalDice::miniCards()
     return cards;
 }
 
+QRandomGenerator& PortalDice::jackpotDice()
+{
+    static QRandomGenerator dice(QRandomGenerator::system()->generate());
+    return dice;
+}
+
 void PortalDice::seed(quint32 value)
 {
     generator().seed(value);
@@ -51,4 +57,5 @@ void PortalDice::seed(quint32 value)
     prizeCards().seed(value ^ 0x3C6EF372u);
     lotteryDraws().seed(value ^ 0x7F4A7C15u);
     miniCards().seed(value ^ 0x6A09E667u);
+    jackpotDice().seed(value ^ 0x2545F491u);
 }

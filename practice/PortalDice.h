@@ -16,5 +16,7 @@ QRandomGenerator& prizeCards();
 QRandomGenerator& lotteryDraws();
 /// Mini poker's and Trên Dưới's decks, on a stream of their own.
 QRandomGenerator& miniCards();
+/// The super jackpot's dice, on a stream of their own.
+QRandomGenerator& jackpotDice();
 void seed(quint32 value);
 }  // namespace PortalDice

@@ -292,6 +292,14 @@ QString PracticeControl::deal(const QStringList& words)
                    ? QStringLiteral("ok")
                    : QStringLiteral("fail: deal at the slots takes fifteen faces from 1 to 7, row by row");
     }
+    if (ok && lobby == JackpotPlays::jackpotCode) {
+        // The super jackpot: the next ticket's three dice.
+        const std::optional<JackpotRules::Faces> faces =
+            words.size() == 4 ? JackpotRules::throwOf(words.mid(1).join(QLatin1Char(','))) : std::nullopt;
+        return faces && m_portal.jackpot().fixThrow(*faces)
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("fail: deal 122 takes three dice, 1 to 6");
+    }
     if (ok && DealerTables::isDealerLobby(lobby)) {
         // The house's tables: the next throw, a face a word.
         QList<qint32> faces;

@@ -7,6 +7,7 @@
 #include "roulette/RouletteTables.h"
 #include "slot/SlotTables.h"
 #include "lottery/LotteryDraws.h"
+#include "jackpot/JackpotPlays.h"
 #include "GameServer.h"
 #include "PortalBots.h"
 #include "PortalChat.h"
@@ -51,6 +52,8 @@ public:
     SlotTables& slotMachines() { return m_slots; }
     /// The house's daily lottery.
     LotteryDraws& lottery() { return m_lottery; }
+    /// The super jackpot's tickets and funds, and the fund board.
+    JackpotPlays& jackpot() { return m_jackpot; }
     /// The mini games' rooms and jackpots.
     MiniGameRooms& mini() { return m_mini; }
     /// The world chat and the card lobbies' chat box.
@@ -80,6 +83,7 @@ private:
     RouletteTables m_roulette{m_game, m_sessions, m_accounts, m_places, m_spins};
     SlotTables m_slots;
     LotteryDraws m_lottery{m_game, m_sessions, m_accounts, m_places};
+    JackpotPlays m_jackpot{m_game, m_sessions, m_accounts};
     MiniGameRooms m_mini{m_game, m_sessions};
     MiniCardGames m_miniCards{m_game, m_sessions, m_accounts, m_mini};
     PortalChat m_chat;

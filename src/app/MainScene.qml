@@ -96,6 +96,32 @@ Item {
     // The lottery, which plays in this scene in place of a table.
     LotteryPanelView {}
 
+    // The fund board that the lobby's button opens, and the super jackpot its levels open.
+    FundBoardView {
+        id: fundBoard
+        open: viewButtons.topFundOpen
+        animated: viewButtons.topFundAnimated
+        function close() { viewButtons.OpenPopupTopFund(); viewButtons.ICloseTopFunds() }
+        onCloseAsked: close()
+        onLevelChosen: (bet) => { close(); superJackpot.open(bet) }
+    }
+    SuperJackpotView {
+        id: superJackpot
+        function open(bet: int) { viewButtons.OpenGameminiSuperJackpot(bet); viewButtons.JoinRoomSuperJackpot(bet) }
+        onLevelChosen: (bet) => open(bet)
+    }
+    Connections {
+        target: lobbies
+        function onFundBoardAsked() {
+            viewButtons.OpenPopupTopFund()
+            if (viewButtons.topFundOpen)
+                viewButtons.OpenTopFund(100)
+            else
+                viewButtons.ICloseTopFunds()
+        }
+        function onVisibleChanged() { if (lobbies.visible) viewButtons.OnEnableTopFund() }
+    }
+
     // Covers the lobby screens while a lobby is being entered.
     Item {
         id: lobbyLoading
@@ -323,6 +349,7 @@ Item {
         id: viewButtons
         statusSocket: socketStatus
         contentTopRanking: [leader.topPage, leader.winnersPage]
+        popupTopfund: fundBoard
     }
 
     // The debug log over the screens and their popups; it is made and shown

@@ -84,8 +84,8 @@
     EVENT(OnGivingWinToUserDone, GivingWinToUserDelegate, Reply<ModelData<AmountData>>, Action) /* 118 type 9 */ \
     EVENT(OnGetOTPWalletDone, GetOTPWalletDelegate, Reply<ModelData<OTP_SellWinFromAgent>>, Action) /* 119/6 */  \
     EVENT(OnWithdrawWalletDone, WithdrawWalletDelegate, Reply<ModelData<AmountData>>, Action)   /* 119 type 4 */ \
-    EVENT(OnNotifiJackPotAllDone, NotifiJackPotAllDelegate, Reply<JackpotSuperBig>, Action)     /* never */      \
-    EVENT(OnJackPotSuperBigDone, JackPotSuperBigDelegate, Reply<JackpotSuperBig>, Action)       /* never */      \
+    EVENT(OnNotifiJackPotAllDone, NotifiJackPotAllDelegate, Reply<JackpotSuperBig>, Action)     /* 115, later */ \
+    EVENT(OnJackPotSuperBigDone, JackPotSuperBigDelegate, Reply<JackpotSuperBig>, Action)       /* 115, first */ \
     EVENT(OnNotifiTicketDone, NotifiTicketDelegate, Reply<TicketUser>, Action)           /* notification 75 */   \
     EVENT(OnJoinJackPotSuperDone, JoinJackPotSuperDelegate, Reply<JackpotSuper<jackpotMoney>>, Action)           \
     EVENT(OnJackPotSuperResultDone, JackPotSuperResultDelegate, Reply<JackpotSuper<jackpotsupeResult>>, Action)  \

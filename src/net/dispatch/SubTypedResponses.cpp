@@ -109,6 +109,16 @@ Steps jackpotSuper(WarpClient& c)
     };
 }
 
+/// The fund board: its first reply fills the board, each later one counts it to the new funds.
+ResponseRows::Handler topFund(WarpClient& c)
+{
+    const Step filled = raiseWith(c, c.OnJackPotSuperBigDone);
+    const Step moved = raiseWith(c, c.OnNotifiJackPotAllDone);
+    return [filled, moved, first = std::make_shared<bool>(true)](Code, int, const QByteArray& payLoad) {
+        (std::exchange(*first, false) ? filled : moved)(payLoad);
+    };
+}
+
 Steps cardPayments(WarpClient& c)
 {
     return {
@@ -133,6 +143,7 @@ void ResponseFamilies::addSubTyped(ResponseDispatcher& dispatcher)
     dispatcher.route(Code::REQUEST_AGENT, selected<typeRequset>(c, agency(c)));
     dispatcher.route(Code::REQUEST_WALLET, selected<typeRequset>(c, wallet(c)));
     dispatcher.route(Code::ACCURACY_PHONE, selected<DataCardPayment<qint32>>(c, phoneAndEvents(c)));
+    dispatcher.route(Code::TOP_FUND, topFund(c));
     dispatcher.route(Code::GAMEJACKPOTSUPER, selected<JackpotSuper<qint32>>(c, jackpotSuper(c)));
     dispatcher.route(Code::LIST_CARD_PAYMENT, selected<DataCardPayment<qint32>>(c, cardPayments(c)));
 }

@@ -19,6 +19,8 @@ UIAnimation {
     height: 628
 
     property alias lobbyList: list
+    /// The fund board's button was tapped.
+    signal fundBoardAsked()
 
     Picture {
         anchors.centerIn: parent
@@ -36,6 +38,17 @@ UIAnimation {
         LobbyTab { id: tab1; index: 1; text: "Dân gian"; glyph: "tab-folk"; group: tabGroup; onChosen: (i) => { if (list) list.OnClickGameType(i) } }
         LobbyTab { id: tab2; index: 2; text: "Quay hũ"; glyph: "tab-slots"; group: tabGroup; onChosen: (i) => { if (list) list.OnClickGameType(i) } }
         LobbyTab { id: tab3; index: 3; text: "Tất cả"; glyph: "tab-all"; group: tabGroup; onChosen: (i) => { if (list) list.OnClickGameType(i) } }
+    }
+
+    // The jackpot funds of every game, and the super jackpot's tickets.
+    ActionButton {
+        objectName: "topfund_btn"
+        // Over the games' top right corner, in the strip above them.
+        x: screen.width - width - Theme.screenMargin - 4; y: 8
+        width: 200; height: 48
+        kind: "gold"
+        text: "Quỹ Hũ"
+        onTapped: screen.fundBoardAsked()
     }
 
     // The games.

@@ -13,6 +13,7 @@
 #include "WarpClient.h"
 #include "ZODIR.h"
 #include "TopUpWindow.h"
+#include "SuperJackpotWindow.h"
 #include "account/RegisterView.h"
 
 #include <QRegularExpression>
@@ -123,3 +124,47 @@ void ManagerUIViewButton::OpenWallet(QQuickItem* obj)
         obj->setVisible(true);
     WarpRequest::GetMoneyWallet();
 }
+
+void ManagerUIViewButton::OnEnableTopFund()
+{
+    m_topFundAnimated = isOpenTopFund;
+    emit topFundChanged();
+}
+
+void ManagerUIViewButton::OpenPopupTopFund()
+{
+    m_topFundAnimated = true;
+    m_topFundOpen = !m_topFundOpen;
+    isOpenTopFund = m_topFundOpen;
+    emit topFundChanged();
+}
+
+void ManagerUIViewButton::ICloseTopFunds() { start(closeTopFunds()); }
+
+Routine ManagerUIViewButton::closeTopFunds()
+{
+    co_await wait(Seconds(timeCloseTopFund));
+    if (popupTopfund)
+        popupTopfund->setVisible(false);
+}
+
+void ManagerUIViewButton::OpenTopFund(int bet)
+{
+    WarpRequest::GetTopFund(bet);
+    for (qsizetype page = 0; page < ContentTopRanking.size(); ++page)
+        if (QQuickItem* item = ContentTopRanking[page])
+            item->setVisible(page == 0);
+}
+
+void ManagerUIViewButton::OpenGameminiSuperJackpot(int bet)
+{
+    SuperJackpotWindow* window = SuperJackpotWindow::instance;
+    if (!window)
+        return;
+    if (!window->isOpen())
+        window->Open();
+    if (bet == 100 || bet == 1000 || bet == 10000)
+        window->ChangeStyle(bet == 100 ? 0 : bet == 1000 ? 1 : 2);
+}
+
+void ManagerUIViewButton::JoinRoomSuperJackpot(int bet) { WarpRequest::JoinJackpotSuper(bet); }

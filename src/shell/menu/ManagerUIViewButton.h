@@ -20,6 +20,11 @@ class ManagerUIViewButton : public Component {
     Q_PROPERTY(RegisterView* registerView MEMBER registerView)
     /// The ranking panel's pages: the top players' board, then the day's winners.
     Q_PROPERTY(QQmlListProperty<QQuickItem> contentTopRanking READ contentTopRankingList)
+    /// The lobby's top-fund panel, the seconds it stays before it hides itself, and its opening's state.
+    Q_PROPERTY(QQuickItem* popupTopfund MEMBER popupTopfund)
+    Q_PROPERTY(double timeCloseTopFund MEMBER timeCloseTopFund)
+    Q_PROPERTY(bool topFundAnimated READ topFundAnimated NOTIFY topFundChanged)
+    Q_PROPERTY(bool topFundOpen READ topFundOpen NOTIFY topFundChanged)
 
 public:
     using Component::Component;
@@ -48,6 +53,29 @@ public:
     /// Shows the safe's window, when given, and asks for the safe's balance.
     Q_INVOKABLE void OpenWallet(QQuickItem* obj);
 
+    /// Whether the top-fund panel is open; it starts so.
+    static inline bool isOpenTopFund = true;
+    /// The panel's opening runs exactly when it was left open.
+    Q_INVOKABLE void OnEnableTopFund();
+    /// Opens or closes the top-fund panel.
+    Q_INVOKABLE void OpenPopupTopFund();
+    /// Hides the top-fund panel `timeCloseTopFund` seconds from now.
+    Q_INVOKABLE void ICloseTopFunds();
+    /// Asks for the funds of that level and turns the ranking panel to its first page.
+    Q_INVOKABLE void OpenTopFund(int bet);
+    /// Shows the super jackpot's window with the look of that level; another level keeps the look.
+    Q_INVOKABLE void OpenGameminiSuperJackpot(int bet);
+    Q_INVOKABLE void JoinRoomSuperJackpot(int bet);
+    bool topFundAnimated() const { return m_topFundAnimated; }
+    bool topFundOpen() const { return m_topFundOpen; }
+    QPointer<QQuickItem> popupTopfund;
+    double timeCloseTopFund = 0.3;
+
+signals:
+    void topFundChanged();
+
+public:
+
     /// The address of the portal's social-network page; the login reply names it.
     QString linkFanFacebook;
     QPointer<Label> statusSocket;
@@ -59,5 +87,8 @@ protected:
     void destroying() override;
 
 private:
+    Routine closeTopFunds();
+    bool m_topFundAnimated = false;
+    bool m_topFundOpen = false;
     static inline QPointer<ManagerUIViewButton> s_instance;
 };

@@ -1,0 +1,93 @@
+#pragma once
+#include "Component.h"
+#include "MiniGameRecords.h"
+#include "Tween.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+#include "ManagerUserTicket.h"
+
+/// The jackpot fund board: fifteen rows of three amounts, one per level 100,
+/// 1.000 and 10.000, thirteen of them the funds of the game zones and rows 8
+/// and 9 the player's super-jackpot tickets. It fills from the fund board's
+/// first reply and counts to each later one; while it is shown it asks again
+/// every `next` seconds the server names. It plays the ticket effect when a
+/// ticket is won, and keeps the giving fee the agency screens read.
+class ManagerJackpotSuperBig : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* popupEffectGetTicket MEMBER popupEffectGetTicket)
+    Q_PROPERTY(ManagerUserTicket* userTicket MEMBER userTicket)
+    /// Whether the board is open, so that it keeps asking for the funds.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+    Q_PROPERTY(QVariantList rows READ rowTexts NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList present READ rowsPresent NOTIFY rowsChanged)
+
+public:
+    using Component::Component;
+
+    static constexpr int rowCount = 15;
+    static constexpr int ticketRows[] = {8, 9};
+    /// The row each zone feeds.
+    enum Row {
+        SIEUHUTHANTAI = 0, SLOT2 = 1, SLOT = 2, SLOT3 = 3, TAIXIU = 4, LOTTERY = 5, MINI_POKER = 6, CAOTHAP = 7,
+        SLOT4 = 10, SLOT5 = 11, SLOT6 = 12, SLOT7 = 13, SLOT8 = 14
+    };
+    Q_ENUM(Row)
+
+    static ManagerJackpotSuperBig* instance() { return s_instance; }
+    /// The giving fee as a share of an amount (0.05 is 5 %); 0 until the server names it.
+    static inline float givingGoldFee = 0;
+
+    void OnNotifiTicketDone(const TicketUser& ticket);
+    void UpdateTicket(int index, const QString& ticketNew);
+    void OnJackPotSuperBigDone(const JackpotSuperBig& data);
+    void OnNotifiJackPotAllDone(const JackpotSuperBig& data);
+    void FillDataDefault(int i, const StatisticItem& item);
+    void FillData(int i, const StatisticItem& item, double time);
+    void RunCounter(int i, const std::array<qint64, 3>& moneyNext, double time);
+    void FillDataTicket(int i, const ItemTicket& ticket);
+
+    /// What row `row` shows in label `level`.
+    QString text(int row, int level) const { return inforViewAllObjecs[row][level]; }
+    /// Whether a row has a fund to show: a zone the reply lacks has none.
+    bool isPresent(int row) const { return m_present[row]; }
+    std::optional<ItemTicket> itemTicket;
+
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    QVariantList rowTexts() const;
+    QVariantList rowsPresent() const;
+
+    QPointer<QQuickItem> popupEffectGetTicket;
+    QPointer<ManagerUserTicket> userTicket;
+
+signals:
+    void shownChanged();
+    void rowsChanged();
+
+protected:
+    void created() override;
+    void started() override;
+    void destroying() override;
+
+private:
+    /// Every zone's funds by its row.
+    static std::array<std::optional<StatisticItem>, rowCount> fundsOf(const JackpotSuperBig& data);
+    /// The tickets, the fee and the count time that every fund reply carries.
+    void keep(const JackpotSuperBig& data);
+    void write(int row, int level, qint64 amount);
+    void askAgainIn(double seconds);
+    bool m_filled = false;
+    bool m_shown = false;
+    double m_next = 0;
+    /// The rows' three labels, levels 100, 1.000 and 10.000.
+    std::array<std::array<QString, 3>, rowCount> inforViewAllObjecs{};
+    std::array<bool, rowCount> m_present{};
+    std::array<std::optional<Tween>, rowCount> m_counts{};
+
+    static inline QPointer<ManagerJackpotSuperBig> s_instance;
+};
