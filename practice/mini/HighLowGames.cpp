@@ -55,7 +55,7 @@ ScriptedReply MiniCardGames::start(const PortalRequest& request, qint64 level)
     if (m_games.contains(session))
         return Places::reply(highLow, notNow, refused);
     const std::optional<AccountBook::Account> account = m_book.find(m_sessions.usernameOf(session));
-    const std::optional<qint64> pot = account ? potOf(highLow, level) : std::nullopt;
+    const qint64 pot = account ? potOf(highLow, level) : 0;
     if (!pot)
         return Places::reply(highLow, Places::badRequest, refused);
     if (account->gold < level)
@@ -63,9 +63,9 @@ ScriptedReply MiniCardGames::start(const PortalRequest& request, qint64 level)
     const Chips share = Chips(level / 100);
     AccountBook::Settlement booking{highLowLobby, qint32(level), level,
                                     {{account->id, -level, true, 0}, {AccountBook::house, level - *share, false}},
-                                    0, AccountBook::Entry{AccountBook::potAccount(*pot), *share, false}};
+                                    0, AccountBook::Entry{AccountBook::potAccount(pot), *share, false}};
     booking.takesFee = false;
-    booking.potId = *pot;
+    booking.potId = pot;
     const std::optional<QList<qint64>> totals = m_book.settleWithPot(booking);
     if (!totals) {
         qCWarning(lcHighLow) << "a start at" << level << "is not booked:" << m_book.error();
@@ -86,7 +86,7 @@ ScriptedReply MiniCardGames::start(const PortalRequest& request, qint64 level)
           {QStringLiteral("win"), game.pending}});
     tellFund(highLow, level);
     QJsonObject reply = drawReply(game, totals->first(), false, game.pending);
-    reply.insert(QStringLiteral("jackpot"), m_book.heldIn(*pot));
+    reply.insert(QStringLiteral("jackpot"), m_book.heldIn(pot));
     return Places::reply(highLow, Places::success, reply);
 }
 
@@ -107,7 +107,7 @@ ScriptedReply MiniCardGames::guess(const PortalRequest& request, const QJsonObje
         return Places::reply(highLow, Places::badRequest, refused);
     }
     const std::optional<AccountBook::Account> account = m_book.find(m_sessions.usernameOf(session));
-    const std::optional<qint64> pot = account ? potOf(highLow, game.level) : std::nullopt;
+    const qint64 pot = account ? potOf(highLow, game.level) : 0;
     const Chips put = Chips(game.pending) * (multiple - 1);
     const Chips won = Chips(offered) * multiple;
     if (!pot || !put.valid() || !won.valid() || *won > AccountBook::cap)
@@ -120,9 +120,9 @@ ScriptedReply MiniCardGames::guess(const PortalRequest& request, const QJsonObje
         const Chips share = Chips(*put / 100);
         AccountBook::Settlement booking{highLowLobby, qint32(game.level), game.level,
                                         {{account->id, -*put, true, 0}, {AccountBook::house, *put - *share, false}},
-                                        0, AccountBook::Entry{AccountBook::potAccount(*pot), *share, false}};
+                                        0, AccountBook::Entry{AccountBook::potAccount(pot), *share, false}};
         booking.takesFee = false;
-        booking.potId = *pot;
+        booking.potId = pot;
         const std::optional<QList<qint64>> totals = m_book.settleWithPot(booking);
         if (!totals)
             return Places::reply(highLow, Places::badRequest, refused);
@@ -144,7 +144,7 @@ ScriptedReply MiniCardGames::guess(const PortalRequest& request, const QJsonObje
     if (!right || fundWon) {
         // The end follows the card: a miss pays nothing, the third ace pays the fund beside what rides.
         const Game shown = game;
-        const qint64 fundNow = m_book.heldIn(*pot);
+        const qint64 fundNow = m_book.heldIn(pot);
         const qint64 win = fundWon ? *(Chips(game.pending) + fundNow) : 0;
         QMetaObject::invokeMethod(this, [this, session, fundWon] { end(session, fundWon); }, Qt::QueuedConnection);
         QJsonObject reply = drawReply(shown, fundWon ? *(Chips(chips) + win) : chips, fundWon, win);
@@ -153,7 +153,7 @@ ScriptedReply MiniCardGames::guess(const PortalRequest& request, const QJsonObje
     }
     armExpiry(session, game);
     QJsonObject reply = drawReply(game, chips, false, game.pending);
-    reply.insert(QStringLiteral("jackpot"), m_book.heldIn(*pot));
+    reply.insert(QStringLiteral("jackpot"), m_book.heldIn(pot));
     return Places::reply(highLow, Places::success, reply);
 }
 
@@ -171,8 +171,8 @@ std::optional<qint64> MiniCardGames::end(qint32 session, bool fundWon)
         return std::nullopt;
     const Game game = found->second;
     m_games.erase(found);
-    const std::optional<qint64> pot = potOf(highLow, game.level);
-    const qint64 fundBefore = pot ? m_book.heldIn(*pot) : 0;
+    const qint64 pot = potOf(highLow, game.level);
+    const qint64 fundBefore = pot ? m_book.heldIn(pot) : 0;
     const Chips seed = fundWon ? Chips(game.level) * highLowSeed : Chips(0);
     const Chips win = Chips(game.pending) + (fundWon ? Chips(fundBefore) : Chips(0));
     const Chips houseChange = Chips(0) - game.pending - seed;
@@ -186,8 +186,8 @@ std::optional<qint64> MiniCardGames::end(qint32 session, bool fundWon)
         booking.takesFee = false;
         std::optional<QList<qint64>> totals;
         if (fundWon) {
-            booking.held = AccountBook::Entry{AccountBook::potAccount(*pot), *fundChange, false};
-            booking.potId = *pot;
+            booking.held = AccountBook::Entry{AccountBook::potAccount(pot), *fundChange, false};
+            booking.potId = pot;
             totals = m_book.settleWithPot(booking);
         } else {
             totals = m_book.settle(booking);

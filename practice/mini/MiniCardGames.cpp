@@ -55,7 +55,7 @@ MiniCardGames::MiniCardGames(GameServer& server, PortalSessions& sessions, Accou
     sessions.onDisplaced([this](qint32 session) { collectFor(session); });
 }
 
-std::optional<qint64> MiniCardGames::potOf(qint32 game, qint64 level)
+qint64 MiniCardGames::potOf(qint32 game, qint64 level)
 {
     if (const auto found = m_pots.find({game, level}); found != m_pots.end())
         return found->second;
@@ -68,7 +68,7 @@ std::optional<qint64> MiniCardGames::potOf(qint32 game, qint64 level)
     const qint64 pot = seed.valid() ? m_book.openPot(lobby, qint32(level), level) : 0;
     if (pot == 0 || !m_book.stakeIntoPot(pot, {AccountBook::house, *seed, false})) {
         qCWarning(lcMiniCards) << "level" << level << "of" << game << "has no fund:" << m_book.error();
-        return std::nullopt;
+        return 0;
     }
     return m_pots[{game, level}] = pot;
 }
@@ -77,8 +77,8 @@ std::optional<qint64> MiniCardGames::fund(qint32 game, qint64 level)
 {
     if ((game != miniPoker && game != highLow) || !MiniGameRooms::levels(game).contains(level))
         return std::nullopt;
-    const std::optional<qint64> pot = potOf(game, level);
-    return pot ? std::optional(m_book.heldIn(*pot)) : std::nullopt;
+    const qint64 pot = potOf(game, level);
+    return pot != 0 ? std::optional(m_book.heldIn(pot)) : std::nullopt;
 }
 
 void MiniCardGames::tellFund(qint32 game, qint64 level)

@@ -77,7 +77,9 @@ private:
     ScriptedReply start(const PortalRequest& request, qint64 level);
     ScriptedReply guess(const PortalRequest& request, const QJsonObject& body);
     ScriptedReply history(const PortalRequest& request, quint8 game, qint32 type);
-    std::optional<qint64> potOf(qint32 game, qint64 level);
+    /// The pot that holds the level's fund, seeding it when the level has none; 0 when the book refuses.
+    /// A plain number, not an optional: the optimiser misread an optional's checks as leaving it unset.
+    qint64 potOf(qint32 game, qint64 level);
     void tellFund(qint32 game, qint64 level);
     QList<PortalCard> shuffled();
     PortalCard draw();

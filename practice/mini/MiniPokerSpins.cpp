@@ -17,7 +17,7 @@ ScriptedReply MiniCardGames::spin(const PortalRequest& request, qint64 level)
 {
     const QJsonObject refused{{typeKey, play}};
     const std::optional<AccountBook::Account> account = m_book.find(m_sessions.usernameOf(request.sessionId));
-    const std::optional<qint64> pot = account ? potOf(miniPoker, level) : std::nullopt;
+    const qint64 pot = account ? potOf(miniPoker, level) : 0;
     if (!pot)
         return Places::reply(miniPoker, Places::badRequest, refused);
     if (account->gold < level) {
@@ -29,7 +29,7 @@ ScriptedReply MiniCardGames::spin(const PortalRequest& request, qint64 level)
     const MiniCardRules::Hand hand = MiniCardRules::hand(cards);
     const bool royal = hand == MiniCardRules::Hand::Royal;
     // The fund takes 1 % of the stake; the royal hand takes the fund with that share, and the house seeds it again.
-    const qint64 fundBefore = m_book.heldIn(*pot);
+    const qint64 fundBefore = m_book.heldIn(pot);
     const Chips stake(level);
     const Chips share = Chips(level / 100);
     const Chips paid = stake * MiniCardRules::pays(hand);
@@ -47,9 +47,9 @@ ScriptedReply MiniCardGames::spin(const PortalRequest& request, qint64 level)
     AccountBook::Settlement booking{pokerLobby, qint32(level), level,
                                     {{account->id, *playerChange, true, std::max<qint64>(*playerChange, 0)},
                                      {AccountBook::house, *houseChange, false}},
-                                    0, AccountBook::Entry{AccountBook::potAccount(*pot), *fundChange, false}};
+                                    0, AccountBook::Entry{AccountBook::potAccount(pot), *fundChange, false}};
     booking.takesFee = false;
-    booking.potId = *pot;
+    booking.potId = pot;
     qint64 number = 0;
     const std::optional<QList<qint64>> totals = m_book.settleWithPot(booking, &number);
     if (!totals) {
@@ -79,5 +79,5 @@ ScriptedReply MiniCardGames::spin(const PortalRequest& request, qint64 level)
                           {QStringLiteral("chips"), totals->first()},
                           {QStringLiteral("winChips"), *win},
                           {QStringLiteral("isWinJackpot"), royal},
-                          {QStringLiteral("jackpot"), m_book.heldIn(*pot)}});
+                          {QStringLiteral("jackpot"), m_book.heldIn(pot)}});
 }
