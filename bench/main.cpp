@@ -1,4 +1,4 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play] [wheel]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play] [wheel] [ticker]
 #include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
@@ -10,6 +10,7 @@
 #include "RecordDecodeBench.h"
 #include "SlotBench.h"
 #include "TaiXiuBench.h"
+#include "TickerBench.h"
 #include "StartupBench.h"
 #include "TableBench.h"
 #include "WheelBench.h"
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play, wheel"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play, wheel, ticker"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
         {"hands", [] { runHandsBench(); }},
         {"play", [&] { runPlayBench(QCoreApplication::applicationDirPath(), runs); }},
         {"wheel", [&] { runWheelBench(programs); }},
+        {"ticker", [&] { runTickerBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)
