@@ -1,4 +1,4 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play] [wheel]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play] [wheel] [minipoker]
 #include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
@@ -7,6 +7,7 @@
 #include "PlayBench.h"
 #include "LobbyBench.h"
 #include "LoadingBench.h"
+#include "MiniPokerBench.h"
 #include "RecordDecodeBench.h"
 #include "SlotBench.h"
 #include "TaiXiuBench.h"
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play, wheel"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play, wheel, minipoker"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
         {"hands", [] { runHandsBench(); }},
         {"play", [&] { runPlayBench(QCoreApplication::applicationDirPath(), runs); }},
         {"wheel", [&] { runWheelBench(programs); }},
+        {"minipoker", [&] { runMiniPokerBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)
