@@ -1,4 +1,4 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play] [wheel] [ticker]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play] [wheel] [ticker] [minipoker]
 #include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
@@ -7,6 +7,7 @@
 #include "PlayBench.h"
 #include "LobbyBench.h"
 #include "LoadingBench.h"
+#include "MiniPokerBench.h"
 #include "RecordDecodeBench.h"
 #include "SlotBench.h"
 #include "TaiXiuBench.h"
@@ -38,7 +39,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play, wheel, ticker"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play, wheel, ticker, minipoker"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
         {"play", [&] { runPlayBench(QCoreApplication::applicationDirPath(), runs); }},
         {"wheel", [&] { runWheelBench(programs); }},
         {"ticker", [&] { runTickerBench(programs); }},
+        {"minipoker", [&] { runMiniPokerBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)
