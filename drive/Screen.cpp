@@ -50,6 +50,15 @@ QPolygonF textBox(const Label& label)
                       label.mapToScene(box.bottomRight()), label.mapToScene(box.bottomLeft())});
 }
 
+/// What of `box` its item's clipping ancestors leave on screen: a ticker's line beyond its strip is not seen.
+QPolygonF clippedBox(const QQuickItem& item, QPolygonF box)
+{
+    for (const QQuickItem* up = item.parentItem(); up && !box.isEmpty(); up = up->parentItem())
+        if (up->clip())
+            box = box.intersected(QPolygonF(up->mapRectToScene(QRectF(QPointF(), up->size()))));
+    return box;
+}
+
 QPolygonF boxOf(const QQuickItem& item)
 {
     const QRectF box(QPointF(), item.size());
@@ -178,7 +187,7 @@ QStringList Screen::overlaps(double slack) const
         }
         if (const auto* label = qobject_cast<const Label*>(item)) {
             if (!label->shownText().trimmed().isEmpty() && isShown(label))
-                texts.push_back({label, cardAround(label), textBox(*label), quoted(label->shownText())});
+                texts.push_back({label, cardAround(label), clippedBox(*label, textBox(*label)), quoted(label->shownText())});
         } else if (item->inherits("Card") && isShown(item)) {
             const QString name = item->objectName().isEmpty() ? QStringLiteral("a card") : u'#' + item->objectName();
             cards.push_back({item, item, boxOf(*item), name});

@@ -45,6 +45,8 @@ Item {
     LobbyScreen { id: lobbies }
     HeadlineStrip {
         x: 24; y: lobbies.y + 12
+        // Beside the lobby's fund-board button at the band's right end.
+        width: 1020
         // Hidden with the lobby and fading with it; its line is a texture of its own, held by no fade.
         visible: lobbies.visible
         opacity: lobbies.opacity
