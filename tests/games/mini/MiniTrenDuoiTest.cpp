@@ -115,7 +115,7 @@ TEST_F(MiniTrenDuoiTest, AFundWonAtTheEndLightsTheLayersSharedPanelWhileTheWinFl
     EXPECT_FALSE(shared->effectWin[1]->isVisible());
     EXPECT_TRUE(shared->moneyWin->text().isEmpty()) << "the amount is the floating text's";
     EXPECT_EQ(floating(), QStringList{"+100.030 XU"});
-    EXPECT_FALSE(stage.find<Effect_Jackpot>("trenduoi_bigwin")->isVisible()) << "the window's own panel is the draw's";
+    EXPECT_FALSE(game->effect_Jackpot && game->effect_Jackpot->isVisible()) << "the window's own panel is the draw's";
     stage.run(4s);
     EXPECT_FALSE(shared->isVisible());
 
