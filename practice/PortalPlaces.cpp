@@ -105,6 +105,9 @@ const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
         {29, "BAUCUA", folkGames, "Bầu cua mới", 6, false},
         {36, "ROULETTE", folkGames, "Roulette", 1},
         {23, "LOTTERY_GAMES", miniGames, "Xổ Số", 1},
+        // Two more machines on their own skins; listed last, so the tables before keep their numbers.
+        {30, "SLOT2", slotGames, "Đập Hũ 2", 1},
+        {37, "SLOT3", slotGames, "Đập Hũ 3", 1},
     };
     return list;
 }

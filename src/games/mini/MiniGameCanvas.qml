@@ -7,7 +7,8 @@ import Halvex.Games
 // The floating mini games: one layer over the lobby and the tables, under the
 // message popup, the toasts and the covers. The round "MINI" button floats at
 // a side edge; the finger drags it, and a tap opens the radial menu of the
-// games around it. The games' windows and their floating texts share it.
+// games around it. The games' windows, their floating texts and the panel
+// of a fund won share it.
 Canvas {
     id: root
     objectName: "miniGameCanvas"
@@ -22,6 +23,7 @@ Canvas {
         id: layer
         textEffectRoot: texts
         textTemplate: Component { FloatingText {} }
+        jackpotEfx: fundWon
     }
 
     // Shown with the lobby, and over the tables the player enters from it.
@@ -157,6 +159,12 @@ Canvas {
         TrenDuoiWindow {
             x: (root.width - width) / 2
             y: root.height - height - 24
+        }
+
+        // The fund won, celebrated over every window; the win floats above it.
+        SlotBigWin {
+            id: fundWon
+            objectName: "mini_jackpot"
         }
 
         // The mini games' floating texts.

@@ -19,6 +19,7 @@ void MiniGameLayer::created()
         return;
     }
     host->setTextEffects(&engine(), textEffectRoot, textTemplate);
+    host->setJackpotEfx(jackpotEfx);
     connect(host, &MiniGames::menuChanged, this, &MiniGameLayer::menuChanged);
     emit menuChanged();
 }
@@ -43,7 +44,10 @@ void MiniGameLayer::frame()
 void MiniGameLayer::destroying()
 {
     if (MiniGames* host = MiniGames::instance())
+    {
         host->setTextEffects(nullptr, nullptr, nullptr);
+        host->setJackpotEfx(nullptr);
+    }
 }
 
 bool MiniGameLayer::menuIsShow() const

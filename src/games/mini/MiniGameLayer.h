@@ -1,17 +1,20 @@
 #pragma once
 #include "Component.h"
+#include "effects/Effect_Jackpot.h"
 
 #include <QPointer>
 #include <QQmlComponent>
 
 /// The scene's face of the mini-game host: the floating menu reads whether
 /// it is open and starts games through it, and the host's floating texts are
-/// made from its template under its root.
+/// made from its template under its root, beside the fund-won panel they share.
 class MiniGameLayer : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* textEffectRoot MEMBER textEffectRoot REQUIRED)
     Q_PROPERTY(QQmlComponent* textTemplate MEMBER textTemplate REQUIRED)
+    /// The fund-won panel the games share.
+    Q_PROPERTY(Effect_Jackpot* jackpotEfx MEMBER jackpotEfx)
     Q_PROPERTY(bool menuIsShow READ menuIsShow NOTIFY menuChanged)
     /// A card table is on screen: its action bar keeps the screen's edges, and the button stands aside.
     Q_PROPERTY(bool overCardTable READ overCardTable NOTIFY overCardTableChanged)
@@ -32,6 +35,7 @@ public:
 
     QPointer<QQuickItem> textEffectRoot;
     QPointer<QQmlComponent> textTemplate;
+    QPointer<Effect_Jackpot> jackpotEfx;
 
 signals:
     void menuChanged();

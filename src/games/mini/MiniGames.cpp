@@ -5,6 +5,7 @@
 #include "Space.h"
 #include "TextEffext.h"
 #include "UILogView.h"
+#include "effects/Effect_Jackpot.h"
 #include "pool/ObjectPool.h"
 
 #include <QTimer>
@@ -112,6 +113,8 @@ void MiniGames::reset()
     if (m_current == LobbyId::LOTTERY_GAMES && LotteryPanel::instance)
         LotteryPanel::instance->HideGame();
     m_current = LobbyId::NONE;
+    if (m_jackpotEfx)
+        m_jackpotEfx->Hide();
     ShowMenuGame(false);
 }
 
@@ -154,6 +157,10 @@ QList<QQuickItem*> MiniGames::textsShown()
     std::erase_if(m_textsShown, [this](const QPointer<QQuickItem>& item) { return !item || item->parentItem() != m_textRoot; });
     return {m_textsShown.begin(), m_textsShown.end()};
 }
+
+Effect_Jackpot* MiniGames::jackpotEfx() const { return m_jackpotEfx; }
+
+void MiniGames::setJackpotEfx(Effect_Jackpot* panel) { m_jackpotEfx = panel; }
 
 void MiniGames::SpawnTextEfx(const QString& str, QVector3D pos, bool active, float x, float y, bool isAnchor)
 {

@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 
+class Effect_Jackpot;
 class Engine;
 class ObjectPool;
 class QQmlComponent;
@@ -69,6 +70,10 @@ public:
     /// The floating texts on screen, oldest first.
     QList<QQuickItem*> textsShown();
 
+    /// The fund-won panel the mini games share over their layer; none without the layer.
+    Effect_Jackpot* jackpotEfx() const;
+    void setJackpotEfx(Effect_Jackpot* panel);
+
 signals:
     void menuChanged();
 
@@ -88,5 +93,6 @@ private:
     QPointer<QQuickItem> m_textRoot;
     std::unique_ptr<ObjectPool> m_texts;
     std::deque<QPointer<QQuickItem>> m_textsShown;
+    QPointer<Effect_Jackpot> m_jackpotEfx;
     Lifetime m_life;
 };

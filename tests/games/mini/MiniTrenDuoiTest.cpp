@@ -25,9 +25,10 @@ protected:
                             + QByteArray::number(win) + R"(,"chips":)" + QByteArray::number(chips) + R"(,"numA":)"
                             + QByteArray::number(aces) + R"(,"timeCountDown":)" + QByteArray::number(countDown) + "}");
     }
-    void ended(qint64 win, qint64 chips)
+    void ended(qint64 win, qint64 chips, bool fundWon = false)
     {
-        notify(72, R"({"winChips":)" + QByteArray::number(win) + R"(,"chips":)" + QByteArray::number(chips) + "}");
+        notify(72, R"({"winChips":)" + QByteArray::number(win) + R"(,"chips":)" + QByteArray::number(chips)
+                       + R"(,"isWinJackpot":)" + (fundWon ? "true" : "false") + "}");
     }
 };
 }  // namespace
@@ -100,6 +101,27 @@ TEST_F(MiniTrenDuoiTest, AnEndWaitsForTheDrawsRevealAndACollectFloatsItsWinAndTa
     stage.run(0.12s);
     EXPECT_EQ(ZODIR::me->gold, 99'714);
     EXPECT_TRUE(game->stakeOpen(100'000)) << "every stake opens after the game";
+}
+
+TEST_F(MiniTrenDuoiTest, AFundWonAtTheEndLightsTheLayersSharedPanelWhileTheWinFloats)
+{
+    auto* shared = stage.find<Effect_Jackpot>("mini_jackpot");
+    ASSERT_TRUE(shared && host.jackpotEfx() == shared);
+    ASSERT_EQ(shared->effectWin.size(), 2);
+    ended(100'030, 200'030, true);
+    stage.run(0.12s);
+    EXPECT_TRUE(shared->isVisible());
+    EXPECT_TRUE(shared->effectWin[0]->isVisible()) << "the fund's look";
+    EXPECT_FALSE(shared->effectWin[1]->isVisible());
+    EXPECT_TRUE(shared->moneyWin->text().isEmpty()) << "the amount is the floating text's";
+    EXPECT_EQ(floating(), QStringList{"+100.030 XU"});
+    EXPECT_FALSE(game->effect_Jackpot && game->effect_Jackpot->isVisible()) << "the window's own panel is the draw's";
+    stage.run(4s);
+    EXPECT_FALSE(shared->isVisible());
+
+    ended(1714, 201'744);
+    stage.run(0.2s);
+    EXPECT_FALSE(shared->isVisible()) << "a plain win is no fund";
 }
 
 TEST_F(MiniTrenDuoiTest, ALossTellsThePlayerAndAnyEndTakesTheServersBalance)

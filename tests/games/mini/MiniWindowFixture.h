@@ -34,7 +34,8 @@ protected:
         host.AddListener(client.get());
         stage.load(QByteArray("import QtQuick\nimport Halvex.Table\nimport Halvex.Games\n"
                               "Item { width: 1280; height: 720\n"
-                              "  MiniGameLayer { textEffectRoot: texts; textTemplate: Component { FloatingText {} } }\n  ")
+                              "  MiniGameLayer { textEffectRoot: texts; jackpotEfx: fund\n    textTemplate: Component { FloatingText {} } }\n"
+                              "  SlotBigWin { id: fund; objectName: \"mini_jackpot\" }\n  ")
                    + type + " { objectName: \"game\" }\n  Item { id: texts; anchors.fill: parent } }\n");
         Window* window = stage.find<Window>("game");
         if (!window)

@@ -3,7 +3,8 @@ import Halvex.Engine
 import Halvex.Ui
 
 // The big win and the fund won: a burst of gold behind a lacquer plaque
-// with the amount; a tap or a few seconds take it away.
+// with the amount, or the title alone when it celebrates without one; a tap
+// or a few seconds take it away.
 Effect_Jackpot {
     id: panel
     objectName: "slot_bigwin"
@@ -25,7 +26,7 @@ Effect_Jackpot {
     }
     Plate {
         anchors.centerIn: parent
-        width: 620; height: 280
+        width: 620; height: amount.text.length > 0 ? 280 : 160
         face: Theme.redFace
         radius: 40
         edge: Theme.windowStroke
@@ -59,6 +60,7 @@ Effect_Jackpot {
         Label {
             id: amount
             objectName: "slot_bigwin_amount"
+            visible: text.length > 0
             x: 20; y: 160
             width: parent.width - 40; height: 80
             fontFamily: Theme.textFont

@@ -111,10 +111,11 @@ void MiniTrenDuoi::endGame(const Mini_RootData& data)
     m_isSpin = false;
     const qint64 balance = data.chips, win = data.winChips;
     Reset();
+    // The fund won is celebrated over the whole layer, the win itself floating as every win does.
     if (data.isWinJackpot) {
         UIManager::PlaySound(QStringLiteral("white_win"));
-        if (effect_Jackpot)
-            effect_Jackpot->ActionEffect(0, win);
+        if (MiniGames* host = MiniGames::instance(); host && host->jackpotEfx())
+            host->jackpotEfx()->Active();
     }
     if (win > 0) {
         UIManager::PlaySound(QStringLiteral("winchip"));
