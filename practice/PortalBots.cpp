@@ -126,7 +126,10 @@ std::optional<PortalBots::Change> PortalBots::betweenMatches(PortalPlaces::Table
 void PortalBots::tick()
 {
     const auto now = std::chrono::steady_clock::now();
-    for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies())
+    for (const PortalPlaces::Lobby& lobby : PortalPlaces::lobbies()) {
+        // Lobbies added after the rest take no bot, and draw no chance that would move the others' play.
+        if (lobby.ownNumbers)
+            continue;
         for (const PortalPlaces::Table* shown : m_places.tablesOf(lobby.id)) {
             if (!lonely(*shown)) {
                 m_lonely.remove(shown->id);
@@ -148,4 +151,5 @@ void PortalBots::tick()
             change(*m_places.table(shown->id));
             m_due.insert(shown->id, now + nextPause());
         }
+    }
 }

@@ -104,10 +104,10 @@ const QList<PortalPlaces::Lobby>& PortalPlaces::lobbies()
         {28, "XOCDIA", folkGames, "Xóc đĩa mới", 6, false},
         {29, "BAUCUA", folkGames, "Bầu cua mới", 6, false},
         {36, "ROULETTE", folkGames, "Roulette", 1},
-        {23, "LOTTERY_GAMES", miniGames, "Xổ Số", 1},
+        {23, "LOTTERY_GAMES", miniGames, "Xổ Số", 1, true, true},
         // Two more machines on their own skins; listed last, so the tables before keep their numbers.
-        {30, "SLOT2", slotGames, "Đập Hũ 2", 1},
-        {37, "SLOT3", slotGames, "Đập Hũ 3", 1},
+        {30, "SLOT2", slotGames, "Đập Hũ 2", 1, true, true},
+        {37, "SLOT3", slotGames, "Đập Hũ 3", 1, true, true},
     };
     return list;
 }
@@ -153,10 +153,10 @@ qint32 PortalPlaces::playersIn(qint32 lobbyId) const
 
 PortalPlaces::Table& PortalPlaces::open(qint32 lobbyId, qint64 bet, const QString& password)
 {
-    // The tables of a lobby entered by number only count in a range of their own (29001, 29002 …),
-    // so they never move the numbers of the listed lobbies' tables.
+    // The tables of a lobby entered by number only, or added after the rest, count in a range of their
+    // own (29001, 29002 …), so they never move the numbers of the other lobbies' tables.
     const Lobby* where = lobby(lobbyId);
-    qint32 id = where && !where->listed ? lobbyId * 1000 + 1 : m_nextId++;
+    qint32 id = where && (!where->listed || where->ownNumbers) ? lobbyId * 1000 + 1 : m_nextId++;
     while (m_tables.count(id) > 0)
         ++id;
     Table& table = m_tables[id];

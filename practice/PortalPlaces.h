@@ -40,6 +40,9 @@ public:
         qint32 seats;
         /// Shown in the lobby list; a table dealt by the house is entered only by its number.
         bool listed = true;
+        /// Its tables count in a range of their own (23001, 23002 …), as an unlisted lobby's do: lobbies
+        /// added after the rest move no other table's number.
+        bool ownNumbers = false;
     };
     struct Player {
         /// 0 for a bot of the portal's own, which no connection hears.
