@@ -7,8 +7,8 @@
 #include "PopupHistory.h"
 #include "ZODIR.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
+#include <numeric>
 
 namespace MiniPlayShared {
 
@@ -65,12 +65,17 @@ CardData fromWire(const CardData& card)
 
 void shuffle(QList<CardData>& cards)
 {
-    QList<std::pair<quint32, CardData>> keyed;
-    for (const CardData& card : std::as_const(cards))
-        keyed.append({QRandomGenerator::global()->generate(), card});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (qsizetype i = 0; i < cards.size(); ++i)
-        cards[i] = keyed[i].second;
+    // Looks only, and the same every time: the reel's strip steps through the deck by a stride
+    // that shares no factor with its size, so neighbours on the strip are far apart in the deck.
+    const qsizetype count = cards.size();
+    if (count < 2)
+        return;
+    qsizetype stride = 19;
+    while (std::gcd(stride, count) != 1)
+        ++stride;
+    const QList<CardData> deck = cards;
+    for (qsizetype i = 0; i < count; ++i)
+        cards[i] = deck[(i * stride) % count];
 }
 
 }  // namespace MiniPlayShared

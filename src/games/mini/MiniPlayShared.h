@@ -24,6 +24,6 @@ void unsubscribe(LobbyId game, const std::weak_ptr<int>& alive, std::function<vo
 QList<CardData> deck();
 /// A card as the mini games send it, faces 1 to 4, as the card views take it.
 CardData fromWire(const CardData& card);
-/// `deck` in a fresh random order: a fresh random key per card, sorted by the keys.
+/// `deck` mixed for the reels' looks, the same way each time: no card shown ever comes from it.
 void shuffle(QList<CardData>& deck);
 }  // namespace MiniPlayShared
