@@ -215,10 +215,6 @@ struct Slots {
 
     QList<QList<qint32>> faces;
     RECORD_FIELDS(faces)
-
-    /// Three rows of five symbols drawn at random, for the offline calculator.
-    static Slots GetRandom();
-
 };
 
 /// One winning line of a slot.
@@ -245,8 +241,6 @@ struct Result {
     static constexpr qint32 jackpot = std::numeric_limits<qint32>::max();
     /// What `count` of `symbol` on a line pays: above 0 times the line bet, below 0 free spins, or `jackpot`.
     static qint32 GetBonus(int count, int symbol);
-    /// Random faces at `bet` a line, paid on `selectedLines`.
-    void GenarateResult(qint64 bet, const QList<qint32>& selectedLines);
     /// Pays the faces held on `selectedLines` at `betChips` a line; false, the sums partly made,
     /// when the faces are not three rows of five or a sum would leave the 64-bit range.
     bool CalculateResult(const QList<qint32>& selectedLines);

@@ -4,7 +4,6 @@
 #include "MiniGameRecords.h"
 #include "SlotLine.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <limits>
 
@@ -26,26 +25,6 @@ qint32 Result::GetBonus(int count, int symbol)
     if (count < 3 || count > 5 || symbol < 1 || symbol > 7)
         return 0;
     return bonusTable[std::size_t(symbol - 1)][std::size_t(count - 3)];
-}
-
-Slots Slots::GetRandom()
-{
-    Slots drawn;
-    for (int row = 0; row < rows; ++row) {
-        QList<qint32> faces;
-        for (int reel = 0; reel < columns; ++reel)
-            faces.append(qint32(QRandomGenerator::global()->bounded(1, symbols + 1)));
-        drawn.faces.append(faces);
-    }
-    return drawn;
-}
-
-void Result::GenarateResult(qint64 bet, const QList<qint32>& selectedLines)
-{
-    reelSlots = Slots::GetRandom();
-    betChips = bet;
-    payLines.clear();
-    CalculateResult(selectedLines);
 }
 
 bool Result::CalculateResult(const QList<qint32>& selectedLines)
