@@ -28,7 +28,7 @@ Item {
     }
     SlotMachine {
         id: machine
-        columns: [r0.column, r1.column, r2.column, r3.column, r4.column]
+        Component.onCompleted: takeColumns([r0.column, r1.column, r2.column, r3.column, r4.column])
     }
     NumberAddEffect { id: jackpotCount; number: jackpotLabel; type: NumberAddEffect.ToFull }
 

@@ -25,6 +25,17 @@ void SlotMachine::frame()
     }
 }
 
+void SlotMachine::takeColumns(const QList<QObject*>& reels)
+{
+    columns.clear();
+    for (QObject* reel : reels) {
+        auto* column = qobject_cast<KivoLoopingList*>(reel);
+        if (!column)
+            qCWarning(lcSlotMachine) << "a machine's column is no reel column:" << reel;
+        columns.append(column);
+    }
+}
+
 void SlotMachine::UpdateUIByRoom(int skin)
 {
     for (KivoLoopingList* column : std::as_const(columns))

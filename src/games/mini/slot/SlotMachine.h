@@ -35,6 +35,9 @@ public:
     void Spin(const QList<CardData>& cards);
     /// A demonstration turn of every column onto 1, 2, 3.
     Q_INVOKABLE void SpinTest();
+    /// Takes the columns in order, for a screen whose reels stand apart from the machine:
+    /// the card windows' list bound in place fails where their QML is compiled ahead of time.
+    Q_INVOKABLE void takeColumns(const QList<QObject*>& reels);
     /// After `delay` (at once when none) lights `cells` and dims the rest; no cells light them all.
     void ShowLine(const QList<qint32>& cells, double delay);
 

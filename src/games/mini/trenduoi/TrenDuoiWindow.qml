@@ -30,7 +30,7 @@ Item {
     }
     SlotMachine {
         id: machine
-        columns: [reel.column]
+        Component.onCompleted: takeColumns([reel.column])
     }
     NumberAddEffect { id: jackpotCount; number: jackpotLabel; type: NumberAddEffect.ToFull }
 
