@@ -38,6 +38,10 @@ constexpr double countdownBelow = 6;
 /// table's number and every seat's words; where its tails would lie over a seat's rows or badges, it
 /// moves aside or up, the nearer places first.
 constexpr QPointF sweepPlaces[] = {{0, -0.35}, {1.6, -0.35}, {-1.6, -0.35}, {0, 1.1}, {1.6, 1.1}, {-1.6, 1.1}};
+/// Past those, the felt's other places on a grid of this step, the nearest the middle first: a seat
+/// across whose rows reach down to the middle leaves none of the six clear.
+constexpr int sweepStepTenths = 4;
+constexpr int sweepColumns = 7, sweepRowsBelow = 6, sweepRowsAbove = 5;
 /// The ribbon's picture, tails and all, on the canvas.
 constexpr QSizeF sweepSize{536, 126};
 /// The seat a laid word of the rows belongs to.
@@ -261,16 +265,33 @@ void MAUBINH_GameManager::floatEnd(const UserData& user, qint32 specialty)
         return;
     IGUIM::SpawnTextEfx(words, besideSeat(*seat), user.chipChange > 0, user.id);
     if (user.chipChange > 0 && user.properties.sap_lang && ZODIR::me && user.id == ZODIR::me->id) {
-        IGUIM::SpawnPlaqueEfx(QStringLiteral("SẬP LÀNG"), sweepPlace(laidBoxes(), sweepSize), true);
+        // The end lays the own rows again: the ribbon's place is chosen once every card has landed.
+        engine().tweener().delayedCall(life(), Seconds{laidFlight}, [this] {
+            IGUIM::SpawnPlaqueEfx(QStringLiteral("SẬP LÀNG"), sweepPlace(laidBoxes(), sweepSize), true);
+        });
         IGUIM::CreateCoinRainEfx();
     }
 }
 
+namespace {
+QList<QPointF> sweepCandidates()
+{
+    QList<QPointF> grid;
+    for (int i = -sweepColumns; i <= sweepColumns; ++i)
+        for (int j = -sweepRowsBelow; j <= sweepRowsAbove; ++j)
+            grid << QPointF(i * sweepStepTenths / 10.0, j * sweepStepTenths / 10.0);
+    const QPointF middle = sweepPlaces[0];
+    std::ranges::stable_sort(grid, {}, [middle](QPointF at) { return std::hypot(at.x() - middle.x(), at.y() - middle.y()); });
+    return QList<QPointF>(std::begin(sweepPlaces), std::end(sweepPlaces)) + grid;
+}
+}  // namespace
+
 QPointF MAUBINH_GameManager::sweepPlace(const QList<QRectF>& laid, QSizeF size)
 {
+    static const QList<QPointF> candidates = sweepCandidates();
     QPointF best = sweepPlaces[0];
     double least = -1;
-    for (const QPointF at : sweepPlaces) {
+    for (const QPointF at : candidates) {
         const QPointF centre = Space::toCanvas(at);
         const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
         double covered = 0;
@@ -278,7 +299,8 @@ QPointF MAUBINH_GameManager::sweepPlace(const QList<QRectF>& laid, QSizeF size)
             const QRectF both = box & item;
             covered += both.width() * both.height();
         }
-        if (least < 0 || covered < least) {
+        // Less by a part of a pixel is the same: the places nearer the middle come first.
+        if (least < 0 || covered < least - 0.5) {
             least = covered;
             best = at;
         }

@@ -141,6 +141,8 @@ TEST(MauBinhLayout, TheSweepsRibbonStandsOffTheLaidRowsAndBadges)
     // The left seat's badges beside its rows, under the ribbon's left tail at the middle; the right
     // seat's, mirrored; the own rows low on the right.
     const QRectF leftBadges(380, 372, 86, 108), rightBadges(814, 372, 86, 108), ownRows(780, 460, 290, 160);
+    // A seat across: its rows reach down to the middle, its badges beside them.
+    const QRectF acrossRows(485, 208, 192, 158), acrossBadges(684, 234, 90, 108);
     const struct {
         QList<QRectF> laid;
         QPointF at;
@@ -151,8 +153,10 @@ TEST(MauBinhLayout, TheSweepsRibbonStandsOffTheLaidRowsAndBadges)
         {{leftBadges, ownRows}, {1.6, -0.35}, true},
         {{rightBadges, ownRows}, {-1.6, -0.35}, true},
         {{leftBadges, rightBadges, ownRows}, {0, 1.1}, true},
+        // None of the first six is clear: the nearest clear place of the rest of the felt.
+        {{acrossRows, acrossBadges, ownRows}, {-2.0, -1.2}, true},
         // Nowhere clear: the place that covers least.
-        {{QRectF(0, 300, 1280, 420)}, {0, 1.1}, false},
+        {{QRectF(0, 200, 1280, 520)}, {0, 2.0}, false},
     };
     for (const auto& c : cases) {
         const QPointF at = MAUBINH_GameManager::sweepPlace(c.laid, ribbon);
