@@ -17,6 +17,7 @@ void ManagerJackpotSuperBig::created()
 {
     if (!s_instance)
         s_instance = this;
+    listen();
 }
 
 void ManagerJackpotSuperBig::destroying()
@@ -25,9 +26,10 @@ void ManagerJackpotSuperBig::destroying()
         s_instance = nullptr;
 }
 
-void ManagerJackpotSuperBig::started()
+void ManagerJackpotSuperBig::listen()
 {
-    // One subscription each for the board's life, however often it is shown again.
+    // One subscription each for the board's life, however often it is shown again; from its creation,
+    // so that a ticket won before the board was ever opened still lights its mark.
     WarpClient* client = WarpClient::wc;
     if (!client)
         return;
@@ -87,6 +89,23 @@ void ManagerJackpotSuperBig::UpdateTicket(int index, const QString& ticketNew)
         m_present[row] = true;
     }
     emit rowsChanged();
+}
+
+QString ManagerJackpotSuperBig::zoneName(int row)
+{
+    switch (row) {
+    case SIEUHUTHANTAI: return QStringLiteral("Siêu Hũ Thần Tài");
+    case SLOT: return QStringLiteral("Đập Hũ");
+    case SLOT2: return QStringLiteral("Đập Hũ 2");
+    case SLOT3: return QStringLiteral("Đập Hũ 3");
+    case TAIXIU: return QStringLiteral("Tài Xỉu");
+    case LOTTERY: return QStringLiteral("Xổ Số");
+    case MINI_POKER: return QStringLiteral("Mini Poker");
+    case CAOTHAP: return QStringLiteral("Cao Thấp");
+    case SLOT4: case SLOT5: case SLOT6: case SLOT7: case SLOT8:
+        return QStringLiteral("Đập Hũ %1").arg(row - SLOT4 + 4);
+    default: return {};
+    }
 }
 
 std::array<std::optional<StatisticItem>, ManagerJackpotSuperBig::rowCount>

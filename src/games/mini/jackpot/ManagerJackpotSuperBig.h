@@ -50,7 +50,12 @@ public:
     void FillData(int i, const StatisticItem& item, double time);
     void RunCounter(int i, const std::array<qint64, 3>& moneyNext, double time);
     void FillDataTicket(int i, const ItemTicket& ticket);
+    /// Every zone's funds by its row; none for a zone the reply lacks and for the ticket rows.
+    static std::array<std::optional<StatisticItem>, rowCount> fundsOf(const JackpotSuperBig& data);
 
+    /// The name a zone's row goes by on the board and the ticker; empty for the ticket rows.
+    static QString zoneName(int row);
+    Q_INVOKABLE QString nameOf(int row) const { return zoneName(row); }
     /// What row `row` shows in label `level`.
     QString text(int row, int level) const { return inforViewAllObjecs[row][level]; }
     /// Whether a row has a fund to show: a zone the reply lacks has none.
@@ -71,12 +76,10 @@ signals:
 
 protected:
     void created() override;
-    void started() override;
     void destroying() override;
 
 private:
-    /// Every zone's funds by its row.
-    static std::array<std::optional<StatisticItem>, rowCount> fundsOf(const JackpotSuperBig& data);
+    void listen();
     /// The tickets, the fee and the count time that every fund reply carries.
     void keep(const JackpotSuperBig& data);
     void write(int row, int level, qint64 amount);
