@@ -52,10 +52,12 @@ void ManagerJackpotSuperBig::setShown(bool shown)
     if (m_shown == shown)
         return;
     m_shown = shown;
+    // An opening shows the figures of the reply to its own ask at once, whatever came while the board
+    // was hidden (the lobby's ticker asks too); the replies after it count on from there.
     if (!shown)
         cancelInvoke(QStringLiteral("askFunds"));
-    else if (m_filled)
-        askAgainIn(m_next);
+    else
+        m_filled = false;
     emit shownChanged();
 }
 
@@ -233,18 +235,18 @@ void ManagerJackpotSuperBig::write(int row, int level, qint64 amount)
     inforViewAllObjecs[row][level] = AppUtils::FormatStringByComma(amount);
 }
 
-QVariantList ManagerJackpotSuperBig::rowTexts() const
+QVariantList ManagerJackpotSuperBig::listed(const Texts& rows)
 {
-    QVariantList rows;
-    for (const auto& row : inforViewAllObjecs)
-        rows.append(QStringList{row[0], row[1], row[2]});
-    return rows;
+    QVariantList list;
+    for (const auto& row : rows)
+        list.append(QStringList{row[0], row[1], row[2]});
+    return list;
 }
 
-QVariantList ManagerJackpotSuperBig::rowsPresent() const
+QVariantList ManagerJackpotSuperBig::listed(const std::array<bool, rowCount>& present)
 {
-    QVariantList present;
-    for (const bool shown : m_present)
-        present.append(shown);
-    return present;
+    QVariantList list;
+    for (const bool shown : present)
+        list.append(shown);
+    return list;
 }

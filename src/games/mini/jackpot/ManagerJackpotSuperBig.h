@@ -50,6 +50,10 @@ public:
     void FillData(int i, const StatisticItem& item, double time);
     void RunCounter(int i, const std::array<qint64, 3>& moneyNext, double time);
     void FillDataTicket(int i, const ItemTicket& ticket);
+    /// Rows of three labels, and which of them show, as the scene reads them.
+    using Texts = std::array<std::array<QString, 3>, rowCount>;
+    static QVariantList listed(const Texts& rows);
+    static QVariantList listed(const std::array<bool, rowCount>& present);
     /// Every zone's funds by its row; none for a zone the reply lacks and for the ticket rows.
     static std::array<std::optional<StatisticItem>, rowCount> fundsOf(const JackpotSuperBig& data);
 
@@ -64,8 +68,8 @@ public:
 
     bool shown() const { return m_shown; }
     void setShown(bool shown);
-    QVariantList rowTexts() const;
-    QVariantList rowsPresent() const;
+    QVariantList rowTexts() const { return listed(inforViewAllObjecs); }
+    QVariantList rowsPresent() const { return listed(m_present); }
 
     QPointer<QQuickItem> popupEffectGetTicket;
     QPointer<ManagerUserTicket> userTicket;
@@ -88,7 +92,7 @@ private:
     bool m_shown = false;
     double m_next = 0;
     /// The rows' three labels, levels 100, 1.000 and 10.000.
-    std::array<std::array<QString, 3>, rowCount> inforViewAllObjecs{};
+    Texts inforViewAllObjecs{};
     std::array<bool, rowCount> m_present{};
     std::array<std::optional<Tween>, rowCount> m_counts{};
 

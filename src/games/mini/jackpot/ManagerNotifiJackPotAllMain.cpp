@@ -68,19 +68,3 @@ void ManagerNotifiJackPotAllMain::OnNotifiJackPotAlDone(const JackpotAllMainScen
     m_count = tweenValue(0, 1, Seconds(data.time), [write, from, to](double t) { write(from, to, t); });
     m_count->onComplete([write, to] { write(to, to, 0); });
 }
-
-QVariantList ManagerNotifiJackPotAllMain::rowTexts() const
-{
-    QVariantList rows;
-    for (const auto& row : inforViewAllObjecs)
-        rows.append(QStringList{row[0], row[1], row[2]});
-    return rows;
-}
-
-QVariantList ManagerNotifiJackPotAllMain::rowsPresent() const
-{
-    QVariantList present;
-    for (const bool shown : m_present)
-        present.append(shown);
-    return present;
-}

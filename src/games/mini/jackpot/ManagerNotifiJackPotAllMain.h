@@ -35,8 +35,8 @@ public:
     Q_INVOKABLE QString nameOf(int row) const { return ManagerJackpotSuperBig::zoneName(row); }
     QString text(int row, int level) const { return inforViewAllObjecs[row][level]; }
     bool isPresent(int row) const { return m_present[row]; }
-    QVariantList rowTexts() const;
-    QVariantList rowsPresent() const;
+    QVariantList rowTexts() const { return ManagerJackpotSuperBig::listed(inforViewAllObjecs); }
+    QVariantList rowsPresent() const { return ManagerJackpotSuperBig::listed(m_present); }
 
     double timeSendMess = 10;
 
@@ -48,7 +48,7 @@ protected:
     void deactivated() override;
 
 private:
-    std::array<std::array<QString, 3>, rowCount> inforViewAllObjecs{};
+    ManagerJackpotSuperBig::Texts inforViewAllObjecs{};
     std::array<bool, rowCount> m_present{};
     std::optional<Tween> m_count;
 };
