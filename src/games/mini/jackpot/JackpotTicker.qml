@@ -23,7 +23,9 @@ Plate {
         timeSendMess: 10
     }
 
-    readonly property var zones: ticker.present.reduce((shown, on, row) => on ? shown.concat([row]) : shown, [])
+    // The zones by row, in the fund board's order; those the server names take their turns.
+    readonly property var zoneRows: [0, 2, 1, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14]
+    readonly property var zones: zoneRows.filter(row => ticker.present[row])
     property int turn: 0
     readonly property int row: zones.length > 0 ? zones[turn % zones.length] : -1
 
