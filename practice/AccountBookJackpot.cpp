@@ -2,8 +2,8 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QVariant>
 #include <QHash>
+#include <QVariant>
 #include <algorithm>
 #include <limits>
 
@@ -11,6 +11,9 @@
 // spent, the play's settlement (the player, the house and the level's fund)
 // and the play's own row go into one transaction. The row names its
 // settlement, once, so a play is never paid twice nor paid without its ticket.
+// Tickets are won by stakes too: a stake at the slots or the card mini games
+// counts toward its player's tickets inside its own booking's transaction,
+// once by its settlement, with the running total it brings him to.
 
 namespace {
 int levelIndex(qint64 level)

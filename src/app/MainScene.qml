@@ -55,7 +55,7 @@ Item {
         id: jackpotTicker
         x: 356; y: lobbies.y + 12
         visible: lobbies.visible
-        opacity: hasFunds ? lobbies.opacity : 0
+        opacity: hasFunds && !covered ? lobbies.opacity : 0
     }
 
     // The room list of the lobby entered, made with the first one.

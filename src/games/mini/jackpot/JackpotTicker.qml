@@ -17,6 +17,8 @@ Plate {
     shadowDepth: 0
     /// Whether the server named a zone: until then there is nothing to show, though the ticker asks.
     readonly property bool hasFunds: zones.length > 0
+    /// A panel covers the screens; the ticker stands faded beneath it.
+    readonly property bool covered: ticker.covered
 
     ManagerNotifiJackPotAllMain {
         id: ticker
@@ -32,7 +34,7 @@ Plate {
     Timer {
         interval: 4000
         repeat: true
-        running: root.visible && root.zones.length > 1
+        running: root.visible && !root.covered && root.zones.length > 1
         onTriggered: swap.restart()
     }
     SequentialAnimation {

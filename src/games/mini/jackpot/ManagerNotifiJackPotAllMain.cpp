@@ -1,6 +1,7 @@
 #include "ManagerNotifiJackPotAllMain.h"
 
 #include "AppUtils.h"
+#include "Engine.h"
 #include "WarpClient.h"
 #include "WarpRequest.h"
 
@@ -15,15 +16,25 @@ void ManagerNotifiJackPotAllMain::activated()
         whileActive(client->OnJackPotSuperBigDone, take);
         whileActive(client->OnNotifiJackPotAllDone, take);
     }
+    requestFrames();
     const Seconds every(timeSendMess > 0 ? timeSendMess : 10);
     invokeRepeating(QStringLiteral("askFunds"), Seconds(0), every, [] { WarpRequest::GetTopFund(100); });
 }
 
 void ManagerNotifiJackPotAllMain::deactivated()
 {
+    requestFrames(false);
     cancelInvoke(QStringLiteral("askFunds"));
     if (m_count)
         m_count->kill();
+}
+
+void ManagerNotifiJackPotAllMain::frame()
+{
+    if (const bool covered = engine().covers().up(); covered != m_covered) {
+        m_covered = covered;
+        emit coveredChanged();
+    }
 }
 
 JackpotAllMainScene ManagerNotifiJackPotAllMain::sceneOf(const JackpotSuperBig& data)

@@ -21,6 +21,8 @@ class ManagerNotifiJackPotAllMain : public Component {
     Q_PROPERTY(double timeSendMess MEMBER timeSendMess)
     Q_PROPERTY(QVariantList rows READ rowTexts NOTIFY rowsChanged)
     Q_PROPERTY(QVariantList present READ rowsPresent NOTIFY rowsChanged)
+    /// Whether a panel covers the screens: the ticker stands faded beneath it.
+    Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
 
 public:
     using Component::Component;
@@ -38,17 +40,22 @@ public:
     QVariantList rowTexts() const { return ManagerJackpotSuperBig::listed(inforViewAllObjecs); }
     QVariantList rowsPresent() const { return ManagerJackpotSuperBig::listed(m_present); }
 
+    bool covered() const { return m_covered; }
+
     double timeSendMess = 10;
 
 signals:
     void rowsChanged();
+    void coveredChanged();
 
 protected:
     void activated() override;
     void deactivated() override;
+    void frame() override;
 
 private:
     ManagerJackpotSuperBig::Texts inforViewAllObjecs{};
     std::array<bool, rowCount> m_present{};
     std::optional<Tween> m_count;
+    bool m_covered = false;
 };
