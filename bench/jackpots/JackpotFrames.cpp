@@ -95,16 +95,22 @@ int main(int argc, char* argv[])
 
         base += 40'000;
         ticker->OnNotifiJackPotAlDone(ManagerNotifiJackPotAllMain::sceneOf(fundsAt(base, 4)));
-        FrameTimes::add(tickerCounts, FrameTimes::frames(driver, window, countFrames));
+        FrameTimes::add(tickerCounts, FrameTimes::frames(driver, window, countFrames / 2));
+        sound = sound && ticker->text(ManagerJackpotSuperBig::MINI_POKER, 0) != AppUtils::FormatStringByComma(base);
+        FrameTimes::add(tickerCounts, FrameTimes::frames(driver, window, countFrames - countFrames / 2));
         sound = sound && ticker->text(ManagerJackpotSuperBig::MINI_POKER, 0) == AppUtils::FormatStringByComma(base);
 
+        // The board opens on the reply to its own ask, then counts to the next.
         boardView->setProperty("open", true);
+        board->OnNotifiJackPotAllDone(fundsAt(base, 4));
         FrameTimes::frames(driver, window, 30);
         FrameTimes::add(boardStill, FrameTimes::frames(driver, window, idleFrames));
+        const QString counted = AppUtils::FormatStringByComma((base + 20'000) * 100);
         board->OnNotifiJackPotAllDone(fundsAt(base + 20'000, 4));
-        FrameTimes::add(boardCounts, FrameTimes::frames(driver, window, countFrames));
-        sound = sound
-                && board->text(ManagerJackpotSuperBig::CAOTHAP, 2) == AppUtils::FormatStringByComma((base + 20'000) * 100);
+        FrameTimes::add(boardCounts, FrameTimes::frames(driver, window, countFrames / 2));
+        sound = sound && board->text(ManagerJackpotSuperBig::CAOTHAP, 2) != counted;
+        FrameTimes::add(boardCounts, FrameTimes::frames(driver, window, countFrames - countFrames / 2));
+        sound = sound && board->text(ManagerJackpotSuperBig::CAOTHAP, 2) == counted;
         boardView->setProperty("open", false);
         FrameTimes::frames(driver, window, 30);
 

@@ -212,13 +212,22 @@ void ManagerJackpotSuperBig::RunCounter(int i, const std::array<qint64, 3>& mone
     m_counts[i] = tweenValue(0, 1, Seconds(time), [this, i, from, moneyNext](double t) {
         for (int level = 0; level < 3; ++level)
             write(i, level, from[level] + qint64(double(moneyNext[level] - from[level]) * t));
-        emit rowsChanged();
+        // Every counting row moves each frame: the scene hears of them together, once a frame.
+        m_moved = true;
+        requestFrames();
     });
     m_counts[i]->onComplete([this, i, moneyNext] {
         for (int level = 0; level < 3; ++level)
             write(i, level, moneyNext[level]);
         emit rowsChanged();
     });
+}
+
+void ManagerJackpotSuperBig::frame()
+{
+    requestFrames(false);
+    if (std::exchange(m_moved, false))
+        emit rowsChanged();
 }
 
 void ManagerJackpotSuperBig::FillDataTicket(int i, const ItemTicket& ticket)

@@ -80,6 +80,7 @@ signals:
 
 protected:
     void created() override;
+    void frame() override;
     void destroying() override;
 
 private:
@@ -89,6 +90,8 @@ private:
     void write(int row, int level, qint64 amount);
     void askAgainIn(double seconds);
     bool m_filled = false;
+    /// A count moved a row since the scene last heard.
+    bool m_moved = false;
     bool m_shown = false;
     double m_next = 0;
     /// The rows' three labels, levels 100, 1.000 and 10.000.
