@@ -1,8 +1,9 @@
-// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play] [wheel] [ticker] [minipoker]
+// Benchmarks run by hand:  halvex-bench [--runs N] [startup] [records] [frames] [lists] [loading] [lobby] [table] [dealer] [slot] [taixiu] [drawing] [hands] [play] [wheel] [ticker] [minipoker] [jackpots]
 #include "DealerBench.h"
 #include "DrawingBench.h"
 #include "FrameParseBench.h"
 #include "HandsBench.h"
+#include "JackpotsBench.h"
 #include "ListBench.h"
 #include "PlayBench.h"
 #include "LobbyBench.h"
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts per contender (default 9)."),
                                         QStringLiteral("N"), QStringLiteral("9"));
     parser.addOption(runsOption);
-    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play, wheel, ticker, minipoker"),
+    parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("startup, records, frames, lists, loading, lobby, table, dealer, slot, taixiu, drawing, hands, play, wheel, ticker, minipoker, jackpots"),
                                  QStringLiteral("[names...]"));
     parser.process(application);
     bool ok = false;
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
         {"wheel", [&] { runWheelBench(programs); }},
         {"ticker", [&] { runTickerBench(programs); }},
         {"minipoker", [&] { runMiniPokerBench(programs); }},
+        {"jackpots", [&] { runJackpotsBench(programs); }},
     };
     const QStringList wanted = parser.positionalArguments();
     for (const QString& name : wanted)

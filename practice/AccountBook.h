@@ -105,6 +105,9 @@ public:
         /// The pot that `held` belongs to, and whether this booking empties and closes it.
         qint64 potId = 0;
         bool closesPot = false;
+        /// What the first seat staked toward super-jackpot tickets (a spin at a slot or a card mini game),
+        /// counted by `settleWithPot` in its transaction; 0 counts nothing.
+        qint64 ticketStake = 0;
     };
     /// Books a settlement in one transaction: an entry per seat and one for the
     /// fee, all under one settlement number. The new balances in seat order (0
@@ -348,6 +351,13 @@ public:
     std::optional<QList<qint64>> playJackpot(JackpotPlay& play, const Settlement& settlement, qint32* ticketsLeft);
     /// A level's last `limit` plays, newest first, or its best wins, largest first.
     QList<JackpotPlay> jackpotPlays(qint64 level, int limit, bool best) const;
+    /// A ticket of a level each time an account's ticket stakes reach another `ticketStakes` × the level.
+    static constexpr qint64 ticketStakes = 100;
+    /// Told, once its booking is in, of each level whose tickets a stake raised: whose, the level, and his
+    /// tickets at every level after it.
+    std::function<void(const QString& username, qint64 level, const std::array<qint32, 3>& tickets)> ticketEarned;
+    /// Empty when every counted stake carries on its account's running total and earned what that total reached.
+    QString auditTickets() const;
 
 private:
     static QStringList wheelSchema();
@@ -360,6 +370,13 @@ private:
                                   qint64 potId = 0, std::optional<qint64> gain = std::nullopt);
     /// A lottery bet's entry for an account and the house's against it, inside a transaction that the caller opened.
     std::optional<qint64> bookLottery(qint64 betId, qint32 accountId, qint64 change, qint32 type);
+    /// Opens a transaction for a booking into an open pot; false (none opened, the error set) when the pot is not open.
+    bool beginOnOpenPot(qint64 potId);
+    /// The settlement just written, inside the caller's transaction; 0 when it cannot be read.
+    qint64 newestSettlement();
+    /// Counts a ticket stake of the settlement's toward the account's tickets, inside the caller's transaction:
+    /// the levels whose tickets it raised, or none (the error set) when a total or a count would not fit.
+    std::optional<QList<qint64>> earnTickets(qint32 accountId, qint64 stake, qint64 settlementId);
     /// The settlement's row and entries, inside a transaction that the caller opened.
     std::optional<QList<qint64>> settleWithin(const Settlement& settlement, qint32 seatType);
     static QStringList paymentsSchema();

@@ -155,5 +155,7 @@ QString AccountBook::audit() const
         return fault;
     if (QString fault = auditLottery(); !fault.isEmpty())
         return fault;
+    if (QString fault = auditTickets(); !fault.isEmpty())
+        return fault;
     return auditPayments();
 }

@@ -2,6 +2,7 @@
 
 #include "PortalDice.h"
 #include "PortalPlaces.h"
+#include "mini/MiniGameRooms.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -12,17 +13,21 @@ Q_LOGGING_CATEGORY(lcJackpot, "practice.jackpot")
 
 using Places = PortalPlaces;
 
-/// The fund board's zones that the book holds funds for, each a lobby whose pots are its levels' funds.
-/// A game whose funds the book comes to hold joins here under its zone's name.
+/// The fund board's zones that the book holds funds for: a lobby whose pots are its levels' funds, or a
+/// mini game whose funds are read from it (seeded on the first ask), its stake levels in order as the
+/// board's three. A game whose funds the book comes to hold joins here under its zone's name.
 struct Zone {
     const char* name;
     qint32 lobbyId;
+    quint8 miniGame = 0;
 };
 constexpr Zone zones[] = {
     {"SIEUHUTHANTAI", AccountBook::jackpotLobby},
     {"SLOT", 18},
     {"SLOT2", 30},
     {"SLOT3", 37},
+    {"MINI_POKER", 0, MiniGameRooms::miniPoker},
+    {"CAOTHAP", 0, MiniGameRooms::highLow},
 };
 
 constexpr const char* levelKeys[] = {"fund_100", "fund_1k", "fund_10k"};
@@ -44,6 +49,21 @@ JackpotPlays::JackpotPlays(GameServer& server, PortalSessions& sessions, Account
 {
     server.handle(jackpotCode, [this](const PortalRequest& request) { return answer(request); });
     server.handle(fundBoardCode, [this](const PortalRequest& request) { return board(request); });
+    accounts.ticketEarned = [this](const QString& username, qint64 level, const std::array<qint32, 3>& tickets) {
+        tellTicket(username, level, tickets);
+    };
+}
+
+void JackpotPlays::tellTicket(const QString& username, qint64 level, const std::array<qint32, 3>& tickets)
+{
+    const qint32 session = m_sessions.sessionOf(username);
+    if (session == 0)
+        return;
+    m_server.pushTo(session, Places::notice(ticketNotice,
+                                            {{QStringLiteral("bet"), level},
+                                             {QStringLiteral("message"),
+                                              QStringLiteral("Bạn nhận được vé Siêu Hũ mức %1").arg(level)},
+                                             {QStringLiteral("statistic"), ticketsOf(tickets)}}));
 }
 
 bool JackpotPlays::fixThrow(const JackpotRules::Faces& faces)
@@ -77,9 +97,8 @@ std::optional<qint64> JackpotPlays::fund(qint64 level)
     return pot ? std::optional(m_accounts.heldIn(*pot)) : std::nullopt;
 }
 
-QJsonObject JackpotPlays::ticketsOf(qint32 accountId) const
+QJsonObject JackpotPlays::ticketsOf(const std::array<qint32, 3>& tickets)
 {
-    const std::array<qint32, 3> tickets = m_accounts.jackpotTicketsOf(accountId);
     return {{QStringLiteral("bet_100"), tickets[0]},
             {QStringLiteral("bet_1k"), tickets[1]},
             {QStringLiteral("bet_10k"), tickets[2]}};
@@ -115,7 +134,7 @@ ScriptedReply JackpotPlays::joined(qint32 accountId, qint64 level)
     const std::optional<qint64> held = fund(level);
     if (!held)
         return Places::reply(jackpotCode, Places::badRequest, {{QStringLiteral("type"), join}});
-    QJsonObject data = ticketsOf(accountId);
+    QJsonObject data = ticketsOf(m_accounts.jackpotTicketsOf(accountId));
     data.insert(QStringLiteral("jackpot"), *held);
     return Places::reply(jackpotCode, Places::success,
                          {{QStringLiteral("type"), join}, {QStringLiteral("bet"), level}, {QStringLiteral("data"), data}});
@@ -204,8 +223,14 @@ ScriptedReply JackpotPlays::board(const PortalRequest& request)
     const QList<AccountBook::Pot> pots = m_accounts.openPots();
     for (const Zone& zone : zones) {
         QJsonObject levels;
+        if (zone.miniGame != 0) {
+            const QList<qint64> stakes = MiniGameRooms::levels(zone.miniGame);
+            for (qsizetype i = 0; i < stakes.size() && i < qsizetype(std::size(levelKeys)); ++i)
+                if (const std::optional<qint64> held = m_readFunds ? m_readFunds(zone.miniGame, stakes[i]) : std::nullopt)
+                    levels.insert(QLatin1String(levelKeys[i]), *held);
+        }
         for (const AccountBook::Pot& pot : pots)
-            if (pot.lobbyId == zone.lobbyId && levelIndex(pot.bet) >= 0)
+            if (zone.miniGame == 0 && pot.lobbyId == zone.lobbyId && levelIndex(pot.bet) >= 0)
                 levels.insert(QLatin1String(levelKeys[levelIndex(pot.bet)]), m_accounts.heldIn(pot.id));
         if (!levels.isEmpty())
             funds.insert(QLatin1String(zone.name), levels);
@@ -214,7 +239,7 @@ ScriptedReply JackpotPlays::board(const PortalRequest& request)
                          {{QStringLiteral("type"), Places::body(request).value(QLatin1String("type")).toInt()},
                           {QStringLiteral("next"), boardNext},
                           {QStringLiteral("zones"), funds},
-                          {QStringLiteral("superJarTicketOfUser"), ticketsOf(account->id)},
+                          {QStringLiteral("superJarTicketOfUser"), ticketsOf(m_accounts.jackpotTicketsOf(account->id))},
                           {QStringLiteral("givingGoldFee"), givingGoldFee}});
 }
 

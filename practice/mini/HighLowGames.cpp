@@ -66,6 +66,7 @@ ScriptedReply MiniCardGames::start(const PortalRequest& request, qint64 level)
                                     0, AccountBook::Entry{AccountBook::potAccount(pot), *share, false}};
     booking.takesFee = false;
     booking.potId = pot;
+    booking.ticketStake = level;
     const std::optional<QList<qint64>> totals = m_book.settleWithPot(booking);
     if (!totals) {
         qCWarning(lcHighLow) << "a start at" << level << "is not booked:" << m_book.error();

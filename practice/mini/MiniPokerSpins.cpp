@@ -50,6 +50,7 @@ ScriptedReply MiniCardGames::spin(const PortalRequest& request, qint64 level)
                                     0, AccountBook::Entry{AccountBook::potAccount(pot), *fundChange, false}};
     booking.takesFee = false;
     booking.potId = pot;
+    booking.ticketStake = level;
     qint64 number = 0;
     const std::optional<QList<qint64>> totals = m_book.settleWithPot(booking, &number);
     if (!totals) {

@@ -109,6 +109,8 @@ ScriptedReply SlotTables::spin(PortalPlaces::Table& table, const PortalPlaces::P
                                     0, AccountBook::Entry{AccountBook::potAccount(*pot), *fundChange, false}};
     booking.takesFee = false;
     booking.potId = *pot;
+    // What he paid counts toward the super jackpot's tickets; a free spin pays nothing.
+    booking.ticketStake = *stake;
     qint64 spinId = 0;
     const std::optional<QList<qint64>> totals = m_accounts.settleWithPot(booking, &spinId);
     if (!totals) {

@@ -45,11 +45,17 @@ Item {
     LobbyScreen { id: lobbies }
     HeadlineStrip {
         x: 24; y: lobbies.y + 12
-        // Beside the lobby's fund-board button at the band's right end.
-        width: 1020
+        // Beside the jackpot ticker, which ends at the lobby's fund-board button at the band's right end.
+        width: 320
         // Hidden with the lobby and fading with it; its line is a texture of its own, held by no fade.
         visible: lobbies.visible
         opacity: lobbies.opacity
+    }
+    JackpotTicker {
+        id: jackpotTicker
+        x: 356; y: lobbies.y + 12
+        visible: lobbies.visible
+        opacity: hasFunds && !covered ? lobbies.opacity : 0
     }
 
     // The room list of the lobby entered, made with the first one.

@@ -106,7 +106,8 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     const QPointer<QQuickItem> again = madeAhead();
     ZODIR::GoBack();
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
-    EXPECT_EQ(requestsFrom(mark), (QList<int>{13, 12, 95}));
+    // The lobby's jackpot ticker asks for the funds as the lobby comes back.
+    EXPECT_EQ(requestsFrom(mark), (QList<int>{13, 12, 95, 115}));
     EXPECT_FALSE(ZODIR::currentLobby);
     EXPECT_FALSE(ZODIR::instance()->tableAhead());
     EXPECT_TRUE(settle([&] { return again.isNull(); })) << "what was made ahead is gone";

@@ -84,6 +84,22 @@ TEST_F(PracticeSlotTest, APaidSpinPaysItsLinesFeedsTheFundAndItsFreeSpinsCostNot
     EXPECT_EQ(portal.accounts().audit(), QString());
 }
 
+TEST_F(PracticeSlotTest, PaidSpinsCountTowardSuperJackpotTicketsAndFreeOnesDoNot)
+{
+    // 2.000 a paid spin: the fifth paid one brings the stakes to 10.000, a ticket of 100; the two free
+    // spins the first wins count for nothing.
+    const qint32 lan = portal.accounts().find("lan")->id;
+    ASSERT_TRUE(portal.slotMachines().fixFaces(paysAndFrees));
+    ASSERT_TRUE(spin(allLines));
+    for (int played = 0; played < 6; ++played) {
+        EXPECT_EQ(portal.accounts().jackpotTicketsOf(lan)[0], 0) << "after " << played << " spins more";
+        ASSERT_TRUE(portal.slotMachines().fixFaces(nothing));
+        ASSERT_TRUE(spin(allLines));
+    }
+    EXPECT_EQ(portal.accounts().jackpotTicketsOf(lan)[0], 1);
+    EXPECT_EQ(portal.accounts().audit(), QString());
+}
+
 TEST_F(PracticeSlotTest, FiveOnesTakeTheFundWhichTheHouseSeedsAgainAndEveryoneInTheSlotsHears)
 {
     ASSERT_TRUE(portal.slotMachines().fixFaces(fiveOnes));

@@ -1,6 +1,7 @@
 #include "RawClient.h"
 
 #include "jackpot/JackpotRules.h"
+#include "mini/MiniCardRules.h"
 
 #include <QJsonArray>
 
@@ -117,6 +118,15 @@ TEST_F(SuperJackpotTest, TheBoardListsTheFundsTheBookHoldsAndHisTickets)
     EXPECT_EQ(board["superJarTicketOfUser"]["bet_10k"].toInt(), 7);
     EXPECT_EQ(board["zones"]["SIEUHUTHANTAI"]["fund_10k"].toInteger(), 100'000'000);
     EXPECT_FALSE(board["zones"].toObject().contains("LOTTERY")) << "a zone without funds is left out";
+    // The card mini games' funds, seeded on the board's first ask, their stake levels in order as the three.
+    const struct {
+        const char* zone;
+        qint64 funds[3];
+    } seeded[] = {{"MINI_POKER", {100'000, 1'000'000, 10'000'000}}, {"CAOTHAP", {100'000, 1'000'000, 10'000'000}}};
+    const QStringList keys{"fund_100", "fund_1k", "fund_10k"};
+    for (const auto& [zone, funds] : seeded)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(board["zones"][zone][keys[i]].toInteger(), funds[i]) << zone << " " << i;
 
     for (const QStringList& wrong : {QStringList{"lan", "500", "1"}, QStringList{"lan", "100", "-1"},
                                      QStringList{"nobody", "100", "1"}, QStringList{"lan", "100"}})
@@ -124,3 +134,52 @@ TEST_F(SuperJackpotTest, TheBoardListsTheFundsTheBookHoldsAndHisTickets)
     EXPECT_FALSE(control("tickets", {"lan", "1", "1"})) << "the wheel's control is not ours";
 }
 }  // namespace
+
+TEST_F(SuperJackpotTest, StakesAtTheCardMiniGamesEarnTicketsAndTheBoardShowsTheirFunds)
+{
+    RawClient minh;
+    player(minh, "minh", 1'000'000);
+    const auto ask = [&minh](quint8 code, const QByteArray& json) {
+        minh.send(code, json);
+        return minh.await(false, code);
+    };
+    const auto tickets = [&minh](qint64 level) -> std::optional<QJsonObject> {
+        const std::optional<RawClient::Frame> notice = minh.await(true, 75, 1000);
+        if (!notice || notice->body.value("bet").toInteger() != level)
+            return std::nullopt;
+        return notice->body.value("statistic").toObject();
+    };
+    QList<PortalCard> nothing;
+    for (const char* card : {"10_1", "10_2", "3_3", "5_4", "9_1"})
+        nothing << *MiniCardRules::fromText(QString::fromLatin1(card));
+    ASSERT_EQ(ask(98, R"({"type":23,"chipType":1,"bet":10000})")->result, 0);
+
+    // Each 10.000 staked is a ticket of 100; the tenth is a ticket of 1.000 too.
+    for (int spin = 1; spin <= 10; ++spin) {
+        ASSERT_TRUE(portal.miniCards().fixPoker(nothing));
+        ASSERT_EQ(ask(98, R"({"type":202})")->result, 0);
+        const std::optional<QJsonObject> hundred = tickets(100);
+        ASSERT_TRUE(hundred) << "spin " << spin;
+        EXPECT_EQ(hundred->value("bet_100").toInt(), spin);
+    }
+    const std::optional<QJsonObject> thousand = tickets(1000);
+    ASSERT_TRUE(thousand);
+    EXPECT_EQ(thousand->value("bet_1k").toInt(), 1);
+    EXPECT_EQ(thousand->value("bet_100").toInt(), 10);
+
+    // A Trên Dưới start of 1.000 brings the stakes to 101.000: no ticket yet.
+    ASSERT_EQ(ask(110, R"({"type":23,"chipType":1,"bet":1000})")->result, 0);
+    ASSERT_EQ(ask(110, R"({"type":202,"isNew":true})")->result, 0);
+    EXPECT_FALSE(minh.await(true, 75, 300));
+
+    minh.send(115, R"({"max_num":10,"bet":100})");
+    const std::optional<RawClient::Frame> board = minh.await(false, 115);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->body["superJarTicketOfUser"]["bet_100"].toInt(), 10);
+    EXPECT_EQ(board->body["superJarTicketOfUser"]["bet_1k"].toInt(), 1);
+    EXPECT_EQ(board->body["zones"]["MINI_POKER"]["fund_10k"].toInteger(), 10'000'000 + 10 * 100)
+        << "each spin's 1 % goes to the level's fund";
+    EXPECT_EQ(board->body["zones"]["CAOTHAP"]["fund_100"].toInteger(), 100'000 + 10);
+    EXPECT_TRUE(lan.take(true, 75) == std::nullopt) << "only the staker hears of his tickets";
+    expectBookWhole();
+}

@@ -2,6 +2,7 @@
 #include "SceneFixture.h"
 #include "jackpot/ManagerAnimaResultFromSuperJackpot.h"
 #include "jackpot/ManagerJackpotSuperBig.h"
+#include "jackpot/ManagerNotifiJackPotAllMain.h"
 #include "jackpot/ManagerUserTicket.h"
 #include "jackpot/MinigameSuperJackpot.h"
 #include "jackpot/RunXiNgauToResultSuperJack.h"
@@ -21,7 +22,8 @@ struct Stage : SceneFixture {
     using SceneFixture::step;
 };
 
-/// The fund board and the super jackpot's window in a hidden scene, fed the server's replies as wire bytes.
+/// The fund board, the lobby's ticker and the super jackpot's window in a hidden scene, fed the server's
+/// replies as wire bytes.
 class SuperJackpotTest : public DispatchFixture {
 protected:
     Stage stage;
@@ -30,6 +32,8 @@ protected:
     MinigameSuperJackpot* window = nullptr;
     ManagerAnimaResultFromSuperJackpot* runner = nullptr;
     RunXiNgauToResultSuperJack* reel = nullptr;
+    ManagerNotifiJackPotAllMain* ticker = nullptr;
+    QQuickItem* lobby = nullptr;
 
     void SetUp() override
     {
@@ -40,13 +44,17 @@ protected:
                    "  ManagerAnimaResultFromSuperJackpot { id: runner; objectName: \"runner\"; reels: [r0, r1, r2] }\n"
                    "  RunXiNgauToResultSuperJack { id: r0; objectName: \"reel\"; faceHeight: 90; spacing: 6 }\n"
                    "  RunXiNgauToResultSuperJack { id: r1 }\n"
-                   "  RunXiNgauToResultSuperJack { id: r2; speedMove: 12 } }\n");
+                   "  RunXiNgauToResultSuperJack { id: r2; speedMove: 12 }\n"
+                   "  Item { objectName: \"lobby\"; visible: false\n"
+                   "    ManagerNotifiJackPotAllMain { objectName: \"ticker\"; timeSendMess: 6 } } }\n");
         board = stage.find<ManagerJackpotSuperBig>("board");
         marks = stage.find<ManagerUserTicket>("marks");
         window = stage.find<MinigameSuperJackpot>("window");
         runner = stage.find<ManagerAnimaResultFromSuperJackpot>("runner");
         reel = stage.find<RunXiNgauToResultSuperJack>("reel");
-        ASSERT_TRUE(board && marks && window && runner && reel);
+        ticker = stage.find<ManagerNotifiJackPotAllMain>("ticker");
+        lobby = stage.find<QQuickItem>("lobby");
+        ASSERT_TRUE(board && marks && window && runner && reel && ticker && lobby);
         stage.step();
         ManagerJackpotSuperBig::givingGoldFee = 0;
         link.frames.clear();
@@ -60,6 +68,27 @@ protected:
                     + QByteArray::number(superFund) + R"(,"fund_1k":10000000,"fund_10k":100000000},"SLOT":{"fund_100":)"
                     + QByteArray::number(slotFund)
                     + R"(}},"superJarTicketOfUser":{"bet_100":2,"bet_1k":0,"bet_10k":5},"givingGoldFee":0.05})");
+    }
+    /// A reply with the super jackpot's funds, mini poker's and Trên Dưới's, and no slot's.
+    void zoneFunds(qint64 poker10k, int next = 4)
+    {
+        respond(115, 0,
+                R"({"type":0,"next":)" + QByteArray::number(next)
+                    + R"(,"zones":{"SIEUHUTHANTAI":{"fund_100":1000000,"fund_1k":10000000,"fund_10k":100000000},)"
+                      R"("MINI_POKER":{"fund_100":100000,"fund_1k":1000000,"fund_10k":)"
+                    + QByteArray::number(poker10k)
+                    + R"(},"CAOTHAP":{"fund_100":100010,"fund_1k":1000000,"fund_10k":10000000}},)"
+                      R"("superJarTicketOfUser":{"bet_100":0,"bet_1k":0,"bet_10k":0},"givingGoldFee":0.05})");
+    }
+    /// The lobby the ticker stands on comes into view.
+    void showLobby()
+    {
+        lobby->setVisible(true);
+        stage.step();
+    }
+    int asks() const
+    {
+        return int(std::ranges::count_if(link.frames, [](const QByteArray& frame) { return wireCode(frame) == 115; }));
     }
     /// Opens the window at 100 and joins it, with the fund and tickets given.
     void joined(qint64 bet = 100)
@@ -90,6 +119,20 @@ TEST_F(SuperJackpotTest, ATicketWonLightsItsLevelAndWritesItsCount)
     notify(75, R"({"bet":500,"message":"","statistic":{"bet_100":9,"bet_1k":9,"bet_10k":9}})");
     EXPECT_EQ(marks->marked(), 2);
     EXPECT_EQ(board->text(8, 0), QString());
+}
+
+TEST_F(SuperJackpotTest, ABoardNeverShownYetHearsATicketWon)
+{
+    // A second board, hidden from its start as the lobby's is until its button is tapped.
+    Stage closed;
+    closed.load("import QtQuick\nimport Halvex.Games\n"
+                "Item { Item { visible: false; ManagerJackpotSuperBig { objectName: \"board\" } } }\n");
+    auto* hidden = closed.find<ManagerJackpotSuperBig>("board");
+    ASSERT_TRUE(hidden);
+    closed.step();
+    notify(75, R"({"bet":100,"message":"","statistic":{"bet_100":1,"bet_1k":0,"bet_10k":0}})");
+    EXPECT_EQ(hidden->text(8, 0), QStringLiteral("1"));
+    EXPECT_TRUE(marks->isMarked(0));
 }
 
 TEST_F(SuperJackpotTest, TheFirstFundsFillTheBoardAndLaterOnesCountOverTheirTime)
@@ -128,6 +171,12 @@ TEST_F(SuperJackpotTest, TheFirstFundsFillTheBoardAndLaterOnesCountOverTheirTime
     link.frames.clear();
     stage.run(Seconds(5));
     EXPECT_TRUE(link.frames.isEmpty());
+
+    // Opened again, the reply to its opening shows at once, whatever came while it was hidden.
+    funds(1'000'800, 200'000, 4);
+    board->setShown(true);
+    funds(2'000'000, 200'000, 4);
+    EXPECT_EQ(board->text(ManagerJackpotSuperBig::SIEUHUTHANTAI, 0), QStringLiteral("2.000.000"));
 }
 
 TEST_F(SuperJackpotTest, APlayWaitsForTheJoinAndTheJoinedLevelIsLit)
@@ -269,4 +318,69 @@ TEST_F(SuperJackpotTest, TheLobbysButtonsOpenTheWindowAndTheFundPanel)
     buttons.OnEnableTopFund();
     EXPECT_EQ(buttons.topFundAnimated(), open);
     ManagerUIViewButton::isOpenTopFund = true;
+}
+
+TEST_F(SuperJackpotTest, TheCardMiniGamesZonesFillTheirRowsOnTheTickerAndTheBoard)
+{
+    showLobby();
+    zoneFunds(10'000'000);
+    using Row = ManagerJackpotSuperBig::Row;
+    const struct {
+        Row row;
+        const char* texts[3];
+    } shown[] = {{Row::SIEUHUTHANTAI, {"1.000.000", "10.000.000", "100.000.000"}},
+                 {Row::MINI_POKER, {"100.000", "1.000.000", "10.000.000"}},
+                 {Row::CAOTHAP, {"100.010", "1.000.000", "10.000.000"}}};
+    for (const auto& [row, texts] : shown)
+        for (int level = 0; level < 3; ++level) {
+            EXPECT_EQ(ticker->text(row, level), QString::fromUtf8(texts[level])) << row << " " << level;
+            EXPECT_EQ(board->text(row, level), QString::fromUtf8(texts[level])) << row << " " << level;
+        }
+    for (const Row absent : {Row::SLOT, Row::TAIXIU, Row::LOTTERY, Row::SLOT8}) {
+        EXPECT_FALSE(ticker->isPresent(absent)) << absent;
+        EXPECT_FALSE(board->isPresent(absent)) << absent;
+    }
+    EXPECT_FALSE(ticker->isPresent(8)) << "the tickets are the board's, not the ticker's";
+    EXPECT_EQ(ticker->nameOf(Row::CAOTHAP), QStringLiteral("Cao Thấp"));
+}
+
+TEST_F(SuperJackpotTest, TheTickerAsksWhileShownAndCountsFromWhatItShows)
+{
+    showLobby();
+    EXPECT_EQ(asks(), 1) << "shown, it asks at once";
+    zoneFunds(10'000'000);
+    link.frames.clear();
+
+    // Later figures are counted to from what shows over the reply's `next` seconds.
+    zoneFunds(10'000'400, 4);
+    EXPECT_EQ(ticker->text(ManagerJackpotSuperBig::MINI_POKER, 2), QStringLiteral("10.000.000"));
+    stage.run(Seconds(2));
+    const qint64 halfway = ticker->text(ManagerJackpotSuperBig::MINI_POKER, 2).remove('.').toLongLong();
+    EXPECT_GT(halfway, 10'000'000);
+    EXPECT_LT(halfway, 10'000'400);
+    stage.run(Seconds(2.1));
+    EXPECT_EQ(ticker->text(ManagerJackpotSuperBig::MINI_POKER, 2), QStringLiteral("10.000.400"));
+    EXPECT_EQ(asks(), 0);
+    stage.run(Seconds(2));
+    EXPECT_EQ(asks(), 1) << "again after its interval";
+
+    // A fund won counts down to its new seed; a zone the reply drops leaves the ticker.
+    respond(115, 0,
+            R"({"type":0,"next":0,"zones":{"MINI_POKER":{"fund_100":100000,"fund_1k":1000000,"fund_10k":10000000}},)"
+            R"("superJarTicketOfUser":{"bet_100":0,"bet_1k":0,"bet_10k":0},"givingGoldFee":0.05})");
+    EXPECT_EQ(ticker->text(ManagerJackpotSuperBig::MINI_POKER, 2), QStringLiteral("10.000.000"));
+    EXPECT_FALSE(ticker->isPresent(ManagerJackpotSuperBig::CAOTHAP));
+    EXPECT_EQ(ticker->text(ManagerJackpotSuperBig::CAOTHAP, 0), QString());
+
+    // Hidden with the lobby, it asks no more and hears no more.
+    lobby->setVisible(false);
+    stage.step();
+    link.frames.clear();
+    stage.run(Seconds(13));
+    EXPECT_EQ(asks(), 0);
+    zoneFunds(20'000'000, 0);
+    EXPECT_EQ(ticker->text(ManagerJackpotSuperBig::MINI_POKER, 2), QStringLiteral("10.000.000"));
+    lobby->setVisible(true);
+    stage.step();
+    EXPECT_EQ(asks(), 1) << "shown again, it asks at once";
 }

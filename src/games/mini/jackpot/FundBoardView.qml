@@ -35,10 +35,6 @@ Item {
 
     // Zones by row, in the board's order; the tickets' second row is the window's and not drawn here.
     readonly property var zoneRows: [0, 2, 1, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14]
-    readonly property var zoneNames: ({ 0: "Siêu Hũ Thần Tài", 1: "Đập Hũ 2", 2: "Đập Hũ", 3: "Đập Hũ 3",
-                                        4: "Tài Xỉu", 5: "Xổ Số", 6: "Mini Poker", 7: "Cao Thấp",
-                                        10: "Đập Hũ 4", 11: "Đập Hũ 5", 12: "Đập Hũ 6", 13: "Đập Hũ 7",
-                                        14: "Đập Hũ 8" })
     readonly property var shownRows: zoneRows.filter(row => board.present[row])
 
     MouseArea { anchors.fill: parent; onClicked: root.closeAsked() }
@@ -130,7 +126,7 @@ Item {
                             x: 8
                             Label {
                                 width: 300; height: 44
-                                text: root.zoneNames[line.modelData]
+                                text: board.nameOf(line.modelData)
                                 fontSize: Theme.bodySize
                                 color: Theme.text
                             }

@@ -17,6 +17,7 @@ void ManagerJackpotSuperBig::created()
 {
     if (!s_instance)
         s_instance = this;
+    listen();
 }
 
 void ManagerJackpotSuperBig::destroying()
@@ -25,9 +26,10 @@ void ManagerJackpotSuperBig::destroying()
         s_instance = nullptr;
 }
 
-void ManagerJackpotSuperBig::started()
+void ManagerJackpotSuperBig::listen()
 {
-    // One subscription each for the board's life, however often it is shown again.
+    // One subscription each for the board's life, however often it is shown again; from its creation,
+    // so that a ticket won before the board was ever opened still lights its mark.
     WarpClient* client = WarpClient::wc;
     if (!client)
         return;
@@ -50,10 +52,12 @@ void ManagerJackpotSuperBig::setShown(bool shown)
     if (m_shown == shown)
         return;
     m_shown = shown;
+    // An opening shows the figures of the reply to its own ask at once, whatever came while the board
+    // was hidden (the lobby's ticker asks too); the replies after it count on from there.
     if (!shown)
         cancelInvoke(QStringLiteral("askFunds"));
-    else if (m_filled)
-        askAgainIn(m_next);
+    else
+        m_filled = false;
     emit shownChanged();
 }
 
@@ -87,6 +91,23 @@ void ManagerJackpotSuperBig::UpdateTicket(int index, const QString& ticketNew)
         m_present[row] = true;
     }
     emit rowsChanged();
+}
+
+QString ManagerJackpotSuperBig::zoneName(int row)
+{
+    switch (row) {
+    case SIEUHUTHANTAI: return QStringLiteral("Siêu Hũ Thần Tài");
+    case SLOT: return QStringLiteral("Đập Hũ");
+    case SLOT2: return QStringLiteral("Đập Hũ 2");
+    case SLOT3: return QStringLiteral("Đập Hũ 3");
+    case TAIXIU: return QStringLiteral("Tài Xỉu");
+    case LOTTERY: return QStringLiteral("Xổ Số");
+    case MINI_POKER: return QStringLiteral("Mini Poker");
+    case CAOTHAP: return QStringLiteral("Cao Thấp");
+    case SLOT4: case SLOT5: case SLOT6: case SLOT7: case SLOT8:
+        return QStringLiteral("Đập Hũ %1").arg(row - SLOT4 + 4);
+    default: return {};
+    }
 }
 
 std::array<std::optional<StatisticItem>, ManagerJackpotSuperBig::rowCount>
@@ -191,13 +212,22 @@ void ManagerJackpotSuperBig::RunCounter(int i, const std::array<qint64, 3>& mone
     m_counts[i] = tweenValue(0, 1, Seconds(time), [this, i, from, moneyNext](double t) {
         for (int level = 0; level < 3; ++level)
             write(i, level, from[level] + qint64(double(moneyNext[level] - from[level]) * t));
-        emit rowsChanged();
+        // Every counting row moves each frame: the scene hears of them together, once a frame.
+        m_moved = true;
+        requestFrames();
     });
     m_counts[i]->onComplete([this, i, moneyNext] {
         for (int level = 0; level < 3; ++level)
             write(i, level, moneyNext[level]);
         emit rowsChanged();
     });
+}
+
+void ManagerJackpotSuperBig::frame()
+{
+    requestFrames(false);
+    if (std::exchange(m_moved, false))
+        emit rowsChanged();
 }
 
 void ManagerJackpotSuperBig::FillDataTicket(int i, const ItemTicket& ticket)
@@ -214,18 +244,18 @@ void ManagerJackpotSuperBig::write(int row, int level, qint64 amount)
     inforViewAllObjecs[row][level] = AppUtils::FormatStringByComma(amount);
 }
 
-QVariantList ManagerJackpotSuperBig::rowTexts() const
+QVariantList ManagerJackpotSuperBig::listed(const Texts& rows)
 {
-    QVariantList rows;
-    for (const auto& row : inforViewAllObjecs)
-        rows.append(QStringList{row[0], row[1], row[2]});
-    return rows;
+    QVariantList list;
+    for (const auto& row : rows)
+        list.append(QStringList{row[0], row[1], row[2]});
+    return list;
 }
 
-QVariantList ManagerJackpotSuperBig::rowsPresent() const
+QVariantList ManagerJackpotSuperBig::listed(const std::array<bool, rowCount>& present)
 {
-    QVariantList present;
-    for (const bool shown : m_present)
-        present.append(shown);
-    return present;
+    QVariantList list;
+    for (const bool shown : present)
+        list.append(shown);
+    return list;
 }

@@ -50,7 +50,16 @@ public:
     void FillData(int i, const StatisticItem& item, double time);
     void RunCounter(int i, const std::array<qint64, 3>& moneyNext, double time);
     void FillDataTicket(int i, const ItemTicket& ticket);
+    /// Rows of three labels, and which of them show, as the scene reads them.
+    using Texts = std::array<std::array<QString, 3>, rowCount>;
+    static QVariantList listed(const Texts& rows);
+    static QVariantList listed(const std::array<bool, rowCount>& present);
+    /// Every zone's funds by its row; none for a zone the reply lacks and for the ticket rows.
+    static std::array<std::optional<StatisticItem>, rowCount> fundsOf(const JackpotSuperBig& data);
 
+    /// The name a zone's row goes by on the board and the ticker; empty for the ticket rows.
+    static QString zoneName(int row);
+    Q_INVOKABLE QString nameOf(int row) const { return zoneName(row); }
     /// What row `row` shows in label `level`.
     QString text(int row, int level) const { return inforViewAllObjecs[row][level]; }
     /// Whether a row has a fund to show: a zone the reply lacks has none.
@@ -59,8 +68,8 @@ public:
 
     bool shown() const { return m_shown; }
     void setShown(bool shown);
-    QVariantList rowTexts() const;
-    QVariantList rowsPresent() const;
+    QVariantList rowTexts() const { return listed(inforViewAllObjecs); }
+    QVariantList rowsPresent() const { return listed(m_present); }
 
     QPointer<QQuickItem> popupEffectGetTicket;
     QPointer<ManagerUserTicket> userTicket;
@@ -71,21 +80,22 @@ signals:
 
 protected:
     void created() override;
-    void started() override;
+    void frame() override;
     void destroying() override;
 
 private:
-    /// Every zone's funds by its row.
-    static std::array<std::optional<StatisticItem>, rowCount> fundsOf(const JackpotSuperBig& data);
+    void listen();
     /// The tickets, the fee and the count time that every fund reply carries.
     void keep(const JackpotSuperBig& data);
     void write(int row, int level, qint64 amount);
     void askAgainIn(double seconds);
     bool m_filled = false;
+    /// A count moved a row since the scene last heard.
+    bool m_moved = false;
     bool m_shown = false;
     double m_next = 0;
     /// The rows' three labels, levels 100, 1.000 and 10.000.
-    std::array<std::array<QString, 3>, rowCount> inforViewAllObjecs{};
+    Texts inforViewAllObjecs{};
     std::array<bool, rowCount> m_present{};
     std::array<std::optional<Tween>, rowCount> m_counts{};
 

@@ -67,8 +67,7 @@ void MiniPoker::later(double seconds, std::function<void()> fn)
 void MiniPoker::Show()
 {
     if (m_isShow) {
-        // A shown window hears the reply to its change of level: the server plays that level now.
-        m_confirmedBet = m_currentBet;
+        m_subscription.confirm();
         return;
     }
     Reset();
@@ -81,11 +80,10 @@ void MiniPoker::Show()
 void MiniPoker::Hide()
 {
     // The first level is lit for the next opening, which the popup subscribes at it.
-    m_currentBet = m_confirmedBet = firstBet;
+    m_subscription.hidden();
     if (anim)
         anim->Hide();
     m_isShow = false;
-    m_closing = false;
     if (MiniGamePopup* host = popup())
         host->setCurrentGame(LobbyId::NONE);
     emit changed();
@@ -93,9 +91,8 @@ void MiniPoker::Hide()
 
 void MiniPoker::Reset()
 {
-    m_currentBet = m_confirmedBet = firstBet;
-    m_autoLeave = false;
-    m_closing = false;
+    m_subscription.hidden();
+    m_subscription.setAutoLeave(false);
     emit changed();
 }
 
@@ -115,7 +112,7 @@ void MiniPoker::setAutoSpin(bool on)
 
 void MiniPoker::Spin_Click()
 {
-    if (m_closing)
+    if (closing())
         return;
     if (m_isSpin) {
         if (m_auto) {
@@ -128,37 +125,6 @@ void MiniPoker::Spin_Click()
     }
     BuildWarpHelper::MINI_StartMatch(
         LobbyId::MINI_POKER, [] { UILogView::Log(QStringLiteral("MINI_StartMatch is timeout!")); }, false);
-}
-
-void MiniPoker::SetCurrentBet(qint64 bet)
-{
-    if (bet == m_currentBet || !m_isShow || m_closing)
-        return;
-    m_currentBet = bet;
-    emit changed();
-    // Unanswered, the server plays the level it last confirmed: that level is lit again.
-    MiniPlayShared::subscribeAt(LobbyId::MINI_POKER, bet, m_alive, [this] {
-        m_currentBet = m_confirmedBet;
-        emit changed();
-    });
-}
-
-void MiniPoker::Close_Click()
-{
-    if (m_closing)
-        return;
-    if (m_isSpin) {
-        UIToast::ShowNotification(QString::fromUtf8(leaveLaterText));
-        m_autoLeave = true;
-        return;
-    }
-    // The window stays shown until the unsubscribe is answered, and takes no press meanwhile.
-    m_closing = true;
-    emit changed();
-    MiniPlayShared::unsubscribe(LobbyId::MINI_POKER, m_alive, [this] {
-        m_closing = false;
-        emit changed();
-    });
 }
 
 void MiniPoker::OpenHistory() { MiniPlayShared::openHistory(LobbyId::MINI_POKER); }
@@ -221,11 +187,11 @@ void MiniPoker::SpinDone(qint64 gold)
 {
     m_isSpin = false;
     emit changed();
-    if (m_auto && m_isShow && !m_autoLeave)
+    if (m_auto && m_isShow && !autoLeave())
         Spin_Click();
     MiniPlayShared::takeBalance(gold);
-    if (m_autoLeave) {
+    if (autoLeave()) {
         Close_Click();
-        m_autoLeave = false;
+        m_subscription.setAutoLeave(false);
     }
 }

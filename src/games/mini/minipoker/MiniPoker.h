@@ -4,6 +4,7 @@
 #include "UIAnimation.h"
 #include "counters/NumberAddEffect.h"
 #include "effects/Effect_Jackpot.h"
+#include "MiniSubscription.h"
 #include "SlotMachine.h"
 
 #include <QPointer>
@@ -36,7 +37,7 @@ public:
     static constexpr qint64 firstBet = 100;
     static constexpr auto autoOffText = "Đã tắt chế độ tự quay!";
     static constexpr auto busyText = "Vui lòng chờ ván kết thúc!";
-    static constexpr auto leaveLaterText = "Bạn sẽ rời game sau khi vòng quay kết thúc.";
+    static constexpr auto leaveLaterText = MiniSubscription::leaveLaterText;
     /// The five result cards' places on the strip: column c stops on card 10c + 8.
     static constexpr int resultPlaces[5] = {8, 18, 28, 38, 48};
     static constexpr double revealAfter = 3.5, doneAfterWin = 2;
@@ -57,8 +58,8 @@ public:
 
     // The scene's
     Q_INVOKABLE void Spin_Click();
-    Q_INVOKABLE void SetCurrentBet(qint64 bet);
-    Q_INVOKABLE void Close_Click();
+    Q_INVOKABLE void SetCurrentBet(qint64 bet) { m_subscription.SetCurrentBet(bet, m_isShow); }
+    Q_INVOKABLE void Close_Click() { m_subscription.Close_Click(m_isSpin); }
     Q_INVOKABLE void OpenHistory();
     void Reset();
     void SpinDone(qint64 gold);
@@ -68,13 +69,13 @@ public:
     static QString handName(const QList<CardData>& cards);
 
     bool isSpin() const { return m_isSpin; }
-    bool autoLeave() const { return m_autoLeave; }
+    bool autoLeave() const { return m_subscription.autoLeave(); }
     bool autoSpin() const { return m_auto; }
     void setAutoSpin(bool on);
-    qint64 currentBet() const { return m_currentBet; }
-    double currentBetShown() const { return double(m_currentBet); }
+    qint64 currentBet() const { return m_subscription.current(); }
+    double currentBetShown() const { return double(currentBet()); }
     int xJackpot() const { return m_xJackpot; }
-    bool closing() const { return m_closing; }
+    bool closing() const { return m_subscription.closing(); }
     /// The strip the last spin turned.
     const QList<CardData>& strip() const { return m_allCards; }
 
@@ -97,18 +98,11 @@ private:
 
     bool m_isShow = false;
     bool m_isSpin = false;
-    bool m_autoLeave = false;
     bool m_auto = false;
-    /// The unsubscribe is out: the window waits for its reply and takes no press.
-    bool m_closing = false;
-    qint64 m_currentBet = firstBet;
-    /// The level the server last confirmed, lit again when a change of level is not answered.
-    qint64 m_confirmedBet = firstBet;
+    MiniSubscription m_subscription{LobbyId::MINI_POKER, firstBet, [this] { emit changed(); }};
     int m_xJackpot = 1;
     QList<CardData> m_allCards;
     qint64 m_gold = 0, m_win = 0;
     bool m_wonJackpot = false;
     QString m_hand;
-    /// Ends with the window, so a time-out that comes after it finds nothing.
-    std::shared_ptr<int> m_alive = std::make_shared<int>();
 };

@@ -63,8 +63,7 @@ void MiniTrenDuoi::showLucky(bool shown)
 void MiniTrenDuoi::Show()
 {
     if (m_isShow) {
-        // A shown window hears the reply to its change of stake: the server plays that stake now.
-        m_confirmedBet = m_currentBet;
+        m_subscription.confirm();
         return;
     }
     Reset();
@@ -77,9 +76,8 @@ void MiniTrenDuoi::Show()
 void MiniTrenDuoi::Hide()
 {
     m_isShow = false;
-    m_closing = false;
     // The first stake is lit for the next opening, which the popup subscribes at it.
-    m_currentBet = m_confirmedBet = firstBet;
+    m_subscription.hidden();
     if (anim)
         anim->Hide();
     if (MiniGamePopup* host = popup())
@@ -90,7 +88,7 @@ void MiniTrenDuoi::Hide()
 void MiniTrenDuoi::Reset()
 {
     m_isStart = false;
-    m_autoLeave = false;
+    m_subscription.setAutoLeave(false);
     SetTime(0);
     m_txtHigh = m_txtLow = m_txtWin = QStringLiteral("0");
     m_highOn = m_lowOn = m_collectOn = false;
@@ -141,13 +139,13 @@ bool MiniTrenDuoi::stakeOpen(qint64 bet) const
     if (!m_isStart)
         return true;
     // A stake of no toggle counts as the first.
-    const qint64 playing = m_currentBet == 10'000 || m_currentBet == 100'000 ? m_currentBet : firstBet;
+    const qint64 playing = currentBet() == 10'000 || currentBet() == 100'000 ? currentBet() : firstBet;
     return bet == playing;
 }
 
 void MiniTrenDuoi::Spin_Click()
 {
-    if (m_closing)
+    if (m_subscription.closing())
         return;
     if (m_isSpin)
         return UIToast::Show(QString::fromUtf8(busyText), UIToast::ToastType::Warning, 1);
@@ -158,7 +156,7 @@ void MiniTrenDuoi::Spin_Click()
 
 void MiniTrenDuoi::HighLow_Click(bool isHigh)
 {
-    if (m_isSpin || m_closing)
+    if (m_isSpin || m_subscription.closing())
         return;
     const qint32 multiple = m_curSession <= 0 ? 0 : m_curLuckyBets;
     BuildWarpHelper::MINI_ContinueMatch(LobbyId::MINI_CAOTHAP, isHigh, multiple,
@@ -167,7 +165,7 @@ void MiniTrenDuoi::HighLow_Click(bool isHigh)
 
 void MiniTrenDuoi::NewMatch_Click()
 {
-    if (m_closing)
+    if (m_subscription.closing())
         return;
     if (m_isSpin)
         return UIToast::Show(QString::fromUtf8(busyText), UIToast::ToastType::Warning, 1);
@@ -176,33 +174,6 @@ void MiniTrenDuoi::NewMatch_Click()
     UIToast::ShowLoading(QString());
     BuildWarpHelper::MINI_EndMatch(
         LobbyId::MINI_CAOTHAP, [] { UILogView::Log(QStringLiteral("MINI_EndMatch is timeout!")); }, false);
-}
-
-void MiniTrenDuoi::SetCurrentBet(qint64 bet)
-{
-    if (bet == m_currentBet || !m_isShow || m_closing)
-        return;
-    m_currentBet = bet;
-    emit changed();
-    // Unanswered, the server plays the stake it last confirmed: that stake is lit again.
-    MiniPlayShared::subscribeAt(LobbyId::MINI_CAOTHAP, bet, m_alive, [this] {
-        m_currentBet = m_confirmedBet;
-        emit changed();
-    });
-}
-
-void MiniTrenDuoi::Close_Click()
-{
-    if (m_closing)
-        return;
-    if (m_isSpin) {
-        UIToast::ShowNotification(QString::fromUtf8(leaveLaterText));
-        m_autoLeave = true;
-        return;
-    }
-    // The window stays shown until the unsubscribe is answered, and takes no press meanwhile.
-    m_closing = true;
-    MiniPlayShared::unsubscribe(LobbyId::MINI_CAOTHAP, m_alive, [this] { m_closing = false; });
 }
 
 void MiniTrenDuoi::OpenHistory() { MiniPlayShared::openHistory(LobbyId::MINI_CAOTHAP); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Component.h"
 #include "MiniGameWindow.h"
+#include "MiniSubscription.h"
 #include "SlotMachine.h"
 #include "UIAnimation.h"
 #include "counters/NumberAddEffect.h"
@@ -50,7 +51,7 @@ public:
 
     static constexpr qint64 firstBet = 1000;
     static constexpr auto busyText = "Vui lòng đợi vòng quay kết thúc";
-    static constexpr auto leaveLaterText = "Bạn sẽ rời game sau khi vòng quay kết thúc.";
+    static constexpr auto leaveLaterText = MiniSubscription::leaveLaterText;
     static constexpr auto lostText = "Bạn đã thua, chúc bạn may mắn lần sau";
     /// The drawn card's place on the strip: the column stops on it.
     static constexpr int resultPlace = 8;
@@ -74,9 +75,9 @@ public:
     Q_INVOKABLE void Spin_Click();
     Q_INVOKABLE void HighLow_Click(bool isHigh);
     Q_INVOKABLE void NewMatch_Click();
-    Q_INVOKABLE void SetCurrentBet(qint64 bet);
+    Q_INVOKABLE void SetCurrentBet(qint64 bet) { m_subscription.SetCurrentBet(bet, m_isShow); }
     Q_INVOKABLE void DoChangeValue(int index);
-    Q_INVOKABLE void Close_Click();
+    Q_INVOKABLE void Close_Click() { m_subscription.Close_Click(m_isSpin); }
     Q_INVOKABLE void OpenHistory();
     /// Whether the stake toggle of `bet` takes a tap: during a game only the game's own.
     Q_INVOKABLE bool stakeOpen(qint64 bet) const;
@@ -89,9 +90,9 @@ public:
 
     bool isSpin() const { return m_isSpin; }
     bool isStart() const { return m_isStart; }
-    bool autoLeave() const { return m_autoLeave; }
-    qint64 currentBet() const { return m_currentBet; }
-    double currentBetShown() const { return double(m_currentBet); }
+    bool autoLeave() const { return m_subscription.autoLeave(); }
+    qint64 currentBet() const { return m_subscription.current(); }
+    double currentBetShown() const { return double(currentBet()); }
     int curSession() const { return m_curSession; }
     int curLuckyBets() const { return m_curLuckyBets; }
     QString txtHigh() const { return m_txtHigh; }
@@ -138,10 +139,7 @@ private:
     bool m_isShow = false;
     bool m_isSpin = false;
     bool m_isStart = false;
-    bool m_autoLeave = false;
-    bool m_closing = false;
-    qint64 m_currentBet = firstBet;
-    qint64 m_confirmedBet = firstBet;
+    MiniSubscription m_subscription{LobbyId::MINI_CAOTHAP, firstBet, [this] { emit changed(); }};
     int m_curSession = 0;
     int m_curLuckyBets = 1;
     Mini_RootData m_mydata;
@@ -154,5 +152,4 @@ private:
     bool m_timeShown = false;
     bool m_highOn = false, m_lowOn = false, m_collectOn = false;
     bool m_startShown = true, m_historyShown = false, m_luckyShown = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>();
 };

@@ -77,8 +77,8 @@ void MiniTrenDuoi::reveal(const Mini_RootData& data)
         DoChangeValue(m_curLuckyBets);
     m_isSpin = false;
     emit changed();
-    if (m_autoLeave) {
-        m_autoLeave = false;
+    if (autoLeave()) {
+        m_subscription.setAutoLeave(false);
         Close_Click();
     }
 }
@@ -141,8 +141,8 @@ void MiniTrenDuoi::SpinDone(qint64 gold)
     m_isSpin = false;
     MiniPlayShared::takeBalance(gold);
     emit changed();
-    if (m_autoLeave) {
+    if (autoLeave()) {
         Close_Click();
-        m_autoLeave = false;
+        m_subscription.setAutoLeave(false);
     }
 }
