@@ -57,7 +57,7 @@ Plate {
         spacing: 6
         Label {
             objectName: "jackpot_ticker_zone"
-            width: 186; height: parent.height
+            width: 170; height: parent.height
             text: root.row >= 0 ? ticker.nameOf(root.row) : ""
             fontSize: Theme.bodySize
             fit: true
@@ -71,7 +71,7 @@ Plate {
                 required property int index
                 objectName: "jackpot_ticker_" + index
                 // Each level's funds run a digit longer than the one before.
-                width: [128, 140, 152][index]; height: line.height
+                width: [124, 146, 172][index]; height: line.height
                 text: root.row >= 0 ? ticker.rows[root.row][index] : ""
                 fontSize: Theme.bodySize
                 fit: true
