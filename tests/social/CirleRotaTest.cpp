@@ -63,6 +63,36 @@ TEST_F(CirleRotaTest, RestsInsideItsTargetsWindowEitherWayRound)
     EXPECT_FLOAT_EQ(wheel->sliceAngle(), 25.0f);
 }
 
+TEST_F(CirleRotaTest, LongFramesLandItAsShortOnesDoWithinSecondsOfTheArming)
+{
+    // The lucky wheel's two wheels as they stand, on frames of a slow device: no
+    // target may cost the crawl a whole extra turn, 36 s.
+    struct Wheel {
+        int sign;
+        double speed, braking;
+    } const wheels[] = {{1, 360, 174}, {-1, 300, 144}};
+    for (const Wheel& w : wheels)
+        for (const double frame : {1.0 / 60, 0.05, 0.1, 0.2})
+            for (int target = 0; target <= 11; ++target) {
+                make(11, w.sign, w.speed, w.braking);
+                int finished = 0;
+                wheel->numberStop = target;
+                wheel->Run([&finished] { ++finished; });
+                step(40);  // past its arming, on the stepped clock
+                double seconds = 0;
+                while (wheel->turning() && seconds < 60) {
+                    wheel->RotaCirle(disc, frame);
+                    seconds += frame;
+                }
+                const double p = wheel->position();
+                const bool inWindow = target == 0 ? (p <= 0.05 || p >= 11.5) : w.sign > 0 ? (p >= target && p <= target + 0.5)
+                                                                                          : (p >= target - 0.5 && p <= target);
+                EXPECT_EQ(finished, 1);
+                EXPECT_LT(seconds, 8) << "sign " << w.sign << " frame " << frame << " target " << target;
+                EXPECT_TRUE(inWindow) << "sign " << w.sign << " frame " << frame << " target " << target << " at " << p;
+            }
+}
+
 TEST_F(CirleRotaTest, TooFastInTheWindowGoesRoundAgainAndStillRestsThere)
 {
     // Braking so gently that the crawl is not reached before the first pass through the window.

@@ -25,6 +25,7 @@ void CirleRota::Run(std::function<void()> action)
     isStopCircle = false;
     isbrakingSpeed = false;
     speedRota = speedStart;
+    deceleration = brakingSpeed;
     setTurning(true);
     cancelInvoke(QStringLiteral("arm"));
     invoke(QStringLiteral("arm"), Seconds(timeStop), [this] { isbrakingSpeed = true; });
@@ -64,18 +65,41 @@ void CirleRota::RotaCirle(QQuickItem* circle, double dt)
     double z = std::fmod(circle->rotation(), 360.0);
     if (z < 0)
         z += 360;
-    const double turned = z + speedRota * sign * dt;
+    float v = speedRota;
+    if (braking && speedRota > 0)
+        v = speedRota - deceleration * static_cast<float>(dt);
+    // A braking frame moves at its mean speed, so the wheel covers its braking distance
+    // however long its frames are.
+    const double swept = (speedRota + std::max(v, 0.0f)) / 2 * dt;
+    const double turned = z + swept * sign;
     circle->setRotation(turned);
     const double p = turned / oneEuler;
-    if (isbrakingSpeed && numberBranking - 0.3 <= p && p <= numberBranking + 0.3)
-        isStopCircle = true;
+    if (isbrakingSpeed && !braking)
+        armBrakes(p, swept / oneEuler);
     if (braking && speedRota > 0) {
-        const float v = speedRota - brakingSpeed * static_cast<float>(dt);
         if (v > crawl)
             speedRota = v;
         else
             speedRota = inStopWindow(p) ? std::max(v, 0.0f) : crawl;
     }
+}
+
+void CirleRota::armBrakes(double p, double swept)
+{
+    // How far past the slice before the target the wheel stands, in slices the way it turns:
+    // a long frame may carry it over that slice, and braking shortens by as much.
+    const double slices = CountNumber + 1;
+    double past = std::fmod((p - numberBranking) * sign, slices);
+    if (past < 0)
+        past += slices;
+    if (past > slices / 2)
+        past -= slices;
+    if (past < -nearBranking || past > std::max(swept, nearBranking))
+        return;
+    isStopCircle = true;
+    const double designed = (double(speedStart) * speedStart - double(crawl) * crawl) / (2.0 * brakingSpeed);
+    const double distance = std::max(designed - past * oneEuler, double(oneEuler));
+    deceleration = static_cast<float>((double(speedRota) * speedRota - double(crawl) * crawl) / (2 * distance));
 }
 
 void CirleRota::setTurning(bool on)

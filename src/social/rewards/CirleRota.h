@@ -7,8 +7,11 @@
 /// One turning wheel of the lucky wheel. It turns its object whole at its
 /// start speed; once `timeStop` seconds have passed, the next time it passes
 /// near the slice before its target it brakes to a crawl of 10 degrees a
-/// second, crawls into the target's window and brakes to rest there. A wheel
-/// still too fast in the window goes round again at the crawl.
+/// second, crawls into the target's window and brakes to rest there. It
+/// brakes over the distance that `brakingSpeed` gives from that slice, less
+/// what a long frame carried it past, so a slow device's frames land it as a
+/// fast one's do. A wheel still too fast in the window goes round again at
+/// the crawl.
 class CirleRota : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -31,7 +34,11 @@ public:
     /// Spins toward `numberStop`; `action` runs once when the wheel rests.
     void Run(std::function<void()> action);
     /// Brakes from the next frame without waiting for the armed pass.
-    void Stop() { isStopCircle = true; }
+    void Stop()
+    {
+        isStopCircle = true;
+        deceleration = brakingSpeed;
+    }
     /// One frame of motion of `circle` over `dt` seconds.
     void RotaCirle(QQuickItem* circle, double dt);
 
@@ -59,10 +66,18 @@ protected:
 private:
     /// Whether `p` lies in the window where the wheel may come to rest on `numberStop`.
     bool inStopWindow(double p) const;
+    /// Starts braking when the wheel, at `p` after a frame that turned it `swept` slices,
+    /// is at or just past the slice before its target.
+    void armBrakes(double p, double swept);
+
+    /// How near the slice before the target, in slices, braking may start.
+    static constexpr double nearBranking = 0.3;
     void setTurning(bool on);
 
     float speedStart = 10;
     float oneEuler = 30;
+    /// This spin's braking, in degrees a second each second.
+    float deceleration = 0;
     int numberBranking = 4;
     bool isRunCirle = false;
     bool isStopCircle = false;

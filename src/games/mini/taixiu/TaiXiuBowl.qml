@@ -154,8 +154,10 @@ Item {
             tranfromObj: cover
             reach: 0.6
         }
+        // The screen under the window scrolls sideways: the cover keeps the finger it took.
         MouseArea {
             anchors.fill: parent
+            preventStealing: true
             onPressed: (mouse) => drag.pressed(mapToItem(cover.parent, mouse.x, mouse.y))
             onPositionChanged: (mouse) => drag.dragged(mapToItem(cover.parent, mouse.x, mouse.y))
         }
