@@ -24,6 +24,9 @@ constexpr double seatGap = 8, screenMargin = 8;
 /// over it clear of the owner's crown on its rim, under it a little closer.
 constexpr QSizeF moneyWords{200, 36};
 constexpr double moneyWordsOver = 14, moneyWordsUnder = 4;
+/// A seat's action words: room for "Xả láng", and their gap beside a side seat's avatar.
+constexpr QSizeF actionWords{120, 36};
+constexpr double actionWordsBeside = 8;
 }  // namespace
 
 QString BettingTable::raiseStatus(qint64 bet) { return QStringLiteral("Tố thêm ") + Ultility::CoinToString(bet); }
@@ -90,6 +93,19 @@ QRectF BettingTable::moneyWordsBox(QRectF avatar, bool across, QRectF screen)
     const double left = std::clamp(avatar.center().x() - moneyWords.width() / 2, screen.left() + screenMargin,
                                    screen.right() - screenMargin - moneyWords.width());
     return {QPointF(left, top), moneyWords};
+}
+
+QRectF BettingTable::actionWordsBox(QRectF avatar, bool across, bool own, QRectF screen)
+{
+    if (across || own) {
+        const QRectF words = moneyWordsBox(avatar, across, screen);
+        return {words.center() - QPointF(actionWords.width() / 2, actionWords.height() / 2), actionWords};
+    }
+    // A side seat's tag stands over its avatar and the table's title may lie over that: the words
+    // stand beside the avatar, on the felt's side, level with its middle.
+    const bool leftSide = avatar.center().x() < screen.center().x();
+    const double left = leftSide ? avatar.right() + actionWordsBeside : avatar.left() - actionWordsBeside - actionWords.width();
+    return {QPointF(left, avatar.center().y() - actionWords.height() / 2), actionWords};
 }
 
 QList<CardData> BettingTable::inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order)

@@ -55,6 +55,10 @@ public:
     /// The canvas box where a seat's money words stand at the end, clear of its avatar of box `avatar`:
     /// over its top, or under it for the seat across, whose head has the top bar over it; inside `screen`.
     static QRectF moneyWordsBox(QRectF avatar, bool across, QRectF screen);
+    /// Where a seat's raise, call or fold stands during play, clear of its avatar and of the action tag
+    /// over it: where its money words stand for the player's own seat and the one across, beside the
+    /// avatar on the felt's side for a side seat.
+    static QRectF actionWordsBox(QRectF avatar, bool across, bool own, QRectF screen);
     /// A shown hand in the column's order.
     static QList<CardData> inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order);
 
