@@ -38,6 +38,8 @@ Item {
     property Item phomShown: null
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
+    /// The seated player's face: the seat's own tag, badge and amounts may touch it, no other text covers it.
+    readonly property Item face: seated.visible ? ring : null
 
     // The empty place.
     Item {
