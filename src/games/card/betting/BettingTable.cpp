@@ -437,6 +437,20 @@ void BettingTable::floatWords(qint32 userId, const QString& words, bool gain)
         IGUIM::SpawnStandingTextEfx(words, Space::fromCanvas(box.center()), gain, userId);
 }
 
+void BettingTable::floatInRow(qint32 userId, const QString& words, bool gain, bool money)
+{
+    const IGUIM* table = IGUIM::instance();
+    const PlayerView* seat = seatOf(userId);
+    const QQuickItem* folder = table ? table->folderCard.data() : nullptr;
+    if (!seat || !folder || !seat->avatarView || !seat->avatarView->imageAvatar) {
+        IGUIM::SpawnTextEfx(words, {}, gain, userId);
+        return;
+    }
+    const QPointF at = wordInRow(boxIn(seat->avatarView->imageAvatar, folder), acrossTheFelt(*seat),
+                                 QRectF(0, 0, folder->width(), folder->height()), money);
+    IGUIM::SpawnStandingTextEfx(words, Space::fromCanvas(at), gain, userId);
+}
+
 void BettingTable::newMatch()
 {
     foldUserIds.clear();
