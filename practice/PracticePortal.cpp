@@ -34,6 +34,7 @@ PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObje
     // A human alone at a table gets company as a player between matches would: the table hears him sit down.
     m_bots.joinLonely = [this](qint32 tableId) { return m_tables.botsChange(tableId); };
     m_lobby.miniPlayers = [this](qint32 game) { return static_cast<qint32>(m_mini.subscribers(game).size()); };
+    m_lobby.slotFund = [this](qint32 lobbyId) { return m_slots.largestFund(lobbyId); };
 }
 
 bool PracticePortal::start(quint16 gamePort)
