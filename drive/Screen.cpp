@@ -95,7 +95,7 @@ bool within(const QQuickItem* item, const QQuickItem* around)
     return false;
 }
 
-/// The round face an item names as its `face`, as a polygon of sixteen sides in the scene: a text that
+/// The round face an item names as its `seatedFace`, as a polygon of sixteen sides in the scene: a text that
 /// only grazes the corner of its square frame lies off the face.
 QPolygonF faceOf(const QQuickItem& face)
 {
@@ -197,7 +197,7 @@ QStringList Screen::overlaps(double slack) const
         if (beneath(item) || passing(item) || hidden(item))
             return;
         // A seat names its avatar as its face: its own texts may touch it, another's may not cover it.
-        if (const auto* face = item->property("face").value<QQuickItem*>(); face && isShown(face)) {
+        if (const auto* face = item->property("seatedFace").value<QQuickItem*>(); face && isShown(face)) {
             const QString name = item->objectName().isEmpty() ? QStringLiteral("a seat") : u'#' + item->objectName();
             faces.push_back({item, nullptr, faceOf(*face), QStringLiteral("the avatar of ") + name});
         }

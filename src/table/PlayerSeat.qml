@@ -38,8 +38,9 @@ Item {
     property Item phomShown: null
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
-    /// The seated player's face: the seat's own tag, badge and amounts may touch it, no other text covers it.
-    readonly property Item face: seated.visible ? ring : null
+    /// No text but the seat's own covers the seated player's face (its tag, badge and amounts may touch it).
+    property bool faceKeptClear: true
+    readonly property Item seatedFace: faceKeptClear && seated.visible ? ring : null
 
     // The empty place.
     Item {
