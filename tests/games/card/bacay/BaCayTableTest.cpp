@@ -218,16 +218,11 @@ TEST_F(BaCayTable, AgainstTheBankerTheLosersChipsGoToHimAndHisGoBackToTheWinners
         const QQuickItem* face = seatOf(id)->avatarView->imageAvatar;
         faces << face->mapRectToScene(QRectF(0, 0, face->width(), face->height()));
     }
-    for (const QQuickItem* word : table->findChildren<QQuickItem*>(QStringLiteral("floating_text"))) {
-        const QQuickItem* item = word->parentItem();
-        if (!item->isVisible())
-            continue;
-        const double w = std::min(item->width(), word->property("contentWidth").toReal() + 44);
-        const QRectF plate = item->mapRectToScene(QRectF((item->width() - w) / 2, 0, w, item->height()));
+    for (const auto& [text, plate] : floatingPlates()) {
         for (const QRectF& face : std::as_const(faces))
-            EXPECT_FALSE(plate.intersects(face)) << word->property("text").toString().toStdString() << " over a face";
+            EXPECT_FALSE(plate.intersects(face)) << text.toStdString() << " over a face";
         for (const QRectF& other : std::as_const(plates))
-            EXPECT_FALSE(plate.intersects(other)) << word->property("text").toString().toStdString() << " over a word";
+            EXPECT_FALSE(plate.intersects(other)) << text.toStdString() << " over a word";
         plates << plate;
     }
     EXPECT_EQ(plates.size(), 6);

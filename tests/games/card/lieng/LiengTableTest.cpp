@@ -222,17 +222,13 @@ protected:
         run(after);
     }
     static QRectF sceneBox(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
-    /// The plates of the floating words shown whose text `keep` takes, each as wide as its text.
+    /// The plates of the floating words shown whose text `keep` takes.
     QList<QRectF> wordPlates(const std::function<bool(const QString&)>& keep) const
     {
         QList<QRectF> plates;
-        for (const QQuickItem* word : table->findChildren<QQuickItem*>(QStringLiteral("floating_text"))) {
-            const QQuickItem* item = word->parentItem();
-            if (!item->isVisible() || !keep(word->property("text").toString()))
-                continue;
-            const double w = std::min(item->width(), word->property("contentWidth").toReal() + 44);
-            plates << item->mapRectToScene(QRectF((item->width() - w) / 2, 0, w, item->height()));
-        }
+        for (const auto& [text, plate] : floatingPlates())
+            if (keep(text))
+                plates << plate;
         return plates;
     }
 

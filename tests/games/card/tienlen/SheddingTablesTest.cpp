@@ -90,18 +90,12 @@ TEST_F(SheddingTables, TheThreeOfSpadesNoticesFloatAtTheSeatsTheyName)
     EXPECT_EQ(floatingWords(), (QStringList{"THỐI 3 BÍCH", "CỨU LÀNG"}));
     // Where the seats' end words stand, over neither face.
     run(1s);
-    for (const QQuickItem* word : table->findChildren<QQuickItem*>(QStringLiteral("floating_text"))) {
-        const QQuickItem* item = word->parentItem();
-        if (!item->isVisible())
-            continue;
-        const double w = std::min(item->width(), word->property("contentWidth").toReal() + 44);
-        const QRectF plate = item->mapRectToScene(QRectF((item->width() - w) / 2, 0, w, item->height()));
+    for (const auto& [text, plate] : floatingPlates())
         for (const qint32 id : {qint32(8), ownId}) {
             const QQuickItem* face = seatOf(id)->avatarView->imageAvatar;
             EXPECT_FALSE(plate.intersects(face->mapRectToScene(QRectF(0, 0, face->width(), face->height()))))
-                << word->property("text").toString().toStdString() << " over the face of " << id;
+                << text.toStdString() << " over the face of " << id;
         }
-    }
 }
 
 TEST_F(SheddingTables, TheEndShowsTheMoneyTurnsTheHandsUpAndStopsEveryRing)
