@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -94,6 +95,20 @@ bool within(const QQuickItem* item, const QQuickItem* around)
     return false;
 }
 
+/// The round face an item names as its `seatedFace`, as a polygon of sixteen sides in the scene: a text that
+/// only grazes the corner of its square frame lies off the face.
+QPolygonF faceOf(const QQuickItem& face)
+{
+    constexpr int sides = 16;
+    const QPointF centre(face.width() / 2, face.height() / 2);
+    QPolygonF round;
+    for (int k = 0; k < sides; ++k) {
+        const double a = 2 * std::numbers::pi * k / sides;
+        round << face.mapToScene(centre + QPointF(std::cos(a) * centre.x(), std::sin(a) * centre.y()));
+    }
+    return round;
+}
+
 QString quoted(const QString& text) { return u'"' + QString(text).replace(u'\n', u' ') + u'"'; }
 
 }  // namespace
@@ -177,10 +192,15 @@ QStringList Screen::overlaps(double slack) const
                 return true;
         return false;
     };
-    std::vector<Box> texts, cards, buttons;
+    std::vector<Box> texts, cards, buttons, faces;
     forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
         if (beneath(item) || passing(item) || hidden(item))
             return;
+        // A seat names its avatar as its face: its own texts may touch it, another's may not cover it.
+        if (const auto* face = item->property("seatedFace").value<QQuickItem*>(); face && isShown(face)) {
+            const QString name = item->objectName().isEmpty() ? QStringLiteral("a seat") : u'#' + item->objectName();
+            faces.push_back({item, nullptr, faceOf(*face), QStringLiteral("the avatar of ") + name});
+        }
         if (isButton(item) && isShown(item)) {
             const QString name = item->objectName().isEmpty() ? QStringLiteral("a button") : u'#' + item->objectName();
             buttons.push_back({item, nullptr, boxOf(*item), name});
@@ -215,6 +235,9 @@ QStringList Screen::overlaps(double slack) const
         for (const Box& button : buttons)
             if (!within(texts[i].item, button.item))
                 check(texts[i], button);
+        for (const Box& face : faces)
+            if (!within(texts[i].item, face.item))
+                check(texts[i], face);
     }
     return found;
 }

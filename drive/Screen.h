@@ -25,6 +25,8 @@ public:
     /// overlap's size: what a player would read as printed over each other.
     /// A text's box is where its letters lie, not the label's whole frame; a
     /// card's own labels do not count against it, nor cards against cards.
+    /// An item naming a `seatedFace` (a seat's avatar) counts that round face too,
+    /// which no text but the item's own may cover.
     /// While a window that covers the screens is up, only the texts and cards
     /// of such windows count: the rest lie beneath its scrim.
     QStringList overlaps(double slack) const;

@@ -37,6 +37,13 @@ PortalLobby::PortalLobby(GameServer& server, PortalSessions& sessions, AccountBo
 
 qint32 PortalLobby::miniPlayersOf(const MiniLobby& mini) const { return miniPlayers ? miniPlayers(mini.game) : 0; }
 
+qint64 PortalLobby::tablesField(qint32 lobbyId) const
+{
+    if (const std::optional<qint64> fund = slotFund ? slotFund(lobbyId) : std::nullopt)
+        return *fund;
+    return static_cast<qint64>(m_places.tablesOf(lobbyId).size());
+}
+
 bool PortalLobby::live(const PortalRequest& request) const
 {
     return !m_sessions.usernameOf(request.sessionId).isEmpty();
@@ -56,7 +63,7 @@ ScriptedReply PortalLobby::lobbyList(const PortalRequest& request) const
                                    {QStringLiteral("order"), order++},
                                    {QStringLiteral("status"), 1},
                                    {QStringLiteral("play"), m_accounts.matchesIn(player->accountId, lobby.id)},
-                                   {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
+                                   {QStringLiteral("tables"), tablesField(lobby.id)},
                                    {QStringLiteral("players"), m_places.playersIn(lobby.id)}});
     };
     for (const Places::Lobby& lobby : Places::lobbies())
@@ -86,7 +93,7 @@ ScriptedReply PortalLobby::counters(const PortalRequest& request) const
         if (lobby.listed)
             list.append(
                 QJsonObject{{QStringLiteral("zoneId"), lobby.id},
-                            {QStringLiteral("tables"), static_cast<qint32>(m_places.tablesOf(lobby.id).size())},
+                            {QStringLiteral("tables"), tablesField(lobby.id)},
                             {QStringLiteral("player"), m_places.playersIn(lobby.id)}});
     for (const MiniLobby& mini : miniLobbies)
         list.append(QJsonObject{{QStringLiteral("zoneId"), mini.id},

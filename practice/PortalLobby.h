@@ -3,6 +3,7 @@
 
 #include <QJsonObject>
 #include <functional>
+#include <optional>
 
 /// The portal's lobby: the games it offers with their true table and player
 /// counts, entering and leaving a game and its lobby and the lobby's tables.
@@ -39,6 +40,9 @@ public:
     static bool isTableless(qint32 lobbyId);
     /// How many play a mini game, by its request code; none are counted until it is set.
     std::function<qint32(qint32 game)> miniPlayers;
+    /// A slot machine's largest room fund, which its tile shows where others count their tables;
+    /// none for another lobby, or until it is set.
+    std::function<std::optional<qint64>(qint32 lobbyId)> slotFund;
 
     /// Answers `server`'s lobby requests; all of them must outlive it.
     PortalLobby(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places);
@@ -70,6 +74,8 @@ private:
     ScriptedReply slotRooms(const PortalRequest& request) const;
     bool live(const PortalRequest& request) const;
     qint32 miniPlayersOf(const MiniLobby& mini) const;
+    /// What a listed lobby's `tables` says: its table count, or a slot machine's largest fund.
+    qint64 tablesField(qint32 lobbyId) const;
 
     GameServer& m_server;
     PortalSessions& m_sessions;

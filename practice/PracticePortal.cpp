@@ -36,6 +36,7 @@ PracticePortal::PracticePortal(const QString& dataDir, int hashIterations, QObje
     m_lobby.miniPlayers = [this](qint32 game) { return static_cast<qint32>(m_mini.subscribers(game).size()); };
     // The fund board shows the card mini games' funds as their rooms read them.
     m_jackpot.readFunds([this](qint32 game, qint64 level) { return m_mini.jackpot(game, level); });
+    m_lobby.slotFund = [this](qint32 lobbyId) { return m_slots.largestFund(lobbyId); };
 }
 
 bool PracticePortal::start(quint16 gamePort)

@@ -72,6 +72,25 @@ std::optional<qint64> SlotTables::fund(const PortalPlaces::Table& table)
     return pot ? std::optional(m_accounts.heldIn(*pot)) : std::nullopt;
 }
 
+std::optional<qint64> SlotTables::largestFund(qint32 lobbyId) const
+{
+    if (!isSlotLobby(lobbyId))
+        return std::nullopt;
+    const QList<AccountBook::Pot> open = m_accounts.openPots();
+    qint64 largest = 0;
+    for (const Places::Table* table : m_places.tablesOf(lobbyId)) {
+        std::optional<qint64> held;
+        if (const auto found = m_pots.find(table->id); found != m_pots.end())
+            held = m_accounts.heldIn(found->second);
+        for (const AccountBook::Pot& pot : open)
+            if (!held && pot.lobbyId == lobbyId && pot.tableId == table->id)
+                held = m_accounts.heldIn(pot.id);
+        const Chips seed = Chips(table->bet) * seedLines;
+        largest = std::max(largest, held.value_or(seed.valid() ? *seed : 0));
+    }
+    return largest;
+}
+
 ScriptedReply SlotTables::rooms(const PortalRequest& request)
 {
     const qint32 lobbyId = asked(Places::body(request), "lobbyId");

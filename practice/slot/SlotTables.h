@@ -42,6 +42,9 @@ public:
 
     /// The room's fund, seeding it when the room has none yet; none when the book refuses.
     std::optional<qint64> fund(const PortalPlaces::Table& table);
+    /// The largest fund of a slot lobby's rooms as the book holds them, a room not seeded yet counting
+    /// the seed it will get; none for another lobby. Books nothing.
+    std::optional<qint64> largestFund(qint32 lobbyId) const;
     /// The free spins a player holds in a room.
     qint32 freeSpins(qint32 accountId, qint32 tableId) const;
 

@@ -38,6 +38,9 @@ Item {
     property Item phomShown: null
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
+    /// No text but the seat's own covers the seated player's face (its tag, badge and amounts may touch it).
+    property bool faceKeptClear: true
+    readonly property Item seatedFace: faceKeptClear && seated.visible ? ring : null
 
     // The empty place.
     Item {

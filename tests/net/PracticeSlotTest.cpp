@@ -236,3 +236,30 @@ TEST_F(PracticeSlotTest, TheHistoriesHoldHerSpinsNewestFirstAndTheFundsWonButNoT
     EXPECT_EQ(won[0]["win"].toInteger(), 208020);
     EXPECT_EQ(portal.accounts().audit(), QString());
 }
+
+TEST_F(PracticeSlotTest, TheLobbyCountsShowEachMachinesLargestFundAndThePlayersAtIt)
+{
+    // Her spin feeds the 100 room's fund; the 10.000 room, not played yet, counts the seed it will get.
+    ASSERT_TRUE(portal.slotMachines().fixFaces(nothing));
+    ASSERT_TRUE(spin(allLines));
+    EXPECT_EQ(fund(), 100 * SlotTables::seedLines + 20);
+    EXPECT_EQ(portal.slotMachines().largestFund(18), 10000 * SlotTables::seedLines);
+    EXPECT_FALSE(portal.slotMachines().largestFund(9)) << "a card lobby counts its tables";
+    for (const quint8 code : {quint8(14), quint8(107)}) {
+        peer.send(code, "{}");
+        const std::optional<PortalPeer::Message> reply = await(code);
+        ASSERT_TRUE(reply) << int(code);
+        const QJsonArray lobbies = reply->body[code == 14 ? "lobbies" : "list"].toArray();
+        bool found = false;
+        for (const QJsonValue& lobby : lobbies) {
+            const QJsonObject entry = lobby.toObject();
+            if (entry[code == 14 ? "id" : "zoneId"].toInt() != 18)
+                continue;
+            found = true;
+            EXPECT_EQ(entry["tables"].toInteger(), 10000 * SlotTables::seedLines) << int(code);
+            EXPECT_EQ(entry[code == 14 ? "players" : "player"].toInt(), 1) << int(code);
+        }
+        EXPECT_TRUE(found) << int(code);
+    }
+    EXPECT_EQ(portal.accounts().audit(), QString());
+}

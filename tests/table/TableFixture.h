@@ -59,6 +59,20 @@ protected:
                 words << effect->contentTxt->text();
         return words;
     }
+    /// The plates of the words floating over the table now, each as wide as its text, with the text.
+    QList<std::pair<QString, QRectF>> floatingPlates() const
+    {
+        QList<std::pair<QString, QRectF>> plates;
+        for (const QQuickItem* word : table->findChildren<QQuickItem*>(QStringLiteral("floating_text"))) {
+            const QQuickItem* item = word->parentItem();
+            if (!item || !item->isVisible())
+                continue;
+            const double w = std::min(item->width(), word->property("contentWidth").toReal() + 44);
+            plates.append({word->property("text").toString(),
+                           item->mapRectToScene(QRectF((item->width() - w) / 2, 0, w, item->height()))});
+        }
+        return plates;
+    }
     /// How many coin rains are falling now.
     int shownRains() const
     {

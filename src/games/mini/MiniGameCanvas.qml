@@ -133,13 +133,14 @@ Canvas {
             }
             // At the house's tables the bottom corners hold the table's buttons: the button rests at the
             // head of the table, between its name and what the table shows there, and goes back after.
+            // A slot machine's reels fill the head: there it rests at the right edge, past the line markers.
             property point beforeHouseTable
             Connections {
                 target: layer
                 function onOverHouseTableChanged() {
                     if (layer.overHouseTable) {
                         button.beforeHouseTable = Qt.point(button.x, button.y)
-                        mover.glideTo(Qt.point(300, 96))
+                        mover.glideTo(layer.overSlotMachine ? Qt.point(root.width - button.width, 300) : Qt.point(300, 96))
                     } else {
                         mover.glideTo(button.beforeHouseTable)
                     }
@@ -167,10 +168,11 @@ Canvas {
             objectName: "mini_jackpot"
         }
 
-        // The mini games' floating texts.
+        // The mini games' floating texts, over the panel (which stands high over a machine's reels).
         Item {
             id: texts
             anchors.fill: parent
+            z: fundWon.z + 1
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "MiniGameLayer.h"
 
+#include "LobbyCatalog.h"
 #include "MiniGames.h"
 #include "ZODIR.h"
 
@@ -32,6 +33,8 @@ void MiniGameLayer::frame()
     const ZODIR* shell = ZODIR::instance();
     const bool atTable = shell && !shell->currentGameScene.isEmpty() && ZODIR::currentLobby;
     const bool over = atTable && ZODIR::currentLobby->gameId == cardGames;
+    // Known before the button is sent aside, so that it goes where the machine's reels are not.
+    m_overSlotMachine = atTable && LobbyCatalog::isSlotType(ZODIR::currentLobby->id);
     if (const bool house = atTable && !over; std::exchange(m_overHouseTable, house) != house)
         emit overHouseTableChanged();
     if (std::exchange(m_overCardTable, over) == over)

@@ -21,6 +21,8 @@ class MiniGameLayer : public Component {
     /// One of the house's tables is on screen (the roulette, the dealer's games): their buttons keep the
     /// bottom corners, so the button rests elsewhere while they show.
     Q_PROPERTY(bool overHouseTable READ overHouseTable NOTIFY overHouseTableChanged)
+    /// Of those, a slot machine: its reels fill the screen's middle and top, its buttons the bottom.
+    Q_PROPERTY(bool overSlotMachine READ overSlotMachine NOTIFY overHouseTableChanged)
 
 public:
     using Component::Component;
@@ -28,6 +30,7 @@ public:
     bool menuIsShow() const;
     bool overCardTable() const { return m_overCardTable; }
     bool overHouseTable() const { return m_overHouseTable; }
+    bool overSlotMachine() const { return m_overSlotMachine; }
     /// Starts the game of a menu icon's kind.
     Q_INVOKABLE void showGame(int kind);
     /// With false closes the menu; with true opens a closed one and closes an open one.
@@ -51,4 +54,5 @@ protected:
 private:
     bool m_overCardTable = false;
     bool m_overHouseTable = false;
+    bool m_overSlotMachine = false;
 };

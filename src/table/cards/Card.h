@@ -33,9 +33,9 @@ class Card : public Component {
 public:
     using Component::Component;
 
-    /// The scale at which the picture shows at its own size, and half its height there.
+    /// The scale at which the picture shows at its own size, and half its width and height there.
     static constexpr double pictureScale = 0.4;
-    static constexpr double pictureHalfHeight = 52;
+    static constexpr double pictureHalfWidth = 38, pictureHalfHeight = 52;
     /// How far a selected card rises.
     static constexpr double raise = 0.2;
     /// The fly-in of SetCard.

@@ -1,5 +1,7 @@
 #include "SceneFixture.h"
 #include "TextEffext.h"
+#include "effects/Effect_Jackpot.h"
+#include "widgets/Label.h"
 #include "UIAnimation.h"
 #include "mini/AutoMoveMenuMiniGame.h"
 #include "mini/InfoIconMinigame.h"
@@ -25,6 +27,20 @@ public:
     void OnTaiXiuNotifyDone(const Mini_RootData&) override {}
     void Notification(const QString&, float) override {}
 };
+
+/// Whether `a` draws over `b`: of their ancestors that share a parent, the higher z, or the later of one z.
+bool stacksOver(const QQuickItem* a, const QQuickItem* b)
+{
+    for (const QQuickItem* up = a; up; up = up->parentItem())
+        for (const QQuickItem* other = b; other; other = other->parentItem())
+            if (up != other && up->parentItem() && up->parentItem() == other->parentItem()) {
+                if (up->z() != other->z())
+                    return up->z() > other->z();
+                const QList<QQuickItem*> siblings = up->parentItem()->childItems();
+                return siblings.indexOf(up) > siblings.indexOf(other);
+            }
+    return false;
+}
 
 /// The mini games' layer of the main scene, shown, on the stepped clock.
 class MiniGameCanvasTest : public SceneFixture {
@@ -153,6 +169,7 @@ TEST_F(MiniGameCanvasTest, FloatingTextsComeFromAPoolOfTenAndAnEleventhTakesTheO
     QQuickItem* first = shown.front();
     EXPECT_DOUBLE_EQ(first->scale(), 1) << "whole at the origin";
     EXPECT_EQ(first->findChild<TextEffext*>()->contentTxt->text(), QStringLiteral("THẮNG LỚN"));
+    EXPECT_TRUE(stacksOver(first, find<QQuickItem>("mini_jackpot"))) << "a fund's win reads over its panel";
     for (int i = 1; i < MiniGames::textPoolSize; ++i)
         host.SpawnTextEfx(QString::number(i), {1, 1, 0}, false);
     EXPECT_EQ(host.textsShown().size(), MiniGames::textPoolSize);
@@ -165,4 +182,23 @@ TEST_F(MiniGameCanvasTest, FloatingTextsComeFromAPoolOfTenAndAnEleventhTakesTheO
     EXPECT_EQ(shown.back(), first) << "the pool made no eleventh text";
     run(5s);
     EXPECT_TRUE(host.textsShown().isEmpty()) << "each text goes back to the pool once it has faded";
+}
+
+TEST_F(MiniGameCanvasTest, AFundWonWithoutAnAmountRaisesItsTitleOverTheWinFloatingAtTheMiddle)
+{
+    auto* panel = find<Effect_Jackpot>("mini_jackpot");
+    ASSERT_TRUE(panel);
+    panel->Active();
+    host.SpawnTextEfx("+100.030 Xu", {}, true);
+    run(0.5s);
+    const QList<QQuickItem*> shown = host.textsShown();
+    ASSERT_EQ(shown.size(), 1);
+    const auto box = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(QPointF(), item->size())); };
+    QQuickItem* title = nullptr;
+    for (QQuickItem* item : items(panel))
+        if (auto* label = qobject_cast<Label*>(item); label && label->isVisible() && label->text() == QStringLiteral("NỔ HŨ"))
+            title = label;
+    ASSERT_TRUE(title);
+    const TextEffext* win = shown.first()->findChild<TextEffext*>();
+    EXPECT_FALSE(box(title).intersects(box(win->contentTxt))) << "the win over the title";
 }

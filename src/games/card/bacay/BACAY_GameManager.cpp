@@ -4,6 +4,7 @@
 #include "BACAY_GameManager.h"
 
 #include "BaCayPoint.h"
+#include "BettingTable.h"
 #include "Engine.h"
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
@@ -177,10 +178,11 @@ void BACAY_GameManager::touchAt(QPointF scenePoint)
 void BACAY_GameManager::_wc_OnNotifySetBet(const CasinoTurnData& turn)
 {
     if (PlayerView* seat = seatOf(turn.userId)) {
-        if (const std::optional<QPointF> at = IGUIM::avatarPosition(turn.userId))
-            IGUIM::SpawnTextEfx(QStringLiteral("Đặt cửa ") + Ultility::CoinToStringNoMark(turn.bet) + QLatin1Char(' ')
-                                    + ZODIR::currentMoney.name,
-                                *at, true);
+        // Where the seat's money words stand, off the player's face.
+        BettingTable::floatWords(turn.userId,
+                                 QStringLiteral("Đặt cửa ") + Ultility::CoinToStringNoMark(turn.bet) + QLatin1Char(' ')
+                                     + ZODIR::currentMoney.name,
+                                 true);
         const bool stakes = PlaceState::lobbyId() == LobbyId::BACAY && !seat->userData()->owner;
         seat->SetBet(stakes ? turn.bet : 0);
     }

@@ -2,6 +2,7 @@
 // the losers to the host and back to the winners, the chicken pot's take
 // and the buttons before the next match.
 #include "BACAY_GameManager.h"
+#include "BettingTable.h"
 
 #include "Engine.h"
 #include "IGUIM.h"
@@ -20,8 +21,6 @@ namespace {
 /// A chip waits this long at the loser's seat, then flies this long.
 constexpr Seconds chipWait{0.5}, chipFlight{1};
 constexpr double chipScale = 0.5;
-/// The money words float under the seat's other words.
-constexpr double moneyDrop = 0.75;
 /// The next match's countdown stands mid-felt, clear of the shown hands around it; at Ba Cây gà, where
 /// no stake slider lies low and the words of a taken pot rise from the middle, under the own hand.
 constexpr double countdownY = -0.5, chickenCountdownY = -3.7;
@@ -118,8 +117,9 @@ void BACAY_GameManager::endFor(const UserData& user, qint32 specialty, qint32 ho
         return;
     const std::optional<QPointF> avatar = IGUIM::avatarPosition(user.id);
     const bool gain = user.chipChange > 0;
+    // The result and the money stand side by side over the seat, off the player's face.
     if (specialty == 0 && user.chipChange != 0 && user.isPlayer && avatar)
-        IGUIM::SpawnTextEfx(gain ? QStringLiteral("Thắng") : QStringLiteral("Thua"), *avatar, gain, user.id);
+        BettingTable::floatInRow(user.id, gain ? QStringLiteral("Thắng") : QStringLiteral("Thua"), gain, false);
     // The seat takes the end's record: its money as the match left it.
     seat->FillData(std::make_shared<UserData>(user), true);
     const std::shared_ptr<UserData>& record = seat->userData();
@@ -144,8 +144,7 @@ void BACAY_GameManager::endFor(const UserData& user, qint32 specialty, qint32 ho
         showOwnStake(user.properties.user_bet, !user.owner);
     }
     if (user.chipChange != 0 && avatar)
-        IGUIM::SpawnTextEfx(Ultility::ChangeText(user.chipChange, ZODIR::currentMoney.name),
-                            *avatar - QPointF(0, moneyDrop), gain, user.id);
+        BettingTable::floatInRow(user.id, Ultility::ChangeText(user.chipChange, ZODIR::currentMoney.name), gain, true);
 }
 
 void BACAY_GameManager::flyChips(qint32 host, const QList<qint32>& winners, const QList<qint32>& losers)
@@ -175,7 +174,7 @@ void BACAY_GameManager::takePot(const QList<UserData>& users)
     if (!avatar)
         return;
     IGUIM::SpawnPlaqueEfx(QStringLiteral("Ăn gà"), potWordAt, true);
-    IGUIM::SpawnTextEfx(QStringLiteral("Ăn gà"), *avatar, true);
+    BettingTable::floatInRow(taker, QStringLiteral("Ăn gà"), true, false);
     if (isOwn(taker)) {
         IGUIM::CreateCoinRainEfx();
         return;

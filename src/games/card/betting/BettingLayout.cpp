@@ -24,6 +24,11 @@ constexpr double seatGap = 8, screenMargin = 8;
 /// over it clear of the owner's crown on its rim, under it a little closer.
 constexpr QSizeF moneyWords{200, 36};
 constexpr double moneyWordsOver = 14, moneyWordsUnder = 4;
+/// A seat's action words: room for "Xả láng", and their gap beside a side seat's avatar.
+constexpr QSizeF actionWords{120, 36};
+constexpr double actionWordsBeside = 8;
+/// The short word before the money in a row of end words: room for "Thắng" or "Ăn gà".
+constexpr double rowWord = 120;
 }  // namespace
 
 QString BettingTable::raiseStatus(qint64 bet) { return QStringLiteral("Tố thêm ") + Ultility::CoinToString(bet); }
@@ -90,6 +95,29 @@ QRectF BettingTable::moneyWordsBox(QRectF avatar, bool across, QRectF screen)
     const double left = std::clamp(avatar.center().x() - moneyWords.width() / 2, screen.left() + screenMargin,
                                    screen.right() - screenMargin - moneyWords.width());
     return {QPointF(left, top), moneyWords};
+}
+
+QPointF BettingTable::wordInRow(QRectF avatar, bool across, QRectF screen, bool money)
+{
+    // A short word and the money, side by side where the money words stand, the row inside the screen.
+    const double width = rowWord + moneyWords.width();
+    const double left = std::clamp(avatar.center().x() - width / 2, screen.left() + screenMargin,
+                                   screen.right() - screenMargin - width);
+    const double y = moneyWordsBox(avatar, across, screen).center().y();
+    return {money ? left + rowWord + moneyWords.width() / 2 : left + rowWord / 2, y};
+}
+
+QRectF BettingTable::actionWordsBox(QRectF avatar, bool across, bool own, QRectF screen)
+{
+    if (across || own) {
+        const QRectF words = moneyWordsBox(avatar, across, screen);
+        return {words.center() - QPointF(actionWords.width() / 2, actionWords.height() / 2), actionWords};
+    }
+    // A side seat's tag stands over its avatar and the table's title may lie over that: the words
+    // stand beside the avatar, on the felt's side, level with its middle.
+    const bool leftSide = avatar.center().x() < screen.center().x();
+    const double left = leftSide ? avatar.right() + actionWordsBeside : avatar.left() - actionWordsBeside - actionWords.width();
+    return {QPointF(left, avatar.center().y() - actionWords.height() / 2), actionWords};
 }
 
 QList<CardData> BettingTable::inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order)

@@ -81,6 +81,18 @@ QRectF moneyWordsOf(const PlayerView& seat, const QQuickItem* folder)
                                        QRectF(0, 0, folder->width(), folder->height()));
 }
 
+/// A raise, call or fold standing a while at the seat, clear of its avatar and tag.
+void floatAction(const PlayerView& seat, qint32 userId, const QString& word, bool gain)
+{
+    const IGUIM* table = IGUIM::instance();
+    const QQuickItem* folder = table ? table->folderCard.data() : nullptr;
+    if (!folder || !seat.avatarView || !seat.avatarView->imageAvatar)
+        return;
+    const QRectF box = BettingTable::actionWordsBox(boxIn(seat.avatarView->imageAvatar, folder), acrossTheFelt(seat),
+                                                    seat.isMe, QRectF(0, 0, folder->width(), folder->height()));
+    IGUIM::SpawnStandingTextEfx(word, Space::fromCanvas(box.center()), gain, userId);
+}
+
 /// What a seat's shown hand keeps off: its avatar and name plate, and the avatar's row as wide as
 /// its money words, which stand over or under it.
 QRectF seatRoom(const PlayerView& seat, const QQuickItem* folder)
@@ -137,7 +149,7 @@ void BettingTable::OnUserRaise(const TurnData& turn)
     if (!allIn)
         seat->SetStatus(raiseStatus(turn.bet));
     const QPointF avatar = IGUIM::avatarPosition(turn.userId).value_or(QPointF());
-    IGUIM::SpawnTextEfx(allIn ? allInWord : raiseWord, avatar, true, turn.userId);
+    floatAction(*seat, turn.userId, allIn ? allInWord : raiseWord, true);
     if (m_column.raiseFliesChip && seat->betMoneyView && seat->betMoneyView->moneyNumber)
         if (ChipSprite* chip = chipAt(avatar))
             chip->SetPosition(sceneOf(TableSpace::worldOf(seat->betMoneyView->moneyNumber)), true, 0, true);
@@ -153,7 +165,7 @@ void BettingTable::OnUserCall(const TurnData& turn)
         seat->SetBet(turn.total_chips);
     const QString word = turn.properties.user_allin ? allInWord : callWord;
     seat->SetStatus(word);
-    IGUIM::SpawnTextEfx(word, IGUIM::avatarPosition(turn.userId).value_or(QPointF()), true, turn.userId);
+    floatAction(*seat, turn.userId, word, true);
 }
 
 bool BettingTable::OnUserFold(const TurnData& turn)
@@ -162,7 +174,7 @@ bool BettingTable::OnUserFold(const TurnData& turn)
     PlayerView* seat = seatOf(turn.userId);
     if (seat) {
         seat->SetStatus(foldWord);
-        IGUIM::SpawnTextEfx(foldWord, IGUIM::avatarPosition(turn.userId).value_or(QPointF()), false, turn.userId);
+        floatAction(*seat, turn.userId, foldWord, false);
     }
     if (isMe(turn.userId))
         for (Card* card : std::as_const(m_owner.cardsOnHand))
@@ -260,6 +272,8 @@ void BettingTable::ShowHand(const TurnData& data)
     PlayerView* seat = own ? nullptr : seatOf(data.userId);
     if (!own && !seat)
         return;
+    // His betting is over: his last raise, call or fold leaves the place his cards may take.
+    IGUIM::ReleaseWordsOf(data.userId);
     if (seat) {
         if (m_column.zeroesBadge)
             seat->SetRemainCard(0);
@@ -421,6 +435,20 @@ void BettingTable::floatWords(qint32 userId, const QString& words, bool gain)
         IGUIM::SpawnTextEfx(words, {}, gain, userId);
     else
         IGUIM::SpawnStandingTextEfx(words, Space::fromCanvas(box.center()), gain, userId);
+}
+
+void BettingTable::floatInRow(qint32 userId, const QString& words, bool gain, bool money)
+{
+    const IGUIM* table = IGUIM::instance();
+    const PlayerView* seat = seatOf(userId);
+    const QQuickItem* folder = table ? table->folderCard.data() : nullptr;
+    if (!seat || !folder || !seat->avatarView || !seat->avatarView->imageAvatar) {
+        IGUIM::SpawnTextEfx(words, {}, gain, userId);
+        return;
+    }
+    const QPointF at = wordInRow(boxIn(seat->avatarView->imageAvatar, folder), acrossTheFelt(*seat),
+                                 QRectF(0, 0, folder->width(), folder->height()), money);
+    IGUIM::SpawnStandingTextEfx(words, Space::fromCanvas(at), gain, userId);
 }
 
 void BettingTable::newMatch()

@@ -55,6 +55,13 @@ public:
     /// The canvas box where a seat's money words stand at the end, clear of its avatar of box `avatar`:
     /// over its top, or under it for the seat across, whose head has the top bar over it; inside `screen`.
     static QRectF moneyWordsBox(QRectF avatar, bool across, QRectF screen);
+    /// The centre of a word in a seat's row of end words, clear of its avatar `avatar` as the money
+    /// words are: the money's (`money`) on the right, a short word's before it; the row inside `screen`.
+    static QPointF wordInRow(QRectF avatar, bool across, QRectF screen, bool money);
+    /// Where a seat's raise, call or fold stands during play, clear of its avatar and of the action tag
+    /// over it: where its money words stand for the player's own seat and the one across, beside the
+    /// avatar on the felt's side for a side seat.
+    static QRectF actionWordsBox(QRectF avatar, bool across, bool own, QRectF screen);
     /// A shown hand in the column's order.
     static QList<CardData> inOrder(const QList<CardData>& cards, BettingColumn::CardOrder order);
 
@@ -105,6 +112,8 @@ public:
     static void floatMoney(const UserData& user);
     /// `words` stand for a while in the seat's money words' place (a gain in white, else in black).
     static void floatWords(qint32 userId, const QString& words, bool gain);
+    /// `words` stand for a while in the seat's row of end words: the money's place, or the short word's before it.
+    static void floatInRow(qint32 userId, const QString& words, bool gain, bool money);
 
     bool isFolded(qint32 userId) const { return foldUserIds.contains(userId); }
     /// A new match: the fold list empties, and the last match's hand labels go with their cards.

@@ -119,8 +119,9 @@ private:
     QPointF endWordsAt(const PlayerView& seat, bool own) const;
     /// Another's seat across the felt, rather than at a side.
     bool isAcross(const PlayerView& seat) const;
-    /// Lays the hand shown at another's seat in one row at its spot, where the scene has one.
-    void layShownHand(const PlayerView& seat, const QList<CardData>& cards);
+    /// Lays the hand shown at another's seat in one row at its spot, where the scene has one, ending
+    /// before the invite when `inviting` and it stands beside the spot.
+    void layShownHand(const PlayerView& seat, const QList<CardData>& cards, bool inviting);
 
     Melds m_suites;
     /// The meld spot each registered meld was laid at, by its key.

@@ -99,6 +99,8 @@ constexpr double wordsInset = 1.8;
 constexpr double shownStep = 0.3;
 constexpr double shownFlight = 0.05, shownStagger = 0.03;
 constexpr int shownOrder = 150;
+/// Canvas pixels a shown hand keeps from the invite beside it.
+constexpr double inviteGap = 4;
 /// The countdown plaque below the felt: its size on the design canvas and its gap to the bottom edge.
 constexpr QSizeF countdownSize{520, 52};
 constexpr double countdownBelow = 6;
@@ -129,14 +131,23 @@ QPointF PHOM_GameManager::endWordsAt(const PlayerView& seat, bool own) const
     return {std::clamp(avatar.x(), -edge, edge), avatar.y() + wordsAbove};
 }
 
-void PHOM_GameManager::layShownHand(const PlayerView& seat, const QList<CardData>& cards)
+void PHOM_GameManager::layShownHand(const PlayerView& seat, const QList<CardData>& cards, bool inviting)
 {
     const QQuickItem* spot = seat.phomShownAt.data();
     if (!spot || cards.isEmpty())
         return;
-    // The row starts at the spot and stays within its width, clear of the seat's rows and melds.
-    const double room = Space::lengthFromCanvas(spot->width());
+    // The row starts at the spot and stays within its width, clear of the seat's rows and melds,
+    // and ends before the invite where it is to show beside the spot.
+    double room = Space::lengthFromCanvas(spot->width());
     const QPointF first = TableSpace::worldOf(spot) - QPointF(room / 2, 0);
+    const IGUIM* table = IGUIM::instance();
+    const QQuickItem* invite = inviting && table && table->cardGameUI ? table->cardGameUI->button(QStringLiteral("invite_btn")) : nullptr;
+    if (invite && std::abs(TableSpace::worldOf(invite).y() - first.y()) < Space::lengthFromCanvas(invite->height())) {
+        const double halfCard = Space::lengthFromCanvas(Card::pictureHalfWidth * cardOnBoardScale / Card::pictureScale);
+        const double stop = TableSpace::worldOf(invite).x() - Space::lengthFromCanvas(invite->width() / 2 + inviteGap) - halfCard;
+        if (stop > first.x() && stop < first.x() + room)
+            room = stop - first.x();
+    }
     const qsizetype n = cards.size();
     const double step = n > 1 ? std::min(shownStep, room / static_cast<double>(n - 1)) : shownStep;
     for (qsizetype i = 0; i < n; ++i) {
@@ -186,6 +197,8 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         return;
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
     const EndRule rule = ruleOf(data->specialty);
+    const IGUIM* table = IGUIM::instance();
+    const bool invite = table && data->users.size() < table->maxPlayerInGame() && ZODIR::currentMoney.type == MoneyType::FREE;
     for (const UserData& u : data->users) {
         const QString money = u.chipChange == 0
                                   ? QString()
@@ -194,7 +207,7 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         if (!u.extra.cards.isEmpty()) {
             ShowCardsEachPlayer(u.id, u.extra.cards, true);
             if (seat && !isOwn(u.id))
-                layShownHand(*seat, u.extra.cards);
+                layShownHand(*seat, u.extra.cards, invite);
         }
         if (!seat)
             continue;
@@ -227,8 +240,6 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         seat->userData()->isHaPhom = false;
     }
     IGUIM::SetAllButtons(false, {});
-    const IGUIM* table = IGUIM::instance();
-    const bool invite = table && data->users.size() < table->maxPlayerInGame() && ZODIR::currentMoney.type == MoneyType::FREE;
     IGUIM::SetButtonsActive({QStringLiteral("ready_btn"), QStringLiteral("start_btn"), QStringLiteral("invite_btn")},
                             {false, false, invite});
 }

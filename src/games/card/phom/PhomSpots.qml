@@ -53,6 +53,7 @@ Item {
     Spot { id: right0; x: 1000; y: 362 }
     Spot { id: right1; x: 870; y: 362 }
     Spot { id: right2; x: 740; y: 362 }
-    // Under the seat's name plate, right of its row and left of the invite.
-    Spot { id: rightShownAt; x: 1036; y: 460; width: 118 }
+    // Under the seat's name plate, right of its row of four discards, to the screen's edge (it ends
+    // before the invite where that shows).
+    Spot { id: rightShownAt; x: 1084; y: 460; width: 150 }
 }

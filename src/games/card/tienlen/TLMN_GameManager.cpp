@@ -44,16 +44,16 @@ void TLMN_GameManager::Instance_OnDut3Bich(qint32 userId)
     UIManager::PlaySound(QStringLiteral("white_win"));
     if (ZODIR::me && userId == ZODIR::me->id)
         IGUIM::SpawnPlaqueEfx(wonOnThree, endPlaqueAt, false);
+    // Where the seat's end words stand, clear of its avatar.
     if (const PlayerView* seat = seated(userId); seat && seat->userData() && seat->userData()->isPlayer)
-        if (const std::optional<QPointF> at = IGUIM::avatarPosition(userId))
-            sayAt(wonOnThree, *at, false);
+        sayAt(wonOnThree, endWordsOf(*seat), false);
 }
 
 void TLMN_GameManager::Instance_OnThoi3Bich(qint32 loserId, qint32 winnerId)
 {
     UIManager::PlaySound(QStringLiteral("white_win"));
-    if (const std::optional<QPointF> at = IGUIM::avatarPosition(loserId))
-        sayAt(QStringLiteral("THỐI 3 BÍCH"), *at, false);
-    if (const std::optional<QPointF> at = IGUIM::avatarPosition(winnerId))
-        sayAt(QStringLiteral("CỨU LÀNG"), *at, true);
+    if (const PlayerView* loser = seated(loserId))
+        sayAt(QStringLiteral("THỐI 3 BÍCH"), endWordsOf(*loser), false);
+    if (const PlayerView* winner = seated(winnerId))
+        sayAt(QStringLiteral("CỨU LÀNG"), endWordsOf(*winner), true);
 }

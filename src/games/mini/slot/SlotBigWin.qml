@@ -26,6 +26,8 @@ Effect_Jackpot {
     }
     Plate {
         anchors.centerIn: parent
+        // Without an amount the win floats in at the screen's middle: the title stands above it.
+        anchors.verticalCenterOffset: amount.text.length > 0 ? 0 : -138
         width: 620; height: amount.text.length > 0 ? 280 : 160
         face: Theme.redFace
         radius: 40

@@ -212,6 +212,20 @@ TEST_F(BaCayTable, AgainstTheBankerTheLosersChipsGoToHimAndHisGoBackToTheWinners
     QStringList words = floatingWords();
     EXPECT_TRUE(words.contains(QStringLiteral("Thắng")) && words.contains(QStringLiteral("+4.750 Xu")));
     EXPECT_TRUE(words.contains(QStringLiteral("Thua")) && words.contains(QStringLiteral("-2.000 Xu")));
+    // Each word's plate stands off every face and off the other words.
+    QList<QRectF> plates, faces;
+    for (const qint32 id : {ownId, bankerId, otherId}) {
+        const QQuickItem* face = seatOf(id)->avatarView->imageAvatar;
+        faces << face->mapRectToScene(QRectF(0, 0, face->width(), face->height()));
+    }
+    for (const auto& [text, plate] : floatingPlates()) {
+        for (const QRectF& face : std::as_const(faces))
+            EXPECT_FALSE(plate.intersects(face)) << text.toStdString() << " over a face";
+        for (const QRectF& other : std::as_const(plates))
+            EXPECT_FALSE(plate.intersects(other)) << text.toStdString() << " over a word";
+        plates << plate;
+    }
+    EXPECT_EQ(plates.size(), 6);
     run(1.6s);
     EXPECT_EQ(chipsFlying(), 1) << "the banker's chip to the one winner";
     EXPECT_TRUE(shown("ready_btn")) << "the player stakes against the banker";

@@ -8,6 +8,7 @@
 #include "dealer/ChipSprite.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 namespace {
 constexpr qint32 S = CardData::SPADES, C = CardData::CLUBS, D = CardData::DIAMONDS, H = CardData::HEARTS;
@@ -221,6 +222,15 @@ protected:
         run(after);
     }
     static QRectF sceneBox(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+    /// The plates of the floating words shown whose text `keep` takes.
+    QList<QRectF> wordPlates(const std::function<bool(const QString&)>& keep) const
+    {
+        QList<QRectF> plates;
+        for (const auto& [text, plate] : floatingPlates())
+            if (keep(text))
+                plates << plate;
+        return plates;
+    }
 
 };
 }  // namespace
@@ -290,15 +300,8 @@ TEST_F(LiengTableTest, TheEndsMoneyWordsStandOffTheAvatarsAndTheCountdownOffTheP
     QList<QRectF> avatars;
     for (const qint32 id : {ownId, botId, otherBotId})
         avatars << sceneBox(seatOf(id)->avatarView->imageAvatar);
-    // Each money word's plate, as wide as its text (the match's raise, call and fold still float by).
-    QList<QRectF> words;
-    for (const QQuickItem* word : table->findChildren<QQuickItem*>(QStringLiteral("floating_text"))) {
-        const QQuickItem* item = word->parentItem();
-        if (!item->isVisible() || !word->property("text").toString().endsWith(QStringLiteral(" Xu")))
-            continue;
-        const double w = std::min(item->width(), word->property("contentWidth").toReal() + 44);
-        words << item->mapRectToScene(QRectF((item->width() - w) / 2, 0, w, item->height()));
-    }
+    // Each money word's plate (the match's raise, call and fold may still stand by).
+    const QList<QRectF> words = wordPlates([](const QString& text) { return text.endsWith(QStringLiteral(" Xu")); });
     ASSERT_EQ(words.size(), 3) << "a change at each seat";
     for (const QRectF& word : words)
         for (const QRectF& avatar : avatars)
@@ -318,6 +321,43 @@ TEST_F(LiengTableTest, TheEndsMoneyWordsStandOffTheAvatarsAndTheCountdownOffTheP
     EXPECT_GE(pots, 2);
     for (const QRectF& word : words)
         EXPECT_FALSE(countdown.intersects(word));
+}
+
+TEST_F(LiengTableTest, ARaiseACallAndAFoldStandOffEveryFaceAndTagAndInsideTheScreen)
+{
+    // Dealt in, the seat on the right raises, the one across calls, the player folds.
+    TurnData start;
+    start.cards = {{9, S}, {8, H}, {13, D}};
+    client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
+    run(3s);
+    notice(client.OnUserRaise, TurnData{.userId = botId, .total_chips = 3000, .bet = 2000});
+    notice(client.OnUserCall, TurnData{.userId = otherBotId, .total_chips = 3000, .call_chips = 2000});
+    notice(client.OnUserFold, TurnData{.userId = ownId});
+    QList<QRectF> avatars, tags, cards;
+    for (const Card* card : table->folderCard->findChildren<Card*>())
+        if (card->isVisible())
+            cards << sceneBox(card);
+    ASSERT_GE(cards.size(), 3);
+    for (const qint32 id : {ownId, botId, otherBotId}) {
+        avatars << sceneBox(seatOf(id)->avatarView->imageAvatar);
+        const QQuickItem* tag = seatOf(id)->statusText->parentItem();
+        ASSERT_TRUE(tag->isVisible()) << id;
+        tags << sceneBox(tag);
+    }
+    const QStringList said{BettingTable::raiseWord, BettingTable::callWord, BettingTable::foldWord};
+    const QList<QRectF> words = wordPlates([&](const QString& text) { return said.contains(text); });
+    ASSERT_EQ(words.size(), 3);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(words[i])) << i;
+        for (const QRectF& avatar : avatars)
+            EXPECT_FALSE(words[i].intersects(avatar)) << words[i].x() << "," << words[i].y() << " over a face";
+        for (const QRectF& tag : tags)
+            EXPECT_FALSE(words[i].intersects(tag)) << words[i].x() << "," << words[i].y() << " over a tag";
+        for (const QRectF& card : cards)
+            EXPECT_FALSE(words[i].intersects(card)) << words[i].x() << "," << words[i].y() << " over a card";
+        for (qsizetype j = i + 1; j < words.size(); ++j)
+            EXPECT_FALSE(words[i].intersects(words[j])) << i << " and " << j;
+    }
 }
 
 TEST_F(LiengTableTest, TheSeatsShowTheEndsBalancesWhichAlreadyHoldTheirChanges)

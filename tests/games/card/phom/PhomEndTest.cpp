@@ -140,3 +140,50 @@ TEST_F(PhomEnd, WordsAtASideSeatStayWhole)
     }
     EXPECT_EQ(words, 3);
 }
+
+TEST_F(PhomEnd, TheRightSeatsShownHandLiesClearOfItsFourDiscardsAndOfTheInvite)
+{
+    const struct {
+        const char* what;
+        bool inviting;
+    } cases[] = {{"four at the table", false}, {"three, the invite showing", true}};
+    const auto faceOf = [this](const QQuickItem* item) {
+        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
+    };
+    const QQuickItem* invite = table->cardGameUI->button(QStringLiteral("invite_btn"));
+    for (const auto& c : cases) {
+        ZODIR::currentMoney = GameBase::MONEY_FREE;
+        QList<CardData> row;
+        for (int k = 0; k < 4; ++k) {
+            row << CardData(10 + k, 2);
+            phom()->Instance_OnSubmitTurn(TurnData{.cards = {row.last()}, .playedCards = row, .userId = right});
+        }
+        run(0.5s);
+        QList<UserData> users{ended(right, -4000, -1, 9), ended(across, 2000, 0), ended(ownId, 2000, 1)};
+        if (!c.inviting)
+            users << ended(left, 0, 2);
+        end(6, users);
+        run(0.5s);
+        QList<QRectF> discards;
+        for (const CardData& card : std::as_const(row))
+            discards << faceOf(phom()->cardsOnBoard.value(card.ToString()));
+        int shown = 0;
+        for (const Card* card : table->folderCard->findChildren<Card*>()) {
+            if (!card->isVisible() || card->orderOnCanvas < 150)
+                continue;
+            ++shown;
+            const QRectF face = faceOf(card);
+            EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(face)) << c.what;
+            for (const QRectF& discard : std::as_const(discards))
+                EXPECT_FALSE(face.intersects(discard)) << c.what << ": a shown card at " << face.x() << " over a discard at " << discard.x();
+            if (c.inviting) {
+                EXPECT_FALSE(face.intersects(faceOf(invite))) << c.what << ": a shown card at " << face.x() << " under the invite";
+            }
+        }
+        EXPECT_EQ(shown, 9) << c.what;
+        EXPECT_EQ(invite->isVisible(), c.inviting) << c.what;
+        // The next match clears the felt.
+        phom()->StartMatch({}, true);
+        run(1s);
+    }
+}

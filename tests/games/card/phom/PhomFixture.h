@@ -91,7 +91,7 @@ Item {
     PhomPile { id: pile; x: 640 - width / 2; y: 360 - height / 2 }
     Item { id: cards; width: 1280; height: 720; Item { id: hand; x: 640; y: 684 } }
     Item { id: start; objectName: "start_btn"; visible: false }
-    Item { id: invite; objectName: "invite_btn"; visible: false }
+    Item { id: invite; objectName: "invite_btn"; visible: false; x: 1184; y: 420; width: 72; height: 72 }
     Item { id: ready; objectName: "ready_btn"; visible: false }
     Item { id: unready; objectName: "unready_btn"; visible: false }
     Item { id: submit; objectName: "submit_btn"; visible: false }

@@ -88,6 +88,14 @@ TEST_F(SheddingTables, TheThreeOfSpadesNoticesFloatAtTheSeatsTheyName)
     client.OnThoi3Bich.raise(8, ownId);
     step(2);
     EXPECT_EQ(floatingWords(), (QStringList{"THỐI 3 BÍCH", "CỨU LÀNG"}));
+    // Where the seats' end words stand, over neither face.
+    run(1s);
+    for (const auto& [text, plate] : floatingPlates())
+        for (const qint32 id : {qint32(8), ownId}) {
+            const QQuickItem* face = seatOf(id)->avatarView->imageAvatar;
+            EXPECT_FALSE(plate.intersects(face->mapRectToScene(QRectF(0, 0, face->width(), face->height()))))
+                << text.toStdString() << " over the face of " << id;
+        }
 }
 
 TEST_F(SheddingTables, TheEndShowsTheMoneyTurnsTheHandsUpAndStopsEveryRing)
