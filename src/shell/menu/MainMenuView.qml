@@ -28,8 +28,8 @@ UIAnimation {
     /// The lucky wheel, as its button here opens it.
     function openWheel() { manager.OnBtnVQMMClicked() }
     /// The round buttons of the bar's right, smaller than elsewhere and close together so that nine fit beside the brand.
-    readonly property int buttonSize: 56
-    readonly property int buttonGap: 4
+    readonly property int buttonSize: 54
+    readonly property int buttonGap: 3
 
     Rectangle {
         anchors.fill: parent
@@ -254,11 +254,11 @@ UIAnimation {
     Label {
         id: brand
         objectName: "game_label"
-        x: 600; y: 10
-        width: voucher.x - x - 8; height: 72
+        x: 596; y: 10
+        width: voucher.x - x - 4; height: 72
         fontFamily: Theme.displayFont
-        // Its markup's colours leave it unfitted: its size fits the room beside the wheel's button.
-        fontSize: 24
+        // Its markup's colours leave it unfitted: its size fits the room beside the voucher's button.
+        fontSize: 22
         fontWeight: 900
         color: Theme.text
         outlineColor: "#32090A"
