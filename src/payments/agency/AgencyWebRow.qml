@@ -28,9 +28,10 @@ Item {
         verticalAlignment: Text.AlignVCenter
     }
     Cell { id: numberPart; x: 8; width: 48; bold: true; color: Theme.goldText[1]; horizontalAlignment: Text.AlignHCenter }
-    Cell { id: namePart; x: 64; width: 250; bold: true }
-    Cell { id: phonePart; x: 322; width: 150 }
-    Cell { id: locationPart; x: 480; width: 200; color: Theme.muted }
+    Cell { id: namePart; x: 64; width: 200; bold: true }
+    Cell { id: phonePart; x: 272; width: 140 }
+    // An address takes two lines where one is too short.
+    Cell { id: locationPart; x: 420; width: 262; wrap: true; color: Theme.muted }
     ActionButton {
         objectName: "call_" + view.number
         x: 690; anchors.verticalCenter: parent.verticalCenter
