@@ -168,10 +168,16 @@ public:
     static void GetCardProviderConfig();
     static void ConvertGoldToCoin(qint32 userId, qint64 amount, const QString& message);
 
-    // The agency's other requests: the portal offers no agency, so these send
-    // nothing and no reply follows; their screens are still called as usual.
+    // The agency: its list, its rates and whether its icon shows.
 
     static void CheckShowIconAgent();
+    static void GetListAgent();
+    static void ConvertCashInWin();
+    static void ConvertCashOutWin();
+
+    // The agency's trading: these send nothing yet and no reply follows;
+    // their screens are still called as usual.
+
     static void GetListCountryAgents();
     static void GetDetailListAgentCountry(qint32 parentId);
     static void GetListCurrency();
@@ -179,9 +185,6 @@ public:
     static void GivingWinToUser(qint32 userId, qint64 amount, const QString& message);
     static void GetAgentDetail(qint32 agentId);
     static void GetHistoryCashInAgent();
-    static void ConvertCashInWin();
-    static void ConvertCashOutWin();
-    static void GetListAgent();
     static void BuyWinFromAgent(qint32 agentId, qint64 amount);
     static void SellWinFromAgent(qint32 agentId, qint64 amount, const QString& bankName, const QString& bankBranch,
                                  const QString& accountNumber, const QString& accountHolder);

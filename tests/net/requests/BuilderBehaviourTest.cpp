@@ -258,10 +258,11 @@ TEST_F(BuilderBehaviourTest, RequestsOfOneKeyHoldEachOtherBackAndOthersDoNot)
          {[] { WarpRequest::GetHistoryMathTaiXiu(1234, 2); }, [] { WarpRequest::GetHistoryMathTaiXiu(1234, 2); },
           [] { WarpRequest::GetHistoryCashOutAgent(); }, [] { WarpRequest::GetHistoryCashOutAgent(); }},
          4},
-        {"the agency builders send nothing",
+        {"the agency's list, rates and icon are sent; its trading sends nothing yet",
          {[] { WarpRequest::CheckShowIconAgent(); }, [] { WarpRequest::SellXuToAgent(1, 10); },
-          [] { WarpRequest::SellWinFromAgent(1, 10, "b", "br", "n", "h"); }, [] { WarpRequest::GetListAgent(); }},
-         0},
+          [] { WarpRequest::SellWinFromAgent(1, 10, "b", "br", "n", "h"); }, [] { WarpRequest::GetListAgent(); },
+          [] { WarpRequest::ConvertCashInWin(); }, [] { WarpRequest::ConvertCashOutWin(); }},
+         4},
     };
     for (const auto& c : cases) {
         renew();
