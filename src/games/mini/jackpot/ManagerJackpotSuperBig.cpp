@@ -90,7 +90,7 @@ void ManagerJackpotSuperBig::UpdateTicket(int index, const QString& ticketNew)
         inforViewAllObjecs[row][index] = ticketNew;
         m_present[row] = true;
     }
-    emit rowsChanged();
+    announce();
 }
 
 QString ManagerJackpotSuperBig::zoneName(int row)
@@ -147,7 +147,7 @@ void ManagerJackpotSuperBig::OnJackPotSuperBigDone(const JackpotSuperBig& data)
             m_present[row] = false;
     }
     m_filled = true;
-    emit rowsChanged();
+    announce();
     askAgainIn(m_next);
 }
 
@@ -170,7 +170,7 @@ void ManagerJackpotSuperBig::OnNotifiJackPotAllDone(const JackpotSuperBig& data)
         else
             FillData(row, *funds[row], m_next);
     }
-    emit rowsChanged();
+    announce();
     askAgainIn(m_next);
 }
 
@@ -184,7 +184,7 @@ void ManagerJackpotSuperBig::FillDataDefault(int i, const StatisticItem& item)
     write(i, 0, item.fund_100);
     write(i, 1, item.fund_1k);
     write(i, 2, item.fund_10k);
-    emit rowsChanged();
+    announce();
 }
 
 void ManagerJackpotSuperBig::FillData(int i, const StatisticItem& item, double time)
@@ -206,7 +206,7 @@ void ManagerJackpotSuperBig::RunCounter(int i, const std::array<qint64, 3>& mone
     if (time <= 0 || !hasEngine()) {
         for (int level = 0; level < 3; ++level)
             write(i, level, moneyNext[level]);
-        emit rowsChanged();
+        announce();
         return;
     }
     m_counts[i] = tweenValue(0, 1, Seconds(time), [this, i, from, moneyNext](double t) {
@@ -219,7 +219,7 @@ void ManagerJackpotSuperBig::RunCounter(int i, const std::array<qint64, 3>& mone
     m_counts[i]->onComplete([this, i, moneyNext] {
         for (int level = 0; level < 3; ++level)
             write(i, level, moneyNext[level]);
-        emit rowsChanged();
+        announce();
     });
 }
 
@@ -227,7 +227,7 @@ void ManagerJackpotSuperBig::frame()
 {
     requestFrames(false);
     if (std::exchange(m_moved, false))
-        emit rowsChanged();
+        announce();
 }
 
 void ManagerJackpotSuperBig::FillDataTicket(int i, const ItemTicket& ticket)
@@ -236,7 +236,7 @@ void ManagerJackpotSuperBig::FillDataTicket(int i, const ItemTicket& ticket)
         return;
     m_present[i] = true;
     inforViewAllObjecs[i] = {QString::number(ticket.bet_100), QString::number(ticket.bet_1k), QString::number(ticket.bet_10k)};
-    emit rowsChanged();
+    announce();
 }
 
 void ManagerJackpotSuperBig::write(int row, int level, qint64 amount)
@@ -258,4 +258,13 @@ QVariantList ManagerJackpotSuperBig::listed(const std::array<bool, rowCount>& pr
     for (const bool shown : present)
         list.append(shown);
     return list;
+}
+
+void ManagerJackpotSuperBig::announce()
+{
+    emit rowsChanged();
+    if (m_present != m_presentTold) {
+        m_presentTold = m_present;
+        emit presentChanged();
+    }
 }

@@ -24,7 +24,7 @@ class ManagerJackpotSuperBig : public Component {
     /// Whether the board is open, so that it keeps asking for the funds.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(QVariantList rows READ rowTexts NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantList present READ rowsPresent NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList present READ rowsPresent NOTIFY presentChanged)
 
 public:
     using Component::Component;
@@ -77,6 +77,8 @@ public:
 signals:
     void shownChanged();
     void rowsChanged();
+    /// Only when a row comes or goes: the rows' list is built again from it, their plates and all.
+    void presentChanged();
 
 protected:
     void created() override;
@@ -84,6 +86,8 @@ protected:
     void destroying() override;
 
 private:
+    /// Tells the rows' texts, and which rows there are where that changed.
+    void announce();
     void listen();
     /// The tickets, the fee and the count time that every fund reply carries.
     void keep(const JackpotSuperBig& data);
@@ -97,6 +101,7 @@ private:
     /// The rows' three labels, levels 100, 1.000 and 10.000.
     Texts inforViewAllObjecs{};
     std::array<bool, rowCount> m_present{};
+    std::array<bool, rowCount> m_presentTold{};
     std::array<std::optional<Tween>, rowCount> m_counts{};
 
     static inline QPointer<ManagerJackpotSuperBig> s_instance;

@@ -71,11 +71,20 @@ void ManagerNotifiJackPotAllMain::OnNotifiJackPotAlDone(const JackpotAllMainScen
                                          amounts[row][level]
                                          + qint64(double(targets[row][level] - amounts[row][level]) * t))
                                    : QString();
-        emit rowsChanged();
+        announce();
     };
     write(from, to, 0);
     if (data.time <= 0 || !hasEngine() || from == to)
         return write(to, to, 0);
     m_count = tweenValue(0, 1, Seconds(data.time), [write, from, to](double t) { write(from, to, t); });
     m_count->onComplete([write, to] { write(to, to, 0); });
+}
+
+void ManagerNotifiJackPotAllMain::announce()
+{
+    emit rowsChanged();
+    if (m_present != m_presentTold) {
+        m_presentTold = m_present;
+        emit presentChanged();
+    }
 }

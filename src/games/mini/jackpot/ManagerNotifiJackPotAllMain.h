@@ -20,7 +20,7 @@ class ManagerNotifiJackPotAllMain : public Component {
     /// Seconds between two asks; above 0.
     Q_PROPERTY(double timeSendMess MEMBER timeSendMess)
     Q_PROPERTY(QVariantList rows READ rowTexts NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantList present READ rowsPresent NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList present READ rowsPresent NOTIFY presentChanged)
     /// Whether a panel covers the screens: the ticker stands faded beneath it.
     Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
 
@@ -46,6 +46,8 @@ public:
 
 signals:
     void rowsChanged();
+    /// Only when a row comes or goes: the rows' list is built again from it, their plates and all.
+    void presentChanged();
     void coveredChanged();
 
 protected:
@@ -54,8 +56,11 @@ protected:
     void frame() override;
 
 private:
+    /// Tells the rows' texts, and which rows there are where that changed.
+    void announce();
     ManagerJackpotSuperBig::Texts inforViewAllObjecs{};
     std::array<bool, rowCount> m_present{};
+    std::array<bool, rowCount> m_presentTold{};
     std::optional<Tween> m_count;
     bool m_covered = false;
 };
