@@ -140,31 +140,8 @@ void WarpRequest::ConvertGoldToCoin(qint32 userId, qint64 amount, const QString&
 
 void WarpRequest::CheckShowIconAgent() { noAgency("CheckShowIconAgent"); }
 
-void WarpRequest::GetListCountryAgents() { noAgency("GetListCountryAgents"); }
-
-void WarpRequest::GetDetailListAgentCountry(qint32) { noAgency("GetDetailListAgentCountry"); }
-
-void WarpRequest::GetListCurrency() { noAgency("GetListCurrency"); }
-
-void WarpRequest::SellXuToAgent(qint32, qint64) { noAgency("SellXuToAgent"); }
-
-void WarpRequest::GivingWinToUser(qint32, qint64, const QString&) { noAgency("GivingWinToUser"); }
-
-void WarpRequest::GetAgentDetail(qint32) { noAgency("GetAgentDetail"); }
-
-void WarpRequest::GetHistoryCashInAgent() { noAgency("GetHistoryCashInAgent"); }
-
 void WarpRequest::ConvertCashInWin() { noAgency("ConvertCashInWin"); }
 
 void WarpRequest::ConvertCashOutWin() { noAgency("ConvertCashOutWin"); }
 
 void WarpRequest::GetListAgent() { noAgency("GetListAgent"); }
-
-void WarpRequest::BuyWinFromAgent(qint32, qint64) { noAgency("BuyWinFromAgent"); }
-
-void WarpRequest::SellWinFromAgent(qint32, qint64, const QString&, const QString&, const QString&, const QString&)
-{
-    noAgency("SellWinFromAgent");
-}
-
-void WarpRequest::SendOTP_SellWinAgent(const QString&, const QString&) { noAgency("SendOTP_SellWinAgent"); }

@@ -259,9 +259,12 @@ TEST_F(BuilderBehaviourTest, RequestsOfOneKeyHoldEachOtherBackAndOthersDoNot)
           [] { WarpRequest::GetHistoryCashOutAgent(); }, [] { WarpRequest::GetHistoryCashOutAgent(); }},
          4},
         {"the agency builders send nothing",
-         {[] { WarpRequest::CheckShowIconAgent(); }, [] { WarpRequest::SellXuToAgent(1, 10); },
-          [] { WarpRequest::SellWinFromAgent(1, 10, "b", "br", "n", "h"); }, [] { WarpRequest::GetListAgent(); }},
+         {[] { WarpRequest::CheckShowIconAgent(); }, [] { WarpRequest::GetListAgent(); }},
          0},
+        {"agency trades hold nothing back: the request id books a repeat once",
+         {[] { WarpRequest::BuyWinFromAgent(1, 10000, "r"); }, [] { WarpRequest::BuyWinFromAgent(1, 10000, "r"); },
+          [] { WarpRequest::SellWinFromAgent(1, 10, "b", "br", "n", "h"); }},
+         3},
     };
     for (const auto& c : cases) {
         renew();
