@@ -102,7 +102,10 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
               // The lottery bet an entry stakes or pays, 0 for none.
               {QStringLiteral("ledger"), QStringLiteral("lottery_bet_id"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")},
               // 1 where the house's fee rule holds, 0 where none is taken; none for a settlement booked before.
-              {QStringLiteral("settlements"), QStringLiteral("fee_rule"), QStringLiteral("INTEGER")}}),
+              {QStringLiteral("settlements"), QStringLiteral("fee_rule"), QStringLiteral("INTEGER")},
+              // What a payment's history shows of what paid; the vouchers an account holds.
+              {QStringLiteral("payments"), QStringLiteral("shown"), QStringLiteral("TEXT")},
+              {QStringLiteral("accounts"), QStringLiteral("vouchers"), QStringLiteral("INTEGER NOT NULL DEFAULT 0")}}),
       m_hashIterations(std::max(1, hashIterations))
 {
 }

@@ -182,6 +182,8 @@ public:
         bool debit = false;
         /// A further step booked in the same transaction (a gift code's count of uses); false books nothing.
         std::function<bool(QSqlDatabase& database)> within;
+        /// What a history may show of what paid: a card's code masked but its last three.
+        QString shown;
     };
     enum class PaymentResult { Booked, Repeat, Refused };
     /// Books the payment's row and its credit in one transaction; a reference
@@ -191,6 +193,24 @@ public:
     bool hasPayment(const QString& kind, const QString& reference) const;
     /// Empty when every payment row has its one credit and every credit booked as a payment its one row.
     QString auditPayments() const;
+    /// One payment row as the player's history tells it.
+    struct PaymentRow {
+        QString kind;
+        QString reference;
+        QString shown;
+        qint64 amount = 0;
+        QDateTime bookedAt;
+    };
+    /// The account's payments of `kinds`, oldest first.
+    QList<PaymentRow> paymentsOf(qint32 accountId, const QStringList& kinds) const;
+
+    /// The cause of Xu spent on vouchers.
+    static constexpr qint32 voucherExchange = 18;
+    /// Debits `cost` for `count` vouchers, which the account then holds, in one transaction booked once by `reference`.
+    PaymentResult buyVouchers(qint32 accountId, qint32 count, qint64 cost, const QString& reference,
+                              qint64* total = nullptr);
+    /// The vouchers the account holds.
+    qint64 vouchersOf(qint32 accountId) const;
 
     // Rankings (AccountBookRankings.cpp)
 
@@ -355,6 +375,8 @@ public:
     static constexpr qint32 agencyTrade = 26;
     static constexpr qint32 agencyGift = 27;
     static constexpr qint32 agencyFee = 107;
+    /// The Xu an agency is stocked with to fill its orders.
+    static constexpr qint32 agencyStock = 28;
     /// One order with an agency: Xu bought for his money, or Xu sold for the agency's.
     struct AgencyOrder {
         enum Status : qint32 { Waiting = 0, Done = 1, Closed = 2 };

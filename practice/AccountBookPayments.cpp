@@ -53,14 +53,15 @@ AccountBook::PaymentResult AccountBook::bookPayment(const Payment& payment, qint
         database.rollback();
         return PaymentResult::Repeat;
     }
-    query.prepare(QStringLiteral("INSERT INTO payments (kind, reference, account_id, amount, type, secret_hash)"
-                                 " VALUES (?, ?, ?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO payments (kind, reference, account_id, amount, type, secret_hash, shown)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(payment.kind);
     query.addBindValue(payment.reference);
     query.addBindValue(payment.accountId);
     query.addBindValue(payment.amount);
     query.addBindValue(payment.type);
     query.addBindValue(payment.secretHash.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : payment.secretHash);
+    query.addBindValue(payment.shown.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : payment.shown);
     if (!query.exec())
         return refused(query.lastError().text());
     const qint64 paymentId = query.lastInsertId().toLongLong();

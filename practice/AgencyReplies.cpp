@@ -1,23 +1,8 @@
 #include "AgencyReplies.h"
 
-#include "PortalAgencyTrade.h"
-
-#include <QJsonDocument>
 #include <QUuid>
 
 namespace AgencyReplies {
-ScriptedReply reply(int type, bool success, const QString& message, const QJsonValue& data)
-{
-    QJsonObject body{{QStringLiteral("type"), type},
-                     {QStringLiteral("success"), success},
-                     {QStringLiteral("message"), message},
-                     {QStringLiteral("code"), success ? 0 : 1}};
-    if (!data.isUndefined() && !data.isNull())
-        body.insert(QStringLiteral("data"), data);
-    return {.frames = {PortalFrame::response(PortalAgencyTrade::requestAgent, 0,
-                                             QJsonDocument(body).toJson(QJsonDocument::Compact))}};
-}
-
 std::optional<qint64> wholeAmount(const QJsonObject& body)
 {
     const QJsonValue value = body.value(QLatin1String("amount"));

@@ -1,15 +1,18 @@
 #pragma once
-#include "GameServer.h"
+#include "PortalAgencies.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <optional>
 
-/// The agency request's replies as the portal writes them: {type, success,
-/// message, code, data}, always answered with result 0, and what they read.
+/// What the agency's trading replies are made of and what its requests read.
 namespace AgencyReplies {
-ScriptedReply reply(int type, bool success, const QString& message, const QJsonValue& data = {});
+/// {type, success, message, code, data}, always answered with result 0.
+inline ScriptedReply reply(int type, bool success, const QString& message, const QJsonValue& data = {})
+{
+    return PortalAgencies::reply(type, success, message, data);
+}
 /// A whole amount of "amount" from 0 up, or none for a fraction, text or nothing.
 std::optional<qint64> wholeAmount(const QJsonObject& body);
 /// The request's own id, as the booking's reference within the account; a fresh one when it has none.

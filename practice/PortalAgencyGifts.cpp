@@ -11,6 +11,24 @@
 
 using namespace AgencyReplies;
 
+QList<PortalAgencyTrade::Agency> PortalAgencyTrade::portalAgencies()
+{
+    QList<Agency> list;
+    for (const PortalAgencies::Agency& each : PortalAgencies::agencies())
+        list << Agency{.accountId = each.id,
+                       .country = countryList().front().id,
+                       .nickName = each.nickname.isEmpty() ? each.name : each.nickname,
+                       .currencyName = QStringLiteral("VNĐ"),
+                       .cashInRate = qRound64(PortalAgencies::rate * 1000),
+                       .cashOutRate = qRound64(PortalAgencies::rate * 1000),
+                       .cashInFee = qRound64(PortalAgencies::fee * 10'000),
+                       .cashOutFee = qRound64(PortalAgencies::fee * 10'000),
+                       .canBuy = each.canBuy,
+                       .canSell = each.canSell,
+                       .record = PortalAgencies::record(each)};
+    return list;
+}
+
 const QList<PortalAgencyTrade::Country>& PortalAgencyTrade::countryList()
 {
     static const QList<Country> list{{1, QStringLiteral("Việt Nam")}, {2, QStringLiteral("Campuchia")}};

@@ -2,11 +2,11 @@
 
 #include "AgencyReplies.h"
 #include "OneTimeCodes.h"
+#include "PortalAgencies.h"
 #include "PlayerProfiles.h"
 #include "PortalPlaces.h"
 #include "PortalSessions.h"
 
-#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QUuid>
 
@@ -16,9 +16,17 @@ Q_LOGGING_CATEGORY(lcAgency, "practice.agency")
 
 using namespace AgencyReplies;
 
-PortalAgencyTrade::PortalAgencyTrade(const Parts& parts) : m_parts(parts), m_others(parts.server.handler(requestAgent))
+PortalAgencyTrade::PortalAgencyTrade(const Parts& parts) : m_parts(parts)
 {
-    parts.server.handle(requestAgent, [this](const PortalRequest& request) { return answer(request); });
+    for (const Agency& each : m_parts.agencies())
+        if (const qint64 has = m_parts.accounts.ledgerTotal(each.accountId); has == 0
+            && !m_parts.accounts.book(each.accountId, stock, AccountBook::agencyStock))
+            qCWarning(lcAgency) << "the agency" << each.accountId << "could not be stocked";
+    for (const int type : {agentDetail, buyHistory, buyOrder, sellHistory, sellOrder, sellCode, giving, countries,
+                           countryAgencies, currencies, sellAtOnce})
+        parts.requests.answer(type, [this, type](const QString& username, const QJsonObject& body) {
+            return traded(type, username, body);
+        });
 }
 
 std::optional<qint64> PortalAgencyTrade::xuFor(qint64 money, qint64 rateThousandths, qint64 feeTenThousandths)
@@ -74,10 +82,8 @@ void PortalAgencyTrade::tell(qint32 session, qint64 total, qint64 change, const 
                                                                        {QStringLiteral("type"), AccountBook::agencyTrade}}));
 }
 
-ScriptedReply PortalAgencyTrade::answer(const PortalRequest& request)
+ScriptedReply PortalAgencyTrade::traded(int type, const QString& username, const QJsonObject& body)
 {
-    const QJsonObject body = QJsonDocument::fromJson(request.json.value_or(QByteArray())).object();
-    const int type = body.value(QLatin1String("type")).toInt(-1);
     switch (type) {
     case countries:
     case countryAgencies:
@@ -85,43 +91,27 @@ ScriptedReply PortalAgencyTrade::answer(const PortalRequest& request)
         return directory(type, body);
     case agentDetail:
         return detail(body);
-    case buyHistory:
-    case buyOrder:
-    case sellHistory:
-    case sellOrder:
-    case sellCode:
-    case giving:
-    case sellAtOnce:
-        break;
     default:
-        if (m_others)
-            return m_others(request);
-        qCInfo(lcAgency) << "an agency request of an unknown kind was refused:" << type;
-        return reply(type, false, QStringLiteral("Yêu cầu không hợp lệ"));
+        break;
     }
-    const std::optional<AccountBook::Account> account = m_parts.accounts.find(m_parts.sessions.usernameOf(request.sessionId));
+    const std::optional<AccountBook::Account> account = m_parts.accounts.find(username);
     if (!account)
         return reply(type, false, QStringLiteral("Bạn chưa đăng nhập"));
-    return traded(type, request.sessionId, *account, body);
-}
-
-ScriptedReply PortalAgencyTrade::traded(int type, qint32 session, const AccountBook::Account& account,
-                                        const QJsonObject& body)
-{
+    const qint32 session = m_parts.sessions.sessionOf(username);
     switch (type) {
     case buyHistory:
     case sellHistory:
-        return history(type, account.id);
+        return history(type, account->id);
     case buyOrder:
-        return buy(account, body);
+        return buy(*account, body);
     case sellOrder:
-        return sell(account, body);
+        return sell(*account, body);
     case sellCode:
-        return code(session, account, body);
+        return code(session, *account, body);
     case giving:
-        return give(session, account, body);
+        return give(session, *account, body);
     default:
-        return sellNow(session, account, body);
+        return sellNow(session, *account, body);
     }
 }
 

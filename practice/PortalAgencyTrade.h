@@ -12,6 +12,7 @@
 
 class OneTimeCodes;
 class PlayerProfiles;
+class PortalAgencies;
 class PortalSessions;
 
 /// Trading with the portal's agencies on the game connection: Xu bought on an
@@ -80,6 +81,8 @@ public:
 
     struct Parts {
         GameServer& server;
+        /// The agency request's answers, to which these kinds are added.
+        PortalAgencies& requests;
         PortalSessions& sessions;
         AccountBook& accounts;
         PlayerProfiles& profiles;
@@ -89,8 +92,12 @@ public:
         /// The share of a gift that the house keeps, in ten-thousandths.
         qint64 givingFee = 500;
     };
+    /// What an agency with no Xu is stocked with, so that it can fill orders.
+    static constexpr qint64 stock = 1'000'000'000;
     explicit PortalAgencyTrade(const Parts& parts);
 
+    /// The portal's own agencies, all in the first country, at their common rates.
+    static QList<Agency> portalAgencies();
     static const QList<Country>& countryList();
     static const QList<Currency>& currencyList();
 
@@ -106,8 +113,7 @@ public:
     static std::optional<qint64> shareOf(qint64 amount, qint64 tenThousandths);
 
 private:
-    ScriptedReply answer(const PortalRequest& request);
-    ScriptedReply traded(int type, qint32 session, const AccountBook::Account& account, const QJsonObject& body);
+    ScriptedReply traded(int type, const QString& username, const QJsonObject& body);
     ScriptedReply detail(const QJsonObject& body) const;
     ScriptedReply history(int type, qint32 accountId) const;
     ScriptedReply directory(int type, const QJsonObject& body) const;
@@ -134,7 +140,6 @@ private:
         qint64 orderId = 0;
     };
     Parts m_parts;
-    GameServer::Handler m_others;
     QHash<QString, Sale> m_sales;
     QHash<QString, std::pair<QDate, int>> m_voided;  // by lower-case user name
 };

@@ -155,7 +155,7 @@ PortalPayments::CardTaken PortalPayments::takeCard(const QString& username, cons
     m_cardHistory[username.toLower()].prepend(
         {QStringLiteral("Thẻ %1 %2").arg(QLatin1String(telco->name), grouped(value)), maskedPin(pin),
          cardCredit(QLatin1String(telco->type), value), serial, now.toString(QStringLiteral("dd/MM/yyyy")),
-         now.toString(QStringLiteral("HH:mm:ss"))});
+         now.toString(QStringLiteral("HH:mm:ss")), CardStatus::Waiting, now});
     const QString type = QLatin1String(telco->type);
     QTimer::singleShot(m_cardCheck, &m_timers,
                        [this, username, type, serial, value, pin] { judgeCard(username, type, serial, value, pin); });
@@ -189,6 +189,7 @@ void PortalPayments::judgeCard(const QString& username, const QString& telco, co
                                  session);
     };
     if ((pin.back().digitValue() % 2) != 0) {
+        cardJudged(username, serial, CardStatus::Failed);
         say(QStringLiteral("Nạp thẻ thất bại: thẻ không hợp lệ"));
         return;
     }
@@ -196,12 +197,20 @@ void PortalPayments::judgeCard(const QString& username, const QString& telco, co
     const QByteArray pinHash = QCryptographicHash::hash(pin.toUtf8(), QCryptographicHash::Sha256);
     // The notice comes first: the balance that follows it ends the player's wait.
     say(QStringLiteral("Nạp thẻ thành công: +%1 Xu").arg(grouped(amount)));
-    const auto booked = credit(username,
-                               {account->id, QStringLiteral("card"), telco + QLatin1Char(':') + serial, amount,
-                                AccountBook::cardTopUp, pinHash},
-                               false);
+    AccountBook::Payment payment{account->id, QStringLiteral("card"), telco + QLatin1Char(':') + serial, amount,
+                                 AccountBook::cardTopUp, pinHash};
+    payment.shown = maskedPin(pin);
+    const auto booked = credit(username, payment, false);
+    cardJudged(username, serial, booked == AccountBook::PaymentResult::Booked ? CardStatus::Credited : CardStatus::Failed);
     if (booked != AccountBook::PaymentResult::Booked)
         qCWarning(lcPayments) << "a card was not credited";
+}
+
+void PortalPayments::cardJudged(const QString& username, const QString& serial, CardStatus status)
+{
+    for (CardSent& card : m_cardHistory[username.toLower()])
+        if (card.serial == serial && card.status == CardStatus::Waiting)
+            card.status = status;
 }
 
 AccountBook::PaymentResult PortalPayments::credit(const QString& username, AccountBook::Payment payment, bool popup)

@@ -5,6 +5,7 @@
 #include "PracticeWebPortal.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
@@ -20,6 +21,7 @@
 /// Card PINs and receipts are kept as hashes alone, and never logged.
 class PortalPayments {
 public:
+    using Form = PracticeWebPortal::FormFields;
     struct Parts {
         PracticeWebPortal& web;
         AccountBook& book;
@@ -67,25 +69,29 @@ public:
     CardTaken takeCard(const QString& username, const QString& telcoType, const QString& serial, const QString& pin,
                        qint64 value);
     /// A card as the player's history tells it; its PIN kept masked alone.
+    enum class CardStatus { Waiting, Failed, Credited };
     struct CardSent {
         QString description;
         QString maskedPin;
         qint64 win = 0;
         QString serial;
         QString date, time;
+        CardStatus status = CardStatus::Waiting;
+        QDateTime sentAt;
     };
     /// His cards since the portal started, newest first.
     QList<CardSent> cardsOf(const QString& username) const;
     /// Every character of `pin` but the last three as "*".
     static QString maskedPin(const QString& pin);
+    /// The player a web request's signature stands for; empty for none or a bad token.
+    QString playerOf(const Form& form, bool tokenGranted) const;
 
 private:
-    using Form = PracticeWebPortal::FormFields;
     using Answer = std::pair<int, QByteArray>;
     static QString field(const Form& form, const char* name);
     /// A web-API reply: {"status", "message"} and the data when there is any.
     static QByteArray reply(int status, const QString& message, const QJsonObject& data = {});
-    QString playerOf(const Form& form, bool tokenGranted) const;
+    void cardJudged(const QString& username, const QString& serial, CardStatus status);
 
     Answer cardList(const Form& form, bool tokenGranted) const;
     Answer cardCashin(const Form& form, bool tokenGranted);

@@ -1,5 +1,7 @@
 #pragma once
 #include "BookAccounts.h"
+#include "PortalAgencies.h"
+#include "PortalAgencyTrade.h"
 #include "PlayerProfiles.h"
 #include "PortalCardLink.h"
 #include "PortalGiftCodes.h"
@@ -8,6 +10,7 @@
 #include "PortalPhones.h"
 #include "PortalSocial.h"
 #include "PortalSafe.h"
+#include "PortalVouchers.h"
 #include "PracticePortal.h"
 #include "PracticeWebPortal.h"
 
@@ -54,6 +57,8 @@ public:
     PortalCardLink& cardLink() { return *m_cardLink; }
     PortalNews& news() { return *m_news; }
     PortalGiftCodes& giftCodes() { return *m_giftCodes; }
+    PortalAgencies& agencies() { return *m_agencies; }
+    PortalAgencyTrade& agencyTrade() { return *m_agencyTrade; }
 
 private:
     void describe(QJsonObject& player) const;
@@ -73,6 +78,9 @@ private:
     std::unique_ptr<PortalCardLink> m_cardLink;
     std::unique_ptr<PortalNews> m_news;
     std::unique_ptr<PortalGiftCodes> m_giftCodes;
+    std::unique_ptr<PortalAgencies> m_agencies;
+    std::unique_ptr<PortalAgencyTrade> m_agencyTrade;
+    std::unique_ptr<PortalVouchers> m_vouchers;
     QString m_error;
     QString m_settingsFile;
 };

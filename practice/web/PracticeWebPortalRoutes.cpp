@@ -66,21 +66,6 @@ void PracticeWebPortal::routes()
     route("POST", "/api/auth/otp", [this](const Form& form) { return sendCode(form); });
     route("POST", "/api/auth/forgetpassword", [this](const Form& form) { return forgetPassword(form); });
     route("POST", "/api/auth/recoverpassword", [this](const Form& form) { return recoverPassword(form); });
-    route("GET", "/api/dealer_cfg", [](const Form&) {
-        auto agency = [](const char* address, const char* name, const char* tel, const char* id) {
-            return QJsonObject{{QStringLiteral("add"), QString::fromUtf8(address)},
-                               {QStringLiteral("name"), QString::fromUtf8(name)},
-                               {QStringLiteral("tel"), QString::fromLatin1(tel)},
-                               {QStringLiteral("fb"), QStringLiteral("https://127.0.0.1/agency/") + QLatin1String(id)},
-                               {QStringLiteral("userId"), QString::fromLatin1(id)}};
-        };
-        const QJsonArray agencies{agency("12 Hàng Bạc, Hoàn Kiếm, Hà Nội", "Đại lý Minh Khôi", "0901000001", "1001"),
-                                  agency("45 Lê Lợi, Quận 1, TP. Hồ Chí Minh", "Đại lý Thu Hà", "0901000002", "1002")};
-        QJsonObject reply = status(0, {});
-        reply.insert(QStringLiteral("data"),
-                     QJsonObject{{QStringLiteral("locked"), false}, {QStringLiteral("agency"), agencies}});
-        return Reply{200, json(reply)};
-    });
     route("GET", "/api/topup_card_status", [](const Form&) {
         QJsonObject reply = status(0, {});
         reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("viettel"), true},

@@ -15,7 +15,7 @@ protected:
         agencyId = idOf("daily1");
         ASSERT_TRUE(book().book(agencyId, 10'000'000, AccountBook::smsTopUp));
         trade.emplace(PortalAgencyTrade::Parts{
-            site.game().game(), site.game().sessions(), book(), site.profiles(), site.web().codes(),
+            site.game().game(), site.agencies(), site.game().sessions(), book(), site.profiles(), site.web().codes(),
             [this] {
                 return QList<PortalAgencyTrade::Agency>{{.accountId = agencyId, .country = 1, .nickName = "Đại lý Một",
                                                          .currencyName = "VNĐ", .cashInFee = 200, .cashOutFee = 200,

@@ -15,6 +15,13 @@ protected:
         });
         HttpRequest::OnRequestOTPToChangePasswordDone.subscribe(owner, [this](RECOVERPASSWORD s) { recoveries << s; });
         HttpRequest::OnRecoverPasswordDone.subscribe(owner, [this](RECOVERPASSWORD s) { recoveries << s; });
+        // The agencies are the whole portal's; the web side alone serves a page of two.
+        portal.addRoute("GET", "/api/dealer_cfg", [](const PracticeWebPortal::FormFields&, bool) {
+            return std::pair<int, QByteArray>{
+                200, QByteArrayLiteral(R"({"status":0,"message":"","data":{"locked":false,"agency":[)"
+                                       R"({"add":"12 Hàng Bạc","name":"Minh","tel":"0901","fb":"https://x/1","userId":"1001"},)"
+                                       R"({"add":"45 Lê Lợi","name":"Hà","tel":"0902","fb":"https://x/2","userId":"1002"}]}})")};
+        });
     }
     std::optional<QString> storedPassword()
     {
