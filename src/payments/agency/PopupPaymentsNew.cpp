@@ -140,26 +140,26 @@ void PopupPaymentsNew::OnGetListCurrency(const Countries& data)
     setLabel(popupPurchasePayment->inforViewAllSellPayment, 6, lines.sell);
 }
 
-void PopupPaymentsNew::fillBuyForm(const InfoAgent& agency)
+void PopupPaymentsNew::fillForm(InforViewAllObjec* form, const InfoAgent& agency, float fee)
 {
-    InforViewAllObjec* form = popupPurchasePayment->inforViewAllBuyPayment;
     setLabel(form, 0, agency.nick_name);
     setLabel(form, 1, agency.location);
     setLabel(form, 2, agency.phone);
     setLabel(form, 4, balance());
-    setLabel(form, 5, PurchaseRules::feeLine(agency.user_cashin_fee));
-    setLabel(form, 7, agency.currency);
+    setLabel(form, 5, PurchaseRules::feeLine(fee));
+}
+
+void PopupPaymentsNew::fillBuyForm(const InfoAgent& agency)
+{
+    fillForm(popupPurchasePayment->inforViewAllBuyPayment, agency, agency.user_cashin_fee);
+    setLabel(popupPurchasePayment->inforViewAllBuyPayment, 7, agency.currency);
     popupPurchasePayment->infoAgentBuy = agency;
 }
 
 void PopupPaymentsNew::fillSellForm(const InfoAgent& agency)
 {
     InforViewAllObjec* form = popupPurchasePayment->inforViewAllSellPayment;
-    setLabel(form, 0, agency.nick_name);
-    setLabel(form, 1, agency.location);
-    setLabel(form, 2, agency.phone);
-    setLabel(form, 4, balance());
-    setLabel(form, 5, PurchaseRules::feeLine(agency.user_cashout_fee));
+    fillForm(form, agency, agency.user_cashout_fee);
     setLabel(form, 7, PurchaseRules::moneyName());
     setLabel(form, 8, PurchaseRules::saleRules(agency.user_cashout_fee));
     setLabel(form, 9, PurchaseRules::receivedLabel(agency.currency));

@@ -70,6 +70,8 @@ protected:
 
 private:
     void clearCountries();
+    /// What both forms show of the agency: its name, address, phone, the balance and the fee.
+    static void fillForm(InforViewAllObjec* form, const InfoAgent& agency, float fee);
     void fillBuyForm(const InfoAgent& agency);
     void fillSellForm(const InfoAgent& agency);
     /// The agency a row was built from.
