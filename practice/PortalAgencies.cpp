@@ -1,6 +1,7 @@
 #include "PortalAgencies.h"
 
 #include "AccountBook.h"
+#include "PlayerProfiles.h"
 #include "PortalSessions.h"
 
 #include <QJsonArray>
@@ -36,13 +37,19 @@ const QList<PortalAgencies::Agency>& PortalAgencies::agencies()
 PortalAgencies::PortalAgencies(const Parts& parts) : m_parts(parts)
 {
     for (const Agency& agency : agencies()) {
-        if (m_parts.accounts.find(agency.username))
-            continue;
-        // Nobody logs in as an agency: its password is one that nobody knows.
-        m_parts.accounts.numberNext(agency.id);
-        const QString password = QUuid::createUuid().toString(QUuid::Id128);
-        if (!m_parts.accounts.create(agency.username, password, agency.nickname.isEmpty() ? agency.name : agency.nickname))
-            qCWarning(lcAgencies) << "the agency account" << agency.id << "could not be made";
+        const QString shownName = agency.nickname.isEmpty() ? agency.name : agency.nickname;
+        if (!m_parts.accounts.find(agency.username)) {
+            // Nobody logs in as an agency: its password is one that nobody knows.
+            m_parts.accounts.numberNext(agency.id);
+            const QString password = QUuid::createUuid().toString(QUuid::Id128);
+            if (!m_parts.accounts.create(agency.username, password, shownName)) {
+                qCWarning(lcAgencies) << "the agency account" << agency.id << "could not be made";
+                continue;
+            }
+        }
+        // A transfer finds its recipient by his profile.
+        if (!m_parts.profiles.byId(agency.id))
+            m_parts.profiles.keep({agency.id, agency.username, agency.name, 1, {}, {}});
     }
     parts.server.handle(requestAgent, [this](const PortalRequest& request) { return this->request(request); });
     answer(listAgents, [this](const QString&, const QJsonObject&) { return list(); });

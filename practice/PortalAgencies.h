@@ -10,6 +10,7 @@
 #include <optional>
 
 class AccountBook;
+class PlayerProfiles;
 class PortalSessions;
 
 /// The portal's agencies: dealers who sell Xu for money and buy it back. Each
@@ -43,9 +44,10 @@ public:
         GameServer& server;
         PortalSessions& sessions;
         AccountBook& accounts;
+        PlayerProfiles& profiles;
         PracticeWebPortal& web;
     };
-    /// Makes the agencies' accounts when the book lacks them.
+    /// Makes the agencies' accounts and profiles when the book lacks them.
     explicit PortalAgencies(const Parts& parts);
 
     /// What answers one kind of agency request: its requester's name and the request's body.

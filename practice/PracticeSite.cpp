@@ -75,7 +75,7 @@ PracticeSite::PracticeSite(Options options)
     m_giftCodes = std::make_unique<PortalGiftCodes>(m_game.game(), m_game.sessions(), m_game.accounts(),
                                                     accountsFile(m_options.dataDir));
     m_agencies = std::make_unique<PortalAgencies>(
-        PortalAgencies::Parts{m_game.game(), m_game.sessions(), m_game.accounts(), *m_web});
+        PortalAgencies::Parts{m_game.game(), m_game.sessions(), m_game.accounts(), m_profiles, *m_web});
     m_agencyTrade = std::make_unique<PortalAgencyTrade>(PortalAgencyTrade::Parts{
         m_game.game(), *m_agencies, m_game.sessions(), m_game.accounts(), m_profiles, m_web->codes(),
         &PortalAgencyTrade::portalAgencies, qRound64(JackpotPlays::givingGoldFee * 10'000)});

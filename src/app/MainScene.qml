@@ -156,7 +156,16 @@ Item {
         onEvents: eventsPanel.window.Show()
         onMissions: rewards.show()
         onWheel: menu.openWheel()
+        agencyButton.onTapped: viewButtons.OpenListAgent(agencyWindow.window)
     }
+    // The agencies that the bar's "Đại lý" opens.
+    AgencyWindow {
+        id: agencyWindow
+        buttons: viewButtons
+        onByCountry: agencyCountry.window.Show()
+    }
+    // The agencies by country, from the agency list.
+    AgencyCountryWindow { id: agencyCountry }
     // The safe that the bar's "Két sắt" opens.
     SafeWindow { id: safeWindow }
     // The unread mail on the menu's mail button and the running event on the bar's.
@@ -352,6 +361,7 @@ Item {
         statusSocket: socketStatus
         contentTopRanking: [leader.topPage, leader.winnersPage]
         popupTopfund: fundBoard
+        btAgent: bottomBar.agencyButton
     }
 
     // The debug log over the screens and their popups; it is made and shown

@@ -34,6 +34,15 @@ bool Links::call(const QString& number)
     return open(QUrl(QStringLiteral("tel:") + number));
 }
 
+bool Links::canDial()
+{
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool Links::open(const QUrl& url)
 {
     if (!isAllowed(url)) {

@@ -14,4 +14,6 @@ public:
     static bool open(const QUrl& url);
     /// Opens the dialler on `number` (digits and "+" only).
     static bool call(const QString& number);
+    /// Whether the device has a dialler: a phone has, a desktop has none.
+    static bool canDial();
 };

@@ -110,8 +110,8 @@ void ShellPorts::SetGiftButton()
 
 void ShellPorts::HandleStatusIconAgent(bool shown)
 {
-    // The client keeps the state; the agency icon reads it when its screen comes.
     qCDebug(lcShell) << "the agency icon is" << (shown ? "shown" : "hidden") << "by the server";
+    ZODIR::HandleStatusIconAgent(shown);
 }
 
 void ShellPorts::fillOwnMoney(qint64 gold)

@@ -299,6 +299,12 @@ public:
     Q_INVOKABLE static void OpenLink(const QString& url);
     /// Opens `UrlEvent`, an event's page, in the in-app page: a web address only.
     static void LoadWebViewEvent();
+    /// The agency directory, through its button while the server lets it show.
+    Q_INVOKABLE static void ShowPurchasePopup();
+    /// Asks the server whether the agency button shows; each login does.
+    static void CheckShowIconAgent();
+    /// Shows or hides the agency button.
+    static void HandleStatusIconAgent(bool shown);
     Q_INVOKABLE void CallMobilePhonne(const QString& number);
     Q_INVOKABLE void CloseWindow(QQuickItem* item);
     /// Shows `item` only when `url` is not empty.

@@ -281,6 +281,9 @@ void ZODIR::loginSucceeded(const RootUserData& data)
     // The login calendar's day and streak rewards, which the rewards screen reads.
     if (client)
         WarpRequest::GetPromotionConfigure();
+    // Whether the agency button shows, for this account.
+    if (client)
+        CheckShowIconAgent();
     if (firstLogin) {
         // Its tiles are made while the lobby waits for its list.
         if (LobbyViewListView* lobbies = LobbyViewListView::Instance())

@@ -4,6 +4,8 @@
 #include "SeatMoney.h"
 #include "TilteText.h"
 #include "ZODIR.h"
+#include "WarpRequest.h"
+#include "menu/ManagerUIViewButton.h"
 
 using Popups::MainMenu::Model::TilteText;
 
@@ -58,4 +60,20 @@ void ZODIR::Wc_OnUpdatedMoneyDone(const std::shared_ptr<UpdatedMoneyData>& data)
     // The own seat of the table on screen, if the player sits at one.
     if (SeatMoney* seat = SeatMoney::ownSeat)
         seat->showOwnMoney(data->total);
+}
+
+// The agency directory
+
+void ZODIR::ShowPurchasePopup()
+{
+    if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())
+        buttons->OpenPopupAgentDicrectory();
+}
+
+void ZODIR::CheckShowIconAgent() { WarpRequest::CheckShowIconAgent(); }
+
+void ZODIR::HandleStatusIconAgent(bool shown)
+{
+    if (ManagerUIViewButton* buttons = ManagerUIViewButton::instance())
+        buttons->showAgencyButton(shown);
 }

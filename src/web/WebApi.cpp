@@ -90,10 +90,12 @@ WebApiCall WebApi::luckySpinExchangeRate()
     return {address(text("api/lucky_spin/exchange/rate"), {{text("token"), GameBase::apiToken}}), std::nullopt};
 }
 
-WebApiCall WebApi::luckySpinExchange(const QString& amount)
+WebApiCall WebApi::luckySpinExchange(const QString& amount, const QString& requestId)
 {
-    return {address(text("api/lucky_spin/exchange/")),
-            FormFields{{text("token"), GameBase::apiToken}, {text("sign"), GameBase::sign}, {text("amount"), amount}}};
+    FormFields form{{text("token"), GameBase::apiToken}, {text("sign"), GameBase::sign}, {text("amount"), amount}};
+    if (!requestId.isEmpty())
+        form.append({text("request_id"), requestId});
+    return {address(text("api/lucky_spin/exchange/")), form};
 }
 
 WebApiCall WebApi::userGetName(const QString& uid)

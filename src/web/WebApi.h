@@ -48,8 +48,8 @@ WebApiCall paymentHistory();
 WebApiCall momoInfo(const QString& amount);
 /// MessageRequest<GetExchangeRate>
 WebApiCall luckySpinExchangeRate();
-/// MessageRequest<QString>
-WebApiCall luckySpinExchange(const QString& amount);
+/// MessageRequest<QString>; `requestId` names the exchange once, so that one sent again is booked once.
+WebApiCall luckySpinExchange(const QString& amount, const QString& requestId = {});
 /// MessageRequest<GetUserName>
 WebApiCall userGetName(const QString& uid);
 /// MessageRequest<QString>

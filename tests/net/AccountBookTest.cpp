@@ -262,3 +262,33 @@ TEST(AccountBook, AGamesRecordIsWrittenInItsStakesTransactionSoARepeatOrAFailure
     EXPECT_EQ(kept(), 1'000'500);
     EXPECT_EQ(book.audit(), QString());
 }
+
+TEST(AccountBook, VouchersAreBoughtOnceByTheirReferenceAndListedWithThePayments)
+{
+    QTemporaryDir dir;
+    AccountBook book(dir.filePath(QStringLiteral("accounts.sqlite")), 1000);
+    const auto minh = book.create(QStringLiteral("minh"), QStringLiteral("secret"), {}, 250'000);
+    ASSERT_TRUE(minh);
+    qint64 total = 0;
+    EXPECT_EQ(book.buyVouchers(minh->id, 2, 200'000, QStringLiteral("minh:r1"), &total), AccountBook::PaymentResult::Booked);
+    EXPECT_EQ(total, 50'000);
+    EXPECT_EQ(book.buyVouchers(minh->id, 2, 200'000, QStringLiteral("minh:r1")), AccountBook::PaymentResult::Repeat);
+    EXPECT_EQ(book.buyVouchers(minh->id, 1, 100'000, QStringLiteral("minh:r2")), AccountBook::PaymentResult::Refused)
+        << "no balance below zero";
+    EXPECT_EQ(book.buyVouchers(minh->id, 0, 0, QStringLiteral("minh:r3")), AccountBook::PaymentResult::Refused);
+    EXPECT_EQ(book.vouchersOf(minh->id), 2) << "the refused ones bought none";
+    EXPECT_EQ(book.find(QStringLiteral("minh"))->gold, 50'000);
+
+    AccountBook::Payment card{minh->id, QStringLiteral("card"), QStringLiteral("VTT:12345678901"), 50'000,
+                              AccountBook::cardTopUp};
+    card.shown = QStringLiteral("*********334");
+    EXPECT_EQ(book.bookPayment(card), AccountBook::PaymentResult::Booked);
+    const auto rows = book.paymentsOf(minh->id, {QStringLiteral("card"), QStringLiteral("voucher")});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].kind, "voucher");
+    EXPECT_EQ(rows[0].amount, -200'000);
+    EXPECT_EQ(rows[1].shown, "*********334");
+    EXPECT_TRUE(rows[1].bookedAt.isValid());
+    EXPECT_EQ(book.paymentsOf(minh->id, {QStringLiteral("store")}).size(), 0);
+    EXPECT_EQ(book.audit(), QString());
+}

@@ -4,13 +4,12 @@
 #include "records/PaymentRecords.h"
 #include "records/RequestRecords.h"
 
-#include <QLoggingCategory>
-
 namespace {
-Q_LOGGING_CATEGORY(lcPaymentRequests, "halvex.requests")
-
-/// The portal offers no agency: its requests are answered by nobody, so none is sent.
-void noAgency(const char* builder) { qCDebug(lcPaymentRequests) << builder << "sends nothing: no agency is offered"; }
+/// An agency request that carries its kind alone.
+void agencyKind(Request id, RequestAgent kind)
+{
+    RequestTable::send(id, typeRequset{.type = static_cast<qint16>(kind)});
+}
 
 CashinCardPayment cardPayment(qint32 type, const QString& telcoId)
 {
@@ -138,10 +137,10 @@ void WarpRequest::ConvertGoldToCoin(qint32 userId, qint64 amount, const QString&
                            transferRequest{.userId = userId, .amount = *sent, .message = message});
 }
 
-void WarpRequest::CheckShowIconAgent() { noAgency("CheckShowIconAgent"); }
+void WarpRequest::CheckShowIconAgent() { agencyKind(R::CheckShowIconAgent, RequestAgent::CHECK_SHOW_ICON); }
 
-void WarpRequest::ConvertCashInWin() { noAgency("ConvertCashInWin"); }
+void WarpRequest::ConvertCashInWin() { agencyKind(R::ConvertCashInWin, RequestAgent::CONVERT_CASHIN_WIN); }
 
-void WarpRequest::ConvertCashOutWin() { noAgency("ConvertCashOutWin"); }
+void WarpRequest::ConvertCashOutWin() { agencyKind(R::ConvertCashOutWin, RequestAgent::CONVERT_CASHOUT_WIN); }
 
-void WarpRequest::GetListAgent() { noAgency("GetListAgent"); }
+void WarpRequest::GetListAgent() { agencyKind(R::GetListAgent, RequestAgent::LIST_AGENTS); }

@@ -5,6 +5,7 @@
 #include "HttpRequestHelper.h"
 #include "WarpClient.h"
 #include "WebApi.h"
+#include "ZODIR.h"
 
 namespace {
 const QString viettelName = QStringLiteral("Viettel");
@@ -28,6 +29,8 @@ void ManageUIInteract::created()
     if (dropdownValueCard)
         whileAlive(dropdownValueCard->changed, [this](int) { DropdownItemSelected(dropdownValueCard); });
     whileAlive(napButton->clicked, [this] { napButtonClicked(); });
+    if (agencyButton)
+        whileAlive(agencyButton->clicked, [] { ZODIR::ShowPurchasePopup(); });
 }
 
 void ManageUIInteract::started()
@@ -39,6 +42,9 @@ void ManageUIInteract::activated()
 {
     // A list that failed to come is asked for again at the next showing.
     askCardList();
+    // Review mode's tab strip has no room for it, and shows no agency.
+    if (agencyButton)
+        agencyButton->setVisible(WarpClient::wc && WarpClient::wc->statusHideBtUIAgent && !GameBase::underRev);
 }
 
 void ManageUIInteract::askCardList()

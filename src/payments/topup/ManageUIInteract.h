@@ -42,6 +42,8 @@ class ManageUIInteract : public Component {
     Q_PROPERTY(QQuickItem* loading MEMBER loading REQUIRED)
     Q_PROPERTY(DecodedPicture* imgVoucherExchange MEMBER imgVoucherExchange)
     Q_PROPERTY(HandleMomo* handleMomo MEMBER handleMomo)
+    /// Buying from an agency instead: shown while the agency directory is open to the player.
+    Q_PROPERTY(Button* agencyButton MEMBER agencyButton)
 
 public:
     using Component::Component;
@@ -79,6 +81,7 @@ public:
     QPointer<DropdownList> dropdownValueCard;
     QPointer<InputField> inputSeri, inputCode;
     QPointer<Button> napButton;
+    QPointer<Button> agencyButton;
     QPointer<QQuickItem> loading;
     QPointer<DecodedPicture> imgVoucherExchange;
     QPointer<HandleMomo> handleMomo;

@@ -4,8 +4,9 @@ import Halvex.Ui
 import Halvex.Shell
 import Halvex.Payments
 
-// The top-up window: its tabs (the telco card, the store, the e-wallet) over
-// their pages. The tab control hides the store's tab outside review mode; the
+// The top-up window: its tabs (the telco card, the store, the e-wallet, the
+// cash-out, the history and the voucher exchange) over their pages, and the
+// way to the agencies. The tab control hides the store's tab outside review mode; the
 // controller shows the store alone when the portal offers no other way.
 Canvas {
     id: root
@@ -39,11 +40,11 @@ Canvas {
             ToggleGroup { id: tabGroup }
             Row {
                 id: strip
-                spacing: 12
+                spacing: 10
                 TabToggle {
                     id: cardTab
                     objectName: "tab_card"
-                    width: 240; height: 64
+                    width: 164; height: 64
                     group: tabGroup
                     isOn: true
                     text: "Thẻ cào"
@@ -51,25 +52,50 @@ Canvas {
                 TabToggle {
                     id: storeTab
                     objectName: "tab_store"
-                    width: 240; height: 64
+                    width: 164; height: 64
                     group: tabGroup
                     text: "Cửa hàng"
                 }
                 TabToggle {
                     id: walletTab
                     objectName: "tab_ewallet"
-                    width: 240; height: 64
+                    width: 164; height: 64
                     group: tabGroup
                     text: "Ví điện tử"
                 }
                 TabToggle {
                     id: cashOutTab
                     objectName: "tab_cashout"
-                    width: 240; height: 64
+                    width: 164; height: 64
                     group: tabGroup
                     text: "Đổi thưởng"
                 }
+                TabToggle {
+                    id: historyTab
+                    objectName: "tab_history"
+                    width: 164; height: 64
+                    group: tabGroup
+                    text: "Lịch sử"
+                }
+                TabToggle {
+                    id: voucherTab
+                    objectName: "tab_voucher"
+                    width: 164; height: 64
+                    group: tabGroup
+                    text: "Đổi voucher"
+                }
                 UIToggleGroup { id: tabs; toggleGroup: tabGroup }
+            }
+            // Xu bought from an agency: the agency window opens through the lobby's agency button.
+            ActionButton {
+                id: agencyEntry
+                objectName: "topup_agency"
+                anchors.right: parent.right
+                width: 168; height: 64
+                kind: "jade"
+                text: "Đại lý"
+                visible: false
+                onTapped: frame.content.Hide()
             }
         }
 
@@ -131,6 +157,12 @@ Canvas {
             CashOutPage {
                 anchors.fill: parent
             }
+            HistoryPage {
+                anchors.fill: parent
+            }
+            VoucherPage {
+                anchors.fill: parent
+            }
         }
 
         // First, so that the controller's own choice of tab comes after it.
@@ -144,6 +176,9 @@ Canvas {
             telcoToggle: cardTab
             momoToggle: walletTab
             sellChipToggle: cashOutTab
+            historyToggle: historyTab
+            exchangeChipGetVoucher: voucherTab
+            agencyButton: agencyEntry
             headerView: header
             selectedTelcoBrand: card.telcoName
             viettel: card.viettel

@@ -5,7 +5,7 @@ import Halvex.Ui
 // An entry of the lobby's bottom bar: its icon over its name.
 Button {
     id: entry
-    width: Math.max(104, caption.implicitWidth + 16)
+    width: Math.max(96, caption.implicitWidth + 12)
     height: 76
     pressScale: 0.95
     picture: glyph

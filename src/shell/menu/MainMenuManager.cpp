@@ -1,6 +1,8 @@
 #include "MainMenuManager.h"
 
+#include "GameBase.h"
 #include "PopupManager.h"
+#include "TopUpWindow.h"
 #include "PopupNotificationEvent.h"
 #include "PopupSettings.h"
 #include "PopupTermOfUse.h"
@@ -22,6 +24,23 @@ void MainMenuManager::started()
         whileAlive(m_btnHopThu->clicked, [this] { OnBtnHopThuClicked(); });
     if (m_btnVQMM)
         whileAlive(m_btnVQMM->clicked, [this] { OnBtnVQMMClicked(); });
+    if (m_btnExchangeVoucher)
+        whileAlive(m_btnExchangeVoucher->clicked, [this] { OnBtnExchangeVoucherClicked(); });
+}
+
+void MainMenuManager::OnBtnExchangeVoucherClicked()
+{
+    if (!GameBase::displayHaHaHaHa)
+        return;
+    PopupManager* popups = PopupManager::instance();
+    BasePopup* popup = popups ? popups->GetPopupByName(Enums::Popup::IAP) : nullptr;
+    auto* window = dynamic_cast<TopUpWindow*>(popup);
+    if (!window)
+        return;
+    Popups::MainMenu::ViewModel::PopupIAPViewModel vm;
+    vm.IsExchangeVoucher = true;
+    window->Setup(vm);
+    popups->Display(popup);
 }
 
 void MainMenuManager::OnBtnVQMMClicked()

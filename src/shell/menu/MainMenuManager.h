@@ -8,7 +8,7 @@ namespace MainMenu::Top {
 
 /// The round buttons at the right of the main menu's top bar; each opens its
 /// popup through the popup registry: the lucky wheel, the weekly top, the gift codes, the
-/// notices, the mailbox, the terms of use and the settings.
+/// notices, the mailbox, the terms of use, the settings and the voucher exchange.
 class MainMenuManager : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +19,7 @@ class MainMenuManager : public Component {
     Q_PROPERTY(Button* m_btnThongBao MEMBER m_btnThongBao)
     Q_PROPERTY(Button* m_btnHopThu MEMBER m_btnHopThu)
     Q_PROPERTY(Button* m_btnVQMM MEMBER m_btnVQMM)
+    Q_PROPERTY(Button* m_btnExchangeVoucher MEMBER m_btnExchangeVoucher)
 
 public:
     using Component::Component;
@@ -32,9 +33,11 @@ public:
     void OnBtnHopThuClicked();
     /// The lucky wheel.
     Q_INVOKABLE void OnBtnVQMMClicked();
+    /// The top-up on its voucher exchange, while the portal offers it.
+    void OnBtnExchangeVoucherClicked();
 
     QPointer<Button> m_btnSettings, m_btnDieuKhoanSuDung, m_btnTopTuan, m_btnGiftCode, m_btnThongBao, m_btnHopThu,
-        m_btnVQMM;
+        m_btnVQMM, m_btnExchangeVoucher;
 
 protected:
     void started() override;

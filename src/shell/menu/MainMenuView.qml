@@ -27,7 +27,7 @@ UIAnimation {
     signal topUp()
     /// The lucky wheel, as its button here opens it.
     function openWheel() { manager.OnBtnVQMMClicked() }
-    /// The round buttons of the bar's right, smaller than elsewhere and close together so that eight fit beside the brand.
+    /// The round buttons of the bar's right, smaller than elsewhere and close together so that nine fit beside the brand.
     readonly property int buttonSize: 56
     readonly property int buttonGap: 4
 
@@ -138,9 +138,17 @@ UIAnimation {
         }
     }
 
-    // The round buttons of the bar's right: the lucky wheel with its tickets,
-    // the weekly top, the gift codes, the notices, the mailbox with its unread
-    // count, the terms of use and the settings.
+    // The round buttons of the bar's right: the voucher exchange, the lucky
+    // wheel with its tickets, the weekly top, the gift codes, the notices, the
+    // mailbox with its unread count, the terms of use and the settings.
+    RoundButton {
+        id: voucher
+        objectName: "voucher_button"
+        x: wheel.x - width - menu.buttonGap
+        width: menu.buttonSize; height: menu.buttonSize
+        anchors.verticalCenter: parent.verticalCenter
+        source: "qrc:/qt/qml/Halvex/Shell/art/icon-voucher.svg"
+    }
     RoundButton {
         id: wheel
         objectName: "m_btnVQMM"
@@ -224,6 +232,7 @@ UIAnimation {
         m_btnThongBao: bell
         m_btnHopThu: mail
         m_btnVQMM: wheel
+        m_btnExchangeVoucher: voucher
     }
 
     // Back from the lobby screen: it asks whether to log out.
@@ -246,7 +255,7 @@ UIAnimation {
         id: brand
         objectName: "game_label"
         x: 600; y: 10
-        width: wheel.x - x - 8; height: 72
+        width: voucher.x - x - 8; height: 72
         fontFamily: Theme.displayFont
         // Its markup's colours leave it unfitted: its size fits the room beside the wheel's button.
         fontSize: 24

@@ -125,6 +125,27 @@ void ManagerUIViewButton::OpenWallet(QQuickItem* obj)
     WarpRequest::GetMoneyWallet();
 }
 
+void ManagerUIViewButton::OpenListAgent(QQuickItem* obj)
+{
+    if (auto* window = qobject_cast<UIAnimation*>(obj))
+        window->Show();
+    else if (obj)
+        obj->setVisible(true);
+    WarpRequest::GetListAgent();
+}
+
+void ManagerUIViewButton::OpenPopupAgentDicrectory()
+{
+    if (BtAgent && WarpClient::wc && WarpClient::wc->statusHideBtUIAgent)
+        BtAgent->click();
+}
+
+void ManagerUIViewButton::showAgencyButton(bool shown)
+{
+    if (BtAgent)
+        BtAgent->setVisible(shown);
+}
+
 void ManagerUIViewButton::OnEnableTopFund()
 {
     m_topFundAnimated = isOpenTopFund;

@@ -1,6 +1,7 @@
 #pragma once
 #include "Component.h"
 #include "AnimaMoveListPoint.h"
+#include "widgets/Button.h"
 #include "widgets/Label.h"
 
 #include <QPointer>
@@ -26,6 +27,8 @@ class ManagerUIViewButton : public Component {
     Q_PROPERTY(double timeCloseTopFund MEMBER timeCloseTopFund)
     Q_PROPERTY(bool topFundAnimated READ topFundAnimated NOTIFY topFundChanged)
     Q_PROPERTY(bool topFundOpen READ topFundOpen NOTIFY topFundChanged)
+    /// The agency directory's button on the lobby's bottom bar.
+    Q_PROPERTY(Button* btAgent MEMBER BtAgent)
 
 public:
     using Component::Component;
@@ -53,6 +56,13 @@ public:
     QList<QQuickItem*> ContentTopRanking;
     /// Shows the safe's window, when given, and asks for the safe's balance.
     Q_INVOKABLE void OpenWallet(QQuickItem* obj);
+    /// Shows the agency window, when given, and asks for the agencies.
+    Q_INVOKABLE void OpenListAgent(QQuickItem* obj);
+    /// Taps the agency button while the server lets it show; the top-up's agency entry calls it.
+    Q_INVOKABLE void OpenPopupAgentDicrectory();
+    /// Shows or hides the agency button, as the server says.
+    void showAgencyButton(bool shown);
+    QPointer<Button> BtAgent;
 
     /// Whether the top-fund panel is open; it starts so.
     static inline bool isOpenTopFund = true;

@@ -37,6 +37,8 @@ UIAnimation {
     signal wheel()
     /// The wheel tickets' badge: the dot and its count.
     property alias wheelBadge: wheelBadge
+    /// "Đại lý", the agency directory; it shows while the server says so.
+    property alias agencyButton: agency
 
     Rectangle {
         anchors.fill: parent
@@ -60,7 +62,7 @@ UIAnimation {
     // Left of the top-up: the chat, the rankings and the events.
     Row {
         x: Theme.screenMargin + 12; y: 4
-        spacing: 10
+        spacing: 6
         BarEntry {
             id: chat
             objectName: "chat_btn"
@@ -99,13 +101,13 @@ UIAnimation {
         objectName: "topup_btn"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
-        width: 240; height: 72
+        width: 180; height: 72
         text: "Nạp Xu"
         caption.anchors.leftMargin: wallet.x + wallet.width + 4
         onTapped: bar.topUp()
         Picture {
             id: wallet
-            x: 30; anchors.verticalCenter: parent.verticalCenter
+            x: 18; anchors.verticalCenter: parent.verticalCenter
             width: 40; height: 40
             source: "qrc:/qt/qml/Halvex/Shell/art/icon-wallet.svg"
         }
@@ -113,8 +115,8 @@ UIAnimation {
 
     // Right of the top-up: the friends and the safe; the floating MINI button keeps the corner.
     Row {
-        x: topUpButton.x + topUpButton.width + 24; y: 4
-        spacing: 10
+        x: topUpButton.x + topUpButton.width + 8; y: 4
+        spacing: 2
         BarEntry {
             objectName: "wheel_btn"
             icon: "qrc:/qt/qml/Halvex/Shell/art/icon-wheel.svg"
@@ -161,6 +163,13 @@ UIAnimation {
             icon: "qrc:/qt/qml/Halvex/Shell/art/icon-safe.svg"
             text: "Két sắt"
             onTapped: bar.safe()
+        }
+        BarEntry {
+            id: agency
+            objectName: "agency_button"
+            icon: "qrc:/qt/qml/Halvex/Shell/art/icon-agency.svg"
+            text: "Đại lý"
+            visible: false
         }
     }
 }
