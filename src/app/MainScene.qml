@@ -162,7 +162,10 @@ Item {
     AgencyWindow {
         id: agencyWindow
         buttons: viewButtons
-        onByCountry: agencyCountry.window.Show()
+        onByCountry: {
+            agencyWindow.window.Hide()
+            agencyCountry.window.Show()
+        }
     }
     // The agencies by country, from the agency list.
     AgencyCountryWindow { id: agencyCountry }

@@ -81,7 +81,8 @@ TEST_F(AgencyCountryWindowTest, RatesRunTogetherAndARowsSaleOpensItsFormWithTheR
 
     // The window itself slides in through the shell's manager, which this scene has not.
     trade->window->setVisible(true);
-    directory->MethodSellXu(second);
+    // The row's sell button, as a tap gives it.
+    QMetaObject::invokeMethod(second->Buttons[0], "click");
     step();
     EXPECT_TRUE(trade->windowPopupPurchase1[PopupPurchasePayment::SellForm]->isVisible());
     EXPECT_FALSE(trade->windowPopupPurchase1[PopupPurchasePayment::BuyForm]->isVisible());

@@ -12,7 +12,7 @@ Canvas {
     objectName: "popup_agency_country"
     width: 1280
     height: 720
-    sortingOrder: 121
+    sortingOrder: 119
     property alias window: frame.content
 
     RoomWindow {
@@ -21,7 +21,7 @@ Canvas {
         closeName: "agency_country_close"
         title: "Đại lý theo quốc gia"
         windowWidth: 1100
-        windowHeight: 640
+        windowHeight: 668
 
         readonly property real inner: windowWidth - 2 * Theme.windowPadding
 
@@ -50,104 +50,117 @@ Canvas {
             }
         }
 
-        Row {
-            id: countries
-            objectName: "agency_countries"
-            x: Theme.windowPadding; y: 96
-            height: 64
-            spacing: 12
-        }
-        Label {
-            id: countryLoading
-            x: Theme.windowPadding; y: 96
-            width: 300; height: 64
-            visible: false
-            text: "Đang tải…"
-            fontSize: Theme.bodySize
-            color: Theme.muted
-            horizontalAlignment: Text.AlignLeft
-        }
+        Item {
+            id: browse
+            anchors.fill: parent
+            Row {
+                id: countries
+                objectName: "agency_countries"
+                x: Theme.windowPadding; y: 96
+                height: 64
+                spacing: 12
+            }
+            Label {
+                id: countryLoading
+                x: Theme.windowPadding; y: 96
+                width: 300; height: 64
+                visible: false
+                text: "Đang tải…"
+                fontSize: Theme.bodySize
+                color: Theme.muted
+                horizontalAlignment: Text.AlignLeft
+            }
 
-        Plate {
-            id: listFrame
-            x: Theme.windowPadding; y: 176
-            width: frame.inner; height: frame.windowHeight - y - Theme.windowPadding
-            face: Theme.well
-            radius: Theme.fieldRadius
-            edge: Theme.hairline
-            shadowDepth: 0
-            ScrollView {
-                id: listView
-                x: 8; y: 8
-                width: parent.width - 16; height: parent.height - 16
-                content: VerticalGroup {
-                    id: rows
-                    objectName: "agency_country_rows"
-                    width: listView.width
-                    spacing: 4
+            Plate {
+                id: listFrame
+                x: Theme.windowPadding; y: 176
+                width: frame.inner; height: frame.windowHeight - y - Theme.windowPadding
+                face: Theme.well
+                radius: Theme.fieldRadius
+                edge: Theme.hairline
+                shadowDepth: 0
+                ScrollView {
+                    id: listView
+                    x: 8; y: 8
+                    width: parent.width - 16; height: parent.height - 16
+                    content: VerticalGroup {
+                        id: rows
+                        objectName: "agency_country_rows"
+                        width: listView.width
+                        spacing: 4
+                    }
                 }
             }
         }
         ListViewItem {
             id: agencyList
             folderParent: rows
+            isMove: false
+            isEffectUI: false
             itemView: Component { AgencyCountryRow { width: listView.width } }
         }
-    }
 
-    // The trade window: the buy and sell forms of the agency a row chose.
-    RoomWindow {
-        id: tradeFrame
-        windowName: "agency_purchase_window"
-        closeName: "agency_purchase_close"
-        title: "Giao dịch với đại lý"
-        windowWidth: 1100
-        windowHeight: 640
-
-        PopupPurchasePayment {
-            id: purchase
-            window: tradeFrame.content
-            windowPopupPurchase1: [sellForm, buyForm]
-            inforViewAllBuyPayment: buyForm.holder
-            inforViewAllSellPayment: sellForm.holder
-            sellButton: sellForm.send
-        }
-        Row {
+        // The trade: the buy and sell forms of the agency a row chose, in place of the list.
+        Item {
+            id: tradePanel
+            objectName: "agency_purchase_window"
             x: Theme.windowPadding; y: 96
-            spacing: 12
-            ToggleGroup { id: headerGroup }
-            TabToggle {
-                id: buyHeader
-                objectName: "purchase_tab_buy"
-                width: 220; height: 64
-                group: headerGroup
-                isOn: true
-                text: "Mua"
-                onIsOnChanged: if (isOn) purchase.OpenPopupPurchase(1)
-            }
-            TabToggle {
-                id: sellHeader
-                objectName: "purchase_tab_sell"
-                width: 220; height: 64
-                group: headerGroup
-                text: "Bán"
-                onIsOnChanged: if (isOn) purchase.OpenPopupPurchase(0)
-            }
-        }
-        PurchaseForm {
-            id: buyForm
-            x: Theme.windowPadding; y: 176
-            width: tradeFrame.windowWidth - 2 * Theme.windowPadding; height: 420
-            sendText: "Mua Xu"
-            onSent: purchase.BuyWinFromAgent(buyForm.send)
-        }
-        PurchaseForm {
-            id: sellForm
-            x: Theme.windowPadding; y: 176
-            width: tradeFrame.windowWidth - 2 * Theme.windowPadding; height: 420
+            width: frame.inner; height: frame.windowHeight - y - Theme.windowPadding
             visible: false
-            selling: true
-            sendText: "Bán Xu"
+            onVisibleChanged: browse.visible = !visible
+
+            PopupPurchasePayment {
+                id: purchase
+                window: tradePanel
+                windowPopupPurchase1: [sellForm, buyForm]
+                inforViewAllBuyPayment: buyForm.holder
+                inforViewAllSellPayment: sellForm.holder
+                sellButton: sellForm.send
+            }
+            Row {
+                spacing: 12
+                ToggleGroup { id: headerGroup }
+                TabToggle {
+                    id: buyHeader
+                    objectName: "purchase_tab_buy"
+                    width: 200; height: 64
+                    group: headerGroup
+                    isOn: true
+                    text: "Mua"
+                    onIsOnChanged: if (isOn) purchase.OpenPopupPurchase(1)
+                }
+                TabToggle {
+                    id: sellHeader
+                    objectName: "purchase_tab_sell"
+                    width: 200; height: 64
+                    group: headerGroup
+                    text: "Bán"
+                    onIsOnChanged: if (isOn) purchase.OpenPopupPurchase(0)
+                }
+            }
+            ActionButton {
+                objectName: "purchase_back"
+                kind: "black"
+                anchors.right: parent.right
+                width: 220; height: 64
+                text: "Quay lại"
+                onTapped: tradePanel.visible = false
+            }
+            PurchaseForm {
+                id: buyForm
+                y: 84
+                width: parent.width; height: parent.height - y
+                sendText: "Mua Xu"
+                onSent: purchase.BuyWinFromAgent(buyForm.send)
+            }
+            PurchaseForm {
+                id: sellForm
+                y: 84
+                width: parent.width; height: parent.height - y
+                visible: false
+                selling: true
+                sendText: "Bán Xu"
+            }
         }
     }
 }

@@ -106,7 +106,9 @@ void PopupPaymentsNew::ShowDataListItem(const Countries& data, ListViewItem* lis
             if (!row || index >= m_rows.size())
                 return;
             const InfoAgent& agency = m_rows[index];
-            row->setObjectName(QStringLiteral("agency_row_%1").arg(index));
+            // The row's own item carries the name: its holder draws nothing.
+            if (QQuickItem* item = row->parentItem())
+                item->setObjectName(QStringLiteral("agency_row_%1").arg(index));
             row->index = {index};
             setLabel(row, 0, QString::number(index));
             setLabel(row, 1, agency.nick_name);

@@ -43,7 +43,7 @@ void PopupPurchasePayment::setLabel(InforViewAllObjec* form, int index, const QS
 void PopupPurchasePayment::OpenWindow()
 {
     if (window && !window->isVisible())
-        window->Show();
+        window->setVisible(true);
 }
 
 void PopupPurchasePayment::activated()

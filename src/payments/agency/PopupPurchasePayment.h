@@ -20,8 +20,8 @@ class PopupPurchasePayment : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(UIAnimation* animaContents MEMBER animaContents)
-    /// What OpenWindow shows: the window the forms sit in.
-    Q_PROPERTY(UIAnimation* window MEMBER window REQUIRED)
+    /// What OpenWindow shows: the panel the forms sit in.
+    Q_PROPERTY(QQuickItem* window MEMBER window REQUIRED)
     /// The two forms: the sale first, then the buy.
     Q_PROPERTY(QQmlListProperty<QQuickItem> windowPopupPurchase1 READ windowList)
     Q_PROPERTY(InforViewAllObjec* inforViewAllBuyPayment MEMBER inforViewAllBuyPayment REQUIRED)
@@ -53,7 +53,7 @@ public:
     QQmlListProperty<QQuickItem> windowList() { return {this, &windowPopupPurchase1}; }
 
     QPointer<UIAnimation> animaContents;
-    QPointer<UIAnimation> window;
+    QPointer<QQuickItem> window;
     QList<QQuickItem*> windowPopupPurchase1;
     QPointer<InforViewAllObjec> inforViewAllBuyPayment, inforViewAllSellPayment;
     QPointer<Button> sellButton;

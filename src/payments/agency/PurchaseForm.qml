@@ -59,7 +59,7 @@ Item {
     Label {
         id: rules
         objectName: "purchase_rules"
-        y: 304; width: 470; height: 180
+        y: 290; width: 470; height: 150
         visible: form.selling
         wrap: true
         fontSize: Theme.minimumBodySize
