@@ -144,7 +144,7 @@ Canvas {
             AgencyCard {
                 id: card
                 width: 490; height: 336
-                visible: tabs.last >= 2
+                visible: tabs.last === 2 || tabs.last === 3
                 z: 1
             }
             Item {
