@@ -375,8 +375,6 @@ public:
     static constexpr qint32 agencyTrade = 26;
     static constexpr qint32 agencyGift = 27;
     static constexpr qint32 agencyFee = 107;
-    /// The Xu an agency is stocked with to fill its orders.
-    static constexpr qint32 agencyStock = 28;
     /// One order with an agency: Xu bought for his money, or Xu sold for the agency's.
     struct AgencyOrder {
         enum Status : qint32 { Waiting = 0, Done = 1, Closed = 2 };

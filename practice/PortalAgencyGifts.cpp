@@ -158,7 +158,7 @@ ScriptedReply PortalAgencyTrade::sellNow(qint32 session, const AccountBook::Acco
     if (!order)
         return reply(sellAtOnce, false, QStringLiteral("Không đặt được lệnh bán, vui lòng thử lại"));
     AccountBook::Moved moved;
-    if (m_parts.accounts.settleAgencyOrder(order->id, {{account.id, -order->amount}, {buyer->accountId, order->amount}},
+    if (m_parts.accounts.settleAgencyOrder(order->id, {{account.id, -order->amount}, {buyer->accountId, order->amount, false}},
                                            &moved)
         != AccountBook::MoveResult::Booked) {
         m_parts.accounts.closeAgencyOrder(order->id);

@@ -7,21 +7,12 @@
 #include "PortalPlaces.h"
 #include "PortalSessions.h"
 
-#include <QLoggingCategory>
 #include <QUuid>
-
-namespace {
-Q_LOGGING_CATEGORY(lcAgency, "practice.agency")
-}  // namespace
 
 using namespace AgencyReplies;
 
 PortalAgencyTrade::PortalAgencyTrade(const Parts& parts) : m_parts(parts)
 {
-    for (const Agency& each : m_parts.agencies())
-        if (const qint64 has = m_parts.accounts.ledgerTotal(each.accountId); has == 0
-            && !m_parts.accounts.book(each.accountId, stock, AccountBook::agencyStock))
-            qCWarning(lcAgency) << "the agency" << each.accountId << "could not be stocked";
     for (const int type : {agentDetail, buyHistory, buyOrder, sellHistory, sellOrder, sellCode, giving, countries,
                            countryAgencies, currencies, sellAtOnce})
         parts.requests.answer(type, [this, type](const QString& username, const QJsonObject& body) {
@@ -160,7 +151,7 @@ QString PortalAgencyTrade::confirm(qint64 orderId)
         return QStringLiteral("fail: no buy order %1").arg(orderId);
     const std::optional<Agency> seller = agency(order->agencyId);
     AccountBook::Moved moved;
-    switch (m_parts.accounts.settleAgencyOrder(orderId, {{order->accountId, order->amount}, {order->agencyId, -order->amount}},
+    switch (m_parts.accounts.settleAgencyOrder(orderId, {{order->accountId, order->amount}, {order->agencyId, -order->amount, false}},
                                                &moved)) {
     case AccountBook::MoveResult::Repeat:
         return QStringLiteral("fail: order %1 was booked before").arg(orderId);
@@ -271,7 +262,7 @@ ScriptedReply PortalAgencyTrade::code(qint32 session, const AccountBook::Account
         return endSale(QStringLiteral("Giao dịch không hợp lệ"));
     AccountBook::Moved moved;
     const QList<AccountBook::Entry> entries{{account.id, -order->amount},
-                                            {order->agencyId, received},
+                                            {order->agencyId, received, false},
                                             {AccountBook::house, order->fee, false}};
     if (m_parts.accounts.settleAgencyOrder(orderId, entries, &moved) == AccountBook::MoveResult::Refused)
         return endSale(QStringLiteral("Số Xu của bạn không đủ để bán"));

@@ -21,8 +21,10 @@ class PortalSessions;
 /// another player, the directory by country and each player's orders. Every
 /// booking is one move of the account book under its order's number (or the
 /// client's request id), summing to zero with the house's fee; a request sent
-/// again books nothing and gets the first answer. Codes are never logged, and
-/// bank details are read, never kept.
+/// again books nothing and gets the first answer. An agency's side of a trade
+/// is its own stock, kept elsewhere: its entries stand in the ledger and move
+/// no balance of the book. Codes are never logged, and bank details are read,
+/// never kept.
 class PortalAgencyTrade {
 public:
     static constexpr quint8 requestAgent = 118;
@@ -92,8 +94,6 @@ public:
         /// The share of a gift that the house keeps, in ten-thousandths.
         qint64 givingFee = 500;
     };
-    /// What an agency with no Xu is stocked with, so that it can fill orders.
-    static constexpr qint64 stock = 1'000'000'000;
     explicit PortalAgencyTrade(const Parts& parts);
 
     /// The portal's own agencies, all in the first country, at their common rates.

@@ -68,7 +68,7 @@ TEST_F(PracticeAgencyTradeTest, ABuyOrderIsCreditedOnceWhenTheAgencyConfirms)
     EXPECT_TRUE(trade->perform("agency", {"confirm", QString::number(orderId)})->startsWith("fail"));
     EXPECT_TRUE(trade->perform("agency", {"reject", QString::number(orderId)})->startsWith("fail"));
     EXPECT_EQ(gold("minhchau"), 200'000);
-    EXPECT_EQ(gold("daily1"), 10'000'000) << "the agency's own opening and top-up less the Xu it sold";
+    EXPECT_EQ(gold("daily1"), 10'100'000) << "the agency's stock is its own, kept elsewhere";
 
     // A rejected order closes unbooked and can no longer be confirmed.
     ask(minh, R"({"type":4,"agent_id":)" + agent() + R"(,"amount":51000,"request_id":"b2"})");
@@ -110,7 +110,7 @@ TEST_F(PracticeAgencyTradeTest, ASaleBooksOnItsCodeOnceAndAVoidedCodeMovesNothin
         EXPECT_EQ(reply.value("success").toBool(), time == 0) << time;
     }
     EXPECT_EQ(gold("minhchau"), 50'000);
-    EXPECT_EQ(gold("daily1"), 10'149'000) << "the agency gets the sale less its fee";
+    EXPECT_EQ(gold("daily1"), 10'100'000) << "the agency's side stands in the ledger alone";
     EXPECT_EQ(ask(minh, R"({"type":6})").value("data").toArray().size(), 2);
     EXPECT_EQ(book().audit(), QString());
 }
@@ -182,7 +182,7 @@ TEST_F(PracticeAgencyTradeTest, ASaleByTheFormKeepsItsRulesAndBooksOnce)
     for (int time = 0; time < 2; ++time)
         EXPECT_TRUE(ask(minh, sale).value("success").toBool()) << time;
     EXPECT_EQ(gold("minhchau"), 5000);
-    EXPECT_EQ(gold("daily1"), 10'195'000);
+    EXPECT_EQ(gold("daily1"), 10'100'000);
     EXPECT_EQ(book().audit(), QString());
 
     const QJsonObject listed = ask(minh, R"({"type":12,"parent_id":1})");

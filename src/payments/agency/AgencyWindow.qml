@@ -178,7 +178,8 @@ Canvas {
                         id: buySteps
                         x: 520; y: 192
                         width: parent.width - 520; height: parent.height - 192
-                        visible: buyPage.chosen
+                        // The amount is taken once the rates have come.
+                        visible: buyPage.chosen && trade.ratesKnown
                         trade: trade
                     }
                 }
@@ -197,7 +198,7 @@ Canvas {
                         id: sellSteps
                         x: 520; y: 192
                         width: parent.width - 520; height: parent.height - 192
-                        visible: sellPage.chosen
+                        visible: sellPage.chosen && trade.ratesKnown
                         trade: trade
                     }
                 }

@@ -30,6 +30,8 @@ class InfoPopupAngcy : public Component {
     /// The buy side first, then the sell side.
     Q_PROPERTY(QQmlListProperty<infoTabAgent> tabs READ tabList)
     Q_PROPERTY(int agentId READ agentId NOTIFY agencyChanged)
+    /// Whether a rate reply has come: the trade's forms take amounts from then on.
+    Q_PROPERTY(bool ratesKnown READ ratesKnown NOTIFY ratesChanged)
     /// The sale's bank step: inputs 0 account number, 1 holder, 2 bank, 3 branch.
     Q_PROPERTY(InforViewAllObjec* infoBankSellWin MEMBER infoBankSellWin)
     Q_PROPERTY(InputField* inputOTPAgent MEMBER inputOTP_Agent)
@@ -64,6 +66,7 @@ public:
     QQmlListProperty<Label> cardList() { return {this, &inforAgentBuyWin}; }
     QQmlListProperty<infoTabAgent> tabList() { return {this, &tabs}; }
     int agentId() const { return agent_id; }
+    bool ratesKnown() const { return amountData.has_value(); }
 
     QList<Label*> inforAgentBuyWin;
     QList<infoTabAgent*> tabs;
@@ -144,4 +147,5 @@ private:
 
 signals:
     void agencyChanged();
+    void ratesChanged();
 };

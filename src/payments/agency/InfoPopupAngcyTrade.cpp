@@ -96,6 +96,7 @@ void InfoPopupAngcy::OnConvertCashInWinDone(const std::shared_ptr<ModelData<Amou
     if (!data)
         return;
     amountData = data->data;
+    emit ratesChanged();
     FillDataInTab(BuySide);
 }
 
@@ -104,6 +105,7 @@ void InfoPopupAngcy::OnConvertCashOutWinDone(const std::shared_ptr<ModelData<Amo
     if (!data)
         return;
     amountData = data->data;
+    emit ratesChanged();
     FillDataInTab(SellSide);
 }
 
