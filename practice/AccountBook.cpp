@@ -84,7 +84,7 @@ AccountBook::AccountBook(const QString& path, int hashIterations)
               QStringLiteral("CREATE TRIGGER IF NOT EXISTS whole_change BEFORE INSERT ON ledger"
                               " WHEN typeof(NEW.change) <> 'integer'"
                               " BEGIN SELECT RAISE(ABORT, 'a change is a whole number'); END")}
-                 + paymentsSchema() + movesSchema() + wheelSchema() + lotterySchema() + jackpotSchema(),
+                 + paymentsSchema() + movesSchema() + agencySchema() + wheelSchema() + lotterySchema() + jackpotSchema(),
              // Each hash keeps the count it was made with, so a new count leaves old passwords working.
              {{QStringLiteral("accounts"), QStringLiteral("iterations"),
                QStringLiteral("INTEGER NOT NULL DEFAULT %1").arg(earlierIterations)},

@@ -379,6 +379,50 @@ public:
     /// Empty when every counted stake carries on its account's running total and earned what that total reached.
     QString auditTickets() const;
 
+    // Agency trading (AccountBookAgency.cpp)
+
+    /// The causes of Xu bought from or sold to an agency, of a gift between players, and of their fees to the house.
+    static constexpr qint32 agencyTrade = 26;
+    static constexpr qint32 agencyGift = 27;
+    static constexpr qint32 agencyFee = 107;
+    /// One order with an agency: Xu bought for his money, or Xu sold for the agency's.
+    struct AgencyOrder {
+        enum Status : qint32 { Waiting = 0, Done = 1, Closed = 2 };
+        qint64 id = 0;
+        qint32 accountId = 0;
+        qint32 agencyId = 0;
+        bool buy = true;
+        /// What names it once for its account: the client's request id, or the sale's transaction.
+        QString request;
+        /// The Xu it moves, the agency's currency it stands for, and the house's fee in Xu.
+        qint64 amount = 0;
+        qint64 money = 0;
+        qint64 fee = 0;
+        qint32 status = Waiting;
+        QDateTime placedAt;
+    };
+    /// Places a waiting order once by its account, side and request; the order, or the first one
+    /// (with `repeat` set) when that request was placed before; none when the book refuses.
+    std::optional<AgencyOrder> placeAgencyOrder(const AgencyOrder& order, bool* repeat = nullptr);
+    std::optional<AgencyOrder> agencyOrder(qint64 id) const;
+    /// The order placed under that account, side and request, if any.
+    std::optional<AgencyOrder> agencyOrder(qint32 accountId, bool buy, const QString& request) const;
+    /// What the move booked under that kind and reference left, if it was booked.
+    std::optional<Moved> movedBy(const QString& kind, const QString& reference) const;
+    /// The newest order still waiting on that side, 0 for none.
+    qint64 lastWaitingAgencyOrder(bool buy) const;
+    /// An account's orders on one side, the newest first.
+    QList<AgencyOrder> agencyOrdersOf(qint32 accountId, bool buy, int limit) const;
+    /// Books a waiting order's money (`entries`, summing to zero, his first) under the order's
+    /// number and marks it done, in one transaction; a second booking of it books nothing.
+    MoveResult settleAgencyOrder(qint64 orderId, const QList<Entry>& entries, Moved* moved);
+    /// A waiting order closed unbooked; false when it is not waiting.
+    bool closeAgencyOrder(qint64 orderId);
+    /// Books `entries` (summing to zero, the mover's first) once by kind and reference, with
+    /// `alongside` in the same transaction; a repeat books nothing and reads what the first left.
+    MoveResult moveAmong(const QString& kind, const QString& reference, const QList<Entry>& entries, qint32 type,
+                         Moved* moved, const Alongside& alongside = {});
+
 private:
     static QStringList wheelSchema();
     static QStringList jackpotSchema();
@@ -404,6 +448,7 @@ private:
     std::optional<qint64> movePotStake(qint64 potId, qint32 accountId, qint64 change, bool onBook,
                                        const Alongside& alongside);
     static QStringList movesSchema();
+    static QStringList agencySchema();
     /// Books the move's row, inside a transaction that the caller opened; its id, or 0 for a repeat, or none.
     std::optional<qint64> openMove(const QString& kind, const QString& reference, qint32 accountId, qint64 amount,
                                    Moved* moved);

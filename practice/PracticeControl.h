@@ -62,6 +62,11 @@ class QTcpSocket;
 ///     event on|off           the current event starts, with its picture, or ends
 ///     giftcode CODE AMOUNT USES
 ///                            a gift code worth AMOUNT that USES accounts may redeem, once each
+/// and the agencies':
+///     agency confirm ORDER|last
+///                            the agency confirms that buy order (or the newest waiting), booked once
+///     agency reject ORDER|last
+///                            the agency turns that buy order down; it closes unbooked
 /// and the mailbox's:
 ///     mail USERNAME TITLE CONTENT
 ///                            a mail from the portal in that player's box: TITLE one word ("_" a

@@ -76,6 +76,9 @@ PracticeSite::PracticeSite(Options options)
                                                     accountsFile(m_options.dataDir));
     m_agencies = std::make_unique<PortalAgencies>(
         PortalAgencies::Parts{m_game.game(), m_game.sessions(), m_game.accounts(), m_profiles, *m_web});
+    m_agencyTrade = std::make_unique<PortalAgencyTrade>(PortalAgencyTrade::Parts{
+        m_game.game(), *m_agencies, m_game.sessions(), m_game.accounts(), m_profiles, m_web->codes(),
+        &PortalAgencyTrade::portalAgencies, qRound64(JackpotPlays::givingGoldFee * 10'000)});
     m_vouchers = std::make_unique<PortalVouchers>(
         PortalVouchers::Parts{*m_web, m_game.accounts(), m_game.lobby(), m_game.sessions(), *m_payments});
     m_game.sessions().signedIn = [this](const QString& sign, const QString& username) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "BookAccounts.h"
 #include "PortalAgencies.h"
+#include "PortalAgencyTrade.h"
 #include "PlayerProfiles.h"
 #include "PortalCardLink.h"
 #include "PortalGiftCodes.h"
@@ -57,6 +58,7 @@ public:
     PortalNews& news() { return *m_news; }
     PortalGiftCodes& giftCodes() { return *m_giftCodes; }
     PortalAgencies& agencies() { return *m_agencies; }
+    PortalAgencyTrade& agencyTrade() { return *m_agencyTrade; }
 
 private:
     void describe(QJsonObject& player) const;
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<PortalNews> m_news;
     std::unique_ptr<PortalGiftCodes> m_giftCodes;
     std::unique_ptr<PortalAgencies> m_agencies;
+    std::unique_ptr<PortalAgencyTrade> m_agencyTrade;
     std::unique_ptr<PortalVouchers> m_vouchers;
     QString m_error;
     QString m_settingsFile;

@@ -239,6 +239,9 @@ int main(int argc, char* argv[])
             return answer;
         if (std::optional<QString> answer = site.game().jackpot().perform(command, words))
             return answer;
+        // Before the agencies' own, which refuse every other agency command.
+        if (std::optional<QString> answer = site.agencyTrade().perform(command, words))
+            return answer;
         if (std::optional<QString> answer = site.agencies().perform(command, words))
             return answer;
         return site.social().perform(command, words);

@@ -165,7 +165,16 @@ Item {
         agencyButton.onTapped: viewButtons.OpenListAgent(agencyWindow.window)
     }
     // The agencies that the bar's "Đại lý" opens.
-    AgencyWindow { id: agencyWindow }
+    AgencyWindow {
+        id: agencyWindow
+        buttons: viewButtons
+        onByCountry: {
+            agencyWindow.window.Hide()
+            agencyCountry.window.Show()
+        }
+    }
+    // The agencies by country, from the agency list.
+    AgencyCountryWindow { id: agencyCountry }
     // The safe that the bar's "Két sắt" opens.
     SafeWindow { id: safeWindow }
     // The unread mail on the menu's mail button and the running event on the bar's.

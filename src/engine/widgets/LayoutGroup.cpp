@@ -5,6 +5,13 @@ LayoutGroup::LayoutGroup(QQuickItem* parent) : QQuickItem(parent)
     connect(this, &LayoutGroup::layoutChanged, this, &LayoutGroup::requestLayout);
 }
 
+LayoutGroup::~LayoutGroup()
+{
+    // A child that changes while the item's own teardown removes it would call a group already gone.
+    for (QQuickItem* child : childItems())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void LayoutGroup::setSpacing(double spacing)
 {
     if (m_spacing == spacing)

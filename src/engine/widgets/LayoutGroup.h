@@ -25,6 +25,8 @@ class LayoutGroup : public QQuickItem {
 
 public:
     explicit LayoutGroup(QQuickItem* parent = nullptr);
+    /// Stops hearing its children first: they outlive this part of the group while the item goes.
+    ~LayoutGroup() override;
 
     double spacing() const { return m_spacing; }
     void setSpacing(double spacing);

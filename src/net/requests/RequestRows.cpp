@@ -42,6 +42,7 @@ const Keys cardPaymentKeys = keys({"payment_date", "payment_time", "description"
                                    "card_pin", "amount", "amount_game", "win"});
 const Keys jackpotKeys = keys({"type", "bet", "max", "desc", "data"});
 const Keys transferKeys = keys({"userId", "amount", "message", "request_id"});
+const Keys agentAmountKeys = keys({"type", "agent_id", "amount", "request_id"});
 
 // The shapes rows come in.
 
@@ -273,6 +274,18 @@ QList<RequestRow> makeRows()
                 keys({"type", "trans_id", "otp"})),
         own(R::TransferGold, "TransferGold", Code::TRANSFER_GOLD, B::Record, transferKeys, "Chuyển tiền thất bại..."),
         untimed(R::GetHistoryCashOutAgent, "GetHistoryCashOutAgent", "118-6", B::Record, typeKeys),
+        untimed(R::GetAgentDetail, "GetAgentDetail", "118-1", B::Record, keys({"type", "agent_id"})),
+        untimed(R::GetHistoryCashInAgent, "GetHistoryCashInAgent", "118-3", B::Record, typeKeys),
+        untimed(R::BuyWinFromAgent, "BuyWinFromAgent", "118-4", B::Record, agentAmountKeys),
+        untimed(R::SellWinFromAgent, "SellWinFromAgent", "118-7", B::Record,
+                keys({"type", "agent_id", "amount", "bank_name", "bank_branch", "bank_account_no", "bank_account_name"})),
+        untimed(R::SendOTP_SellWinAgent, "SendOTP_SellWinAgent", "118-8", B::Record, keys({"type", "trans_id", "otp"})),
+        untimed(R::GivingWinToUser, "GivingWinToUser", "118-9", B::Record,
+                keys({"type", "user_id", "amount", "message", "request_id"})),
+        untimed(R::GetListCountryAgents, "GetListCountryAgents", "118-11", B::Record, typeKeys),
+        untimed(R::GetDetailListAgentCountry, "GetDetailListAgentCountry", "118-12", B::Record, keys({"type", "parent_id"})),
+        untimed(R::GetListCurrency, "GetListCurrency", "118-13", B::Record, typeKeys),
+        untimed(R::SellXuToAgent, "SellXuToAgent", "118-14", B::Record, agentAmountKeys),
         untimed(R::GetListAgent, "GetListAgent", "118-0", B::Record, typeKeys),
         untimed(R::ConvertCashInWin, "ConvertCashInWin", "118-2", B::Record, typeKeys),
         untimed(R::ConvertCashOutWin, "ConvertCashOutWin", "118-5", B::Record, typeKeys),

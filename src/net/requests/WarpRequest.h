@@ -168,27 +168,25 @@ public:
     static void GetCardProviderConfig();
     static void ConvertGoldToCoin(qint32 userId, qint64 amount, const QString& message);
 
-    // The agency: its list, its rates and whether its icon shows.
+    // The agency. Buy, gift and sale take a request id (ours), fresh per send:
+    // sent again with it, the server books them once.
 
     static void CheckShowIconAgent();
     static void GetListAgent();
     static void ConvertCashInWin();
     static void ConvertCashOutWin();
-
-    // The agency's trading: these send nothing yet and no reply follows;
-    // their screens are still called as usual.
-
+    static void GetAgentDetail(qint32 agentId);
+    static void GetHistoryCashInAgent();
+    static void BuyWinFromAgent(qint32 agentId, qint64 amount, const QString& requestId = {});
+    static void SellWinFromAgent(qint32 agentId, qint64 amount, const QString& bankName, const QString& bankBranch,
+                                 const QString& accountNumber, const QString& accountHolder);
+    /// The code is never logged.
+    static void SendOTP_SellWinAgent(const QString& otp, const QString& transId);
+    static void GivingWinToUser(qint32 userId, qint64 amount, const QString& message, const QString& requestId = {});
     static void GetListCountryAgents();
     static void GetDetailListAgentCountry(qint32 parentId);
     static void GetListCurrency();
-    static void SellXuToAgent(qint32 agentId, qint64 amount);
-    static void GivingWinToUser(qint32 userId, qint64 amount, const QString& message);
-    static void GetAgentDetail(qint32 agentId);
-    static void GetHistoryCashInAgent();
-    static void BuyWinFromAgent(qint32 agentId, qint64 amount);
-    static void SellWinFromAgent(qint32 agentId, qint64 amount, const QString& bankName, const QString& bankBranch,
-                                 const QString& accountNumber, const QString& accountHolder);
-    static void SendOTP_SellWinAgent(const QString& otp, const QString& transId);
+    static void SellXuToAgent(qint32 agentId, qint64 amount, const QString& requestId = {});
 
     // Mini Tài Xỉu, its boards, the lottery bet and the super jackpot
 

@@ -4,14 +4,7 @@
 #include "records/PaymentRecords.h"
 #include "records/RequestRecords.h"
 
-#include <QLoggingCategory>
-
 namespace {
-Q_LOGGING_CATEGORY(lcPaymentRequests, "halvex.requests")
-
-/// The agency's trading comes later: until then its requests are answered by nobody, so none is sent.
-void noAgency(const char* builder) { qCDebug(lcPaymentRequests) << builder << "sends nothing: no agency trading yet"; }
-
 /// An agency request that carries its kind alone.
 void agencyKind(Request id, RequestAgent kind)
 {
@@ -146,31 +139,8 @@ void WarpRequest::ConvertGoldToCoin(qint32 userId, qint64 amount, const QString&
 
 void WarpRequest::CheckShowIconAgent() { agencyKind(R::CheckShowIconAgent, RequestAgent::CHECK_SHOW_ICON); }
 
-void WarpRequest::GetListCountryAgents() { noAgency("GetListCountryAgents"); }
-
-void WarpRequest::GetDetailListAgentCountry(qint32) { noAgency("GetDetailListAgentCountry"); }
-
-void WarpRequest::GetListCurrency() { noAgency("GetListCurrency"); }
-
-void WarpRequest::SellXuToAgent(qint32, qint64) { noAgency("SellXuToAgent"); }
-
-void WarpRequest::GivingWinToUser(qint32, qint64, const QString&) { noAgency("GivingWinToUser"); }
-
-void WarpRequest::GetAgentDetail(qint32) { noAgency("GetAgentDetail"); }
-
-void WarpRequest::GetHistoryCashInAgent() { noAgency("GetHistoryCashInAgent"); }
-
 void WarpRequest::ConvertCashInWin() { agencyKind(R::ConvertCashInWin, RequestAgent::CONVERT_CASHIN_WIN); }
 
 void WarpRequest::ConvertCashOutWin() { agencyKind(R::ConvertCashOutWin, RequestAgent::CONVERT_CASHOUT_WIN); }
 
 void WarpRequest::GetListAgent() { agencyKind(R::GetListAgent, RequestAgent::LIST_AGENTS); }
-
-void WarpRequest::BuyWinFromAgent(qint32, qint64) { noAgency("BuyWinFromAgent"); }
-
-void WarpRequest::SellWinFromAgent(qint32, qint64, const QString&, const QString&, const QString&, const QString&)
-{
-    noAgency("SellWinFromAgent");
-}
-
-void WarpRequest::SendOTP_SellWinAgent(const QString&, const QString&) { noAgency("SendOTP_SellWinAgent"); }

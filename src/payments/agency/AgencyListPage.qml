@@ -9,11 +9,12 @@ Item {
     objectName: "agency_list"
     property alias rows: rows
     property alias loading: wait
+    signal byCountry()
 
     ScrollView {
         id: scroll
         objectName: "agency_scroll"
-        anchors.fill: parent
+        width: parent.width; height: parent.height - 84
         vertical: true
         clip: true
         content: VerticalGroup { id: column; width: scroll.width; spacing: 8 }
@@ -26,6 +27,15 @@ Item {
         fontSize: Theme.bodySize
         color: Theme.muted
         horizontalAlignment: Text.AlignHCenter
+    }
+    ActionButton {
+        objectName: "agency_by_country"
+        kind: "jade"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 420; height: 72
+        text: "Đại lý theo quốc gia"
+        onTapped: page.byCountry()
     }
     UIListView {
         id: rows

@@ -8,6 +8,12 @@ import Halvex.Payments
 Item {
     id: page
     property alias side: tab
+    /// What the trade's steps give the side: the amount typed, its money, the total, the done step's message and the steps.
+    property alias numberWin: tab.numberWin
+    property alias numberVND: tab.numberVND
+    property alias totalPayment: tab.totalPayment
+    property alias showInforAgent: tab.showInforAgent
+    property alias steps: tab.tabs
     property string title
     property bool chosen: false
 
@@ -67,7 +73,6 @@ Item {
                 horizontalAlignment: Text.AlignLeft
             }
         }
-        // The trade's own steps go here.
     }
     Label {
         x: 520; y: 72

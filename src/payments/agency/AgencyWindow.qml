@@ -14,6 +14,10 @@ Canvas {
     height: 720
     sortingOrder: 119
     property alias window: frame.content
+    /// The lobby's button holder: the gift tab's marker and the histories go through it.
+    required property var buttons
+    /// The list's "by country" was tapped.
+    signal byCountry()
 
     RoomWindow {
         id: frame
@@ -24,7 +28,7 @@ Canvas {
         windowHeight: 668
 
         readonly property real inner: windowWidth - 2 * Theme.windowPadding
-        readonly property int tabWidth: 200
+        readonly property int tabWidth: 160
         /// A tab turned on shows its page and takes the marker.
         function choose(index, on) {
             if (!on)
@@ -77,13 +81,37 @@ Canvas {
                     text: "Bán"
                     onIsOnChanged: frame.choose(3, isOn)
                 }
-                // The trade's gift and history tabs come after these.
+                TabToggle {
+                    id: tab4
+                    objectName: "agency_tab_give"
+                    width: frame.tabWidth; height: 64
+                    group: tabGroup
+                    isOn: false
+                    text: "Tặng"
+                    onIsOnChanged: {
+                        if (!isOn)
+                            return
+                        if (tabs.last !== 4)
+                            tabs.TabIndex(4)
+                        root.buttons.OpenTabGiving(marker)
+                        trade.ShowGivingDonat()
+                    }
+                }
+                TabToggle {
+                    id: tab5
+                    objectName: "agency_tab_history"
+                    width: frame.tabWidth; height: 64
+                    group: tabGroup
+                    isOn: false
+                    text: "Lịch sử"
+                    onIsOnChanged: if (isOn) { frame.choose(5, isOn); history.showBuys() }
+                }
             }
             // A row's buy or sell turns the bar too.
             Connections {
                 target: tabs
                 function onTabsChanged() {
-                    const chosen = [tab0, tab1, tab2, tab3][tabs.last]
+                    const chosen = [tab0, tab1, tab2, tab3, tab4, tab5][tabs.last]
                     if (chosen && !chosen.isOn)
                         chosen.isOn = true
                 }
@@ -100,7 +128,8 @@ Canvas {
                         isSmooth: true
                         duradian: 0.25
                         listPointMove: [Qt.point(0, 0), Qt.point(frame.tabWidth + 12, 0),
-                                        Qt.point(2 * (frame.tabWidth + 12), 0), Qt.point(3 * (frame.tabWidth + 12), 0)]
+                                        Qt.point(2 * (frame.tabWidth + 12), 0), Qt.point(3 * (frame.tabWidth + 12), 0),
+                                        Qt.point(4 * (frame.tabWidth + 12), 0), Qt.point(5 * (frame.tabWidth + 12), 0)]
                     }
                 }
             }
@@ -115,7 +144,7 @@ Canvas {
             AgencyCard {
                 id: card
                 width: 490; height: 336
-                visible: tabs.last >= 2
+                visible: tabs.last === 2 || tabs.last === 3
                 z: 1
             }
             Item {
@@ -125,6 +154,7 @@ Canvas {
                 AgencyListPage {
                     id: list
                     anchors.fill: parent
+                    onByCountry: root.byCountry()
                 }
                 AgencyWebPage {
                     id: web
@@ -139,6 +169,19 @@ Canvas {
                     visible: false
                     title: "Mua Xu từ đại lý"
                     chosen: trade.agentId !== 0
+                    numberWin: buySteps.amount
+                    numberVND: buySteps.money
+                    totalPayment: buySteps.total
+                    showInforAgent: buySteps.order
+                    steps: [buySteps.form, buySteps.done]
+                    AgencyBuySteps {
+                        id: buySteps
+                        x: 520; y: 192
+                        width: parent.width - 520; height: parent.height - 192
+                        // The amount is taken once the rates have come.
+                        visible: buyPage.chosen && trade.ratesKnown
+                        trade: trade
+                    }
                 }
                 AgencyTradePage {
                     id: sellPage
@@ -147,6 +190,31 @@ Canvas {
                     visible: false
                     title: "Bán Xu cho đại lý"
                     chosen: trade.agentId !== 0
+                    numberWin: sellSteps.amount
+                    numberVND: sellSteps.money
+                    totalPayment: sellSteps.total
+                    steps: [sellSteps.form, sellSteps.codeStep, sellSteps.bankStep]
+                    AgencySellSteps {
+                        id: sellSteps
+                        x: 520; y: 192
+                        width: parent.width - 520; height: parent.height - 192
+                        visible: sellPage.chosen && trade.ratesKnown
+                        trade: trade
+                    }
+                }
+                AgencyGivePage {
+                    id: give
+                    objectName: "agency_give"
+                    anchors.fill: parent
+                    visible: false
+                    trade: trade
+                }
+                AgencyHistoryPage {
+                    id: history
+                    objectName: "agency_history"
+                    anchors.fill: parent
+                    visible: false
+                    buttons: root.buttons
                 }
             }
             ManagerTab {
@@ -158,6 +226,16 @@ Canvas {
                 id: trade
                 inforAgentBuyWin: card.lines
                 tabs: [buyPage.side, sellPage.side]
+                popup: frame.content
+                infoBankSellWin: sellSteps.bank
+                inputOTPAgent: sellSteps.code
+                notifiSellWin: sellSteps.notice
+                infoDonatWin: give.info
+                itemViewCashIn: history.buyRow
+                folderListViewCashIn: history.buyRows
+                itemViewCashOut: history.sellRow
+                folderListViewCashOut: history.sellRows
+                loading: [history.loading]
             }
             ManagerListView {
                 itemView: list.rows

@@ -1,5 +1,6 @@
 #pragma once
 #include "Component.h"
+#include "widgets/InputField.h"
 #include "widgets/Label.h"
 
 #include <QPointer>
@@ -12,7 +13,7 @@ class infoTabAgent : public Component {
     QML_NAMED_ELEMENT(InfoTabAgent)
     Q_PROPERTY(Label* nameAgent MEMBER nameAgent REQUIRED)
     Q_PROPERTY(Label* serveiceCharge MEMBER serveiceCharge REQUIRED)
-    Q_PROPERTY(Label* numberWin MEMBER numberWin)
+    Q_PROPERTY(InputField* numberWin MEMBER numberWin)
     Q_PROPERTY(Label* numberVND MEMBER numberVND)
     Q_PROPERTY(Label* totalPayment MEMBER totalPayment)
     Q_PROPERTY(Label* showInforAgent MEMBER showInforAgent)
@@ -23,6 +24,8 @@ public:
 
     QQmlListProperty<QQuickItem> tabList() { return {this, &tabs}; }
 
-    QPointer<Label> nameAgent, serveiceCharge, numberWin, numberVND, totalPayment, showInforAgent;
+    QPointer<Label> nameAgent, serveiceCharge, numberVND, totalPayment, showInforAgent;
+    /// The Kwat typed.
+    QPointer<InputField> numberWin;
     QList<QQuickItem*> tabs;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "Component.h"
+#include "AnimaMoveListPoint.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 
@@ -76,6 +77,12 @@ public:
     /// Shows the super jackpot's window with the look of that level; another level keeps the look.
     Q_INVOKABLE void OpenGameminiSuperJackpot(int bet);
     Q_INVOKABLE void JoinRoomSuperJackpot(int bet);
+
+    // The agency window's gift and history tabs (ManagerUIViewButtonAgency.cpp)
+    /// Moves the tab marker to the gift tab.
+    Q_INVOKABLE void OpenTabGiving(AnimaMoveListPoint* animaMoveListPoint);
+    Q_INVOKABLE void GetHistoryCashInAgent();
+    Q_INVOKABLE void GetHistoryCashOutAgent();
     bool topFundAnimated() const { return m_topFundAnimated; }
     bool topFundOpen() const { return m_topFundOpen; }
     QPointer<QQuickItem> popupTopfund;

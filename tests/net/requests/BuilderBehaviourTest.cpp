@@ -258,11 +258,14 @@ TEST_F(BuilderBehaviourTest, RequestsOfOneKeyHoldEachOtherBackAndOthersDoNot)
          {[] { WarpRequest::GetHistoryMathTaiXiu(1234, 2); }, [] { WarpRequest::GetHistoryMathTaiXiu(1234, 2); },
           [] { WarpRequest::GetHistoryCashOutAgent(); }, [] { WarpRequest::GetHistoryCashOutAgent(); }},
          4},
-        {"the agency's list, rates and icon are sent; its trading sends nothing yet",
-         {[] { WarpRequest::CheckShowIconAgent(); }, [] { WarpRequest::SellXuToAgent(1, 10); },
-          [] { WarpRequest::SellWinFromAgent(1, 10, "b", "br", "n", "h"); }, [] { WarpRequest::GetListAgent(); },
+        {"the agency's list, rates and icon are sent",
+         {[] { WarpRequest::CheckShowIconAgent(); }, [] { WarpRequest::GetListAgent(); },
           [] { WarpRequest::ConvertCashInWin(); }, [] { WarpRequest::ConvertCashOutWin(); }},
          4},
+        {"agency trades hold nothing back: the request id books a repeat once",
+         {[] { WarpRequest::BuyWinFromAgent(1, 10000, "r"); }, [] { WarpRequest::BuyWinFromAgent(1, 10000, "r"); },
+          [] { WarpRequest::SellWinFromAgent(1, 10, "b", "br", "n", "h"); }},
+         3},
     };
     for (const auto& c : cases) {
         renew();
