@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
@@ -8,8 +9,10 @@ import Halvex.Payments
 Picture {
     id: row
     height: 56
-    color: "#2A0606"
+    color: row.clear ? "transparent" : "#2A0606"
     property bool sale: false
+    /// Every second row of a list lies on a clear background.
+    property bool clear: false
 
     component Cell: Label {
         height: row.height

@@ -202,7 +202,8 @@ Routine InfoPopupAngcy::ICreateItemViewCashOut(QList<InfoHistoryCashInAgent> row
 bool InfoPopupAngcy::makeRow(QQmlComponent& templ, QQuickItem* parent, const QStringList& texts,
                              QList<QPointer<QQuickItem>>& rows)
 {
-    QQuickItem* row = engine().instantiate(templ, parent);
+    // Every second row (the 2nd, the 4th, …) lies on a clear background, so that the rows alternate.
+    QQuickItem* row = engine().instantiate(templ, parent, {{QStringLiteral("clear"), rows.size() % 2 == 1}});
     auto* view = row ? row->findChild<ItemListviewHistory*>() : nullptr;
     if (!view) {
         if (row)
