@@ -210,10 +210,12 @@ ScriptedReply PortalAgencyTrade::sell(const AccountBook::Account& account, const
         return reply(sellOrder, false, QStringLiteral("Bạn đã yêu cầu quá nhiều mã, vui lòng thử lại sau"));
     const std::optional<qint64> fee = shareOf(*amount, buyer->cashOutFee);
     const std::optional<qint64> money = fee ? moneyFor(*amount - *fee, buyer->cashOutRate) : std::nullopt;
+    if (!fee || !money)
+        return reply(sellOrder, false, QStringLiteral("Không đặt được lệnh bán, vui lòng thử lại"));
     const QString transId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const std::optional<AccountBook::AgencyOrder> placed = money ? m_parts.accounts.placeAgencyOrder(
+    const std::optional<AccountBook::AgencyOrder> placed = m_parts.accounts.placeAgencyOrder(
         {.accountId = account.id, .agencyId = buyer->accountId, .buy = false, .request = transId, .amount = *amount,
-         .money = *money, .fee = *fee}) : std::nullopt;
+         .money = money.value_or(0), .fee = fee.value_or(0)});
     if (!placed)
         return reply(sellOrder, false, QStringLiteral("Không đặt được lệnh bán, vui lòng thử lại"));
     m_parts.codes.issue(account.username, mobile);

@@ -225,7 +225,7 @@ Canvas {
             InfoPopupAngcy {
                 id: trade
                 inforAgentBuyWin: card.lines
-                tabs: [buyPage.side, sellPage.side]
+                Component.onCompleted: takeTabs([buyPage.side, sellPage.side])
                 popup: frame.content
                 infoBankSellWin: sellSteps.bank
                 inputOTPAgent: sellSteps.code

@@ -81,6 +81,9 @@ public:
     enum GiftField { giftRecipient = 0, giftAmount = 1, giftMessage = 2 };
     enum GiftLabel { giftResultLabel = 0, giftFeeLabel = 1, giftArrivesLabel = 2 };
 
+    /// Takes the buy and sell sides in order and follows their amounts, for a window whose sides
+    /// stand in pages of their own: the list bound in place fails where its QML is compiled ahead of time.
+    Q_INVOKABLE void takeTabs(const QList<QObject*>& sides);
     Q_INVOKABLE void BuyWinFromAgent();
     Q_INVOKABLE void ApplayBuyWin();
     Q_INVOKABLE void SellWinFromAgent();
@@ -133,6 +136,7 @@ protected:
     void activated() override;
 
 private:
+    void followAmounts();
     /// The fund's giving fee, none until its reply.
     static std::optional<double> fee();
     void showStep(int side, int step);

@@ -7,12 +7,14 @@
 #include "WarpRequest.h"
 #include "ZODIR.h"
 
+#include <QLoggingCategory>
 #include <QUuid>
 
 // The trade's steps: the buy to its order, the sale through its bank details
 // and code.
 
 namespace {
+Q_LOGGING_CATEGORY(lcAgency, "halvex.agency")
 using Rules = AgencyPopupRules;
 constexpr double toastSeconds = 2;
 
@@ -44,9 +46,7 @@ std::optional<double> InfoPopupAngcy::fee()
 
 void InfoPopupAngcy::created()
 {
-    for (int number = 0; number < tabs.size(); ++number)
-        if (tabs[number] && tabs[number]->numberWin)
-            whileAlive(tabs[number]->numberWin->valueChanged, [this, number](const QString&, bool) { FillDataInTab(number); });
+    followAmounts();
     if (InputField* amount = input(infoDonatWin, giftAmount))
         whileAlive(amount->valueChanged, [this](const QString& now, bool) { FillDataDonat(now); });
 }
@@ -275,4 +275,23 @@ void InfoPopupAngcy::CancelSellWin()
         clear(tabs[SellSide]->numberWin);
     trans_id.clear();
     showStep(SellSide, FormStep);
+}
+
+void InfoPopupAngcy::takeTabs(const QList<QObject*>& sides)
+{
+    tabs.clear();
+    for (QObject* side : sides) {
+        auto* tab = qobject_cast<infoTabAgent*>(side);
+        if (!tab)
+            qCWarning(lcAgency) << "a trade's side is no side:" << side;
+        tabs.append(tab);
+    }
+    followAmounts();
+}
+
+void InfoPopupAngcy::followAmounts()
+{
+    for (int number = 0; number < tabs.size(); ++number)
+        if (tabs[number] && tabs[number]->numberWin)
+            whileAlive(tabs[number]->numberWin->valueChanged, [this, number](const QString&, bool) { FillDataInTab(number); });
 }
