@@ -83,12 +83,13 @@ Item {
     Column {
         id: codeStep
         width: parent.width
-        spacing: 10
+        spacing: 6
         visible: false
+        // Three lines of the portal's message, so that the buttons end inside the window's frame.
         Label {
             id: notice
             objectName: "sell_notice"
-            width: parent.width; height: 120
+            width: parent.width; height: 96
             wrap: true
             fontSize: Theme.bodySize
             color: Theme.text
