@@ -4,9 +4,11 @@
 #include "bundles/Fonts.h"
 #include "scenes/SceneManager.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +34,28 @@ struct Stage {
         const SceneOperation loading = scenes.loadSceneAdditive(scene, true);
         while (!loading.isDone())
             driver.step();
+    }
+
+    /// `scene` registered at `url` and loaded.
+    void open(const QString& scene, const QUrl& url)
+    {
+        scenes.registerScene(scene, url);
+        load(scene);
+    }
+    /// The item `source` (QML, named `url` in its messages) makes, over the window's
+    /// content; none, with the errors on stderr, when it does not build.
+    QQuickItem* place(const char* source, const QUrl& url)
+    {
+        QQmlComponent component(&qml);
+        component.setData(source, url);
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        if (!root) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        root->setParentItem(window.contentItem());
+        engine.flush();
+        return root;
     }
 
     QQmlEngine qml;

@@ -45,12 +45,10 @@ int main(int argc, char* argv[])
     FrameTimes::Stage stage;
     SteppedDriver& driver = stage.driver;
     QQuickWindow& window = stage.window;
-    stage.scenes.registerScene(QStringLiteral("_Scene_Casino_Casino"),
-                               QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/DealerTableScene.qml")));
     // A table of the house with no connection: it asks the server nothing.
     PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 29, .name = QStringLiteral("BAUCUA")});
     ShellState::me = std::make_shared<UserData>(room().back());
-    stage.load(QStringLiteral("_Scene_Casino_Casino"));
+    stage.open(QStringLiteral("_Scene_Casino_Casino"), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/DealerTableScene.qml")));
     IGUIM_Casino* table = IGUIM_Casino::instance();
     if (!table || !table->chipPool())
         return 1;

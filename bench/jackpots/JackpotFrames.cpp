@@ -60,15 +60,9 @@ int main(int argc, char* argv[])
     SteppedDriver& driver = stage.driver;
     QQuickWindow& window = stage.window;
 
-    QQmlComponent component(&stage.qml);
-    component.setData(scene, QUrl(QStringLiteral("qrc:/bench/Jackpots.qml")));
-    auto* root = qobject_cast<QQuickItem*>(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QQuickItem* root = stage.place(scene, QUrl(QStringLiteral("qrc:/bench/Jackpots.qml")));
+    if (!root)
         return 1;
-    }
-    root->setParentItem(window.contentItem());
-    stage.engine.flush();
     if (auto* screen = root->findChild<UIAnimation*>(QStringLiteral("mainLobiesCanvas")))
         screen->Show();
     auto* ticker = root->findChild<ManagerNotifiJackPotAllMain*>();

@@ -1,15 +1,9 @@
 // A tab switch of the lobby screen: 24 tiles destroyed and built again with
 // their animations, beside the same switch with bare pictures only, the two
 // in turns. Run by halvex-bench; prints its own lines.
-#include "AssetBundleManagement.h"
-#include "Engine.h"
-#include "FrameDriver.h"
-#include "ImageSheet.h"
-#include "LobbyViewListView.h"
-#include "UiServices.h"
-#include "bundles/BundleLoader.h"
-#include "bundles/Fonts.h"
-#include "bundles/LocalBundleFetcher.h"
+#include "FrameTimes.h"
+#include "LobbyGames.h"
+#include "PackedContent.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -17,7 +11,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -25,9 +18,6 @@
 namespace {
 constexpr int switches = 40;
 constexpr int settleFrames = 4;
-// Games the client shows, each with a tile of the content's own.
-constexpr qint32 games[] = {7,  9,  11, 13, 15, 16, 17, 18, 19, 20, 21, 22,
-                            23, 25, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37};
 
 constexpr auto scene = R"(import QtQuick
 import Halvex.Shell
@@ -37,18 +27,6 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-ContentBundlePtr load(SteppedDriver& driver, BundleLoader& loader, const QString& name)
-{
-    Lifetime life;
-    auto manifest = loader.fetchManifest(life);
-    driver.runUntil([&] { return manifest.isReady(); }, Seconds(5));
-    if (!manifest.isReady() || !manifest.value().manifest)
-        return {};
-    auto bundle = loader.load(life, *manifest.value().manifest, name);
-    driver.runUntil([&] { return bundle.isReady(); }, Seconds(5));
-    return bundle.isReady() ? bundle.value() : ContentBundlePtr{};
 }
 
 /// Milliseconds of one tab switch and the frames that draw it.
@@ -67,48 +45,24 @@ double switchTab(SteppedDriver& driver, LobbyViewListView& lobby, int tab)
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    Fonts::load();
-    QQmlEngine qml;
-    qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    Engine engine(qml);
-    SteppedDriver driver(engine);
-    QQuickWindow window;
-    window.resize(1280, 720);
+    FrameTimes::Stage stage;
+    SteppedDriver& driver = stage.driver;
 
-    QTemporaryDir cache;
-    LocalBundleFetcher fetcher{QStringLiteral(HALVEX_BUNDLES)};
-    BundleLoader loader{engine.scheduler(), fetcher, fetcher.base(), cache.path()};
+    PackedContent content(stage.engine, driver);
+    if (!content.lobbyPictures("lobby"))
+        return 1;
+    const ContentBundlePtr animations = content.load(QStringLiteral("prefabs/lobby"));
+    if (!animations) {
+        std::fprintf(stderr, "the lobby bench found no packed animations in %s\n", HALVEX_BUNDLES);
+        return 1;
+    }
     AssetBundleManagement& bundles = AssetBundleManagement::getIntance();
-    const ContentBundlePtr texture = load(driver, loader, QStringLiteral("prefabs/texture"));
-    const ContentBundlePtr animations = load(driver, loader, QStringLiteral("prefabs/lobby"));
-    if (!texture || !animations) {
-        std::fprintf(stderr, "the lobby bench found no packed bundles in %s\n", HALVEX_BUNDLES);
-        return 1;
-    }
-    bundles.appendBundle(QStringLiteral("prefabs/texture"), texture);
-    ImageSheet sprites;
-    UiServices::set({.sprites = &sprites});
 
-    QQmlComponent component(&qml);
-    component.setData(scene, QUrl(QStringLiteral("qrc:/bench/Lobby.qml")));
-    auto* root = qobject_cast<QQuickItem*>(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QQuickItem* root = stage.place(scene, QUrl(QStringLiteral("qrc:/bench/Lobby.qml")));
+    if (!root)
         return 1;
-    }
-    root->setParentItem(window.contentItem());
-    engine.flush();
-    window.show();
     LobbyViewListView* lobby = LobbyViewListView::Instance();
-    QList<Lobby> listed;
-    for (const qint32 id : games) {
-        Lobby game;
-        game.id = id;
-        game.gameId = 1;
-        game.status = 1;
-        listed.append(game);
-    }
-    lobby->Wc_OnListLobbiesDone(WarpResponseResultCode::SUCCESS, listed);
+    lobby->Wc_OnListLobbiesDone(WarpResponseResultCode::SUCCESS, listedGames());
     for (int i = 0; i < 30; ++i)
         driver.step();
 

@@ -47,13 +47,12 @@ int main(int argc, char* argv[])
     FrameTimes::Stage stage;
     SteppedDriver& driver = stage.driver;
     QQuickWindow& window = stage.window;
-    stage.scenes.registerScene(QStringLiteral("minipoker"), QUrl(QStringLiteral("qrc:/bench/Canvas.qml")));
     auto me = std::make_shared<UserData>();
     me->gold = 1'000'000;
     ZODIR::me = me;
     // The host with no connection: the replies are handed to the windows as it would.
     MiniGames host;
-    stage.load(QStringLiteral("minipoker"));
+    stage.open(QStringLiteral("minipoker"), QUrl(QStringLiteral("qrc:/bench/Canvas.qml")));
     auto* poker = dynamic_cast<MiniPoker*>(host.miniPoker().window());
     auto* trenDuoi = dynamic_cast<MiniTrenDuoi*>(host.miniTrenDuoi().window());
     auto* group = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("miniGameGroup"));

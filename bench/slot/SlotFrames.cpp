@@ -49,8 +49,6 @@ int main(int argc, char* argv[])
     FrameTimes::Stage stage;
     SteppedDriver& driver = stage.driver;
     QQuickWindow& window = stage.window;
-    stage.scenes.registerScene(QStringLiteral("_Scene_DapHu"),
-                               QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/SlotTableScene.qml")));
     // A machine with no connection: it asks the server nothing.
     PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = 18, .name = QStringLiteral("SLOT")});
     auto room = std::make_shared<Room>();
@@ -61,7 +59,7 @@ int main(int argc, char* argv[])
     me->id = 1;
     me->gold = 1'000'000;
     ShellState::me = me;
-    stage.load(QStringLiteral("_Scene_DapHu"));
+    stage.open(QStringLiteral("_Scene_DapHu"), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/App/SlotTableScene.qml")));
     UISlot* slot = UISlot::instance;
     if (!slot || !slot->gameManager || !slot->slotMachine)
         return 1;

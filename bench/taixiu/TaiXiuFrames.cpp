@@ -46,13 +46,12 @@ int main(int argc, char* argv[])
     FrameTimes::Stage stage;
     SteppedDriver& driver = stage.driver;
     QQuickWindow& window = stage.window;
-    stage.scenes.registerScene(QStringLiteral("taixiu"), QUrl(QStringLiteral("qrc:/bench/Canvas.qml")));
     auto me = std::make_shared<UserData>();
     me->gold = 1'000'000;
     ShellState::me = me;
     // The host with no connection: the window asks the server nothing.
     MiniGames host;
-    stage.load(QStringLiteral("taixiu"));
+    stage.open(QStringLiteral("taixiu"), QUrl(QStringLiteral("qrc:/bench/Canvas.qml")));
     MiniTaiXiu* game = MiniTaiXiu::instance;
     auto* group = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("miniGameGroup"));
     EffectManagerTaiXiu* effects = window.contentItem()->findChild<EffectManagerTaiXiu*>();

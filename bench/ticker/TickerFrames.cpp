@@ -2,25 +2,20 @@
 // bar, and of the events panel over it while the portal's banners slide a
 // step every 3 s, beside the still lobby's frames in turns with them; each
 // stepped and drawn, as shares of a 60 Hz frame. Run by halvex-bench; prints its own lines.
-#include "AssetBundleManagement.h"
 #include "FrameTimes.h"
+#include "LobbyGames.h"
+#include "PackedContent.h"
 #include "HeadlineManager.h"
 #include "HttpRequest.h"
 #include "ImageHelper.h"
-#include "ImageSheet.h"
-#include "LobbyViewListView.h"
 #include "ManagerBannerEvent.h"
 #include "UIAnimation.h"
-#include "UiServices.h"
-#include "bundles/BundleLoader.h"
-#include "bundles/LocalBundleFetcher.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -37,23 +32,9 @@ Item {
     HeadlineStrip { objectName: "bench_strip"; x: 24; y: lobbies.y + 12; visible: false }
     EventsPanel { }
 })";
-// Games the client shows, each with a tile of the content's own.
-constexpr qint32 games[] = {7, 9, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37};
 constexpr int rounds = 3;
 /// Frames a case takes each round: long enough for the carousel's steps of 3 s to come round.
 constexpr int roundFrames = 60 * 8;
-
-ContentBundlePtr load(SteppedDriver& driver, BundleLoader& loader, const QString& name)
-{
-    Lifetime life;
-    auto manifest = loader.fetchManifest(life);
-    driver.runUntil([&] { return manifest.isReady(); }, Seconds(5));
-    if (!manifest.isReady() || !manifest.value().manifest)
-        return {};
-    auto bundle = loader.load(life, *manifest.value().manifest, name);
-    driver.runUntil([&] { return bundle.isReady(); }, Seconds(5));
-    return bundle.isReady() ? bundle.value() : ContentBundlePtr{};
-}
 
 /// A banner's picture as the portal draws one: a gradient with a band across it.
 QImage banner(int hue)
@@ -86,20 +67,12 @@ int main(int argc, char* argv[])
     QQuickWindow& window = stage.window;
 
     // The lobby's pictures from the packed content, its tiles bare so that the lobby itself stays still.
-    QTemporaryDir cache;
-    LocalBundleFetcher fetcher{QStringLiteral(HALVEX_BUNDLES)};
-    BundleLoader loader{stage.engine.scheduler(), fetcher, fetcher.base(), cache.path()};
-    const ContentBundlePtr texture = load(driver, loader, QStringLiteral("prefabs/texture"));
-    if (!texture) {
-        std::fprintf(stderr, "the ticker bench found no packed bundles in %s\n", HALVEX_BUNDLES);
+    PackedContent content(stage.engine, driver);
+    if (!content.lobbyPictures("ticker"))
         return 1;
-    }
-    AssetBundleManagement::getIntance().appendBundle(QStringLiteral("prefabs/texture"), texture);
-    ImageSheet sprites;
-    UiServices::set({.sprites = &sprites});
 
     // Four banners whose pictures come at once, kept in a folder of the run's own.
-    ManagerBannerEvent::cacheFolder = cache.filePath(QStringLiteral("Banner"));
+    ManagerBannerEvent::cacheFolder = content.folder(QStringLiteral("Banner"));
     ImageHelper::setServices({.fetch = [](const Lifetime&, const QUrl& url) {
         Completion<PictureReply> reply;
         reply.set(PictureReply{200, banner(static_cast<int>(qHash(url.path()) % 360)), {}});
@@ -111,25 +84,11 @@ int main(int argc, char* argv[])
                                     QStringLiteral("https://portal.test/events/%1").arg(i)});
     HttpRequest::Instance().infoBannerEvent = list;
 
-    QQmlComponent component(&stage.qml);
-    component.setData(scene, QUrl(QStringLiteral("qrc:/bench/Ticker.qml")));
-    auto* root = qobject_cast<QQuickItem*>(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QQuickItem* root = stage.place(scene, QUrl(QStringLiteral("qrc:/bench/Ticker.qml")));
+    if (!root)
         return 1;
-    }
-    root->setParentItem(window.contentItem());
-    stage.engine.flush();
-    QList<Lobby> listed;
-    for (const qint32 id : games) {
-        Lobby game;
-        game.id = id;
-        game.gameId = 1;
-        game.status = 1;
-        listed.append(game);
-    }
     LobbyViewListView* lobby = LobbyViewListView::Instance();
-    lobby->Wc_OnListLobbiesDone(WarpResponseResultCode::SUCCESS, listed);
+    lobby->Wc_OnListLobbiesDone(WarpResponseResultCode::SUCCESS, listedGames());
     if (auto* screen = root->findChild<UIAnimation*>(QStringLiteral("mainLobiesCanvas")))
         screen->Show();
     lobby->OnClickGameType(LobbyCatalog::All);

@@ -1,6 +1,7 @@
 #include "InfoPopupAngcy.h"
 #include "Links.h"
 #include "ManagerListView.h"
+#include "PaymentListScene.h"
 #include "SceneFixture.h"
 #include "TopUpAgencyItemView.h"
 #include "TopUpAgencyListView.h"
@@ -30,16 +31,7 @@ class AgencyListTest : public SceneFixture {
 protected:
     void SetUp() override
     {
-        load(R"(import QtQuick
-import Halvex.Engine
-import Halvex.Ui
-import Halvex.Payments
-Item {
-  width: 1100; height: 700
-  ScrollView { id: scroll; width: 1036; height: 600; vertical: true
-    content: VerticalGroup { id: column; width: 1036 } }
-  UIListView { id: rows; scrollRect: scroll; verticalContent: column; autoFade: false
-    detailView: Component { AgencyRow {} } }
+        load(paymentListScene("AgencyRow", R"(
   Item { id: pages; Item {} Item {} Item {} Item { visible: false } }
   ManagerTab { id: tabs; objectName: "tabs"; folderTabs: pages; autoGetChildTabList: true }
   Label { id: l0 } Label { id: l1 } Label { id: l2 } Label { id: l3 } Label { id: l4 } Label { id: l5 }
@@ -49,7 +41,7 @@ Item {
   InfoTabAgent { id: sell; nameAgent: sellName; serveiceCharge: sellFee }
   InfoPopupAngcy { id: trade; objectName: "trade"; inforAgentBuyWin: [l0, l1, l2, l3, l4, l5]; tabs: [buy, sell] }
   ManagerListView { objectName: "list"; itemView: rows; maxItem: 10; popupAgency: trade; managerTab: tabs }
-})");
+)"));
         list = find<ManagerListView>(QStringLiteral("list"));
         trade = find<InfoPopupAngcy>(QStringLiteral("trade"));
         ASSERT_TRUE(list && trade);
@@ -145,20 +137,11 @@ class DealerListTest : public SceneFixture {};
 
 TEST_F(DealerListTest, TheDealerPageNumbersItsRowsAndClearsEverySecond)
 {
-    load(R"(import QtQuick
-import Halvex.Engine
-import Halvex.Ui
-import Halvex.Payments
-Item {
-  width: 1100; height: 700
-  ScrollView { id: scroll; width: 1036; height: 600; vertical: true
-    content: VerticalGroup { id: column; width: 1036 } }
-  UIListView { id: rows; scrollRect: scroll; verticalContent: column; autoFade: false
-    detailView: Component { AgencyWebRow {} } }
+    load(paymentListScene("AgencyWebRow", R"(
   Label { id: number; objectName: "number" }
   Item { id: panel; objectName: "panel"; visible: false }
   TopUpAgencyListView { objectName: "dealers"; uiListView: rows; numberPanel: panel; numberText: number }
-})");
+)"));
     auto* dealers = find<TopUpAgencyListView>(QStringLiteral("dealers"));
     ASSERT_TRUE(dealers);
     QList<UserData> agencies(3);

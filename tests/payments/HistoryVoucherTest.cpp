@@ -1,5 +1,6 @@
 #include "ExchangeVoucher.h"
 #include "ManageHistoryData.h"
+#include "PaymentListScene.h"
 #include "SceneFixture.h"
 #include "widgets/Picture.h"
 
@@ -20,18 +21,9 @@ class HistoryTest : public SceneFixture {
 protected:
     void SetUp() override
     {
-        load(R"(import QtQuick
-import Halvex.Engine
-import Halvex.Ui
-import Halvex.Payments
-Item {
-  width: 1100; height: 700
-  ScrollView { id: scroll; width: 1036; height: 600; vertical: true
-    content: VerticalGroup { id: column; width: 1036 } }
-  UIListView { id: rows; scrollRect: scroll; verticalContent: column; autoFade: false
-    detailView: Component { HistoryRow {} } }
+        load(paymentListScene("HistoryRow", R"(
   ManageHistoryData { objectName: "history"; itemView: rows }
-})");
+)"));
         history = find<ManageHistoryData>(QStringLiteral("history"));
         ASSERT_TRUE(history);
     }

@@ -17,25 +17,12 @@
 namespace {
 /// The badge waits for the window to come in.
 constexpr Seconds badgeAfter{0.2};
-
-MiniGamePopup* popup()
-{
-    MiniGames* host = MiniGames::instance();
-    return host ? &host->miniPoker() : nullptr;
-}
 }  // namespace
-
-MiniPoker::~MiniPoker()
-{
-    if (MiniGamePopup* host = popup(); host && host->window() == this)
-        host->setWindow(nullptr);
-}
 
 void MiniPoker::created()
 {
     m_allCards = MiniPlayShared::deck();
-    if (MiniGamePopup* host = popup())
-        host->setWindow(this);
+    m_host.take(this);
 }
 
 void MiniPoker::started()
@@ -84,7 +71,7 @@ void MiniPoker::Hide()
     if (anim)
         anim->Hide();
     m_isShow = false;
-    if (MiniGamePopup* host = popup())
+    if (MiniGamePopup* host = m_host.popup())
         host->setCurrentGame(LobbyId::NONE);
     emit changed();
 }

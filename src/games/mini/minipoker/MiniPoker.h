@@ -4,6 +4,8 @@
 #include "UIAnimation.h"
 #include "counters/NumberAddEffect.h"
 #include "effects/Effect_Jackpot.h"
+#include "MiniGames.h"
+#include "MiniPopupHold.h"
 #include "MiniSubscription.h"
 #include "SlotMachine.h"
 
@@ -32,7 +34,6 @@ class MiniPoker : public Component, public MiniGameWindow {
 
 public:
     using Component::Component;
-    ~MiniPoker() override;
 
     static constexpr qint64 firstBet = 100;
     static constexpr auto autoOffText = "Đã tắt chế độ tự quay!";
@@ -100,6 +101,7 @@ private:
     bool m_isSpin = false;
     bool m_auto = false;
     MiniSubscription m_subscription{LobbyId::MINI_POKER, firstBet, [this] { emit changed(); }};
+    MiniPopupHold m_host{&MiniGames::miniPoker};
     int m_xJackpot = 1;
     QList<CardData> m_allCards;
     qint64 m_gold = 0, m_win = 0;

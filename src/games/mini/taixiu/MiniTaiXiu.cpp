@@ -29,16 +29,13 @@ MiniTaiXiu::~MiniTaiXiu()
 {
     if (instance == this)
         instance = nullptr;
-    if (MiniGames* host = MiniGames::instance(); host && host->miniTaiXiu().window() == this)
-        host->miniTaiXiu().setWindow(nullptr);
 }
 
 void MiniTaiXiu::created()
 {
     instance = this;
     m_currentBet = limitBets;
-    if (MiniGames* host = MiniGames::instance())
-        host->miniTaiXiu().setWindow(this);
+    m_host.take(this);
 }
 
 void MiniTaiXiu::activated()
@@ -267,8 +264,8 @@ void MiniTaiXiu::OnTaiXiuNotifyDone(const Mini_RootData& data)
         break;
     case UNSUBSCRIBE:
         m_coverShown = false;
-        if (MiniGames* host = MiniGames::instance())
-            host->miniTaiXiu().setCurrentGame(LobbyId::NONE);
+        if (MiniGamePopup* host = m_host.popup())
+            host->setCurrentGame(LobbyId::NONE);
         m_isSub = false;
         // A leave carries no dice: there is no result to play out.
         if (!data.vi.faces.isEmpty())

@@ -3,6 +3,8 @@
 #include "Component.h"
 #include "EffectManagerTaiXiu.h"
 #include "MiniGameWindow.h"
+#include "MiniGames.h"
+#include "MiniPopupHold.h"
 #include "TaiXiuSceneParts.h"
 #include "UIAnimation.h"
 
@@ -198,6 +200,7 @@ private:
     void later(const QString& name, double seconds, std::function<void()> fn);
     qint64 gold() const;
 
+    MiniPopupHold m_host{&MiniGames::miniTaiXiu};
     bool m_isShow = false;
     bool m_isSub = false;
     bool m_isFinish = false;

@@ -126,8 +126,8 @@ void MiniTaiXiu::Close_Click()
     m_isShow = false;
     if (anim)
         anim->setVisible(false);
-    if (MiniGames* host = MiniGames::instance())
-        host->miniTaiXiu().setCurrentGame(LobbyId::NONE);
+    if (MiniGamePopup* host = m_host.popup())
+        host->setCurrentGame(LobbyId::NONE);
     // With a confirmed bet on the table the player stays subscribed, to hear its result.
     if (m_taiBeted <= 0 && m_xiuBeted <= 0)
         WarpRequest::TaiXiuUnsubscribe();

@@ -12,29 +12,13 @@
 #include <QDateTime>
 #include <cmath>
 
-namespace {
-
-MiniGamePopup* popup()
-{
-    MiniGames* host = MiniGames::instance();
-    return host ? &host->miniTrenDuoi() : nullptr;
-}
-}  // namespace
-
-MiniTrenDuoi::~MiniTrenDuoi()
-{
-    if (MiniGamePopup* host = popup(); host && host->window() == this)
-        host->setWindow(nullptr);
-}
-
 void MiniTrenDuoi::created()
 {
     m_countdownId = QStringLiteral("TrenDuoiCountdown%1").arg(QDateTime::currentMSecsSinceEpoch());
     m_allCards = MiniPlayShared::deck();
     m_aces = QList<CardData>(aceSlots);
     SetTime(0);
-    if (MiniGamePopup* host = popup())
-        host->setWindow(this);
+    m_host.take(this);
 }
 
 void MiniTrenDuoi::started()
@@ -80,7 +64,7 @@ void MiniTrenDuoi::Hide()
     m_subscription.hidden();
     if (anim)
         anim->Hide();
-    if (MiniGamePopup* host = popup())
+    if (MiniGamePopup* host = m_host.popup())
         host->setCurrentGame(LobbyId::NONE);
     emit changed();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "Component.h"
 #include "MiniGameWindow.h"
+#include "MiniGames.h"
+#include "MiniPopupHold.h"
 #include "MiniSubscription.h"
 #include "SlotMachine.h"
 #include "UIAnimation.h"
@@ -47,7 +49,6 @@ class MiniTrenDuoi : public Component, public MiniGameWindow {
 
 public:
     using Component::Component;
-    ~MiniTrenDuoi() override;
 
     static constexpr qint64 firstBet = 1000;
     static constexpr auto busyText = "Vui lòng đợi vòng quay kết thúc";
@@ -140,6 +141,7 @@ private:
     bool m_isSpin = false;
     bool m_isStart = false;
     MiniSubscription m_subscription{LobbyId::MINI_CAOTHAP, firstBet, [this] { emit changed(); }};
+    MiniPopupHold m_host{&MiniGames::miniTrenDuoi};
     int m_curSession = 0;
     int m_curLuckyBets = 1;
     Mini_RootData m_mydata;
