@@ -307,8 +307,6 @@ Item {
             plateBeside: true
             actionTag: true
             actionSide: 2
-            // The house's tables stand a result's word and amount on the avatar's rims.
-            faceKeptClear: false
             width: 270; height: 106
             x: Theme.screenMargin + 4; y: 600
         }

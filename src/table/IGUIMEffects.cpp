@@ -100,9 +100,9 @@ void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active, qint32 ow
     spawnWord(str, pos, active, pos.isNull(), textRise, owner);
 }
 
-void IGUIM::SpawnStandingTextEfx(const QString& str, QPointF pos, bool active, qint32 owner)
+QQuickItem* IGUIM::SpawnStandingTextEfx(const QString& str, QPointF pos, bool active, qint32 owner)
 {
-    spawnWord(str, pos, active, false, 0, owner);
+    return spawnWord(str, pos, active, false, 0, owner);
 }
 
 void IGUIM::ReleaseWordsOf(qint32 owner)
@@ -119,16 +119,16 @@ void IGUIM::ReleaseWordsOf(qint32 owner)
 
 void IGUIM::SpawnPlaqueEfx(const QString& str, QPointF pos, bool active) { spawnWord(str, pos, active, true, 0); }
 
-void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner)
+QQuickItem* IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner)
 {
     IGUIM* table = loadedFor("SpawnTextEfx");
     if (!table || !table->m_texts)
-        return;
+        return nullptr;
     QQuickItem* object = table->m_texts->get(table);
     auto* effect = object ? object->findChild<TextEffext*>() : nullptr;
     if (!effect) {
         table->m_texts->release(object);
-        return;
+        return nullptr;
     }
     effect->setPool(table->m_texts.get());
     // A word where another still floats takes its place: the later one says what stands now.
@@ -144,6 +144,7 @@ void IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque,
     effect->SetData(str, active ? gainColour : lossColour, 0, 0);
     if (rise > 0)
         table->tween(object).moveY(object->y() - rise, Seconds(effect->totalTimeAnimation)).ease(QEasingCurve::OutCubic);
+    return object;
 }
 
 void IGUIM::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)

@@ -39,8 +39,7 @@ Item {
 
     readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
     /// No text but the seat's own covers the seated player's face (its tag, badge and amounts may touch it).
-    property bool faceKeptClear: true
-    readonly property Item seatedFace: faceKeptClear && seated.visible ? ring : null
+    readonly property Item seatedFace: seated.visible ? ring : null
 
     // The empty place.
     Item {

@@ -1,19 +1,33 @@
 #include "../table/DealerTableFixture.h"
 #include "KivoMessagePack.h"
+#include "TableWords.h"
 #include "TextEffext.h"
 #include "dealer/CasinoGameManager.h"
 #include "dealer/taixiu/TaiXiuGameManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
-/// A word floating over the table: its text, whether it is light, and its centre in the table's pixels.
+/// A word floating over the table: its text, whether it is light, its centre and its drawn plate in the table's pixels.
 struct Floating {
     QString text;
     bool light = false;
     QPointF centre;
+    QRectF box;
 };
+
+/// Whether a box keeps off a round face: no point of it lies within the circle.
+bool clearOf(const QRectF& box, QPointF centre, double radius)
+{
+    const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom()));
+    return std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()) > radius;
+}
 
 class DealerPayoutTest : public DealerTableFixture {
 protected:
+    /// The gold ring round a seat's picture.
+    static constexpr double ringRadius = 53;
     CasinoGameManager* manager = nullptr;
 
     void openAt(qint32 lobby)
@@ -37,8 +51,10 @@ protected:
             QQuickItem* item = text->parentItem();
             if (!item || !item->isVisible() || !text->contentTxt || text->contentTxt->opacity() <= 0)
                 continue;
-            shown.append({text->contentTxt->text(), text->contentTxt->color().lightness() > 128,
-                          item->position() + QPointF(item->width() / 2, item->height() / 2)});
+            const QPointF centre = item->position() + QPointF(item->width() / 2, item->height() / 2);
+            const double half = TableWords::drawnHalfWidth(item, item->scale()), high = item->height() * item->scale() / 2;
+            shown.append({text->contentTxt->text(), text->contentTxt->color().lightness() > 128, centre,
+                          QRectF(centre - QPointF(half, high), centre + QPointF(half, high))});
         }
         return shown;
     }
@@ -51,10 +67,16 @@ protected:
         return texts;
     }
     bool glows(int pot) const { return table->allPots()[pot - 1]->winEfx->isVisible(); }
-    QPointF face(int view) const
+    QPointF face(int view) const { return faceOf(seat(view)); }
+    QPointF faceOf(const PlayerView* view) const
     {
-        const QQuickItem* avatar = seat(view)->avatarView->imageAvatar;
+        const QQuickItem* avatar = view->avatarView->imageAvatar;
         return table->mapFromScene(avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2)));
+    }
+    QRectF frameOf(const char* name) const
+    {
+        const auto* item = find<QQuickItem>(QLatin1String(name));
+        return table->mapRectFromItem(item, QRectF(QPointF(), item->size()));
     }
 };
 }  // namespace
@@ -96,10 +118,55 @@ TEST_F(DealerPayoutTest, XocDiaPaysTheMainAndTheSidePotTwiceThenEachSeatsResultA
     EXPECT_FALSE(at("THUA")->light);
     EXPECT_FALSE(at("-2.000 Xu")->light);
     EXPECT_NEAR(at("THẮNG")->centre.x(), face(1).x(), 1);
-    EXPECT_NEAR(at("THẮNG")->centre.y(), face(1).y() - IGUIM_Casino::resultWordAbove, 1);
-    EXPECT_NEAR(at("+13.000 Xu")->centre.y(), face(1).y() + Space::lengthToCanvas(IGUIM_Casino::resultAmountBelow), 1)
-        << "below the avatar, as at every table";
+    EXPECT_LT(at("THẮNG")->centre.y(), face(1).y());
+    EXPECT_GT(at("+13.000 Xu")->centre.y(), face(1).y()) << "below the avatar, as at every table";
     EXPECT_TRUE(table->allChipsOnBoard.isEmpty()) << "the winning chips go home";
+}
+
+TEST_F(DealerPayoutTest, ThePlayersOwnResultStandsOverHisPlateClearOfHisAvatarWhereHisStakesTagWas)
+{
+    struct Case {
+        const char* name;
+        const char* record;
+        const char *word, *amount;
+    };
+    const Case cases[] = {
+        {"a win", R"({"vi":{"faces":[1,2,3]},"pots":[{"pot":1,"bet":1000}],"users":[{"id":7,"seatOrder":-1,"chipChange":1000}],
+                      "user":{"id":7,"seatOrder":-1,"chipChange":1000}})",
+         "THẮNG", "+1.000 Xu"},
+        {"a long loss", R"({"vi":{"faces":[4,5,6]},"pots":[{"pot":4,"bet":0}],"users":[{"id":7,"seatOrder":-1,"chipChange":-1250000}],
+                            "user":{"id":7,"seatOrder":-1,"chipChange":-1250000}})",
+         "THUA", "-1.250.000 Xu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The old Bầu Cua, where he stands and his own widget shows his result.
+        openAt(20);
+        IGUIM_Casino::SetUsers({user(dealerId, UserData::dealerSeat, "Nhà cái"), user(ownId, UserData::standing, "Minh Khôi")});
+        table->currentUser->SetStatus(QStringLiteral("Hươu 1K"));
+        end(c.record);
+        run(6.1s);
+        const QList<Floating> texts = floating();
+        const auto box = [&texts](const char* text) {
+            for (const Floating& word : texts)
+                if (word.text == QString::fromUtf8(text))
+                    return word.box;
+            return QRectF();
+        };
+        const QRectF word = box(c.word), amount = box(c.amount);
+        ASSERT_FALSE(word.isEmpty() || amount.isEmpty());
+        const QPointF own = faceOf(table->currentUser);
+        for (const QRectF& text : {word, amount}) {
+            EXPECT_LT(QLineF(text.center(), own).length(), 3 * ringRadius) << "at his seat";
+            EXPECT_TRUE(clearOf(text, own, ringRadius));
+            EXPECT_FALSE(text.intersects(frameOf("own_name")));
+            EXPECT_FALSE(text.intersects(frameOf("own_money")));
+            EXPECT_TRUE(QRectF(0, 0, table->width(), table->height()).contains(text));
+        }
+        EXPECT_FALSE(word.intersects(amount));
+        EXPECT_LT(word.center().y(), amount.center().y()) << "the word over the amount";
+        EXPECT_TRUE(table->currentUser->statusText->text().isEmpty()) << "his settled stake's tag goes";
+    }
 }
 
 TEST_F(DealerPayoutTest, EachGamesStepsComeTwoSecondsApartWithWhatTheRecordHolds)

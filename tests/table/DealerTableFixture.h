@@ -38,7 +38,7 @@ Item {
     PlayerSeat { id: s0; x: 560; y: 10 }
     PlayerSeat { id: s1; x: 20; y: 200 } PlayerSeat { id: s2; x: 20; y: 360 } PlayerSeat { id: s3; x: 20; y: 520 }
     PlayerSeat { id: s4; x: 1100; y: 200 } PlayerSeat { id: s5; x: 1100; y: 360 } PlayerSeat { id: s6; x: 1100; y: 520 }
-    PlayerSeat { id: me; isMe: true; x: 300; y: 560 }
+    PlayerSeat { id: me; isMe: true; plateBeside: true; actionTag: true; actionSide: 2; x: 28; y: 600 }
     Item { id: others; x: 640; y: 120 }
     Grid {
         x: 300; y: 220; columns: 3; spacing: 40

@@ -100,6 +100,10 @@ public:
     /// How far above the centre of an avatar its result word floats, in pixels, and how far below it the amount
     /// floats, in world units.
     static constexpr double resultWordAbove = 38, resultAmountBelow = 0.75;
+    /// The player's own result stands beside his avatar, clear of it, where his stake's tag stood over his plate:
+    /// the texts this far right of the avatar's ring, the amount's middle level with the ring's top, the word
+    /// above the amount with this gap between them.
+    static constexpr double ownResultBeside = 8, ownResultGap = 4;
     /// Words off the table's middle float at this size.
     static constexpr double smallTextScale = 0.6;
 
@@ -129,7 +133,8 @@ public:
     static void SpawnTextEfx(const QString& str, QPointF pos, bool light, float width = 0, float hight = 0,
                              bool isRect2D = false);
     /// A seat's result: `word` above the centre of his avatar and `amount` below it, light for a win, else dark,
-    /// both kept on the canvas; nothing for a user without a seat view.
+    /// both kept on the canvas; nothing for a user without a seat view. The player's own stand beside his avatar,
+    /// the word over the amount, and his stake's tag goes.
     static void SpawnResultTexts(qint32 userId, const QString& word, const QString& amount, bool light);
     Q_INVOKABLE void CreateCoinBurstEfx(qint32 userId, qint32 fromUserId);
     Q_INVOKABLE void CreateCoinRainEfx();
@@ -259,6 +264,8 @@ private:
     /// Where a chip of `userId` goes home: the player's money while he stands, else his avatar or the others' spot.
     QPointF homeOf(qint32 userId, bool toMoney) const;
     QPointF avatarOf(const PlayerView* view) const;
+    /// Stands the player's own result word and amount beside his avatar, the word over the amount.
+    void besideOwnAvatar(PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
     QPointF potCentre(qint32 pot) const;
     /// Moves chips home and takes them off the board.
     void sendChips(const QList<ChipSprite*>& chips, const std::function<QPointF(const ChipSprite*)>& target,

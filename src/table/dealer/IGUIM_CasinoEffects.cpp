@@ -11,6 +11,7 @@
 #include "pool/ObjectPool.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 IGUIM_Casino* liveTable(const char* what)
@@ -65,18 +66,41 @@ void IGUIM_Casino::SpawnTextEfx(const QString& str, QPointF pos, bool light, flo
 void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QString& amount, bool light)
 {
     IGUIM_Casino* table = liveTable("SpawnResultTexts");
-    if (!table || !table->m_texts || !table->playersOnBoard.value(userId))
+    PlayerView* seat = table ? table->playersOnBoard.value(userId) : nullptr;
+    if (!seat || !table->m_texts)
         return;
     // The round's stake is settled: its badge goes, and the result reads where it stood.
-    table->playersOnBoard.value(userId)->SetBet(0);
-    const QPointF face = table->mapFromScene(table->avatarOf(table->playersOnBoard.value(userId)));
-    const QPointF wordAt = face - QPointF(0, resultWordAbove),
-            amountAt = face + QPointF(0, Space::lengthToCanvas(resultAmountBelow));
-    QQuickItem* upper = TableWords::spawn(*table->m_texts, table, word, wordAt, light, smallTextScale);
-    QQuickItem* lower = TableWords::spawn(*table->m_texts, table, amount, amountAt, light, smallTextScale);
+    seat->SetBet(0);
+    const QPointF face = table->mapFromScene(table->avatarOf(seat));
+    QQuickItem* upper = TableWords::spawn(*table->m_texts, table, word, face - QPointF(0, resultWordAbove), light,
+                                          smallTextScale);
+    QQuickItem* lower = TableWords::spawn(*table->m_texts, table, amount,
+                                          face + QPointF(0, Space::lengthToCanvas(resultAmountBelow)), light,
+                                          smallTextScale);
+    if (!upper || !lower)
+        return;
+    if (seat->isMe)
+        table->besideOwnAvatar(*seat, upper, lower);
     // A seat by the canvas's edge keeps both texts on it: the pair moves in together.
-    if (upper && lower)
-        TableWords::keepPairInside(upper, lower, smallTextScale, *table);
+    TableWords::keepPairInside(upper, lower, smallTextScale, *table);
+}
+
+void IGUIM_Casino::besideOwnAvatar(PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const
+{
+    const QQuickItem* picture = seat.avatarView ? seat.avatarView->imageAvatar.data() : nullptr;
+    const QQuickItem* ring = picture && picture->parentItem() ? picture->parentItem() : picture;
+    if (!ring)
+        return;
+    // His tag over the plate named the stake that is settled now: the result takes its place.
+    seat.SetStatus(QString());
+    const QRectF avatar = mapRectFromItem(ring, QRectF(QPointF(), ring->size()));
+    const double half = std::max(TableWords::drawnHalfWidth(upper, smallTextScale),
+                                 TableWords::drawnHalfWidth(lower, smallTextScale));
+    const double height = lower->height() * smallTextScale;
+    const QPointF amountAt(avatar.right() + ownResultBeside + half, avatar.top());
+    const QPointF wordAt = amountAt - QPointF(0, height + ownResultGap);
+    upper->setPosition(wordAt - QPointF(upper->width(), upper->height()) / 2);
+    lower->setPosition(amountAt - QPointF(lower->width(), lower->height()) / 2);
 }
 
 void IGUIM_Casino::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)

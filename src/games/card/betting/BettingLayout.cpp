@@ -107,6 +107,11 @@ QPointF BettingTable::wordInRow(QRectF avatar, bool across, QRectF screen, bool 
     return {money ? left + rowWord + moneyWords.width() / 2 : left + rowWord / 2, y};
 }
 
+double BettingTable::rowSeam(QRectF avatar, bool across, QRectF screen)
+{
+    return wordInRow(avatar, across, screen, false).x() + rowWord / 2;
+}
+
 QRectF BettingTable::actionWordsBox(QRectF avatar, bool across, bool own, QRectF screen)
 {
     if (across || own) {

@@ -11,6 +11,7 @@
 #include "PlayerView.h"
 #include "Space.h"
 #include "TableSpace.h"
+#include "TableWords.h"
 #include "UILogView.h"
 #include "Ultility.h"
 #include "ZODIR.h"
@@ -446,9 +447,16 @@ void BettingTable::floatInRow(qint32 userId, const QString& words, bool gain, bo
         IGUIM::SpawnTextEfx(words, {}, gain, userId);
         return;
     }
-    const QPointF at = wordInRow(boxIn(seat->avatarView->imageAvatar, folder), acrossTheFelt(*seat),
-                                 QRectF(0, 0, folder->width(), folder->height()), money);
-    IGUIM::SpawnStandingTextEfx(words, Space::fromCanvas(at), gain, userId);
+    const QRectF avatar = boxIn(seat->avatarView->imageAvatar, folder), screen(0, 0, folder->width(), folder->height());
+    const bool across = acrossTheFelt(*seat);
+    const QPointF at = wordInRow(avatar, across, screen, money);
+    QQuickItem* item = IGUIM::SpawnStandingTextEfx(words, Space::fromCanvas(at), gain, userId);
+    if (!item)
+        return;
+    // The word ends and the money begins at the row's seam, whatever their lengths: they read as one line.
+    const double seam = table->mapFromItem(folder, QPointF(rowSeam(avatar, across, screen), at.y())).x();
+    const double half = TableWords::drawnHalfWidth(item, item->scale());
+    item->setX((money ? seam + rowGap + half : seam - rowGap - half) - item->width() / 2);
 }
 
 void BettingTable::newMatch()

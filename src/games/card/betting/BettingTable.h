@@ -58,6 +58,9 @@ public:
     /// The centre of a word in a seat's row of end words, clear of its avatar `avatar` as the money
     /// words are: the money's (`money`) on the right, a short word's before it; the row inside `screen`.
     static QPointF wordInRow(QRectF avatar, bool across, QRectF screen, bool money);
+    /// Where in that row the short word ends and the money begins: each stands `rowGap` off it.
+    static double rowSeam(QRectF avatar, bool across, QRectF screen);
+    static constexpr double rowGap = 4;
     /// Where a seat's raise, call or fold stands during play, clear of its avatar and of the action tag
     /// over it: where its money words stand for the player's own seat and the one across, beside the
     /// avatar on the felt's side for a side seat.

@@ -226,6 +226,23 @@ TEST_F(BaCayTable, AgainstTheBankerTheLosersChipsGoToHimAndHisGoBackToTheWinners
         plates << plate;
     }
     EXPECT_EQ(plates.size(), 6);
+    // A seat's word and its money read as one line: level, the money just after the word, whatever their widths.
+    // The plate of a text nearest a place: the banker loses too.
+    const auto plateOf = [this](const char* text, QPointF near) {
+        QRectF found;
+        for (const auto& [shown, plate] : floatingPlates())
+            if (shown == QString::fromUtf8(text)
+                && (found.isNull() || QLineF(plate.center(), near).length() < QLineF(found.center(), near).length()))
+                found = plate;
+        return found;
+    };
+    for (const auto& [word, money] : {std::pair{"Thắng", "+4.750 Xu"}, std::pair{"Thua", "-2.000 Xu"}}) {
+        SCOPED_TRACE(word);
+        const QRectF after = plateOf(money, {}), before = plateOf(word, after.center());
+        EXPECT_NEAR(before.center().y(), after.center().y(), 1);
+        EXPECT_GE(after.left() - before.right(), 4);
+        EXPECT_LE(after.left() - before.right(), 24);
+    }
     run(1.6s);
     EXPECT_EQ(chipsFlying(), 1) << "the banker's chip to the one winner";
     EXPECT_TRUE(shown("ready_btn")) << "the player stakes against the banker";
