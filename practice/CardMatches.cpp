@@ -247,6 +247,12 @@ bool CardMatches::finishNow(qint32 tableId)
     return true;
 }
 
+bool CardMatches::countingDown(qint32 tableId) const
+{
+    const auto found = m_countdowns.find(tableId);
+    return found != m_countdowns.end() && found->second->counting;
+}
+
 bool CardMatches::finishRunning(qint32 tableId)
 {
     if (m_phom.finishNow(tableId))

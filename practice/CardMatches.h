@@ -79,6 +79,8 @@ public:
     /// Ends the running match at a table as if the mover had gone out, with no money moved: the
     /// roads' own end. False when none runs there.
     bool finishNow(qint32 tableId);
+    /// Whether a table's countdown to its deal runs now.
+    bool countingDown(qint32 tableId) const;
 
     // Around the match
     /// Mậu Binh's match, whose money the settlement books.
