@@ -27,6 +27,10 @@ CardMatches::CardMatches(GameServer& server, PortalPlaces& places, AccountBook& 
 {
     m_phom.onEnded = [this](qint32 tableId) {
         m_settlement.endVoid(tableId);
+        if (m_hurried == tableId) {
+            m_hurried = 0;
+            paceGames(m_pace);
+        }
         later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
         if (onEnded)
             onEnded(tableId);
@@ -245,6 +249,22 @@ bool CardMatches::finishNow(qint32 tableId)
         return false;
     }
     return true;
+}
+
+bool CardMatches::hurry(qint32 tableId)
+{
+    const Places::Table* table = m_places.table(tableId);
+    if (!table || !table->started || (m_hurried && m_hurried != tableId))
+        return false;
+    m_hurried = tableId;
+    paceGames(m_pace * hurried);
+    return true;
+}
+
+bool CardMatches::countingDown(qint32 tableId) const
+{
+    const auto found = m_countdowns.find(tableId);
+    return found != m_countdowns.end() && found->second->counting;
 }
 
 bool CardMatches::finishRunning(qint32 tableId)

@@ -36,14 +36,15 @@ public:
     void setPace(double pace)
     {
         m_pace = pace;
-        m_phom.setPace(pace);
-        m_mauBinh.setPace(pace);
-        m_baCay.setPace(pace);
-        m_lieng.setPace(pace);
-        m_poker.setPace(pace);
-        m_xiDach.setPace(pace);
-        m_shedding.setPace(pace);
+        paceGames(pace);
     }
+    /// How many times faster a hurried match runs.
+    static constexpr double hurried = 4;
+    /// The match running at a table, and any other of its game, runs its pauses (the portal's
+    /// players' thinking among them) `hurried` times as fast until it ends; the rest and the
+    /// countdown after it are as ever. The roads' way past a hand the player no longer plays in.
+    /// False when no match runs there.
+    bool hurry(qint32 tableId);
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId)
     {
@@ -79,6 +80,8 @@ public:
     /// Ends the running match at a table as if the mover had gone out, with no money moved: the
     /// roads' own end. False when none runs there.
     bool finishNow(qint32 tableId);
+    /// Whether a table's countdown to its deal runs now.
+    bool countingDown(qint32 tableId) const;
 
     // Around the match
     /// Mậu Binh's match, whose money the settlement books.
@@ -105,11 +108,23 @@ private:
     /// Runs `fn` on the table's countdown clock after `seconds`, divided by the pace unless `paced` is false.
     void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
     void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
+    void paceGames(double pace)
+    {
+        m_phom.setPace(pace);
+        m_mauBinh.setPace(pace);
+        m_baCay.setPace(pace);
+        m_lieng.setPace(pace);
+        m_poker.setPace(pace);
+        m_xiDach.setPace(pace);
+        m_shedding.setPace(pace);
+    }
 
     GameServer& m_server;
     PortalPlaces& m_places;
     MatchSettlement m_settlement;
     double m_pace = 1;
+    /// The table whose match was hurried, until it ends; 0 for none.
+    qint32 m_hurried = 0;
     /// Mậu Binh's tables arrange and compare rather than take turns.
     MauBinhMatch m_mauBinh{m_server, m_places, m_settlement};
     /// Ba Cây's tables show their hands against the banker or for the chicken pot.

@@ -136,6 +136,25 @@ QString PracticeControl::perform(const QString& line)
         return m_portal.tables().matches().finishNow(table) ? QStringLiteral("ok")
                                                             : QStringLiteral("fail: no match runs at that table");
     }
+    if (command == QLatin1String("hurry")) {
+        bool ok = false;
+        const qint32 table = rest.toInt(&ok);
+        return ok && m_portal.tables().matches().hurry(table)
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("fail: hurry takes a table where a match runs, none other hurried");
+    }
+    if (command == QLatin1String("idle")) {
+        bool ok = false;
+        const qint32 table = rest.toInt(&ok);
+        const PortalPlaces::Table* open = ok ? m_portal.places().table(table) : nullptr;
+        if (!open)
+            return QStringLiteral("fail: idle takes the id of an open table");
+        if (open->started)
+            return QStringLiteral("fail: a match runs at table %1").arg(table);
+        return m_portal.tables().matches().countingDown(table)
+                   ? QStringLiteral("fail: the countdown to a deal runs at table %1").arg(table)
+                   : QStringLiteral("ok");
+    }
     if (command == QLatin1String("sit")) {
         bool ok = false;
         const qint32 table = rest.toInt(&ok);
@@ -169,7 +188,7 @@ QString PracticeControl::perform(const QString& line)
             return *answer;
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, delay, finish, "
-                            "sit, audit, kick, chips, say, emoticon, world, chatbox, next, lucky and bet");
+                            "hurry, idle, sit, audit, kick, chips, say, emoticon, world, chatbox, next, lucky and bet");
 }
 
 QString PracticeControl::houseTable(const QString& command, const QStringList& words)

@@ -36,6 +36,8 @@ class QTcpSocket;
 ///                            the spin is settled at once
 ///     finish TABLE           ends the match running at that table as if its mover had gone out,
 ///                            with no money moved
+///     hurry TABLE            the match running at that table plays on four times as fast until it ends
+///     idle TABLE             ok when neither a match nor the countdown to one runs at that table
 ///     audit                  ok when the book adds up: every running balance replayed whole and
 ///                            never below zero to its balance, every settlement summing to zero
 ///                            with the fee its gains give, money held only in open pots; else the

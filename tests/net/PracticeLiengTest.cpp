@@ -155,3 +155,23 @@ TEST_F(PracticeLiengTest, TheRoadsOwnFinishShowsTheHandsAndMovesNoMoney)
     EXPECT_FALSE(portal.places().table(tableId)->started);
     EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
 }
+
+TEST_F(PracticeLiengTest, TheRoadsIdleSaysWhetherADealIsComingAtTheTable)
+{
+    seatPeer();
+    PracticeControl control(portal);
+    EXPECT_EQ(control.perform(QStringLiteral("idle %1").arg(tableId)),
+              QStringLiteral("fail: the countdown to a deal runs at table %1").arg(tableId));
+    ASSERT_TRUE(await(true, 39));
+    EXPECT_EQ(control.perform(QStringLiteral("idle %1").arg(tableId)),
+              QStringLiteral("fail: a match runs at table %1").arg(tableId));
+    ASSERT_EQ(control.perform(QStringLiteral("finish %1").arg(tableId)), "ok");
+    // He leaves between matches: with only the portal's players left, no countdown begins.
+    peer.send(25, R"({"roomId":0})");
+    ASSERT_TRUE(live([&] {
+        const QList<PortalPlaces::Player>& seated = portal.places().table(tableId)->players;
+        return std::none_of(seated.begin(), seated.end(), [&](const auto& player) { return player.accountId == peerId; });
+    }));
+    ASSERT_TRUE(live([&] { return control.perform(QStringLiteral("idle %1").arg(tableId)) == "ok"; }));
+    EXPECT_EQ(control.perform(QStringLiteral("idle 0")), "fail: idle takes the id of an open table");
+}

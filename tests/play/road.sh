@@ -62,7 +62,10 @@ start_portal() {
     # shellcheck disable=SC2086
     "$practice" --hash-iterations 10000 $portal_args --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
     portal=$!
-    for _ in $(seq 100); do
+    # Ten seconds at the most, times the drive's patience: a busy machine starts it late, not never.
+    local tenths
+    tenths=$(awk -v p="${HALVEX_DRIVE_PATIENCE:-1}" 'BEGIN { p += 0; if (p < 1) p = 1; printf "%d", 100 * p }')
+    for _ in $(seq "$tenths"); do
         grep -q '^settings ' "$work/portal.log" && break
         kill -0 "$portal" 2>/dev/null || { cat "$work/portal.log" >&2; exit 1; }
         sleep 0.1
