@@ -8,6 +8,12 @@
 set(HALVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-gnu-zero-variadic-macro-arguments)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND HALVEX_WARNINGS -Wno-missing-field-initializers)
+  # In a batched build a source is no longer the main file, so GCC takes a
+  # coroutine's frame that holds Qt's logging macro's helper (internal to each
+  # file by design) for a header's type.
+  if(CMAKE_UNITY_BUILD)
+    list(APPEND HALVEX_WARNINGS -Wno-subobject-linkage)
+  endif()
 endif()
 
 function(halvex_warnings target)

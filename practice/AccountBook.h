@@ -38,6 +38,8 @@ public:
 
     /// The rounds of a new hash by today's guidance for PBKDF2-HMAC-SHA256; tests may ask for fewer.
     static constexpr int defaultHashIterations = 600'000;
+    /// `at` as the ledger writes its times: in UTC, to the second.
+    static QString ledgerTime(const QDateTime& at);
 
     /// Opens the book at `path`, making it and its table when absent; new hashes take `hashIterations` rounds.
     explicit AccountBook(const QString& path, int hashIterations = defaultHashIterations);

@@ -7,12 +7,10 @@
 // an account's own balance counts, an entry kept elsewhere (the portal's own
 // players, the house) never does. Times are the ledger's, in UTC.
 
-namespace {
-QString ledgerTime(const QDateTime& at)
+QString AccountBook::ledgerTime(const QDateTime& at)
 {
     return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
-}  // namespace
 
 QList<AccountBook::Ranked> AccountBook::gainsRanking(const QDateTime& from, const QDateTime& to) const
 {

@@ -2,6 +2,7 @@
 
 #include "AccountBook.h"
 #include "PlayerProfiles.h"
+#include "PortalPayload.h"
 #include "PortalSessions.h"
 
 #include <QJsonArray>
@@ -12,7 +13,6 @@
 namespace {
 Q_LOGGING_CATEGORY(lcAgencies, "practice.agencies")
 
-QByteArray compact(const QJsonObject& body) { return QJsonDocument(body).toJson(QJsonDocument::Compact); }
 
 QString page(const char* name) { return QStringLiteral("https://127.0.0.1/agency/") + QLatin1String(name); }
 }  // namespace
@@ -67,7 +67,7 @@ ScriptedReply PortalAgencies::reply(int type, bool success, const QString& messa
                      {QStringLiteral("code"), success ? 0 : 1}};
     if (!data.isUndefined() && !data.isNull())
         body.insert(QStringLiteral("data"), data);
-    return {.frames = {PortalFrame::response(requestAgent, 0, compact(body))}};
+    return {.frames = {PortalFrame::response(requestAgent, 0, PortalPayload::json(body))}};
 }
 
 QJsonObject PortalAgencies::record(const Agency& agency)
@@ -114,7 +114,7 @@ ScriptedReply PortalAgencies::list() const
     QJsonObject body{{QStringLiteral("type"), listAgents}, {QStringLiteral("success"), true},
                      {QStringLiteral("message"), QString()},  {QStringLiteral("code"), 0},
                      {QStringLiteral("online"), true},        {QStringLiteral("data"), data}};
-    return {.frames = {PortalFrame::response(requestAgent, 0, compact(body))}};
+    return {.frames = {PortalFrame::response(requestAgent, 0, PortalPayload::json(body))}};
 }
 
 ScriptedReply PortalAgencies::rates(int type) const
@@ -136,7 +136,7 @@ std::pair<int, QByteArray> PortalAgencies::dealerPage() const
                                   {QStringLiteral("fb"), social},
                                   {QStringLiteral("userId"), QString::number(agency.id)}});
     }
-    return {200, compact({{QStringLiteral("status"), 0},
+    return {200, PortalPayload::json({{QStringLiteral("status"), 0},
                           {QStringLiteral("message"), QString()},
                           {QStringLiteral("data"), QJsonObject{{QStringLiteral("locked"), false},
                                                                {QStringLiteral("agency"), listed}}}})};

@@ -25,12 +25,12 @@ constexpr std::array worldLines{"Chào cả nhà, tối nay chơi gì đây?", "
                                 "Bàn 10K còn chỗ không mọi người?"};
 constexpr std::array worldNames{"Thuỳ Dương", "Bảo Long", "Minh Thư", "Hoàng Nam", "Khánh Linh", "Đức Anh"};
 
-QRandomGenerator& dice() { return PortalDice::talk(); }
+QRandomGenerator& chatDice() { return PortalDice::talk(); }
 
 template <typename List>
 QString pick(const List& list)
 {
-    return QString::fromUtf8(list[static_cast<std::size_t>(dice().bounded(static_cast<int>(list.size())))]);
+    return QString::fromUtf8(list[static_cast<std::size_t>(chatDice().bounded(static_cast<int>(list.size())))]);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ QJsonArray PortalChat::history() const
 std::optional<QJsonObject> PortalChat::speaker(const QString& who) const
 {
     if (who == QLatin1String("bot")) {
-        const qint32 n = dice().bounded(static_cast<int>(worldNames.size()));
+        const qint32 n = chatDice().bounded(static_cast<int>(worldNames.size()));
         return Places::user({.accountId = firstWorldBot + n, .displayName = QString::fromUtf8(worldNames[std::size_t(n)]),
                              .bot = true, .seat = -1});
     }
@@ -181,7 +181,7 @@ void PortalChat::startBots(double pace)
 std::chrono::milliseconds PortalChat::pause(std::chrono::seconds shortest, std::chrono::seconds longest) const
 {
     const qint64 from = std::chrono::milliseconds(shortest).count(), to = std::chrono::milliseconds(longest).count();
-    return std::chrono::milliseconds(static_cast<qint64>(static_cast<double>(dice().bounded(from, to + 1)) / m_pace));
+    return std::chrono::milliseconds(static_cast<qint64>(static_cast<double>(chatDice().bounded(from, to + 1)) / m_pace));
 }
 
 void PortalChat::tick()
@@ -215,12 +215,12 @@ void PortalChat::tick()
             if (now < *due)
                 continue;
             m_tableDue.insert(table->id, now + pause(tableTalkShortest, tableTalkLongest));
-            const Places::Player* bot = bots[dice().bounded(static_cast<int>(bots.size()))];
-            if (dice().bounded(2) == 0) {
+            const Places::Player* bot = bots[chatDice().bounded(static_cast<int>(bots.size()))];
+            if (chatDice().bounded(2) == 0) {
                 if (botSays)
                     botSays(table->id, bot->accountId, pick(tableLines));
             } else if (botEmoticon) {
-                botEmoticon(table->id, bot->accountId, 1 + dice().bounded(emoticons));
+                botEmoticon(table->id, bot->accountId, 1 + chatDice().bounded(emoticons));
             }
         }
 }

@@ -1,5 +1,6 @@
 #include "PortalPayload.h"
 
+#include <QJsonDocument>
 #include <msgpack.hpp>
 
 namespace {
@@ -34,3 +35,5 @@ std::optional<QByteArray> PortalPayload::unpack(QByteArrayView payload)
         return std::nullopt;
     }
 }
+
+QByteArray PortalPayload::json(const QJsonObject& body) { return QJsonDocument(body).toJson(QJsonDocument::Compact); }

@@ -4,6 +4,7 @@
 #include "OneTimeCodes.h"
 #include "PlayerProfiles.h"
 #include "PortalLobby.h"
+#include "PortalPlaces.h"
 #include "PortalSessions.h"
 
 #include <QJsonDocument>
@@ -14,16 +15,6 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcPhones, "practice.phones")
-
-ScriptedReply reply(quint8 code, quint8 result, const QJsonObject& body = {})
-{
-    return {.frames = {PortalFrame::response(code, result, QJsonDocument(body).toJson(QJsonDocument::Compact))}};
-}
-
-QJsonObject bodyOf(const PortalRequest& request)
-{
-    return QJsonDocument::fromJson(request.json.value_or(QByteArray())).object();
-}
 }  // namespace
 
 PortalPhones::PortalPhones(const Parts& parts) : m_parts(parts)
@@ -35,26 +26,26 @@ PortalPhones::PortalPhones(const Parts& parts) : m_parts(parts)
 ScriptedReply PortalPhones::enterEvent(const PortalRequest& request)
 {
     const QString username = m_parts.sessions.usernameOf(request.sessionId);
-    const QJsonObject body = bodyOf(request);
+    const QJsonObject body = PortalPlaces::body(request);
     const int type = body.value(QLatin1String("type")).toInt();
     if (username.isEmpty())
-        return reply(eventPhone, badRequest, {{QStringLiteral("type"), type}, {QStringLiteral("success"), false}});
+        return PortalPlaces::reply(eventPhone, badRequest, {{QStringLiteral("type"), type}, {QStringLiteral("success"), false}});
     if (type == eventPhoneNumber)
         return eventNumber(username, body.value(QLatin1String("phone")).toString().trimmed());
     if (type == eventPhoneCode)
         return eventCode(username, body.value(QLatin1String("otp")).toString().trimmed(),
                          body.value(QLatin1String("trans_id")).toString());
     if (type == eventTopGame)
-        return reply(eventPhone, 0, {{QStringLiteral("type"), eventTopGame}, {QStringLiteral("success"), true}, {QStringLiteral("data"), 0}});
+        return PortalPlaces::reply(eventPhone, 0, {{QStringLiteral("type"), eventTopGame}, {QStringLiteral("success"), true}, {QStringLiteral("data"), 0}});
     qCInfo(lcPhones) << "an event phone request of an unknown kind was refused:" << type;
-    return reply(eventPhone, badRequest, {{QStringLiteral("type"), type}, {QStringLiteral("success"), false}});
+    return PortalPlaces::reply(eventPhone, badRequest, {{QStringLiteral("type"), type}, {QStringLiteral("success"), false}});
 }
 
 ScriptedReply PortalPhones::eventNumber(const QString& username, const QString& phone)
 {
     static const QRegularExpression number(QStringLiteral("^0[0-9]{9,10}$"));
     if (!number.match(phone).hasMatch())
-        return reply(eventPhone, 0, {{QStringLiteral("type"), eventPhoneNumber}, {QStringLiteral("success"), false}});
+        return PortalPlaces::reply(eventPhone, 0, {{QStringLiteral("type"), eventPhoneNumber}, {QStringLiteral("success"), false}});
     // One entry a number: a number that entered on another account is not let in again.
     bool taken = false;
     for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry)
@@ -70,7 +61,7 @@ ScriptedReply PortalPhones::eventNumber(const QString& username, const QString& 
     const QJsonObject data{{QStringLiteral("phone"), phone},
                            {QStringLiteral("can_join_event"), canJoin},
                            {QStringLiteral("trans_id"), transId}};
-    return reply(eventPhone, 0,
+    return PortalPlaces::reply(eventPhone, 0,
                  {{QStringLiteral("type"), eventPhoneNumber}, {QStringLiteral("success"), true}, {QStringLiteral("data"), data}});
 }
 
@@ -86,7 +77,7 @@ ScriptedReply PortalPhones::eventCode(const QString& username, const QString& co
         m_entries.insert(username.toLower(), pending->phone);
         m_pending.remove(transId);
     }
-    return reply(eventPhone, accepted ? 0 : invalidOtpCode,
+    return PortalPlaces::reply(eventPhone, accepted ? 0 : invalidOtpCode,
                  {{QStringLiteral("type"), eventPhoneCode}, {QStringLiteral("success"), accepted}});
 }
 
@@ -95,27 +86,27 @@ ScriptedReply PortalPhones::verify(const PortalRequest& request)
     const QString username = m_parts.sessions.usernameOf(request.sessionId);
     const std::optional<AccountBook::Account> account = m_parts.accounts.find(username);
     if (!account)
-        return reply(verifyPhone, badRequest);
+        return PortalPlaces::reply(verifyPhone, badRequest);
     if (!m_parts.profiles.verifiedMobile(account->id).isEmpty())
-        return reply(verifyPhone, userHasVerified);
+        return PortalPlaces::reply(verifyPhone, userHasVerified);
     // The code says which number it went to; the request's own number is not trusted.
     QString mobile;
-    if (m_parts.codes.take(username, bodyOf(request).value(QLatin1String("pin")).toString(), &mobile)
+    if (m_parts.codes.take(username, PortalPlaces::body(request).value(QLatin1String("pin")).toString(), &mobile)
         != OneTimeCodes::Check::Accepted)
-        return reply(verifyPhone, invalidOtpCode);
+        return PortalPlaces::reply(verifyPhone, invalidOtpCode);
     switch (m_parts.profiles.verify(account->id, mobile)) {
     case PlayerProfiles::Verification::Verified:
         break;
     case PlayerProfiles::Verification::AlreadyVerified:
-        return reply(verifyPhone, userHasVerified);
+        return PortalPlaces::reply(verifyPhone, userHasVerified);
     case PlayerProfiles::Verification::MobileTaken:
-        return reply(verifyPhone, mobileVerifiedOther);
+        return PortalPlaces::reply(verifyPhone, mobileVerifiedOther);
     case PlayerProfiles::Verification::Failed:
-        return reply(verifyPhone, badRequest);
+        return PortalPlaces::reply(verifyPhone, badRequest);
     }
     if (m_parts.lobby.sendMoney(username, verifyReward, {.type = verifiedCause, .popup = false})
         != PortalLobby::MoneyResult::Booked)
         qCWarning(lcPhones) << "a checked phone's reward was not booked";
-    return reply(verifyPhone, 0,
+    return PortalPlaces::reply(verifyPhone, 0,
                  {{QStringLiteral("type"), 1}, {QStringLiteral("desc"), QStringLiteral("Xác thực thành công")}});
 }

@@ -27,6 +27,8 @@ public:
     static constexpr quint8 invalidChip = 15;
     static constexpr quint8 invalidMaxPlayer = 16;
     static constexpr quint8 invalidPassword = 18;
+    /// The body's key that names a request's or notice's operation.
+    static inline const QString typeKey = QStringLiteral("type");
 
     /// The tab groups the client filters on.
     enum Group : qint32 { cardGames = 1, miniGames = 2, slotGames = 4, folkGames = 5 };

@@ -15,7 +15,6 @@ namespace {
 using Places = PortalPlaces;
 
 QString dayKey(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
-QString ledgerTime(const QDateTime& at) { return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 ScriptedReply withNotice(ScriptedReply reply, const ScriptedReply& notice)
 {
@@ -97,7 +96,7 @@ qint64 PortalRewards::winsIn(qint32 accountId, qint32 lobbyId, const QDateTime& 
     query.addBindValue(lobbyId);
     query.addBindValue(AccountBook::matchSettled);
     if (from.isValid())
-        query.addBindValue(ledgerTime(from));
+        query.addBindValue(AccountBook::ledgerTime(from));
     return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }
 

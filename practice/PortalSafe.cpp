@@ -5,6 +5,7 @@
 #include "PlayerProfiles.h"
 #include "PortalLobby.h"
 #include "PortalPlaces.h"
+#include "PortalPayload.h"
 #include "PortalSessions.h"
 
 #include <QJsonDocument>
@@ -15,12 +16,6 @@
 namespace {
 Q_LOGGING_CATEGORY(lcSafe, "practice.safe")
 
-QByteArray compact(const QJsonObject& body) { return QJsonDocument(body).toJson(QJsonDocument::Compact); }
-
-QJsonObject bodyOf(const PortalRequest& request)
-{
-    return QJsonDocument::fromJson(request.json.value_or(QByteArray())).object();
-}
 
 /// A safe reply: {type, success, message, code, data}, always answered with result 0.
 ScriptedReply walletReply(int type, bool success, const QString& message, const QJsonObject& data = {})
@@ -31,7 +26,7 @@ ScriptedReply walletReply(int type, bool success, const QString& message, const 
                      {QStringLiteral("code"), success ? 0 : 1}};
     if (!data.isEmpty())
         body.insert(QStringLiteral("data"), data);
-    return {.frames = {PortalFrame::response(PortalSafe::requestWallet, 0, compact(body))}};
+    return {.frames = {PortalFrame::response(PortalSafe::requestWallet, 0, PortalPayload::json(body))}};
 }
 
 /// A whole amount from the request, or none for a fraction, text or nothing.
@@ -46,7 +41,7 @@ std::optional<qint64> amountOf(const QJsonObject& body)
     return static_cast<qint64>(number);
 }
 
-QString grouped(qint64 amount)
+QString thousands(qint64 amount)
 {
     QString digits = QString::number(amount);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
@@ -74,7 +69,7 @@ void PortalSafe::tellMoney(qint32 session, qint64 total, qint64 change, qint32 t
 
 ScriptedReply PortalSafe::wallet(const PortalRequest& request)
 {
-    const QJsonObject body = bodyOf(request);
+    const QJsonObject body = PortalPlaces::body(request);
     const int type = body.value(QLatin1String("type")).toInt(-1);
     const QString username = m_parts.sessions.usernameOf(request.sessionId);
     const std::optional<AccountBook::Account> account = m_parts.accounts.find(username);
@@ -99,7 +94,7 @@ ScriptedReply PortalSafe::deposit(qint32 accountId, qint32 session, const QJsonO
 {
     const std::optional<qint64> amount = amountOf(body);
     if (!amount || *amount < smallest)
-        return walletReply(walletDeposit, false, QStringLiteral("Số tiền gửi tối thiểu là %1").arg(grouped(smallest)));
+        return walletReply(walletDeposit, false, QStringLiteral("Số tiền gửi tối thiểu là %1").arg(thousands(smallest)));
     // A deposit has no id of its own: the client's request id stands for it, else it is a new one.
     QString reference = body.value(QLatin1String("request_id")).toString().left(64);
     if (reference.isEmpty())
@@ -122,7 +117,7 @@ ScriptedReply PortalSafe::askCode(const QString& username, qint32 accountId, con
 {
     const std::optional<qint64> amount = amountOf(body);
     if (!amount || *amount < smallest)
-        return walletReply(walletCode, false, QStringLiteral("Số tiền rút tối thiểu là %1").arg(grouped(smallest)));
+        return walletReply(walletCode, false, QStringLiteral("Số tiền rút tối thiểu là %1").arg(thousands(smallest)));
     if (*amount > m_parts.accounts.safeOf(accountId))
         return walletReply(walletCode, false, QStringLiteral("Số tiền trong két sắt không đủ rút!"));
     const std::optional<PlayerProfiles::Profile> profile = m_parts.profiles.byId(accountId);

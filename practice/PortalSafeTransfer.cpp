@@ -12,11 +12,6 @@
 namespace {
 constexpr int transferRules = 2;
 
-QJsonObject bodyOf(const PortalRequest& request)
-{
-    return QJsonDocument::fromJson(request.json.value_or(QByteArray())).object();
-}
-
 ScriptedReply answer(quint8 code, quint8 result, const QJsonObject& body)
 {
     return {.frames = {PortalFrame::response(code, result, QJsonDocument(body).toJson(QJsonDocument::Compact))}};
@@ -30,15 +25,7 @@ ScriptedReply refusal(quint8 status, const QString& desc, qint64 minimum = 0)
     return answer(PortalSafe::transferGold, status, body);
 }
 
-QString field(const PracticeWebPortal::FormFields& form, const char* name)
-{
-    for (const auto& [key, value] : form)
-        if (key == QLatin1String(name))
-            return value;
-    return {};
-}
-
-QByteArray status(int number, const QString& message, const QJsonObject& data = {})
+QByteArray transferStatus(int number, const QString& message, const QJsonObject& data = {})
 {
     QJsonObject body{{QStringLiteral("status"), number}, {QStringLiteral("message"), message}};
     if (!data.isEmpty())
@@ -49,7 +36,7 @@ QByteArray status(int number, const QString& message, const QJsonObject& data = 
 
 ScriptedReply PortalSafe::config(const PortalRequest& request)
 {
-    const int type = bodyOf(request).value(QLatin1String("type")).toInt(-1);
+    const int type = PortalPlaces::body(request).value(QLatin1String("type")).toInt(-1);
     if (type != transferRules) {
         if (m_otherConfig)
             return m_otherConfig(request);
@@ -63,7 +50,7 @@ ScriptedReply PortalSafe::config(const PortalRequest& request)
 
 ScriptedReply PortalSafe::transfer(const PortalRequest& request)
 {
-    const QJsonObject body = bodyOf(request);
+    const QJsonObject body = PortalPlaces::body(request);
     const std::optional<AccountBook::Account> sender =
         m_parts.accounts.find(m_parts.sessions.usernameOf(request.sessionId));
     if (!sender)
@@ -109,13 +96,13 @@ ScriptedReply PortalSafe::transfer(const PortalRequest& request)
 std::pair<int, QByteArray> PortalSafe::nameOf(const PracticeWebPortal::FormFields& form, bool tokenGranted) const
 {
     if (!tokenGranted)
-        return {200, status(2, QStringLiteral("Phiên đăng nhập đã hết hạn"))};
+        return {200, transferStatus(2, QStringLiteral("Phiên đăng nhập đã hết hạn"))};
     bool number = false;
-    const qint32 id = field(form, "uid").toInt(&number);
+    const qint32 id = PracticeWebPortal::field(form, "uid").toInt(&number);
     const std::optional<PlayerProfiles::Profile> profile = number ? m_parts.profiles.byId(id) : std::nullopt;
     const std::optional<AccountBook::Account> account = profile ? m_parts.accounts.find(profile->username) : std::nullopt;
     if (!account)
-        return {200, status(1, QStringLiteral("Không tìm thấy người chơi"))};
+        return {200, transferStatus(1, QStringLiteral("Không tìm thấy người chơi"))};
     const QString name = profile->displayName.isEmpty() ? account->displayName : profile->displayName;
-    return {200, status(0, {}, {{QStringLiteral("display_name"), name}})};
+    return {200, transferStatus(0, {}, {{QStringLiteral("display_name"), name}})};
 }

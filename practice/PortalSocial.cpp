@@ -12,16 +12,6 @@
 
 namespace {
 
-ScriptedReply reply(quint8 code, quint8 result, const QJsonObject& body = {})
-{
-    return {.frames = {PortalFrame::response(code, result, QJsonDocument(body).toJson(QJsonDocument::Compact))}};
-}
-
-QJsonObject bodyOf(const PortalRequest& request)
-{
-    return QJsonDocument::fromJson(request.json.value_or(QByteArray())).object();
-}
-
 /// An id as a number, whether the client wrote it as one or as text; 0 when it is neither.
 qint64 idOf(const QJsonValue& value)
 {
@@ -81,9 +71,9 @@ std::optional<PortalSocial::Person> PortalSocial::asker(const PortalRequest& req
 ScriptedReply PortalSocial::userInfo(const PortalRequest& request) const
 {
     const auto me = asker(request);
-    const auto shown = person(static_cast<qint32>(idOf(bodyOf(request).value(QLatin1String("userId")))));
+    const auto shown = person(static_cast<qint32>(idOf(PortalPlaces::body(request).value(QLatin1String("userId")))));
     if (!me || !shown)
-        return reply(getUserInfo, unknownPlayer);
+        return PortalPlaces::reply(getUserInfo, unknownPlayer);
     QJsonObject user{{QStringLiteral("id"), shown->id},
                      {QStringLiteral("displayName"), shown->displayName},
                      {QStringLiteral("avatar"), shown->avatar},
@@ -104,55 +94,55 @@ ScriptedReply PortalSocial::userInfo(const PortalRequest& request) const
         body.insert(QStringLiteral("wallet"), me->gold);
     }
     body.insert(QStringLiteral("user"), user);
-    return reply(getUserInfo, 0, body);
+    return PortalPlaces::reply(getUserInfo, 0, body);
 }
 
 ScriptedReply PortalSocial::avatar(const PortalRequest& request)
 {
     const auto me = asker(request);
     bool ok = false;
-    const int chosen = bodyOf(request).value(QLatin1String("avatar")).toString().toInt(&ok);
+    const int chosen = PortalPlaces::body(request).value(QLatin1String("avatar")).toString().toInt(&ok);
     auto profile = me ? m_parts.profiles.byId(me->id) : std::nullopt;
     if (!me || !ok || chosen < 1 || chosen > avatarCount)
-        return reply(updateAvatar, unknownPlayer);
+        return PortalPlaces::reply(updateAvatar, unknownPlayer);
     if (!profile)
         profile = PlayerProfiles::Profile{me->id, me->username, me->displayName, chosen, {}, {}};
     profile->avatar = chosen;
-    return reply(updateAvatar, m_parts.profiles.keep(*profile) ? 0 : unknownPlayer);
+    return PortalPlaces::reply(updateAvatar, m_parts.profiles.keep(*profile) ? 0 : unknownPlayer);
 }
 
 ScriptedReply PortalSocial::password(const PortalRequest& request)
 {
     // Neither password is written anywhere but into the account book's hash.
-    const QJsonObject body = bodyOf(request);
+    const QJsonObject body = PortalPlaces::body(request);
     const QString oldPassword = body.value(QLatin1String("oldPassword")).toString();
     const QString newPassword = body.value(QLatin1String("newPassword")).toString();
     const QString username = m_parts.sessions.usernameOf(request.sessionId);
     const bool fits = newPassword.size() >= shortestPassword && newPassword.size() <= longestPassword;
     if (username.isEmpty() || !fits || !m_parts.accounts.authenticate(username, oldPassword))
-        return reply(changePassword, refused);
-    return reply(changePassword, m_parts.accounts.setPassword(username, newPassword) ? 0 : refused);
+        return PortalPlaces::reply(changePassword, refused);
+    return PortalPlaces::reply(changePassword, m_parts.accounts.setPassword(username, newPassword) ? 0 : refused);
 }
 
 ScriptedReply PortalSocial::friendship(const PortalRequest& request, bool add)
 {
     const quint8 code = add ? addFriend : deleteFriend;
     const auto me = asker(request);
-    const auto other = person(static_cast<qint32>(idOf(bodyOf(request).value(QLatin1String("friendId")))));
+    const auto other = person(static_cast<qint32>(idOf(PortalPlaces::body(request).value(QLatin1String("friendId")))));
     if (!me)
-        return reply(code, badRequest);
+        return PortalPlaces::reply(code, badRequest);
     if (!other || other->id == me->id)
-        return reply(code, unknownPlayer);
+        return PortalPlaces::reply(code, unknownPlayer);
     const bool done = add ? m_book.befriend(me->id, {other->id, other->displayName, other->avatar})
                           : m_book.unfriend(me->id, other->id);
-    return reply(code, done ? 0 : badRequest);
+    return PortalPlaces::reply(code, done ? 0 : badRequest);
 }
 
 ScriptedReply PortalSocial::friends(const PortalRequest& request) const
 {
     const auto me = asker(request);
     if (!me)
-        return reply(getFriends, badRequest);
+        return PortalPlaces::reply(getFriends, badRequest);
     QJsonArray list;
     for (const SocialBook::Friend& kept : m_book.friendsOf(me->id)) {
         // A friend with an account shows as he is now; one of the portal's own as he was.
@@ -162,31 +152,31 @@ ScriptedReply PortalSocial::friends(const PortalRequest& request) const
                                 {QStringLiteral("avatar"), now ? now->avatar : kept.avatar},
                                 {QStringLiteral("gold"), now ? now->gold : 0}});
     }
-    return reply(getFriends, 0, {{QStringLiteral("friends"), list}});
+    return PortalPlaces::reply(getFriends, 0, {{QStringLiteral("friends"), list}});
 }
 
 ScriptedReply PortalSocial::mail(const PortalRequest& request)
 {
-    const QJsonObject body = bodyOf(request);
+    const QJsonObject body = PortalPlaces::body(request);
     const auto me = asker(request);
     const auto to = person(static_cast<qint32>(idOf(body.value(QLatin1String("userId")))));
     if (!me)
-        return reply(sendMail, badRequest);
+        return PortalPlaces::reply(sendMail, badRequest);
     if (!to || to->bot)
-        return reply(sendMail, unknownPlayer);
+        return PortalPlaces::reply(sendMail, unknownPlayer);
     const qint64 id = m_book.post({.ownerId = to->id,
                                    .type = SocialBook::playerMail,
                                    .title = body.value(QLatin1String("title")).toString(),
                                    .content = body.value(QLatin1String("message")).toString(),
                                    .sender = {me->id, me->displayName, me->avatar}});
-    return reply(sendMail, id ? 0 : badRequest);
+    return PortalPlaces::reply(sendMail, id ? 0 : badRequest);
 }
 
 ScriptedReply PortalSocial::mails(const PortalRequest& request) const
 {
     const auto me = asker(request);
     if (!me)
-        return reply(getMails, badRequest);
+        return PortalPlaces::reply(getMails, badRequest);
     QJsonArray list;
     for (const SocialBook::Mail& kept : m_book.mailsOf(me->id))
         list.append(QJsonObject{{QStringLiteral("id"), kept.id},
@@ -198,44 +188,44 @@ ScriptedReply PortalSocial::mails(const PortalRequest& request) const
                                 {QStringLiteral("sender"), QJsonObject{{QStringLiteral("id"), kept.sender.id},
                                                                        {QStringLiteral("displayName"), kept.sender.displayName},
                                                                        {QStringLiteral("avatar"), kept.sender.avatar}}}});
-    return reply(getMails, 0, {{QStringLiteral("messages"), list}});
+    return PortalPlaces::reply(getMails, 0, {{QStringLiteral("messages"), list}});
 }
 
 ScriptedReply PortalSocial::read(const PortalRequest& request)
 {
     const auto me = asker(request);
-    const qint64 id = idOf(bodyOf(request).value(QLatin1String("msgId")));
+    const qint64 id = idOf(PortalPlaces::body(request).value(QLatin1String("msgId")));
     if (!me)
-        return reply(readMail, badRequest);
-    return reply(readMail, m_book.markRead(me->id, id) ? 0 : unknownPlayer);
+        return PortalPlaces::reply(readMail, badRequest);
+    return PortalPlaces::reply(readMail, m_book.markRead(me->id, id) ? 0 : unknownPlayer);
 }
 
 ScriptedReply PortalSocial::remove(const PortalRequest& request)
 {
     const auto me = asker(request);
     if (!me)
-        return reply(deleteMails, badRequest);
+        return PortalPlaces::reply(deleteMails, badRequest);
     QList<qint64> ids;
-    for (const QString& word : bodyOf(request).value(QLatin1String("msgIds")).toString().split(QLatin1Char(','))) {
+    for (const QString& word : PortalPlaces::body(request).value(QLatin1String("msgIds")).toString().split(QLatin1Char(','))) {
         bool ok = false;
         const qint64 id = word.trimmed().toLongLong(&ok);
         if (ok && id > 0)
             ids << id;
     }
     if (ids.isEmpty())
-        return reply(deleteMails, badRequest);
+        return PortalPlaces::reply(deleteMails, badRequest);
     // Only the asker's own go; another's id deletes nothing.
-    return reply(deleteMails, m_book.remove(me->id, ids) > 0 ? 0 : unknownPlayer);
+    return PortalPlaces::reply(deleteMails, m_book.remove(me->id, ids) > 0 ? 0 : unknownPlayer);
 }
 
 ScriptedReply PortalSocial::word(const PortalRequest& request)
 {
     const auto me = asker(request);
-    const QJsonObject body = bodyOf(request);
+    const QJsonObject body = PortalPlaces::body(request);
     const QString content = body.value(QLatin1String("content")).toString().trimmed();
     if (!me || content.isEmpty())
-        return reply(feedback, badRequest);
-    return reply(feedback, m_book.keepFeedback(me->id, body.value(QLatin1String("type")).toInt(), content) ? 0
+        return PortalPlaces::reply(feedback, badRequest);
+    return PortalPlaces::reply(feedback, m_book.keepFeedback(me->id, body.value(QLatin1String("type")).toInt(), content) ? 0
                                                                                                             : badRequest);
 }
 
@@ -284,7 +274,7 @@ void PortalSocial::signedIn(const QString& username)
     // After the login's own reply, which the connection reads first.
     QTimer::singleShot(0, &m_parts.server, [this, username] {
         if (const qint32 session = m_parts.sessions.sessionOf(username))
-            m_parts.server.pushTo(session, reply(articles, 0, articleList()));
+            m_parts.server.pushTo(session, PortalPlaces::reply(articles, 0, articleList()));
     });
 }
 

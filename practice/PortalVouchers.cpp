@@ -20,15 +20,7 @@ QByteArray reply(int status, const QString& message, const QJsonValue& data = {}
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
-QString field(const PracticeWebPortal::FormFields& form, const char* name)
-{
-    for (const auto& [key, value] : form)
-        if (key == QLatin1String(name))
-            return value;
-    return {};
-}
-
-const QString badSession = QStringLiteral("Phiên làm việc không hợp lệ, vui lòng đăng nhập lại");
+const QString voucherBadSession = QStringLiteral("Phiên làm việc không hợp lệ, vui lòng đăng nhập lại");
 
 /// One history row: when, what kind, how much and what paid.
 struct Row {
@@ -77,7 +69,7 @@ PortalVouchers::Answer PortalVouchers::history(const Form& form, bool tokenGrant
     const QString username = m_parts.payments.playerOf(form, tokenGranted);
     const std::optional<AccountBook::Account> account = m_parts.book.find(username);
     if (username.isEmpty() || !account)
-        return {200, reply(1, badSession)};
+        return {200, reply(1, voucherBadSession)};
     QList<Row> rows;
     const QStringList kinds{QStringLiteral("card"), QStringLiteral("ewallet"), QStringLiteral("store"),
                             QStringLiteral("cashout"), QStringLiteral("voucher")};
@@ -105,7 +97,7 @@ PortalVouchers::Answer PortalVouchers::history(const Form& form, bool tokenGrant
 PortalVouchers::Answer PortalVouchers::rate(bool tokenGranted) const
 {
     if (!tokenGranted)
-        return {200, reply(1, badSession)};
+        return {200, reply(1, voucherBadSession)};
     return {200, reply(0, {}, QJsonObject{{QStringLiteral("price"), price}, {QStringLiteral("min_remain_amount"), minRemain}})};
 }
 
@@ -114,10 +106,10 @@ PortalVouchers::Answer PortalVouchers::exchange(const Form& form, bool tokenGran
     const QString username = m_parts.payments.playerOf(form, tokenGranted);
     const std::optional<AccountBook::Account> account = m_parts.book.find(username);
     if (username.isEmpty() || !account)
-        return {200, reply(1, badSession)};
+        return {200, reply(1, voucherBadSession)};
     static const QRegularExpression count(QStringLiteral("^[0-9]{1,3}$"));
     static const QRegularExpression requestId(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
-    const QString amount = field(form, "amount");
+    const QString amount = PracticeWebPortal::field(form, "amount");
     const int vouchers = count.match(amount).hasMatch() ? amount.toInt() : 0;
     if (vouchers < 1 || vouchers > mostAtOnce)
         return {200, reply(1, QStringLiteral("Số voucher phải từ 1 đến %1").arg(mostAtOnce))};
@@ -126,7 +118,7 @@ PortalVouchers::Answer PortalVouchers::exchange(const Form& form, bool tokenGran
     if (!cost.valid() || !left.valid() || *left < minRemain)
         return {200, reply(1, QStringLiteral("Số dư sau khi đổi phải còn ít nhất %1 xu").arg(PortalPayments::grouped(minRemain)))};
     // An app that names no request is given a reference of its own: that exchange cannot come twice.
-    QString reference = field(form, "request_id");
+    QString reference = PracticeWebPortal::field(form, "request_id");
     if (reference.isEmpty())
         reference = QUuid::createUuid().toString(QUuid::WithoutBraces);
     else if (!requestId.match(reference).hasMatch())

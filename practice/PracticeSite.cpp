@@ -11,14 +11,6 @@ QString accountsFile(const QString& dataDir)
     return QDir(dataDir).filePath(QStringLiteral("accounts.sqlite"));
 }
 
-QString field(const PracticeWebPortal::FormFields& form, const char* name)
-{
-    for (const auto& [key, value] : form)
-        if (key == QLatin1String(name))
-            return value;
-    return {};
-}
-
 QByteArray status(int number, const QString& message)
 {
     return QJsonDocument(QJsonObject{{QStringLiteral("status"), number}, {QStringLiteral("message"), message}})
@@ -198,8 +190,8 @@ std::pair<int, QByteArray> PracticeSite::changeName(const PracticeWebPortal::For
     if (!tokenGranted)
         return {401, status(-1, QStringLiteral("Phiên làm việc không hợp lệ, vui lòng mở lại ứng dụng"))};
     bool ok = false;
-    const qint32 uid = field(form, "uid").toInt(&ok);
-    const QString name = field(form, "name").trimmed();
+    const qint32 uid = PracticeWebPortal::field(form, "uid").toInt(&ok);
+    const QString name = PracticeWebPortal::field(form, "name").trimmed();
     if (!ok || name.isEmpty())
         return {200, status(-1, QStringLiteral("Tên hiển thị không hợp lệ"))};
     if (!m_profiles.rename(uid, name))

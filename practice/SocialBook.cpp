@@ -6,7 +6,7 @@
 #include <QVariant>
 
 namespace {
-QString text(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
+QString notNull(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
 }  // namespace
 
 SocialBook::SocialBook(const QString& path)
@@ -37,8 +37,8 @@ bool SocialBook::befriend(qint32 ownerId, const Friend& other)
                                  " VALUES (?, ?, ?, ?)"));
     query.addBindValue(ownerId);
     query.addBindValue(other.id);
-    query.addBindValue(text(other.displayName));
-    query.addBindValue(text(other.avatar));
+    query.addBindValue(notNull(other.displayName));
+    query.addBindValue(notNull(other.avatar));
     return m_file.isOpen() && query.exec();
 }
 
@@ -82,12 +82,12 @@ qint64 SocialBook::post(const Mail& mail, const QString& reference)
                                  " sender_id, sender_name, sender_avatar, reference) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(mail.ownerId);
     query.addBindValue(mail.type);
-    query.addBindValue(text(mail.title));
-    query.addBindValue(text(mail.content));
+    query.addBindValue(notNull(mail.title));
+    query.addBindValue(notNull(mail.content));
     query.addBindValue(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     query.addBindValue(mail.sender.id);
-    query.addBindValue(text(mail.sender.displayName));
-    query.addBindValue(text(mail.sender.avatar));
+    query.addBindValue(notNull(mail.sender.displayName));
+    query.addBindValue(notNull(mail.sender.avatar));
     query.addBindValue(reference.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(reference));
     if (!query.exec()) {
         m_file.setError(query.lastError().text());
@@ -188,7 +188,7 @@ bool SocialBook::keepFeedback(qint32 userId, int type, const QString& content)
     query.prepare(QStringLiteral("INSERT INTO feedback (user_id, type, content) VALUES (?, ?, ?)"));
     query.addBindValue(userId);
     query.addBindValue(type);
-    query.addBindValue(text(content));
+    query.addBindValue(notNull(content));
     return m_file.isOpen() && query.exec();
 }
 

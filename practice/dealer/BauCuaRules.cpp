@@ -4,7 +4,7 @@
 #include <algorithm>
 
 namespace {
-QList<DealerRules::Win> wins(const QList<qint32>& faces)
+QList<DealerRules::Win> bauCuaWins(const QList<qint32>& faces)
 {
     QList<DealerRules::Win> won;
     for (const qint32 face : faces)
@@ -13,7 +13,7 @@ QList<DealerRules::Win> wins(const QList<qint32>& faces)
     return won;
 }
 
-QJsonObject vi(const QList<qint32>& faces)
+QJsonObject bauCuaVi(const QList<qint32>& faces)
 {
     QJsonArray dice;
     qint32 points = 0;
@@ -23,4 +23,4 @@ QJsonObject vi(const QList<qint32>& faces)
 }
 }  // namespace
 
-const DealerRules::Game BauCuaRules::game{3, 1, 6, wins, vi};
+const DealerRules::Game BauCuaRules::game{3, 1, 6, bauCuaWins, bauCuaVi};

@@ -1,8 +1,9 @@
 #pragma once
-// What the dealer table's files share: its log, its request code, its
+// What the dealer table's files share: its log, its
 // constants and the small helpers of its replies.
 #include "DealerTable.h"
 #include "PortalDice.h"
+#include "PortalTables.h"
 
 #include <QLoggingCategory>
 #include <chrono>
@@ -14,7 +15,6 @@ namespace DealerTableParts {
 using Places = PortalPlaces;
 using Player = PortalPlaces::Player;
 
-inline constexpr quint8 updatePeers = 28;
 /// The dealer seat needs this many stakes.
 inline constexpr qint64 dealerStakes = 100;
 /// The chips a bot picks from, as multiples of the table's stake.
@@ -26,7 +26,7 @@ inline QRandomGenerator& dice() { return PortalDice::dice(); }
 
 inline ScriptedReply refused(qint32 type, quint8 result, const char* why)
 {
-    return Places::reply(updatePeers, result,
+    return Places::reply(PortalTables::updatePeers, result,
                          {{QStringLiteral("type"), type}, {QStringLiteral("desc"), QString::fromUtf8(why)}});
 }
 

@@ -20,7 +20,7 @@ ScriptedReply DealerTable::act(PortalPlaces::Table& table, PortalPlaces::Player&
     case bet: return placeBet(table, player, body, tell, balance);
     case cancelBet: return cancel(table, player, tell, balance);
     case players:
-        return Places::reply(updatePeers, Places::success,
+        return Places::reply(PortalTables::updatePeers, Places::success,
                              {{QStringLiteral("type"), players}, {QStringLiteral("users"), users(table, balance)}});
     default: break;
     }
@@ -62,7 +62,7 @@ ScriptedReply DealerTable::placeBet(PortalPlaces::Table& table, PortalPlaces::Pl
     if (m_game != Game::taiXiu)
         return answered();
     // At the dealer's Tài Xỉu the bettor alone hears his bet.
-    return Places::reply(updatePeers, Places::success,
+    return Places::reply(PortalTables::updatePeers, Places::success,
                          {{QStringLiteral("type"), bet},
                           {QStringLiteral("user"), user(player, balance)},
                           {QStringLiteral("pot"), pot - 1},
@@ -90,7 +90,7 @@ ScriptedReply DealerTable::cancel(PortalPlaces::Table&, const PortalPlaces::Play
     if (!m_bets.remove(player.accountId))
         return refused(cancelBet, Places::badRequest, "no bet to cancel");
     if (m_game == Game::taiXiu)
-        return Places::reply(updatePeers, Places::success, {{QStringLiteral("type"), cancelBet}});
+        return Places::reply(PortalTables::updatePeers, Places::success, {{QStringLiteral("type"), cancelBet}});
     tell(Places::notice(betCancelled, {{QStringLiteral("user"), user(player, balance)},
                                        {QStringLiteral("room"), QJsonObject{{QStringLiteral("slots"), potSlots()}}}}));
     return answered();

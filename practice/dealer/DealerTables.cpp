@@ -1,5 +1,7 @@
 #include "DealerTables.h"
 
+#include "PortalTables.h"
+
 #include <QLoggingCategory>
 
 namespace {
@@ -8,19 +10,18 @@ Q_LOGGING_CATEGORY(lcDealer, "practice.dealer")
 using Places = PortalPlaces;
 using Clock = std::chrono::steady_clock;
 
-constexpr quint8 joinRoom = 22, updatePeers = 28, getRoomInfo = 29;
 constexpr std::array<qint32, 5> dealerLobbies{19, 20, 28, 29, 33};
 }  // namespace
 
 DealerTables::DealerTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places,
                            QObject* parent)
     : QObject(parent), m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places),
-      m_passJoin(server.handler(joinRoom)), m_passInformation(server.handler(getRoomInfo)),
-      m_passAct(server.handler(updatePeers))
+      m_passJoin(server.handler(PortalTables::joinRoom)), m_passInformation(server.handler(PortalTables::getRoomInfo)),
+      m_passAct(server.handler(PortalTables::updatePeers))
 {
-    server.handle(joinRoom, [this](const PortalRequest& request) { return join(request); });
-    server.handle(getRoomInfo, [this](const PortalRequest& request) { return roomInformation(request); });
-    server.handle(updatePeers, [this](const PortalRequest& request) { return act(request); });
+    server.handle(PortalTables::joinRoom, [this](const PortalRequest& request) { return join(request); });
+    server.handle(PortalTables::getRoomInfo, [this](const PortalRequest& request) { return roomInformation(request); });
+    server.handle(PortalTables::updatePeers, [this](const PortalRequest& request) { return act(request); });
     m_clock.setInterval(100);
     connect(&m_clock, &QTimer::timeout, this, [this] { advance(Clock::now()); });
 }
@@ -102,12 +103,12 @@ ScriptedReply DealerTables::join(const PortalRequest& request)
             }
     const bool ours = table ? isDealerLobby(table->lobbyId) : roomId <= 0 && isDealerLobby(zone);
     if (!ours)
-        return m_passJoin ? m_passJoin(request) : Places::reply(joinRoom, Places::badRequest);
+        return m_passJoin ? m_passJoin(request) : Places::reply(PortalTables::joinRoom, Places::badRequest);
     std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
     if (!player)
-        return Places::reply(joinRoom, Places::invalidSession);
+        return Places::reply(PortalTables::joinRoom, Places::invalidSession);
     if (!table)
-        return Places::reply(joinRoom, Places::badRequest);
+        return Places::reply(PortalTables::joinRoom, Places::badRequest);
     const qint32 tableId = table->id;
     DealerTable& round = roundOf(*table);
     if (!table->player(request.sessionId)) {
@@ -123,15 +124,15 @@ ScriptedReply DealerTables::join(const PortalRequest& request)
     }
     QJsonObject reply = round.turnData(*table, balance(), Clock::now());
     reply.insert(QStringLiteral("userId"), player->accountId);
-    return Places::reply(joinRoom, Places::success, reply);
+    return Places::reply(PortalTables::joinRoom, Places::success, reply);
 }
 
 ScriptedReply DealerTables::roomInformation(const PortalRequest& request)
 {
     const Places::Table* table = dealerTableOf(request.sessionId);
     if (!table)
-        return m_passInformation ? m_passInformation(request) : Places::reply(getRoomInfo, Places::notInTheRoom);
-    return Places::reply(getRoomInfo, Places::success, roundOf(*table).turnData(*table, balance(), Clock::now()));
+        return m_passInformation ? m_passInformation(request) : Places::reply(PortalTables::getRoomInfo, Places::notInTheRoom);
+    return Places::reply(PortalTables::getRoomInfo, Places::success, roundOf(*table).turnData(*table, balance(), Clock::now()));
 }
 
 ScriptedReply DealerTables::act(const PortalRequest& request)
@@ -139,7 +140,7 @@ ScriptedReply DealerTables::act(const PortalRequest& request)
     Places::Table* table = dealerTableOf(request.sessionId);
     if (!table)
         return m_passAct ? m_passAct(request)
-                         : Places::reply(updatePeers, Places::badRequest,
+                         : Places::reply(PortalTables::updatePeers, Places::badRequest,
                                          {{QStringLiteral("desc"), QStringLiteral("not at a table")}});
     Places::Player& player = *table->player(request.sessionId);
     return roundOf(*table).act(*table, player, Places::body(request), tellerOf(table->id), balance());

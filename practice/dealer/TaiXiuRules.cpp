@@ -4,9 +4,9 @@
 #include <numeric>
 
 namespace {
-QList<DealerRules::Win> wins(const QList<qint32>& faces) { return {{TaiXiuRules::winner(faces), 1}}; }
+QList<DealerRules::Win> taiXiuWins(const QList<qint32>& faces) { return {{TaiXiuRules::winner(faces), 1}}; }
 
-QJsonObject vi(const QList<qint32>& faces)
+QJsonObject taiXiuVi(const QList<qint32>& faces)
 {
     QJsonArray dice;
     for (const qint32 face : faces)
@@ -26,4 +26,4 @@ qint32 TaiXiuRules::winner(const QList<qint32>& faces)
     return std::accumulate(faces.begin(), faces.end(), 0) >= 11 ? tai : xiu;
 }
 
-const DealerRules::Game TaiXiuRules::game{3, 1, 6, wins, vi};
+const DealerRules::Game TaiXiuRules::game{3, 1, 6, taiXiuWins, taiXiuVi};

@@ -6,7 +6,7 @@
 namespace {
 int redsOf(const QList<qint32>& faces) { return static_cast<int>(faces.count(1)); }
 
-QList<DealerRules::Win> wins(const QList<qint32>& faces)
+QList<DealerRules::Win> xocDiaWins(const QList<qint32>& faces)
 {
     using namespace XocDiaRules;
     const int reds = redsOf(faces);
@@ -16,7 +16,7 @@ QList<DealerRules::Win> wins(const QList<qint32>& faces)
     return won;
 }
 
-QJsonObject vi(const QList<qint32>& faces)
+QJsonObject xocDiaVi(const QList<qint32>& faces)
 {
     QJsonArray coins;
     for (const qint32 face : faces)
@@ -34,4 +34,4 @@ qint32 XocDiaRules::sidePot(int reds)
     return reds >= 0 && reds < static_cast<int>(byReds.size()) ? byReds[static_cast<std::size_t>(reds)] : 0;
 }
 
-const DealerRules::Game XocDiaRules::game{4, 0, 1, wins, vi};
+const DealerRules::Game XocDiaRules::game{4, 0, 1, xocDiaWins, xocDiaVi};

@@ -1,11 +1,9 @@
 #include "TableMatches.h"
 
 #include "PortalDice.h"
+#include "PortalTables.h"
 
 namespace TablePlay {
-namespace {
-constexpr quint8 updatePeers = 28;
-}  // namespace
 
 QList<const PortalPlaces::Player*> bySeat(const PortalPlaces::Table& table)
 {
@@ -85,7 +83,7 @@ double thought(int shortestMs, int longestMs) { return PortalDice::dice().bounde
 
 ScriptedReply refused(qint32 type, const QString& why, quint8 result)
 {
-    return PortalPlaces::reply(updatePeers, result, {{QStringLiteral("type"), type}, {QStringLiteral("desc"), why}});
+    return PortalPlaces::reply(PortalTables::updatePeers, result, {{QStringLiteral("type"), type}, {QStringLiteral("desc"), why}});
 }
 
 ScriptedReply refused(qint32 type, const char* why, quint8 result)

@@ -2,6 +2,7 @@
 
 #include "PortalDice.h"
 #include "PortalLobby.h"
+#include "PortalTables.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -11,8 +12,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcLottery, "practice.lottery")
 
 using Places = PortalPlaces;
-
-constexpr quint8 joinRoom = 22, updatePeers = 28;
 
 std::optional<qint64> wholeOf(const QJsonValue& value)
 {
@@ -54,11 +53,11 @@ QString numbersText(const QList<qint32>& numbers, qint32 kind)
 LotteryDraws::LotteryDraws(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places,
                            QObject* parent)
     : QObject(parent), m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places),
-      m_passJoin(server.handler(joinRoom)), m_passUpdate(server.handler(updatePeers))
+      m_passJoin(server.handler(PortalTables::joinRoom)), m_passUpdate(server.handler(PortalTables::updatePeers))
 {
-    server.handle(joinRoom, [this](const PortalRequest& request) { return join(request); });
+    server.handle(PortalTables::joinRoom, [this](const PortalRequest& request) { return join(request); });
     server.handle(betCode, [this](const PortalRequest& request) { return bet(request); });
-    server.handle(updatePeers, [this](const PortalRequest& request) { return update(request); });
+    server.handle(PortalTables::updatePeers, [this](const PortalRequest& request) { return update(request); });
     m_drawTimer.setSingleShot(true);
     connect(&m_drawTimer, &QTimer::timeout, this, &LotteryDraws::drawDue);
     scheduleDraw();
@@ -73,13 +72,13 @@ QDate LotteryDraws::drawDateOf(const QDateTime& when)
 ScriptedReply LotteryDraws::join(const PortalRequest& request)
 {
     if (m_places.lobbyOfJoin(request) != lobbyId)
-        return m_passJoin ? m_passJoin(request) : Places::reply(joinRoom, Places::badRequest);
+        return m_passJoin ? m_passJoin(request) : Places::reply(PortalTables::joinRoom, Places::badRequest);
     const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
     if (!player)
-        return Places::reply(joinRoom, Places::invalidSession);
+        return Places::reply(PortalTables::joinRoom, Places::invalidSession);
     QJsonObject reply = Places::users(m_places.ownTable(lobbyId, *player, request.sessionId));
     reply.insert(QStringLiteral("userId"), player->accountId);
-    return Places::reply(joinRoom, Places::success, reply);
+    return Places::reply(PortalTables::joinRoom, Places::success, reply);
 }
 
 ScriptedReply LotteryDraws::bet(const PortalRequest& request)
@@ -118,17 +117,17 @@ ScriptedReply LotteryDraws::update(const PortalRequest& request)
     const Places::Table* table = m_places.tableOf(request.sessionId);
     if (table ? table->lobbyId != lobbyId : m_places.watched(request.sessionId) != lobbyId)
         return m_passUpdate ? m_passUpdate(request)
-                            : Places::reply(updatePeers, Places::badRequest,
+                            : Places::reply(PortalTables::updatePeers, Places::badRequest,
                                             {{QStringLiteral("desc"), QStringLiteral("not at a table")}});
     const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
     if (!player)
-        return Places::reply(updatePeers, Places::invalidSession);
+        return Places::reply(PortalTables::updatePeers, Places::invalidSession);
     const std::optional<qint64> type = wholeOf(Places::body(request).value(QLatin1String("type")));
     if (type == resultsType)
         return results();
     if (type == historyType)
         return history(player->accountId);
-    return Places::reply(updatePeers, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such request")}});
+    return Places::reply(PortalTables::updatePeers, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such request")}});
 }
 
 ScriptedReply LotteryDraws::results() const
@@ -136,7 +135,7 @@ ScriptedReply LotteryDraws::results() const
     QJsonArray list;
     for (const AccountBook::LotteryDraw& draw : m_accounts.lotteryDraws(resultsKept))
         list.append(LotteryRules::results(draw.date, draw.prizes));
-    return Places::reply(updatePeers, Places::success, {{QStringLiteral("type"), resultsType}, {QStringLiteral("results"), list}});
+    return Places::reply(PortalTables::updatePeers, Places::success, {{QStringLiteral("type"), resultsType}, {QStringLiteral("results"), list}});
 }
 
 ScriptedReply LotteryDraws::history(qint32 accountId) const
@@ -150,7 +149,7 @@ ScriptedReply LotteryDraws::history(qint32 accountId) const
                                 {QStringLiteral("numbers"), numbersText(bet.numbers, bet.kind)},
                                 {QStringLiteral("value"), bet.value},
                                 {QStringLiteral("win"), bet.win}});
-    return Places::reply(updatePeers, Places::success, {{QStringLiteral("type"), historyType}, {QStringLiteral("history"), list}});
+    return Places::reply(PortalTables::updatePeers, Places::success, {{QStringLiteral("type"), historyType}, {QStringLiteral("history"), list}});
 }
 
 bool LotteryDraws::drawNow(const std::optional<QStringList>& prizes, QString* error)

@@ -12,7 +12,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcHighLow, "practice.highlow")
 
 using Places = PortalPlaces;
-const QString typeKey = QStringLiteral("type");
 }  // namespace
 
 const MiniCardGames::Game* MiniCardGames::gameOf(qint32 session) const
@@ -27,7 +26,7 @@ QJsonObject MiniCardGames::drawReply(const Game& game, qint64 chips, bool jackpo
     const MiniCardRules::Offer offer = !jackpotWon && win > 0
                                            ? MiniCardRules::offer(game.pending, game.card.rank).value_or(MiniCardRules::Offer{})
                                            : MiniCardRules::Offer{};
-    return {{typeKey, play},
+    return {{Places::typeKey, play},
             {QStringLiteral("cards"), QJsonArray{MiniCardRules::toJson(game.card)}},
             {QStringLiteral("high"), offer.high},
             {QStringLiteral("low"), offer.low},
@@ -50,7 +49,7 @@ void MiniCardGames::armExpiry(qint32 session, Game& game)
 
 ScriptedReply MiniCardGames::start(const PortalRequest& request, qint64 level)
 {
-    const QJsonObject refused{{typeKey, play}};
+    const QJsonObject refused{{Places::typeKey, play}};
     const qint32 session = request.sessionId;
     if (m_games.contains(session))
         return Places::reply(highLow, notNow, refused);
@@ -93,7 +92,7 @@ ScriptedReply MiniCardGames::start(const PortalRequest& request, qint64 level)
 
 ScriptedReply MiniCardGames::guess(const PortalRequest& request, const QJsonObject& body)
 {
-    const QJsonObject refused{{typeKey, play}};
+    const QJsonObject refused{{Places::typeKey, play}};
     const qint32 session = request.sessionId;
     const auto found = m_games.find(session);
     if (found == m_games.end())

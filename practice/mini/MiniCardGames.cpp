@@ -12,7 +12,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcMiniCards, "practice.minicards")
 
 using Places = PortalPlaces;
-const QString typeKey = QStringLiteral("type");
 }  // namespace
 
 MiniCardGames::MiniCardGames(GameServer& server, PortalSessions& sessions, AccountBook& book, MiniGameRooms& rooms,
@@ -33,14 +32,14 @@ MiniCardGames::MiniCardGames(GameServer& server, PortalSessions& sessions, Accou
                 return body.value(QLatin1String("isNew")).toBool() ? start(request, level) : guess(request, body);
             if (game == highLow && type == collect) {
                 if (!m_games.contains(request.sessionId))
-                    return Places::reply(game, notNow, {{typeKey, collect}});
+                    return Places::reply(game, notNow, {{Places::typeKey, collect}});
                 // The end follows its answer.
                 const qint32 session = request.sessionId;
                 QMetaObject::invokeMethod(this, [this, session] { collectFor(session); }, Qt::QueuedConnection);
-                return Places::reply(game, Places::success, {{typeKey, collect}});
+                return Places::reply(game, Places::success, {{Places::typeKey, collect}});
             }
             qCInfo(lcMiniCards) << "operation" << type << "of" << game << "is refused";
-            return Places::reply(game, Places::badRequest, {{typeKey, type}});
+            return Places::reply(game, Places::badRequest, {{Places::typeKey, type}});
         };
         if (game == highLow)
             plays.left = [this](qint32 session) { collectFor(session); };
@@ -147,5 +146,5 @@ ScriptedReply MiniCardGames::history(const PortalRequest& request, quint8 game, 
             for (auto line = lines->second.rbegin(); line != lines->second.rend(); ++line)
                 list.append(*line);
     }
-    return Places::reply(game, Places::success, {{typeKey, type}, {QStringLiteral("history"), list}});
+    return Places::reply(game, Places::success, {{Places::typeKey, type}, {QStringLiteral("history"), list}});
 }

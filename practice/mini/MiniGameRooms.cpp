@@ -10,7 +10,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcMini, "practice.mini")
 
 using Places = PortalPlaces;
-const QString typeKey = QStringLiteral("type");
 const QString idKey = QStringLiteral("id");
 const QString jackpotKey = QStringLiteral("jackpot");
 }  // namespace
@@ -75,17 +74,17 @@ ScriptedReply MiniGameRooms::answer(quint8 game, const PortalRequest& request)
     if (m_sessions.usernameOf(request.sessionId).isEmpty())
         return Places::reply(game, Places::invalidSession);
     const QJsonObject body = Places::body(request);
-    const qint32 type = body.value(typeKey).toInt(-1);
+    const qint32 type = body.value(Places::typeKey).toInt(-1);
     const std::optional<qint64> held = subscription(request.sessionId, game);
     if (type == subscribe) {
         const qint64 level = body.value(QLatin1String("bet")).toInteger(-1);
         if (!levels(game).contains(level) || body.value(QLatin1String("chipType")).toInt(-1) != chipType) {
             qCInfo(lcMini) << "a subscription to" << game << "at a stake it lacks is refused";
-            return Places::reply(game, Places::badRequest, {{typeKey, unsubscribe}});
+            return Places::reply(game, Places::badRequest, {{Places::typeKey, unsubscribe}});
         }
         // One level a game: a second subscription moves the player to the level it names.
         m_subscribed[request.sessionId].insert(game, level);
-        QJsonObject reply{{typeKey, subscribe}, {idKey, game}, {QStringLiteral("history"), QJsonArray()}};
+        QJsonObject reply{{Places::typeKey, subscribe}, {idKey, game}, {QStringLiteral("history"), QJsonArray()}};
         if (const std::optional<qint64> fund = jackpot(game, level))
             reply.insert(jackpotKey, *fund);
         if (const auto plays = m_plays.constFind(game); plays != m_plays.cend() && plays->joined) {
@@ -96,7 +95,7 @@ ScriptedReply MiniGameRooms::answer(quint8 game, const PortalRequest& request)
         return Places::reply(game, Places::success, reply);
     }
     if (!held)
-        return Places::reply(game, Places::badRequest, {{typeKey, unsubscribe}});
+        return Places::reply(game, Places::badRequest, {{Places::typeKey, unsubscribe}});
     if (type == unsubscribe) {
         const auto session = m_subscribed.find(request.sessionId);
         session->second.remove(game);
@@ -107,11 +106,11 @@ ScriptedReply MiniGameRooms::answer(quint8 game, const PortalRequest& request)
             const qint32 who = request.sessionId;
             QMetaObject::invokeMethod(&m_server, [left = plays->left, who] { left(who); }, Qt::QueuedConnection);
         }
-        return Places::reply(game, Places::success, {{typeKey, unsubscribe}, {idKey, game}});
+        return Places::reply(game, Places::success, {{Places::typeKey, unsubscribe}, {idKey, game}});
     }
     if (const auto plays = m_plays.constFind(game); plays != m_plays.cend() && plays->answer)
         return plays->answer(request, type);
     // A subscriber's plays belong to the game's own rules; an operation none of them knows is refused.
     qCInfo(lcMini) << "operation" << type << "of" << game << "is refused";
-    return Places::reply(game, Places::badRequest, {{typeKey, type}});
+    return Places::reply(game, Places::badRequest, {{Places::typeKey, type}});
 }

@@ -10,12 +10,11 @@ namespace {
 Q_LOGGING_CATEGORY(lcMiniPoker, "practice.minipoker")
 
 using Places = PortalPlaces;
-const QString typeKey = QStringLiteral("type");
 }  // namespace
 
 ScriptedReply MiniCardGames::spin(const PortalRequest& request, qint64 level)
 {
-    const QJsonObject refused{{typeKey, play}};
+    const QJsonObject refused{{Places::typeKey, play}};
     const std::optional<AccountBook::Account> account = m_book.find(m_sessions.usernameOf(request.sessionId));
     const qint64 pot = account ? potOf(miniPoker, level) : 0;
     if (!pot)
@@ -75,7 +74,7 @@ ScriptedReply MiniCardGames::spin(const PortalRequest& request, qint64 level)
     for (const PortalCard& card : cards)
         shown.append(MiniCardRules::toJson(card));
     return Places::reply(miniPoker, Places::success,
-                         {{typeKey, play},
+                         {{Places::typeKey, play},
                           {QStringLiteral("cards"), shown},
                           {QStringLiteral("chips"), totals->first()},
                           {QStringLiteral("winChips"), *win},

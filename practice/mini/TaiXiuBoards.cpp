@@ -16,7 +16,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcTaiXiuBoards, "practice.taixiu")
 
 using Places = PortalPlaces;
-const QString typeKey = QStringLiteral("type");
 constexpr qsizetype trendMatches = 100, boardRows = 10;
 const QString runningText = QStringLiteral("Đang diễn ra");
 const QString endedText = QStringLiteral("Đã kết thúc");
@@ -89,16 +88,16 @@ ScriptedReply TaiXiuMatches::board(const PortalRequest& request, qint32 type)
     if (type == matchBoard) {
         const qint64 asked = body.value(QLatin1String("match_id")).toInteger(-1);
         if (asked < 0)
-            return Places::reply(code, Places::badRequest, {{typeKey, type}});
+            return Places::reply(code, Places::badRequest, {{Places::typeKey, type}});
         const QJsonObject match = m_records.matchBoard(asked);
         // An unknown match: the reply carries no data, and the board keeps what it shows.
         return Places::reply(code, Places::success,
-                             match.isEmpty() ? QJsonObject{{typeKey, type}}
-                                             : QJsonObject{{typeKey, type}, {QStringLiteral("data"), match}});
+                             match.isEmpty() ? QJsonObject{{Places::typeKey, type}}
+                                             : QJsonObject{{Places::typeKey, type}, {QStringLiteral("data"), match}});
     }
     if (type == trendBoard) {
         QJsonObject trend = m_records.trend(trendMatches);
-        trend.insert(typeKey, type);
+        trend.insert(Places::typeKey, type);
         return Places::reply(code, Places::success, trend);
     }
     const QDate today = QDate::currentDate();
@@ -109,7 +108,7 @@ ScriptedReply TaiXiuMatches::board(const PortalRequest& request, qint32 type)
         const qint64 end = msAt(today.addDays(1));
         return Places::reply(
             code, Places::success,
-            {{typeKey, type},
+            {{Places::typeKey, type},
              {QStringLiteral("success"), true},
              {QStringLiteral("data"), QJsonObject{{QStringLiteral("day"), topGains(m_records.played(msAt(today), end))},
                                                   {QStringLiteral("week"), topGains(m_records.played(msAt(monday), end))},
@@ -119,7 +118,7 @@ ScriptedReply TaiXiuMatches::board(const PortalRequest& request, qint32 type)
     const QDate day = QDate::fromString(body.value(QLatin1String("date")).toString(), QStringLiteral("dd/MM/yyyy"));
     if (!day.isValid()) {
         qCInfo(lcTaiXiuBoards) << "a streak board of no readable date is refused";
-        return Places::reply(code, Places::badRequest, {{typeKey, type}});
+        return Places::reply(code, Places::badRequest, {{Places::typeKey, type}});
     }
     const bool monthly = type == winMonth || type == loseMonth;
     const QDate from = monthly ? QDate(day.year(), day.month(), 1) : day;
@@ -134,5 +133,5 @@ ScriptedReply TaiXiuMatches::board(const PortalRequest& request, qint32 type)
                                 {QStringLiteral("win_amount"), found[i].amount},
                                 {QStringLiteral("reward"), 0},
                                 {QStringLiteral("status"), periodRuns && found[i].last ? runningText : endedText}});
-    return Places::reply(code, Places::success, {{typeKey, type}, {QStringLiteral("data"), rows}});
+    return Places::reply(code, Places::success, {{Places::typeKey, type}, {QStringLiteral("data"), rows}});
 }

@@ -13,7 +13,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcTaiXiuMoney, "practice.taixiu")
 
 using Places = PortalPlaces;
-const QString typeKey = QStringLiteral("type");
 
 constexpr quint8 notBetting = 23, beyondBalance = 24, belowMinimum = 22;
 const char* const botNames[] = {"Tuấn Anh", "Mai Hoa", "Bảo Long", "Thu Trang", "Quốc Huy", "Ngọc Lan",
@@ -23,7 +22,7 @@ constexpr qsizetype historyShown = 50, topShown = 10;
 
 ScriptedReply refused(quint8 result, qint32 type)
 {
-    return Places::reply(TaiXiuMatches::code, result, {{typeKey, type}});
+    return Places::reply(TaiXiuMatches::code, result, {{Places::typeKey, type}});
 }
 }  // namespace
 
@@ -43,7 +42,7 @@ ScriptedReply TaiXiuMatches::answer(const PortalRequest& request, qint32 type)
             shared.append(row);
         }
         return Places::reply(code, Places::success,
-                             {{typeKey, ownHistory},
+                             {{Places::typeKey, ownHistory},
                               {QStringLiteral("success"), true},
                               {QStringLiteral("data"), lines},
                               {QStringLiteral("history"), shared}});
@@ -51,7 +50,7 @@ ScriptedReply TaiXiuMatches::answer(const PortalRequest& request, qint32 type)
     case topWinners: {
         const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
         return Places::reply(code, Places::success,
-                             {{typeKey, topWinners}, {QStringLiteral("data"), m_records.topWinners(today, topShown)}});
+                             {{Places::typeKey, topWinners}, {QStringLiteral("data"), m_records.topWinners(today, topShown)}});
     }
     case winDay:
     case winMonth:
@@ -94,7 +93,7 @@ ScriptedReply TaiXiuMatches::bet(const PortalRequest& request)
                 own += on.stake;
         }
     return Places::reply(code, Places::success,
-                         {{typeKey, placeBet},
+                         {{Places::typeKey, placeBet},
                           {QStringLiteral("pot"), pot},
                           {QStringLiteral("total"), own.value().value_or(0)},
                           {QStringLiteral("totalPot"), all.value().value_or(0)}});
@@ -177,7 +176,7 @@ void TaiXiuMatches::tellPaidBack()
     for (auto player = back.cbegin(); player != back.cend(); ++player)
         for (auto side = player->cbegin(); side != player->cend(); ++side)
             m_server.pushTo(sessionOf.value(player.key()),
-                            Places::notice(notice, {{typeKey, paidBack},
+                            Places::notice(notice, {{Places::typeKey, paidBack},
                                                     {QStringLiteral("matchId"), m_matchId},
                                                     {QStringLiteral("pot"), side.key()},
                                                     {QStringLiteral("payback"), side.value()}}));
@@ -241,7 +240,7 @@ void TaiXiuMatches::settle()
         const std::optional<AccountBook::Account> account = m_book.find(m_sessions.usernameOf(session));
         if (!account)
             continue;
-        m_server.pushTo(session, Places::notice(notice, {{typeKey, ended},
+        m_server.pushTo(session, Places::notice(notice, {{Places::typeKey, ended},
                                                          {QStringLiteral("matchId"), m_matchId},
                                                          {QStringLiteral("room"), shown},
                                                          {QStringLiteral("vi"), result},

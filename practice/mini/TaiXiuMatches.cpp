@@ -10,7 +10,6 @@
 
 namespace {
 using Places = PortalPlaces;
-const QString typeKey = QStringLiteral("type");
 const QString matchKey = QStringLiteral("matchId");
 const QString roomKey = QStringLiteral("room");
 
@@ -50,7 +49,7 @@ TaiXiuMatches::TaiXiuMatches(GameServer& server, PortalSessions& sessions, Accou
                           },
                       .left =
                           [this](qint32 session) {
-                              m_server.pushTo(session, Places::notice(notice, {{typeKey, unsubscribed},
+                              m_server.pushTo(session, Places::notice(notice, {{Places::typeKey, unsubscribed},
                                                                                {matchKey, m_matchId}}));
                           }});
     QObject::connect(&m_clock, &QTimer::timeout, &m_server, [this] { tick(); });
@@ -106,7 +105,7 @@ void TaiXiuMatches::tick()
     if (m_phase == balancing && m_left == lengths[balancing] - paybackAfter)
         tellPaidBack();
     if (m_phase != showing)
-        tellAll({{typeKey, updated}, {roomKey, room()}});
+        tellAll({{Places::typeKey, updated}, {roomKey, room()}});
 }
 
 void TaiXiuMatches::endPhase()
@@ -124,7 +123,7 @@ void TaiXiuMatches::enter(Phase phase)
     case betting: startMatch(); break;
     case balancing:
         payBack();
-        tellAll({{typeKey, updated}, {roomKey, room()}});
+        tellAll({{Places::typeKey, updated}, {roomKey, room()}});
         break;
     case showing: settle(); break;
     }
@@ -140,7 +139,7 @@ void TaiXiuMatches::startMatch()
     QJsonObject opened{{QStringLiteral("chipType"), MiniGameRooms::chipType},
                        {QStringLiteral("state"), 0},
                        {QStringLiteral("timeCountDown"), lengths[betting]}};
-    tellAll({{typeKey, started}, {roomKey, opened}});
+    tellAll({{Places::typeKey, started}, {roomKey, opened}});
 }
 
 void TaiXiuMatches::planBots()

@@ -1,6 +1,7 @@
 #include "RouletteTables.h"
 
 #include "MatchSettlement.h"
+#include "PortalTables.h"
 #include "RouletteRules.h"
 
 #include <QDateTime>
@@ -12,17 +13,15 @@ namespace {
 Q_LOGGING_CATEGORY(lcRoulette, "practice.roulette")
 
 using Places = PortalPlaces;
-
-constexpr quint8 joinRoom = 22, updatePeers = 28;
 }  // namespace
 
 RouletteTables::RouletteTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts,
                                PortalPlaces& places, RouletteSpins& spins, QObject* parent)
     : QObject(parent), m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places), m_spins(spins),
-      m_passJoin(server.handler(joinRoom)), m_passAct(server.handler(updatePeers))
+      m_passJoin(server.handler(PortalTables::joinRoom)), m_passAct(server.handler(PortalTables::updatePeers))
 {
-    server.handle(joinRoom, [this](const PortalRequest& request) { return join(request); });
-    server.handle(updatePeers, [this](const PortalRequest& request) { return act(request); });
+    server.handle(PortalTables::joinRoom, [this](const PortalRequest& request) { return join(request); });
+    server.handle(PortalTables::updatePeers, [this](const PortalRequest& request) { return act(request); });
 }
 
 bool RouletteTables::fixNumber(qint32 number)
@@ -36,17 +35,17 @@ bool RouletteTables::fixNumber(qint32 number)
 ScriptedReply RouletteTables::join(const PortalRequest& request)
 {
     if (m_places.lobbyOfJoin(request) != lobbyId)
-        return m_passJoin ? m_passJoin(request) : Places::reply(joinRoom, Places::badRequest);
+        return m_passJoin ? m_passJoin(request) : Places::reply(PortalTables::joinRoom, Places::badRequest);
     const std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
     if (!player)
-        return Places::reply(joinRoom, Places::invalidSession);
+        return Places::reply(PortalTables::joinRoom, Places::invalidSession);
     bool made = false;
     const Places::Table& table = m_places.ownTable(lobbyId, *player, request.sessionId, &made);
     if (made)
         qCInfo(lcRoulette) << "a player comes to his roulette table" << table.id;
     QJsonObject reply = Places::users(table);
     reply.insert(QStringLiteral("userId"), player->accountId);
-    return Places::reply(joinRoom, Places::success, reply);
+    return Places::reply(PortalTables::joinRoom, Places::success, reply);
 }
 
 ScriptedReply RouletteTables::act(const PortalRequest& request)
@@ -54,7 +53,7 @@ ScriptedReply RouletteTables::act(const PortalRequest& request)
     Places::Table* table = m_places.tableOf(request.sessionId);
     if (!table || table->lobbyId != lobbyId)
         return m_passAct ? m_passAct(request)
-                         : Places::reply(updatePeers, Places::badRequest,
+                         : Places::reply(PortalTables::updatePeers, Places::badRequest,
                                          {{QStringLiteral("desc"), QStringLiteral("not at a table")}});
     const QJsonObject body = Places::body(request);
     const Places::Player& player = *table->player(request.sessionId);
@@ -62,7 +61,7 @@ ScriptedReply RouletteTables::act(const PortalRequest& request)
     case spinType: return spin(*table, player, body, request.sessionId);
     case historyType: return history(player);
     default:
-        return Places::reply(updatePeers, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such play")}});
+        return Places::reply(PortalTables::updatePeers, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such play")}});
     }
 }
 
@@ -71,13 +70,13 @@ ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlace
 {
     const QJsonObject refusedType{{QStringLiteral("type"), spinType}};
     if (const std::optional<quint8> refusal = std::exchange(m_refusal, std::nullopt))
-        return Places::reply(updatePeers, *refusal, refusedType);
+        return Places::reply(PortalTables::updatePeers, *refusal, refusedType);
     QString why;
     const std::optional<QList<RouletteRules::Bet>> bets =
         RouletteRules::read(body.value(QLatin1String("bets")).toArray(), &why);
     if (!bets) {
         qCInfo(lcRoulette) << "a spin is refused:" << why;
-        return Places::reply(updatePeers, Places::badRequest,
+        return Places::reply(PortalTables::updatePeers, Places::badRequest,
                              {{QStringLiteral("type"), spinType}, {QStringLiteral("desc"), why}});
     }
     Chips stakes;
@@ -86,7 +85,7 @@ ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlace
     const std::optional<AccountBook::Account> account = m_accounts.find(player.username);
     if (!account || !stakes.valid() || *stakes > account->gold) {
         qCInfo(lcRoulette) << "a spin is refused: its stakes are beyond the balance";
-        return Places::reply(updatePeers, Places::invalidChip, refusedType);
+        return Places::reply(PortalTables::updatePeers, Places::invalidChip, refusedType);
     }
     const qint64 staked = *stakes;
 
@@ -100,14 +99,14 @@ ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlace
     const Chips net = returns - staked;
     if (!net.valid()) {
         qCWarning(lcRoulette) << "a spin at table" << table.id << "is refused: its return would not fit";
-        return Places::reply(updatePeers, Places::invalidChip, refusedType);
+        return Places::reply(PortalTables::updatePeers, Places::invalidChip, refusedType);
     }
     const qint64 returned = *returns;
     // The house deals and covers: one transaction a spin, no fee.
     const std::optional<MatchSettlement::Outcome> outcome = MatchSettlement(m_accounts).settleHouseTable(
         table, {{player.accountId, net}, {MatchSettlement::house, -net}});
     if (!outcome)
-        return Places::reply(updatePeers, Places::badRequest,
+        return Places::reply(PortalTables::updatePeers, Places::badRequest,
                              {{QStringLiteral("type"), spinType}, {QStringLiteral("desc"), QStringLiteral("not settled")}});
     const MatchSettlement::Change* change = outcome->of(player.accountId);
     // The money is settled: a spin the history cannot keep is only missing from it.
@@ -120,7 +119,7 @@ ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlace
                              {QStringLiteral("chipchange"), change ? change->chipChange : *net},
                              {QStringLiteral("winChips"), returned}};
     const ScriptedReply reply =
-        Places::reply(updatePeers, Places::success,
+        Places::reply(PortalTables::updatePeers, Places::success,
                       {{QStringLiteral("type"), spinType},
                        {QStringLiteral("gold"), change ? change->gold : account->gold + *net},
                        {QStringLiteral("result"), result}});
@@ -143,6 +142,6 @@ ScriptedReply RouletteTables::history(const PortalPlaces::Player& player) const
                                 {QStringLiteral("add"), spin.returned},
                                 {QStringLiteral("sub"), spin.staked},
                                 {QStringLiteral("total"), spin.returned - spin.staked}});
-    return Places::reply(updatePeers, Places::success,
+    return Places::reply(PortalTables::updatePeers, Places::success,
                          {{QStringLiteral("type"), historyType}, {QStringLiteral("history"), rows}});
 }

@@ -1,5 +1,7 @@
 #include "SlotTables.h"
 
+#include "PortalTables.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -9,8 +11,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcSlotSpin, "practice.slot")
 
 using Places = PortalPlaces;
-
-constexpr quint8 updatePeers = 28;
 
 std::optional<QList<qint32>> linesOf(const QJsonValue& value)
 {
@@ -54,25 +54,25 @@ ScriptedReply SlotTables::spin(PortalPlaces::Table& table, const PortalPlaces::P
 {
     const QJsonObject refusedType{{QStringLiteral("type"), spinType}};
     if (const std::optional<quint8> refusal = std::exchange(m_refusal, std::nullopt))
-        return Places::reply(updatePeers, *refusal, refusedType);
+        return Places::reply(PortalTables::updatePeers, *refusal, refusedType);
     const std::optional<QList<qint32>> lines = linesOf(body.value(QLatin1String("line")));
     if (!lines) {
         qCInfo(lcSlotSpin) << "a spin is refused: its lines are not one to twenty, each once";
-        return Places::reply(updatePeers, Places::badRequest,
+        return Places::reply(PortalTables::updatePeers, Places::badRequest,
                              {{QStringLiteral("type"), spinType}, {QStringLiteral("desc"), QStringLiteral("no lines")}});
     }
     const bool trial = body.value(QLatin1String("deal")).toInt(1) == 0;
     const std::optional<AccountBook::Account> account = m_accounts.find(player.username);
     const std::optional<qint64> pot = potOf(table);
     if (!account || !pot)
-        return Places::reply(updatePeers, Places::badRequest, refusedType);
+        return Places::reply(PortalTables::updatePeers, Places::badRequest, refusedType);
     const Chips staked = Chips(table.bet) * qint64(lines->size());
     qint32& held = m_free[{player.accountId, table.id}];
     const bool free = !trial && held > 0;
     const Chips stake = trial || free ? Chips(0) : staked;
     if (!staked.valid() || *stake > account->gold) {
         qCInfo(lcSlotSpin) << "a spin is refused: its stake is beyond the balance";
-        return Places::reply(updatePeers, Places::invalidChip, refusedType);
+        return Places::reply(PortalTables::updatePeers, Places::invalidChip, refusedType);
     }
 
     const SlotRules::Faces faces = m_fixed ? *std::exchange(m_fixed, std::nullopt) : SlotRules::draw(m_reels);
@@ -82,8 +82,8 @@ ScriptedReply SlotTables::spin(PortalPlaces::Table& table, const PortalPlaces::P
         // A trial spin shows what the lines would pay and moves nothing.
         const Chips win = outcome.wonJackpot ? outcome.win + fundBefore : outcome.win;
         if (!win.valid())
-            return Places::reply(updatePeers, Places::invalidChip, refusedType);
-        return Places::reply(updatePeers, Places::success,
+            return Places::reply(PortalTables::updatePeers, Places::invalidChip, refusedType);
+        return Places::reply(PortalTables::updatePeers, Places::success,
                              {{QStringLiteral("type"), spinType},
                               {QStringLiteral("chips"), account->gold},
                               {QStringLiteral("result"), resultOf(faces, outcome, *win, *staked, held)}});
@@ -101,7 +101,7 @@ ScriptedReply SlotTables::spin(PortalPlaces::Table& table, const PortalPlaces::P
     if (!playerChange.valid() || !houseChange.valid() || !fundChange.valid() || !balance.valid()
         || *balance > AccountBook::cap) {
         qCWarning(lcSlotSpin) << "a spin in room" << table.id << "is refused: its money would not fit";
-        return Places::reply(updatePeers, Places::invalidChip, refusedType);
+        return Places::reply(PortalTables::updatePeers, Places::invalidChip, refusedType);
     }
     AccountBook::Settlement booking{table.lobbyId, table.id, table.bet,
                                     {{player.accountId, *playerChange, true, std::max<qint64>(*playerChange, 0)},
@@ -115,7 +115,7 @@ ScriptedReply SlotTables::spin(PortalPlaces::Table& table, const PortalPlaces::P
     const std::optional<QList<qint64>> totals = m_accounts.settleWithPot(booking, &spinId);
     if (!totals) {
         qCWarning(lcSlotSpin) << "a spin in room" << table.id << "is not booked:" << m_accounts.error();
-        return Places::reply(updatePeers, Places::badRequest, refusedType);
+        return Places::reply(PortalTables::updatePeers, Places::badRequest, refusedType);
     }
     held += outcome.freeSpins - (free ? 1 : 0);
     // The money is settled: a spin the history cannot keep is only missing from it.
@@ -134,7 +134,7 @@ ScriptedReply SlotTables::spin(PortalPlaces::Table& table, const PortalPlaces::P
     if (*fundChange != 0 || outcome.wonJackpot)
         tellFund(table, m_accounts.heldIn(*pot));
 
-    const ScriptedReply reply = Places::reply(updatePeers, Places::success,
+    const ScriptedReply reply = Places::reply(PortalTables::updatePeers, Places::success,
                                               {{QStringLiteral("type"), spinType},
                                                {QStringLiteral("id"), spinId},
                                                {QStringLiteral("chips"), totals->first()},
@@ -186,6 +186,6 @@ ScriptedReply SlotTables::history(const PortalPlaces::Table& table, const Portal
                                     {QStringLiteral("bet"), spin.bet},
                                     {QStringLiteral("win"), spin.add}});
     }
-    return Places::reply(updatePeers, Places::success,
+    return Places::reply(PortalTables::updatePeers, Places::success,
                          {{QStringLiteral("type"), type}, {QStringLiteral("slotHistory"), rows}});
 }

@@ -1,5 +1,8 @@
 #include "SlotTables.h"
 
+#include "PortalLobby.h"
+#include "PortalTables.h"
+
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -9,8 +12,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcSlot, "practice.slot")
 
 using Places = PortalPlaces;
-
-constexpr quint8 joinRoom = 22, getRooms = 27, updatePeers = 28;
 
 qint32 asked(const QJsonObject& body, const char* key)
 {
@@ -27,12 +28,12 @@ SlotTables::SlotTables(GameServer& server, PortalSessions& sessions, AccountBook
                        const QString& recordsPath, QObject* parent)
     : QObject(parent), m_server(server), m_sessions(sessions), m_accounts(accounts), m_places(places),
       m_records(recordsPath),
-      m_passRooms(server.handler(getRooms)), m_passJoin(server.handler(joinRoom)),
-      m_passAct(server.handler(updatePeers))
+      m_passRooms(server.handler(PortalLobby::getRooms)), m_passJoin(server.handler(PortalTables::joinRoom)),
+      m_passAct(server.handler(PortalTables::updatePeers))
 {
-    server.handle(getRooms, [this](const PortalRequest& request) { return rooms(request); });
-    server.handle(joinRoom, [this](const PortalRequest& request) { return join(request); });
-    server.handle(updatePeers, [this](const PortalRequest& request) { return act(request); });
+    server.handle(PortalLobby::getRooms, [this](const PortalRequest& request) { return rooms(request); });
+    server.handle(PortalTables::joinRoom, [this](const PortalRequest& request) { return join(request); });
+    server.handle(PortalTables::updatePeers, [this](const PortalRequest& request) { return act(request); });
 }
 
 bool SlotTables::fixFaces(const SlotRules::Faces& faces)
@@ -95,15 +96,15 @@ ScriptedReply SlotTables::rooms(const PortalRequest& request)
 {
     const qint32 lobbyId = asked(Places::body(request), "lobbyId");
     if (!isSlotLobby(lobbyId))
-        return m_passRooms ? m_passRooms(request) : Places::reply(getRooms, Places::badRequest);
+        return m_passRooms ? m_passRooms(request) : Places::reply(PortalLobby::getRooms, Places::badRequest);
     if (m_sessions.usernameOf(request.sessionId).isEmpty())
-        return Places::reply(getRooms, Places::invalidSession);
+        return Places::reply(PortalLobby::getRooms, Places::invalidSession);
     QJsonArray list;
     for (const Places::Table* table : m_places.tablesOf(lobbyId))
         list.append(QJsonObject{{QStringLiteral("id"), table->id},
                                 {QStringLiteral("bet"), table->bet},
                                 {QStringLiteral("funds"), fund(*table).value_or(0)}});
-    return Places::reply(getRooms, Places::success, {{QStringLiteral("rooms"), list}});
+    return Places::reply(PortalLobby::getRooms, Places::success, {{QStringLiteral("rooms"), list}});
 }
 
 ScriptedReply SlotTables::join(const PortalRequest& request)
@@ -111,17 +112,17 @@ ScriptedReply SlotTables::join(const PortalRequest& request)
     const QJsonObject body = Places::body(request);
     const qint32 zone = asked(body, "zoneId") > 0 ? asked(body, "zoneId") : m_places.watched(request.sessionId).value_or(-1);
     if (!isSlotLobby(zone))
-        return m_passJoin ? m_passJoin(request) : Places::reply(joinRoom, Places::badRequest);
+        return m_passJoin ? m_passJoin(request) : Places::reply(PortalTables::joinRoom, Places::badRequest);
     std::optional<Places::Player> player = Places::playerOf(request, m_sessions, m_accounts);
     if (!player)
-        return Places::reply(joinRoom, Places::invalidSession);
+        return Places::reply(PortalTables::joinRoom, Places::invalidSession);
     const qint64 bet = body.value(QLatin1String("bet")).toInteger(-1);
     Places::Table* room = nullptr;
     for (const Places::Table* table : m_places.tablesOf(zone))
         if (table->bet == bet || (!room && bet <= 0))
             room = m_places.table(table->id);
     if (!room)
-        return Places::reply(joinRoom, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such room")}});
+        return Places::reply(PortalTables::joinRoom, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such room")}});
     if (!room->player(request.sessionId)) {
         // One table a player: a seat anywhere else ends first. A slot room holds whoever comes.
         for (const qint32 session : m_places.seatsOf(player->accountId))
@@ -131,7 +132,7 @@ ScriptedReply SlotTables::join(const PortalRequest& request)
     }
     QJsonObject reply = Places::users(*room);
     reply.insert(QStringLiteral("userId"), player->accountId);
-    return Places::reply(joinRoom, Places::success, reply);
+    return Places::reply(PortalTables::joinRoom, Places::success, reply);
 }
 
 ScriptedReply SlotTables::act(const PortalRequest& request)
@@ -139,7 +140,7 @@ ScriptedReply SlotTables::act(const PortalRequest& request)
     Places::Table* table = m_places.tableOf(request.sessionId);
     if (!table || !isSlotLobby(table->lobbyId))
         return m_passAct ? m_passAct(request)
-                         : Places::reply(updatePeers, Places::badRequest,
+                         : Places::reply(PortalTables::updatePeers, Places::badRequest,
                                          {{QStringLiteral("desc"), QStringLiteral("not at a table")}});
     const QJsonObject body = Places::body(request);
     const Places::Player player = *table->player(request.sessionId);
@@ -148,5 +149,5 @@ ScriptedReply SlotTables::act(const PortalRequest& request)
         return spin(*table, player, body, request.sessionId);
     if (type == ownSpinsType || type == fundWinsType)
         return history(*table, player, type);
-    return Places::reply(updatePeers, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such play")}});
+    return Places::reply(PortalTables::updatePeers, Places::badRequest, {{QStringLiteral("desc"), QStringLiteral("no such play")}});
 }

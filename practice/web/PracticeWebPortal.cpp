@@ -255,3 +255,11 @@ PracticeWebPortal::Reply PracticeWebPortal::socialPicture(const QString& userId)
         return {404, QByteArrayLiteral("{\"status\":404,\"message\":\"Không tìm thấy\"}")};
     return {200, SocialPicture::draw(userId), "image/bmp"};
 }
+
+QString PracticeWebPortal::field(const FormFields& form, const char* name)
+{
+    for (const auto& [key, value] : form)
+        if (key == QLatin1String(name))
+            return value;
+    return {};
+}

@@ -82,6 +82,8 @@ public:
     /// form's "token" was granted, and answers with a status and a JSON body.
     using FormFields = QList<std::pair<QString, QString>>;
     using Answer = std::function<std::pair<int, QByteArray>(const FormFields& form, bool tokenGranted)>;
+    /// The value of `form`'s field `name`; empty when the form lacks it.
+    static QString field(const FormFields& form, const char* name);
     void addRoute(const char* method, const char* path, Answer answer);
     /// The same, whose body is of that content type (a picture's).
     void addRoute(const char* method, const char* path, Answer answer, const QByteArray& contentType);

@@ -6,7 +6,7 @@
 
 namespace {
 using Phase = ConnectionMachine::Phase;
-using Event = ConnectionMachine::Event;
+using On = ConnectionMachine::Event;
 using M = ConnectionMachine;
 
 /// Before a login the player is told; after one the connection is recovered.
@@ -17,36 +17,36 @@ constexpr unsigned tryAgain = M::DropSocket | M::FailPending | M::ArmRetry;
 constexpr unsigned giveUp = M::DropSocket | M::EndRecovery | M::HideCover;
 
 constexpr std::array transitions{
-    M::Transition{Phase::Idle, Event::Connect, Phase::Connecting, M::OpenSocket},
+    M::Transition{Phase::Idle, On::Connect, Phase::Connecting, M::OpenSocket},
 
-    M::Transition{Phase::Connecting, Event::SocketUp, Phase::Connected, M::LogIn},
-    M::Transition{Phase::Connecting, Event::ConnectFailed, Phase::Idle, tellPlayer},
-    M::Transition{Phase::Connecting, Event::HungUp, Phase::Idle, tellPlayer},
-    M::Transition{Phase::Connecting, Event::Close, Phase::Idle, M::DropSocket},
+    M::Transition{Phase::Connecting, On::SocketUp, Phase::Connected, M::LogIn},
+    M::Transition{Phase::Connecting, On::ConnectFailed, Phase::Idle, tellPlayer},
+    M::Transition{Phase::Connecting, On::HungUp, Phase::Idle, tellPlayer},
+    M::Transition{Phase::Connecting, On::Close, Phase::Idle, M::DropSocket},
 
-    M::Transition{Phase::Connected, Event::LoggedIn, Phase::Online, 0},
-    M::Transition{Phase::Connected, Event::HungUp, Phase::Idle, tellPlayer},
-    M::Transition{Phase::Connected, Event::KeepAliveLate, Phase::Idle, tellPlayer},
-    M::Transition{Phase::Connected, Event::SessionEnded, Phase::Idle, tellPlayer},
-    M::Transition{Phase::Connected, Event::Close, Phase::Idle, M::DropSocket},
+    M::Transition{Phase::Connected, On::LoggedIn, Phase::Online, 0},
+    M::Transition{Phase::Connected, On::HungUp, Phase::Idle, tellPlayer},
+    M::Transition{Phase::Connected, On::KeepAliveLate, Phase::Idle, tellPlayer},
+    M::Transition{Phase::Connected, On::SessionEnded, Phase::Idle, tellPlayer},
+    M::Transition{Phase::Connected, On::Close, Phase::Idle, M::DropSocket},
 
-    M::Transition{Phase::Online, Event::HungUp, Phase::Waiting, recover},
-    M::Transition{Phase::Online, Event::KeepAliveLate, Phase::Waiting, recover},
-    M::Transition{Phase::Online, Event::SessionEnded, Phase::Idle, tellPlayer},
-    M::Transition{Phase::Online, Event::Close, Phase::Idle, M::DropSocket},
+    M::Transition{Phase::Online, On::HungUp, Phase::Waiting, recover},
+    M::Transition{Phase::Online, On::KeepAliveLate, Phase::Waiting, recover},
+    M::Transition{Phase::Online, On::SessionEnded, Phase::Idle, tellPlayer},
+    M::Transition{Phase::Online, On::Close, Phase::Idle, M::DropSocket},
 
-    M::Transition{Phase::Waiting, Event::RetryDue, Phase::Reconnecting, M::Attempt},
-    M::Transition{Phase::Waiting, Event::Close, Phase::Idle, M::EndRecovery | M::HideCover},
+    M::Transition{Phase::Waiting, On::RetryDue, Phase::Reconnecting, M::Attempt},
+    M::Transition{Phase::Waiting, On::Close, Phase::Idle, M::EndRecovery | M::HideCover},
 
-    M::Transition{Phase::Reconnecting, Event::SocketUp, Phase::Reconnecting, M::LogIn},
-    M::Transition{Phase::Reconnecting, Event::ConnectFailed, Phase::Waiting, tryAgain},
-    M::Transition{Phase::Reconnecting, Event::HungUp, Phase::Waiting, tryAgain},
-    M::Transition{Phase::Reconnecting, Event::KeepAliveLate, Phase::Waiting, tryAgain},
-    M::Transition{Phase::Reconnecting, Event::AttemptLate, Phase::Waiting, tryAgain},
-    M::Transition{Phase::Reconnecting, Event::LoggedIn, Phase::Online, M::EndRecovery | M::HideCover},
-    M::Transition{Phase::Reconnecting, Event::LoginRefused, Phase::Idle, giveUp},
-    M::Transition{Phase::Reconnecting, Event::SessionEnded, Phase::Idle, giveUp | M::FailPending | M::Report},
-    M::Transition{Phase::Reconnecting, Event::Close, Phase::Idle, giveUp},
+    M::Transition{Phase::Reconnecting, On::SocketUp, Phase::Reconnecting, M::LogIn},
+    M::Transition{Phase::Reconnecting, On::ConnectFailed, Phase::Waiting, tryAgain},
+    M::Transition{Phase::Reconnecting, On::HungUp, Phase::Waiting, tryAgain},
+    M::Transition{Phase::Reconnecting, On::KeepAliveLate, Phase::Waiting, tryAgain},
+    M::Transition{Phase::Reconnecting, On::AttemptLate, Phase::Waiting, tryAgain},
+    M::Transition{Phase::Reconnecting, On::LoggedIn, Phase::Online, M::EndRecovery | M::HideCover},
+    M::Transition{Phase::Reconnecting, On::LoginRefused, Phase::Idle, giveUp},
+    M::Transition{Phase::Reconnecting, On::SessionEnded, Phase::Idle, giveUp | M::FailPending | M::Report},
+    M::Transition{Phase::Reconnecting, On::Close, Phase::Idle, giveUp},
 };
 }  // namespace
 
@@ -108,17 +108,17 @@ QString ConnectionMachine::nameOf(Phase phase)
 QString ConnectionMachine::nameOf(Event event)
 {
     switch (event) {
-    case Event::Connect: return QStringLiteral("connect");
-    case Event::SocketUp: return QStringLiteral("socket up");
-    case Event::ConnectFailed: return QStringLiteral("connect failed");
-    case Event::HungUp: return QStringLiteral("hung up");
-    case Event::KeepAliveLate: return QStringLiteral("keep-alive unanswered");
-    case Event::LoggedIn: return QStringLiteral("logged in");
-    case Event::LoginRefused: return QStringLiteral("login refused");
-    case Event::AttemptLate: return QStringLiteral("attempt late");
-    case Event::SessionEnded: return QStringLiteral("session ended");
-    case Event::RetryDue: return QStringLiteral("retry due");
-    case Event::Close: return QStringLiteral("close");
+    case On::Connect: return QStringLiteral("connect");
+    case On::SocketUp: return QStringLiteral("socket up");
+    case On::ConnectFailed: return QStringLiteral("connect failed");
+    case On::HungUp: return QStringLiteral("hung up");
+    case On::KeepAliveLate: return QStringLiteral("keep-alive unanswered");
+    case On::LoggedIn: return QStringLiteral("logged in");
+    case On::LoginRefused: return QStringLiteral("login refused");
+    case On::AttemptLate: return QStringLiteral("attempt late");
+    case On::SessionEnded: return QStringLiteral("session ended");
+    case On::RetryDue: return QStringLiteral("retry due");
+    case On::Close: return QStringLiteral("close");
     }
     return {};
 }

@@ -11,9 +11,9 @@
 
 #include <QLoggingCategory>
 
-namespace {
 Q_LOGGING_CATEGORY(lcChannel, "halvex.channel")
 
+namespace {
 using On = ConnectionMachine::Event;
 using M = ConnectionMachine;
 }  // namespace

@@ -9,10 +9,14 @@
 #include "codes/WarpCodes.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
+
+/// The channel's log: its connection's states and what the server refused.
+Q_DECLARE_LOGGING_CATEGORY(lcChannel)
 
 class ConnectionShell;
 class HttpTransport;

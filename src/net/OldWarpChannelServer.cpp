@@ -18,8 +18,6 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcChannel, "halvex.channel")
-
 using Popups::MainMenu::PopupMessenger;
 
 /// The message popup of a lost connection: after a login, the connection or

@@ -8,9 +8,9 @@
 #include "ZODIR.h"
 
 namespace {
-constexpr auto chatStateKey = "chatState";
+constexpr auto chatShownKey = "chatState";
 
-PlayerView* seatOf(qint32 userId)
+PlayerView* seatIfLoaded(qint32 userId)
 {
     const QHash<qint32, PlayerView*>* seats = IGUIM::instance() ? IGUIM::GetPlayersOnBoard() : nullptr;
     return seats ? seats->value(userId) : nullptr;
@@ -22,7 +22,7 @@ void ChatIconGameCard::awake()
     EventManager::Instance().OnToggleChat.subscribe(life(), [this](bool toggle) { ToggleChat(toggle); });
     // The table opens with the chat as the player last switched it.
     const SettingsStore* store = ZODIR::services().settings;
-    if (store && store->getInt(QLatin1String(chatStateKey), 1) != 1)
+    if (store && store->getInt(QLatin1String(chatShownKey), 1) != 1)
         ToggleChat(false);
 }
 
@@ -52,12 +52,12 @@ void ChatIconGameCard::RemoveLister() { m_listening.renew(); }
 
 void ChatIconGameCard::OnIconChatGameCardDone(const DataIcon* data)
 {
-    if (PlayerView* seat = data ? seatOf(data->from_user) : nullptr)
+    if (PlayerView* seat = data ? seatIfLoaded(data->from_user) : nullptr)
         seat->SetIconChat(data->icon);
 }
 
 void ChatIconGameCard::OnTextChatGameCardDone(const RootChatData* data)
 {
-    if (PlayerView* seat = data ? seatOf(data->userId) : nullptr)
+    if (PlayerView* seat = data ? seatIfLoaded(data->userId) : nullptr)
         seat->SetTextChat(*data);
 }

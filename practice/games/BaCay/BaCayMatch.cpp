@@ -11,7 +11,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcBaCay, "practice.bacay")
 
 using Places = PortalPlaces;
-namespace Rules = BaCayRules;
 
 /// A bot shows his hand this long after the deal, in ms.
 constexpr int shortestShow = 2000, longestShow = 6000;
@@ -57,7 +56,7 @@ void BaCayMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     QJsonObject room = Places::users(table);
     if (table.lobbyId == chickenLobbyId)
         seated = stakeAntes(table, seated);
-    const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, Rules::handSize);
+    const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, BaCayRules::handSize);
     for (qsizetype i = 0; i < seated.size(); ++i) {
         match.order.append(seated[i]->accountId);
         match.hands.insert(seated[i]->accountId, hands[i]);
@@ -212,7 +211,7 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
     QList<QList<PortalCard>> hands;
     for (const qint32 id : match.order)
         hands.append(match.hands.value(id));
-    const QList<int> places = Rules::places(hands);
+    const QList<int> places = BaCayRules::places(hands);
     QList<MatchSettlement::Result> results;
     std::optional<MatchSettlement::Held> held;
     bool taken = false;
@@ -220,13 +219,13 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
     const qint64 antes = table.lobbyId == chickenLobbyId ? table.bet * match.order.size() : 0;
     if (table.lobbyId == chickenLobbyId) {
         const qint64 pot = m_pots.value(table.id);
-        const Rules::ChickenDues dues = Rules::chicken(hands, table.bet, m_settlement.heldIn(pot) - antes);
+        const BaCayRules::ChickenDues dues = BaCayRules::chicken(hands, table.bet, m_settlement.heldIn(pot) - antes);
         for (qsizetype i = 0; i < match.order.size(); ++i)
             results.append({match.order[i], dues.seats[i] + table.bet});
         held = MatchSettlement::Held{dues.pot - antes, pot, dues.taken};
         taken = dues.taken;
     } else {
-        QList<Rules::Seat> seats;
+        QList<BaCayRules::Seat> seats;
         qsizetype banker = 0;
         for (qsizetype i = 0; i < match.order.size(); ++i) {
             const Places::Player* player = TablePlay::seatedAs(table, match.order[i]);
@@ -234,7 +233,7 @@ QJsonObject BaCayMatch::settleAndTell(PortalPlaces::Table& table, const Match& m
                 banker = i;
             seats.append({stakeOf(table, match.order[i]), player ? player->gold : 0, match.hands.value(match.order[i])});
         }
-        const QList<qint64> dues = Rules::againstBanker(seats, banker);
+        const QList<qint64> dues = BaCayRules::againstBanker(seats, banker);
         for (qsizetype i = 0; i < match.order.size(); ++i)
             results.append({match.order[i], dues[i]});
     }

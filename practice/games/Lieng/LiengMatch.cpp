@@ -11,16 +11,15 @@ namespace {
 Q_LOGGING_CATEGORY(lcLieng, "practice.lieng")
 
 using Places = PortalPlaces;
-namespace Rules = LiengRules;
 
 /// The beat between the ante and the first turn.
-constexpr double beforeFirstTurn = 1;
+constexpr double anteToFirstTurn = 1;
 
 using TablePlay::refused;
 
 /// A bot raises a hand this strong, once a match, and folds one this weak against a raise.
-bool strong(const Rules::Strength& s) { return s.kind != Rules::Kind::Point || s.point >= 8; }
-bool weak(const Rules::Strength& s) { return s.kind == Rules::Kind::Point && s.point <= 3; }
+bool strong(const LiengRules::Strength& s) { return s.kind != LiengRules::Kind::Point || s.point >= 8; }
+bool weak(const LiengRules::Strength& s) { return s.kind == LiengRules::Kind::Point && s.point <= 3; }
 }  // namespace
 
 struct LiengTableMatch : BettingState<LiengTableMatch> {
@@ -50,7 +49,7 @@ void LiengMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     match = Match{};
     match.stake = table.bet;
     const QList<const Places::Player*> seated = TablePlay::bySeat(table);
-    const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, Rules::handSize);
+    const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, LiengRules::handSize);
     for (qsizetype i = 0; i < seated.size(); ++i) {
         const qint32 id = seated[i]->accountId;
         match.order.append(id);
@@ -83,7 +82,7 @@ void LiengMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     const qint32 opener = match.order.value(at < 0 ? 0 : (at + 1) % match.order.size());
     m_openers.insert(table.id, opener);
     const qsizetype from = match.order.indexOf(opener);
-    later(table.id, beforeFirstTurn, [this, id = table.id, from] {
+    later(table.id, anteToFirstTurn, [this, id = table.id, from] {
         Match& now = matchOf(id);
         for (qsizetype step = 0; step < now.order.size(); ++step) {
             const qint32 who = now.order[(from + step) % now.order.size()];
@@ -101,7 +100,7 @@ void LiengMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
 void LiengMatch::botMove(qint32 tableId, qint32 accountId)
 {
     Match& match = matchOf(tableId);
-    const Rules::Strength hand = Rules::strength(match.hands.value(accountId));
+    const LiengRules::Strength hand = LiengRules::strength(match.hands.value(accountId));
     if (strong(hand) && !match.botsRaised.contains(accountId) && match.balances.value(accountId) > match.highest) {
         match.botsRaised.insert(accountId);
         const Chips raise = Chips(match.stake) * PortalDice::dice().bounded(1, 4);
@@ -139,10 +138,10 @@ void LiengMatch::finish(qint32 tableId, bool settles)
     if (!table)
         return;
     table->started = false;
-    QList<Rules::Stack> stacks;
+    QList<LiengRules::Stack> stacks;
     for (const qint32 id : std::as_const(match.order))
-        stacks.append({id, match.bets.value(id), match.folded.contains(id), Rules::strength(match.hands.value(id))});
-    const QList<Rules::Pot> pots = Rules::pots(stacks);
+        stacks.append({id, match.bets.value(id), match.folded.contains(id), LiengRules::strength(match.hands.value(id))});
+    const QList<LiengRules::Pot> pots = LiengRules::pots(stacks);
     const QHash<qint32, Chips> taken = TablePlay::takings(pots);
     QList<MatchSettlement::Result> results;
     for (const qint32 id : std::as_const(match.order))

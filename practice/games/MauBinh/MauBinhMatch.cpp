@@ -11,7 +11,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcMauBinh, "practice.maubinh")
 
 using Places = PortalPlaces;
-namespace Rules = MauBinhRules;
 
 /// A bot's thought over its arrangement, and the pauses of a take-back, in ms.
 constexpr int shortestArrangement = 3000, longestArrangement = 8000;
@@ -52,12 +51,12 @@ struct MauBinhTableMatch : DealtMatch {
     QSet<qint32> submitted;
     /// Bots that will take their first arrangement back.
     QSet<qint32> takesBack;
-    QList<Rules::Outcome> outcomes;
+    QList<MauBinhRules::Outcome> outcomes;
 
     bool special(qint32 id) const { return !specials.value(id).isEmpty(); }
     QList<QList<PortalCard>> suitesOf(qint32 id) const
     {
-        return laid.contains(id) ? laid.value(id) : Rules::asDealt(hands.value(id));
+        return laid.contains(id) ? laid.value(id) : MauBinhRules::asDealt(hands.value(id));
     }
 };
 template class TableMatches<MauBinhTableMatch>;
@@ -75,12 +74,12 @@ void MauBinhMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard
     Match& match = matchOf(table.id);
     match = Match{};
     const QList<const Places::Player*> seated = TablePlay::bySeat(table);
-    const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, Rules::handSize);
+    const QList<QList<PortalCard>> hands = TablePlay::deal(PortalCard::deck(), seated, fixed, MauBinhRules::handSize);
     for (qsizetype i = 0; i < seated.size(); ++i) {
         const Places::Player* player = seated[i];
         match.order.append(player->accountId);
         match.hands.insert(player->accountId, hands[i]);
-        match.specials.insert(player->accountId, Rules::specials(hands[i]));
+        match.specials.insert(player->accountId, MauBinhRules::specials(hands[i]));
         if (player->bot && PortalDice::dice().bounded(takeBackOdds) == 0)
             match.takesBack.insert(player->accountId);
     }
@@ -127,7 +126,7 @@ std::optional<ScriptedReply> MauBinhMatch::act(qint32 session, qint32 type, cons
         return std::nullopt;
     }
     const std::optional<QList<QList<PortalCard>>> suites = suitesOf(body.value(QLatin1String("suites")));
-    if (!suites || !Rules::arranges(match.hands.value(accountId), *suites))
+    if (!suites || !MauBinhRules::arranges(match.hands.value(accountId), *suites))
         return refused(type, "those are not your cards in 5, 5 and 3");
     submit(tableId, accountId, *suites);
     return std::nullopt;
@@ -139,7 +138,7 @@ void MauBinhMatch::submit(qint32 tableId, qint32 accountId, const QList<QList<Po
     match.laid.insert(accountId, suites);
     match.submitted.insert(accountId);
     qCInfo(lcMauBinh) << "player" << accountId << "has arranged at table" << tableId
-                      << (Rules::sound(suites) ? "soundly" : "lủng");
+                      << (MauBinhRules::sound(suites) ? "soundly" : "lủng");
     tell(*m_places.table(tableId), Places::notice(submitted, {{QStringLiteral("userId"), accountId}}));
     considerCompare(tableId);
 }
@@ -156,7 +155,7 @@ void MauBinhMatch::botArrange(qint32 tableId, qint32 accountId)
     if (!running(tableId) || matchOf(tableId).comparing)
         return;
     Match& match = matchOf(tableId);
-    submit(tableId, accountId, Rules::botArrange(match.hands.value(accountId)));
+    submit(tableId, accountId, MauBinhRules::botArrange(match.hands.value(accountId)));
     if (running(tableId) && !match.comparing && match.takesBack.remove(accountId))
         later(tableId, takeBackAfter / 1000.0, [this, tableId, accountId] { botTakesBack(tableId, accountId); });
 }
@@ -192,10 +191,10 @@ void MauBinhMatch::compare(qint32 tableId)
     match.comparing = true;
     // Pending thoughts and take-backs end here.
     match.clock = std::make_unique<QObject>();
-    QList<Rules::Player> players;
+    QList<MauBinhRules::Player> players;
     for (const qint32 id : std::as_const(match.order))
         players.append({match.suitesOf(id), match.special(id)});
-    match.outcomes = Rules::settle(players);
+    match.outcomes = MauBinhRules::settle(players);
     qCInfo(lcMauBinh) << "the chi are compared at table" << tableId;
     for (int index = 1; index <= 3; ++index)
         later(tableId, compareGap * (index - 1), [this, tableId, index] { sendChi(tableId, index); });
@@ -214,7 +213,7 @@ void MauBinhMatch::sendChi(qint32 tableId, int index)
     QJsonArray users;
     for (qsizetype i = 0; i < match.order.size(); ++i) {
         const qint32 id = match.order[i];
-        const Rules::Outcome& outcome = match.outcomes[i];
+        const MauBinhRules::Outcome& outcome = match.outcomes[i];
         users.append(QJsonObject{{QStringLiteral("userId"), id},
                                  {QStringLiteral("username"), names.value(id)},
                                  {QStringLiteral("numOfChiTaken"), outcome.taken[index - 1]},
@@ -244,16 +243,16 @@ void MauBinhMatch::finish(qint32 tableId)
 QJsonObject MauBinhMatch::settleAndTell(PortalPlaces::Table& table, const Match& match)
 {
     QList<MatchSettlement::Result> results;
-    QHash<qint32, const Rules::Outcome*> outcomes;
+    QHash<qint32, const MauBinhRules::Outcome*> outcomes;
     for (qsizetype i = 0; i < match.order.size() && i < match.outcomes.size(); ++i) {
         outcomes.insert(match.order[i], &match.outcomes[i]);
-        results.append({match.order[i], Rules::chipChange(table.bet, match.outcomes[i].net)});
+        results.append({match.order[i], MauBinhRules::chipChange(table.bet, match.outcomes[i].net)});
     }
     const std::optional<MatchSettlement::Outcome> settled = m_settlement.settle(table, results);
     if (!settled)
         qCWarning(lcMauBinh) << "the match at table" << table.id << "could not be settled: nothing moved";
     return TablePlay::endBody(table, settled, [&](qint32 id, QJsonObject& entry) {
-        const Rules::Outcome* outcome = outcomes.value(id);
+        const MauBinhRules::Outcome* outcome = outcomes.value(id);
         entry.insert(QStringLiteral("isPlayer"), outcome != nullptr);
         entry.insert(QStringLiteral("properties"),
                      QJsonObject{{QStringLiteral("sap_ham"), outcome && outcome->sapHam},
@@ -298,7 +297,7 @@ void MauBinhMatch::abandon(qint32 tableId)
     // Whoever went is out of the match; his cards go with him.
     TablePlay::dropGone(match.order, table);
     if (match.order.size() < 2) {
-        match.outcomes = QList<Rules::Outcome>(match.order.size());
+        match.outcomes = QList<MauBinhRules::Outcome>(match.order.size());
         finish(tableId);
         return;
     }

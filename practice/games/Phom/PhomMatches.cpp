@@ -125,7 +125,7 @@ std::optional<ScriptedReply> PhomMatches::act(qint32 session, qint32 type, const
         for (const int m : othersMelds(*match, me))
             laid.append(match->melds[m].cards);
         const bool can = match->mover == me && match->hasLaid.contains(me) && PhomRules::canAttach(hand, laid);
-        return Places::reply(updatePeers, can ? Places::success : Places::badRequest, {{QStringLiteral("type"), attach}});
+        return Places::reply(PortalTables::updatePeers, can ? Places::success : Places::badRequest, {{QStringLiteral("type"), attach}});
     }
     if (match->mover != me)
         return refused(type, "not your turn");
@@ -167,7 +167,7 @@ std::optional<ScriptedReply> PhomMatches::act(qint32 session, qint32 type, const
                     meld = m;
         if (!cards || cards->isEmpty() || meld < 0 || !match->hasLaid.contains(me) || !holdsAll(hand, *cards)
             || hand.size() <= cards->size() || !PhomRules::attaches(match->melds[meld].cards, *cards))
-            return Places::reply(updatePeers, Places::badRequest, {{QStringLiteral("type"), attach}});
+            return Places::reply(PortalTables::updatePeers, Places::badRequest, {{QStringLiteral("type"), attach}});
         attachTo(tableId, me, meld, *cards);
         return std::nullopt;
     }

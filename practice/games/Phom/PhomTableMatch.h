@@ -2,6 +2,7 @@
 // What Phỏm's match files share: one table's match as it stands, the log,
 // the pauses of the deal and of the bots, and the small helpers of notices.
 #include "PhomMatches.h"
+#include "PortalTables.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -12,7 +13,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcPhom)
 namespace PhomParts {
 using Places = PortalPlaces;
 
-inline constexpr quint8 updatePeers = 28;
 /// The deal lands before the opener's first turn.
 inline constexpr double dealFlight = 2;
 inline constexpr int shortestThought = 1000, longestThought = 3000;  // ms

@@ -12,16 +12,15 @@ namespace {
 Q_LOGGING_CATEGORY(lcPoker, "practice.poker")
 
 using Places = PortalPlaces;
-namespace Rules = PokerRules;
 
 /// The beat between the blinds and the first turn, and between rounds.
-constexpr double beforeFirstTurn = 1;
+constexpr double roundBeat = 1;
 /// The beat between the board's cards when nobody can bet any more.
 constexpr double runOutBeat = 1;
 
 using TablePlay::refused;
 
-qint32 typeCode(const Rules::Hand& hand) { return static_cast<qint32>(hand.type); }
+qint32 typeCode(const PokerRules::Hand& hand) { return static_cast<qint32>(hand.type); }
 }  // namespace
 
 struct PokerTableMatch : BettingState<PokerTableMatch> {
@@ -54,7 +53,7 @@ struct PokerTableMatch : BettingState<PokerTableMatch> {
             list.append(order[(at + step) % order.size()]);
         return list;
     }
-    Rules::Hand handOf(qint32 id) const { return Rules::best(hands.value(id) + board.mid(0, shown)); }
+    PokerRules::Hand handOf(qint32 id) const { return PokerRules::best(hands.value(id) + board.mid(0, shown)); }
     qint64 roundBet(qint32 id) const { return roundBets.value(id); }
     void put(qint32 id, qint64 amount)
     {
@@ -126,7 +125,7 @@ bool PokerMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     for (const QList<PortalCard>& cards : fixed) {
         for (const PortalCard& card : cards)
             rest.removeOne(card);
-        if (cards.size() == Rules::boardSize)
+        if (cards.size() == PokerRules::boardSize)
             match.board = cards;
         else
             holes.append(cards);
@@ -135,14 +134,14 @@ bool PokerMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
     for (qsizetype step = 0; step < match.order.size(); ++step) {
         const qint32 id = match.order[(first + step) % match.order.size()];
         QList<PortalCard> hand = holes.value(step);
-        if (hand.size() != Rules::holeSize) {
-            hand = rest.mid(0, Rules::holeSize);
+        if (hand.size() != PokerRules::holeSize) {
+            hand = rest.mid(0, PokerRules::holeSize);
             rest.remove(0, hand.size());
         }
         match.hands.insert(id, hand);
     }
-    if (match.board.size() != Rules::boardSize)
-        match.board = rest.mid(0, Rules::boardSize);
+    if (match.board.size() != PokerRules::boardSize)
+        match.board = rest.mid(0, PokerRules::boardSize);
 
     match.put(match.smallBlind, match.stake);
     match.put(match.bigBlind, match.bigBlindAmount());
@@ -158,14 +157,14 @@ bool PokerMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>>
         m_server.pushTo(player.session,
                         Places::notice(started, {{QStringLiteral("cards"), PortalCard::toJson(hand)},
                                                  {QStringLiteral("userId"), player.accountId},
-                                                 {QStringLiteral("handType"), hand.isEmpty() ? 0 : typeCode(Rules::best(hand))},
+                                                 {QStringLiteral("handType"), hand.isEmpty() ? 0 : typeCode(PokerRules::best(hand))},
                                                  {QStringLiteral("users"), users}}));
     }
     tell(table, Places::notice(blinds, {{QStringLiteral("smallBlind"), match.smallBlind},
                                         {QStringLiteral("bigBlind"), match.bigBlind},
                                         {QStringLiteral("dealer"), match.dealer},
                                         {QStringLiteral("room"), Places::roomInfo(table)}}));
-    later(table.id, beforeFirstTurn, [this, id = table.id, bigBlind = match.bigBlind] { openRound(id, bigBlind); });
+    later(table.id, roundBeat, [this, id = table.id, bigBlind = match.bigBlind] { openRound(id, bigBlind); });
     return true;
 }
 
@@ -187,12 +186,12 @@ void PokerMatch::openRound(qint32 tableId, qint32 from)
 void PokerMatch::botMove(qint32 tableId, qint32 accountId)
 {
     Match& match = matchOf(tableId);
-    const Rules::Hand hand = match.handOf(accountId);
+    const PokerRules::Hand hand = match.handOf(accountId);
     const QList<PortalCard>& hole = match.hands.value(accountId);
     // An ace or a card from the ten up is worth playing on; a pair made before the flop is worth a raise.
     const bool highHole = std::any_of(hole.begin(), hole.end(), [](const PortalCard& c) { return c.rank == 1 || c.rank >= 10; });
-    const bool strong = hand.category >= Rules::Category::TwoPair || (match.shown == 0 && hand.category == Rules::Category::Pair);
-    const bool playable = hand.category >= Rules::Category::Pair || highHole;
+    const bool strong = hand.category >= PokerRules::Category::TwoPair || (match.shown == 0 && hand.category == PokerRules::Category::Pair);
+    const bool playable = hand.category >= PokerRules::Category::Pair || highHole;
     const qint64 owes = match.owes(accountId);
     // What the call costs against what it can win.
     const double odds = owes == 0 ? 0 : double(owes) / double(match.pot() + owes);
@@ -231,7 +230,7 @@ void PokerMatch::nextRound(qint32 tableId)
     Match& match = matchOf(tableId);
     if (!table || !match.running)
         return;
-    if (match.shown >= Rules::boardSize) {
+    if (match.shown >= PokerRules::boardSize) {
         finish(tableId);
         return;
     }
@@ -254,7 +253,7 @@ void PokerMatch::nextRound(qint32 tableId)
     if (match.acting().size() < 2)
         later(tableId, runOutBeat, [this, tableId] { nextRound(tableId); });
     else
-        later(tableId, beforeFirstTurn, [this, tableId, dealer = match.dealer] { openRound(tableId, dealer); });
+        later(tableId, roundBeat, [this, tableId, dealer = match.dealer] { openRound(tableId, dealer); });
 }
 
 // The end
@@ -273,11 +272,11 @@ void PokerMatch::finish(qint32 tableId)
     // With one hand left nobody shows his cards, and the board stays as it lay.
     const bool showdown = match.livePlayers().size() > 1;
     if (showdown)
-        match.shown = Rules::boardSize;
-    QList<Rules::Stack> stacks;
+        match.shown = PokerRules::boardSize;
+    QList<PokerRules::Stack> stacks;
     for (const qint32 id : match.fromDealer())
         stacks.append({id, match.bets.value(id), match.folded.contains(id), match.handOf(id)});
-    const QList<Rules::Pot> pots = Rules::pots(stacks);
+    const QList<PokerRules::Pot> pots = PokerRules::pots(stacks);
     const QHash<qint32, Chips> taken = TablePlay::takings(pots);
     QList<MatchSettlement::Result> results;
     for (const qint32 id : std::as_const(match.order))
@@ -291,9 +290,9 @@ void PokerMatch::finish(qint32 tableId)
         if (played && showdown) {
             QJsonObject extra;
             if (match.folded.contains(id)) {
-                extra.insert(QStringLiteral("cards"), TablePlay::backs(Rules::holeSize));
+                extra.insert(QStringLiteral("cards"), TablePlay::backs(PokerRules::holeSize));
             } else {
-                const Rules::Hand hand = match.handOf(id);
+                const PokerRules::Hand hand = match.handOf(id);
                 extra.insert(QStringLiteral("cards"), PortalCard::toJson(match.hands.value(id)));
                 extra.insert(QStringLiteral("handType"), typeCode(hand));
                 extra.insert(QStringLiteral("bestHand"), PortalCard::toJson(hand.best));

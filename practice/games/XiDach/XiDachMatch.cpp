@@ -11,12 +11,11 @@ namespace {
 Q_LOGGING_CATEGORY(lcXiDach, "practice.xidach")
 
 using Places = PortalPlaces;
-namespace Rules = XiDachRules;
 
 /// A bot's thought over each draw or stand, in ms.
-constexpr int shortestThought = 1200, longestThought = 3000;
+constexpr int shortestDrawThought = 1200, longestDrawThought = 3000;
 /// The beat between the deal and the first turn, and after a check.
-constexpr double beforeFirstTurn = 1.5, afterCheck = 1.5;
+constexpr double dealToFirstTurn = 1.5, afterCheck = 1.5;
 /// Below these points a bot draws: a player, and the owner who must beat him.
 constexpr int playerDrawsBelow = 16, ownerDrawsBelow = 17;
 
@@ -25,7 +24,7 @@ using TablePlay::seatedAs;
 
 QJsonObject valueOf(const QList<PortalCard>& hand)
 {
-    const Rules::Value v = Rules::value(hand);
+    const XiDachRules::Value v = XiDachRules::value(hand);
     return {{QStringLiteral("handType"), static_cast<int>(v.type)}, {QStringLiteral("point"), v.point}};
 }
 }  // namespace
@@ -83,8 +82,8 @@ void XiDachMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>
     for (qsizetype step = 1; step <= seated.size(); ++step) {
         const Places::Player* player = seated[(at + step) % seated.size()];
         QList<PortalCard> hand = player->seat < table.seats ? fixed.value(player->seat) : QList<PortalCard>{};
-        if (hand.size() != Rules::handSize) {
-            hand = rest.mid(0, Rules::handSize);
+        if (hand.size() != XiDachRules::handSize) {
+            hand = rest.mid(0, XiDachRules::handSize);
             rest.remove(0, hand.size());
         }
         match.order.append(player->accountId);
@@ -110,9 +109,9 @@ void XiDachMatch::deal(PortalPlaces::Table& table, const QList<QList<PortalCard>
         if (id != match.owner)
             antes.append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("isPlayer"), true}});
     tell(table, Places::notice(ante, {{QStringLiteral("users"), antes}, {QStringLiteral("room"), Places::roomInfo(table)}}));
-    const Rules::Type dealt = Rules::value(match.hands.value(match.owner)).type;
-    const bool ownerWins = dealt == Rules::Type::XiBang || dealt == Rules::Type::XiDach;
-    later(table.id, beforeFirstTurn, [this, id = table.id, ownerWins] {
+    const XiDachRules::Type dealt = XiDachRules::value(match.hands.value(match.owner)).type;
+    const bool ownerWins = dealt == XiDachRules::Type::XiBang || dealt == XiDachRules::Type::XiDach;
+    later(table.id, dealToFirstTurn, [this, id = table.id, ownerWins] {
         if (ownerWins) {
             doCheck(id, 0, dealtWin);
             return;
@@ -133,7 +132,7 @@ void XiDachMatch::giveTurn(qint32 tableId, qint32 accountId)
     const int serial = ++match.turns;
     tell(*table, Places::notice(turn, {{QStringLiteral("userId"), accountId}}));
     if (portalMoves(*table, accountId)) {
-        later(tableId, TablePlay::thought(shortestThought, longestThought),
+        later(tableId, TablePlay::thought(shortestDrawThought, longestDrawThought),
               [this, tableId, accountId, serial] { botMove(tableId, accountId, serial); });
         return;
     }
@@ -173,10 +172,10 @@ void XiDachMatch::botMove(qint32 tableId, qint32 accountId, int serial)
         return;
     const QList<PortalCard>& hand = match.hands.value(accountId);
     const bool owner = accountId == match.owner;
-    const Rules::Value v = Rules::value(hand);
-    if (Rules::mayDraw(hand) && v.point < (owner ? ownerDrawsBelow : playerDrawsBelow)) {
+    const XiDachRules::Value v = XiDachRules::value(hand);
+    if (XiDachRules::mayDraw(hand) && v.point < (owner ? ownerDrawsBelow : playerDrawsBelow)) {
         doDraw(tableId, accountId);
-        later(tableId, TablePlay::thought(shortestThought, longestThought),
+        later(tableId, TablePlay::thought(shortestDrawThought, longestDrawThought),
               [this, tableId, accountId, serial] { botMove(tableId, accountId, serial); });
         return;
     }
@@ -193,7 +192,7 @@ std::optional<ScriptedReply> XiDachMatch::act(qint32 session, qint32 type, const
         return refused(type, QStringLiteral("no match is running"));
     auto [tableId, match, accountId] = *move;
     if (type == draw) {
-        if (match.mover != accountId || !Rules::mayDraw(match.hands.value(accountId)))
+        if (match.mover != accountId || !XiDachRules::mayDraw(match.hands.value(accountId)))
             return refused(type, QStringLiteral("Không thể bốc được"));
         doDraw(tableId, accountId);
         return std::nullopt;
@@ -208,7 +207,7 @@ std::optional<ScriptedReply> XiDachMatch::act(qint32 session, qint32 type, const
     }
     if (accountId != match.owner)
         return refused(type, QStringLiteral("only the banker checks"));
-    if (!Rules::mayCheck(Rules::value(match.hands.value(accountId))))
+    if (!XiDachRules::mayCheck(XiDachRules::value(match.hands.value(accountId))))
         return refused(type, QStringLiteral("the banker checks from 16 points"));
     const qint32 who = body.value(QLatin1String("userId")).toInt();
     if (who != 0 && !match.unsettled().contains(who))
@@ -268,11 +267,11 @@ void XiDachMatch::doCheck(qint32 tableId, qint32 who, qint32 specialty)
         finish(tableId);
         return;
     }
-    const Rules::Value banker = Rules::value(match.hands.value(match.owner));
+    const XiDachRules::Value banker = XiDachRules::value(match.hands.value(match.owner));
     QList<MatchSettlement::Result> results;
     Chips ownerDue;
     for (const qint32 id : whom) {
-        const Chips due = Rules::due(Rules::value(match.hands.value(id)), banker, table->bet);
+        const Chips due = XiDachRules::due(XiDachRules::value(match.hands.value(id)), banker, table->bet);
         results.append({id, due});
         ownerDue -= due;
     }

@@ -19,7 +19,7 @@ bool heldTheDealerSeat(const PlayerView* view)
     return view && view->userData() && (view->userData()->owner || view->userData()->seatOrder == UserData::dealerSeat);
 }
 
-PlayerView* seatOf(qint32 userId)
+PlayerView* dealerSeatOf(qint32 userId)
 {
     QHash<qint32, PlayerView*>* board = IGUIM_Casino::GetPlayersOnBoard();
     return board ? board->value(userId) : nullptr;
@@ -249,7 +249,7 @@ void CasinoGameManager::_wc_OnEndMatch(const QByteArray&)
 
 void CasinoGameManager::_wc_OnSetBet(const CasinoTurnData& casinoTurn)
 {
-    PlayerView* seat = seatOf(casinoTurn.user.id);
+    PlayerView* seat = dealerSeatOf(casinoTurn.user.id);
     if (seat)
         seat->SetStatus(IGUIM_Casino::GetPotName(casinoTurn.pot) + QLatin1Char(' ') + LongConverter::ToK(casinoTurn.bet));
     if (!IGUIM_Casino::instance()) {
@@ -272,7 +272,7 @@ void CasinoGameManager::_wc_OnClearBet(const CasinoTurnData& data)
     if (isPlayer(data.user.id))
         notify(QStringLiteral("Hủy cược thành công"));
     IGUIM_Casino::SetRoomBet(data.room.potSlots, data.user);
-    if (PlayerView* seat = seatOf(data.user.id))
+    if (PlayerView* seat = dealerSeatOf(data.user.id))
         seat->SetStatus(QString());
     // Every cancelled bet leaves the pots, also of those the board has no seat for: the totals dropped.
     IGUIM_Casino::ClearUserBet(data.user.id);
@@ -310,7 +310,7 @@ void CasinoGameManager::_wc_OnLeaveRoom(const Room& data, qint32 resultCode)
         qCInfo(lcTable) << "CardGameManager  Instance_OnLeaveRoom  success -> go to list room";
         return;
     }
-    PlayerView* seat = seatOf(data.userId);
+    PlayerView* seat = dealerSeatOf(data.userId);
     if (!seat)
         return;
     if (heldTheDealerSeat(seat))
@@ -361,7 +361,7 @@ void CasinoGameManager::Wc_OnUserSitDownDone(const CasinoData& data)
 
 void CasinoGameManager::Wc_OnUserStandUpDone(const CasinoData& data)
 {
-    if (PlayerView* seat = seatOf(data.userId)) {
+    if (PlayerView* seat = dealerSeatOf(data.userId)) {
         if (heldTheDealerSeat(seat))
             showBecomeDealer();
         if (IGUIM_Casino* table = IGUIM_Casino::instance())
@@ -383,7 +383,7 @@ void CasinoGameManager::Wc_OnUserStandUpDone(const CasinoData& data)
 
 void CasinoGameManager::Wc_OnUserPassOwnerDone(const CasinoData& data)
 {
-    if (PlayerView* seat = seatOf(data.userId); seat && seat->userData())
+    if (PlayerView* seat = dealerSeatOf(data.userId); seat && seat->userData())
         notify(seat->userData()->displayName + QStringLiteral(" từ bỏ cái"));
     if (!data.users.isEmpty())
         IGUIM_Casino::SetUsers(data.users);
@@ -393,7 +393,7 @@ void CasinoGameManager::Wc_OnUserPassOwnerDone(const CasinoData& data)
 
 void CasinoGameManager::Wc_OnUserTakeOwnerDone(const CasinoData& data)
 {
-    if (PlayerView* seat = seatOf(data.userId); seat && seat->userData())
+    if (PlayerView* seat = dealerSeatOf(data.userId); seat && seat->userData())
         notify(seat->userData()->displayName + QStringLiteral(" đã trở thành cái"));
     if (data.users.isEmpty())
         return;

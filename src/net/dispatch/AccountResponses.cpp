@@ -1,7 +1,10 @@
 #include "ResponseFamilies.h"
 #include "ResponseRows.h"
 
+namespace ResponseFamilies {
 using namespace ResponseRows;
+}  // namespace ResponseFamilies
+
 using Code = WarpRequestTypeCode;
 
 void ResponseFamilies::addAccount(ResponseDispatcher& dispatcher)

@@ -3,8 +3,10 @@
 #include "NotifyRows.h"
 #include "codes/GameCodes.h"
 
-using namespace NotifyRows;
 using Casino = GameNotifyTypesCode_XOCDIA;
+
+namespace NotifyFamilies {
+using namespace NotifyRows;
 
 namespace {
 /// Jackpot values first, then the same payload as a room state.
@@ -40,6 +42,7 @@ Step betPlaced(WarpClient& client, bool tellsWhoListens)
     };
 }
 }  // namespace
+}  // namespace NotifyFamilies
 
 void NotifyFamilies::addDealerTables(NotifyDispatcher& dispatcher)
 {

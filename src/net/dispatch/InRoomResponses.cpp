@@ -13,6 +13,7 @@
 // of them answer UPDATE_PEERS. A success is read by the current lobby and the
 // payload's "type"; a refusal by the result and the refused action.
 
+namespace ResponseFamilies {
 using namespace ResponseRows;
 
 namespace {
@@ -422,6 +423,7 @@ Branch branchOf(int result)
     return byResult.value(result, nullptr);
 }
 }  // namespace
+}  // namespace ResponseFamilies
 
 void ResponseFamilies::addInRoom(ResponseDispatcher& dispatcher)
 {

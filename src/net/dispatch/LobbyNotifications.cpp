@@ -3,8 +3,10 @@
 #include "NotifyFamilies.h"
 #include "NotifyRows.h"
 
-using namespace NotifyRows;
 using Notify = WarpNotifyTypeCode;
+
+namespace NotifyFamilies {
+using namespace NotifyRows;
 
 namespace {
 /// The shop hears of a purchase before the money is read, so it reacts even to an unreadable amount.
@@ -85,6 +87,7 @@ Step eventBadge(WarpClient& client)
     };
 }
 }  // namespace
+}  // namespace NotifyFamilies
 
 void NotifyFamilies::addLobby(NotifyDispatcher& dispatcher)
 {

@@ -4,8 +4,10 @@
 #include "ResponseRows.h"
 #include "ShellState.h"
 
-using namespace ResponseRows;
 using Code = WarpRequestTypeCode;
+
+namespace ResponseFamilies {
+using namespace ResponseRows;
 
 namespace {
 /// Without a listener the lobby's loading overlay would stay up: the shell takes it down.
@@ -50,6 +52,7 @@ Handler roomInfo(WarpClient& client)
     };
 }
 }  // namespace
+}  // namespace ResponseFamilies
 
 void ResponseFamilies::addLobby(ResponseDispatcher& dispatcher)
 {

@@ -12,6 +12,7 @@
 // The replies of the floating mini games (each told with the game's request code), the Tài Xỉu boards, the lucky wheel
 // and the lottery bet. The games' replies end in one shared block.
 
+namespace ResponseFamilies {
 using namespace ResponseRows;
 using namespace TypedReplies;
 
@@ -156,6 +157,7 @@ void lotteryBet(WarpClient& client, Code code, int resultCode, const QByteArray&
         shell->fillOwnMoney(balance);
 }
 }  // namespace
+}  // namespace ResponseFamilies
 
 void ResponseFamilies::addMiniGames(ResponseDispatcher& dispatcher)
 {

@@ -1,8 +1,10 @@
 #include "ResponseFamilies.h"
 #include "ResponseRows.h"
 
-using namespace ResponseRows;
 using Code = WarpRequestTypeCode;
+
+namespace ResponseFamilies {
+using namespace ResponseRows;
 
 namespace {
 /// A claimed reward: the reply carries no record.
@@ -15,6 +17,7 @@ Handler claimed(WarpClient& client)
     };
 }
 }  // namespace
+}  // namespace ResponseFamilies
 
 void ResponseFamilies::addRewards(ResponseDispatcher& dispatcher)
 {

@@ -4,8 +4,10 @@
 #include "Scheduler.h"
 #include "codes/GameCodes.h"
 
-using namespace NotifyRows;
 using Notify = WarpNotifyTypeCode;
+
+namespace NotifyFamilies {
+using namespace NotifyRows;
 
 namespace {
 /// Someone left: the room record, with no result.
@@ -72,6 +74,7 @@ Step noticed(Event<>& event)
     };
 }
 }  // namespace
+}  // namespace NotifyFamilies
 
 void NotifyFamilies::addRoom(NotifyDispatcher& dispatcher)
 {

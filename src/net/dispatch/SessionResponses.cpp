@@ -2,8 +2,10 @@
 #include "ResponseFamilies.h"
 #include "ResponseRows.h"
 
-using namespace ResponseRows;
 using Code = WarpRequestTypeCode;
+
+namespace ResponseFamilies {
+using namespace ResponseRows;
 
 namespace {
 /// The login reply: the player's record, or the server's reason for refusing.
@@ -66,6 +68,7 @@ Handler lostPasswordPage(WarpClient& client)
     };
 }
 }  // namespace
+}  // namespace ResponseFamilies
 
 void ResponseFamilies::addSession(ResponseDispatcher& dispatcher)
 {

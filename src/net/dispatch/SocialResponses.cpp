@@ -2,8 +2,10 @@
 #include "ResponseRows.h"
 #include "records/RequestRecords.h"
 
-using namespace ResponseRows;
 using Code = WarpRequestTypeCode;
+
+namespace ResponseFamilies {
+using namespace ResponseRows;
 
 namespace {
 /// A chat reply is either the history that was asked for or the server's
@@ -23,6 +25,7 @@ Handler chatReply(WarpClient& client)
     };
 }
 }  // namespace
+}  // namespace ResponseFamilies
 
 void ResponseFamilies::addSocial(ResponseDispatcher& dispatcher)
 {

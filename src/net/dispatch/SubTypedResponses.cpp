@@ -7,6 +7,7 @@
 // rankings, gift codes, the agency, the safe, the phone check and game events,
 // the super jackpot, mail categories and the card payments.
 
+namespace ResponseFamilies {
 using namespace ResponseRows;
 using namespace TypedReplies;
 
@@ -130,6 +131,7 @@ Steps cardPayments(WarpClient& c)
     };
 }
 }  // namespace
+}  // namespace ResponseFamilies
 
 void ResponseFamilies::addSubTyped(ResponseDispatcher& dispatcher)
 {

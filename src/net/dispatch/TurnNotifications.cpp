@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-using namespace NotifyRows;
 using Tlmn = GameNotifyTypesCode_TLMNDL;
 using Sam = GameNotifyTypesCode_SAM;
 using Phom = GameNotifyTypesCode_PHOM;
@@ -18,6 +17,9 @@ using PhomAction = GameRequestTypesCode_PHOM;
 using Lieng = GameNotifyTypesCode_LIENG;
 using LiengAction = GameRequestTypesCode_LIENG;
 using MauBinh = GameNotifyTypesCode_MAUBINH;
+
+namespace NotifyFamilies {
+using namespace NotifyRows;
 
 namespace {
 /// A played hand is kept as the table's last turn before anyone hears of it.
@@ -136,6 +138,7 @@ Step suiteSubmitted(WarpClient& client)
     };
 }
 }  // namespace
+}  // namespace NotifyFamilies
 
 void NotifyFamilies::addCardTurns(NotifyDispatcher& dispatcher)
 {

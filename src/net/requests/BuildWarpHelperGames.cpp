@@ -10,7 +10,7 @@
 using R = Request;
 
 namespace {
-roomRequest action(qint32 type) { return roomRequest{.type = type}; }
+roomRequest gameAction(qint32 type) { return roomRequest{.type = type}; }
 
 /// A bet into a pot of a dealer table, refused when it does not fit the server's field.
 void potBet(Request id, qint32 pot, qint64 bet, const BuildWarpHelper::Action& onTimeOut)
@@ -22,7 +22,7 @@ void potBet(Request id, qint32 pot, qint64 bet, const BuildWarpHelper::Action& o
 
 void BuildWarpHelper::SAM_CancelOrRequestTurn(bool isRequest, const Action& onTimeOut)
 {
-    RequestTable::send(isRequest ? R::SAM_RequestTurn : R::SAM_CancelTurn, action(isRequest ? 206 : 207), onTimeOut);
+    RequestTable::send(isRequest ? R::SAM_RequestTurn : R::SAM_CancelTurn, gameAction(isRequest ? 206 : 207), onTimeOut);
 }
 
 void BuildWarpHelper::MAUBINH_SubmitSuite(const QList<QList<CardData>>& rows, const Action& onTimeOut)
@@ -32,7 +32,7 @@ void BuildWarpHelper::MAUBINH_SubmitSuite(const QList<QList<CardData>>& rows, co
 
 void BuildWarpHelper::MAUBINH_CancelSubmitSuite(const Action& onTimeOut)
 {
-    RequestTable::send(R::MAUBINH_CancelSubmitSuite, action(218), onTimeOut);
+    RequestTable::send(R::MAUBINH_CancelSubmitSuite, gameAction(218), onTimeOut);
 }
 
 void BuildWarpHelper::PHOM_GetOrTakeCard(qint32 type, const Action& onTimeOut)
@@ -112,7 +112,7 @@ void BuildWarpHelper::CASINO_SetBetTX(qint32 pot, qint64 bet, const Action& onTi
 
 void BuildWarpHelper::CASINO_ClearBet(const Action& onTimeOut)
 {
-    RequestTable::send(R::CASINO_ClearBet, action(219), onTimeOut);
+    RequestTable::send(R::CASINO_ClearBet, gameAction(219), onTimeOut);
 }
 
 void BuildWarpHelper::CASINO_GetPlayerInRoom(const Action& onTimeOut)
@@ -123,17 +123,17 @@ void BuildWarpHelper::CASINO_GetPlayerInRoom(const Action& onTimeOut)
 
 void BuildWarpHelper::CASINO_GetOwner(const Action& onTimeOut)
 {
-    RequestTable::send(R::CASINO_GetOwner, action(225), onTimeOut);
+    RequestTable::send(R::CASINO_GetOwner, gameAction(225), onTimeOut);
 }
 
 void BuildWarpHelper::CASINO_PassOwner(const Action& onTimeOut)
 {
-    RequestTable::send(R::CASINO_PassOwner, action(226), onTimeOut);
+    RequestTable::send(R::CASINO_PassOwner, gameAction(226), onTimeOut);
 }
 
 void BuildWarpHelper::CASINO_HandleAll(const Action& onTimeOut)
 {
-    RequestTable::send(R::CASINO_HandleAll, action(229), onTimeOut);
+    RequestTable::send(R::CASINO_HandleAll, gameAction(229), onTimeOut);
 }
 
 void BuildWarpHelper::CASINO_SellPot(qint32 pot, const Action& onTimeOut)
@@ -148,5 +148,5 @@ void BuildWarpHelper::CASINO_BuyPot(qint32 pot, const Action& onTimeOut)
 
 void BuildWarpHelper::CASINO_StandOrSit(bool stand, const Action& onTimeOut)
 {
-    RequestTable::send(stand ? R::CASINO_StandUp : R::CASINO_SitDown, action(stand ? 230 : 224), onTimeOut);
+    RequestTable::send(stand ? R::CASINO_StandUp : R::CASINO_SitDown, gameAction(stand ? 230 : 224), onTimeOut);
 }

@@ -52,6 +52,8 @@ public:
     using Component::Component;
 
     static constexpr auto none = "Chưa có";
+    /// How long the window's toasts stay, in seconds.
+    static constexpr double toastSeconds = 2;
     /// The card's lines.
     enum Line { Nickname, Name, Phone, Page, FirstMessenger, SecondMessenger, Lines };
 

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "HttpRequestHelper.h"
 #include "ItemListviewHistory.h"
+#include "PaymentParts.h"
 #include "ReplyRecords.h"
 #include "ShellState.h"
 #include "TransferRules.h"
@@ -21,27 +22,17 @@
 // anything is sent, and the buy and sale histories, a row a frame.
 
 namespace {
+using PaymentParts::text;
+using PaymentParts::input;
+using PaymentParts::setLabel;
+
 using Rules = AgencyPopupRules;
-constexpr double toastSeconds = 2;
 constexpr Seconds giftRest{5};
-
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-InputField* input(InforViewAllObjec* holder, int index)
-{
-    return holder && index < holder->inputs.size() ? holder->inputs[index] : nullptr;
-}
 
 QString typed(InforViewAllObjec* holder, int index)
 {
     InputField* field = input(holder, index);
     return field ? field->text().trimmed() : QString();
-}
-
-void setLabel(InforViewAllObjec* holder, int index, const QString& shown)
-{
-    if (holder && index < holder->labels.size() && holder->labels[index])
-        holder->labels[index]->setText(shown);
 }
 
 void showObj(InforViewAllObjec* holder, int shown)
@@ -70,7 +61,7 @@ void InfoPopupAngcy::SubmitGivingWinToUser(Button* button)
     const QString amount = typed(infoDonatWin, giftAmount);
     const Rules::Check check = Rules::gift(id, amount, ShellState::me ? ShellState::me->gold : 0);
     if (!check.toast.isEmpty())
-        UIToast::Show(check.toast, UIToast::ToastType::Warning, toastSeconds);
+        UIToast::Show(check.toast, UIToast::ToastType::Warning, InfoPopupAngcy::toastSeconds);
     if (!check.passes() || m_giving.running())
         return;
     m_giving = start(lookUpRecipient(id, *Rules::amountOf(amount), typed(infoDonatWin, giftMessage), button));
@@ -90,7 +81,7 @@ Routine InfoPopupAngcy::lookUpRecipient(QString id, qint64 amount, QString messa
         co_return;
     }
     WarpRequest::GivingWinToUser(id.toInt(), amount, message, QUuid::createUuid().toString(QUuid::WithoutBraces));
-    UIToast::Show(text(Rules::giftSent), UIToast::ToastType::Notification, toastSeconds);
+    UIToast::Show(text(Rules::giftSent), UIToast::ToastType::Notification, InfoPopupAngcy::toastSeconds);
     if (button)
         start(AppUtils::DisableButtonFollowTime(button, QColor::fromRgbF(0.5, 0.5, 0.5, 1), giftRest));
 }

@@ -2,6 +2,7 @@
 
 #include "AgencyPopupRules.h"
 #include "ManagerJackpotSuperBig.h"
+#include "PaymentParts.h"
 #include "UIToast.h"
 #include "WarpClient.h"
 #include "WarpRequest.h"
@@ -14,13 +15,13 @@
 // and code.
 
 namespace {
+using PaymentParts::text;
+using PaymentParts::input;
+
 Q_LOGGING_CATEGORY(lcAgency, "halvex.agency")
 using Rules = AgencyPopupRules;
-constexpr double toastSeconds = 2;
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-void warn(const QString& toast) { UIToast::Show(toast, UIToast::ToastType::Warning, toastSeconds); }
+void warn(const QString& toast) { UIToast::Show(toast, UIToast::ToastType::Warning, InfoPopupAngcy::toastSeconds); }
 
 QString typed(InputField* field) { return field ? field->text().trimmed() : QString(); }
 
@@ -29,12 +30,6 @@ void clear(InputField* field)
     if (field)
         field->setTextWithoutNotify({});
 }
-
-InputField* input(InforViewAllObjec* holder, int index)
-{
-    return holder && index < holder->inputs.size() ? holder->inputs[index] : nullptr;
-}
-
 }  // namespace
 
 std::optional<double> InfoPopupAngcy::fee()

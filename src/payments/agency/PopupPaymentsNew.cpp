@@ -2,6 +2,7 @@
 
 #include "AppUtils.h"
 #include "Engine.h"
+#include "PaymentParts.h"
 #include "PurchaseRules.h"
 #include "ShellState.h"
 #include "WarpClient.h"
@@ -9,17 +10,8 @@
 #include "ZODIR.h"
 
 namespace {
-void tell(const QString& message, const QString& button = {})
-{
-    ZODIR::ShowMessage({.TitleText = QString::fromUtf8(PurchaseRules::title), .ContentText = message,
-                        .Button1Text = button});
-}
-
-void setLabel(InforViewAllObjec* holder, int index, const QString& text)
-{
-    if (holder && index < holder->labels.size() && holder->labels[index])
-        holder->labels[index]->setText(text);
-}
+using PaymentParts::tell;
+using PaymentParts::setLabel;
 
 QString balance() { return AppUtils::FormatStringByComma(ShellState::me ? ShellState::me->gold : 0); }
 }  // namespace

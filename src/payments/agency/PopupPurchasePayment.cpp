@@ -1,6 +1,7 @@
 #include "PopupPurchasePayment.h"
 
 #include "AppUtils.h"
+#include "PaymentParts.h"
 #include "PurchaseRules.h"
 #include "ShellState.h"
 #include "WarpRequest.h"
@@ -9,12 +10,9 @@
 #include <QUuid>
 
 namespace {
-QString freshRequest() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+using PaymentParts::tell;
 
-void tell(const QString& text)
-{
-    ZODIR::ShowMessage({.TitleText = QString::fromUtf8(PurchaseRules::title), .ContentText = text});
-}
+QString freshRequest() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 }  // namespace
 
 void PopupPurchasePayment::created()

@@ -2,6 +2,7 @@
 
 #include "AppUtils.h"
 #include "CardLinkRules.h"
+#include "PaymentParts.h"
 #include "PaymentRecords.h"
 #include "ReplyRecords.h"
 #include "WarpClient.h"
@@ -11,19 +12,12 @@
 #include "widgets/Toggle.h"
 
 namespace {
-const QString noticeTitle = QStringLiteral("Thông Báo");
-
-void tell(const QString& text) { ZODIR::ShowMessage({.TitleText = noticeTitle, .ContentText = text}); }
+using PaymentParts::tell;
+using PaymentParts::setLabel;
 
 Label* labelOf(InforViewAllObjec* row, int index)
 {
     return row && index < row->labels.size() ? row->labels[index] : nullptr;
-}
-
-void setLabel(InforViewAllObjec* row, int index, const QString& text)
-{
-    if (Label* label = labelOf(row, index))
-        label->setText(text);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "AppUtils.h"
 #include "CardLinkRules.h"
+#include "PaymentParts.h"
 #include "PaymentRecords.h"
 #include "PopupManager.h"
 #include "ReplyRecords.h"
@@ -16,9 +17,8 @@
 #include "records/SocialRecords.h"
 
 namespace {
-const QString noticeTitle = QStringLiteral("Thông Báo");
-
-void tell(const QString& text) { ZODIR::ShowMessage({.TitleText = noticeTitle, .ContentText = text}); }
+using PaymentParts::noticeTitle;
+using PaymentParts::tell;
 
 const QColor restColour = QColor::fromRgbF(0.5, 0.5, 0.5, 1);
 }  // namespace

@@ -1,6 +1,7 @@
 #include "UIViewSendDataToServer.h"
 
 #include "AppUtils.h"
+#include "PaymentParts.h"
 #include "PaymentRecords.h"
 #include "ReplyRecords.h"
 #include "SafeRules.h"
@@ -16,7 +17,7 @@
 #include <QUuid>
 
 namespace {
-const QString noticeTitle = QStringLiteral("Thông Báo");
+using PaymentParts::noticeTitle;
 
 void toast(const SafeRules::Verdict& verdict)
 {

@@ -3,6 +3,7 @@
 #include "AccountRecords.h"
 #include "HttpRequestHelper.h"
 #include "InputFieldExtend.h"
+#include "PaymentParts.h"
 #include "ReplyRecords.h"
 #include "ShellState.h"
 #include "UIToast.h"
@@ -15,17 +16,10 @@
 #include <QUuid>
 
 namespace {
+using PaymentParts::text;
+using PaymentParts::gold;
+
 constexpr double faultSeconds = 3;
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-qint64 gold()
-{
-    return ShellState::me ? ShellState::me->gold : 0;
-}
 }  // namespace
 
 void DonateXu::created()

@@ -1,6 +1,7 @@
 #include "TopUpTransfer.h"
 
 #include "InputFieldExtend.h"
+#include "PaymentParts.h"
 #include "widgets/Markup.h"
 #include "ReplyRecords.h"
 #include "ShellState.h"
@@ -13,15 +14,8 @@
 #include <QUuid>
 
 namespace {
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-qint64 gold()
-{
-    return ShellState::me ? ShellState::me->gold : 0;
-}
+using PaymentParts::text;
+using PaymentParts::gold;
 
 /// A value put into a tagged text: its own angle brackets are no tags.
 QString plain(const QString& value)

@@ -23,7 +23,7 @@ constexpr std::array miniJackpotLobbies{L::XENG_HOAQUA, L::MINI_TAIXIU, L::MINI_
                                         L::MINI_CAOTHAP};
 
 template <std::size_t N>
-bool among(const std::array<LobbyId, N>& group, LobbyId lobby)
+bool inGroup(const std::array<LobbyId, N>& group, LobbyId lobby)
 {
     return std::find(group.begin(), group.end(), lobby) != group.end();
 }
@@ -32,14 +32,14 @@ bool among(const std::array<LobbyId, N>& group, LobbyId lobby)
 void HistoryListView::askJackpots()
 {
     const LobbyId lobby = lobbyId;
-    if (among(slotRoomJackpotLobbies, lobby)) {
+    if (inGroup(slotRoomJackpotLobbies, lobby)) {
         BuildWarpHelper::SLOT_GetSlotHistory([lobby] {
             UILogView::Log(QStringLiteral("SLOT_GetSlotHistory ") + nameOf(lobby) + QStringLiteral(" is time out!"));
         });
         return;
     }
     // A game without a jackpot has no wins to ask for: its number is another request's.
-    if (!among(miniJackpotLobbies, lobby)) {
+    if (!inGroup(miniJackpotLobbies, lobby)) {
         UIToast::ShowNotification(emptyJackpotHistory);
         return;
     }

@@ -10,7 +10,7 @@
 #include "Looks.h"
 
 namespace {
-IGUIM_Casino* loaded(const char* line)
+IGUIM_Casino* loadedTable(const char* line)
 {
     IGUIM_Casino* table = IGUIM_Casino::instance();
     if (!table)
@@ -125,7 +125,7 @@ void IGUIM_Casino::UpdateTotalBet(qint64 total)
 
 void IGUIM_Casino::SetResult(const QList<qint32>& pots)
 {
-    IGUIM_Casino* table = loaded("SetResult: Xocdia UI Controller has been destroyed");
+    IGUIM_Casino* table = loadedTable("SetResult: Xocdia UI Controller has been destroyed");
     if (!table)
         return;
     const QList<PotInfo*>& all = table->allPots();
@@ -136,7 +136,7 @@ void IGUIM_Casino::SetResult(const QList<qint32>& pots)
 
 void IGUIM_Casino::SetResultTaiXiu(const QList<qint32>& values)
 {
-    IGUIM_Casino* table = loaded("SetResult: Xocdia UI Controller has been destroyed");
+    IGUIM_Casino* table = loadedTable("SetResult: Xocdia UI Controller has been destroyed");
     if (!table)
         return;
     const QList<PotInfo*>& all = table->allPots();

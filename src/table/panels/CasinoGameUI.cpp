@@ -8,7 +8,7 @@
 #include "pool/ObjectPool.h"
 
 namespace {
-QPointF centreOf(const QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
+QPointF centreInScene(const QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
 }  // namespace
 
 QString CasinoGameUI::potText(qint64 koinGA, const QString& moneyName)
@@ -68,7 +68,7 @@ void CasinoGameUI::flyChipsToPot()
     QQuickItem* pot = gaMoneyTxt->parentItem();
     if (!table || !seats || !pot)
         return;
-    const QPointF target = centreOf(pot);
+    const QPointF target = centreInScene(pot);
     const qint32 ownId = ZODIR::me ? ZODIR::me->id : 0;
     for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
         const PlayerView* view = seat.value();
@@ -83,7 +83,7 @@ void CasinoGameUI::flyChipsToPot()
             continue;
         }
         chip->rect()->setScale(own ? 1 : 0.5);
-        chip->SetPosition(centreOf(from), false, 0, false);
+        chip->SetPosition(centreInScene(from), false, 0, false);
         chip->SetPosition(target, true, 0, true);
         if (own && table->gameManager && !table->gameManager->cardsOnHand.isEmpty())
             IGUIM::SetButtonActive(QStringLiteral("BACAY_submit_btn"), true);

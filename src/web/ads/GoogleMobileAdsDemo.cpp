@@ -16,7 +16,7 @@
 #include <cmath>
 
 namespace {
-GoogleMobileAdsDemo::Services s_services;
+GoogleMobileAdsDemo::Services s_adServices;
 
 const QString waitTimeKey = QStringLiteral("waitTimeRewardAds");
 const QString firstWatchKey = QStringLiteral("firstWatchAds");
@@ -27,9 +27,9 @@ const QString adTrouble = QStringLiteral("Xảy ra sự cố khi tải ads");
 using AdsConfig = MessageRequest<std::optional<GoogleAdmobConfigData>>;
 }  // namespace
 
-void GoogleMobileAdsDemo::setServices(Services services) { s_services = std::move(services); }
+void GoogleMobileAdsDemo::setServices(Services services) { s_adServices = std::move(services); }
 
-const GoogleMobileAdsDemo::Services& GoogleMobileAdsDemo::services() { return s_services; }
+const GoogleMobileAdsDemo::Services& GoogleMobileAdsDemo::services() { return s_adServices; }
 
 GoogleMobileAdsDemo::~GoogleMobileAdsDemo() = default;
 
@@ -87,12 +87,12 @@ void GoogleMobileAdsDemo::FinishGetGoogleAdsConfig(const QString& text)
 
 Routine GoogleMobileAdsDemo::InitAds()
 {
-    RewardedAds* ads = s_services.ads;
+    RewardedAds* ads = s_adServices.ads;
     if (!ads) {
         qCWarning(lcWeb) << "no advertising service is wired";
         co_return;
     }
-    ads->setTestDevices(s_services.testDevices);
+    ads->setTestDevices(s_adServices.testDevices);
     const Completion<bool> ready = ads->initialize();
     co_await ready;
     // Carried to the next frame, as the service's own notice would be.
@@ -103,11 +103,11 @@ Routine GoogleMobileAdsDemo::InitAds()
 
 void GoogleMobileAdsDemo::RequestRewardAds(const QString& unitId)
 {
-    if (!s_services.ads)
+    if (!s_adServices.ads)
         return;
     if (rewardedAd)
         m_dropped.push_back(std::move(rewardedAd));
-    rewardedAd = s_services.ads->createAd(unitId);
+    rewardedAd = s_adServices.ads->createAd(unitId);
     RewardedAd& ad = *rewardedAd;
     ad.loaded.subscribe(life(), [this] { hideImageLoading(); });
     ad.opening.subscribe(life(), [this] { hideImageLoading(); });
@@ -242,19 +242,19 @@ qint64 GoogleMobileAdsDemo::ticksOf(const QDateTime& local)
 
 void GoogleMobileAdsDemo::saveWaitingDateTime()
 {
-    if (s_services.settings && s_services.localNow)
-        s_services.settings->setString(waitTimeKey, QString::number(ticksOf(s_services.localNow())));
+    if (s_adServices.settings && s_adServices.localNow)
+        s_adServices.settings->setString(waitTimeKey, QString::number(ticksOf(s_adServices.localNow())));
 }
 
 double GoogleMobileAdsDemo::getWaitingDateTime() const
 {
-    if (!s_services.settings || !s_services.localNow)
+    if (!s_adServices.settings || !s_adServices.localNow)
         return noClaim;
     bool isNumber = false;
-    const qint64 stored = s_services.settings->getString(waitTimeKey).toLongLong(&isNumber);
+    const qint64 stored = s_adServices.settings->getString(waitTimeKey).toLongLong(&isNumber);
     if (!isNumber)
         return noClaim;
-    return double(ticksOf(s_services.localNow()) - stored) / ticksPerSecond;
+    return double(ticksOf(s_adServices.localNow()) - stored) / ticksPerSecond;
 }
 
 void GoogleMobileAdsDemo::showGroupCountDownAds()

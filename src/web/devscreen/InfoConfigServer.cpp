@@ -16,7 +16,7 @@
 #include <algorithm>
 
 namespace {
-InfoConfigServer::Services s_services;
+InfoConfigServer::Services s_configServices;
 
 const QString saveSettingKey = QStringLiteral("SaveSetting");
 const QString keyConfigKey = QStringLiteral("keyConfig");
@@ -31,9 +31,9 @@ InfoConfigServer::InfoConfigServer(QQuickItem* parent) : Component(parent) {}
 
 InfoConfigServer::~InfoConfigServer() = default;
 
-void InfoConfigServer::setServices(Services services) { s_services = services; }
+void InfoConfigServer::setServices(Services services) { s_configServices = services; }
 
-const InfoConfigServer::Services& InfoConfigServer::services() { return s_services; }
+const InfoConfigServer::Services& InfoConfigServer::services() { return s_configServices; }
 
 QString InfoConfigServer::ColorString(const QString& text, const QColor& color)
 {
@@ -85,7 +85,7 @@ void InfoConfigServer::created()
     // Until the tester chooses otherwise, the build's own key and secret.
     api_key = GameBase::api_key;
     api_secret = GameBase::api_secret;
-    if (s_services.settings && s_services.settings->getInt(saveSettingKey) != 0) {
+    if (s_configServices.settings && s_configServices.settings->getInt(saveSettingKey) != 0) {
         SaveSetting();
         return;
     }
@@ -112,9 +112,9 @@ void InfoConfigServer::destroying() { closeSocket(); }
 Routine InfoConfigServer::readStored()
 {
     QString key, secret;
-    if (s_services.credentials) {
-        const Completion<CredentialReply> storedKey = s_services.credentials->read(life(), keyConfigKey);
-        const Completion<CredentialReply> storedSecret = s_services.credentials->read(life(), secretConfigKey);
+    if (s_configServices.credentials) {
+        const Completion<CredentialReply> storedKey = s_configServices.credentials->read(life(), keyConfigKey);
+        const Completion<CredentialReply> storedSecret = s_configServices.credentials->read(life(), secretConfigKey);
         key = (co_await storedKey).secret.value_or(QString());
         secret = (co_await storedSecret).secret.value_or(QString());
     }
@@ -125,14 +125,14 @@ Routine InfoConfigServer::readStored()
 
 void InfoConfigServer::store(const QString& key, const QString& secret)
 {
-    if (s_services.credentials)
-        s_services.credentials->write(life(), key, secret);
+    if (s_configServices.credentials)
+        s_configServices.credentials->write(life(), key, secret);
 }
 
 void InfoConfigServer::savePropertiesInput(const QString& key, const QString& value)
 {
-    if (s_services.settings)
-        s_services.settings->setString(key, value);
+    if (s_configServices.settings)
+        s_configServices.settings->setString(key, value);
 }
 
 void InfoConfigServer::ChangedValue(int dropdown)
@@ -279,8 +279,8 @@ void InfoConfigServer::SaveSetting()
     m_passedOn = true;
     GameBase::api_key = api_key;
     GameBase::api_secret = api_secret;
-    if (s_services.scenes)
-        s_services.scenes->loadScene(loadingScene);
+    if (s_configServices.scenes)
+        s_configServices.scenes->loadScene(loadingScene);
     if (input_URL)
         savePropertiesInput(QStringLiteral("URLConfig"), input_URL->text());
     m_connect.stop();

@@ -21,7 +21,7 @@
 #include <cmath>
 
 namespace {
-LoadAssetBundles::Services s_services;
+LoadAssetBundles::Services s_bundleServices;
 
 /// Drops cached bundles that `manifest` no longer lists, so the cache holds
 /// one copy of each bundle of the present version.
@@ -37,7 +37,7 @@ void pruneCache(const QString& folder, const BundleManifest& manifest)
 }
 }  // namespace
 
-void LoadAssetBundles::setServices(Services services) { s_services = std::move(services); }
+void LoadAssetBundles::setServices(Services services) { s_bundleServices = std::move(services); }
 
 void LoadAssetBundles::prepareBackdrop(QSize pixels)
 {
@@ -46,7 +46,7 @@ void LoadAssetBundles::prepareBackdrop(QSize pixels)
 
 QUrl LoadAssetBundles::backdrop() const { return QUrl(QLatin1String("qrc") + QLatin1String(backdropArt)); }
 
-const LoadAssetBundles::Services& LoadAssetBundles::services() { return s_services; }
+const LoadAssetBundles::Services& LoadAssetBundles::services() { return s_bundleServices; }
 
 QString LoadAssetBundles::getEnviroment(Environment env)
 {
@@ -77,11 +77,11 @@ void LoadAssetBundles::created()
         imgProcess->setFillAmount(0);
     m_isLoadedMainScene = false;
     if (BundleURL.isEmpty())
-        BundleURL = s_services.bundleUrl;
+        BundleURL = s_bundleServices.bundleUrl;
     // The main scene's document compiles beside the bar on the QML engine's
     // own thread; the scene still loads only once its share of bundles is in.
-    if (s_services.scenes)
-        s_services.scenes->compileAhead(nameSceneLoad);
+    if (s_bundleServices.scenes)
+        s_bundleServices.scenes->compileAhead(nameSceneLoad);
     // While the server's configuration is retried, the percentage label says why it waits.
     HttpRequest::OnServerConfigRetrying.subscribe(life(), [this](const QString& why) {
         if (process)
@@ -159,7 +159,7 @@ Routine LoadAssetBundles::GetConfigAssetBundle()
 
 Routine LoadAssetBundles::ILoadAssetBundleFromLocal()
 {
-    pathDownload = s_services.dataFolder + QStringLiteral("/AssetBundles/Android/");
+    pathDownload = s_bundleServices.dataFolder + QStringLiteral("/AssetBundles/Android/");
     auto local = std::make_unique<LocalBundleFetcher>(pathDownload + QString::fromLatin1(manifestBundle));
     const QUrl base = local->base();
     m_localFetcher = std::move(local);
@@ -168,8 +168,8 @@ Routine LoadAssetBundles::ILoadAssetBundleFromLocal()
 
 Routine LoadAssetBundles::loadManifest(QUrl manifestUrl, QUrl base)
 {
-    BundleFetcher* fetcher = loadType == LoadAssetType::LOCAL ? m_localFetcher.get() : s_services.fetcher;
-    if (!fetcher || s_services.cacheFolder.isEmpty() || !QDir().mkpath(s_services.cacheFolder)) {
+    BundleFetcher* fetcher = loadType == LoadAssetType::LOCAL ? m_localFetcher.get() : s_bundleServices.fetcher;
+    if (!fetcher || s_bundleServices.cacheFolder.isEmpty() || !QDir().mkpath(s_bundleServices.cacheFolder)) {
         qCWarning(lcWeb) << "no bundle host or cache is wired; the bundles stay unloaded";
         co_return;
     }
@@ -190,8 +190,8 @@ Routine LoadAssetBundles::loadManifest(QUrl manifestUrl, QUrl base)
         qCWarning(lcWeb) << "bundle manifest refused: not a manifest, length" << reply.data.size();
         co_return;
     }
-    pruneCache(s_services.cacheFolder, *m_manifest);
-    m_loader = std::make_unique<BundleLoader>(engine().scheduler(), *fetcher, base, s_services.cacheFolder);
+    pruneCache(s_bundleServices.cacheFolder, *m_manifest);
+    m_loader = std::make_unique<BundleLoader>(engine().scheduler(), *fetcher, base, s_bundleServices.cacheFolder);
     lsbundleDonwload = m_manifest->names();
     indexAsset = 0;
     if (lsbundleDonwload.isEmpty()) {
@@ -283,11 +283,11 @@ void LoadAssetBundles::startMainScene()
 
 Routine LoadAssetBundles::LoadMainScene()
 {
-    if (!s_services.scenes) {
+    if (!s_bundleServices.scenes) {
         qCWarning(lcWeb) << "no scenes are wired; the main scene cannot load";
         co_return;
     }
-    const SceneOperation operation = s_services.scenes->loadScene(nameSceneLoad, false);
+    const SceneOperation operation = s_bundleServices.scenes->loadScene(nameSceneLoad, false);
     while (!operation.isDone()) {
         if (operation.progress() >= SceneOperation::heldProgress && m_fillAmount >= 1.0f)
             operation.setAllowSceneActivation(true);
@@ -299,22 +299,22 @@ Routine LoadAssetBundles::LoadMainScene()
 
 void LoadAssetBundles::DeleteAll()
 {
-    if (s_services.settings)
-        s_services.settings->deleteAll();
+    if (s_bundleServices.settings)
+        s_bundleServices.settings->deleteAll();
 }
 
 ContentBundlePtr LoadAssetBundles::LoadBundleFromFileReturn(const QString& bundleName) const
 {
-    if (s_services.packagedFolder.isEmpty() || s_services.cacheFolder.isEmpty() || !BundleManifest::isValidName(bundleName))
+    if (s_bundleServices.packagedFolder.isEmpty() || s_bundleServices.cacheFolder.isEmpty() || !BundleManifest::isValidName(bundleName))
         return {};
-    LocalBundleFetcher packaged(s_services.packagedFolder + QStringLiteral("/AssetBundles"));
+    LocalBundleFetcher packaged(s_bundleServices.packagedFolder + QStringLiteral("/AssetBundles"));
     const Lifetime reading;
     const Completion<FetchReply> listed = packaged.fetch(reading, packaged.base().resolved(QUrl(QString::fromLatin1(manifestBundle))));
     const auto manifest = listed.isReady() && listed.value().ok() ? BundleManifest::parse(listed.value().data) : std::nullopt;
     if (!manifest)
         return {};
     // Local files answer at once, so the bundle is ready as the call returns.
-    BundleLoader loader(engine().scheduler(), packaged, packaged.base(), s_services.cacheFolder);
+    BundleLoader loader(engine().scheduler(), packaged, packaged.base(), s_bundleServices.cacheFolder);
     const Completion<ContentBundlePtr> bundle = loader.load(reading, *manifest, bundleName);
     return bundle.isReady() ? bundle.value() : ContentBundlePtr{};
 }

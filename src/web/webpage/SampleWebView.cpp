@@ -11,15 +11,15 @@
 #include <cmath>
 
 namespace {
-SampleWebView::Services s_services;
+SampleWebView::Services s_webViewServices;
 
 /// Blanks in an address go as "%20".
 QString withEscapedBlanks(QString text) { return text.replace(QLatin1Char(' '), QStringLiteral("%20")); }
 }  // namespace
 
-void SampleWebView::setServices(Services services) { s_services = std::move(services); }
+void SampleWebView::setServices(Services services) { s_webViewServices = std::move(services); }
 
-const SampleWebView::Services& SampleWebView::services() { return s_services; }
+const SampleWebView::Services& SampleWebView::services() { return s_webViewServices; }
 
 SampleWebView::SampleWebView(QQuickItem* parent) : SingletonComponent(parent) {}
 
@@ -51,7 +51,7 @@ QUrl SampleWebView::webAddress(const QString& url)
 
 void SampleWebView::SizeWebView()
 {
-    QQuickItem* overlay = s_services.overlay;
+    QQuickItem* overlay = s_webViewServices.overlay;
     if (!overlay || !rectCanvas || !background || rectCanvas->width() <= 0 || rectCanvas->height() <= 0)
         return;
     const double screenWidth = overlay->width(), screenHeight = overlay->height();
@@ -70,11 +70,11 @@ void SampleWebView::setWebviewPosition()
 void SampleWebView::loadWebiew()
 {
     if (!webViewObject) {
-        if (!s_services.overlay) {
+        if (!s_webViewServices.overlay) {
             qCWarning(lcWeb) << "no screen to open a page over";
             return;
         }
-        webViewObject = std::make_unique<WebView>(engine(), s_services.overlay);
+        webViewObject = std::make_unique<WebView>(engine(), s_webViewServices.overlay);
         emit openChanged();
         SizeWebView();
         StartLoadWebView();
@@ -115,18 +115,18 @@ void SampleWebView::openPage()
 
 bool SampleWebView::copyLocalPage(const QString& page, QString* shown) const
 {
-    if (s_services.packagedFolder.isEmpty() || s_services.dataFolder.isEmpty() || !QDir().mkpath(s_services.dataFolder))
+    if (s_webViewServices.packagedFolder.isEmpty() || s_webViewServices.dataFolder.isEmpty() || !QDir().mkpath(s_webViewServices.dataFolder))
         return false;
     // The picture and the script first, so the page finds them when it loads.
     for (const char* extension : {".jpg", ".js", ".html"}) {
         const QString name = QString(page).replace(QLatin1String(".html"), QLatin1String(extension));
-        QFile source(QDir(s_services.packagedFolder).filePath(name));
+        QFile source(QDir(s_webViewServices.packagedFolder).filePath(name));
         if (!source.open(QIODevice::ReadOnly)) {
             qCWarning(lcWeb).noquote() << "a help page lacks its file" << name;
             return false;
         }
         const QByteArray bytes = source.readAll();
-        const QString target = QDir(s_services.dataFolder).filePath(name);
+        const QString target = QDir(s_webViewServices.dataFolder).filePath(name);
         QSaveFile copy(target);
         if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
             qCWarning(lcWeb).noquote() << "a help page could not be copied:" << name;

@@ -5,6 +5,7 @@
 
 #include "BaCayPoint.h"
 #include "BettingTable.h"
+#include "CardTableParts.h"
 #include "Engine.h"
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
@@ -24,10 +25,12 @@
 #include <cmath>
 
 namespace {
-constexpr double flight = 0.3;
-constexpr double dealStep = 0.1;
-/// The others' cards shrink onto their seats as they are dealt.
-constexpr double othersDealtScale = 0.3;
+using CardTableParts::flight;
+using CardTableParts::dealStep;
+using CardTableParts::othersDealtScale;
+using CardTableParts::isMe;
+using CardTableParts::seatOf;
+
 constexpr double tapFlip = 4, rebuiltFlip = 10, shownFlip = 20;
 /// A shown hand's cards lie this far apart; the own row stands this much over the hand.
 constexpr double shownStep = 0.4, ownRowLift = 1.2;
@@ -37,14 +40,6 @@ constexpr double shownMove = 0.5;
 constexpr double valueBelow = 64;
 /// The others' shown cards lie under the words of the match.
 constexpr int othersOrder = -1099, ownOrder = -100;
-
-bool isOwn(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
-
-PlayerView* seatOf(qint32 userId)
-{
-    QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
-    return seats ? seats->value(userId) : nullptr;
-}
 
 qint64 roomBet() { return PlaceState::currentRoom ? PlaceState::currentRoom->room.bet : 0; }
 
@@ -106,7 +101,7 @@ void BACAY_GameManager::StartMatch(const QList<CardData>& cards, bool skipAnimat
             const double delay = b * dealStep;
             if (seats)
                 for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
-                    if (isOwn(seat.key()) || !seat.value() || !seat.value()->userData()->isPlayer)
+                    if (isMe(seat.key()) || !seat.value() || !seat.value()->userData()->isPlayer)
                         continue;
                     Card* copy = takeCard(cards[b], {});
                     if (!copy)
@@ -186,7 +181,7 @@ void BACAY_GameManager::_wc_OnNotifySetBet(const CasinoTurnData& turn)
         const bool stakes = PlaceState::lobbyId() == LobbyId::BACAY && !seat->userData()->owner;
         seat->SetBet(stakes ? turn.bet : 0);
     }
-    if (isOwn(turn.userId))
+    if (isMe(turn.userId))
         showOwnStake(turn.bet, PlaceState::lobbyId() == LobbyId::BACAY && ZODIR::me && !ZODIR::me->owner
                                    && !PlaceState::isGameStarted);
 }
@@ -219,11 +214,11 @@ void BACAY_GameManager::Instance_OnPassOwner(const TurnData& data)
 
 void BACAY_GameManager::Instance_OnSubmitTurn(const TurnData& data)
 {
-    UILogView::Log(QStringLiteral("ZODIR.me.id == data.userId: ") + (isOwn(data.userId) ? QStringLiteral("True") : QStringLiteral("False")));
+    UILogView::Log(QStringLiteral("ZODIR.me.id == data.userId: ") + (isMe(data.userId) ? QStringLiteral("True") : QStringLiteral("False")));
     UILogView::Log(QStringLiteral("ZODIR.me.id: ") + QString::number(ZODIR::me ? ZODIR::me->id : 0));
     UILogView::Log(QStringLiteral("data.userId: ") + QString::number(data.userId));
     UIManager::PlaySound(QStringLiteral("flip"));
-    const bool own = isOwn(data.userId);
+    const bool own = isMe(data.userId);
     if (own)
         IGUIM::SetButtonActive(submitButton, false);
     const QList<CardData> cards = byRank(data.cards);

@@ -3,6 +3,7 @@
 // and the buttons before the next match.
 #include "BACAY_GameManager.h"
 #include "BettingTable.h"
+#include "CardTableParts.h"
 
 #include "Engine.h"
 #include "IGUIM.h"
@@ -18,23 +19,18 @@
 #include "pool/ObjectPool.h"
 
 namespace {
+using CardTableParts::chipScale;
+using CardTableParts::isMe;
+using CardTableParts::seatOf;
+
 /// A chip waits this long at the loser's seat, then flies this long.
 constexpr Seconds chipWait{0.5}, chipFlight{1};
-constexpr double chipScale = 0.5;
 /// The next match's countdown stands mid-felt, clear of the shown hands around it; at Ba Cây gà, where
 /// no stake slider lies low and the words of a taken pot rise from the middle, under the own hand.
 constexpr double countdownY = -0.5, chickenCountdownY = -3.7;
 /// The pot's word on its plaque: on the felt's left, below the left seat's hand and level between
 /// the hand across and the own hand, which leave no room for it in the middle.
 constexpr QPointF potWordAt{-3.9, -0.85};
-
-bool isOwn(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
-
-PlayerView* seatOf(qint32 userId)
-{
-    QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
-    return seats ? seats->value(userId) : nullptr;
-}
 
 QQuickItem* avatarOf(qint32 userId)
 {
@@ -138,7 +134,7 @@ void BACAY_GameManager::endFor(const UserData& user, qint32 specialty, qint32 ho
     seat->SetReady(user.owner || record->isReady);
     seat->SetTurn(false, 0, defaultInterval);
     seat->SetBet(banker && !user.owner ? user.properties.user_bet : 0);
-    if (isOwn(user.id) && banker) {
+    if (isMe(user.id) && banker) {
         if (ZODIR::me)
             ZODIR::me->owner = user.owner;
         showOwnStake(user.properties.user_bet, !user.owner);
@@ -175,7 +171,7 @@ void BACAY_GameManager::takePot(const QList<UserData>& users)
         return;
     IGUIM::SpawnPlaqueEfx(QStringLiteral("Ăn gà"), potWordAt, true);
     BettingTable::floatInRow(taker, QStringLiteral("Ăn gà"), true, false);
-    if (isOwn(taker)) {
+    if (isMe(taker)) {
         IGUIM::CreateCoinRainEfx();
         return;
     }

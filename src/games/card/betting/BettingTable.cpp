@@ -1,6 +1,7 @@
 #include "BettingTable.h"
 
 #include "CardGameManager.h"
+#include "CardTableParts.h"
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
@@ -22,29 +23,18 @@
 #include <algorithm>
 
 namespace {
+using CardTableParts::turnRing;
+using CardTableParts::chipScale;
+using CardTableParts::isMe;
+using CardTableParts::seatOf;
+using CardTableParts::sceneOf;
+
 constexpr double potLabelDrop = 0.5;
 /// A shown hand's name hangs this many pixels below the middle of its cards' faces, beyond their
 /// tilt: half a name plate and a little air.
 constexpr double shownLabelBelow = 8 + 23 + 2;
-constexpr float turnRing = 30;
-constexpr double chipScale = 0.5;
 /// The width of a seat's money words: room for "-10.000.000 Xu" at their size.
 constexpr double wordLane = 200;
-
-PlayerView* seatOf(qint32 userId)
-{
-    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
-    return seats ? seats->value(userId) : nullptr;
-}
-
-bool isMe(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
-
-QPointF sceneOf(QPointF world)
-{
-    const IGUIM* table = IGUIM::instance();
-    const QPointF canvas = Space::toCanvas(world);
-    return table && table->folderCard ? table->folderCard->mapToScene(canvas) : canvas;
-}
 
 /// A chip from the table's pool at a world place, half its size; none without a table.
 ChipSprite* chipAt(QPointF world)
@@ -109,7 +99,7 @@ QRectF seatRoom(const PlayerView& seat, const QQuickItem* folder)
 }
 
 /// Canvas pixels between a hand across the felt and its name beside it.
-constexpr double seatGap = 8;
+constexpr double nameGap = 8;
 
 void copyBet(PlayerView& seat, const TurnData& turn)
 {
@@ -328,7 +318,7 @@ void BettingTable::ShowHand(const TurnData& data)
                 if (shown[k])
                     hand |= shownFace(Space::toCanvas(aims[k]), QSizeF(shown[k]->width(), shown[k]->height())
                                                                    * (m_owner.cardOnBoardScale / Card::pictureScale));
-            label->setPosition({hand.left() - seatGap - label->width(), hand.center().y() - label->height() / 2});
+            label->setPosition({hand.left() - nameGap - label->width(), hand.center().y() - label->height() / 2});
         }
     }
     const PlayerView* room = own ? (table ? table->currentUser.data() : nullptr) : seat;

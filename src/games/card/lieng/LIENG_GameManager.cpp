@@ -1,5 +1,6 @@
 #include "LIENG_GameManager.h"
 
+#include "CardTableParts.h"
 #include "GameBase.h"
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
@@ -11,24 +12,14 @@
 #include "cards/CardLogic.h"
 
 namespace {
-constexpr float turnRing = 30;
+using CardTableParts::turnRing;
+using CardTableParts::isMe;
+using CardTableParts::seatOf;
+using CardTableParts::showBetSlider;
+
 constexpr int endCountdown = 5;
 
-int plainRank(const CardData& card) { return card.card > CardData::KING ? card.card - 13 : card.card; }
-
-PlayerView* seated(qint32 userId)
-{
-    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
-    return seats ? seats->value(userId) : nullptr;
-}
-
-bool isMe(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
-
-void showSlider(bool shown)
-{
-    if (IGUIM* table = IGUIM::instance())
-        table->ShowHideSlideBet(shown);
-}
+int faceRank(const CardData& card) { return card.card > CardData::KING ? card.card - 13 : card.card; }
 }  // namespace
 
 LIENG_GameManager::LIENG_GameManager(QQuickItem* parent)
@@ -48,11 +39,11 @@ QString LIENG_GameManager::LiengLabel(const QList<CardData>& cards)
         return QStringLiteral("LIÊNG");
     if (CardLogic::isSamCo(cards))
         return QStringLiteral("SÁP");
-    if (std::none_of(cards.begin(), cards.end(), [](const CardData& c) { return plainRank(c) <= 10; }))
+    if (std::none_of(cards.begin(), cards.end(), [](const CardData& c) { return faceRank(c) <= 10; }))
         return QStringLiteral("ẢNH");
     int sum = 0;
     for (const CardData& card : cards)
-        sum += plainRank(card) >= 10 ? 0 : plainRank(card);
+        sum += faceRank(card) >= 10 ? 0 : faceRank(card);
     return QString::number(sum % 10);
 }
 
@@ -113,7 +104,7 @@ void LIENG_GameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
             view->SetTurn(true, interval, turnRing);
             if (isMe(seat.key())) {
                 IGUIM::SetAllButtons(false, {});
-                showSlider(false);
+                showBetSlider(false);
             }
         }
 }
@@ -123,7 +114,7 @@ void LIENG_GameManager::Instance_OnSetTurn(const TurnData& data)
     statusLieng = StatusLieng::UpdateUI;
     const bool mine = isMe(data.userId);
     m_betting->OnSetTurn(data, turnButtons(mine, data.newTurn));
-    showSlider(mine);
+    showBetSlider(mine);
 }
 
 void LIENG_GameManager::Instance_OnSubmitTurn(const TurnData& data) { m_betting->ShowHand(data); }
@@ -146,7 +137,7 @@ void LIENG_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     IGUIM::SetAllButtons(false, {});
     IGUIM::SetButtonActive(QStringLiteral("invite_btn"), table && data->users.size() < table->maxPlayerInGame()
                                                              && ZODIR::currentMoney.type == MoneyType::FREE);
-    showSlider(false);
+    showBetSlider(false);
 }
 
 void LIENG_GameManager::placeCountdown()
@@ -172,7 +163,7 @@ void LIENG_GameManager::_wc_OnUserFold(const TurnData& turn)
         isUserFold = true;
     if (isMe(turn.userId)) {
         showHandLabel();
-        showSlider(false);
+        showBetSlider(false);
     }
 }
 
@@ -194,7 +185,7 @@ void LIENG_GameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
     for (const UserData& user : turn.users) {
         if (!user.isPlayer || user.id <= 0)
             continue;
-        PlayerView* seat = seated(user.id);
+        PlayerView* seat = seatOf(user.id);
         if (!seat)
             continue;
         seat->userData()->total_chips = user.total_chips;

@@ -2,6 +2,7 @@
 // arrangement slots, the rings and the timer, and a hand that wins as dealt.
 #include "MAUBINH_GameManager.h"
 
+#include "CardTableParts.h"
 #include "Engine.h"
 #include "Space.h"
 #include "IGUIM.h"
@@ -15,11 +16,11 @@
 #include <cmath>
 
 namespace {
-constexpr double flight = 0.3;
-constexpr double dealStep = 0.1;
+using CardTableParts::flight;
+using CardTableParts::dealStep;
+using CardTableParts::othersDealtScale;
+
 constexpr double dealtFlip = 4;
-/// The others' cards shrink onto their seats as they are dealt.
-constexpr double othersDealtScale = 0.3;
 /// A rebuilt hand goes to its slots after this.
 constexpr Seconds rebuiltSort{1};
 /// An instant win shows once the deal has landed, and its toast a moment after.

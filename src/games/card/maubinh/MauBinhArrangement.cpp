@@ -3,6 +3,7 @@
 // and the take-back heard from the server, and the hand closed into one row.
 #include "MAUBINH_GameManager.h"
 
+#include "CardTableParts.h"
 #include "Engine.h"
 #include "IGUIM.h"
 #include "MAUBINHTurn.h"
@@ -14,7 +15,8 @@
 #include <algorithm>
 
 namespace {
-constexpr double flight = 0.3;
+using CardTableParts::flight;
+
 /// Half a card of the hand, and where the hand's row ends while the compared rows lie beside it.
 constexpr double handCardHalf = 0.53;
 constexpr double clearOfOwnRows = MAUBINH_GameManager::ownRowsX - 0.9;

@@ -47,7 +47,7 @@ constexpr QSizeF sweepSize{536, 126};
 /// The seat a laid word of the rows belongs to.
 constexpr const char* wordOwner = "mauBinhWordOwner";
 
-int acesHigh(const CardData& card) { return card.card == CardData::ACE ? 14 : card.card; }
+int aceHighRank(const CardData& card) { return card.card == CardData::ACE ? 14 : card.card; }
 
 QString signedCoins(qint64 coins) { return Ultility::CoinToString(coins); }
 }  // namespace
@@ -94,7 +94,7 @@ void MAUBINH_GameManager::SubmitChi(int index, const QList<CardData>& cards, qin
     const double w = CalculateSizeOfCards(n, laidStep, {0, -1}, cardOnBoardScale).width();
     QList<CardData> ordered = cards;
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const CardData& a, const CardData& b) { return acesHigh(a) < acesHigh(b); });
+                     [](const CardData& a, const CardData& b) { return aceHighRank(a) < aceHighRank(b); });
     const double y0 = handAnchor().y();
     const QString label = compareLabel(cards, numOfChiTaken, maubinh, binhlung);
     const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();

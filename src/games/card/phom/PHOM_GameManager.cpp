@@ -3,6 +3,7 @@
 // discard and a new screen size.
 #include "PHOM_GameManager.h"
 
+#include "CardTableParts.h"
 #include "IGUIM.h"
 #include "PlayerView.h"
 #include "UILogView.h"
@@ -10,6 +11,8 @@
 #include "ZODIR.h"
 
 namespace {
+using CardTableParts::turnRing;
+
 using Moment = PHOM_GameManager::Moment;
 
 const QString submit = QStringLiteral("submit_btn");
@@ -35,8 +38,6 @@ const ButtonRow buttonRows[] = {
     {Moment::MatchEnd, {}},
 };
 
-/// The full length of a turn's ring.
-constexpr float turnRing = 30;
 constexpr Seconds sizeSettle{0.1};
 /// "Ù K" floats this far below the avatar.
 constexpr double belowAvatar = 0.75;

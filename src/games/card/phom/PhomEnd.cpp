@@ -3,6 +3,7 @@
 // money it brought, as the server placed him.
 #include "PHOM_GameManager.h"
 
+#include "CardTableParts.h"
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
@@ -17,6 +18,9 @@
 #include <cmath>
 
 namespace {
+using CardTableParts::avatarOf;
+using CardTableParts::sideSeat;
+
 /// A player left with this many cards laid nothing.
 constexpr qsizetype burntCards = 9;
 
@@ -84,8 +88,6 @@ const struct {
     const char* text;
 } places[] = {{-1, "Bét"}, {0, "Nhất"}, {1, "Nhì"}, {2, "Ba"}};
 
-/// Seats this far (world units) from the middle sit at a side; nearer, across or at the own place.
-constexpr double sideSeat = 4;
 /// How far above an avatar at a side its end words stand: over the avatar's top.
 constexpr double wordsAbove = 0.9;
 /// Where the end words of the seat across stand from its avatar: right of its name plate and
@@ -94,22 +96,16 @@ constexpr QPointF acrossWords{3.55, -0.5};
 /// The player's own words stand right of his hand, beyond its tenth card, where the buttons were.
 constexpr double ownWordsRight = 5.65;
 /// A word's centre stays this far in from the canvas's side, so the longest is never cut.
-constexpr double wordsInset = 1.8;
+constexpr double endWordsInset = 1.8;
 /// A shown hand's row: this step, closer where the spot's width asks it.
-constexpr double shownStep = 0.3;
+constexpr double shownHandStep = 0.3;
 constexpr double shownFlight = 0.05, shownStagger = 0.03;
 constexpr int shownOrder = 150;
 /// Canvas pixels a shown hand keeps from the invite beside it.
 constexpr double inviteGap = 4;
 /// The countdown plaque below the felt: its size on the design canvas and its gap to the bottom edge.
 constexpr QSizeF countdownSize{520, 52};
-constexpr double countdownBelow = 6;
-
-QPointF avatarOf(const PlayerView& seat)
-{
-    return seat.avatarView && seat.avatarView->imageAvatar ? TableSpace::worldOf(seat.avatarView->imageAvatar)
-                                                           : TableSpace::worldOf(seat.seat);
-}
+constexpr double countdownGap = 6;
 }  // namespace
 
 bool PHOM_GameManager::isAcross(const PlayerView& seat) const
@@ -127,7 +123,7 @@ QPointF PHOM_GameManager::endWordsAt(const PlayerView& seat, bool own) const
     const QPointF avatar = avatarOf(seat);
     if (isAcross(seat))
         return avatar + acrossWords;
-    const double edge = Space::canvasSize.width() / Space::pixelsPerUnit / 2 - wordsInset;
+    const double edge = Space::canvasSize.width() / Space::pixelsPerUnit / 2 - endWordsInset;
     return {std::clamp(avatar.x(), -edge, edge), avatar.y() + wordsAbove};
 }
 
@@ -149,7 +145,7 @@ void PHOM_GameManager::layShownHand(const PlayerView& seat, const QList<CardData
             room = stop - first.x();
     }
     const qsizetype n = cards.size();
-    const double step = n > 1 ? std::min(shownStep, room / static_cast<double>(n - 1)) : shownStep;
+    const double step = n > 1 ? std::min(shownHandStep, room / static_cast<double>(n - 1)) : shownHandStep;
     for (qsizetype i = 0; i < n; ++i) {
         Card* card = cardsOnBoard.value(cards[i].ToString());
         if (!card)
@@ -173,7 +169,7 @@ void PHOM_GameManager::placeStartCountdown(bool here)
         m_countdownHome = QRectF(plaque->position(), plaque->size());
         plaque->setSize(countdownSize);
         plaque->setPosition({(plaque->parentItem()->width() - countdownSize.width()) / 2,
-                             plaque->parentItem()->height() - countdownSize.height() - countdownBelow});
+                             plaque->parentItem()->height() - countdownSize.height() - countdownGap});
     } else {
         plaque->setSize(m_countdownHome.size());
         plaque->setPosition(m_countdownHome.topLeft());

@@ -17,7 +17,7 @@ namespace {
 /// A laid meld's cards step wide enough that a ten's index reads whole.
 constexpr double meldStep = 0.46;
 constexpr double meldScale = 1.2;
-constexpr double layFlight = 0.4;
+constexpr double meldFlight = 0.4;
 constexpr double attachFlight = 0.5;
 constexpr int meldOrder = 300;
 constexpr int meldOrderPerSpot = 50;
@@ -67,7 +67,7 @@ void PHOM_GameManager::layMeldCard(Card* card, PlayerView& seat, int i, double w
     card->canTouch = false;
     card->SetSortingOrder(meldOrder + i - meldOrderPerSpot * seat.suiteCount);
     const QPointF spot = spotOf(seat, seat.suiteCount);
-    card->DoAnimate(layFlight, 0, spot + QPointF(meldStep * i - width / 2 + 0.15, 0), 0, meldScale * cardOnBoardScale);
+    card->DoAnimate(meldFlight, 0, spot + QPointF(meldStep * i - width / 2 + 0.15, 0), 0, meldScale * cardOnBoardScale);
 }
 
 void PHOM_GameManager::_wc_OnPHOMUserSubmitSuite(const PHOM_TurnData& turn)

@@ -3,6 +3,7 @@
 // and the rows laid again when the server changes them.
 #include "PHOM_GameManager.h"
 
+#include "CardTableParts.h"
 #include "Engine.h"
 #include "IGUIM.h"
 #include "PlayerView.h"
@@ -13,8 +14,9 @@
 #include <algorithm>
 
 namespace {
+using CardTableParts::dealStep;
+
 constexpr double dealFlight = 0.3;
-constexpr double dealStep = 0.1;
 /// Where the deal lands at another seat.
 constexpr double dealtScale = 0.5;
 constexpr Seconds closeUp{0.5};

@@ -1,5 +1,6 @@
 #include "PokerGameManager.h"
 
+#include "CardTableParts.h"
 #include "CheckedCoins.h"
 #include "Engine.h"
 #include "GameBase.h"
@@ -18,16 +19,11 @@
 #include "widgets/Slider.h"
 
 namespace {
-constexpr float turnRing = 30;
-constexpr double chipScale = 0.5;
-
-PlayerView* seated(qint32 userId)
-{
-    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
-    return seats ? seats->value(userId) : nullptr;
-}
-
-bool isMe(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
+using CardTableParts::turnRing;
+using CardTableParts::chipScale;
+using CardTableParts::isMe;
+using CardTableParts::seatOf;
+using CardTableParts::sceneOf;
 
 void showSlider(bool shown)
 {
@@ -40,13 +36,6 @@ void clearReadyText(IGUIM& table)
 {
     if (table.readyText)
         table.readyText->setText(QString());
-}
-
-QPointF sceneOf(QPointF world)
-{
-    const IGUIM* table = IGUIM::instance();
-    const QPointF canvas = Space::toCanvas(world);
-    return table && table->folderCard ? table->folderCard->mapToScene(canvas) : canvas;
 }
 
 /// The hand names by the server's type, from a pair (2) up.
@@ -261,7 +250,7 @@ void PokerGameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
     if (!big)
         return;
     for (const auto& [userId, amount] : {std::pair{turn.smallBlind, bet}, std::pair{turn.bigBlind, *big}}) {
-        PlayerView* seat = seated(userId);
+        PlayerView* seat = seatOf(userId);
         if (!seat)
             continue;
         seat->SetBet(amount);

@@ -1,5 +1,6 @@
 #include "SAM_GameManager.h"
 
+#include "CardTableParts.h"
 #include "IGUIM.h"
 #include "PlayerView.h"
 #include "UIManager.h"
@@ -7,8 +8,8 @@
 #include "cards/CardLogic.h"
 
 namespace {
-/// The full length of a turn's ring.
-constexpr float turnRing = 30;
+using CardTableParts::turnRing;
+
 const QStringList declarationButtons{QStringLiteral("SAM_bao_btn"), QStringLiteral("SAM_huy_btn")};
 
 void hideDeclarationButtons() { IGUIM::SetButtonsActive(declarationButtons, {false, false}); }

@@ -1,5 +1,6 @@
 #include "SheddingGameManager.h"
 
+#include "CardTableParts.h"
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
@@ -13,8 +14,10 @@
 #include <cmath>
 
 namespace {
-/// The full length of a turn's ring.
-constexpr float turnRing = 30;
+using CardTableParts::turnRing;
+using CardTableParts::avatarOf;
+using CardTableParts::sideSeat;
+
 const QStringList matchButtons{QStringLiteral("submit_btn"), QStringLiteral("pass_btn"), QStringLiteral("unready_btn"),
                                QStringLiteral("ready_btn"), QStringLiteral("start_btn")};
 }  // namespace
@@ -34,8 +37,6 @@ QPointF SheddingGameManager::cardsOf(const PlayerView& seat) const
 }
 
 namespace {
-/// An avatar this far from the middle sits at a side of the felt; nearer, across it.
-constexpr double sideSeat = 4;
 /// How far left of an avatar across the felt its end words stand, where its card count was.
 constexpr double acrossWordsLeft = 2.1;
 /// How far below an avatar across the felt the top of its shown hand lies: under the name plate beside it.
@@ -44,12 +45,6 @@ constexpr double acrossHandBelow = 0.4;
 constexpr double acrossHandRight = 0.85;
 /// How far above a side seat's avatar its end words stand.
 constexpr double sideWordsAbove = 0.9;
-
-QPointF avatarOf(const PlayerView& seat)
-{
-    return seat.avatarView && seat.avatarView->imageAvatar ? TableSpace::worldOf(seat.avatarView->imageAvatar)
-                                                           : TableSpace::worldOf(seat.seat);
-}
 }  // namespace
 
 QPointF SheddingGameManager::endWordsOf(const PlayerView& seat) const

@@ -1,5 +1,6 @@
 #include "XiDachGameManager.h"
 
+#include "CardTableParts.h"
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
@@ -16,35 +17,20 @@
 #include "pool/ObjectPool.h"
 
 namespace {
-constexpr float turnRing = 30;
-constexpr double chipScale = 0.5;
+using CardTableParts::turnRing;
+using CardTableParts::chipScale;
+using CardTableParts::isMe;
+using CardTableParts::seatOf;
+using CardTableParts::showBetSlider;
+using CardTableParts::sceneOf;
+
 /// A drawn own card comes in at the hand's right end, over the rest.
-constexpr double enteringCoord = 4;
-constexpr int enteringOrder = 204;
-constexpr double rowStep = 0.3;
-constexpr Seconds relayFlight{0.5};
+constexpr double drawnCoord = 4;
+constexpr int drawnOrder = 204;
+constexpr double handRowStep = 0.3;
+constexpr Seconds handRowFlight{0.5};
 
-PlayerView* seated(qint32 userId)
-{
-    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
-    return seats ? seats->value(userId) : nullptr;
-}
-
-bool isMe(qint32 userId) { return ZODIR::me && userId == ZODIR::me->id; }
 bool iAmOwner() { return ZODIR::me && ZODIR::me->owner; }
-
-void showSlider(bool shown)
-{
-    if (IGUIM* table = IGUIM::instance())
-        table->ShowHideSlideBet(shown);
-}
-
-QPointF sceneOf(QPointF world)
-{
-    const IGUIM* table = IGUIM::instance();
-    const QPointF canvas = Space::toCanvas(world);
-    return table && table->folderCard ? table->folderCard->mapToScene(canvas) : canvas;
-}
 
 void floatDraw(qint32 userId)
 {
@@ -167,7 +153,7 @@ void XiDachGameManager::Instance_OnStartMatch(const QByteArray& payLoadBytes)
     m_betting->newMatch();
     hideValue();
     CardGameManager::Instance_OnStartMatch(payLoadBytes);
-    showSlider(false);
+    showBetSlider(false);
     WarpClient* client = WarpClient::wc;
     const std::optional<TurnData> data =
         client ? KivoMessagePack::DeserializeObject<TurnData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
@@ -225,8 +211,8 @@ void XiDachGameManager::OnPlayerGetCard(const PHOM_TurnData& data)
         if (!card)
             return;
         card->getOffetSetYRoot(y);
-        card->SetCoord(enteringCoord, 0);
-        card->SetSortingOrder(enteringOrder);
+        card->SetCoord(drawnCoord, 0);
+        card->SetSortingOrder(drawnOrder);
         QPointer<Card> drawn(card);
         card->DoAnimate(drawFlight.count(), 0, {0, y}, 0, cardOnHandScale).onComplete([this, drawn] {
             if (!drawn)
@@ -242,7 +228,7 @@ void XiDachGameManager::OnPlayerGetCard(const PHOM_TurnData& data)
         ShowValueHandCard(data, false);
         return;
     }
-    PlayerView* seat = seated(data.userId);
+    PlayerView* seat = seatOf(data.userId);
     if (!seat)
         return;
     Card* card = takeCard(data.card, {});
@@ -265,11 +251,11 @@ void XiDachGameManager::Instance_OnSetTurn(const TurnData& data)
 {
     const bool mine = isMe(data.userId);
     m_betting->OnSetTurn(data, buttonsAtTurn(mine, iAmOwner(), handType, pointCard));
-    if (PlayerView* seat = seated(data.userId))
+    if (PlayerView* seat = seatOf(data.userId))
         seat->SetStatus(QString());
     if (mine)
         ZODIR::me->isPlayer = true;
-    showSlider(false);
+    showBetSlider(false);
 }
 
 void XiDachGameManager::Instance_OnSubmitTurn(const TurnData& data) { m_betting->ShowHand(data); }
@@ -327,7 +313,7 @@ void XiDachGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 void XiDachGameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
 {
     for (const UserData& user : turn.users) {
-        PlayerView* seat = seated(user.id);
+        PlayerView* seat = seatOf(user.id);
         if (!seat || !user.isPlayer)
             continue;
         seat->SetBet(turn.room.bet);
@@ -349,7 +335,7 @@ void XiDachGameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
 void XiDachGameManager::_wc_OnCardsChanged(const TurnData& turn)
 {
     for (const UserData& user : turn.users)
-        if (PlayerView* seat = seated(user.id)) {
+        if (PlayerView* seat = seatOf(user.id)) {
             seat->userData()->playedCards = user.playedCards;
             seat->userData()->acquiredCards = user.acquiredCards;
         }
@@ -377,7 +363,7 @@ void XiDachGameManager::ChangeCardsOnBoard()
                 AddCardToBoard(card);
             }
             card->SetSortingOrder(static_cast<int>(k));
-            card->DoAnimate(relayFlight.count(), 0, mark + QPointF(rowStep * static_cast<double>(k), 0), 0,
+            card->DoAnimate(handRowFlight.count(), 0, mark + QPointF(handRowStep * static_cast<double>(k), 0), 0,
                             cardOnBoardScale);
         }
     }

@@ -2,7 +2,8 @@
 
 #include "dealer/IGUIM_Casino.h"
 
-namespace {
+/// The steps of a match's end on this table.
+namespace BauCuaEnd {
 using DealerEnd::Record;
 
 /// The pots the dice show, in the record's order.
@@ -40,9 +41,9 @@ void sendHome(const Record& record)
 }
 
 constexpr DealerEnd::Step steps[]{{takeTheLosers}, {payTheWinners, nothingPaid}, {sendHome}};
-}  // namespace
+}  // namespace BauCuaEnd
 
-Routine BAUCUAGameManager::EndedMatch(DealerEnd::Record data) { return DealerEnd::play(steps, std::move(data)); }
+Routine BAUCUAGameManager::EndedMatch(DealerEnd::Record data) { return DealerEnd::play(BauCuaEnd::steps, std::move(data)); }
 
 void BAUCUAGameManager::_wc_OnEndMatch(const QByteArray& payLoadBytes)
 {

@@ -4,9 +4,12 @@
 #include "dealer/IGUIM_Casino.h"
 
 namespace {
-using DealerEnd::Record;
-
 const QString cancelBets = QStringLiteral("CASINO_huycuoc_btn");
+}  // namespace
+
+/// The steps of a match's end on this table.
+namespace TaiXiuEnd {
+using DealerEnd::Record;
 
 void takeTheLoser(const Record& record)
 {
@@ -42,9 +45,9 @@ void sendHome(const Record& record)
 }
 
 constexpr DealerEnd::Step steps[]{{takeTheLoser}, {payTheWinner}, {sendHome}};
-}  // namespace
+}  // namespace TaiXiuEnd
 
-Routine TaiXiuGameManager::EndedMatch(DealerEnd::Record data) { return DealerEnd::play(steps, std::move(data)); }
+Routine TaiXiuGameManager::EndedMatch(DealerEnd::Record data) { return DealerEnd::play(TaiXiuEnd::steps, std::move(data)); }
 
 void TaiXiuGameManager::created()
 {

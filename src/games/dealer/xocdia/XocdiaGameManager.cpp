@@ -2,7 +2,8 @@
 
 #include "dealer/IGUIM_Casino.h"
 
-namespace {
+/// The steps of a match's end on this table.
+namespace XocDiaEnd {
 using DealerEnd::Record;
 
 /// The winning main and side pot; two coins of each colour win no side pot.
@@ -40,9 +41,9 @@ void sendHome(const Record& record)
 }
 
 constexpr DealerEnd::Step steps[]{{takeTheLosers}, {payTheWinners}, {sendHome}};
-}  // namespace
+}  // namespace XocDiaEnd
 
-Routine XocdiaGameManager::EndedMatch(DealerEnd::Record data) { return DealerEnd::play(steps, std::move(data)); }
+Routine XocdiaGameManager::EndedMatch(DealerEnd::Record data) { return DealerEnd::play(XocDiaEnd::steps, std::move(data)); }
 
 void XocdiaGameManager::_wc_OnEndMatch(const QByteArray& payLoadBytes)
 {
