@@ -78,6 +78,9 @@ void UIToast::display(const QString& mes, ToastType type, double time)
     if (isBlank(mes)) {
         if (content)
             content->setVisible(false);
+        // A bare ring takes the place of what the toast said before: no earlier warning stays
+        // standing over it, without its bubble, for the ring's whole time.
+        message->setText(QString());
     } else {
         if (content)
             content->setVisible(true);

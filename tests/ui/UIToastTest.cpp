@@ -90,6 +90,17 @@ TEST_F(UIToastTest, ALoadingToastWithoutATimeStaysForTheChannelTimeOutAndShowsIt
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(UIToastTest, ABareLoadingAfterAWarningLeavesNoStaleWordsOverTheScreen)
+{
+    UIToast::Show("Gửi bài không hợp lệ", Kind::Warning, 1);
+    run(0.3s);
+    UIToast::ShowLoading("");
+    step();
+    EXPECT_TRUE(find<Label>("toast_message")->text().isEmpty());
+    find<QQuickItem>("toast_loading")->setVisible(false);
+    EXPECT_FALSE(find<QQuickItem>("toast_icon")->isVisible());
+}
+
 TEST_F(UIToastTest, TheBubbleFitsItsTextUpToTheMaximumWidthAndOtherKindsHideTheRing)
 {
     QQuickItem* bubble = find<QQuickItem>("toast_bubble");
