@@ -123,7 +123,8 @@ Routine UIToast::countDown(QPointer<UIToast> toast)
 
 void UIToast::hideNow()
 {
-    if (message && !isBlank(message->text()) && anim && anim->state() != UIAnimation::State::IsHide)
+    // A bubble that is up goes, also one whose words a bare ring has taken the place of.
+    if (anim && anim->state() != UIAnimation::State::IsHide)
         anim->Hide();
     if (deactvie)
         deactvie->setVisible(false);

@@ -99,6 +99,9 @@ TEST_F(UIToastTest, ABareLoadingAfterAWarningLeavesNoStaleWordsOverTheScreen)
     EXPECT_TRUE(find<Label>("toast_message")->text().isEmpty());
     find<QQuickItem>("toast_loading")->setVisible(false);
     EXPECT_FALSE(find<QQuickItem>("toast_icon")->isVisible());
+    // The reply's hide takes the bubble away at once, so the back key reaches the screen again.
+    UIToast::Hide();
+    EXPECT_NE(panel->state(), State::IsShow);
 }
 
 TEST_F(UIToastTest, TheBubbleFitsItsTextUpToTheMaximumWidthAndOtherKindsHideTheRing)
