@@ -80,7 +80,9 @@ CardMatches::Countdown& CardMatches::countdownOf(qint32 tableId)
 
 void CardMatches::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
 {
-    const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
+    const Places::Table* table = m_places.table(tableId);
+    const double pace = std::max(m_pace * (table ? m_quickened.value(table->lobbyId, 1.0) : 1.0), 0.01);
+    const int ms = static_cast<int>(seconds * 1000 / (paced ? pace : 1.0));
     QTimer::singleShot(ms, countdownOf(tableId).clock.get(), std::move(fn));
 }
 
@@ -115,8 +117,7 @@ void CardMatches::consider(qint32 tableId)
                 if (!now || !counted.counting)
                     return;
                 counted.counting = false;
-                if (!m_poker.deal(*now, m_fixed.take(now->lobbyId)))
-                    later(tableId, restBetweenMatches, [this, tableId] { consider(tableId); });
+                deal(*now);
             },
             false);
     } else if (enough && !state.counting) {
@@ -146,8 +147,33 @@ void CardMatches::tick(qint32 tableId)
     later(tableId, 1, [this, tableId] { tick(tableId); });
 }
 
+bool CardMatches::dealNow(qint32 lobbyId)
+{
+    bool dealt = false;
+    for (const Places::Table* shown : m_places.tablesOf(lobbyId)) {
+        const auto found = m_countdowns.find(shown->id);
+        if (found == m_countdowns.end() || !found->second->counting) {
+            // A deal that came as the command did is what it asked for.
+            dealt = dealt || (shown->started && shown->hasHuman());
+            continue;
+        }
+        // The countdown's pending ticks end with its clock.
+        found->second->counting = false;
+        found->second->clock = std::make_unique<QObject>();
+        if (Places::Table* table = m_places.table(shown->id))
+            deal(*table);
+        dealt = true;
+    }
+    return dealt;
+}
+
 void CardMatches::deal(PortalPlaces::Table& table)
 {
+    if (isPoker(&table)) {
+        if (!m_poker.deal(table, m_fixed.take(table.lobbyId)))
+            later(table.id, restBetweenMatches, [this, id = table.id] { consider(id); });
+        return;
+    }
     if (PhomMatches::plays(table.lobbyId))
         m_phom.start(table);
     else if (isMauBinh(&table))

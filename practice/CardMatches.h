@@ -45,6 +45,23 @@ public:
     /// countdown after it are as ever. The roads' way past a hand the player no longer plays in.
     /// False when no match runs there.
     bool hurry(qint32 tableId);
+    /// Makes those pauses pass `times` faster still at one lobby's tables, from now on: the roads'
+    /// own hurry, which leaves a turn's time and every clock the players see counting whole.
+    /// False for a lobby whose matches are not played here.
+    bool quicken(qint32 lobbyId, double times)
+    {
+        if (!plays(lobbyId))
+            return false;
+        m_quickened.insert(lobbyId, times);
+        m_phom.quicken(lobbyId, times);
+        m_mauBinh.quicken(lobbyId, times);
+        m_baCay.quicken(lobbyId, times);
+        m_lieng.quicken(lobbyId, times);
+        m_poker.quicken(lobbyId, times);
+        m_xiDach.quicken(lobbyId, times);
+        m_shedding.quicken(lobbyId, times);
+        return true;
+    }
     /// Whether a lobby's tables play matches here.
     static bool plays(qint32 lobbyId)
     {
@@ -77,6 +94,9 @@ public:
     std::optional<ScriptedReply> act(qint32 session, qint32 type, const QJsonObject& body);
     /// A player leaves a table mid-match: the match goes on without him or ends, as the table's game has it.
     void abandon(qint32 tableId);
+    /// Ends the countdown running at each of a lobby's tables: the deal comes now, the roads' own
+    /// hurry. False when none counts down there and no match with a human runs there either.
+    bool dealNow(qint32 lobbyId);
     /// Ends the running match at a table as if the mover had gone out, with no money moved: the
     /// roads' own end. False when none runs there.
     bool finishNow(qint32 tableId);
@@ -125,6 +145,7 @@ private:
     double m_pace = 1;
     /// The table whose match was hurried, until it ends; 0 for none.
     qint32 m_hurried = 0;
+    QHash<qint32, double> m_quickened;
     /// Mậu Binh's tables arrange and compare rather than take turns.
     MauBinhMatch m_mauBinh{m_server, m_places, m_settlement};
     /// Ba Cây's tables show their hands against the banker or for the chicken pot.

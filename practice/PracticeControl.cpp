@@ -154,6 +154,14 @@ QString PracticeControl::perform(const QString& line)
         return m_portal.tables().matches().countingDown(table)
                    ? QStringLiteral("fail: the countdown to a deal runs at table %1").arg(table)
                    : QStringLiteral("ok");
+    if (command == QLatin1String("quicken")) {
+        bool lobbyOk = false, timesOk = false;
+        const qint32 lobby = rest.section(' ', 0, 0).toInt(&lobbyOk);
+        const double times = rest.section(' ', 1, 1).toDouble(&timesOk);
+        if (!lobbyOk || !timesOk || times < 1 || times > 20 || rest.count(' ') != 1)
+            return QStringLiteral("fail: quicken takes a card lobby and how many times faster, 1 to 20");
+        return m_portal.tables().matches().quicken(lobby, times) ? QStringLiteral("ok")
+                                                                 : QStringLiteral("fail: no matches are played at that lobby");
     }
     if (command == QLatin1String("sit")) {
         bool ok = false;
@@ -163,6 +171,10 @@ QString PracticeControl::perform(const QString& line)
         return m_portal.tables().botsChange(table) ? QStringLiteral("ok")
                                                    : QStringLiteral("fail: nobody sits down or gets up there now");
     }
+    if (command == QLatin1String("next") && CardMatches::plays(rest.toInt()))
+        return m_portal.tables().matches().dealNow(rest.toInt())
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("fail: no countdown runs at that lobby's tables");
     if (command == QLatin1String("next") || command == QLatin1String("lucky"))
         return houseTable(command, rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("audit")) {
@@ -188,7 +200,7 @@ QString PracticeControl::perform(const QString& line)
             return *answer;
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, delay, finish, "
-                            "hurry, idle, sit, audit, kick, chips, say, emoticon, world, chatbox, next, lucky and bet");
+                            "hurry, idle, quicken, sit, audit, kick, chips, say, emoticon, world, chatbox, next, lucky and bet");
 }
 
 QString PracticeControl::houseTable(const QString& command, const QStringList& words)

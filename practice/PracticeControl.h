@@ -42,6 +42,12 @@ class QTcpSocket;
 ///                            never below zero to its balance, every settlement summing to zero
 ///                            with the fee its gains give, money held only in open pots; else the
 ///                            first fault, named
+///     quicken LOBBY TIMES    at that card lobby's tables, from now on, the pauses the pace divides
+///                            (the countdown, the bots' thinking, the beats between plays, the rest
+///                            between matches) pass TIMES (1 to 20) times faster still; a turn's time
+///                            and a declarations' window stay whole
+///     next LOBBY             at a card lobby, the countdown running at its tables ends: the deal
+///                            comes now (ok too where a player's match has just been dealt)
 ///     sit TABLE              a bot sits down or gets up there, as between matches
 ///     kick TABLE WHO         removes a player from that table at once
 ///     chips TABLE FROM TO AMOUNT

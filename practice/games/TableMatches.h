@@ -98,6 +98,8 @@ public:
 
     /// Divides the pauses that are not a clock the players see counting.
     void setPace(double pace) { m_pace = pace; }
+    /// Makes those pauses pass `times` faster still at one lobby's tables, from now on.
+    void quicken(qint32 lobbyId, double times) { m_quickened.insert(lobbyId, times); }
     bool running(qint32 tableId) const;
 
     /// Told when a match has ended at a table.
@@ -149,9 +151,13 @@ protected:
     /// unless it is a clock the players see counting, which runs whole.
     void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true)
     {
-        const int ms = static_cast<int>(seconds * 1000 / (paced ? std::max(m_pace, 0.01) : 1.0));
+        const PortalPlaces::Table* table = m_places.table(tableId);
+        const double pace = table ? paceAt(table->lobbyId) : m_pace;
+        const int ms = static_cast<int>(seconds * 1000 / (paced ? pace : 1.0));
         QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
     }
+    /// The pace of a lobby's tables: the portal's, quickened where the lobby is.
+    double paceAt(qint32 lobbyId) const { return std::max(m_pace * m_quickened.value(lobbyId, 1.0), 0.01); }
     /// Every human seated at `table` hears `notice`.
     void tell(const PortalPlaces::Table& table, const ScriptedReply& notice) { table.tell(m_server, notice); }
     /// Whether the portal moves for a seat: a bot's, or one whose player is away.
@@ -165,6 +171,7 @@ protected:
     PortalPlaces& m_places;
     MatchSettlement& m_settlement;
     double m_pace = 1;
+    QHash<qint32, double> m_quickened;
     std::map<qint32, std::unique_ptr<Match>> m_matches;
 };
 

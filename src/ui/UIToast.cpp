@@ -78,6 +78,9 @@ void UIToast::display(const QString& mes, ToastType type, double time)
     if (isBlank(mes)) {
         if (content)
             content->setVisible(false);
+        // A bare ring takes the place of what the toast said before: no earlier warning stays
+        // standing over it, without its bubble, for the ring's whole time.
+        message->setText(QString());
     } else {
         if (content)
             content->setVisible(true);
@@ -120,7 +123,8 @@ Routine UIToast::countDown(QPointer<UIToast> toast)
 
 void UIToast::hideNow()
 {
-    if (message && !isBlank(message->text()) && anim && anim->state() != UIAnimation::State::IsHide)
+    // A bubble that is up goes, also one whose words a bare ring has taken the place of.
+    if (anim && anim->state() != UIAnimation::State::IsHide)
         anim->Hide();
     if (deactvie)
         deactvie->setVisible(false);

@@ -16,8 +16,9 @@ protected:
     qint32 tableId = 0;
     qint64 stake = 0;
 
-    /// The peer sits at the first Poker table, beside at most `bots` of the portal's own players.
-    void seatPeer(int bots)
+    /// The peer sits at the first Poker table, beside at most `bots` of the portal's own players,
+    /// the portal's matches at `pace`.
+    void seatPeer(int bots, double pace = 10)
     {
         portal.bots().start();
         portal.bots().stop();
@@ -33,7 +34,7 @@ protected:
         ASSERT_GE(table->players.size(), 1);
         tableId = table->id;
         stake = table->bet;
-        portal.tables().matches().setPace(10);
+        portal.tables().matches().setPace(pace);
         ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
         peerId = portal.accounts().find(peerName)->id;
         ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
@@ -218,4 +219,19 @@ TEST_F(PracticePokerTest, HeadsUpTheDealerPostsTheSmallBlindAndActsFirstOnlyBefo
     for (qsizetype i = 1; i < seen.openers.size(); ++i)
         EXPECT_EQ(seen.openers[i], seen.bigBlind);
     EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("audit")), "ok");
+}
+
+TEST_F(PracticePokerTest, AQuickenedLobbyCountsDownAndPlaysFasterThanThePortalsPace)
+{
+    PracticeControl control(portal);
+    for (const char* refused :
+         {"quicken 35", "quicken 35 0.5", "quicken 35 21", "quicken 96 2", "quicken poker 2", "quicken 35 2 3"})
+        EXPECT_TRUE(control.perform(QString::fromLatin1(refused)).startsWith(QLatin1String("fail: "))) << refused;
+    ASSERT_EQ(control.perform(QStringLiteral("quicken 35 4")), "ok");
+    // At the portal's pace of 2 the room would say four seconds; four times faster still, one,
+    // and the deal comes as that second runs out.
+    seatPeer(1, 2);
+    Seen seen = play([](const PortalPeer::Message&, Seen&) -> QByteArray { return R"({"type":216})"; });
+    ASSERT_TRUE(seen.end);
+    EXPECT_EQ(control.perform(QStringLiteral("audit")), "ok");
 }

@@ -6,6 +6,7 @@
 #include "SamGame.h"
 #include "TienLenGame.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
@@ -281,4 +282,29 @@ TEST_F(SheddingMatches, TheRoadsEndMovesNoMoneyTheLastWinnerLeadsAndALoserLeftWi
         EXPECT_EQ(user["extra"]["cards"].toArray().size(), mine ? 0 : 13) << "every hand left turns up";
     }
     EXPECT_EQ(control.perform(QStringLiteral("audit")), "ok");
+}
+
+TEST_F(SheddingMatches, TheRoadsNextDealsAtOnceWhereACountdownRunsAndItsTicksStop)
+{
+    qint32 tableId = 0;
+    PortalPeer& peer = sitDown("minh", 25, tableId);
+    PortalPlaces::Table& table = *portal.places().table(tableId);
+    table.players.append({.session = -1, .accountId = 900'100, .username = QStringLiteral("bot"), .gold = 1'000'000,
+                          .bot = true, .seat = table.freeSeat()});
+    PracticeControl control(portal);
+    EXPECT_TRUE(control.perform(QStringLiteral("next 25")).startsWith(QLatin1String("fail: "))) << "nothing counts down yet";
+    // At the portal's own pace the countdown would take five seconds.
+    portal.tables().matches().consider(tableId);
+    ASSERT_TRUE(hear(peer, 80));
+    QElapsedTimer since;
+    since.start();
+    EXPECT_EQ(control.perform(QStringLiteral("next 25")), "ok");
+    ASSERT_TRUE(hear(peer, 6));
+    EXPECT_LT(since.elapsed(), 1000) << "the deal came at once";
+    // Once dealt, the match is what the command asks for; and the countdown's own ticks are gone
+    // with it: no second count, no second deal.
+    EXPECT_EQ(control.perform(QStringLiteral("next 25")), "ok");
+    QTest::qWait(1500);
+    EXPECT_FALSE(peer.take(true, 80));
+    EXPECT_FALSE(peer.take(true, 6));
 }

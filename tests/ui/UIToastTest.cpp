@@ -90,6 +90,20 @@ TEST_F(UIToastTest, ALoadingToastWithoutATimeStaysForTheChannelTimeOutAndShowsIt
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(UIToastTest, ABareLoadingAfterAWarningLeavesNoStaleWordsOverTheScreen)
+{
+    UIToast::Show("Gửi bài không hợp lệ", Kind::Warning, 1);
+    run(0.3s);
+    UIToast::ShowLoading("");
+    step();
+    EXPECT_TRUE(find<Label>("toast_message")->text().isEmpty());
+    find<QQuickItem>("toast_loading")->setVisible(false);
+    EXPECT_FALSE(find<QQuickItem>("toast_icon")->isVisible());
+    // The reply's hide takes the bubble away at once, so the back key reaches the screen again.
+    UIToast::Hide();
+    EXPECT_NE(panel->state(), State::IsShow);
+}
+
 TEST_F(UIToastTest, TheBubbleFitsItsTextUpToTheMaximumWidthAndOtherKindsHideTheRing)
 {
     QQuickItem* bubble = find<QQuickItem>("toast_bubble");

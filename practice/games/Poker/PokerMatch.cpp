@@ -79,7 +79,7 @@ PokerMatch::~PokerMatch() = default;
 
 int PokerMatch::countdownLength() const
 {
-    return std::max(1, static_cast<int>(std::ceil(countdownSeconds / std::max(m_pace, 0.01))));
+    return std::max(1, static_cast<int>(std::ceil(countdownSeconds / paceAt(lobbyId))));
 }
 
 ScriptedReply PokerMatch::countdown(const PortalPlaces::Table& table) const
