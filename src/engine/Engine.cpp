@@ -127,11 +127,19 @@ QQuickItem* Engine::instantiate(QQmlComponent& component, QQuickItem* parent, co
     return item;
 }
 
-Engine::Prepared::~Prepared()
+namespace {
+/// Deletes what was made ahead and never shown. Hidden first: as its objects go one by one, a
+/// binding that hid a part by one of them shows it again, and a part shown asks for its art.
+void dropUnborn(QQuickItem* item)
 {
-    if (m_item)
-        m_item->deleteLater();
+    if (!item)
+        return;
+    item->setVisible(false);
+    item->deleteLater();
 }
+}  // namespace
+
+Engine::Prepared::~Prepared() { dropUnborn(m_item); }
 
 Engine::Prepared::Prepared(Prepared&& other) noexcept
     : m_item(other.m_item), m_components(std::move(other.m_components))
@@ -142,8 +150,7 @@ Engine::Prepared::Prepared(Prepared&& other) noexcept
 Engine::Prepared& Engine::Prepared::operator=(Prepared&& other) noexcept
 {
     if (this != &other) {
-        if (m_item)
-            m_item->deleteLater();
+        dropUnborn(m_item);
         m_item = other.m_item;
         m_components = std::move(other.m_components);
         other.m_item.clear();

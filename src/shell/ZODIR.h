@@ -319,8 +319,10 @@ public:
     /// every other one that is shown, on its way in or asked to come is hidden, whatever it is
     /// still doing, so one screen is left however the requests cross.
     void showScreen(UIAnimation* screen);
-    /// The table scene being made ahead for the room list shown, if any.
+    /// The table scene being made ahead for the room list or the lobby shown, if any.
     const std::optional<SceneOperation>& tableAhead() const { return m_tableAhead; }
+    /// The lobby whose table is being made ahead, 0 for none: a table's parts draw as that lobby's.
+    qint32 tableAheadLobby() const { return m_tableAheadLobby; }
     /// Lets go of the table scene made ahead: the player left its lobby.
     void letGoOfTableAhead();
     /// No screen is fading or sliding, and no table scene is loading or unloading: a tap
@@ -392,16 +394,21 @@ private:
     Routine DelaySeconds(int seconds);
     Routine hideLobbyOverlay(Seconds delay);
     Routine loadScene(QString name, QString desc);
-    /// Makes the lobby's table scene out of sight once its room list has come in, so that
-    /// a tap on a room only brings it to life; one lobby's at a time.
-    void prepareTable();
-    Routine prepareTableWhenSettled(qint32 lobby);
-    /// The load made ahead if it is of the scene `name` (and the lobby entered), else a new
-    /// held load, what was made ahead let go.
+    /// Makes the table scene of `lobby` out of sight once `screen` (its room list, or the
+    /// lobbies for the house's tiles) has come in, so that a tap on a room or a tile only
+    /// brings it to life; one table at a time.
+    void prepareTable(qint32 lobby, UIAnimation* screen);
+    /// What is made ahead while `screen` shows: its table, or nothing.
+    void prepareTableFor(UIAnimation* screen);
+    Routine prepareTableWhenSettled(qint32 lobby, UIAnimation* screen);
+    /// The load made ahead if it is of the scene `name` (or of its document, made at the
+    /// lobbies for a house's tile) and the lobby entered, else a new held load, what was
+    /// made ahead let go.
     SceneOperation takeTableAhead(const QString& name);
     RoutineHandle m_tableAheadWait;
     std::optional<SceneOperation> m_tableAhead;
     qint32 m_tableAheadLobby = 0;
+    bool m_tableAheadAtLobbies = false;  // made for the house's tiles, not for a room list
     Routine unloadScene(QString name, QString desc, bool goHome);
     void showTable();
     /// Enters the lobby a tile asked for once the screens have settled: the last one asked wins.

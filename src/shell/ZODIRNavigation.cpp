@@ -63,16 +63,25 @@ void ZODIR::showScreen(UIAnimation* screen)
         if (other && other != screen && other->headedIn())
             other->Hide();
     show(screen);
-    // The table made ahead belongs to the room list and the table it leads to.
-    if (screen == mainRoomsCanvas)
-        prepareTable();
-    else if (screen != inGameCanvas)
-        letGoOfTableAhead();
+    if (screen != inGameCanvas)
+        prepareTableFor(screen);
     // The bottom bar belongs to the lobby screen; a room list or a table covers its place.
     if (screen == mainLobiesCanvas)
         show(MenuBottomMain);
     else if (MenuBottomMain && MenuBottomMain->headedIn())
         MenuBottomMain->Hide();
+}
+
+void ZODIR::prepareTableFor(UIAnimation* screen)
+{
+    // The table made ahead belongs to the room list and the table it leads to; at the lobbies,
+    // to the house's tiles, made as the roulette's, whose board is the most to make.
+    if (screen == mainRoomsCanvas)
+        prepareTable(currentLobby ? currentLobby->id : 0, screen);
+    else if (screen == mainLobiesCanvas)
+        prepareTable(qint32(LobbyId::ROULETTE), screen);
+    else
+        letGoOfTableAhead();
 }
 
 bool ZODIR::screensSettled() const
@@ -220,6 +229,7 @@ void ZODIR::backToLobies()
 
 void ZODIR::GoToLeader()
 {
+    prepareTableFor(mainLeaderCanvas);
     hide(mainMenuCanvas);
     hideTop(false);
     show(mainLeaderCanvas);
@@ -235,6 +245,7 @@ void ZODIR::backFromLeaderToLast()
 {
     hideTop(true);
     show(listNavigation.last());
+    prepareTableFor(listNavigation.last());
     show(mainMenuCanvas);
 }
 

@@ -5,6 +5,7 @@
 #include "UILogView.h"
 #include "ZODIR.h"
 #include "lobby/LobbyView.h"
+#include "lobby/LobbyViewListView.h"
 #include "scenes/SceneManager.h"
 
 #include <algorithm>
@@ -80,29 +81,39 @@ void ZODIR::LoadGameScene()
 
 // The table made ahead
 
-void ZODIR::prepareTable()
+void ZODIR::prepareTable(qint32 lobby, UIAnimation* screen)
 {
     SceneManager* scenes = services().scenes;
-    const std::optional<QString> name = currentLobby ? sceneOf(*currentLobby) : std::nullopt;
+    const std::optional<QString> name = GameBase::scenes.value(fromNumber<LobbyId>(lobby));
+    const bool atLobbies = screen == mainLobiesCanvas;
     if (!scenes || !name || scenes->buildIndexOf(*name) < 0) {
         letGoOfTableAhead();
         return;
     }
-    if (m_tableAheadLobby == currentLobby->id && (m_tableAhead || m_tableAheadWait.running()))
+    if (m_tableAheadLobby == lobby && m_tableAheadAtLobbies == atLobbies && (m_tableAhead || m_tableAheadWait.running()))
         return;
     letGoOfTableAhead();
-    m_tableAheadLobby = currentLobby->id;
-    m_tableAheadWait = start(prepareTableWhenSettled(currentLobby->id));
+    m_tableAheadLobby = lobby;
+    m_tableAheadAtLobbies = atLobbies;
+    m_tableAheadWait = start(prepareTableWhenSettled(lobby, screen));
 }
 
-Routine ZODIR::prepareTableWhenSettled(qint32 lobby)
+Routine ZODIR::prepareTableWhenSettled(qint32 lobby, UIAnimation* screen)
 {
-    // Made once the room list stands still, so that no frame of its coming pays for it.
-    while (!screensSettled() || panelMoving(mainRoomsCanvas))
+    // Made once the screen stands still, so that no frame of its coming pays for it; at the
+    // lobbies, once the server's list holds the tile it is for.
+    const bool atLobbies = screen == mainLobiesCanvas;
+    const auto offered = [lobby] {
+        return std::any_of(LobbyViewListView::listData.begin(), LobbyViewListView::listData.end(),
+                           [lobby](const LobbyCatalog::Shared& tile) { return tile && tile->id == lobby; });
+    };
+    while (!screensSettled() || panelMoving(screen) || (atLobbies && !offered()))
         co_await waitFrames(1);
     SceneManager* scenes = services().scenes;
-    const std::optional<QString> name = currentLobby ? sceneOf(*currentLobby) : std::nullopt;
-    if (!scenes || !name || currentLobby->id != lobby || !currentGameScene.isEmpty() || !panelShown(mainRoomsCanvas)
+    const std::optional<QString> name = GameBase::scenes.value(fromNumber<LobbyId>(lobby));
+    // A room list's table is its lobby's; the lobbies' is made while no lobby is entered.
+    const qint32 entered = currentLobby ? currentLobby->id : 0;
+    if (!scenes || !name || entered != (atLobbies ? 0 : lobby) || !currentGameScene.isEmpty() || !panelShown(screen)
         || scenes->isLoaded(*name))
         co_return;
     m_tableAhead = scenes->loadSceneAdditive(*name, false);
@@ -114,10 +125,14 @@ SceneOperation ZODIR::takeTableAhead(const QString& name)
 {
     m_tableAheadWait.stop();
     SceneManager* scenes = services().scenes;
-    if (m_tableAhead && m_tableAhead->sceneName() == name && !m_tableAhead->isDone() && currentLobby
-        && m_tableAheadLobby == currentLobby->id) {
+    // What the lobbies made for the house's tiles serves whichever of them was tapped.
+    const bool mine = currentLobby
+                      && (m_tableAheadLobby == currentLobby->id
+                          || (m_tableAheadAtLobbies && LobbyView::playsAtOnce(currentLobby->id)));
+    if (m_tableAhead && !m_tableAhead->isDone() && mine && scenes->takeAs(*m_tableAhead, name)) {
         const SceneOperation ahead = *std::exchange(m_tableAhead, std::nullopt);
         m_tableAheadLobby = 0;
+        m_tableAheadAtLobbies = false;
         return ahead;
     }
     letGoOfTableAhead();
@@ -128,6 +143,7 @@ void ZODIR::letGoOfTableAhead()
 {
     m_tableAheadWait.stop();
     m_tableAheadLobby = 0;
+    m_tableAheadAtLobbies = false;
     if (const std::optional<SceneOperation> ahead = std::exchange(m_tableAhead, std::nullopt))
         if (SceneManager* scenes = services().scenes)
             scenes->cancel(*ahead);

@@ -1,9 +1,26 @@
 #include "AppFixture.h"
 #include "IGUIM.h"
+#include "IGUIM_Casino.h"
+#include "LobbyCatalog.h"
+#include "LobbyView.h"
+#include "LobbyViewListView.h"
+#include "scenes/SceneManager.h"
 #include "widgets/PictureCache.h"
 
+#include <QPointer>
+
 namespace {
-class TableArt : public AppFixture {};
+class TableArt : public AppFixture {
+protected:
+    /// Taps the tile of `lobby` among the lobby's tiles, as the player does.
+    void tapTile(qint32 lobby)
+    {
+        QQuickItem* tile = find(QString::number(lobby) + QLatin1Char('_') + LobbyCatalog::codeName(lobby));
+        auto* view = tile ? tile->findChild<LobbyView*>() : nullptr;
+        ASSERT_TRUE(view) << "no tile of lobby " << lobby;
+        view->GoToRooms();
+    }
+};
 }  // namespace
 
 TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheLobby)
@@ -11,6 +28,11 @@ TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheL
     launch();
     playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
     PictureCache& cache = PictureCache::shared();
+    // The lobby's own art with the house's table it makes ahead.
+    ASSERT_TRUE(settle([] {
+        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+        return ahead && ZODIR::services().scenes->madeAhead(*ahead);
+    }));
     idle(1s);
     ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
     const qsizetype atLobby = cache.bytes();
@@ -36,4 +58,61 @@ TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheL
     ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
     EXPECT_LE(cache.bytes(), atLobby + PictureCache::defaultSpareBudget)
         << "kept: " << cache.bytes() << " B, at the lobby " << atLobby << " B, at the table " << atTable << " B";
+}
+
+TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoForAnotherScreen)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    LobbyViewListView::Instance()->OnClickGameType(1);
+    SceneManager* scenes = ZODIR::services().scenes;
+    const auto madeAhead = [&]() -> QQuickItem* {
+        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+        return ahead ? scenes->madeAhead(*ahead) : nullptr;
+    };
+    ASSERT_TRUE(settle([&] { return madeAhead() && find(QStringLiteral("36_ROULETTE")); }));
+    const QPointer<QQuickItem> roulette = madeAhead();
+    EXPECT_TRUE(findItem(roulette, QStringLiteral("roulette_board"))) << "the roulette's board is made with it";
+    EXPECT_FALSE(IGUIM_Casino::instance()) << "nothing of it has come to life";
+    PictureCache& cache = PictureCache::shared();
+    ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
+    const qsizetype atLobby = cache.bytes();
+
+    // The roulette's tile takes it as it was made.
+    tapTile(qint32(LobbyId::ROULETTE));
+    ASSERT_TRUE(settle([&] { return IGUIM_Casino::instance() && shown(QStringLiteral("inGameCanvas")); }));
+    EXPECT_TRUE(roulette && roulette->parentItem()) << "the table shown is the one made ahead";
+    EXPECT_TRUE(roulette && findItem(roulette, QStringLiteral("roulette_board")));
+    EXPECT_FALSE(ZODIR::instance()->tableAhead());
+
+    // Back at the lobby it is made again, and the old Bầu Cua's tile takes it as that lobby's scene,
+    // the roulette's board dropped.
+    ZODIR::GoBack();
+    ASSERT_TRUE(settle([&] { return !IGUIM_Casino::instance() && shown(QStringLiteral("mainLobiesCanvas")); }));
+    ASSERT_TRUE(settle([&] { return madeAhead() != nullptr; }));
+    const QPointer<QQuickItem> bauCua = madeAhead();
+    tapTile(qint32(LobbyId::BAUCUA_OLD));
+    ASSERT_TRUE(settle([&] { return IGUIM_Casino::instance() && shown(QStringLiteral("dealer_table")); }));
+    EXPECT_TRUE(bauCua && bauCua->parentItem()) << "the table shown is the one made ahead";
+    EXPECT_TRUE(scenes->isLoaded(QStringLiteral("_Scene_Casino_Casino_old")));
+    EXPECT_EQ(IGUIM_Casino::instance()->property("casinoMode").toInt(), int(IGUIM_Casino::CasinoMode::BAUCUA));
+    EXPECT_TRUE(settle([&] { return !find(QStringLiteral("roulette_board")); }));
+    idle(0.5s);
+    ASSERT_TRUE(ZODIR::instance()->lobbyName);
+    EXPECT_NE(ZODIR::instance()->lobbyName->text(), "ROULLET") << "the board dropped never started";
+
+    // Its art leaves the cache's keeping for the lobby's, which makes the table again.
+    ZODIR::GoBack();
+    ASSERT_TRUE(settle([&] { return !IGUIM_Casino::instance() && shown(QStringLiteral("mainLobiesCanvas")); }));
+    ASSERT_TRUE(settle([&] { return madeAhead() != nullptr; }));
+    settle([&] { return cache.bytes() <= atLobby + PictureCache::defaultSpareBudget; });
+    ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
+    EXPECT_LE(cache.bytes(), atLobby + PictureCache::defaultSpareBudget)
+        << "kept: " << cache.bytes() << " B, at the lobby " << atLobby << " B";
+
+    // The rankings are another screen: what the lobby made goes.
+    const QPointer<QQuickItem> again = madeAhead();
+    ZODIR::instance()->GoToLeader();
+    EXPECT_FALSE(ZODIR::instance()->tableAhead());
+    EXPECT_TRUE(settle([&] { return again.isNull(); })) << "what was made ahead is gone";
 }

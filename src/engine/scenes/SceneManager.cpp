@@ -122,7 +122,7 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
     if (!document->isReady()) {
         qCWarning(lcScenes).noquote() << "scene" << entry.name << "does not compile:" << document->errorString();
         if (!operation.isDone()) {  // a cancelled load's name may be another load's by now
-            std::erase(m_pending, entry.name);
+            std::erase(m_pending, operation.sceneName());
             operation.finish(true);
         }
         co_return;
@@ -149,7 +149,8 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
         if (operation.isDone())
             co_return;
     }
-    activate(operation, buildIndex, mode, *document);
+    // A held load may have been given another scene of its document meanwhile.
+    activate(operation, buildIndexOf(operation.sceneName()), mode, *document);
 }
 
 QQuickItem* SceneManager::madeAhead(const SceneOperation& held) const
@@ -167,6 +168,22 @@ bool SceneManager::cancel(const SceneOperation& held)
     // What it made was never on the canvas nor alive: it only has to go.
     std::erase_if(m_ahead, [&](const Ahead& made) { return made.operation == held.m_state.get(); });
     held.finish(true);
+    return true;
+}
+
+bool SceneManager::takeAs(const SceneOperation& held, const QString& name)
+{
+    const int from = buildIndexOf(held.sceneName());
+    const int to = buildIndexOf(name);
+    if (from < 0 || to < 0 || held.isDone() || held.allowSceneActivation() || !isPending(held.sceneName()))
+        return false;
+    if (from == to)
+        return true;
+    if (m_build[static_cast<std::size_t>(from)].document != m_build[static_cast<std::size_t>(to)].document
+        || isLoaded(name) || isPending(name))
+        return false;
+    std::replace(m_pending.begin(), m_pending.end(), held.sceneName(), name);
+    held.m_state->sceneName = name;
     return true;
 }
 

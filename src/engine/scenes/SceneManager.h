@@ -54,6 +54,11 @@ public:
     /// scene can be loaded afresh and the operation is done, failed. False,
     /// and nothing changes, for a load that has come in or was never held.
     bool cancel(const SceneOperation& held);
+    /// Gives a held load the name of another scene of the same document, which
+    /// it then comes in as. True if it now loads `name`; false, and nothing
+    /// changes, for a load that has come in, another document or a name
+    /// already loaded or loading.
+    bool takeAs(const SceneOperation& held, const QString& name);
     /// The root a held load has made out of sight, or null while it has made none.
     QQuickItem* madeAhead(const SceneOperation& held) const;
     /// Destroys the scene's objects at once (their components hear destroying());

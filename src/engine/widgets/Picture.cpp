@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
+#include <utility>
 #include <QSGRectangleNode>
 #include <QtMath>
 #include <cmath>
@@ -35,7 +36,18 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent)
     setAntialiasing(true);
 }
 
-Picture::~Picture() { letGo(); }
+Picture::~Picture()
+{
+    abandonAsked();
+    letGo();
+}
+
+void Picture::abandonAsked()
+{
+    if (m_askedPixels.isEmpty())
+        return;
+    PictureCache::shared().abandon(m_path, std::exchange(m_askedPixels, {}), this, window() ? window() : m_window.data());
+}
 
 void Picture::letGo()
 {
@@ -62,6 +74,7 @@ void Picture::setSourcePath(const QString& path)
 
 void Picture::reload()
 {
+    abandonAsked();
     m_loaded = false;
     m_naturalSize = {};
     m_path.clear();
@@ -152,8 +165,14 @@ void Picture::ask(bool hiddenToo)
         return;
     // Asked again once the cache has it.
     const QImage image = PictureCache::shared().request(m_path, pixels, tint, this);
-    if (image.isNull())
+    // Art asked for at a size it no longer wants, and never taken, is nobody's.
+    if (m_askedPixels != pixels)
+        abandonAsked();
+    if (image.isNull()) {
+        m_askedPixels = pixels;
         return;
+    }
+    m_askedPixels = {};
     if (m_image.cacheKey() != image.cacheKey())
         letGo();
     m_image = image;

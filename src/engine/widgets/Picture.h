@@ -113,11 +113,14 @@ private:
     QImage radialCut(const QImage& image) const;
     /// Drops the raster shown, telling the cache once its texture has gone too.
     void letGo();
+    /// Tells the cache that the art asked for and not yet taken is wanted no more.
+    void abandonAsked();
 
     QUrl m_source;
     QString m_path;
     QImage m_image;  // the raster shown, as kept by the shared cache
     QSize m_imagePixels;
+    QSize m_askedPixels;  // the art of m_path asked for and not yet taken, if any
     QRgb m_imageTint = 0;
     QImage m_shape;  // a rounded shape of no art, drawn for its size and colour
     qint64 m_textured = 0;  // the raster the texture was made from

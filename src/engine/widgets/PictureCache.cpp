@@ -189,6 +189,9 @@ void PictureCache::drop(QHash<Key, Kept>::iterator kept)
 
 void PictureCache::letGo(QQuickWindow* window)
 {
+    // A window that is not on screen draws no frame to wait for.
+    if (window && !window->isExposed())
+        window = nullptr;
     if (m_trimAsked && (m_trimAfter || !window))
         return;
     m_trimAsked = true;
@@ -299,12 +302,40 @@ void PictureCache::deliver()
         const QMutexLocker locker(&m_mutex);
         made.swap(m_made);
     }
+    bool unwanted = false;
     for (const Key& key : std::as_const(made)) {
         const QList<QPointer<QQuickItem>> waiters = m_waiting.take(key);
         for (const QPointer<QQuickItem>& waiter : waiters)
             if (waiter)
                 waiter->polish();
+        // Every picture that asked gave it up meanwhile: nobody will show it.
+        if (waiters.isEmpty() && markSpare(key))
+            unwanted = true;
     }
+    if (unwanted)
+        letGo(nullptr);
+}
+
+bool PictureCache::markSpare(const Key& key)
+{
+    const QMutexLocker locker(&m_mutex);
+    const auto found = m_images.find(key);
+    if (found == m_images.end() || found->shown)
+        return false;
+    found->shown = true;
+    return true;
+}
+
+void PictureCache::abandon(const QString& path, QSize pixels, QQuickItem* waiter, QQuickWindow* window)
+{
+    const Key art{path, pixels, qRgb(255, 255, 255)};
+    if (const auto asked = m_waiting.find(art); asked != m_waiting.end()) {
+        // Still being made: it is spare once made if no other picture waits for it.
+        asked->removeAll(QPointer<QQuickItem>(waiter));
+        return;
+    }
+    if (markSpare(art))
+        letGo(window);
 }
 
 bool PictureCache::settle(std::chrono::milliseconds limit)

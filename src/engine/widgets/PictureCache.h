@@ -32,7 +32,8 @@ class QQuickWindow;
 /// within a smaller budget of their own, the least recently used going first,
 /// so a scene change keeps the art the next scene is likely to ask for again
 /// and lets the rest go. Art made ahead for a picture not yet in sight is not
-/// spare until it has been shown. A bundle that comes or goes forgets its own
+/// spare until it has been shown, or until no picture wants it any more (a
+/// scene made ahead and let go, a size asked for on the way). A bundle that comes or goes forgets its own
 /// art, never what is under way elsewhere.
 ///
 /// `request` is the way a frame asks: it never rasterises on the calling
@@ -79,9 +80,14 @@ public:
     qsizetype pending() const { return m_waiting.size(); }
     /// A picture of `window` let go of its raster: once the window has drawn
     /// its next frame, and so let go of the texture too, the spares are
-    /// trimmed. With no window, at the next turn of the event loop. From the
-    /// cache's thread.
+    /// trimmed. With no window, or one not on screen, at the next turn of the
+    /// event loop. From the cache's thread.
     void letGo(QQuickWindow* window);
+    /// `waiter` no longer wants the art it asked for at `path` and `pixels`,
+    /// and has not taken it: it has gone, asked for another size or another
+    /// file. Made ahead and wanted by no one, the art is spare, as if it had
+    /// been shown, and the spares are trimmed as letGo() does.
+    void abandon(const QString& path, QSize pixels, QQuickItem* waiter, QQuickWindow* window);
     /// Drops spare art past the spare budget, the least recently used first.
     void trimSpares();
 
@@ -120,6 +126,9 @@ private:
     /// Stores a raster, dropping the least recently used past the budget. Under the lock.
     void store(const Key& key, const QImage& image, bool shown);
     void drop(QHash<Key, Kept>::iterator kept);
+    /// Counts art made ahead as shown, so that it is spare once nothing holds it; false if it
+    /// was already, or is not kept.
+    bool markSpare(const Key& key);
     /// Whether art at `path` was forgotten after `generation`. Under the lock.
     bool forgottenSince(quint64 generation, const QString& path) const;
     void deliver();

@@ -45,6 +45,10 @@ void keep(QQmlComponent* prefab, QObject* owner)
 
 IGUIM_Casino::IGUIM_Casino(QQuickItem* parent) : SingletonComponent(parent)
 {
+    // A table made ahead is drawn in the mode of the lobby it is made for, the roulette's board and all.
+    if (const ZODIR* shell = ZODIR::instance())
+        if (const std::optional<CasinoMode> mode = modeOf(fromNumber<LobbyId>(shell->tableAheadLobby())))
+            casinoMode = *mode;
     // A template made by the scene's script belongs to its collector, which may take it while the scene is
     // still being made, before the table wakes: it is kept the moment the scene gives it.
     connect(this, &IGUIM_Casino::templatesChanged, this, [this] {
@@ -97,21 +101,28 @@ void IGUIM_Casino::awake()
     createGameManager();
 }
 
+std::optional<IGUIM_Casino::CasinoMode> IGUIM_Casino::modeOf(LobbyId lobby)
+{
+    switch (lobby) {
+    case LobbyId::XOCDIA_OLD:
+    case LobbyId::XOCDIA: return CasinoMode::XOCDIA;
+    case LobbyId::BAUCUA_OLD:
+    case LobbyId::BAUCUA: return CasinoMode::BAUCUA;
+    case LobbyId::TAIXIU2: return CasinoMode::TAIXIU;
+    case LobbyId::ROULETTE: return CasinoMode::ROULLET;
+    default: return std::nullopt;
+    }
+}
+
 void IGUIM_Casino::createGameManager()
 {
     const LobbyId lobby = PlaceState::lobbyId();
-    int prefab = -1;
-    switch (lobby) {
-    case LobbyId::XOCDIA_OLD:
+    if (lobby == LobbyId::XOCDIA_OLD)
         UILogView::Log(QStringLiteral("Current casino: ") + QStringLiteral("XOCDIA_OLD"));
-        [[fallthrough]];
-    case LobbyId::XOCDIA: casinoMode = CasinoMode::XOCDIA, prefab = 0; break;
-    case LobbyId::BAUCUA_OLD:
-    case LobbyId::BAUCUA: casinoMode = CasinoMode::BAUCUA, prefab = 1; break;
-    case LobbyId::TAIXIU2: casinoMode = CasinoMode::TAIXIU, prefab = 2; break;
-    case LobbyId::ROULETTE: casinoMode = CasinoMode::ROULLET; break;
-    default: break;
-    }
+    if (const std::optional<CasinoMode> mode = modeOf(lobby))
+        casinoMode = *mode;
+    // The dealer games' controllers are the prefabs in their modes' order.
+    const int prefab = casinoMode == CasinoMode::ROULLET || !modeOf(lobby) ? -1 : static_cast<int>(casinoMode);
     isOldVersion = isOldLobby(lobby);
     if (batDia)
         batDia->setMode(static_cast<BatDia::Mode>(casinoMode == CasinoMode::ROULLET ? CasinoMode::XOCDIA : casinoMode));

@@ -24,6 +24,7 @@
 #include <QQmlListProperty>
 #include <array>
 #include <memory>
+#include <optional>
 
 class ObjectPool;
 
@@ -85,6 +86,8 @@ public:
 
     explicit IGUIM_Casino(QQuickItem* parent = nullptr);
     ~IGUIM_Casino() override;
+    /// The mode a house's lobby plays in, none for a lobby that is no house's table.
+    static std::optional<CasinoMode> modeOf(LobbyId lobby);
 
     static constexpr int chipPoolSize = 100, textPoolSize = 10, burstPoolSize = 10, rainPoolSize = 4;
     /// How far above a buyer's face the centre of his word floats, in pixels.

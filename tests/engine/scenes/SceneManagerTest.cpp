@@ -247,6 +247,38 @@ TEST_F(SceneManagerTest, ACancelledHeldLoadLetsGoOfWhatItMadeAndTheSceneLoadsAfr
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("table")));
 }
 
+TEST_F(SceneManagerTest, AHeldLoadTakenAsAnotherSceneOfItsDocumentComesInUnderThatName)
+{
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    step();
+    scenes->registerScene(QStringLiteral("table_old"), QUrl::fromLocalFile(folder.filePath(QStringLiteral("table.qml"))));
+    made.clear();
+    journal.clear();
+
+    const SceneOperation held = scenes->loadSceneAdditive(QStringLiteral("table"), false);
+    EXPECT_TRUE(driver->runUntil([&] { return held.progress() >= SceneOperation::heldProgress; }, 2s));
+    step();
+    QQuickItem* const prepared = scenes->madeAhead(held);
+    ASSERT_TRUE(prepared);
+    // Refused: another document, a name loaded already; the load is left as it was.
+    EXPECT_FALSE(scenes->takeAs(held, QStringLiteral("broken")));
+    EXPECT_FALSE(scenes->takeAs(held, QStringLiteral("main")));
+    EXPECT_EQ(held.sceneName(), "table");
+    EXPECT_TRUE(scenes->takeAs(held, QStringLiteral("table_old")));
+    EXPECT_EQ(held.sceneName(), "table_old");
+    EXPECT_TRUE(scenes->loadSceneAdditive(QStringLiteral("table_old"), true).failed()) << "the new name is loading";
+
+    held.setAllowSceneActivation(true);
+    ASSERT_TRUE(finish(held));
+    EXPECT_FALSE(held.failed());
+    EXPECT_TRUE(scenes->isLoaded(QStringLiteral("table_old")));
+    EXPECT_FALSE(scenes->isLoaded(QStringLiteral("table")));
+    EXPECT_EQ(scenes->scene(QStringLiteral("table_old")).root(), prepared) << "what was made ahead came in";
+    EXPECT_FALSE(scenes->takeAs(held, QStringLiteral("table"))) << "a load that came in keeps its name";
+    ASSERT_TRUE(finish(scenes->unloadScene(QStringLiteral("table_old"))));
+    EXPECT_FALSE(scenes->isLoaded(QStringLiteral("table_old")));
+}
+
 TEST_F(SceneManagerTest, ADocumentCompiledAheadMakesNothingUntilItsLoadCreatesWhatWasCompiled)
 {
     scenes->compileAhead(QStringLiteral("table"));

@@ -253,6 +253,40 @@ TEST(PictureCache, SpareArtStaysWithinItsBudgetTheLeastRecentlyUsedGoingFirst)
     EXPECT_EQ(cache.image(path("tinted.svg"), size, Qt::red).cacheKey(), tint.cacheKey()) << "the tint is held";
 }
 
+TEST(PictureCache, ArtMadeAheadThatEveryPictureGaveUpIsSpare)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"early.svg", "late.svg", "shared.svg", "wanted.svg"})
+        writeSvg(dir.filePath(name), "#ffffff");
+    const QSize size(10, 10);
+    PictureCache cache(100 * 10 * 10 * 4, 0);
+    const auto path = [&](const char* name) { return dir.filePath(QLatin1String(name)); };
+    const auto rendersFor = [&](const char* name) {
+        const int before = cache.renders();
+        EXPECT_FALSE(cache.image(path(name), size).isNull()) << name;
+        return cache.renders() - before;
+    };
+    QQuickItem first, second, third;
+
+    // Given up while it was being made, and once it was made; a raster two pictures asked for is
+    // still wanted by the one that did not give it up.
+    EXPECT_TRUE(cache.request(path("early.svg"), size, Qt::white, &first).isNull());
+    cache.abandon(path("early.svg"), size, &first, nullptr);
+    EXPECT_TRUE(cache.request(path("late.svg"), size, Qt::white, &first).isNull());
+    EXPECT_TRUE(cache.request(path("shared.svg"), size, Qt::white, &first).isNull());
+    EXPECT_TRUE(cache.request(path("shared.svg"), size, Qt::white, &second).isNull());
+    cache.abandon(path("shared.svg"), size, &first, nullptr);
+    EXPECT_TRUE(cache.request(path("wanted.svg"), size, Qt::white, &third).isNull());
+    ASSERT_TRUE(cache.settle(10s));
+    cache.abandon(path("late.svg"), size, &first, nullptr);
+    cache.trimSpares();
+
+    EXPECT_EQ(rendersFor("wanted.svg"), 0) << "made ahead for a picture that has not shown it yet";
+    EXPECT_EQ(rendersFor("shared.svg"), 0);
+    EXPECT_EQ(rendersFor("early.svg"), 1);
+    EXPECT_EQ(rendersFor("late.svg"), 1);
+}
+
 TEST(PictureCache, KeepsTheMostRecentlyUsedWithinItsBudgetAndForgetsByPrefix)
 {
     QTemporaryDir dir;
