@@ -45,8 +45,8 @@ public:
     /// countdown after it are as ever. The roads' way past a hand the player no longer plays in.
     /// False when no match runs there.
     bool hurry(qint32 tableId);
-    /// Makes those pauses pass `times` faster still at one lobby's tables, from now on: the roads'
-    /// own hurry, which leaves a turn's time and every clock the players see counting whole.
+    /// Makes those pauses pass `times` faster still at one lobby's tables, from now on, for the
+    /// roads; a turn's time and every clock the players see keep counting whole.
     /// False for a lobby whose matches are not played here.
     bool quicken(qint32 lobbyId, double times)
     {

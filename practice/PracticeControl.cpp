@@ -154,6 +154,7 @@ QString PracticeControl::perform(const QString& line)
         return m_portal.tables().matches().countingDown(table)
                    ? QStringLiteral("fail: the countdown to a deal runs at table %1").arg(table)
                    : QStringLiteral("ok");
+    }
     if (command == QLatin1String("quicken")) {
         bool lobbyOk = false, timesOk = false;
         const qint32 lobby = rest.section(' ', 0, 0).toInt(&lobbyOk);
