@@ -26,6 +26,11 @@ protected:
         step(2);
     }
     static QString money(qint64 change) { return Ultility::CoinToString(change) + QStringLiteral(" Xu"); }
+    /// Where an item lies among the cards, on the canvas.
+    QRectF faceOf(const QQuickItem* item) const
+    {
+        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
+    }
 };
 }  // namespace
 
@@ -100,9 +105,6 @@ TEST_F(PhomEnd, AShownHandLiesInOneRowWithinItsSeatsSpotClearOfTheRowAndAvatar)
     phom()->Instance_OnSubmitTurn(TurnData{.cards = {CardData(13, 3)}, .playedCards = {CardData(13, 3)}, .userId = left});
     end(6, {ended(left, -4000, -1, 9), ended(across, -1000, 1, 4), ended(right, -2000, 2, 1), ended(ownId, 7000, 0, 2)});
     run(0.5s);
-    const auto faceOf = [this](const QQuickItem* item) {
-        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
-    };
     const QRectF leftRow = faceOf(phom()->cardsOnBoard.value(QStringLiteral("13_3")));
     for (const qint32 id : {left, across, right}) {
         const QQuickItem* spot = seatOf(id)->phomShownAt;
@@ -148,9 +150,6 @@ TEST_F(PhomEnd, TheRightSeatsShownHandLiesClearOfItsFourDiscardsAndOfTheInvite)
         const char* what;
         bool inviting;
     } cases[] = {{"four at the table", false}, {"three, the invite showing", true}};
-    const auto faceOf = [this](const QQuickItem* item) {
-        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
-    };
     const QQuickItem* invite = table->cardGameUI->button(QStringLiteral("invite_btn"));
     for (const auto& c : cases) {
         ZODIR::currentMoney = GameBase::MONEY_FREE;
@@ -203,9 +202,6 @@ TEST_F(PhomEnd, TheSeatAcrossShowsItsHandOnTheFeltAtAStepThatKeepsATensIndex)
         {"burnt beside his four discards", 6, {}, 4, 9},
         {"one meld laid", 6, {{CardData(7, 0), CardData(7, 1), CardData(7, 2)}}, 4, 6},
         {"two melds laid", 6, {{CardData(7, 0), CardData(7, 1), CardData(7, 2)}, {CardData(3, 3), CardData(4, 3), CardData(5, 3)}}, 4, 3},
-    };
-    const auto faceOf = [this](const QQuickItem* item) {
-        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
     };
     // A ten's "10" stays whole while the next card starts this far right of it, as in a discard row.
     const double readableStep = Space::lengthToCanvas(0.46) - 0.5;
