@@ -122,6 +122,8 @@ private:
     /// Lays the hand shown at another's seat in one row at its spot, where the scene has one, ending
     /// before the invite when `inviting` and it stands beside the spot.
     void layShownHand(const PlayerView& seat, const QList<CardData>& cards, bool inviting);
+    /// The right edge (world x) of the seat's laid melds in the row at height `y`; minus infinity when none lies there.
+    double meldsRightEdge(const PlayerView& seat, double y) const;
 
     Melds m_suites;
     /// The meld spot each registered meld was laid at, by its key.

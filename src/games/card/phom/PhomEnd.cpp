@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 using CardTableParts::avatarOf;
@@ -97,12 +98,13 @@ constexpr QPointF acrossWords{3.55, -0.5};
 constexpr double ownWordsRight = 5.65;
 /// A word's centre stays this far in from the canvas's side, so the longest is never cut.
 constexpr double endWordsInset = 1.8;
-/// A shown hand's row: this step, closer where the spot's width asks it.
-constexpr double shownHandStep = 0.3;
+/// A shown hand's row: a step wide enough that a ten's index reads whole, as in the discard rows;
+/// closer only where the spot's width asks it.
+constexpr double shownHandStep = 0.46;
 constexpr double shownFlight = 0.05, shownStagger = 0.03;
 constexpr int shownOrder = 150;
-/// Canvas pixels a shown hand keeps from the invite beside it.
-constexpr double inviteGap = 4;
+/// Canvas pixels a shown hand keeps from the melds and the invite beside it.
+constexpr double shownGap = 4;
 /// The countdown plaque below the felt: its size on the design canvas and its gap to the bottom edge.
 constexpr QSizeF countdownSize{520, 52};
 constexpr double countdownGap = 6;
@@ -127,6 +129,23 @@ QPointF PHOM_GameManager::endWordsAt(const PlayerView& seat, bool own) const
     return {std::clamp(avatar.x(), -edge, edge), avatar.y() + wordsAbove};
 }
 
+double PHOM_GameManager::meldsRightEdge(const PlayerView& seat, double y) const
+{
+    // The seat's laid cards are its melds' (another's attached cards among them), as the registry has them.
+    const qint32 owner = seat.userData() ? seat.userData()->id : 0;
+    double edge = -std::numeric_limits<double>::infinity();
+    for (const auto& [key, meld] : m_suites)
+        for (const CardData& data : meld) {
+            const Card* card = cardsOnBoard.value(data.ToString());
+            if (!card || card->userId != owner || !card->isVisible())
+                continue;
+            const QPointF at = card->worldPosition();
+            if (std::abs(at.y() - y) < Space::lengthFromCanvas(card->height() * card->scale() / 2))
+                edge = std::max(edge, at.x() + Space::lengthFromCanvas(card->width() * card->scale() / 2));
+        }
+    return edge;
+}
+
 void PHOM_GameManager::layShownHand(const PlayerView& seat, const QList<CardData>& cards, bool inviting)
 {
     const QQuickItem* spot = seat.phomShownAt.data();
@@ -135,16 +154,28 @@ void PHOM_GameManager::layShownHand(const PlayerView& seat, const QList<CardData
     // The row starts at the spot and stays within its width, clear of the seat's rows and melds,
     // and ends before the invite where it is to show beside the spot.
     double room = Space::lengthFromCanvas(spot->width());
-    const QPointF first = TableSpace::worldOf(spot) - QPointF(room / 2, 0);
+    QPointF first = TableSpace::worldOf(spot) - QPointF(room / 2, 0);
+    const double halfCard = Space::lengthFromCanvas(Card::pictureHalfWidth * cardOnBoardScale / Card::pictureScale);
+    const qsizetype n = cards.size();
+    if (isAcross(seat)) {
+        // Across, the row shares the seat's meld row: it starts right of the melds laid there and
+        // lies centred in the room they leave.
+        const double clear = meldsRightEdge(seat, first.y()) + Space::lengthFromCanvas(shownGap) + halfCard;
+        if (clear > first.x() && clear < first.x() + room) {
+            room -= clear - first.x();
+            first.setX(clear);
+        }
+        const double length = shownHandStep * static_cast<double>(n - 1);
+        if (length < room)
+            first.rx() += (room - length) / 2;
+    }
     const IGUIM* table = IGUIM::instance();
     const QQuickItem* invite = inviting && table && table->cardGameUI ? table->cardGameUI->button(QStringLiteral("invite_btn")) : nullptr;
     if (invite && std::abs(TableSpace::worldOf(invite).y() - first.y()) < Space::lengthFromCanvas(invite->height())) {
-        const double halfCard = Space::lengthFromCanvas(Card::pictureHalfWidth * cardOnBoardScale / Card::pictureScale);
-        const double stop = TableSpace::worldOf(invite).x() - Space::lengthFromCanvas(invite->width() / 2 + inviteGap) - halfCard;
+        const double stop = TableSpace::worldOf(invite).x() - Space::lengthFromCanvas(invite->width() / 2 + shownGap) - halfCard;
         if (stop > first.x() && stop < first.x() + room)
             room = stop - first.x();
     }
-    const qsizetype n = cards.size();
     const double step = n > 1 ? std::min(shownHandStep, room / static_cast<double>(n - 1)) : shownHandStep;
     for (qsizetype i = 0; i < n; ++i) {
         Card* card = cardsOnBoard.value(cards[i].ToString());

@@ -3,7 +3,8 @@ import QtQuick
 // Where a Phỏm table lays each seat's cards, on the design canvas: the first
 // card of its discard row (the row grows to the right), the middles of its
 // three meld spots, and the first card of the hand it shows at the end, whose
-// row fits the spot's width. Two players use the own seat's and the one across.
+// row fits the spot's width (across, the room its row shares with the melds).
+// Two players use the own seat's and the one across.
 Item {
     id: root
     width: 1280; height: 720
@@ -39,8 +40,9 @@ Item {
     Spot { id: across0; x: 470; y: 250 }
     Spot { id: across1; x: 640; y: 250 }
     Spot { id: across2; x: 810; y: 250 }
-    // Left of the avatar across, right of the table's name, under the top bar and above the melds.
-    Spot { id: acrossShownAt; x: 338; y: 145; width: 145 }
+    // On the felt under the avatar across, in its meld row: between the left seat's discards and its
+    // own, centred in what its laid melds leave.
+    Spot { id: acrossShownAt; x: 455; y: 256; width: 370 }
 
     Spot { id: leftRowAt; x: 250; y: 250 }
     Spot { id: left0; x: 280; y: 362 }

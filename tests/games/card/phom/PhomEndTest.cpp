@@ -1,4 +1,5 @@
 #include "PhomFixture.h"
+#include "Space.h"
 #include "Ultility.h"
 
 namespace {
@@ -25,6 +26,11 @@ protected:
         step(2);
     }
     static QString money(qint64 change) { return Ultility::CoinToString(change) + QStringLiteral(" Xu"); }
+    /// Where an item lies among the cards, on the canvas.
+    QRectF faceOf(const QQuickItem* item) const
+    {
+        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
+    }
 };
 }  // namespace
 
@@ -99,9 +105,6 @@ TEST_F(PhomEnd, AShownHandLiesInOneRowWithinItsSeatsSpotClearOfTheRowAndAvatar)
     phom()->Instance_OnSubmitTurn(TurnData{.cards = {CardData(13, 3)}, .playedCards = {CardData(13, 3)}, .userId = left});
     end(6, {ended(left, -4000, -1, 9), ended(across, -1000, 1, 4), ended(right, -2000, 2, 1), ended(ownId, 7000, 0, 2)});
     run(0.5s);
-    const auto faceOf = [this](const QQuickItem* item) {
-        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
-    };
     const QRectF leftRow = faceOf(phom()->cardsOnBoard.value(QStringLiteral("13_3")));
     for (const qint32 id : {left, across, right}) {
         const QQuickItem* spot = seatOf(id)->phomShownAt;
@@ -147,9 +150,6 @@ TEST_F(PhomEnd, TheRightSeatsShownHandLiesClearOfItsFourDiscardsAndOfTheInvite)
         const char* what;
         bool inviting;
     } cases[] = {{"four at the table", false}, {"three, the invite showing", true}};
-    const auto faceOf = [this](const QQuickItem* item) {
-        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
-    };
     const QQuickItem* invite = table->cardGameUI->button(QStringLiteral("invite_btn"));
     for (const auto& c : cases) {
         ZODIR::currentMoney = GameBase::MONEY_FREE;
@@ -183,6 +183,74 @@ TEST_F(PhomEnd, TheRightSeatsShownHandLiesClearOfItsFourDiscardsAndOfTheInvite)
         EXPECT_EQ(shown, 9) << c.what;
         EXPECT_EQ(invite->isVisible(), c.inviting) << c.what;
         // The next match clears the felt.
+        phom()->StartMatch({}, true);
+        run(1s);
+    }
+}
+
+TEST_F(PhomEnd, TheSeatAcrossShowsItsHandOnTheFeltAtAStepThatKeepsATensIndex)
+{
+    const struct {
+        const char* what;
+        int specialty;
+        QList<QList<CardData>> melds;
+        int discards;
+        qsizetype shown;
+    } cases[] = {
+        {"ù khan, nine held", 7, {}, 0, 9},
+        {"ù khan, ten held", 7, {}, 0, 10},
+        {"burnt beside his four discards", 6, {}, 4, 9},
+        {"one meld laid", 6, {{CardData(7, 0), CardData(7, 1), CardData(7, 2)}}, 4, 6},
+        {"two melds laid", 6, {{CardData(7, 0), CardData(7, 1), CardData(7, 2)}, {CardData(3, 3), CardData(4, 3), CardData(5, 3)}}, 4, 3},
+    };
+    // A ten's "10" stays whole while the next card starts this far right of it, as in a discard row.
+    const double readableStep = Space::lengthToCanvas(0.46) - 0.5;
+    for (const auto& c : cases) {
+        QList<CardData> row;
+        for (int k = 0; k < c.discards; ++k) {
+            row << CardData(10 + k % 3, k / 3);
+            phom()->Instance_OnSubmitTurn(TurnData{.cards = {row.last()}, .playedCards = row, .userId = across});
+        }
+        if (!c.melds.isEmpty())
+            phom()->_wc_OnPHOMUserSubmitSuite(PHOM_TurnData{.userId = across, .suites = c.melds});
+        run(1s);
+        QList<QRectF> laid;
+        for (const CardData& card : std::as_const(row))
+            laid << faceOf(phom()->cardsOnBoard.value(card.ToString()));
+        for (const QList<CardData>& meld : c.melds)
+            for (const CardData& card : meld)
+                laid << faceOf(phom()->cardsOnBoard.value(card.ToString()));
+        UserData shown = ended(across, c.specialty == 7 ? 15000 : -4000, c.specialty == 7 ? 0 : -1);
+        // Ace to ten in two suits, none of them laid or discarded.
+        for (qsizetype i = 0; i < c.shown; ++i)
+            shown.extra.cards << CardData(static_cast<qint32>(i) + 1, 1 + static_cast<qint32>(i % 2));
+        end(c.specialty, {shown, ended(right, -5000, -1), ended(left, -5000, -1), ended(ownId, -5000, -1)});
+        run(0.5s);
+
+        const QRectF seat = faceOf(seatOf(across)->seat);
+        QList<QRectF> words;
+        for (const TextEffext* effect : table->findChildren<TextEffext*>())
+            if (effect->parentItem() && effect->parentItem()->isVisible())
+                words << faceOf(effect->parentItem());
+        QList<QRectF> faces;
+        for (const CardData& card : std::as_const(shown.extra.cards))
+            if (const Card* laidOut = phom()->cardsOnBoard.value(card.ToString()))
+                faces << faceOf(laidOut);
+        ASSERT_EQ(faces.size(), c.shown) << c.what;
+        std::sort(faces.begin(), faces.end(), [](const QRectF& a, const QRectF& b) { return a.x() < b.x(); });
+        for (qsizetype i = 0; i < faces.size(); ++i) {
+            const QRectF& face = faces[i];
+            EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(face)) << c.what;
+            EXPECT_GE(face.top(), seat.bottom()) << c.what << ": a shown card up at the seat, at " << face.top();
+            EXPECT_FALSE(face.intersects(faceOf(table->iconPhomDeckOfCards))) << c.what << ": over the pile";
+            for (const QRectF& other : std::as_const(laid))
+                EXPECT_FALSE(face.intersects(other)) << c.what << ": a shown card at " << face.x() << " over one at " << other.x();
+            for (const QRectF& word : std::as_const(words))
+                EXPECT_FALSE(face.intersects(word)) << c.what << ": a shown card at " << face.x() << " under the end words at " << word.x();
+            if (i > 0) {
+                EXPECT_GE(face.x() - faces[i - 1].x(), readableStep) << c.what << ": squeezed at card " << i;
+            }
+        }
         phom()->StartMatch({}, true);
         run(1s);
     }
