@@ -96,7 +96,9 @@ TEST_F(SuperJackpotTest, ATicketPlaysItsDiceAndTheFundGrowsByItsLevel)
 TEST_F(SuperJackpotTest, ThreeSixesTakeTheFundAndTheHouseSeedsItAgain)
 {
     ASSERT_EQ(control("ticket", {"*", "100", "2"}), QStringLiteral("ok"));
-    play(100);  // whatever it throws, the fund grows by 100
+    // A throw short of three sixes, so the fund grows by the stake: a free throw takes it one time in 216.
+    ASSERT_TRUE(portal.jackpot().fixThrow({1, 2, 3}));
+    play(100);
     const qint64 before = ask(122, {{"type", 23}, {"bet", 100}}).value("data")["jackpot"].toInteger();
     EXPECT_EQ(before, 1'000'100);
     const qint64 had = gold("lan");
