@@ -44,7 +44,7 @@ struct Stage {
     }
     /// The item `source` (QML, named `url` in its messages) makes, over the window's
     /// content; none, with the errors on stderr, when it does not build.
-    QQuickItem* place(const char* source, const QUrl& url)
+    QQuickItem* place(const QByteArray& source, const QUrl& url)
     {
         QQmlComponent component(&qml);
         component.setData(source, url);

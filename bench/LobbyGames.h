@@ -1,7 +1,17 @@
 #pragma once
 #include "LobbyViewListView.h"
 
+#include <QByteArray>
 #include <QList>
+
+/// A scene of the lobby screen alone (its tabs, no connection) on the design
+/// canvas, with `module`'s types imported and `parts` over it.
+inline QByteArray lobbyScene(const char* module, const char* parts)
+{
+    return QByteArray("import QtQuick\nimport Halvex.Engine\nimport Halvex.Ui\nimport Halvex.Shell\nimport ") + module
+           + "\nItem {\n    width: 1280; height: 720\n    UIManager { }\n    LobbyScreen { id: lobbies; visible: true }\n"
+           + parts + "}\n";
+}
 
 /// The lobbies as the portal lists them: every game the client shows, each
 /// with a tile of the content's own.

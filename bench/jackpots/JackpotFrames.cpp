@@ -7,6 +7,7 @@
 #include "AppUtils.h"
 #include "FrameTimes.h"
 #include "Json.h"
+#include "LobbyGames.h"
 #include "UIAnimation.h"
 #include "jackpot/ManagerAnimaResultFromSuperJackpot.h"
 #include "jackpot/ManagerJackpotSuperBig.h"
@@ -21,19 +22,10 @@
 #include <cstdio>
 
 namespace {
-constexpr auto scene = R"(import QtQuick
-import Halvex.Engine
-import Halvex.Ui
-import Halvex.Shell
-import Halvex.Games
-Item {
-    width: 1280; height: 720
-    UIManager { }
-    LobbyScreen { id: lobbies; visible: true }
-    JackpotTicker { x: 356; y: lobbies.y + 12 }
+const QByteArray scene = lobbyScene("Halvex.Games", R"(    JackpotTicker { x: 356; y: lobbies.y + 12 }
     FundBoardView { objectName: "bench_board"; animated: false }
     SuperJackpotView { }
-})";
+)");
 constexpr int rounds = 3;
 /// Frames a count takes each round: its count time of 4 s, and a little after.
 constexpr int countFrames = 60 * 4 + 20;

@@ -20,18 +20,9 @@
 #include <cstdio>
 
 namespace {
-constexpr auto scene = R"(import QtQuick
-import Halvex.Engine
-import Halvex.Ui
-import Halvex.Shell
-import Halvex.Social
-Item {
-    width: 1280; height: 720
-    UIManager { }
-    LobbyScreen { id: lobbies; visible: true }
-    HeadlineStrip { objectName: "bench_strip"; x: 24; y: lobbies.y + 12; visible: false }
+const QByteArray scene = lobbyScene("Halvex.Social", R"(    HeadlineStrip { objectName: "bench_strip"; x: 24; y: lobbies.y + 12; visible: false }
     EventsPanel { }
-})";
+)");
 constexpr int rounds = 3;
 /// Frames a case takes each round: long enough for the carousel's steps of 3 s to come round.
 constexpr int roundFrames = 60 * 8;

@@ -2,7 +2,7 @@
 
 #include "GameBase.h"
 #include "PopupManager.h"
-#include "TopUpWindow.h"
+#include "TopUpOpening.h"
 #include "PopupNotificationEvent.h"
 #include "PopupSettings.h"
 #include "PopupTermOfUse.h"
@@ -30,17 +30,8 @@ void MainMenuManager::started()
 
 void MainMenuManager::OnBtnExchangeVoucherClicked()
 {
-    if (!GameBase::displayHaHaHaHa)
-        return;
-    PopupManager* popups = PopupManager::instance();
-    BasePopup* popup = popups ? popups->GetPopupByName(Enums::Popup::IAP) : nullptr;
-    auto* window = dynamic_cast<TopUpWindow*>(popup);
-    if (!window)
-        return;
-    Popups::MainMenu::ViewModel::PopupIAPViewModel vm;
-    vm.IsExchangeVoucher = true;
-    window->Setup(vm);
-    popups->Display(popup);
+    if (BasePopup* popup = Popups::MainMenu::topUpSetUp({.IsExchangeVoucher = true}))
+        PopupManager::instance()->Display(popup);
 }
 
 void MainMenuManager::OnBtnVQMMClicked()

@@ -3,7 +3,7 @@
 #include "Clipboard.h"
 #include "GameBase.h"
 #include "PopupManager.h"
-#include "TopUpWindow.h"
+#include "TopUpOpening.h"
 #include "UIToast.h"
 
 namespace Popups::MainMenu {
@@ -51,15 +51,10 @@ void PopupShowCardWin::copy(const QString& text)
 
 void PopupShowCardWin::navigateToPayment()
 {
-    if (!GameBase::displayHaHaHaHa)
-        return;
-    PopupManager* popups = PopupManager::instance();
-    BasePopup* popup = popups ? popups->GetPopupByName(Enums::Popup::IAP) : nullptr;
-    auto* window = dynamic_cast<TopUpWindow*>(popup);
-    if (!window)
-        return;
-    window->Setup({.IsExchangeVoucher = false, .IsTelco = true, .CardCode = m_vm.CardCode, .CardSerial = m_vm.CardSerial});
-    popups->run(popups->DoDisplay(popup));
+    if (BasePopup* popup = topUpSetUp({.IsTelco = true, .CardCode = m_vm.CardCode, .CardSerial = m_vm.CardSerial})) {
+        PopupManager* popups = PopupManager::instance();
+        popups->run(popups->DoDisplay(popup));
+    }
 }
 
 }  // namespace Popups::MainMenu
