@@ -39,7 +39,7 @@ class PlayerView : public Component {
     /// Phỏm: where the seat's discards start their row, and its three meld spots (a scene names them in lower case).
     Q_PROPERTY(QQuickItem* phomRow MEMBER PHOM_submitCardsTransform)
     Q_PROPERTY(QQmlListProperty<QQuickItem> phomMeldSpots READ meldSpotList)
-    /// Phỏm: where the hand shown at the end starts its row, which may fill the item's width.
+    /// Phỏm: the box the hand shown at the end fills.
     Q_PROPERTY(QQuickItem* phomShown MEMBER phomShownAt)
 
 public:

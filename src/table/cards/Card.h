@@ -36,6 +36,9 @@ public:
     /// The scale at which the picture shows at its own size, and half its width and height there.
     static constexpr double pictureScale = 0.4;
     static constexpr double pictureHalfWidth = 38, pictureHalfHeight = 52;
+    /// The picture's corner, from its left and top edges: a card laid this far right of another leaves
+    /// its rank whole ("10" the widest), and this far below it, its rank and suit.
+    static constexpr double indexReach = 43, cornerDepth = 60;
     /// How far a selected card rises.
     static constexpr double raise = 0.2;
     /// The fly-in of SetCard.

@@ -111,16 +111,23 @@ private:
     Card* fromHand(const CardData& data);
     void layHand(const QList<CardData>& order);
     void raiseSuggested(bool isEnableSubmitButton);
-    /// Places a meld card of the suggestion's lay-out and the registry.
-    void layMeldCard(Card* card, PlayerView& seat, int i, double width, qint32 owner);
+    /// How a meld lies at a seat's spot: its cards' world scale and their step in world units.
+    struct MeldLayout {
+        double scale;
+        double step;
+    };
+    MeldLayout meldLayout(const PlayerView& seat, int spot, qsizetype cards) const;
+    /// Places card `i` of a meld of `cards` at the seat's next spot.
+    void layMeldCard(Card* card, PlayerView& seat, int i, qsizetype cards, qint32 owner);
     /// The start countdown moves below the felt here, where no row, meld or hand lies, and goes back when the table goes.
     void placeStartCountdown(bool here);
     /// Where a player's end words float: clear of the hand shown at his seat and of his rows.
     QPointF endWordsAt(const PlayerView& seat, bool own) const;
     /// Another's seat across the felt, rather than at a side.
     bool isAcross(const PlayerView& seat) const;
-    /// Lays the hand shown at another's seat in one row at its spot, where the scene has one, ending
-    /// before the invite when `inviting` and it stands beside the spot.
+    /// Lays the hand shown at another's seat in its spot's box, where the scene has one: in as many
+    /// rows and as large as keeps every card's corner readable, ending before the invite when
+    /// `inviting` and it stands beside the box.
     void layShownHand(const PlayerView& seat, const QList<CardData>& cards, bool inviting);
     /// The right edge (world x) of the seat's laid melds in the row at height `y`; minus infinity when none lies there.
     double meldsRightEdge(const PlayerView& seat, double y) const;

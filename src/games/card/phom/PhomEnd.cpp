@@ -98,13 +98,35 @@ constexpr QPointF acrossWords{3.55, -0.5};
 constexpr double ownWordsRight = 5.65;
 /// A word's centre stays this far in from the canvas's side, so the longest is never cut.
 constexpr double endWordsInset = 1.8;
-/// A shown hand's row: a step wide enough that a ten's index reads whole, as in the discard rows;
-/// closer only where the spot's width asks it.
-constexpr double shownHandStep = 0.46;
 constexpr double shownFlight = 0.05, shownStagger = 0.03;
 constexpr int shownOrder = 150;
 /// Canvas pixels a shown hand keeps from the melds and the invite beside it.
 constexpr double shownGap = 4;
+
+/// How a shown hand fills its box: canvas pixels a picture pixel, and its rows.
+struct ShownFit {
+    double pixels = 0;
+    qsizetype rows = 1;
+};
+
+/// The largest card, up to `most` canvas pixels a picture pixel, at which `n` cards fill a box of
+/// `width` by `height` canvas pixels in rows, each card a corner's width right of the one before it
+/// and each row a corner's depth below the one above, so that every rank and suit reads; the fewest
+/// rows at that size.
+ShownFit fitShown(qsizetype n, double width, double height, double most)
+{
+    ShownFit best;
+    for (qsizetype rows = 1; rows <= n; ++rows) {
+        const qsizetype perRow = (n + rows - 1) / rows;
+        const double across = width / (2 * Card::pictureHalfWidth + Card::indexReach * static_cast<double>(perRow - 1));
+        const double down = height / (2 * Card::pictureHalfHeight + Card::cornerDepth * static_cast<double>(rows - 1));
+        const double pixels = std::min({most, across, down});
+        if (pixels > best.pixels + 1e-9)
+            best = {pixels, rows};
+    }
+    return best;
+}
+
 /// The countdown plaque below the felt: its size on the design canvas and its gap to the bottom edge.
 constexpr QSizeF countdownSize{520, 52};
 constexpr double countdownGap = 6;
@@ -151,40 +173,39 @@ void PHOM_GameManager::layShownHand(const PlayerView& seat, const QList<CardData
     const QQuickItem* spot = seat.phomShownAt.data();
     if (!spot || cards.isEmpty())
         return;
-    // The row starts at the spot and stays within its width, clear of the seat's rows and melds,
-    // and ends before the invite where it is to show beside the spot.
-    double room = Space::lengthFromCanvas(spot->width());
-    QPointF first = TableSpace::worldOf(spot) - QPointF(room / 2, 0);
-    const double halfCard = Space::lengthFromCanvas(Card::pictureHalfWidth * cardOnBoardScale / Card::pictureScale);
-    const qsizetype n = cards.size();
-    if (isAcross(seat)) {
-        // Across, the row shares the seat's meld row: it starts right of the melds laid there and
-        // lies centred in the room they leave.
-        const double clear = meldsRightEdge(seat, first.y()) + Space::lengthFromCanvas(shownGap) + halfCard;
-        if (clear > first.x() && clear < first.x() + room) {
-            room -= clear - first.x();
-            first.setX(clear);
-        }
-        const double length = shownHandStep * static_cast<double>(n - 1);
-        if (length < room)
-            first.rx() += (room - length) / 2;
-    }
+    // The hand fills the spot's box, clear of the seat's rows: across it starts right of the melds laid
+    // in its row, and it ends before the invite where that is to show beside it.
+    const QPointF centre = TableSpace::worldOf(spot);
+    const double height = Space::lengthFromCanvas(spot->height());
+    double left = centre.x() - Space::lengthFromCanvas(spot->width()) / 2;
+    double right = centre.x() + Space::lengthFromCanvas(spot->width()) / 2;
+    if (isAcross(seat))
+        left = std::clamp(meldsRightEdge(seat, centre.y()) + Space::lengthFromCanvas(shownGap), left, right);
     const IGUIM* table = IGUIM::instance();
     const QQuickItem* invite = inviting && table && table->cardGameUI ? table->cardGameUI->button(QStringLiteral("invite_btn")) : nullptr;
-    if (invite && std::abs(TableSpace::worldOf(invite).y() - first.y()) < Space::lengthFromCanvas(invite->height())) {
-        const double stop = TableSpace::worldOf(invite).x() - Space::lengthFromCanvas(invite->width() / 2 + shownGap) - halfCard;
-        if (stop > first.x() && stop < first.x() + room)
-            room = stop - first.x();
-    }
-    const double step = n > 1 ? std::min(shownHandStep, room / static_cast<double>(n - 1)) : shownHandStep;
+    if (invite && std::abs(TableSpace::worldOf(invite).y() - centre.y()) < Space::lengthFromCanvas(invite->height() + spot->height()) / 2)
+        right = std::clamp(TableSpace::worldOf(invite).x() - Space::lengthFromCanvas(invite->width() / 2 + shownGap), left, right);
+
+    const qsizetype n = cards.size();
+    const ShownFit fit = fitShown(n, Space::lengthToCanvas(right - left), Space::lengthToCanvas(height),
+                                  cardOnBoardScale / Card::pictureScale);
+    if (fit.pixels <= 0)
+        return;
+    const qsizetype perRow = (n + fit.rows - 1) / fit.rows;
+    const double step = Space::lengthFromCanvas(Card::indexReach * fit.pixels);
+    const double drop = Space::lengthFromCanvas(Card::cornerDepth * fit.pixels);
+    // The rows start under one another, the block of them centred in the box; each lower row lies over
+    // the one above it, below that row's corners.
+    const QPointF first((left + right) / 2 - step * static_cast<double>(perRow - 1) / 2,
+                        centre.y() + drop * static_cast<double>(fit.rows - 1) / 2);
     for (qsizetype i = 0; i < n; ++i) {
         Card* card = cardsOnBoard.value(cards[i].ToString());
         if (!card)
             continue;
         engine().tweener().kill(card);
         card->SetSortingOrder(shownOrder + static_cast<int>(i));
-        card->DoAnimate(shownFlight, shownStagger * static_cast<double>(i), first + QPointF(step * static_cast<double>(i), 0),
-                        0, cardOnBoardScale);
+        const QPointF at = first + QPointF(step * static_cast<double>(i % perRow), -drop * static_cast<double>(i / perRow));
+        card->DoAnimate(shownFlight, shownStagger * static_cast<double>(i), at, 0, fit.pixels * Card::pictureScale);
     }
 }
 

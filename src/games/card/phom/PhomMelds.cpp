@@ -6,17 +6,21 @@
 #include "BuildWarpHelper.h"
 #include "IGUIM.h"
 #include "PlayerView.h"
+#include "Space.h"
 #include "TableSpace.h"
 #include "UILogView.h"
 #include "UIToast.h"
 #include "ZODIR.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
-/// A laid meld's cards step wide enough that a ten's index reads whole.
-constexpr double meldStep = 0.46;
+/// Laid melds are drawn larger than the rows, where their spots leave the room.
 constexpr double meldScale = 1.2;
+/// Canvas pixels kept between two melds of a seat.
+constexpr double meldGap = 6;
 constexpr double meldFlight = 0.4;
 constexpr double attachFlight = 0.5;
 constexpr int meldOrder = 300;
@@ -30,7 +34,27 @@ QPointF spotOf(const PlayerView& seat, int spot)
     const QQuickItem* anchor = seat.PHOM_suitesCardsTransform.value(spot);
     return anchor ? TableSpace::worldOf(anchor) : seat.Position();
 }
+
+/// Canvas pixels a meld at `spot` may span: up to its seat's nearest other spot, less the gap.
+double meldRoom(const PlayerView& seat, int spot)
+{
+    const QPointF at = spotOf(seat, spot);
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int other = 0; other < seat.PHOM_suitesCardsTransform.size(); ++other)
+        if (other != spot)
+            nearest = std::min(nearest, std::abs(spotOf(seat, other).x() - at.x()));
+    return Space::lengthToCanvas(nearest) - meldGap;
+}
 }  // namespace
+
+PHOM_GameManager::MeldLayout PHOM_GameManager::meldLayout(const PlayerView& seat, int spot, qsizetype cards) const
+{
+    // Each card steps right of the one before it by its corner's width, so a ten reads whole; a meld
+    // wider than its spot's room is drawn smaller instead, its step shrinking with the card.
+    const double pictures = 2 * Card::pictureHalfWidth + Card::indexReach * static_cast<double>(std::max<qsizetype>(cards - 1, 0));
+    const double pixels = std::min(meldScale * cardOnBoardScale / Card::pictureScale, meldRoom(seat, spot) / pictures);
+    return {pixels * Card::pictureScale, Space::lengthFromCanvas(Card::indexReach * pixels)};
+}
 
 const QList<CardData>* PHOM_GameManager::suite(const QString& key) const
 {
@@ -60,14 +84,15 @@ QString PHOM_GameManager::AddSuiteOnGame(const QList<CardData>& oldSuite, const 
     return key;
 }
 
-void PHOM_GameManager::layMeldCard(Card* card, PlayerView& seat, int i, double width, qint32 owner)
+void PHOM_GameManager::layMeldCard(Card* card, PlayerView& seat, int i, qsizetype cards, qint32 owner)
 {
     card->userId = owner;
     card->SetFlip(true, 20);
     card->canTouch = false;
     card->SetSortingOrder(meldOrder + i - meldOrderPerSpot * seat.suiteCount);
+    const MeldLayout laid = meldLayout(seat, seat.suiteCount, cards);
     const QPointF spot = spotOf(seat, seat.suiteCount);
-    card->DoAnimate(meldFlight, 0, spot + QPointF(meldStep * i - width / 2 + 0.15, 0), 0, meldScale * cardOnBoardScale);
+    card->DoAnimate(meldFlight, 0, spot + QPointF(laid.step * (i - static_cast<double>(cards - 1) / 2), 0), 0, laid.scale);
 }
 
 void PHOM_GameManager::_wc_OnPHOMUserSubmitSuite(const PHOM_TurnData& turn)
@@ -79,7 +104,6 @@ void PHOM_GameManager::_wc_OnPHOMUserSubmitSuite(const PHOM_TurnData& turn)
     const bool own = isOwn(turn.userId);
     for (const QList<CardData>& meld : turn.suites) {
         m_meldSpots.insert(AddSuiteOnGame(meld), seat->suiteCount);
-        const double width = meldStep * static_cast<double>(meld.size() - 1) + meldScale * cardOnBoardScale;
         for (qsizetype i = 0; i < meld.size(); ++i) {
             Card* card = nullptr;
             if (own) {
@@ -103,7 +127,7 @@ void PHOM_GameManager::_wc_OnPHOMUserSubmitSuite(const PHOM_TurnData& turn)
                 }
             }
             if (card)
-                layMeldCard(card, *seat, static_cast<int>(i), width, turn.userId);
+                layMeldCard(card, *seat, static_cast<int>(i), meld.size(), turn.userId);
         }
         seat->suiteCount = (seat->suiteCount + 1) % meldSpots;
     }
@@ -129,7 +153,6 @@ void PHOM_GameManager::_wc_OnAttachCardToSuite(const PHOM_TurnData& data)
     std::stable_sort(meld.begin(), meld.end(), [](const CardData& a, const CardData& b) {
         return (a.card > CardData::KING ? 1 : a.card) < (b.card > CardData::KING ? 1 : b.card);
     });
-    const double width = meldStep * static_cast<double>(meld.size() - 1) + cardOnBoardScale;
     const Card* anchor = nullptr;
     for (const CardData& card : data.suite.cards)
         if (const Card* laid = cardsOnBoard.value(card.ToString()); laid && laid->orderOnCanvas != 0) {
@@ -167,9 +190,10 @@ void PHOM_GameManager::_wc_OnAttachCardToSuite(const PHOM_TurnData& data)
         card->canTouch = false;
         card->userId = data.suite.userId;
         card->SetSortingOrder(static_cast<int>(i) + anchor->orderOnCanvas);
-        const double x = meldStep * static_cast<double>(i) - (width / 2 - 0.15)
-                         + spotOf(*owner, m_meldSpots.value(key, owner->suiteCount % meldSpots)).x();
-        card->DoAnimate(attachFlight, 0, {x, anchor->worldPosition().y()}, 0, meldScale * cardOnBoardScale);
+        const int spot = m_meldSpots.value(key, owner->suiteCount % meldSpots);
+        const MeldLayout laid = meldLayout(*owner, spot, meld.size());
+        const double x = spotOf(*owner, spot).x() + laid.step * (static_cast<double>(i) - static_cast<double>(meld.size() - 1) / 2);
+        card->DoAnimate(attachFlight, 0, {x, anchor->worldPosition().y()}, 0, laid.scale);
     }
 }
 

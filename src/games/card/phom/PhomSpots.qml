@@ -2,9 +2,9 @@ import QtQuick
 
 // Where a Phỏm table lays each seat's cards, on the design canvas: the first
 // card of its discard row (the row grows to the right), the middles of its
-// three meld spots, and the first card of the hand it shows at the end, whose
-// row fits the spot's width (across, the room its row shares with the melds).
-// Two players use the own seat's and the one across.
+// three meld spots, and the box the hand it shows at the end fills (across,
+// the room its row shares with the melds). Two players use the own seat's and
+// the one across.
 Item {
     id: root
     width: 1280; height: 720
@@ -41,21 +41,22 @@ Item {
     Spot { id: across1; x: 640; y: 250 }
     Spot { id: across2; x: 810; y: 250 }
     // On the felt under the avatar across, in its meld row: between the left seat's discards and its
-    // own, centred in what its laid melds leave.
-    Spot { id: acrossShownAt; x: 455; y: 256; width: 370 }
+    // own, above the side seats' melds, centred in what its laid melds leave.
+    Spot { id: acrossShownAt; x: 425; y: 214; width: 431; height: 86 }
 
     Spot { id: leftRowAt; x: 250; y: 250 }
-    Spot { id: left0; x: 280; y: 362 }
-    Spot { id: left1; x: 410; y: 362 }
-    Spot { id: left2; x: 540; y: 362 }
-    // Under the seat's name plate, left of the own row.
-    Spot { id: leftShownAt; x: 50; y: 460; width: 125 }
+    // A side's melds lie between its name plate and the pile, as far apart as that leaves.
+    Spot { id: left0; x: 250; y: 362 }
+    Spot { id: left1; x: 388; y: 362 }
+    Spot { id: left2; x: 526; y: 362 }
+    // Under the seat's name plate, left of the own row and above the own avatar.
+    Spot { id: leftShownAt; x: 20; y: 406; width: 190; height: 106 }
 
     Spot { id: rightRowAt; x: 905; y: 470 }
-    Spot { id: right0; x: 1000; y: 362 }
-    Spot { id: right1; x: 870; y: 362 }
-    Spot { id: right2; x: 740; y: 362 }
+    Spot { id: right0; x: 1030; y: 362 }
+    Spot { id: right1; x: 892; y: 362 }
+    Spot { id: right2; x: 754; y: 362 }
     // Under the seat's name plate, right of its row of four discards, to the screen's edge (it ends
-    // before the invite where that shows).
-    Spot { id: rightShownAt; x: 1084; y: 460; width: 150 }
+    // before the invite where that shows) and down to the own end words.
+    Spot { id: rightShownAt; x: 1054; y: 406; width: 210; height: 148 }
 }

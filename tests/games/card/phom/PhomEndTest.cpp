@@ -26,10 +26,13 @@ protected:
         step(2);
     }
     static QString money(qint64 change) { return Ultility::CoinToString(change) + QStringLiteral(" Xu"); }
-    /// Where an item lies among the cards, on the canvas.
-    QRectF faceOf(const QQuickItem* item) const
+    /// Ace to ten in clubs and diamonds by turns.
+    static QList<CardData> aceToTen(qsizetype n)
     {
-        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
+        QList<CardData> cards;
+        for (qsizetype i = 0; i < n; ++i)
+            cards << CardData(static_cast<qint32>(i) + 1, 1 + static_cast<qint32>(i % 2));
+        return cards;
     }
 };
 }  // namespace
@@ -100,7 +103,7 @@ TEST_F(PhomEnd, GetRankByOrderNamesThePlaces)
         EXPECT_EQ(PHOM_GameManager::GetRankByOrder(order), QString::fromUtf8(text));
 }
 
-TEST_F(PhomEnd, AShownHandLiesInOneRowWithinItsSeatsSpotClearOfTheRowAndAvatar)
+TEST_F(PhomEnd, AShownHandLiesWithinItsSeatsBoxClearOfTheRowAndAvatar)
 {
     phom()->Instance_OnSubmitTurn(TurnData{.cards = {CardData(13, 3)}, .playedCards = {CardData(13, 3)}, .userId = left});
     end(6, {ended(left, -4000, -1, 9), ended(across, -1000, 1, 4), ended(right, -2000, 2, 1), ended(ownId, 7000, 0, 2)});
@@ -109,22 +112,74 @@ TEST_F(PhomEnd, AShownHandLiesInOneRowWithinItsSeatsSpotClearOfTheRowAndAvatar)
     for (const qint32 id : {left, across, right}) {
         const QQuickItem* spot = seatOf(id)->phomShownAt;
         ASSERT_TRUE(spot) << id;
-        const QRectF room = faceOf(spot);
+        const QRectF room = faceOf(spot).adjusted(-1, -1, 1, 1);
         const QRectF avatar = faceOf(seatOf(id)->avatarView->imageAvatar);
         int shown = 0;
         for (const Card* card : table->folderCard->findChildren<Card*>()) {
             const QRectF face = faceOf(card);
-            // The left and right spots share a height: a hand belongs to the nearer.
-            if (!card->isVisible() || card->orderOnCanvas < 150 || std::abs(face.center().y() - room.y()) > 1
-                || std::abs(face.center().x() - room.center().x()) > 300)
+            if (!card->isVisible() || card->orderOnCanvas < 150 || !room.contains(face.center()))
                 continue;
             ++shown;
-            EXPECT_GE(face.center().x(), room.left() - 1) << id;
-            EXPECT_LE(face.center().x(), room.right() + 1) << id;
+            EXPECT_TRUE(room.contains(face)) << id << ": a shown card at " << face.x() << ", " << face.y();
             EXPECT_FALSE(face.intersects(leftRow)) << id;
             EXPECT_FALSE(face.intersects(avatar)) << id;
         }
         EXPECT_EQ(shown, id == left ? 9 : id == across ? 4 : 1) << id;
+    }
+}
+
+TEST_F(PhomEnd, ASideSeatsLongShownHandLiesInRowsWhoseCornersAllRead)
+{
+    const struct {
+        const char* what;
+        qint32 id;
+        qsizetype cards;
+        bool inviting;
+    } cases[] = {
+        {"nine at the left", left, 9, false},
+        {"ten at the left", left, 10, false},
+        {"ten at the right", right, 10, false},
+        {"nine at the right, the invite beside them", right, 9, true},
+        {"ten at the right, the invite beside them", right, 10, true},
+    };
+    const QQuickItem* invite = table->cardGameUI->button(QStringLiteral("invite_btn"));
+    for (const auto& c : cases) {
+        ZODIR::currentMoney = GameBase::MONEY_FREE;
+        UserData shown = ended(c.id, -4000, -1);
+        shown.extra.cards = aceToTen(c.cards);
+        QList<UserData> users{shown, ended(across, 2000, 0), ended(ownId, 2000, 1)};
+        if (!c.inviting)
+            users << ended(c.id == left ? right : left, 0, 2);
+        end(6, users);
+        run(0.5s);
+        ASSERT_EQ(invite->isVisible(), c.inviting) << c.what;
+
+        QList<const Card*> cards;
+        for (const CardData& card : std::as_const(shown.extra.cards))
+            if (const Card* laid = phom()->cardsOnBoard.value(card.ToString()))
+                cards << laid;
+        ASSERT_EQ(cards.size(), c.cards) << c.what;
+        expectCornersRead(cards, c.what);
+        QList<QRectF> clear;
+        for (const qint32 id : {ownId, left, right, across})
+            if (seatOf(id)->seat->isVisible())
+                clear << faceOf(seatOf(id)->seat);
+        if (c.inviting)
+            clear << faceOf(invite);
+        for (const TextEffext* effect : table->findChildren<TextEffext*>())
+            if (effect->parentItem() && effect->parentItem()->isVisible())
+                clear << faceOf(effect->parentItem());
+        for (const Card* card : std::as_const(cards)) {
+            const QRectF face = faceOf(card);
+            EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(face)) << c.what;
+            // Still a card a player reads at a glance, not a sliver.
+            EXPECT_GE(face.width(), 44) << c.what;
+            for (const QRectF& other : std::as_const(clear))
+                EXPECT_FALSE(face.intersects(other)) << c.what << ": a shown card at " << face.x() << ", " << face.y()
+                                                     << " over something at " << other.x() << ", " << other.y();
+        }
+        phom()->StartMatch({}, true);
+        run(1s);
     }
 }
 
@@ -188,7 +243,7 @@ TEST_F(PhomEnd, TheRightSeatsShownHandLiesClearOfItsFourDiscardsAndOfTheInvite)
     }
 }
 
-TEST_F(PhomEnd, TheSeatAcrossShowsItsHandOnTheFeltAtAStepThatKeepsATensIndex)
+TEST_F(PhomEnd, TheSeatAcrossShowsItsHandOnTheFeltWithEveryCornerReadable)
 {
     const struct {
         const char* what;
@@ -202,9 +257,8 @@ TEST_F(PhomEnd, TheSeatAcrossShowsItsHandOnTheFeltAtAStepThatKeepsATensIndex)
         {"burnt beside his four discards", 6, {}, 4, 9},
         {"one meld laid", 6, {{CardData(7, 0), CardData(7, 1), CardData(7, 2)}}, 4, 6},
         {"two melds laid", 6, {{CardData(7, 0), CardData(7, 1), CardData(7, 2)}, {CardData(3, 3), CardData(4, 3), CardData(5, 3)}}, 4, 3},
+        {"two melds laid, four held", 6, {{CardData(7, 0), CardData(7, 1), CardData(7, 2)}, {CardData(3, 3), CardData(4, 3), CardData(5, 3)}}, 4, 4},
     };
-    // A ten's "10" stays whole while the next card starts this far right of it, as in a discard row.
-    const double readableStep = Space::lengthToCanvas(0.46) - 0.5;
     for (const auto& c : cases) {
         QList<CardData> row;
         for (int k = 0; k < c.discards; ++k) {
@@ -222,8 +276,7 @@ TEST_F(PhomEnd, TheSeatAcrossShowsItsHandOnTheFeltAtAStepThatKeepsATensIndex)
                 laid << faceOf(phom()->cardsOnBoard.value(card.ToString()));
         UserData shown = ended(across, c.specialty == 7 ? 15000 : -4000, c.specialty == 7 ? 0 : -1);
         // Ace to ten in two suits, none of them laid or discarded.
-        for (qsizetype i = 0; i < c.shown; ++i)
-            shown.extra.cards << CardData(static_cast<qint32>(i) + 1, 1 + static_cast<qint32>(i % 2));
+        shown.extra.cards = aceToTen(c.shown);
         end(c.specialty, {shown, ended(right, -5000, -1), ended(left, -5000, -1), ended(ownId, -5000, -1)});
         run(0.5s);
 
@@ -232,14 +285,14 @@ TEST_F(PhomEnd, TheSeatAcrossShowsItsHandOnTheFeltAtAStepThatKeepsATensIndex)
         for (const TextEffext* effect : table->findChildren<TextEffext*>())
             if (effect->parentItem() && effect->parentItem()->isVisible())
                 words << faceOf(effect->parentItem());
-        QList<QRectF> faces;
+        QList<const Card*> cards;
         for (const CardData& card : std::as_const(shown.extra.cards))
             if (const Card* laidOut = phom()->cardsOnBoard.value(card.ToString()))
-                faces << faceOf(laidOut);
-        ASSERT_EQ(faces.size(), c.shown) << c.what;
-        std::sort(faces.begin(), faces.end(), [](const QRectF& a, const QRectF& b) { return a.x() < b.x(); });
-        for (qsizetype i = 0; i < faces.size(); ++i) {
-            const QRectF& face = faces[i];
+                cards << laidOut;
+        ASSERT_EQ(cards.size(), c.shown) << c.what;
+        expectCornersRead(cards, c.what);
+        for (const Card* card : std::as_const(cards)) {
+            const QRectF face = faceOf(card);
             EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(face)) << c.what;
             EXPECT_GE(face.top(), seat.bottom()) << c.what << ": a shown card up at the seat, at " << face.top();
             EXPECT_FALSE(face.intersects(faceOf(table->iconPhomDeckOfCards))) << c.what << ": over the pile";
@@ -247,9 +300,6 @@ TEST_F(PhomEnd, TheSeatAcrossShowsItsHandOnTheFeltAtAStepThatKeepsATensIndex)
                 EXPECT_FALSE(face.intersects(other)) << c.what << ": a shown card at " << face.x() << " over one at " << other.x();
             for (const QRectF& word : std::as_const(words))
                 EXPECT_FALSE(face.intersects(word)) << c.what << ": a shown card at " << face.x() << " under the end words at " << word.x();
-            if (i > 0) {
-                EXPECT_GE(face.x() - faces[i - 1].x(), readableStep) << c.what << ": squeezed at card " << i;
-            }
         }
         phom()->StartMatch({}, true);
         run(1s);

@@ -4,6 +4,8 @@
 #include "PlayerView.h"
 #include "TableSpace.h"
 
+#include <algorithm>
+
 /// A Phỏm table of four seats on the stepped clock: the player at seat 0 and
 /// three others, each seat with its discard row and three meld spots, the
 /// pile, the table's buttons, and a client whose events the tests raise as
@@ -59,6 +61,29 @@ protected:
         run(1.5s);
     }
 
+    /// Where an item lies among the cards, on the canvas.
+    QRectF faceOf(const QQuickItem* item) const
+    {
+        return item->mapRectToItem(table->folderCard, QRectF(0, 0, item->width(), item->height()));
+    }
+    /// A face's corner that must show for the card to read: a ten's "10" ends 42 of the picture's 76
+    /// pixels from its left edge, the suit under it 58 of its 104 from the top.
+    static QRectF cornerOf(const QRectF& face)
+    {
+        return {face.left(), face.top(), face.width() * 42 / 76, face.height() * 58 / 104};
+    }
+    /// Fails where a card drawn later lies over another's corner, by more than half a pixel.
+    void expectCornersRead(QList<const Card*> cards, const char* what) const
+    {
+        std::sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) { return a->orderOnCanvas < b->orderOnCanvas; });
+        for (qsizetype i = 0; i < cards.size(); ++i)
+            for (qsizetype j = i + 1; j < cards.size(); ++j) {
+                const QRectF over = cornerOf(faceOf(cards[i])).intersected(faceOf(cards[j]));
+                EXPECT_FALSE(over.width() > 0.5 && over.height() > 0.5)
+                    << what << ": " << cards[i]->cardData.ToString().toStdString() << "'s corner under "
+                    << cards[j]->cardData.ToString().toStdString() << ", " << over.width() << " x " << over.height();
+            }
+    }
     template <typename T>
     static std::shared_ptr<T> shared(T value)
     {
@@ -118,7 +143,8 @@ Item {
         coinRainTemplate: Component { CoinRainView {} }
         textEffectTemplate: Component { FloatingText {} }
         chipTemplate: Component { TableChip {} }
-        templates: [ GameTemplate { name: "PHOM_GameManager"; manager: Component { PHOM_GameManager {} } } ]
+        // The rows and melds drawn as small as the scene draws them.
+        templates: [ GameTemplate { name: "PHOM_GameManager"; manager: Component { PHOM_GameManager { cardOnBoardScale: 0.32 } } } ]
     }
 }
 )";

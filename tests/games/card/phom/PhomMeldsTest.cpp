@@ -47,14 +47,15 @@ TEST_F(PhomMelds, AMeldAtTheSecondSpotLiesOrdered250UpAndCentredOnItsSpot)
 {
     seatOf(across)->suiteCount = 1;
     lays(across, {hearts});
-    const double offsets[] = {-0.55, -0.09, 0.37};
+    // Centred on the spot, each card a ten's corner right of the one before at the meld's size.
+    const double offsets[] = {-0.5733, 0, 0.5733};
     for (int i = 0; i < 3; ++i) {
         Card* card = board(hearts[i]);
         ASSERT_TRUE(card);
         EXPECT_EQ(card->orderOnCanvas, 250 + i);
-        EXPECT_NEAR(card->worldPosition().x() - spot(across, 1).x(), offsets[i], 1e-6);
+        EXPECT_NEAR(card->worldPosition().x() - spot(across, 1).x(), offsets[i], 1e-4);
         EXPECT_NEAR(card->worldPosition().y(), spot(across, 1).y(), 1e-6);
-        EXPECT_NEAR(card->scale() * Card::pictureScale, 0.48, 1e-6);
+        EXPECT_NEAR(card->scale() * Card::pictureScale, 0.384, 1e-6);
         EXPECT_EQ(card->userId, across);
         EXPECT_FALSE(card->canTouch);
     }
@@ -73,6 +74,51 @@ TEST_F(PhomMelds, AFourthMeldGoesBackToTheFirstSpot)
     lays(left, {{CardData(4, S), CardData(4, C), CardData(4, D)}});
     EXPECT_NEAR(board(CardData(4, C))->worldPosition().x(), spot(left, 0).x(), 0.1);
     EXPECT_EQ(seatOf(left)->suiteCount, 1);
+}
+
+TEST_F(PhomMelds, LaidMeldsKeepEveryCornerWholeAndClearOfEachOtherAndThePile)
+{
+    // Across, the spots lie wide apart; at a side, close together and beside the pile.
+    const QList<QList<CardData>> acrossMelds{{CardData(10, S), CardData(10, C), CardData(10, D)},
+                                             {CardData(2, H), CardData(3, H), CardData(4, H), CardData(5, H)},
+                                             {CardData(5, C), CardData(6, C), CardData(7, C), CardData(8, C), CardData(9, C)}};
+    const QList<QList<CardData>> leftMelds{{CardData(13, S), CardData(13, C), CardData(13, D)},
+                                           {CardData(2, D), CardData(3, D), CardData(4, D)},
+                                           {CardData(2, S), CardData(3, S), CardData(4, S), CardData(5, S)}};
+    lays(across, acrossMelds);
+    lays(left, leftMelds);
+    // A fourth ten joins the tens, which lie again four wide.
+    attaches(right, {CardData(10, H)}, acrossMelds[0], across);
+    QList<QList<CardData>> melds = acrossMelds + leftMelds;
+    melds[0] << CardData(10, H);
+
+    QList<QRectF> faces;
+    QList<qsizetype> meldOf;
+    for (qsizetype m = 0; m < melds.size(); ++m) {
+        QList<const Card*> cards;
+        for (const CardData& card : std::as_const(melds[m])) {
+            ASSERT_TRUE(board(card)) << card.ToString().toStdString();
+            cards << board(card);
+            faces << faceOf(board(card));
+            meldOf << m;
+        }
+        expectCornersRead(cards, "a meld");
+    }
+    const QRectF pile = faceOf(table->iconPhomDeckOfCards);
+    for (qsizetype i = 0; i < faces.size(); ++i) {
+        EXPECT_FALSE(faces[i].intersects(pile)) << "meld " << meldOf[i] << " at " << faces[i].x() << " over the pile";
+        // Three cards lie as large as a row's at least, at a side too; none larger than a meld's own size.
+        if (melds[meldOf[i]].size() == 3) {
+            EXPECT_GE(faces[i].width(), 76 * 0.8 - 0.5) << "meld " << meldOf[i];
+        }
+        EXPECT_GE(faces[i].width(), 44) << "meld " << meldOf[i];
+        EXPECT_LE(faces[i].width(), 76 * 0.96 + 0.5);
+        for (qsizetype j = i + 1; j < faces.size(); ++j)
+            if (meldOf[i] != meldOf[j]) {
+                EXPECT_FALSE(faces[i].intersects(faces[j])) << "melds " << meldOf[i] << " and " << meldOf[j] << " at "
+                                                            << faces[i].x() << " and " << faces[j].x();
+            }
+    }
 }
 
 TEST_F(PhomMelds, TheOwnLayDownLeavesTheHandAndAsksWhetherHeCanAttach)
@@ -106,7 +152,8 @@ TEST_F(PhomMelds, AttachingReLaysTheMeldByRankAceFirstAndAHeldCardAddsNothing)
         EXPECT_NEAR(card->worldPosition().y(), spot(across, 0).y(), 1e-6);
         x = card->worldPosition().x();
     }
-    EXPECT_NEAR(board(CardData(1, H))->worldPosition().x() - spot(across, 0).x(), -0.74, 1e-6)
+    EXPECT_NEAR((board(CardData(1, H))->worldPosition().x() + board(CardData(4, H))->worldPosition().x()) / 2,
+                spot(across, 0).x(), 1e-6)
         << "centred on the spot the meld was laid at";
 
     phom()->AddSuiteOnGame({CardData(2, H)}, {CardData(3, H)});
