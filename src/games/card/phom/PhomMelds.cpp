@@ -35,15 +35,15 @@ QPointF spotOf(const PlayerView& seat, int spot)
     return anchor ? TableSpace::worldOf(anchor) : seat.Position();
 }
 
-/// Canvas pixels a meld at `spot` may span: up to its seat's nearest other spot, less the gap.
+/// Canvas pixels a meld at `spot` may span: up to its seat's nearest other spot beside it, less the gap.
 double meldRoom(const PlayerView& seat, int spot)
 {
     const QPointF at = spotOf(seat, spot);
     double nearest = std::numeric_limits<double>::infinity();
     for (int other = 0; other < seat.PHOM_suitesCardsTransform.size(); ++other)
-        if (other != spot)
-            nearest = std::min(nearest, std::abs(spotOf(seat, other).x() - at.x()));
-    return Space::lengthToCanvas(nearest) - meldGap;
+        if (const double apart = Space::lengthToCanvas(std::abs(spotOf(seat, other).x() - at.x())); apart > meldGap)
+            nearest = std::min(nearest, apart);
+    return nearest - meldGap;
 }
 }  // namespace
 
