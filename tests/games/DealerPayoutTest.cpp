@@ -2,6 +2,7 @@
 #include "KivoMessagePack.h"
 #include "TableWords.h"
 #include "TextEffext.h"
+#include "dealer/DealerEnd.h"
 #include "dealer/CasinoGameManager.h"
 #include "dealer/taixiu/TaiXiuGameManager.h"
 
@@ -117,9 +118,10 @@ TEST_F(DealerPayoutTest, XocDiaPaysTheMainAndTheSidePotTwiceThenEachSeatsResultA
     EXPECT_TRUE(at("THẮNG")->light);
     EXPECT_FALSE(at("THUA")->light);
     EXPECT_FALSE(at("-2.000 Xu")->light);
-    EXPECT_NEAR(at("THẮNG")->centre.x(), face(1).x(), 1);
+    EXPECT_NEAR(at("THẮNG")->centre.x(), at("+13.000 Xu")->centre.x(), 1);
+    EXPECT_GT(at("THẮNG")->centre.x(), face(1).x()) << "beside the avatar, towards the felt";
     EXPECT_LT(at("THẮNG")->centre.y(), face(1).y());
-    EXPECT_GT(at("+13.000 Xu")->centre.y(), face(1).y()) << "below the avatar, as at every table";
+    EXPECT_GT(at("+13.000 Xu")->centre.y(), face(1).y()) << "the word over the amount, level with the avatar";
     EXPECT_TRUE(table->allChipsOnBoard.isEmpty()) << "the winning chips go home";
 }
 
@@ -166,6 +168,70 @@ TEST_F(DealerPayoutTest, ThePlayersOwnResultStandsOverHisPlateClearOfHisAvatarWh
         EXPECT_FALSE(word.intersects(amount));
         EXPECT_LT(word.center().y(), amount.center().y()) << "the word over the amount";
         EXPECT_TRUE(table->currentUser->statusText->text().isEmpty()) << "his settled stake's tag goes";
+    }
+}
+
+TEST_F(DealerPayoutTest, EverySeatsResultStandsBesideItsAvatarClearOfEveryPlateAndOfTheOthersResults)
+{
+    struct Case {
+        qint32 lobby;
+        const char* vi;
+    };
+    // The new Xóc Đĩa and Bầu Cua, every seat round the felt taken and each with a long amount, the dealer's too.
+    const Case cases[] = {{28, R"("vi":{"face":[1,1,0,0],"mainPot":1,"smallPot":3},"mainPot":1000,"smallPot":1000)"},
+                          {29, R"("vi":{"faces":[1,2,3]},"pots":[{"pot":1,"bet":1000}])"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lobby);
+        seatLayout = sceneSeats;
+        wordTemplate = sceneWords;
+        openAt(c.lobby);
+        QList<UserData> users{user(dealerId, UserData::dealerSeat, "Nhà cái"), user(ownId, UserData::standing, "Minh Khôi")};
+        QStringList records{QStringLiteral(R"({"id":100,"seatOrder":-2,"chipChange":-9870000})")};
+        QStringList amounts{DealerEnd::coinText(-9870000)};
+        for (int at = 0; at < 6; ++at) {
+            users << user(101 + at, at, "Nguyễn Thị Hồng Nhung");
+            const qint64 change = (at % 2 ? 1 : -1) * (1250000 + at * 1000);
+            records << QStringLiteral(R"({"id":%1,"seatOrder":%2,"chipChange":%3})").arg(101 + at).arg(at).arg(change);
+            amounts << DealerEnd::coinText(change);
+        }
+        IGUIM_Casino::SetUsers(users);
+        end(QStringLiteral("{%1,\"users\":[%2]}").arg(QString::fromUtf8(c.vi), records.join(QLatin1Char(','))).toUtf8());
+        run(6.4s);
+
+        const QList<Floating> texts = floating();
+        const QRectF screen(0, 0, table->width(), table->height());
+        QList<QRectF> plates;
+        for (PlayerView* view : table->players + QList<PlayerView*>{table->currentUser})
+            for (const QQuickItem* label : {static_cast<QQuickItem*>(view->avatarView->displayName.data()),
+                                            static_cast<QQuickItem*>(view->moneyView->moneyNumber->number.data())})
+                plates << table->mapRectFromItem(label, QRectF(QPointF(), label->size()));
+        QList<QRectF> shown;
+        for (int view = 0; view < 7; ++view) {
+            SCOPED_TRACE(view);
+            const QQuickItem* ring = seat(view)->avatarView->imageAvatar->parentItem();
+            const QRectF rim = table->mapRectFromItem(ring, QRectF(QPointF(), ring->size()));
+            const auto amount = std::find_if(texts.begin(), texts.end(),
+                                             [&](const Floating& text) { return text.text == amounts[view]; });
+            ASSERT_NE(amount, texts.end()) << amounts[view].toStdString() << " among " << words().join(", ").toStdString();
+            // Its word: the nearest over the amount.
+            const Floating* word = nullptr;
+            for (const Floating& text : texts)
+                if (!text.text.endsWith(QLatin1String("Xu")) && std::abs(text.centre.x() - amount->centre.x()) < 1
+                    && text.centre.y() < amount->centre.y() && (!word || text.centre.y() > word->centre.y()))
+                    word = &text;
+            ASSERT_TRUE(word) << "its word over the amount";
+            EXPECT_LE(word->box.bottom(), amount->box.top());
+            EXPECT_FALSE(clearOf(word->box.united(amount->box), rim.center(), rim.width() / 2 + 16)) << "by the avatar";
+            for (const QRectF& box : {word->box, amount->box}) {
+                EXPECT_TRUE(screen.contains(box));
+                EXPECT_TRUE(clearOf(box, rim.center(), rim.width() / 2)) << "clear of the avatar";
+                for (const QRectF& plate : plates)
+                    EXPECT_FALSE(box.intersects(plate)) << "clear of every name and amount on the seats";
+                for (const QRectF& other : shown)
+                    EXPECT_FALSE(box.intersects(other)) << "clear of the other seats' results";
+            }
+            shown << word->box << amount->box;
+        }
     }
 }
 

@@ -258,6 +258,37 @@ TEST_F(EventsAndHeadlinesTest, TheTickerScrollsByLengthShowsPushedWinsFirstAndRe
     EXPECT_EQ(ticker->rect->x(), std::round(ticker->rect->x()));
 }
 
+TEST_F(EventsAndHeadlinesTest, InTheLobbysNarrowStripEachLineEntersAtItsEdgeAtOnceAndKeepsItsPace)
+{
+    // As the lobby has it, beside the jackpot ticker: a room far narrower than where a line starts.
+    screen("HeadlineStrip { width: 320 }");
+    auto* ticker = first<HeadlineManager>();
+    ASSERT_TRUE(ticker);
+    const double room = ticker->rect->parentItem()->width();
+    ASSERT_LT(room, 1000);
+    Message made;
+    made.type = 3;
+    made.defaultHeadline = true;
+    QList<Message> lines;
+    for (const char* text : {"Chào mừng đến bàn: đăng nhập mỗi ngày để nhận quà!", "Thắng lớn, tên bạn chạy trên bảng tin."}) {
+        made.content = QString::fromUtf8(text);
+        lines << made;
+    }
+    ticker->Wc_OnGetSystemMessagesDone(WarpResponseResultCode::SUCCESS, lines);
+    for (const Message& line : lines) {
+        SCOPED_TRACE(line.content.toStdString());
+        driver->runUntil([&] { return ticker->contentTxt->text() == line.content; }, 40s);
+        step();
+        const double width = ticker->rect->width(), entered = ticker->rect->x();
+        ASSERT_GT(width, 0);
+        EXPECT_LE(entered, room) << "in sight from its first frame";
+        EXPECT_GT(entered, room - 12);
+        // The pace of a line that runs from 1000 to its own width left of the strip in its scroll time.
+        run(1s);
+        EXPECT_NEAR(entered - ticker->rect->x(), (1000 + width) / ticker->lineTime(), 3);
+    }
+}
+
 TEST_F(EventsAndHeadlinesTest, TheTaiXiuTickerShowsTheTopThreeThenEachNewVipOnce)
 {
     screen("HeadlineTaiXiuStrip { width: 280; height: 32 }");

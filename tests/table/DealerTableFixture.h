@@ -12,7 +12,8 @@ using namespace std::chrono_literals;
 
 /// A dealer table of the look's parts without its art: seven seats, the own
 /// widget, six pots, four chips, the buttons by name and the sell toggles.
-/// %1 is the game controllers' templates, and %2 the imports they need.
+/// %1 is the game controllers' templates, %2 the imports they need, %3 the
+/// seats s0 (the dealer's) to s6, and %4 the template of the floating words.
 const QString tableQml = QStringLiteral(R"(
 import QtQuick
 import Halvex.Engine
@@ -35,9 +36,7 @@ Item {
         Label { id: amount }
         UIToggle { textContent: amount }
     }
-    PlayerSeat { id: s0; x: 560; y: 10 }
-    PlayerSeat { id: s1; x: 20; y: 200 } PlayerSeat { id: s2; x: 20; y: 360 } PlayerSeat { id: s3; x: 20; y: 520 }
-    PlayerSeat { id: s4; x: 1100; y: 200 } PlayerSeat { id: s5; x: 1100; y: 360 } PlayerSeat { id: s6; x: 1100; y: 520 }
+    %3
     PlayerSeat { id: me; isMe: true; plateBeside: true; actionTag: true; actionSide: 2; x: 28; y: 600 }
     Item { id: others; x: 640; y: 120 }
     Grid {
@@ -85,7 +84,7 @@ Item {
         txtMoneyBet: ownTotal
         goDiceResult: dicePanel
         anim: shownTable
-        textEfxPrefab: Component { Item { width: 100; height: 20; Label { id: words } TextEffext { contentTxt: words; totalTimeAnimation: 2.5 } } }
+        textEfxPrefab: Component { %4 }
         anchors.fill: parent
         currentUser: me.view
         players: [s0.view, s1.view, s2.view, s3.view, s4.view, s5.view, s6.view]
@@ -102,6 +101,25 @@ Item {
     }
 }
 )");
+
+/// The seats of the fixture's table, each full size, three down either side.
+const QString plainSeats = QStringLiteral(R"(
+    PlayerSeat { id: s0; x: 560; y: 10 }
+    PlayerSeat { id: s1; x: 20; y: 200 } PlayerSeat { id: s2; x: 20; y: 360 } PlayerSeat { id: s3; x: 20; y: 520 }
+    PlayerSeat { id: s4; x: 1100; y: 200 } PlayerSeat { id: s5; x: 1100; y: 360 } PlayerSeat { id: s6; x: 1100; y: 520 }
+)");
+/// The table scene's own seats where it puts them: the dealer's at the head, six round the felt.
+const QString sceneSeats = QStringLiteral(R"(
+    Item { id: felt; x: 24; y: 210; width: 1232; height: 376 }
+    DealerSeat { id: s0; x: 440; y: 96 }
+    TableSeat { id: s1; index: 0; tableArea: felt } TableSeat { id: s2; index: 1; tableArea: felt }
+    TableSeat { id: s3; index: 2; tableArea: felt } TableSeat { id: s4; index: 3; tableArea: felt }
+    TableSeat { id: s5; index: 4; tableArea: felt } TableSeat { id: s6; index: 5; tableArea: felt }
+)");
+/// A floating word as small as can be, and the table's own.
+const QString plainWords = QStringLiteral(
+    "Item { width: 100; height: 20; Label { id: words } TextEffext { contentTxt: words; totalTimeAnimation: 2.5 } }");
+const QString sceneWords = QStringLiteral("FloatingText {}");
 
 inline UserData user(qint32 id, qint32 seatOrder, const char* name = "")
 {
@@ -122,6 +140,8 @@ protected:
 
     /// The game controllers' templates the table makes its controller from, and their imports.
     QString templates, imports;
+    /// The seats and the floating words' template.
+    QString seatLayout = plainSeats, wordTemplate = plainWords;
 
     void open(qint32 lobby)
     {
@@ -133,7 +153,7 @@ protected:
         me->verified = 1;
         ZODIR::me = me;
         connect();
-        load(tableQml.arg(templates, imports).toUtf8());
+        load(tableQml.arg(templates, imports, seatLayout, wordTemplate).toUtf8());
         table = find<IGUIM_Casino>(QStringLiteral("casino"));
         ASSERT_TRUE(table);
     }

@@ -74,13 +74,22 @@ void HeadlineManager::placeLine(double x)
         rect->setX(std::round(x));
 }
 
+double HeadlineManager::unseenLeadIn() const
+{
+    const QQuickItem* room = rect ? rect->parentItem() : nullptr;
+    const double travel = beginX - endX;
+    if (!room || travel <= 0 || beginX <= room->width())
+        return 0;
+    return totalTime * std::min(beginX - room->width(), travel) / travel;
+}
+
 void HeadlineManager::frame()
 {
     if (!isRunning || !rect)
         return;
     endX = -rect->width();
     if (elapsedTime < totalTime) {
-        elapsedTime += engine().clock().deltaTime();
+        elapsedTime = std::max(elapsedTime, unseenLeadIn()) + engine().clock().deltaTime();
         const double t = std::min(elapsedTime / totalTime, 1.0);
         placeLine(beginX + (endX - beginX) * t);
         return;

@@ -57,6 +57,9 @@ private:
     void rewind();
     void show(const QString& text);
     void placeLine(double x);
+    /// The part of a line's scroll spent right of a strip narrower than `originX`, where nobody
+    /// sees it: a line enters at the strip's edge as soon as it is there, at the pace it keeps.
+    double unseenLeadIn() const;
 
     QList<MessageUserWin> messages;
     QList<Message> messagesDefault;

@@ -100,12 +100,12 @@ public:
     static constexpr qsizetype historyKept = 30;
     static constexpr Seconds rainFall{2.5};
     static constexpr Seconds bauCuaShake{0.7};
-    /// How far above the centre of an avatar its result word floats, in pixels, and how far below it the amount
-    /// floats, in world units.
+    /// Where a seat's result word and amount float up round the centre of its avatar before they stand beside
+    /// its ring: the word this far above, in pixels, and the amount this far below, in world units.
     static constexpr double resultWordAbove = 38, resultAmountBelow = 0.75;
-    /// The player's own result stands beside his avatar, clear of it, where his stake's tag stood over his plate:
-    /// the texts this far right of the avatar's ring, the amount's middle level with the ring's top, the word
-    /// above the amount with this gap between them.
+    /// A seat's result stands clear of its avatar: the texts this far from the ring, the word above the amount
+    /// with this gap between them. The player's own stands right of his ring, where his stake's tag stood over
+    /// his plate, the amount's middle level with the ring's top.
     static constexpr double ownResultBeside = 8, ownResultGap = 4;
     /// Words off the table's middle float at this size.
     static constexpr double smallTextScale = 0.6;
@@ -269,6 +269,10 @@ private:
     QPointF avatarOf(const PlayerView* view) const;
     /// Stands the player's own result word and amount beside his avatar, the word over the amount.
     void besideOwnAvatar(PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
+    /// Stands another seat's result word over its amount by his avatar, clear of it and of his plate: beside the
+    /// ring towards the table's middle where the plate is under it, under the ring reaching towards the plate where
+    /// the plate is beside it.
+    void besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
     QPointF potCentre(qint32 pot) const;
     /// Moves chips home and takes them off the board.
     void sendChips(const QList<ChipSprite*>& chips, const std::function<QPointF(const ChipSprite*)>& target,

@@ -81,6 +81,8 @@ void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QS
         return;
     if (seat->isMe)
         table->besideOwnAvatar(*seat, upper, lower);
+    else
+        table->besideOtherAvatar(*seat, upper, lower);
     // A seat by the canvas's edge keeps both texts on it: the pair moves in together.
     TableWords::keepPairInside(upper, lower, smallTextScale, *table);
 }
@@ -99,6 +101,39 @@ void IGUIM_Casino::besideOwnAvatar(PlayerView& seat, QQuickItem* upper, QQuickIt
     const double height = lower->height() * smallTextScale;
     const QPointF amountAt(avatar.right() + ownResultBeside + half, avatar.top());
     const QPointF wordAt = amountAt - QPointF(0, height + ownResultGap);
+    upper->setPosition(wordAt - QPointF(upper->width(), upper->height()) / 2);
+    lower->setPosition(amountAt - QPointF(lower->width(), lower->height()) / 2);
+}
+
+void IGUIM_Casino::besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const
+{
+    const QQuickItem* picture = seat.avatarView ? seat.avatarView->imageAvatar.data() : nullptr;
+    const QQuickItem* ring = picture && picture->parentItem() ? picture->parentItem() : picture;
+    const QQuickItem* name = seat.avatarView ? seat.avatarView->displayName.data() : nullptr;
+    const QQuickItem* plate = name && name->parentItem() ? name->parentItem() : name;
+    if (!ring)
+        return;
+    const QRectF avatar = mapRectFromItem(ring, QRectF(QPointF(), ring->size()));
+    const QRectF nameplate = plate ? mapRectFromItem(plate, QRectF(QPointF(), plate->size())) : QRectF();
+    const double half = std::max(TableWords::drawnHalfWidth(upper, smallTextScale),
+                                 TableWords::drawnHalfWidth(lower, smallTextScale));
+    const double height = lower->height() * smallTextScale;
+    QPointF wordAt, amountAt;
+    if (plate && nameplate.top() < avatar.bottom() && nameplate.bottom() > avatar.top()) {
+        // The plate beside the ring, as the dealer's: the pair stands under the ring from its left edge, towards
+        // the plate, clear of what lies under the seat's other side.
+        const double across = nameplate.center().x() > avatar.center().x() ? avatar.left() + half : avatar.right() - half;
+        wordAt = QPointF(across, avatar.bottom() + ownResultBeside + height / 2);
+        amountAt = wordAt + QPointF(0, height + ownResultGap);
+    } else {
+        // The plate under the ring, as round the felt: the pair stands beside the ring, towards the table's
+        // middle where the stake's tag read, level with it.
+        const bool right = avatar.center().x() < width() / 2;
+        const double across = right ? avatar.right() + ownResultBeside + half : avatar.left() - ownResultBeside - half;
+        const double step = (height + ownResultGap) / 2;
+        wordAt = QPointF(across, avatar.center().y() - step);
+        amountAt = QPointF(across, avatar.center().y() + step);
+    }
     upper->setPosition(wordAt - QPointF(upper->width(), upper->height()) / 2);
     lower->setPosition(amountAt - QPointF(lower->width(), lower->height()) / 2);
 }
