@@ -102,10 +102,7 @@ Item {
     }
 
     // The lottery, which plays in this scene in place of a table, made when it first opens.
-    ScreenHolder {
-        id: lottery
-        screenTemplate: Component { LotteryPanelView {} }
-    }
+    ScreenHolder { id: lottery; screenTemplate: Component { LotteryPanelView {} } }
 
     // The fund board that the lobby's button opens, and the super jackpot its levels open.
     FundBoardView {
@@ -183,15 +180,9 @@ Item {
         }
     }
     // The agencies by country, from the agency list, made when first asked for.
-    ScreenHolder {
-        id: agencyCountry
-        screenTemplate: Component { AgencyCountryWindow {} }
-    }
+    ScreenHolder { id: agencyCountry; screenTemplate: Component { AgencyCountryWindow {} } }
     // The safe that the bar's "Két sắt" opens, made when first opened.
-    ScreenHolder {
-        id: safeWindow
-        screenTemplate: Component { SafeWindow {} }
-    }
+    ScreenHolder { id: safeWindow; screenTemplate: Component { SafeWindow {} } }
     // The unread mail on the menu's mail button and the running event on the bar's.
     PopupAllMes {
         allCountObj: menu.mailBadge
@@ -201,10 +192,7 @@ Item {
     // its avatars, its password and the mail and feedback forms.
     PopupFriendsView { id: friendsView }
     // The achievements, missions and login calendar that the bar's "Nhiệm vụ" opens, made when first opened.
-    ScreenHolder {
-        id: rewards
-        screenTemplate: Component { PopupRewardsView {} }
-    }
+    ScreenHolder { id: rewards; screenTemplate: Component { PopupRewardsView {} } }
     // The wheel tickets on the bar's wheel button and on the menu's.
     CountTicketLucky {
         inforCountTickets: bottomBar.wheelBadge
@@ -301,10 +289,7 @@ Item {
     }
 
     // The floating mini games over the lobby and the tables, under the popups.
-    MiniGameCanvas {
-        id: miniGames
-        lotteryPanel: lottery
-    }
+    MiniGameCanvas { id: miniGames; lotteryPanel: lottery }
 
     // The registry's popups draw above the shell's own windows.
     Canvas {
