@@ -53,8 +53,9 @@ int main(int argc, char* argv[])
     // The host with no connection: the replies are handed to the windows as it would.
     MiniGames host;
     stage.open(QStringLiteral("minipoker"), QUrl(QStringLiteral("qrc:/bench/Canvas.qml")));
-    auto* poker = dynamic_cast<MiniPoker*>(host.miniPoker().window());
-    auto* trenDuoi = dynamic_cast<MiniTrenDuoi*>(host.miniTrenDuoi().window());
+    // The windows as their games' first openings make them.
+    auto* poker = dynamic_cast<MiniPoker*>(host.miniPoker().madeWindow());
+    auto* trenDuoi = dynamic_cast<MiniTrenDuoi*>(host.miniTrenDuoi().madeWindow());
     auto* group = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("miniGameGroup"));
     if (!poker || !trenDuoi || !group)
         return 1;

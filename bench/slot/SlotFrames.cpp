@@ -94,8 +94,8 @@ int main(int argc, char* argv[])
     for (const KivoLoopingList* column : slot->slotMachine->columns) {
         const int resting = static_cast<int>(column->items().size());
         std::printf("  %-30s %8d idle and %d at rest, of %d\n", "a reel's pool", column->poolIdle(), resting,
-                    KivoLoopingList::poolSize);
-        whole = whole && column->poolIdle() + resting == KivoLoopingList::poolSize;
+                    column->poolMade());
+        whole = whole && column->poolIdle() + resting == column->spinItems();
     }
     return whole && !slot->slotMachine->columns.isEmpty() ? 0 : 1;
 }

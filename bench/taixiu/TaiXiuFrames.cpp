@@ -52,6 +52,8 @@ int main(int argc, char* argv[])
     // The host with no connection: the window asks the server nothing.
     MiniGames host;
     stage.open(QStringLiteral("taixiu"), QUrl(QStringLiteral("qrc:/bench/Canvas.qml")));
+    // The window as its game's first opening makes it.
+    host.miniTaiXiu().madeWindow();
     MiniTaiXiu* game = MiniTaiXiu::instance;
     auto* group = window.contentItem()->findChild<QQuickItem*>(QStringLiteral("miniGameGroup"));
     EffectManagerTaiXiu* effects = window.contentItem()->findChild<EffectManagerTaiXiu*>();

@@ -101,8 +101,8 @@ Item {
         }
     }
 
-    // The lottery, which plays in this scene in place of a table.
-    LotteryPanelView {}
+    // The lottery, which plays in this scene in place of a table, made when it first opens.
+    ScreenHolder { id: lottery; screenTemplate: Component { LotteryPanelView {} } }
 
     // The fund board that the lobby's button opens, and the super jackpot its levels open.
     FundBoardView {
@@ -157,26 +157,32 @@ Item {
     MenuBottomMain {
         id: bottomBar
         onTopUp: viewButtons.OpenPopupInApp()
-        onSafe: viewButtons.OpenWallet(safeWindow.window)
+        onSafe: viewButtons.OpenWallet((safeWindow.make() as SafeWindow)?.window ?? null)
         onFriends: friendsView.popup.Show()
         onEvents: eventsPanel.window.Show()
-        onMissions: rewards.show()
+        onMissions: (rewards.make() as PopupRewardsView)?.show()
         onWheel: menu.openWheel()
-        agencyButton.onTapped: viewButtons.OpenListAgent(agencyWindow.window)
+        agencyButton.onTapped: viewButtons.OpenListAgent((agencyWindow.make() as AgencyWindow)?.window ?? null)
     }
-    // The agencies that the bar's "Đại lý" opens.
-    AgencyWindow {
+    // The agencies that the bar's "Đại lý" opens, made when first opened.
+    ScreenHolder {
         id: agencyWindow
-        buttons: viewButtons
-        onByCountry: {
-            agencyWindow.window.Hide()
-            agencyCountry.window.Show()
+        screenTemplate: Component {
+            AgencyWindow {
+                id: agencies
+                buttons: viewButtons
+                onByCountry: {
+                    agencies.window.Hide()
+                    const byCountry = agencyCountry.make() as AgencyCountryWindow
+                    byCountry?.window.Show()
+                }
+            }
         }
     }
-    // The agencies by country, from the agency list.
-    AgencyCountryWindow { id: agencyCountry }
-    // The safe that the bar's "Két sắt" opens.
-    SafeWindow { id: safeWindow }
+    // The agencies by country, from the agency list, made when first asked for.
+    ScreenHolder { id: agencyCountry; screenTemplate: Component { AgencyCountryWindow {} } }
+    // The safe that the bar's "Két sắt" opens, made when first opened.
+    ScreenHolder { id: safeWindow; screenTemplate: Component { SafeWindow {} } }
     // The unread mail on the menu's mail button and the running event on the bar's.
     PopupAllMes {
         allCountObj: menu.mailBadge
@@ -185,8 +191,8 @@ Item {
     // The windows of the social side: friends, events, and over the profile
     // its avatars, its password and the mail and feedback forms.
     PopupFriendsView { id: friendsView }
-    // The achievements, missions and login calendar that the bar's "Nhiệm vụ" opens.
-    PopupRewardsView { id: rewards }
+    // The achievements, missions and login calendar that the bar's "Nhiệm vụ" opens, made when first opened.
+    ScreenHolder { id: rewards; screenTemplate: Component { PopupRewardsView {} } }
     // The wheel tickets on the bar's wheel button and on the menu's.
     CountTicketLucky {
         inforCountTickets: bottomBar.wheelBadge
@@ -283,7 +289,7 @@ Item {
     }
 
     // The floating mini games over the lobby and the tables, under the popups.
-    MiniGameCanvas { id: miniGames }
+    MiniGameCanvas { id: miniGames; lotteryPanel: lottery }
 
     // The registry's popups draw above the shell's own windows.
     Canvas {

@@ -61,7 +61,7 @@ void ZODIR::LoadGameScene()
         if (!shell->listNavigation.isEmpty())
             shell->hideTop(false);
         shell->showTable();
-        if (LotteryPanel* lottery = LotteryPanel::instance)
+        if (LotteryPanel* lottery = LotteryPanel::made())
             lottery->ShowGame();
         else
             qCInfo(lcShell) << "no lottery panel in this scene to show";

@@ -17,6 +17,8 @@ Canvas {
     sortingOrder: 118
 
     readonly property UIAnimation group: group
+    /// Where the scene makes the lottery's panel, which the lottery's first opening asks for.
+    property alias lotteryPanel: layer.lotteryPanel
     readonly property string art: "qrc:/qt/qml/Halvex/Games/mini/art/"
 
     MiniGameLayer {
@@ -24,6 +26,9 @@ Canvas {
         textEffectRoot: texts
         textTemplate: Component { FloatingText {} }
         jackpotEfx: fundWon
+        miniPokerWindow: miniPoker
+        taiXiuWindow: taiXiu
+        highLowWindow: highLow
     }
 
     // Shown with the lobby, and over the tables the player enters from it.
@@ -148,18 +153,33 @@ Canvas {
             }
         }
 
-        // The games' windows, over the menu and under the floating texts.
-        MiniTaiXiuWindow {
-            x: (root.width - width) / 2
-            y: root.height - height - 24
+        // The games' windows, over the menu and under the floating texts, each made when its game first opens.
+        ScreenHolder {
+            id: taiXiu
+            screenTemplate: Component {
+                MiniTaiXiuWindow {
+                    x: (root.width - width) / 2
+                    y: root.height - height - 24
+                }
+            }
         }
-        MiniPokerWindow {
-            x: (root.width - width) / 2
-            y: root.height - height - 24
+        ScreenHolder {
+            id: miniPoker
+            screenTemplate: Component {
+                MiniPokerWindow {
+                    x: (root.width - width) / 2
+                    y: root.height - height - 24
+                }
+            }
         }
-        TrenDuoiWindow {
-            x: (root.width - width) / 2
-            y: root.height - height - 24
+        ScreenHolder {
+            id: highLow
+            screenTemplate: Component {
+                TrenDuoiWindow {
+                    x: (root.width - width) / 2
+                    y: root.height - height - 24
+                }
+            }
         }
 
         // The fund won, celebrated over every window; the win floats above it.

@@ -1,6 +1,7 @@
 #include "MiniGameLayer.h"
 
 #include "LobbyCatalog.h"
+#include "LotteryPanel.h"
 #include "MiniGames.h"
 #include "ZODIR.h"
 
@@ -21,6 +22,17 @@ void MiniGameLayer::created()
     }
     host->setTextEffects(&engine(), textEffectRoot, textTemplate);
     host->setJackpotEfx(jackpotEfx);
+    for (const auto& [kind, holder] : windowHolders())
+        if (holder)
+            host->setWindowMaker(kind, [made = QPointer<ScreenHolder>(holder)] {
+                if (made)
+                    made->make();
+            });
+    if (lotteryPanel)
+        LotteryPanel::maker = [made = QPointer<ScreenHolder>(lotteryPanel)] {
+            if (made)
+                made->make();
+        };
     connect(host, &MiniGames::menuChanged, this, &MiniGameLayer::menuChanged);
     emit menuChanged();
 }
@@ -50,7 +62,19 @@ void MiniGameLayer::destroying()
     {
         host->setTextEffects(nullptr, nullptr, nullptr);
         host->setJackpotEfx(nullptr);
+        for (const auto& [kind, holder] : windowHolders())
+            if (holder)
+                host->setWindowMaker(kind, {});
     }
+    if (lotteryPanel)
+        LotteryPanel::maker = nullptr;
+}
+
+std::array<std::pair<int, ScreenHolder*>, 3> MiniGameLayer::windowHolders() const
+{
+    return {{{MiniGameWindows::MiniPoker, miniPokerWindow.data()},
+             {MiniGameWindows::TaiXiu, taiXiuWindow.data()},
+             {MiniGameWindows::HighLow, highLowWindow.data()}}};
 }
 
 bool MiniGameLayer::menuIsShow() const

@@ -1,13 +1,17 @@
 #pragma once
 #include "Component.h"
+#include "ScreenHolder.h"
 #include "effects/Effect_Jackpot.h"
 
 #include <QPointer>
 #include <QQmlComponent>
+#include <array>
+#include <utility>
 
 /// The scene's face of the mini-game host: the floating menu reads whether
 /// it is open and starts games through it, and the host's floating texts are
 /// made from its template under its root, beside the fund-won panel they share.
+/// The games' windows are made on their game's first opening.
 class MiniGameLayer : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -15,6 +19,12 @@ class MiniGameLayer : public Component {
     Q_PROPERTY(QQmlComponent* textTemplate MEMBER textTemplate REQUIRED)
     /// The fund-won panel the games share.
     Q_PROPERTY(Effect_Jackpot* jackpotEfx MEMBER jackpotEfx)
+    /// Where each game's window is made when its game first opens.
+    Q_PROPERTY(ScreenHolder* miniPokerWindow MEMBER miniPokerWindow)
+    Q_PROPERTY(ScreenHolder* taiXiuWindow MEMBER taiXiuWindow)
+    Q_PROPERTY(ScreenHolder* highLowWindow MEMBER highLowWindow)
+    /// Where the lottery's panel is made when the lottery first opens.
+    Q_PROPERTY(ScreenHolder* lotteryPanel MEMBER lotteryPanel)
     Q_PROPERTY(bool menuIsShow READ menuIsShow NOTIFY menuChanged)
     /// A card table is on screen: its action bar keeps the screen's edges, and the button stands aside.
     Q_PROPERTY(bool overCardTable READ overCardTable NOTIFY overCardTableChanged)
@@ -39,6 +49,7 @@ public:
     QPointer<QQuickItem> textEffectRoot;
     QPointer<QQmlComponent> textTemplate;
     QPointer<Effect_Jackpot> jackpotEfx;
+    QPointer<ScreenHolder> miniPokerWindow, taiXiuWindow, highLowWindow, lotteryPanel;
 
 signals:
     void menuChanged();
@@ -52,6 +63,9 @@ protected:
     void destroying() override;
 
 private:
+    /// The (kind, window holder) pairs of the games.
+    std::array<std::pair<int, ScreenHolder*>, 3> windowHolders() const;
+
     bool m_overCardTable = false;
     bool m_overHouseTable = false;
     bool m_overSlotMachine = false;

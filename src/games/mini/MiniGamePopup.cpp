@@ -52,6 +52,8 @@ void MiniGamePopup::ShowGame(int kind)
             UIToast::Show(QString::fromUtf8(busyText), UIToast::ToastType::Warning, 1);
         return;
     }
+    // The window is there before the subscription's reply shows it.
+    madeWindow();
     if (free() || m_row.subscribesAgain)
         return subscribe();
     UIToast::Show(QString::fromUtf8(busyText), UIToast::ToastType::Warning, 1);

@@ -6,6 +6,7 @@
 #include "codes/WarpCodes.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class WarpClient;
@@ -49,6 +50,17 @@ public:
     MiniGameWindow* window() const { return m_window; }
     void setWindow(MiniGameWindow* window) { m_window = window; }
     bool shown() const { return m_window && m_window->isShow(); }
+    /// Builds the game's window on its first opening, so that a window no one opens is never made.
+    void setWindowMaker(std::function<void()> make) { m_make = std::move(make); }
+    /// The window is built, or will be on the game's first opening.
+    bool hasWindow() const { return m_window || m_make; }
+    /// The game's window, built now if it is not yet; none when there is no way to build it.
+    MiniGameWindow* madeWindow()
+    {
+        if (!m_window && m_make)
+            m_make();
+        return m_window;
+    }
 
     /// Listens to `client`'s mini-game replies and notices until it listens again or goes.
     void AddListener(WarpClient* client);
@@ -66,6 +78,7 @@ private:
     Row m_row;
     LobbyId m_current = LobbyId::NONE;
     MiniGameWindow* m_window = nullptr;
+    std::function<void()> m_make;
     Lifetime m_listening;
     /// Ends with the popup, so a time-out that comes after it finds nothing to clear.
     std::shared_ptr<int> m_alive = std::make_shared<int>();

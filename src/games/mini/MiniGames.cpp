@@ -51,11 +51,18 @@ MiniGamePopup& MiniGames::popup(int gameType)
 bool MiniGames::hasWindow(int gameType) const
 {
     if (gameType == Lottery)
-        return LotteryPanel::instance != nullptr;
+        return LotteryPanel::instance != nullptr || LotteryPanel::maker != nullptr;
     for (const MiniGamePopup& popup : m_popups)
         if (popup.row().kind == gameType)
-            return popup.window() != nullptr;
+            return popup.hasWindow();
     return false;
+}
+
+void MiniGames::setWindowMaker(int gameType, std::function<void()> make)
+{
+    for (MiniGamePopup& popup : m_popups)
+        if (popup.row().kind == gameType)
+            popup.setWindowMaker(make);
 }
 
 void MiniGames::ShowGame(int gameType)
@@ -68,7 +75,7 @@ void MiniGames::ShowGame(int gameType)
         popup(gameType).ShowGame(gameType);
         break;
     case Lottery:
-        if (LotteryPanel* lottery = LotteryPanel::instance) {
+        if (LotteryPanel* lottery = LotteryPanel::made()) {
             lottery->ShowGame();
             m_current = LobbyId::LOTTERY_GAMES;
         } else {

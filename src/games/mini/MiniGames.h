@@ -49,6 +49,8 @@ public:
     bool menuIsShowing() const { return m_menuIsShowing; }
     /// Whether the game of a menu icon has a window to open; an icon without one is tinted and takes no tap.
     Q_INVOKABLE bool hasWindow(int gameType) const;
+    /// How the window of a menu icon's game is built on its first opening; empty for none.
+    void setWindowMaker(int gameType, std::function<void()> make);
 
     MiniGamePopup& popup(int gameType);
     MiniGamePopup& miniPoker() { return m_popups[0]; }

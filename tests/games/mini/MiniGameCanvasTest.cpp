@@ -148,7 +148,7 @@ TEST_F(MiniGameCanvasTest, AnIconTakesTapsOnlyWhileItsGameHasAWindow)
     host.miniPoker().setWindow(&poker);
     press(0.05s);
     ASSERT_TRUE(host.menuIsShow());
-    // Mini poker by the window set here, the others by their own on the layer; the lottery has no panel here.
+    // Mini poker by the window set here, the others by the layer that makes theirs; the lottery has no panel here.
     for (const int kind : {0, 2, 3, 4}) {
         InfoIconMinigame* info = icon(kind);
         ASSERT_TRUE(info) << kind;
@@ -158,6 +158,22 @@ TEST_F(MiniGameCanvasTest, AnIconTakesTapsOnlyWhileItsGameHasAWindow)
         EXPECT_EQ(info->icon->color() == QColor(Qt::white), on) << kind;
     }
     host.miniPoker().setWindow(nullptr);
+}
+
+TEST_F(MiniGameCanvasTest, AGamesWindowIsMadeOnItsGamesFirstOpeningOnce)
+{
+    const std::vector<std::pair<int, QString>> windows{
+        {0, QStringLiteral("minipoker_window")}, {2, QStringLiteral("taixiu_window")}, {3, QStringLiteral("trenduoi_window")}};
+    for (const auto& [kind, name] : windows) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(find<QQuickItem>(name)) << "no window is made before its game opens";
+        EXPECT_TRUE(host.hasWindow(kind)) << "its icon takes taps all the same";
+        host.ShowGame(kind);
+        ASSERT_TRUE(find<QQuickItem>(name));
+        EXPECT_TRUE(host.popup(kind).window()) << "the popup hands its replies to the window made";
+        host.ShowGame(kind);
+        EXPECT_EQ(layer->findChildren<QQuickItem*>(name).size(), 1);
+    }
 }
 
 TEST_F(MiniGameCanvasTest, FloatingTextsComeFromAPoolOfTenAndAnEleventhTakesTheOldestsPlace)

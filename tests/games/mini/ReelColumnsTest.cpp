@@ -104,7 +104,7 @@ TEST_F(ReelColumnsTest, ASlotSpinLandsOnItsResultsForItsTimeAndGivesItsItemsBack
     EXPECT_EQ(shown("p1"), QStringLiteral("slot_794_2"));
     EXPECT_EQ(shown("p2"), QStringLiteral("slot_794_7"));
     EXPECT_EQ(symbols->items().size(), 3);
-    EXPECT_EQ(symbols->poolIdle(), KivoLoopingList::poolSize - 3);
+    EXPECT_EQ(symbols->poolIdle(), symbols->spinItems() - 3);
     // The strip stands where it stood, on its resting cells.
     EXPECT_EQ(symbols->rect->y(), 0);
     EXPECT_EQ(symbols->items().front()->y(), 2 * (118 + 8));
@@ -143,5 +143,27 @@ TEST_F(ReelColumnsTest, ACardColumnShowsTheLastThreeOfItsTwentyCards)
     EXPECT_EQ(shownCards[0], MiniPokerLoopingList::record(9, 3));
     EXPECT_EQ(shownCards[1], MiniPokerLoopingList::record(10, 1));
     EXPECT_EQ(shownCards[2], MiniPokerLoopingList::record(10, 3));
-    EXPECT_EQ(cards->poolIdle(), KivoLoopingList::poolSize - 3);
+    EXPECT_EQ(cards->poolIdle(), cards->spinItems() - 3);
+}
+
+TEST_F(ReelColumnsTest, AColumnHoldsItsRestingItemsAloneUntilPreparedAndAPreparedSpinMakesNone)
+{
+    QList<int> twenty;
+    for (int n = 0; n < MiniPokerLoopingList::spinCards; ++n)
+        twenty << n;
+    const std::vector<std::pair<KivoLoopingList*, QList<int>>> columns{{symbols, {5, 2, 7}}, {cards, twenty}};
+    for (const auto& [column, results] : columns) {
+        SCOPED_TRACE(column->objectName().toStdString());
+        EXPECT_EQ(column->poolMade(), 3) << "a column at rest makes its strip's items only when readied";
+        column->prepare();
+        EXPECT_EQ(column->poolMade(), column->spinItems());
+        EXPECT_EQ(column->poolIdle(), column->spinItems() - 3);
+        column->prepare();
+        EXPECT_EQ(column->poolMade(), column->spinItems()) << "readied once";
+        column->Spin(1.0, results);
+        EXPECT_EQ(column->items().size(), column->spinItems()) << "a spin holds at most what it was readied for";
+        run(1.2s);
+        ASSERT_FALSE(column->IsSpinning());
+        EXPECT_EQ(column->poolMade(), column->spinItems()) << "nothing more was made";
+    }
 }

@@ -18,14 +18,18 @@ void KivoLoopingList::setItemTemplate(QQmlComponent* made)
 
 void KivoLoopingList::created()
 {
-    if (m_template && rect) {
+    if (m_template && rect)
         m_pool = std::make_unique<ObjectPool>(engine(), m_template, this);
-        m_pool->prewarm(poolSize);
-    }
     // The scene lays no items: the window's resting ones come from the pool.
     while (m_pool && allItems.size() < restCount)
         takeItem();
     placeItems();
+}
+
+void KivoLoopingList::prepare()
+{
+    if (m_pool)
+        m_pool->prewarm(spinItems() - int(allItems.size()));
 }
 
 void KivoLoopingList::started()

@@ -13,7 +13,8 @@
 /// the window in one linear move on whole pixels, gives back what scrolled
 /// out and shows the items that ended in the window on the still result
 /// panel. The column ends a spin only by hiding itself: its machine asks
-/// `IsSpinning`.
+/// `IsSpinning`. Its pool holds the resting items alone until the column is
+/// prepared for spins, which its machine's window asks as it opens.
 class KivoLoopingList : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +34,6 @@ class KivoLoopingList : public Component {
 public:
     using Component::Component;
 
-    static constexpr int poolSize = 80;
     /// The strip waits this long after showing before it moves.
     static constexpr Seconds startDelay{0.1};
 
@@ -43,11 +43,17 @@ public:
     bool IsSpinning() const { return m_shown; }
     /// Dresses the idle strip and the result panel; the base has nothing to dress.
     virtual void UpdateUI(int roomId) { Q_UNUSED(roomId) }
+    /// The most items one spin holds at once, the resting ones with them.
+    virtual int spinItems() const = 0;
+    /// Makes ahead what a spin takes from the pool, so that no spin makes any.
+    void prepare();
 
     QQmlComponent* itemTemplateOf() const { return m_template; }
     void setItemTemplate(QQmlComponent* made);
     const QList<QPointer<QQuickItem>>& items() const { return allItems; }
     int poolIdle() const { return m_pool ? m_pool->idleCount() : 0; }
+    /// Every item the pool has made, idle or on the strip.
+    int poolMade() const { return m_pool ? m_pool->size() : 0; }
 
     QPointer<QQuickItem> resultPanel, rect;
     double cellHeight = 100, spacing = 0;

@@ -40,6 +40,8 @@ public:
     static std::optional<QUrl> sprite(const QString& name, const char* from);
 
     void UpdateUI(int roomId) override;
+    /// The fillers, three results and the row above them, over the resting items.
+    int spinItems() const override { return restCount + fillers + 3 + 1; }
     /// An item from the pool under `parent` showing the picture `name`; without one it keeps its picture, logged.
     QQuickItem* CreateItem(QQuickItem* parent, const QString& name);
 

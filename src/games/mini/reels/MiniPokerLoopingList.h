@@ -33,12 +33,15 @@ public:
     using KivoLoopingList::KivoLoopingList;
 
     static constexpr auto tweenId = "MiniGameTweenId";
+    /// A spin's cards: its machine turns a column's ten cards twice over.
+    static constexpr int spinCards = 20;
     /// The rank (1 to 13) and face (1 to 4) of card number `n`.
     static std::pair<int, int> decode(int n) { return {n / 4 + 1, n % 4 + 1}; }
     /// The record a card view shows for rank `card` and face `face` (1 to 4): the deck's suits run from 0.
     static CardData record(int card, int face) { return CardData(card, face - 1); }
 
     void UpdateUI(int roomId) override;
+    int spinItems() const override { return restCount + spinCards; }
     QQuickItem* CreateItem(QQuickItem* parent, int card, int face);
     MiniPokerLoopingListResult* result() const;
 

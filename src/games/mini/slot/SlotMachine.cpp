@@ -1,6 +1,7 @@
 #include "SlotMachine.h"
 
 #include "Looks.h"
+#include "MiniPokerLoopingList.h"
 #include "UILogView.h"
 #include "UIManager.h"
 
@@ -8,6 +9,8 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcSlotMachine, "halvex.slot")
+// A card column is readied for the cards a spin turns: each of its ten twice over.
+static_assert(MiniPokerLoopingList::spinCards == 2 * SlotMachine::cardsPerColumn);
 }  // namespace
 
 bool SlotMachine::IsSpinning() const
@@ -41,6 +44,13 @@ void SlotMachine::UpdateUIByRoom(int skin)
     for (KivoLoopingList* column : std::as_const(columns))
         if (column)
             column->UpdateUI(skin);
+}
+
+void SlotMachine::prepare()
+{
+    for (KivoLoopingList* column : std::as_const(columns))
+        if (column)
+            column->prepare();
 }
 
 bool SlotMachine::refusedWhileSpinning() const

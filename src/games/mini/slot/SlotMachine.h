@@ -29,6 +29,8 @@ public:
 
     bool IsSpinning() const;
     void UpdateUIByRoom(int skin);
+    /// Readies every column's pool for spins: what a spin shows is then made ahead.
+    void prepare();
     /// Column i lands on faces[2][i], faces[1][i], faces[0][i] in 2 + 0.33 × i s.
     void Spin(const Faces& faces);
     /// Column i turns its ten cards twice over in 1.5 + 0.4 × i s.

@@ -72,8 +72,11 @@ void UISlot::created()
         m_texts->prewarm(textPool);
     }
     m_skin = skinOf(lobbyNow());
-    if (slotMachine)
+    if (slotMachine) {
         slotMachine->UpdateUIByRoom(m_skin);
+        // The machine is the table: its reels are ready with it.
+        slotMachine->prepare();
+    }
     Select_Tat();
 }
 

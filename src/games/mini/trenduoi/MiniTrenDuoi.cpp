@@ -51,6 +51,9 @@ void MiniTrenDuoi::Show()
         return;
     }
     Reset();
+    // The reels' strips are made with the window's first opening, not with the lobby.
+    if (slotMachine)
+        slotMachine->prepare();
     if (anim)
         anim->Show();
     m_isShow = true;
