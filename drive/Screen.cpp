@@ -18,6 +18,18 @@ void forEachItem(QQuickItem* item, const Visit& visit)
         forEachItem(child, visit);
 }
 
+// Visits what the player may see: an item hidden or wholly faded hides all it holds, so its
+// subtree (the app's closed windows, most of the tree) is passed over.
+template <typename Visit>
+void forEachVisibleItem(QQuickItem* item, const Visit& visit)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    visit(item);
+    for (QQuickItem* child : item->childItems())
+        forEachVisibleItem(child, visit);
+}
+
 bool opaqueUpToTheTop(const QQuickItem* item)
 {
     for (; item; item = item->parentItem())
@@ -127,7 +139,7 @@ bool Screen::isShown(const QQuickItem* item) const
 QStringList Screen::texts() const
 {
     QStringList texts;
-    forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
+    forEachVisibleItem(m_window.contentItem(), [&](QQuickItem* item) {
         const auto* label = qobject_cast<const Label*>(item);
         if (label && !label->shownText().isEmpty() && isShown(label))
             texts << label->shownText();
@@ -138,7 +150,7 @@ QStringList Screen::texts() const
 std::vector<QQuickItem*> Screen::shown(const Target& target) const
 {
     std::vector<QQuickItem*> items;
-    forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
+    forEachVisibleItem(m_window.contentItem(), [&](QQuickItem* item) {
         if (names(target, item) && isShown(item))
             items.push_back(item);
     });

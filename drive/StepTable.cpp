@@ -31,31 +31,41 @@ struct Tappable {
 
 QPointF centreOf(const QQuickItem* item) { return item->mapToScene(item->boundingRect().center()); }
 
+// How many frames in a row an item must keep its centre before a tap: the
+// app draws at the engine's pace, so one frame alone may fall between two
+// steps of an animation.
+constexpr int tapStillFrames = 2;
+
 // Waits until some shown item that `target` names can be tapped and stands
-// still (its centre where it was a frame before: a popup still sliding in
+// still (its centre where it was the frames before: a popup still sliding in
 // would carry its button away between the press and the release); it and the
 // point, or why not as the wait ended.
 std::optional<Tappable> aimAt(Drive& drive, const Target& target, QString& why)
 {
+    struct Seen {
+        QPointF centre;
+        int stillFrames = 0;
+    };
     std::optional<Tappable> found;
-    QHash<const QQuickItem*, QPointF> lastCentres;
+    QHash<const QQuickItem*, Seen> last;
     drive.waiter().waitUntil(
         [&] {
             why = target.spelled() + QStringLiteral(" is not shown");
-            QHash<const QQuickItem*, QPointF> centres;
+            QHash<const QQuickItem*, Seen> seen;
             for (QQuickItem* item : drive.screen().shown(target)) {
                 const Aim aim = Aim::at(item);
                 const QPointF centre = centreOf(item);
-                centres.insert(item, centre);
-                const auto last = lastCentres.constFind(item);
-                const bool still = last != lastCentres.cend() && QLineF(*last, centre).length() < 0.5;
-                if (aim.point && still) {
+                const auto before = last.constFind(item);
+                const bool still = before != last.cend() && QLineF(before->centre, centre).length() < 0.5;
+                const Seen now{centre, still ? before->stillFrames + 1 : 0};
+                seen.insert(item, now);
+                if (aim.point && now.stillFrames >= tapStillFrames) {
                     found = Tappable{item, *aim.point};
                     return true;
                 }
                 why = target.spelled() + u' ' + (aim.point ? QStringLiteral("is moving") : aim.why);
             }
-            lastCentres = centres;
+            last = seen;
             return false;
         },
         drive.patient(Drive::stepLimit));

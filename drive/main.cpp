@@ -150,6 +150,10 @@ int main(int argc, char* argv[])
         std::cout << DriveOptions::usage().toStdString();
         return 0;
     }
+    // In real time the window draws at most every 16 ms, the engine's own tick, as a phone's screen
+    // would, not every 5 ms as the platform's idle timer allows: a road's app leaves its core to others.
+    if (options.realTime() && qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "16");
     if (options.script.isEmpty())
         return run(options, std::cin, warnings);
     std::ifstream script(options.script.toStdString());

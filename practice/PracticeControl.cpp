@@ -308,11 +308,18 @@ QString PracticeControl::deal(const QStringList& words)
                                               : QStringLiteral("fail: deal 110 takes the next draws like 7_1,9_2");
     }
     if (ok && lobby == RouletteTables::lobbyId) {
-        bool number = false;
-        const qint32 stop = words.value(1).toInt(&number);
-        return number && words.size() == 2 && m_portal.roulette().fixNumber(stop)
-                   ? QStringLiteral("ok")
-                   : QStringLiteral("fail: deal at the roulette takes the number the wheel stops on, 0 to 36");
+        // One number a spin, in order: two apps' spins at once stop where each is told.
+        QList<qint32> stops;
+        bool numbers = words.size() >= 2;
+        for (qsizetype i = 1; numbers && i < words.size(); ++i) {
+            stops.append(words[i].toInt(&numbers));
+            numbers = numbers && stops.back() >= 0 && stops.back() <= 36;
+        }
+        if (!numbers)
+            return QStringLiteral("fail: deal at the roulette takes the numbers its next spins stop on, 0 to 36");
+        for (const qint32 stop : std::as_const(stops))
+            m_portal.roulette().fixNumber(stop);
+        return QStringLiteral("ok");
     }
     if (ok && SlotTables::isSlotLobby(lobby)) {
         // The slot machines: fifteen faces, row by row.

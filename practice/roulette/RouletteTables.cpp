@@ -28,7 +28,7 @@ bool RouletteTables::fixNumber(qint32 number)
 {
     if (number < 0 || number > 36)
         return false;
-    m_fixed = number;
+    m_fixed.push_back(number);
     return true;
 }
 
@@ -89,8 +89,13 @@ ScriptedReply RouletteTables::spin(PortalPlaces::Table& table, const PortalPlace
     }
     const qint64 staked = *stakes;
 
-    const qint32 number = m_fixed ? *std::exchange(m_fixed, std::nullopt)
-                                  : std::uniform_int_distribution<qint32>(0, 36)(m_wheel);
+    qint32 number = 0;
+    if (m_fixed.empty()) {
+        number = std::uniform_int_distribution<qint32>(0, 36)(m_wheel);
+    } else {
+        number = m_fixed.front();
+        m_fixed.pop_front();
+    }
     Chips returns;
     for (const RouletteRules::Bet& bet : *bets)
         returns += RouletteRules::returns(bet, number);

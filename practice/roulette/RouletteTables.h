@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <random>
 
@@ -28,7 +29,8 @@ public:
     RouletteTables(GameServer& server, PortalSessions& sessions, AccountBook& accounts, PortalPlaces& places,
                    RouletteSpins& spins, QObject* parent = nullptr);
 
-    /// The next spin stops on `number`; false for a number off the wheel.
+    /// The next spin stops on `number`, after the numbers fixed before it are
+    /// spent, one a spin; false for a number off the wheel.
     bool fixNumber(qint32 number);
     /// The next spin's reply is held back that long (it is settled at once).
     void delayNext(std::chrono::milliseconds delay) { m_delay = delay; }
@@ -51,7 +53,7 @@ private:
     PortalPlaces& m_places;
     RouletteSpins& m_spins;
     GameServer::Handler m_passJoin, m_passAct;
-    std::optional<qint32> m_fixed;
+    std::deque<qint32> m_fixed;
     std::optional<std::chrono::milliseconds> m_delay;
     std::optional<quint8> m_refusal;
     std::mt19937 m_wheel{std::random_device{}()};

@@ -1,5 +1,6 @@
 #include "ChannelFixture.h"
 #include "PortalPeer.h"
+#include "PracticeControl.h"
 
 #include "roulette/RouletteRules.h"
 
@@ -101,7 +102,12 @@ TEST(RouletteRulesTest, BetsOffTheBoardAreRefused)
 
 TEST_F(PracticeRouletteTest, ASpinOnAFixedNumberIsSettledByTheHouseAndKeptInTheHistory)
 {
-    ASSERT_TRUE(portal.roulette().fixNumber(17));
+    // The command port fixes the next spins in order, one number each; a list with a number off the
+    // wheel fixes none of them.
+    PracticeControl control(portal);
+    for (const char* bad : {"deal 36", "deal 36 17 37", "deal 36 x", "deal 36 -1"})
+        EXPECT_TRUE(control.perform(QString::fromLatin1(bad)).startsWith("fail")) << bad;
+    ASSERT_EQ(control.perform(QStringLiteral("deal 36 17 0")), "ok");
     const std::optional<PortalPeer::Message> won =
         spin(R"([{"pot":[17],"bet":10000,"type":0},{"pot":[],"bet":10000,"type":8}])");
     ASSERT_TRUE(won);
@@ -114,7 +120,6 @@ TEST_F(PracticeRouletteTest, ASpinOnAFixedNumberIsSettledByTheHouseAndKeptInTheH
     EXPECT_EQ(body["gold"].toInteger(), 440000);
     EXPECT_EQ(gold(), 440000);
 
-    ASSERT_TRUE(portal.roulette().fixNumber(0));
     const std::optional<PortalPeer::Message> lost = spin(R"([{"pot":[],"bet":40000,"type":12}])");
     ASSERT_TRUE(lost);
     EXPECT_EQ(lost->body["result"]["chipchange"].toInteger(), -40000) << "zero takes the outside bets";
