@@ -178,7 +178,8 @@ Item {
         x: frame.x + 28; y: frame.y + 20
         width: 732; height: 370
         resultTweenId: "SlotResultTween"
-        columns: [reel0.column, reel1.column, reel2.column, reel3.column, reel4.column]
+        // Taken once made: the list bound in place fails where the QML is compiled ahead of time.
+        Component.onCompleted: takeColumns([reel0.column, reel1.column, reel2.column, reel3.column, reel4.column])
         resultImages: [reel0.topCell, reel1.topCell, reel2.topCell, reel3.topCell, reel4.topCell,
                        reel0.middleCell, reel1.middleCell, reel2.middleCell, reel3.middleCell, reel4.middleCell,
                        reel0.bottomCell, reel1.bottomCell, reel2.bottomCell, reel3.bottomCell, reel4.bottomCell]
