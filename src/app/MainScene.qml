@@ -167,16 +167,15 @@ Item {
     // The agencies that the bar's "Đại lý" opens, made when first opened.
     ScreenHolder {
         id: agencyWindow
-        screenTemplate: Component {
-            AgencyWindow {
-                id: agencies
-                buttons: viewButtons
-                onByCountry: {
-                    agencies.window.Hide()
-                    const byCountry = agencyCountry.make() as AgencyCountryWindow
-                    byCountry?.window.Show()
-                }
-            }
+        screenTemplate: Component { AgencyWindow {} }
+        onMade: {
+            const agencies = item as AgencyWindow
+            agencies.buttons = viewButtons
+            agencies.byCountry.connect(() => {
+                agencies.window.Hide()
+                const byCountry = agencyCountry.make() as AgencyCountryWindow
+                byCountry?.window.Show()
+            })
         }
     }
     // The agencies by country, from the agency list, made when first asked for.

@@ -32,6 +32,12 @@ Canvas {
     }
 
     // Shown with the lobby, and over the tables the player enters from it.
+    // A game's window stands at the bottom's middle.
+    function placeWindow(window: Item) {
+        window.x = Qt.binding(() => (root.width - window.width) / 2)
+        window.y = Qt.binding(() => root.height - window.height - 24)
+    }
+
     UIAnimation {
         id: group
         objectName: "miniGameGroup"
@@ -156,30 +162,18 @@ Canvas {
         // The games' windows, over the menu and under the floating texts, each made when its game first opens.
         ScreenHolder {
             id: taiXiu
-            screenTemplate: Component {
-                MiniTaiXiuWindow {
-                    x: (root.width - width) / 2
-                    y: root.height - height - 24
-                }
-            }
+            screenTemplate: Component { MiniTaiXiuWindow {} }
+            onMade: root.placeWindow(item)
         }
         ScreenHolder {
             id: miniPoker
-            screenTemplate: Component {
-                MiniPokerWindow {
-                    x: (root.width - width) / 2
-                    y: root.height - height - 24
-                }
-            }
+            screenTemplate: Component { MiniPokerWindow {} }
+            onMade: root.placeWindow(item)
         }
         ScreenHolder {
             id: highLow
-            screenTemplate: Component {
-                TrenDuoiWindow {
-                    x: (root.width - width) / 2
-                    y: root.height - height - 24
-                }
-            }
+            screenTemplate: Component { TrenDuoiWindow {} }
+            onMade: root.placeWindow(item)
         }
 
         // The fund won, celebrated over every window; the win floats above it.

@@ -14,8 +14,8 @@ Canvas {
     height: 720
     sortingOrder: 119
     property alias window: frame.content
-    /// The lobby's button holder: the gift tab's marker and the histories go through it.
-    required property var buttons
+    /// The lobby's button holder, given as the window is made: the gift tab's marker and the histories go through it.
+    property var buttons
     /// The list's "by country" was tapped.
     signal byCountry()
 
