@@ -51,6 +51,9 @@ public:
     /// The phase's stretches from here on are the named step's, until the next.
     void step(const QString& name);
     void end();
+    /// Takes `ms` of the GUI thread's time just spent out of every stretch and frame: the driving
+    /// tool's look over the screen, which a player's app never does.
+    void leaveOut(double ms) { m_leftOut += ms; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,9 +78,10 @@ private:
     }
     /// The process's processor time, in milliseconds.
     static double cpu();
-    double now() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6; }
+    double now() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6 - m_leftOut; }
 
     QElapsedTimer m_clock;
+    double m_leftOut = 0;  // the time left out so far
     double m_since = 0;  // the start of the stretch under way
     double m_phaseStart = 0;
     QString m_phase;

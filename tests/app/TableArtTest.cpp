@@ -4,6 +4,7 @@
 #include "LobbyCatalog.h"
 #include "LobbyView.h"
 #include "LobbyViewListView.h"
+#include "pool/ObjectPool.h"
 #include "scenes/SceneManager.h"
 #include "widgets/PictureCache.h"
 
@@ -84,6 +85,7 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     EXPECT_TRUE(roulette && roulette->parentItem()) << "the table shown is the one made ahead";
     EXPECT_TRUE(roulette && findItem(roulette, QStringLiteral("roulette_board")));
     EXPECT_FALSE(ZODIR::instance()->tableAhead());
+    EXPECT_FALSE(IGUIM_Casino::instance()->chipPool()) << "the board bets with chips of its own";
 
     // Back at the lobby it is made again, and the old Bầu Cua's tile takes it as that lobby's scene,
     // the roulette's board dropped.
@@ -115,4 +117,42 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     ZODIR::instance()->GoToLeader();
     EXPECT_FALSE(ZODIR::instance()->tableAhead());
     EXPECT_TRUE(settle([&] { return again.isNull(); })) << "what was made ahead is gone";
+}
+
+TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTileTakesIt)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    SceneManager* scenes = ZODIR::services().scenes;
+    const auto madeAhead = [&]() -> QQuickItem* {
+        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+        return ahead ? scenes->madeAhead(*ahead) : nullptr;
+    };
+    ASSERT_TRUE(settle([&] { return madeAhead() != nullptr; }));
+
+    // A room list's table replaces the lobby's, and is the one its room opens.
+    ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
+    const QString row = QStringLiteral("room_%1").arg(site.game().places().tablesOf(7)[0]->id);
+    ASSERT_TRUE(settle([&] { return find<QQuickItem>(row) && madeAhead() && ZODIR::instance()->tableAheadLobby() == 7; }));
+    tap(row);
+    ASSERT_TRUE(settle([&] { return shown(QStringLiteral("table_seats")); }));
+    ZODIR::GoBack();
+    ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
+    ZODIR::GoBack();
+    ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
+
+    // Back at the lobbies, once the room list's lobby is left, the house's table is made again.
+    ASSERT_TRUE(settle([&] { return madeAhead() && ZODIR::instance()->tableAheadLobby() == qint32(LobbyId::ROULETTE); }));
+    const QPointer<QQuickItem> house = madeAhead();
+    LobbyViewListView::Instance()->OnClickGameType(1);
+    ASSERT_TRUE(settle([&] { return find(QStringLiteral("20_BAUCUA_OLD")) != nullptr; }));
+    tapTile(qint32(LobbyId::BAUCUA_OLD));
+    ASSERT_TRUE(settle([&] { return IGUIM_Casino::instance() != nullptr; }));
+    EXPECT_TRUE(house && house->parentItem()) << "the table shown is the one made ahead";
+    // Coming to life makes few of its effects: the rest follow a few a frame.
+    const ObjectPool* chips = IGUIM_Casino::instance()->chipPool();
+    ASSERT_TRUE(chips);
+    EXPECT_LT(chips->size(), IGUIM_Casino::chipPoolSize);
+    EXPECT_TRUE(settle([&] { return IGUIM_Casino::instance() && chips->idleCount() == IGUIM_Casino::chipPoolSize; }));
+    EXPECT_EQ(chips->size(), IGUIM_Casino::chipPoolSize) << "filled once, not beyond";
 }

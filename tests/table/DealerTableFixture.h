@@ -156,6 +156,8 @@ protected:
         load(tableQml.arg(templates, imports, seatLayout, wordTemplate).toUtf8());
         table = find<IGUIM_Casino>(QStringLiteral("casino"));
         ASSERT_TRUE(table);
+        // Its effects' pools fill a few objects a frame once it lives.
+        ASSERT_TRUE(driver->runUntil([this] { return !table->chipPool() || table->chipPool()->size() == IGUIM_Casino::chipPoolSize; }, Seconds(2)));
     }
     void connect() { client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback); }
     void TearDown() override

@@ -9,10 +9,12 @@
 #include "Drive.h"
 #include "FrameMeter.h"
 #include "LaunchOptions.h"
-#include "RealTimeWaiter.h"
+#include "Engine.h"
 #include "Script.h"
+#include "Waiter.h"
 #include "scenes/SceneManager.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -59,19 +61,64 @@ const std::vector<Phase> evening{
     {"the lobby scrolled back",
      {"drag #contentsGameMain 200 0", "still #lobby_rows", "drag #contentsGameMain 200 0", "still #lobby_rows",
       "drag #contentsGameMain 200 0", "still #lobby_rows"}},
-    {nullptr, {"tap \"Dân gian\"", "see #20_BAUCUA_OLD"}},
-    {"Bầu Cua: entering the table", {"tap #20_BAUCUA_OLD", "see \"HƯƠU\""}},
+    // He reads the folk games' tiles a moment before he taps one, as at a room list.
+    {nullptr, {"tap \"Dân gian\"", "see #20_BAUCUA_OLD", "still #lobby_rows", "wait 1"}},
+    // Each house table's entrance lasts until the lobby has faded out behind it.
+    {"Bầu Cua: entering the table", {"tap #20_BAUCUA_OLD", "see \"HƯƠU\"", "gone #20_BAUCUA_OLD"}},
     // The house's clock is moved on by the portal's command, state by state.
     {"Bầu Cua: a match, a chip, the bowl",
      {"see \"Nhà cái bắt đầu nhận cược\" 30", "tap #chip_2", "tap #pot_3", "see \"10.000\"", "portal next 20",
       "see \"Nhà cái kết thúc nhận cược\"", "portal next 20", "see #bowl_faces", "still #bowl_lid", "portal next 20",
       "gone #bowl_faces", "wait 2"}},
     {"Bầu Cua: leaving for the lobby", {"tap #table_back", "see #20_BAUCUA_OLD", "wait 1"}},
-    {"roulette: entering the table", {"tap #36_ROULETTE", "see #roulette_board"}},
+    {"roulette: entering the table", {"tap #36_ROULETTE", "see #roulette_board", "gone #36_ROULETTE"}},
     {"roulette: a spin",
      {"tap #chip_2", "tap #roulette_17", "tap #roulette_red", "see \"20.000\"", "portal deal 36 17", "tap #spin_btn",
       "see \"+340.000 Xu\" 20", "still #roulette_wheel", "still #roulette_ball", "gone \"20.000\""}},
     {"roulette: leaving for the lobby", {"back", "see #36_ROULETTE", "wait 1"}},
+};
+
+/// Lets the app's frames come in real time, as the driving tool's own waiter does, and leaves the
+/// tool's look over the screen after each frame out of the meter's figures: a walk of every item
+/// in the window costs as much as a frame of the lobby, and no player pays it.
+class MeteredWaiter : public Waiter {
+public:
+    MeteredWaiter(Engine& engine, FrameMeter& meter) : m_engine(engine), m_meter(meter) {}
+
+    bool waitUntil(const std::function<bool()>& ready, Seconds limit) override
+    {
+        if (looked(ready))
+            return true;
+        const double until = m_engine.clock().unscaledTime() + limit.count();
+        bool held = false;
+        QEventLoop loop;
+        QObject::connect(&m_engine, &Engine::framed, &loop, [&] {
+            held = looked(ready);
+            if (held || m_engine.clock().unscaledTime() >= until)
+                loop.quit();
+        });
+        loop.exec();
+        return held;
+    }
+    void settle() override
+    {
+        QEventLoop loop;
+        QObject::connect(&m_engine, &Engine::framed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+private:
+    bool looked(const std::function<bool()>& ready)
+    {
+        QElapsedTimer spent;
+        spent.start();
+        const bool held = ready();
+        m_meter.leaveOut(static_cast<double>(spent.nsecsElapsed()) / 1e6);
+        return held;
+    }
+
+    Engine& m_engine;
+    FrameMeter& m_meter;
 };
 
 /// The portal's answer to one command line, the event loop running meanwhile so the app goes on.
@@ -131,7 +178,7 @@ int main(int argc, char* argv[])
         return 1;
     FrameMeter meter(app.window());
     app.window().show();
-    RealTimeWaiter waiter(app.engine());
+    MeteredWaiter waiter(app.engine(), meter);
     // A busy machine gets longer to show what a step waits for.
     Drive drive(app.window(), waiter, 3.0);
     for (const Phase& phase : evening) {

@@ -13,6 +13,8 @@
 #include "pool/ObjectPool.h"
 
 #include <QQmlEngine>
+#include <algorithm>
+#include <array>
 
 namespace {
 IGUIM_Casino* live(const char* what)
@@ -75,17 +77,22 @@ void IGUIM_Casino::awake()
     // The floating words are the shell's, as at every table; the shell keeps its template.
     if (ZODIR* shell = ZODIR::instance(); shell && shell->textEffextRoot)
         textEfxPrefab = shell->textEffextRoot;
-    const auto pool = [this](QQmlComponent* prefab, int count) -> std::unique_ptr<ObjectPool> {
-        if (!prefab)
-            return nullptr;
-        auto made = std::make_unique<ObjectPool>(engine(), prefab, this);
-        made->prewarm(count);
-        return made;
-    };
-    m_bursts = pool(coinBusrtEfxPrefab, burstPoolSize);
-    m_rains = pool(coinRainEfxPrefab, rainPoolSize);
-    m_texts = pool(textEfxPrefab, textPoolSize);
-    m_chips = pool(chipSpritePrefab, chipPoolSize);
+    // The roulette's board holds its own controller and words: this table's pools would go unused there.
+    // Elsewhere they fill a few objects a frame once the table lives, so that the tap only brings it to life.
+    if (modeOf(PlaceState::lobbyId()) != CasinoMode::ROULLET) {
+        const auto pool = [this](QQmlComponent* prefab) -> std::unique_ptr<ObjectPool> {
+            return prefab ? std::make_unique<ObjectPool>(engine(), prefab, this) : nullptr;
+        };
+        m_bursts = pool(coinBusrtEfxPrefab);
+        m_rains = pool(coinRainEfxPrefab);
+        m_texts = pool(textEfxPrefab);
+        m_chips = pool(chipSpritePrefab);
+        // On the table's whole life, not its active one: a table hidden until its room is placed fills too.
+        invokeRepeating(QString::fromLatin1(poolFilling), Seconds(0), Seconds(0), [this] {
+            if (!fillPools())
+                cancelInvoke(QString::fromLatin1(poolFilling));
+        });
+    }
     buttons.clear();
     for (QQuickItem* button : std::as_const(buttonsInGame))
         if (button)
@@ -99,6 +106,21 @@ void IGUIM_Casino::awake()
         if (seat)
             seat->FillData(nullptr, false);
     createGameManager();
+}
+
+bool IGUIM_Casino::fillPools()
+{
+    // The words and chips first: a bet asks for them soonest. A pool asked before it is full makes what it lacks.
+    const std::array<std::pair<ObjectPool*, int>, 4> pools{{{m_texts.get(), textPoolSize},
+                                                            {m_chips.get(), chipPoolSize},
+                                                            {m_bursts.get(), burstPoolSize},
+                                                            {m_rains.get(), rainPoolSize}}};
+    for (const auto& [pool, size] : pools)
+        if (pool && pool->size() < size) {
+            pool->prewarm(pool->idleCount() + std::min(poolFillPerFrame, size - pool->size()));
+            return true;
+        }
+    return false;
 }
 
 std::optional<IGUIM_Casino::CasinoMode> IGUIM_Casino::modeOf(LobbyId lobby)

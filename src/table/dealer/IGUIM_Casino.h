@@ -90,6 +90,8 @@ public:
     static std::optional<CasinoMode> modeOf(LobbyId lobby);
 
     static constexpr int chipPoolSize = 100, textPoolSize = 10, burstPoolSize = 10, rainPoolSize = 4;
+    /// How many pooled objects a frame makes while the table's pools fill.
+    static constexpr int poolFillPerFrame = 12;
     /// How far above a buyer's face the centre of his word floats, in pixels.
     static constexpr double buyerWordGap = 26;
     /// A chip's flight home when a pot's chips leave one after another: all of them within this.
@@ -257,6 +259,9 @@ protected:
 
 private:
     void createGameManager();
+    /// Fills the effects' pools by a few objects; false once they are full.
+    bool fillPools();
+    static constexpr const char* poolFilling = "fill-pools";
     /// Redraws the strip of the table's game from `history`, and brings its newest item into view.
     void drawHistory();
     bool placeSeats(const QList<UserData>& users, QString& failure);
