@@ -69,11 +69,11 @@ bool StillLayer::artReady(const QQuickItem* item) const
 
 void StillLayer::onFrame()
 {
-    // A layer hidden, or its scene not on screen, waits; so does art still being made.
-    if (!m_source || m_source->window() != m_window || !isVisible() || m_source->width() <= 0
-        || m_source->height() <= 0 || !artReady(m_source)) {
-        if (m_window)
-            m_window->update();
+    // A layer hidden, or its scene or window not on screen, waits; so does art still being made.
+    if (!m_source || !m_window || !m_window->isVisible() || m_source->window() != m_window || !isVisible())
+        return;
+    if (m_source->width() <= 0 || m_source->height() <= 0 || !artReady(m_source)) {
+        m_window->update();
         return;
     }
     const qreal ratio = m_window->effectiveDevicePixelRatio();
