@@ -18,13 +18,12 @@ Item {
     z: -1
 
     // What never moves at the table, the backdrop and the felt, is drawn once
-    // into one texture, and again only if it changes: the cards, chips and words
+    // into one image, and again only if it changes: the cards, chips and words
     // that move over it repaint a copy, not its gradients and paths.
     Item {
         id: still
         objectName: "table_still"
         anchors.fill: parent
-        layer.enabled: true
 
         Rectangle {
             anchors.fill: parent
@@ -52,6 +51,11 @@ Item {
             id: table
             x: 100; y: 150
         }
+    }
+    StillLayer {
+        objectName: "table_still_image"
+        anchors.fill: still
+        source: still
     }
 
     // The clocks and the games' panels: the felt dims behind the chi labels;

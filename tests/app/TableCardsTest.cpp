@@ -2,6 +2,7 @@
 #include "CardGameManager.h"
 #include "IGUIM.h"
 #include "Space.h"
+#include "StillLayer.h"
 #include "UIToast.h"
 
 #include <QQmlProperty>
@@ -206,13 +207,27 @@ TEST_F(TableCards, BoardCardsOfOneTextAllStayAndAShownHandLiesInRowsOfFive)
     EXPECT_EQ(seat->cardView->remainCardCount, 0);
 }
 
-TEST_F(TableCards, TheTablesStillPartsAreOneLayerThatTheDealLeavesAlone)
+TEST_F(TableCards, TheTablesStillPartsAreOneImageThatTheDealLeavesAlone)
 {
     sitDown();
     auto* still = find<QQuickItem>(QStringLiteral("table_still"));
-    ASSERT_TRUE(still);
-    EXPECT_TRUE(QQmlProperty(still, QStringLiteral("layer.enabled")).read().toBool());
-    // Whatever in it changed would draw the whole layer again: its parts stand as they are while cards fly.
+    auto* image = find<StillLayer>(QStringLiteral("table_still_image"));
+    ASSERT_TRUE(still && image);
+    EXPECT_EQ(image->source(), still);
+    EXPECT_FALSE(QQmlProperty(still, QStringLiteral("layer.enabled")).read().toBool())
+        << "no layer: the software renderer would paint its whole area again every frame";
+    // Taken on a drawn frame once its art is in, and from then on drawn in its place.
+    app->window().show();
+    const auto framesUntilDrawn = [&] {
+        for (int i = 0; i < 20 && !image->isDrawn(); ++i) {
+            app->window().grabWindow();
+            idle(0.1s);
+        }
+        return image->isDrawn();
+    };
+    ASSERT_TRUE(framesUntilDrawn());
+    EXPECT_FALSE(still->isVisible());
+    // Whatever in it changed would be lost from the image: its parts stand as they are while cards fly.
     const auto parts = [still] {
         QStringList drawn;
         QList<QQuickItem*> items{still};
@@ -227,8 +242,12 @@ TEST_F(TableCards, TheTablesStillPartsAreOneLayerThatTheDealLeavesAlone)
         return drawn;
     };
     const QStringList dealing = parts();
-    idle(2.4s);
+    for (int i = 0; i < 8; ++i) {
+        idle(0.3s);
+        app->window().grabWindow();
+    }
     EXPECT_EQ(parts(), dealing);
+    EXPECT_EQ(image->rasterCount(), 1) << "the deal's frames never take it again";
     for (Card* card : manager()->cardsOnHand)
         EXPECT_FALSE(still->isAncestorOf(card)) << "no card lies in it";
     for (PlayerView* seat : *IGUIM::GetPlayersOnBoard())

@@ -1,0 +1,62 @@
+#pragma once
+#include <QImage>
+#include <QMetaObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSharedPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItemGrabResult;
+
+/// What never moves, drawn once: once its art is in, the `source` item (a
+/// table's backdrop and felt) is rasterised into one image and hidden, and the
+/// image is drawn in its place as a plain texture. A layer of the scene graph
+/// would do the same, but the software renderer paints a layer's whole area
+/// again on every frame, and with it everything above it; a plain texture is
+/// painted again only where something over it moves.
+/// A new size of the source, or `redraw()`, shows it again and takes it anew.
+class StillLayer : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(bool drawn READ isDrawn NOTIFY drawnChanged)
+
+public:
+    explicit StillLayer(QQuickItem* parent = nullptr);
+    ~StillLayer() override;
+
+    QQuickItem* source() const { return m_source; }
+    void setSource(QQuickItem* source);
+    /// Whether the image stands in for the source.
+    bool isDrawn() const { return m_drawn; }
+    /// How many times the source was rasterised.
+    int rasterCount() const { return m_rasters; }
+
+    /// Takes the source again on a coming frame: what it shows has changed.
+    Q_INVOKABLE void redraw();
+
+signals:
+    void sourceChanged();
+    void drawnChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void watch();
+    void onFrame();
+    bool artReady(const QQuickItem* item) const;
+    void taken(const QImage& image);
+    void setDrawn(bool drawn);
+
+    QPointer<QQuickItem> m_source;
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_frames;
+    QMetaObject::Connection m_resized[2];
+    QSharedPointer<QQuickItemGrabResult> m_grab;
+    QImage m_image;
+    bool m_drawn = false;
+    bool m_fresh = false;
+    int m_rasters = 0;
+};

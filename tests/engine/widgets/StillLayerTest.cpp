@@ -1,0 +1,85 @@
+#include "SceneFixture.h"
+#include "widgets/PictureCache.h"
+#include "widgets/StillLayer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+class StillLayerTest : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        window->setColor(Qt::black);
+        // Taken from a drawn frame: a window on screen.
+        window->show();
+        QFile file(dir.filePath("white.svg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#ffffff"/></svg>)");
+        file.close();
+        // A red backdrop with a white picture, drawn once; a blue square that moves over it.
+        load(QStringLiteral("import QtQuick\nimport Halvex.Engine\nItem { width: 200; height: 200\n"
+                            "  Item { id: still; objectName: \"still\"; width: 200; height: 200\n"
+                            "    Rectangle { anchors.fill: parent; color: \"red\" }\n"
+                            "    Picture { x: 100; y: 100; width: 50; height: 50; source: \"%1\" } }\n"
+                            "  StillLayer { objectName: \"layer\"; anchors.fill: still; source: still }\n"
+                            "  Rectangle { objectName: \"mover\"; width: 20; height: 20; color: \"blue\" } }")
+                 .arg(QUrl::fromLocalFile(dir.filePath("white.svg")).toString())
+                 .toUtf8());
+        layer = find<StillLayer>(QStringLiteral("layer"));
+        still = find<QQuickItem>(QStringLiteral("still"));
+        ASSERT_TRUE(layer && still);
+    }
+    /// Frames until the layer stands drawn, at most ten.
+    bool framesUntilDrawn()
+    {
+        for (int i = 0; i < 10 && !layer->isDrawn(); ++i) {
+            window->grabWindow();
+            step();
+        }
+        return layer->isDrawn();
+    }
+    QColor shown(QPoint at) { return window->grabWindow().pixelColor(at); }
+
+    QTemporaryDir dir;
+    StillLayer* layer = nullptr;
+    QQuickItem* still = nullptr;
+};
+}  // namespace
+
+TEST_F(StillLayerTest, TakesItsSourceOnceTheArtIsInAndAgainOnlyWhenItsSizeChanges)
+{
+    // While the picture's raster is being made the source is drawn as it is.
+    window->grabWindow();
+    step();
+    EXPECT_FALSE(layer->isDrawn());
+    EXPECT_TRUE(still->isVisible());
+
+    ASSERT_TRUE(PictureCache::shared().settle(5s));
+    ASSERT_TRUE(framesUntilDrawn());
+    EXPECT_FALSE(still->isVisible()) << "the image stands in for the source";
+    EXPECT_EQ(layer->rasterCount(), 1);
+    EXPECT_EQ(shown({60, 60}), QColor(Qt::red));
+    EXPECT_EQ(shown({125, 125}), QColor(Qt::white)) << "the picture's art is in the image";
+
+    // Something moving over it is drawn over the same image, frame after frame.
+    auto* mover = find<QQuickItem>(QStringLiteral("mover"));
+    for (int x = 0; x < 160; x += 20) {
+        mover->setPosition({qreal(x), qreal(x)});
+        step();
+        EXPECT_EQ(shown({x + 10, x + 10}), QColor(Qt::blue));
+    }
+    EXPECT_EQ(shown({10, 10}), QColor(Qt::red)) << "where the square was, the backdrop again";
+    EXPECT_EQ(layer->rasterCount(), 1) << "nothing moving over it takes it again";
+
+    // A new size is new art: the source shows until it is taken again.
+    still->setHeight(150);
+    EXPECT_FALSE(layer->isDrawn());
+    EXPECT_TRUE(still->isVisible());
+    ASSERT_TRUE(framesUntilDrawn());
+    EXPECT_EQ(layer->rasterCount(), 2);
+    EXPECT_EQ(shown({60, 175}), QColor(Qt::black)) << "below the shorter source, nothing";
+}
