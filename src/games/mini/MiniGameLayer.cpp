@@ -24,15 +24,9 @@ void MiniGameLayer::created()
     host->setJackpotEfx(jackpotEfx);
     for (const auto& [kind, holder] : windowHolders())
         if (holder)
-            host->setWindowMaker(kind, [made = QPointer<ScreenHolder>(holder)] {
-                if (made)
-                    made->make();
-            });
+            host->setWindowMaker(kind, holder->maker());
     if (lotteryPanel)
-        LotteryPanel::maker = [made = QPointer<ScreenHolder>(lotteryPanel)] {
-            if (made)
-                made->make();
-        };
+        LotteryPanel::maker = lotteryPanel->maker();
     connect(host, &MiniGames::menuChanged, this, &MiniGameLayer::menuChanged);
     emit menuChanged();
 }

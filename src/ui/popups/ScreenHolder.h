@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QQmlComponent>
+#include <functional>
 
 /// The place of a screen or popup that its scene makes only when it is first
 /// asked for: until then none of its objects exist. Made, it stands right
@@ -27,6 +28,14 @@ public:
     QQuickItem* item() const { return m_item; }
     /// The screen, made now if it is not yet; null (logged) when its template fails.
     Q_INVOKABLE QQuickItem* make();
+    /// A call that makes the screen, for code that opens it from C++; it does nothing once the holder has gone.
+    std::function<void()> maker()
+    {
+        return [held = QPointer<ScreenHolder>(this)] {
+            if (held)
+                held->make();
+        };
+    }
 
 signals:
     /// The screen exists from now on.

@@ -154,10 +154,7 @@ TEST_F(PhomEnd, ASideSeatsLongShownHandLiesInRowsWhoseCornersAllRead)
         run(0.5s);
         ASSERT_EQ(invite->isVisible(), c.inviting) << c.what;
 
-        QList<const Card*> cards;
-        for (const CardData& card : std::as_const(shown.extra.cards))
-            if (const Card* laid = phom()->cardsOnBoard.value(card.ToString()))
-                cards << laid;
+        const QList<const Card*> cards = shownOnBoard(shown);
         ASSERT_EQ(cards.size(), c.cards) << c.what;
         expectCornersRead(cards, c.what);
         QList<QRectF> clear;
@@ -285,10 +282,7 @@ TEST_F(PhomEnd, TheSeatAcrossShowsItsHandOnTheFeltWithEveryCornerReadable)
         for (const TextEffext* effect : table->findChildren<TextEffext*>())
             if (effect->parentItem() && effect->parentItem()->isVisible())
                 words << faceOf(effect->parentItem());
-        QList<const Card*> cards;
-        for (const CardData& card : std::as_const(shown.extra.cards))
-            if (const Card* laidOut = phom()->cardsOnBoard.value(card.ToString()))
-                cards << laidOut;
+        const QList<const Card*> cards = shownOnBoard(shown);
         ASSERT_EQ(cards.size(), c.shown) << c.what;
         expectCornersRead(cards, c.what);
         for (const Card* card : std::as_const(cards)) {

@@ -72,6 +72,15 @@ protected:
     {
         return {face.left(), face.top(), face.width() * 42 / 76, face.height() * 58 / 104};
     }
+    /// The cards of a player's shown hand as they lie on the board.
+    QList<const Card*> shownOnBoard(const UserData& user) const
+    {
+        QList<const Card*> cards;
+        for (const CardData& card : std::as_const(user.extra.cards))
+            if (const Card* laid = phom()->cardsOnBoard.value(card.ToString()))
+                cards << laid;
+        return cards;
+    }
     /// Fails where a card drawn later lies over another's corner, by more than half a pixel.
     void expectCornersRead(QList<const Card*> cards, const char* what) const
     {
