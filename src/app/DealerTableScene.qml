@@ -163,9 +163,11 @@ Item {
         }
 
         // Three seats on either side of the pots, as they sit round the felt;
-        // the old tables and the dealer's Tài Xỉu seat nobody there.
+        // the old tables and the dealer's Tài Xỉu seat nobody there. Over the
+        // pots, so that a right-hand seat's tag reads whole where it reaches them.
         Item {
             anchors.fill: parent
+            z: 1
             visible: !controller.oldVersion && controller.casinoMode !== 2
             TableSeat { id: seat0; index: 0; tableArea: table }
             TableSeat { id: seat1; index: 1; tableArea: table }

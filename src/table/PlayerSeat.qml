@@ -30,6 +30,8 @@ Item {
     /// Where that tag reads: 0 over the avatar's top (or beside the plate, or right of the own
     /// avatar), 1 right of the avatar's middle, -1 left of it, 2 over the plate beside the avatar.
     property int actionSide: 0
+    /// Beside the avatar, the tag stands level with its lower edge rather than its middle.
+    property bool actionLow: false
     /// Phỏm's discard row and meld spots of this seat, where the scene has them.
     property Item phomRow: null
     property Item phomMeld0: null
@@ -194,7 +196,7 @@ Item {
              : root.actionSide < 0 ? root.avatarX - width - 4
              : root.plateBeside ? plate.x + plate.width + 8 : root.isMe ? root.avatarX + 106 + 4 : root.avatarX + 53 - width / 2
             y: root.actionSide === 2 ? plate.y - height - 4
-             : root.actionSide !== 0 ? (106 - height) / 2
+             : root.actionSide !== 0 ? (root.actionLow ? 106 - height : (106 - height) / 2)
              : root.plateBeside ? plate.y + (plate.height - height) / 2 : root.isMe ? -12 : -height + 6
             z: 2
             Plate {

@@ -235,6 +235,91 @@ TEST_F(DealerPayoutTest, EverySeatsResultStandsBesideItsAvatarClearOfEveryPlateA
     }
 }
 
+TEST_F(DealerPayoutTest, NoSeatsTagOrResultReachesAPotsWordsWhereThePlayerHasBetOnEveryPot)
+{
+    struct Case {
+        qint32 lobby;
+        const QString* pots;
+    };
+    // The new rooms with the scene's own seats and pots: every seat round the felt taken and betting, the player's
+    // own bet and a long total on every pot, so that each pot's corner badge and band hold words.
+    for (const Case& c : {Case{28, &xocDiaPots}, Case{29, &bauCuaPots}}) {
+        SCOPED_TRACE(c.lobby);
+        seatLayout = sceneSeats;
+        wordTemplate = sceneWords;
+        potLayout = *c.pots;
+        openAt(c.lobby);
+        QList<UserData> users{user(dealerId, UserData::dealerSeat, "Nhà cái"), user(ownId, UserData::standing, "Minh Khôi")};
+        for (int at = 0; at < 6; ++at)
+            users << user(101 + at, at, "Nguyễn Thị Hồng Nhung");
+        IGUIM_Casino::SetUsers(users);
+        for (PotInfo* pot : table->allPots()) {
+            pot->SetAllBet(12500000);
+            pot->SetOwnerBet(500000);
+        }
+        table->allPots()[2]->SetLucky(true, 3, 0);
+        for (int view = 1; view < 7; ++view)
+            seat(view)->SetStatus(QStringLiteral("Tôm 500K"));
+        run(0.5s);
+
+        // Every word the pots show, as the drive's check measures a text: its content where it is aligned.
+        const auto wordOf = [&](const Label* label) {
+            const double w = std::min(label->contentWidth(), label->width()), h = std::min(label->contentHeight(), label->height());
+            const int across = label->property("horizontalAlignment").toInt(), down = label->property("verticalAlignment").toInt();
+            const double x = across & Qt::AlignHCenter ? (label->width() - w) / 2 : across & Qt::AlignRight ? label->width() - w : 0;
+            const double y = down & Qt::AlignVCenter ? (label->height() - h) / 2 : down & Qt::AlignBottom ? label->height() - h : 0;
+            return table->mapRectFromItem(label, QRectF(x, y, w, h));
+        };
+        QList<QRectF> potWords;
+        for (PotInfo* pot : table->allPots())
+            for (const Label* label : pot->parentItem()->findChildren<Label*>())
+                if (label->isVisible() && label->opacity() > 0 && !label->shownText().isEmpty())
+                    potWords << wordOf(label);
+        ASSERT_GE(potWords.size(), 6 * 3) << "a name, a total and an own bet on each pot";
+        for (int view = 1; view < 7; ++view) {
+            SCOPED_TRACE(view);
+            const Label* tag = seat(view)->statusText;
+            ASSERT_TRUE(tag && tag->isVisible());
+            for (const QRectF& word : potWords)
+                EXPECT_FALSE(wordOf(tag).intersects(word)) << "the seat's tag clear of every pot's words";
+        }
+
+        // The match settles with long changes for every seat round the felt.
+        for (int view = 1; view < 7; ++view)
+            IGUIM_Casino::SpawnResultTexts(100 + view, view % 2 ? QStringLiteral("Thắng") : QStringLiteral("Thua"),
+                                           DealerEnd::coinText((view % 2 ? 1 : -1) * (1250000 + view * 1000)), view % 2);
+        run(0.5s);
+        const QList<Floating> texts = floating();
+        ASSERT_EQ(texts.size(), 12) << words().join(", ").toStdString();
+        // Words that share no more than the drive's slack only touch.
+        const auto crosses = [](const QRectF& a, const QRectF& b) { return (a & b).width() > 4 && (a & b).height() > 4; };
+        for (const Floating& text : texts) {
+            SCOPED_TRACE(text.text.toStdString());
+            const Label* label = nullptr;
+            for (TextEffext* effect : table->findChildren<TextEffext*>())
+                if (effect->contentTxt && effect->contentTxt->text() == text.text && effect->parentItem()->isVisible())
+                    label = effect->contentTxt;
+            ASSERT_TRUE(label);
+            for (const QRectF& word : potWords)
+                EXPECT_FALSE(crosses(wordOf(label), word)) << "a result clear of every pot's words";
+            for (const Floating& other : texts)
+                EXPECT_TRUE(&other == &text || !text.box.intersects(other.box)) << "and of the other results";
+        }
+        for (int view = 1; view < 7; ++view) {
+            SCOPED_TRACE(view);
+            EXPECT_FALSE(seat(view)->statusText->isVisible()) << "the settled stake's tag gives the result its place";
+            const QQuickItem* ring = seat(view)->avatarView->imageAvatar->parentItem();
+            const QRectF rim = table->mapRectFromItem(ring, QRectF(QPointF(), ring->size()));
+            const QString amount = DealerEnd::coinText((view % 2 ? 1 : -1) * (1250000 + view * 1000));
+            const auto own = std::find_if(texts.begin(), texts.end(), [&](const Floating& text) { return text.text == amount; });
+            ASSERT_NE(own, texts.end());
+            EXPECT_FALSE(clearOf(own->box, rim.center(), rim.width() / 2 + 16 + own->box.height()))
+                << "still by its own avatar, moved no more than a line up or down";
+            EXPECT_TRUE(clearOf(own->box, rim.center(), rim.width() / 2)) << "and off it";
+        }
+    }
+}
+
 TEST_F(DealerPayoutTest, EachGamesStepsComeTwoSecondsApartWithWhatTheRecordHolds)
 {
     struct Case {

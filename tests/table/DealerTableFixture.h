@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 /// A dealer table of the look's parts without its art: seven seats, the own
 /// widget, six pots, four chips, the buttons by name and the sell toggles.
 /// %1 is the game controllers' templates, %2 the imports they need, %3 the
-/// seats s0 (the dealer's) to s6, and %4 the template of the floating words.
+/// seats s0 (the dealer's) to s6, %4 the template of the floating words and
+/// %5 the pots p1 to p6.
 const QString tableQml = QStringLiteral(R"(
 import QtQuick
 import Halvex.Engine
@@ -24,7 +25,7 @@ Item {
     width: 1280; height: 720
     component Pot: Item {
         property alias info: potInfo
-        property alias look: sellLook
+        property alias sellLook: sellLook
         width: 120; height: 90
         Label { id: all } Label { id: own } Label { id: lucky; visible: false } Item { id: glow; visible: false }
         Toggle { id: sell; visible: false; UIToggle { id: sellLook; toggle: sell } }
@@ -39,10 +40,7 @@ Item {
     %3
     PlayerSeat { id: me; isMe: true; plateBeside: true; actionTag: true; actionSide: 2; x: 28; y: 600 }
     Item { id: others; x: 640; y: 120 }
-    Grid {
-        x: 300; y: 220; columns: 3; spacing: 40
-        Pot { id: p1 } Pot { id: p2 } Pot { id: p3 } Pot { id: p4 } Pot { id: p5 } Pot { id: p6 }
-    }
+    %5
     Item {
         objectName: "chips"
         ToggleGroup { id: chips }
@@ -53,7 +51,7 @@ Item {
     Item { id: takeAll; objectName: "CASINO_cancua_btn" } Item { id: become; objectName: "CASINO_lamcai_btn" }
     Item { id: sit; objectName: "CASINO_seat_btn" }
     Toggle { id: seatToggle }
-    UISellPot { id: sellPots; toggles: [p1.look, p2.look, p3.look, p4.look, p5.look, p6.look] }
+    UISellPot { id: sellPots; toggles: [p1.sellLook, p2.sellLook, p3.sellLook, p4.sellLook, p5.sellLook, p6.sellLook] }
     Item {
         id: bowl
         Picture { id: v1 } Picture { id: v2 } Picture { id: v3 } Picture { id: v4 }
@@ -79,6 +77,7 @@ Item {
     UIManager {}
     UIAnimation { id: shownTable; objectName: "dealer_table"; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut }
     IGUIM_Casino {
+        id: casino
         objectName: "casino"
         batDia: bat
         txtMoneyBet: ownTotal
@@ -116,6 +115,43 @@ const QString sceneSeats = QStringLiteral(R"(
     TableSeat { id: s3; index: 2; tableArea: felt } TableSeat { id: s4; index: 3; tableArea: felt }
     TableSeat { id: s5; index: 4; tableArea: felt } TableSeat { id: s6; index: 5; tableArea: felt }
 )");
+/// Six small pots in a grid.
+const QString plainPots = QStringLiteral(R"(
+    Grid {
+        x: 300; y: 220; columns: 3; spacing: 40
+        Pot { id: p1 } Pot { id: p2 } Pot { id: p3 } Pot { id: p4 } Pot { id: p5 } Pot { id: p6 }
+    }
+)");
+/// The table scene's own pots where it lays them, with their words: Bầu Cua's three across and two down...
+const QString bauCuaPots = QStringLiteral(R"(
+    Grid {
+        x: 448; y: 230; columns: 3; spacing: 12
+        PotCard { id: p1; pot: 1; animal: "deer"; name: "Hươu"; casino: casino }
+        PotCard { id: p2; pot: 2; animal: "gourd"; name: "Bầu"; casino: casino }
+        PotCard { id: p3; pot: 3; animal: "rooster"; name: "Gà"; casino: casino }
+        PotCard { id: p4; pot: 4; animal: "fish"; name: "Cá"; casino: casino }
+        PotCard { id: p5; pot: 5; animal: "crab"; name: "Cua"; casino: casino }
+        PotCard { id: p6; pot: 6; animal: "shrimp"; name: "Tôm"; casino: casino }
+    }
+)");
+/// ...and Xóc Đĩa's even and odd over the four coin counts.
+const QString xocDiaPots = QStringLiteral(R"(
+    Column {
+        x: 448; y: 230; spacing: 12
+        Row {
+            spacing: 12
+            PotCard { id: p1; pot: 1; name: "Chẵn"; word: "CHẴN"; width: 336; casino: casino }
+            PotCard { id: p2; pot: 2; name: "Lẻ"; word: "LẺ"; width: 336; casino: casino }
+        }
+        Row {
+            spacing: 12
+            PotCard { id: p3; pot: 3; name: "4Đ"; coins: [1, 1, 1, 1]; width: 162; casino: casino }
+            PotCard { id: p4; pot: 4; name: "4T"; coins: [0, 0, 0, 0]; width: 162; casino: casino }
+            PotCard { id: p5; pot: 5; name: "3T1Đ"; coins: [0, 0, 0, 1]; width: 162; casino: casino }
+            PotCard { id: p6; pot: 6; name: "3Đ1T"; coins: [1, 1, 1, 0]; width: 162; casino: casino }
+        }
+    }
+)");
 /// A floating word as small as can be, and the table's own.
 const QString plainWords = QStringLiteral(
     "Item { width: 100; height: 20; Label { id: words } TextEffext { contentTxt: words; totalTimeAnimation: 2.5 } }");
@@ -140,8 +176,8 @@ protected:
 
     /// The game controllers' templates the table makes its controller from, and their imports.
     QString templates, imports;
-    /// The seats and the floating words' template.
-    QString seatLayout = plainSeats, wordTemplate = plainWords;
+    /// The seats, the floating words' template and the pots.
+    QString seatLayout = plainSeats, wordTemplate = plainWords, potLayout = plainPots;
 
     void open(qint32 lobby)
     {
@@ -153,7 +189,7 @@ protected:
         me->verified = 1;
         ZODIR::me = me;
         connect();
-        load(tableQml.arg(templates, imports, seatLayout, wordTemplate).toUtf8());
+        load(tableQml.arg(templates, imports, seatLayout, wordTemplate, potLayout).toUtf8());
         table = find<IGUIM_Casino>(QStringLiteral("casino"));
         ASSERT_TRUE(table);
         // Its effects' pools fill a few objects a frame once it lives.

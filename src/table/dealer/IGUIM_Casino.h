@@ -109,6 +109,10 @@ public:
     /// with this gap between them. The player's own stands right of his ring, where his stake's tag stood over
     /// his plate, the amount's middle level with the ring's top.
     static constexpr double ownResultBeside = 8, ownResultGap = 4;
+    /// A result that would reach a word already shown moves beside its ring by steps of this many pixels.
+    static constexpr double resultShiftStep = 2;
+    /// Two texts whose words share less than this many pixels across or down only touch.
+    static constexpr double resultTouch = 4;
     /// Words off the table's middle float at this size.
     static constexpr double smallTextScale = 0.6;
 
@@ -278,6 +282,12 @@ private:
     /// ring towards the table's middle where the plate is under it, under the ring reaching towards the plate where
     /// the plate is beside it.
     void besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
+    /// What is shown round the table, in its pixels, but `upper` and `lower`: the other floating words' plates, and
+    /// the words of those and of every text of the screen the table stands in.
+    struct Shown {
+        QList<QRectF> plates, words;
+    };
+    Shown wordsShown(const QQuickItem* upper, const QQuickItem* lower) const;
     QPointF potCentre(qint32 pot) const;
     /// Moves chips home and takes them off the board.
     void sendChips(const QList<ChipSprite*>& chips, const std::function<QPointF(const ChipSprite*)>& target,

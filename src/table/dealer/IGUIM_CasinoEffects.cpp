@@ -7,13 +7,35 @@
 #include "Looks.h"
 #include "Space.h"
 #include "TableWords.h"
+#include "TextEffext.h"
 #include "UILogView.h"
 #include "pool/ObjectPool.h"
 
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 
 namespace {
+/// What a text covers in its own frame: its content where it is aligned.
+QRectF wordsIn(const Label& label)
+{
+    const double w = std::min(label.contentWidth(), label.width()), h = std::min(label.contentHeight(), label.height());
+    const int across = label.property("horizontalAlignment").toInt(), down = label.property("verticalAlignment").toInt();
+    const double x = (across & Qt::AlignHCenter) ? (label.width() - w) / 2 : (across & Qt::AlignRight) ? label.width() - w : 0;
+    const double y = (down & Qt::AlignVCenter) ? (label.height() - h) / 2 : (down & Qt::AlignBottom) ? label.height() - h : 0;
+    return QRectF(x, y, w, h);
+}
+
+/// A floating word's text centred on `centre` at `scale`, where its words are drawn: its label fills it.
+QRectF floatingWordsAt(const QQuickItem& item, QPointF centre, double scale)
+{
+    const TextEffext* effect = item.findChild<TextEffext*>();
+    const Label* label = effect ? effect->contentTxt.data() : nullptr;
+    const QRectF words = label ? wordsIn(*label) : QRectF(QPointF(), item.size());
+    const QPointF middle(item.width() / 2, item.height() / 2);
+    return QRectF(centre + (words.topLeft() - middle) * scale, words.size() * scale);
+}
+
 IGUIM_Casino* liveTable(const char* what)
 {
     IGUIM_Casino* table = IGUIM_Casino::instance();
@@ -69,8 +91,10 @@ void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QS
     PlayerView* seat = table ? table->playersOnBoard.value(userId) : nullptr;
     if (!seat || !table->m_texts)
         return;
-    // The round's stake is settled: its badge goes, and the result reads where it stood.
+    // The round's stake is settled: its badge and its tag go, and the result reads where they stood.
     seat->SetBet(0);
+    if (seat->statusText)
+        seat->SetStatus(QString());
     const QPointF face = table->mapFromScene(table->avatarOf(seat));
     QQuickItem* upper = TableWords::spawn(*table->m_texts, table, word, face - QPointF(0, resultWordAbove), light,
                                           smallTextScale);
@@ -118,24 +142,87 @@ void IGUIM_Casino::besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, 
     const double half = std::max(TableWords::drawnHalfWidth(upper, smallTextScale),
                                  TableWords::drawnHalfWidth(lower, smallTextScale));
     const double height = lower->height() * smallTextScale;
-    QPointF wordAt, amountAt;
+    const auto stand = [&](QPointF wordAt, QPointF amountAt) {
+        upper->setPosition(wordAt - QPointF(upper->width(), upper->height()) / 2);
+        lower->setPosition(amountAt - QPointF(lower->width(), lower->height()) / 2);
+    };
     if (plate && nameplate.top() < avatar.bottom() && nameplate.bottom() > avatar.top()) {
         // The plate beside the ring, as the dealer's: the pair stands under the ring from its left edge, towards
         // the plate, clear of what lies under the seat's other side.
         const double across = nameplate.center().x() > avatar.center().x() ? avatar.left() + half : avatar.right() - half;
-        wordAt = QPointF(across, avatar.bottom() + ownResultBeside + height / 2);
-        amountAt = wordAt + QPointF(0, height + ownResultGap);
-    } else {
-        // The plate under the ring, as round the felt: the pair stands beside the ring, towards the table's
-        // middle where the stake's tag read, level with it.
-        const bool right = avatar.center().x() < width() / 2;
-        const double across = right ? avatar.right() + ownResultBeside + half : avatar.left() - ownResultBeside - half;
-        const double step = (height + ownResultGap) / 2;
-        wordAt = QPointF(across, avatar.center().y() - step);
-        amountAt = QPointF(across, avatar.center().y() + step);
+        const QPointF wordAt(across, avatar.bottom() + ownResultBeside + height / 2);
+        stand(wordAt, wordAt + QPointF(0, height + ownResultGap));
+        return;
     }
-    upper->setPosition(wordAt - QPointF(upper->width(), upper->height()) / 2);
-    lower->setPosition(amountAt - QPointF(lower->width(), lower->height()) / 2);
+    // The plate under the ring, as round the felt: the pair stands beside the ring, towards the table's middle where
+    // the stake's tag read, the word over the amount level with the ring; where that would reach a word already
+    // shown (a pot's name, total or own bet, a seat's name or money, another result) it moves up or down beside the
+    // ring, and where no such place is clear the two stand in one row, the word first.
+    const bool right = avatar.center().x() < width() / 2;
+    const Shown taken = wordsShown(upper, lower);
+    const QRectF screen = QRectF(0, 0, width(), this->height()).adjusted(TableWords::edgeMargin, TableWords::edgeMargin,
+                                                                   -TableWords::edgeMargin, -TableWords::edgeMargin);
+    // A plate keeps off the other floating plates; its words keep off every other text by more than a touch.
+    const auto crosses = [](const QRectF& a, const QRectF& b) {
+        const QRectF both = a & b;
+        return both.width() > resultTouch && both.height() > resultTouch;
+    };
+    const auto clearAt = [&](const QQuickItem* item, QPointF centre) {
+        const double across = TableWords::drawnHalfWidth(item, smallTextScale);
+        const QRectF plate(centre - QPointF(across, height / 2), centre + QPointF(across, height / 2));
+        const QRectF words = floatingWordsAt(*item, centre, smallTextScale);
+        return screen.contains(plate)
+               && std::none_of(taken.plates.begin(), taken.plates.end(), [&](const QRectF& other) { return other.intersects(plate); })
+               && std::none_of(taken.words.begin(), taken.words.end(), [&](const QRectF& other) { return crosses(other, words); });
+    };
+    const double across = right ? avatar.right() + ownResultBeside + half : avatar.left() - ownResultBeside - half;
+    const double step = (height + ownResultGap) / 2;
+    const double wordHalf = TableWords::drawnHalfWidth(upper, smallTextScale);
+    const double amountHalf = TableWords::drawnHalfWidth(lower, smallTextScale);
+    // In one row, read left to right: the word's and the amount's middles.
+    const double rowWord = right ? avatar.right() + ownResultBeside + wordHalf
+                                 : avatar.left() - ownResultBeside - 2 * amountHalf - ownResultBeside - wordHalf;
+    const double rowAmount = rowWord + wordHalf + ownResultBeside + amountHalf;
+    const double reach = avatar.height() / 2 + ownResultBeside;
+    for (const bool stacked : {true, false})
+        for (double shift = 0; shift <= reach; shift += resultShiftStep)
+            for (const double dy : {shift, -shift}) {
+                const double level = avatar.center().y() + dy;
+                const QPointF wordAt = stacked ? QPointF(across, level - step) : QPointF(rowWord, level);
+                const QPointF amountAt = stacked ? QPointF(across, level + step) : QPointF(rowAmount, level);
+                if (clearAt(upper, wordAt) && clearAt(lower, amountAt)) {
+                    stand(wordAt, amountAt);
+                    return;
+                }
+            }
+    stand(QPointF(across, avatar.center().y() - step), QPointF(across, avatar.center().y() + step));
+}
+
+IGUIM_Casino::Shown IGUIM_Casino::wordsShown(const QQuickItem* upper, const QQuickItem* lower) const
+{
+    Shown shown;
+    // The other words floating over the table, by their plates; they may still be fading in.
+    for (const QQuickItem* item : childItems())
+        if (item != upper && item != lower && item->isVisible() && item->findChild<TextEffext*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QPointF centre = item->position() + QPointF(item->width(), item->height()) / 2;
+            const double across = TableWords::drawnHalfWidth(item, item->scale()), down = item->height() * item->scale() / 2;
+            shown.plates << QRectF(centre - QPointF(across, down), centre + QPointF(across, down));
+            shown.words << floatingWordsAt(*item, centre, item->scale());
+        }
+    // Every other word of the screen the table stands in, by what its text covers where it is aligned.
+    QQuickItem* screen = parentItem();
+    if (!screen)
+        return shown;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item == this || !item->isVisible() || item->opacity() <= 0)
+            return;
+        if (const auto* label = qobject_cast<const Label*>(item); label && !label->shownText().trimmed().isEmpty())
+            shown.words << mapRectFromItem(label, wordsIn(*label));
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(screen);
+    return shown;
 }
 
 void IGUIM_Casino::CreateCoinBurstEfx(qint32 userId, qint32 fromUserId)
