@@ -130,6 +130,9 @@ public:
     /// The same word standing at `pos` rather than rising, for a place where no room lies above it; the word's
     /// item, or null when none shows.
     static QQuickItem* SpawnStandingTextEfx(const QString& str, QPointF pos, bool active, qint32 owner);
+    /// The same word rising at `pos` as seated `owner`'s own badge: drawn in his seat, over his avatar's rim,
+    /// and gone with the seat.
+    static void SpawnSeatTextEfx(const QString& str, QPointF pos, bool active, qint32 owner);
     /// Every word still floating that was said of `owner` goes back to its pool.
     static void ReleaseWordsOf(qint32 owner);
     /// A word of the match on its red plaque, standing still at `pos` (world units) rather than rising from the middle.
@@ -343,7 +346,9 @@ private:
     void clearTable();
     void makeEffectPools();
     /// A word from the pool, on its plaque or on a seat's small plate, rising `rise` pixels as it shows.
-    static QQuickItem* spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner = 0);
+    /// In `holder` (one of the seats) rather than in the controller where one is given.
+    static QQuickItem* spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner = 0,
+                                 QQuickItem* holder = nullptr);
     /// The chat box sends its line as an edit ends, and follows the player's switch from the table's opening on.
     void followChatSwitch();
     /// A world point in the controller's own coordinates, where its effects are laid.

@@ -105,6 +105,13 @@ QQuickItem* IGUIM::SpawnStandingTextEfx(const QString& str, QPointF pos, bool ac
     return spawnWord(str, pos, active, false, 0, owner);
 }
 
+void IGUIM::SpawnSeatTextEfx(const QString& str, QPointF pos, bool active, qint32 owner)
+{
+    const QHash<qint32, PlayerView*>* seats = GetPlayersOnBoard();
+    PlayerView* seat = seats ? seats->value(owner) : nullptr;
+    spawnWord(str, pos, active, false, textRise, owner, seat ? seat->seat.data() : nullptr);
+}
+
 void IGUIM::ReleaseWordsOf(qint32 owner)
 {
     IGUIM* table = instance();
@@ -119,7 +126,8 @@ void IGUIM::ReleaseWordsOf(qint32 owner)
 
 void IGUIM::SpawnPlaqueEfx(const QString& str, QPointF pos, bool active) { spawnWord(str, pos, active, true, 0); }
 
-QQuickItem* IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner)
+QQuickItem* IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner,
+                             QQuickItem* holder)
 {
     IGUIM* table = loadedFor("SpawnTextEfx");
     if (!table || !table->m_texts)
@@ -141,6 +149,12 @@ QQuickItem* IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool 
     // The word's view draws its plaque at full scale.
     object->setScale(plaque ? 1.0 : 0.6);
     centreAt(object, at);
+    if (holder) {
+        // Where it stands on the table, now in the seat.
+        const QPointF inSeat = table->mapToItem(holder, object->position());
+        object->setParentItem(holder);
+        object->setPosition(inSeat);
+    }
     effect->SetData(str, active ? gainColour : lossColour, 0, 0);
     if (rise > 0)
         table->tween(object).moveY(object->y() - rise, Seconds(effect->totalTimeAnimation)).ease(QEasingCurve::OutCubic);

@@ -39,7 +39,7 @@ const ButtonRow buttonRows[] = {
 };
 
 constexpr Seconds sizeSettle{0.1};
-/// "Ù K" floats this far below the avatar.
+/// "Ù K" floats this far below the avatar, on its rim: the seat's own badge.
 constexpr double belowAvatar = 0.75;
 }  // namespace
 
@@ -204,7 +204,7 @@ void PHOM_GameManager::_wc_OnUK(const TurnData& turn)
     if (!seatOf(turn.userId))
         return;
     if (const std::optional<QPointF> at = IGUIM::avatarPosition(turn.userId))
-        IGUIM::SpawnTextEfx(QStringLiteral("Ù K"), *at - QPointF(0, belowAvatar), true);
+        IGUIM::SpawnSeatTextEfx(QStringLiteral("Ù K"), *at - QPointF(0, belowAvatar), true, turn.userId);
 }
 
 // A refused discard and a new size

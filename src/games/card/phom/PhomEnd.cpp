@@ -10,6 +10,7 @@
 #include "PlayerView.h"
 #include "Space.h"
 #include "TableSpace.h"
+#include "TableWords.h"
 #include "UIManager.h"
 #include "Ultility.h"
 #include "ZODIR.h"
@@ -93,7 +94,9 @@ const struct {
 constexpr double wordsAbove = 0.9;
 /// Where the end words of the seat across stand from its avatar: right of its name plate and
 /// under the table's buttons, in the strip above its melds and discards, where they cannot rise.
-constexpr QPointF acrossWords{3.55, -0.5};
+constexpr QPointF acrossWords{3.55, -0.62};
+/// Those words start this many canvas pixels right of the plate, however long they are.
+constexpr double acrossWordsGap = 12;
 /// The player's own words stand right of his hand, beyond its tenth card, where the buttons were.
 constexpr double ownWordsRight = 5.65;
 /// A word's centre stays this far in from the canvas's side, so the longest is never cut.
@@ -125,6 +128,21 @@ ShownFit fitShown(qsizetype n, double width, double height, double most)
             best = {pixels, rows};
     }
     return best;
+}
+
+/// Stands the words of the seat across with their left edge a gap right of its name plate: centred at
+/// a fixed spot, a long line ("Ù khan" and a large amount) reached back over the plate's money.
+void besidePlate(const PlayerView& seat, QQuickItem& word)
+{
+    const QQuickItem* name = seat.avatarView ? seat.avatarView->displayName.data() : nullptr;
+    const QQuickItem* plate = name && name->parentItem() ? name->parentItem() : name;
+    QQuickItem* table = word.parentItem();
+    if (!plate || !table)
+        return;
+    const QRectF box = table->mapRectFromItem(plate, QRectF(QPointF(), plate->size()));
+    const double half = TableWords::drawnHalfWidth(&word, word.scale());
+    const double centre = box.right() + acrossWordsGap + half;
+    word.setX(centre + TableWords::acrossInside(centre, half, Space::canvasSize.width()) - word.width() / 2);
 }
 
 /// The countdown plaque below the felt: its size on the design canvas and its gap to the bottom edge.
@@ -275,9 +293,10 @@ void PHOM_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
                 UIManager::PlaySound(QStringLiteral("white_win"));
             // The player's own cards are his hand; another's, the card area beside his seat.
             if (!text.atCards.isEmpty()) {
-                if (isAcross(*seat))
-                    IGUIM::SpawnStandingTextEfx(text.atCards, endWordsAt(*seat, false), text.white, u.id);
-                else
+                if (isAcross(*seat)) {
+                    if (QQuickItem* word = IGUIM::SpawnStandingTextEfx(text.atCards, endWordsAt(*seat, false), text.white, u.id))
+                        besidePlate(*seat, *word);
+                } else
                     IGUIM::SpawnTextEfx(text.atCards, endWordsAt(*seat, isOwn(u.id)), text.white, u.id);
             }
             if (!text.atCentre.isEmpty() && isOwn(u.id))

@@ -1,5 +1,6 @@
 #include "PhomFixture.h"
 #include "Space.h"
+#include "TextEffext.h"
 #include "Ultility.h"
 
 namespace {
@@ -194,6 +195,27 @@ TEST_F(PhomEnd, WordsAtASideSeatStayWhole)
         EXPECT_LE(box.right(), 1280) << effect->contentTxt->text().toStdString();
     }
     EXPECT_EQ(words, 3);
+}
+
+TEST_F(PhomEnd, TheAcrossSeatsLongWordsStartRightOfItsPlateClearOfItsNameAndMoney)
+{
+    // "Ù khan" with a large amount: centred at a fixed spot, the line reached back over the plate's money.
+    for (const qint64 change : {47500LL, 12475000LL}) {
+        end(7, {ended(across, change), ended(right, -5000, -1)});
+        const PlayerView* seat = seatOf(across);
+        const QQuickItem* plate = seat->avatarView->displayName->parentItem();
+        const QRectF plateBox = plate->mapRectToItem(table, QRectF(QPointF(), plate->size()));
+        const Label* words = nullptr;
+        for (const TextEffext* effect : table->findChildren<TextEffext*>())
+            if (effect->parentItem()->isVisible() && effect->contentTxt->text().startsWith(QStringLiteral("Ù khan")))
+                words = effect->contentTxt;
+        ASSERT_TRUE(words) << change;
+        const QRectF shown = words->mapRectToItem(table, QRectF((words->width() - words->contentWidth()) / 2, 0,
+                                                                words->contentWidth(), words->contentHeight()));
+        EXPECT_GT(shown.left(), plateBox.right()) << change;
+        EXPECT_LE(shown.right(), 1280) << change;
+        run(4s);
+    }
 }
 
 TEST_F(PhomEnd, TheRightSeatsShownHandLiesClearOfItsFourDiscardsAndOfTheInvite)

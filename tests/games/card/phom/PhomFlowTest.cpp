@@ -1,4 +1,5 @@
 #include "PhomFixture.h"
+#include "TextEffext.h"
 
 namespace {
 class PhomFlow : public PhomFixture {
@@ -74,11 +75,28 @@ TEST_F(PhomFlow, NoticesAboutAnUnseatedUserChangeNoSeat)
         EXPECT_EQ(action(id), QString());
 }
 
-TEST_F(PhomFlow, UkFloatsBelowTheAvatar)
+TEST_F(PhomFlow, UkFloatsFromTheAvatarsLowerRimAsTheSeatsOwnBadge)
 {
-    phom()->_wc_OnUK(TurnData{.userId = across});
-    step(2);
-    EXPECT_EQ(floatingWords(), QStringList{"Ù K"});
+    for (const qint32 id : {across, left}) {
+        SCOPED_TRACE(id);
+        phom()->_wc_OnUK(TurnData{.userId = id});
+        step(2);
+        const QQuickItem* avatar = seatOf(id)->avatarView->imageAvatar;
+        const QPointF face = avatar->mapToScene(QPointF(avatar->width(), avatar->height()) / 2);
+        QQuickItem* word = nullptr;
+        for (TextEffext* effect : table->findChildren<TextEffext*>())
+            if (effect->parentItem()->isVisible() && effect->contentTxt->text() == QStringLiteral("Ù K"))
+                word = effect->parentItem();
+        ASSERT_TRUE(word);
+        // Drawn in the seat, so that the seat's face check counts it as the seat's own; on the rim under its face.
+        EXPECT_TRUE(seatOf(id)->seat->isAncestorOf(word));
+        const QPointF centre = word->mapToScene(QPointF(word->width(), word->height()) / 2);
+        EXPECT_NEAR(centre.x(), face.x(), 1);
+        EXPECT_GT(centre.y(), face.y() + avatar->height() / 4);
+        EXPECT_EQ(floatingWords(), QStringList{"Ù K"});
+        run(std::chrono::seconds(4));
+        EXPECT_TRUE(floatingWords().isEmpty()) << "it goes back to the table's words";
+    }
 }
 
 TEST_F(PhomFlow, AStartResetsMeldsSpotsAndStacksAndDealsEvenWhenItCannotDecode)
