@@ -9,7 +9,9 @@ Component::Component(QQuickItem* parent) : QQuickItem(parent)
 
 Component::~Component()
 {
-    if (m_engine)
+    // One deleted after its engine (left to delete as the app went) has nothing to tell it:
+    // the gone engine is no longer named by the scene's QML engine.
+    if (m_engine && Engine::of(this) == m_engine)
         m_engine->forget(this);
     m_activeLife.end();
     m_life.end();

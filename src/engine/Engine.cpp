@@ -37,6 +37,11 @@ Engine::~Engine()
 {
     m_qml.setProperty(enginePropertyName, {});
     m_life.end();
+    // A scene torn down after its engine (a window's leftovers at a restart) finds it gone.
+    for (const auto* list : {&m_incoming, &m_living})
+        for (const QPointer<Component>& component : *list)
+            if (component)
+                component->m_engine = nullptr;
 }
 
 Engine* Engine::of(const QObject* object)

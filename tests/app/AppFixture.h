@@ -83,6 +83,9 @@ protected:
     }
     void stop()
     {
+        // What the test's frames left to delete goes while its engine is still there: a
+        // scene object deleted after the engine would tell a gone engine it went.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

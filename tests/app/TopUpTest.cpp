@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        // The card network judges in a moment of real time, not the portal's three seconds.
+        site.payments().setCardCheck(std::chrono::milliseconds(200));
         launch();
     }
 

@@ -1,6 +1,8 @@
 #include "Component.h"
 #include "SceneFixture.h"
 
+#include <QQmlComponent>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -105,6 +107,22 @@ TEST_F(ComponentTest, DestroyRunsTheLastHooksAndEndsEverythingOwned)
     EXPECT_EQ(journal.back(), "a.destroying");
     step();
     EXPECT_EQ(find<Probe>("a"), nullptr);
+}
+
+TEST_F(ComponentTest, AComponentThatOutlivesItsEngineForgetsIt)
+{
+    QQmlComponent component(&qml);
+    component.setData(twoProbes, QUrl(QStringLiteral("qrc:/test/Outliving.qml")));
+    std::unique_ptr<QObject> scene(component.create());
+    ASSERT_TRUE(scene) << component.errorString().toStdString();
+    engine->flush();
+    step();
+    auto* a = scene->findChild<Probe*>(QStringLiteral("a"));
+    ASSERT_TRUE(a && a->hasEngine());
+    driver.reset();
+    engine.reset();
+    EXPECT_FALSE(a->hasEngine());
+    scene.reset();  // its components go after the engine, and touch nothing of it
 }
 
 #include "ComponentTest.moc"

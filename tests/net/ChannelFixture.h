@@ -1,4 +1,5 @@
 #pragma once
+#include "Settle.h"
 #include "../ui/UiFixture.h"
 #include "ConnectionShell.h"
 #include "CredentialStore.h"
@@ -143,7 +144,7 @@ UILogViewPanel {}
     {
         settings.setString(QStringLiteral("username"), name);
         const Completion<CredentialReply> written = credentials.write(owner, QStringLiteral("password"), secret);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return written.isReady(); }, 5000));
+        ASSERT_TRUE(waitForEvents([&] { return written.isReady(); }, 5000));
     }
 
     /// Makes the channel and the client as the app does, and starts the channel.
@@ -181,7 +182,7 @@ UILogViewPanel {}
     template <typename Ready>
     bool live(Ready ready, int milliseconds = 8000)
     {
-        return QTest::qWaitFor([&] {
+        return waitForEvents([&] {
             step();
             return ready();
         }, milliseconds);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Settle.h"
 #include "NetFeedback.h"
 #include "QtPrinters.h"
 #include "Scheduler.h"
@@ -56,7 +57,7 @@ protected:
     template <typename Ready>
     bool settle(Ready ready, int milliseconds = 5000)
     {
-        return QTest::qWaitFor([&] {
+        return waitForEvents([&] {
             step();
             return ready();
         }, milliseconds);

@@ -1,4 +1,5 @@
 #include "PortalCards.h"
+#include "Settle.h"
 #include "PortalPeer.h"
 #include "PracticeControl.h"
 #include "PracticePortal.h"
@@ -22,7 +23,7 @@ protected:
     template <typename Ready>
     static bool live(Ready ready, int milliseconds = 8000)
     {
-        return QTest::qWaitFor(ready, milliseconds);
+        return waitForEvents(ready, milliseconds);
     }
     qint32 accountOf(const char* name) { return portal.accounts().find(QString::fromLatin1(name))->id; }
 

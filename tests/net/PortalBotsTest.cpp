@@ -1,4 +1,5 @@
 #include "PortalBots.h"
+#include "Settle.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(PortalBots, AHumanAloneAtAnOpenTableGetsCompanyAtATableForTwoToo)
         return true;
     };
     bots.start(1000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return joined.contains(alone.id); }, 5000));
+    EXPECT_TRUE(waitForEvents([&] { return joined.contains(alone.id); }, 5000));
     QTest::qWait(100);
     EXPECT_FALSE(joined.contains(locked.id));
     EXPECT_FALSE(joined.contains(solo.id)) << "he has company";

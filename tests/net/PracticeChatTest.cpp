@@ -1,4 +1,5 @@
 #include "PortalPeer.h"
+#include "Settle.h"
 #include "PracticePortal.h"
 
 #include <QJsonArray>
@@ -20,7 +21,7 @@ protected:
     template <typename Ready>
     static bool live(Ready ready, int milliseconds = 8000)
     {
-        return QTest::qWaitFor(ready, milliseconds);
+        return waitForEvents(ready, milliseconds);
     }
     /// Logs `name` in; with a lobby, he watches its room list.
     PortalPeer& logIn(const char* name, int lobby = 0)

@@ -1,4 +1,5 @@
 #include "PortalPeer.h"
+#include "Settle.h"
 #include "PracticePortal.h"
 
 #include <QJsonArray>
@@ -25,7 +26,7 @@ protected:
     template <typename Ready>
     static bool live(Ready ready, int milliseconds = 8000)
     {
-        return QTest::qWaitFor(ready, milliseconds);
+        return waitForEvents(ready, milliseconds);
     }
 
     qint32 accountOf(const char* name) { return portal.accounts().find(QString::fromLatin1(name))->id; }

@@ -1,4 +1,5 @@
 #include "AccountBook.h"
+#include "Settle.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -26,7 +27,7 @@ struct PortalRun {
                           + more);
         if (!process.waitForStarted(5000))
             return false;
-        if (!QTest::qWaitFor([&] {
+        if (!waitForEvents([&] {
                 out += process.readAllStandardOutput();
                 return out.contains("game server on ") && out.endsWith('\n');
             }, 20'000))

@@ -1,4 +1,5 @@
 #include "PortalCards.h"
+#include "Settle.h"
 #include "PortalDice.h"
 #include "PortalPeer.h"
 #include "PracticeControl.h"
@@ -96,7 +97,7 @@ protected:
     template <typename Ready>
     static bool live(Ready ready, int milliseconds = 10000)
     {
-        return QTest::qWaitFor(ready, milliseconds);
+        return waitForEvents(ready, milliseconds);
     }
 
     /// Logs `name` in and seats him at the lobby's table of the lowest stake.

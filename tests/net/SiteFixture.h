@@ -1,4 +1,5 @@
 #pragma once
+#include "Settle.h"
 #include "PortalPeer.h"
 #include "PracticeSite.h"
 
@@ -37,7 +38,7 @@ protected:
     static std::optional<PortalPeer::Message> hear(PortalPeer& peer, bool notice, int code)
     {
         std::optional<PortalPeer::Message> message;
-        (void)QTest::qWaitFor([&] { return bool(message = peer.take(notice, code)); }, 8000);
+        (void)waitForEvents([&] { return bool(message = peer.take(notice, code)); }, 8000);
         return message;
     }
 };

@@ -1,4 +1,5 @@
 #include "KivoMessagePack.h"
+#include "Settle.h"
 #include "LogCapture.h"
 #include "ServerFrames.h"
 #include "SocketFixture.h"
@@ -146,7 +147,7 @@ TEST(PracticePortalProgram, StartsOnItsOwnAndAnswersAScriptedFrame)
     portal.start(QStringLiteral(HALVEX_PRACTICE), {QStringLiteral("--data-dir"), data.path()});
     ASSERT_TRUE(portal.waitForStarted(5000));
     QByteArray banner;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(waitForEvents([&] {
         banner += portal.readAllStandardOutput();
         return banner.contains('\n');
     }, 5000)) << portal.readAllStandardError().toStdString();
@@ -161,14 +162,14 @@ TEST(PracticePortalProgram, StartsOnItsOwnAndAnswersAScriptedFrame)
     QByteArray received;
     // kind, code, result, two spare bytes, length, "{}" packed
     const QByteArray keepAliveReply = QByteArray::fromHex("011e00" "0000" "00000003" "a27b7d");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(waitForEvents([&] {
         clock.beginFrame(16ms);
         scheduler.update();
         return socket.isConnected();
     }, 5000));
     socket.Send(WarpFrames::request(WarpMessageTypeCode::REQUEST, 30, 0, 0, 0, WarpContentTypeCode::MESSAGE_PACK,
                                     KivoMessagePack::pack("{}")));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(waitForEvents([&] {
         while (const auto chunk = socket.Recv())
             received += *chunk;
         return received.size() >= keepAliveReply.size();

@@ -1,4 +1,5 @@
 #include "RawClient.h"
+#include "Settle.h"
 
 #include <QFile>
 #include <arpa/inet.h>
@@ -83,7 +84,7 @@ protected:
     template <typename Done>
     bool settle(Done done)
     {
-        return QTest::qWaitFor(done, 15000);
+        return waitForEvents(done, 15000);
     }
 };
 }  // namespace

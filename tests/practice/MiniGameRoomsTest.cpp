@@ -1,4 +1,5 @@
 #include "RawClient.h"
+#include "Settle.h"
 
 #include <QJsonArray>
 #include <QMap>
@@ -104,7 +105,7 @@ TEST_F(MiniGameRoomsTest, AFundIsToldToItsLevelsSubscribersAloneAndALeavingPlaye
     player(hoa, "hoa", 1000);
     ASSERT_EQ(ask(hoa, 96, sub(0))->result, 0);
     hoa.hangUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.mini().subscribers(96).isEmpty(); }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return portal.mini().subscribers(96).isEmpty(); }, 5000));
 }
 
 TEST_F(MiniGameRoomsTest, TheLobbyListsEachMiniGameAsOneTablePlayedByItsSubscribersAndTheLuckyGamesNot)

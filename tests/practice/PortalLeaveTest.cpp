@@ -1,4 +1,5 @@
 #include "RawClient.h"
+#include "Settle.h"
 
 #include "PortalTables.h"
 
@@ -80,7 +81,7 @@ TEST_F(PortalLeaveTest, ALeaveDuringTheCountdownIsCarriedOutAndItsPlayerIsNotDea
         EXPECT_EQ(minh.ask(leaveRoom, R"({"roomId":0})"), 0) << c.when;
         EXPECT_FALSE(seated(minh, table)) << c.when << ": stood up at once";
         // The two who stay are dealt in; he is not, and hears nothing of their match.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return started(table); }, 5000)) << c.when;
+        ASSERT_TRUE(waitForEvents([&] { return started(table); }, 5000)) << c.when;
         EXPECT_FALSE(seated(minh, table)) << c.when;
         EXPECT_FALSE(minh.take(true, 6)) << c.when << ": no hand of his";
         ASSERT_TRUE(portal.tables().finishMatch(table)) << c.when;
@@ -97,7 +98,7 @@ TEST_F(PortalLeaveTest, MidMatchALeaveIsRefusedAsRegisteredAndCarriedOutBetweenM
     const qint32 table = tableOf(15);
     sit(minh, table);
     sit(lan, table);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started(table); }, 3000));
+    ASSERT_TRUE(waitForEvents([&] { return started(table); }, 3000));
 
     minh.send(leaveRoom, R"({"roomId":0})");
     const std::optional<RawClient::Frame> refusal = minh.await(false, leaveRoom);
@@ -108,7 +109,7 @@ TEST_F(PortalLeaveTest, MidMatchALeaveIsRefusedAsRegisteredAndCarriedOutBetweenM
 
     // The match ends; the app sends the leave it registered, before the next deal.
     ASSERT_TRUE(portal.tables().finishMatch(table));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !started(table); }, 3000));
+    ASSERT_TRUE(waitForEvents([&] { return !started(table); }, 3000));
     EXPECT_EQ(minh.ask(leaveRoom, R"({"roomId":0})"), 0);
     EXPECT_FALSE(seated(minh, table));
     minh.received.clear();
@@ -131,9 +132,9 @@ TEST_F(PortalLeaveTest, TheRoadsFinishMovesNoMoneyAtAnyCardTable)
         ASSERT_NE(table, 0) << g.game;
         sit(minh, table);
         sit(lan, table);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return started(table); }, 5000)) << g.game;
+        ASSERT_TRUE(waitForEvents([&] { return started(table); }, 5000)) << g.game;
         ASSERT_TRUE(portal.tables().finishMatch(table)) << g.game;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !started(table); }, 3000)) << g.game;
+        ASSERT_TRUE(waitForEvents([&] { return !started(table); }, 3000)) << g.game;
         EXPECT_EQ(gold("minh"), purse) << g.game;
         EXPECT_EQ(gold("lan"), purse) << g.game;
         for (RawClient* player : {&minh, &lan})

@@ -1,4 +1,5 @@
 #pragma once
+#include "Settle.h"
 #include "PortalPayload.h"
 #include "PracticePortal.h"
 
@@ -57,7 +58,7 @@ public:
     std::optional<Frame> await(bool notice, int code, int milliseconds = 5000)
     {
         std::optional<Frame> found;
-        (void)QTest::qWaitFor([&] { return bool(found = take(notice, code)); }, milliseconds);
+        (void)waitForEvents([&] { return bool(found = take(notice, code)); }, milliseconds);
         return found;
     }
     std::optional<Frame> take(bool notice, int code)

@@ -1,4 +1,5 @@
 #include "PortalDice.h"
+#include "Settle.h"
 #include "RawClient.h"
 
 #include <QJsonArray>
@@ -186,7 +187,7 @@ TEST_F(TaiXiuMatchesTest, ThePortalsOwnPlayersBetWithinTheirRangeAndTheBookStays
     PortalDice::seed(7);
     matches().start(1000, true);
     // A whole match of bots alone at a fast clock: every bet in range, the pot closed at the end.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return matches().phase() == TaiXiuMatches::balancing; }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return matches().phase() == TaiXiuMatches::balancing; }, 5000));
     const QList<Bet> placed = matches().bets();
     EXPECT_GE(placed.size(), 3);
     EXPECT_LE(placed.size(), 10);
@@ -195,7 +196,7 @@ TEST_F(TaiXiuMatchesTest, ThePortalsOwnPlayersBetWithinTheirRangeAndTheBookStays
         EXPECT_GE(b.stake, 1000);
         EXPECT_LE(b.stake, 200'000);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return matches().phase() == TaiXiuMatches::betting; }, 5000));
+    ASSERT_TRUE(waitForEvents([&] { return matches().phase() == TaiXiuMatches::betting; }, 5000));
     EXPECT_TRUE(portal.accounts().openPots().isEmpty());
     expectBookWhole();
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <functional>
 
 /// Steps frames as fast as they come, letting real sockets answer between
@@ -14,6 +16,25 @@ inline bool settleFrames(const std::function<void()>& step, const std::function<
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         step();
+    }
+    return true;
+}
+
+/// Runs the event loop until `ready` holds, waking as each event comes (where
+/// QTest::qWaitFor naps 10 ms between looks, which a test of many round trips
+/// pays on each); false after `milliseconds` of real time.
+inline bool waitForEvents(const std::function<bool()>& ready, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    // A look at least every few milliseconds, for a state no event announces.
+    QTimer nudge;
+    nudge.start(5);
+    while (!ready()) {
+        if (timer.hasExpired(milliseconds))
+            return false;
+        QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }

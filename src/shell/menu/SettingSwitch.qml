@@ -30,6 +30,9 @@ Toggle {
         edge: 2
         shadowDepth: 1
         hairline: false
+        // Drawn as it stands each frame: a texture of its own, drawn once, at times kept the
+        // face of the switch's first state after the switch had turned.
+        layered: false
         Rectangle {
             id: knob
             width: 40; height: 40
