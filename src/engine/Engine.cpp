@@ -35,6 +35,8 @@ Engine::Engine(QQmlEngine& qml, QObject* parent) : QObject(parent), m_qml(qml)
 
 Engine::~Engine()
 {
+    if (m_qml.incubationController() == m_incubation.get())
+        m_qml.setIncubationController(nullptr);
     m_qml.setProperty(enginePropertyName, {});
     m_life.end();
 }
