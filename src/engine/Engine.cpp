@@ -49,10 +49,7 @@ Engine* Engine::of(const QObject* object)
     return qobject_cast<Engine*>(qml->property(enginePropertyName).value<QObject*>());
 }
 
-void Engine::enlist(Component* component)
-{
-    m_incoming.emplace_back(component);
-}
+// Engine::enlist() is beside the documents made in parts (Preparing.cpp), whose components it sets aside.
 
 void Engine::forget(Component* component)
 {

@@ -1,6 +1,7 @@
 // A document made ahead a part at a time: Qt's asynchronous incubation, driven
-// by the engine alone between frames, with the components it completes set
-// aside for the document until it comes to life.
+// by the engine between frames (and by a window's own controller in its idle
+// time, where one is set), with the components it completes set aside for the
+// document until it comes to life.
 #include "Component.h"
 #include "Engine.h"
 
@@ -13,8 +14,10 @@
 Q_DECLARE_LOGGING_CATEGORY(lcEngine)
 
 namespace {
-/// Incubates only when the engine asks: no window's idle time runs a document.
+/// Where no window incubates, documents are made only when the engine asks.
 class EngineIncubation : public QQmlIncubationController {};
+/// Above 0 while the engine itself advances a document made in parts.
+int advancing = 0;
 }  // namespace
 
 class Engine::Preparing::Incubator : public QQmlIncubator {
@@ -22,11 +25,14 @@ public:
     explicit Incubator(QQuickItem* canvas) : QQmlIncubator(Asynchronous), m_canvas(canvas) {}
     /// Every object is made: what is left is completing them.
     bool completing() const { return m_completing; }
+    /// Whether `item` is of this document: only once every object is made, when its components complete.
+    bool holds(const QQuickItem* item) const { return m_root && (item == m_root || m_root->isAncestorOf(item)); }
 
 protected:
     void setInitialState(QObject* object) override
     {
         m_completing = true;
+        m_root = qobject_cast<QQuickItem*>(object);
         // Sized before its bindings run, so that its pictures ask for their art at the size they are shown.
         auto* root = qobject_cast<QQuickItem*>(object);
         if (root && m_canvas && root->width() <= 0 && root->height() <= 0)
@@ -35,26 +41,37 @@ protected:
 
 private:
     QPointer<QQuickItem> m_canvas;
+    QPointer<QQuickItem> m_root;
     bool m_completing = false;
 };
+
+void Engine::enlist(Component* component)
+{
+    // A component of the document being made in parts waits with it, whenever its incubation completes it;
+    // so does one its objects make at once while the engine advances it.
+    const Preparing::Incubator* making = m_inParts ? m_inParts->m_incubator.get() : nullptr;
+    if (making && (making->holds(component) || (advancing > 0 && !making->completing()))) {
+        m_inParts->m_made.emplace_back(component);
+        return;
+    }
+    m_incoming.emplace_back(component);
+}
 
 Engine::Preparing::Preparing(Engine& engine) : m_engine(engine) {}
 
 Engine::Preparing::~Preparing()
 {
-    if (m_engine.m_inParts == this)
-        m_engine.m_inParts = nullptr;
-    if (!m_incubator)
-        return;
     // Objects still being made go with the incubation; once all are made, only a completed tree can go
     // (Qt leaves a half-completed one standing), as a preparation dropped unborn does.
-    if (m_incubator->isLoading() && !m_incubator->completing()) {
+    if (m_incubator && m_incubator->isLoading() && !m_incubator->completing()) {
         making([this] { m_incubator->clear(); });
-        return;
+    } else if (m_incubator) {
+        finish();
+        if (!m_taken)
+            take();
     }
-    finish();
-    if (!m_taken)
-        take();
+    if (m_engine.m_inParts == this)
+        m_engine.m_inParts = nullptr;
 }
 
 bool Engine::Preparing::done() const { return !m_incubator || !m_incubator->isLoading(); }
@@ -62,20 +79,18 @@ bool Engine::Preparing::done() const { return !m_incubator || !m_incubator->isLo
 template <class Make>
 void Engine::Preparing::making(Make make)
 {
-    std::vector<QPointer<Component>> waiting = std::exchange(m_engine.m_incoming, {});
+    // A flush meanwhile waits: whatever completes now is set aside by enlist() or comes to life after.
     ++m_engine.m_preparing;
+    ++advancing;
     make();
+    --advancing;
     --m_engine.m_preparing;
-    for (QPointer<Component>& component : std::exchange(m_engine.m_incoming, std::move(waiting)))
-        if (component)
-            m_made.push_back(component);
 }
 
 void Engine::Preparing::advance(std::chrono::milliseconds budget)
 {
-    if (done() || !m_engine.m_incubation)
-        return;
-    making([&] { m_engine.m_incubation->incubateFor(static_cast<int>(budget.count())); });
+    if (QQmlIncubationController* controller = m_engine.m_qml.incubationController(); controller && !done())
+        making([&] { controller->incubateFor(static_cast<int>(budget.count())); });
 }
 
 void Engine::Preparing::finish()
@@ -90,6 +105,8 @@ Engine::Prepared Engine::Preparing::take()
     if (!m_incubator || !m_incubator->isReady() || m_taken)
         return prepared;
     m_taken = true;
+    if (m_engine.m_inParts == this)
+        m_engine.m_inParts = nullptr;
     QObject* object = m_incubator->object();
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
@@ -109,11 +126,7 @@ std::unique_ptr<Engine::Preparing> Engine::prepareInParts(QQmlComponent& compone
         qCWarning(lcEngine) << "component not ready to make in parts:" << component.url();
         return nullptr;
     }
-    if (!m_incubation) {
-        if (m_qml.incubationController()) {
-            qCWarning(lcEngine) << "the QML engine's documents incubate elsewhere: made at once";
-            return nullptr;
-        }
+    if (!m_qml.incubationController()) {
         m_incubation = std::make_unique<EngineIncubation>();
         m_qml.setIncubationController(m_incubation.get());
     }
@@ -122,12 +135,11 @@ std::unique_ptr<Engine::Preparing> Engine::prepareInParts(QQmlComponent& compone
         m_inParts->finish();
     std::unique_ptr<Preparing> preparing(new Preparing(*this));
     preparing->m_incubator = std::make_unique<Preparing::Incubator>(parent);
+    m_inParts = preparing.get();
     preparing->making([&] { component.create(*preparing->m_incubator, parent ? qmlContext(parent) : nullptr); });
     if (preparing->m_incubator->isError()) {
         qCWarning(lcEngine).noquote() << "cannot create" << component.url().toString() << component.errorString();
-        return nullptr;
+        return nullptr;  // and with it the engine's pointer to it
     }
-    if (!preparing->done())
-        m_inParts = preparing.get();
     return preparing;
 }

@@ -150,7 +150,9 @@ TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTile
     ZODIR::GoBack();
     ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
     // The room list makes its table again, and lets it go as the player leaves the lobby.
-    ASSERT_TRUE(settle([&] { return madeAhead() && ZODIR::instance()->tableAheadLobby() == 7; }));
+    ASSERT_TRUE(settle([&] {
+        return madeAhead() && ZODIR::instance()->tableAheadLobby() == 7 && shown(QStringLiteral("mainRoomsCanvas"));
+    }));
     const QPointer<QQuickItem> again = madeAhead();
     ZODIR::GoBack();
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
