@@ -19,7 +19,11 @@ struct Phase {
     int frames = 0, over = 0;
     double median = 0, p95 = 0, worst = 0, longestStretch = 0, residentMib = 0;
 };
-using Run = std::vector<Phase>;
+/// One run's phases, with the resident memory at the lobby before the first table and the minutes played after it.
+struct Run {
+    std::vector<Phase> phases;
+    double lobbyMib = 0, minutes = 0;
+};
 
 std::optional<Run> play(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
 {
@@ -32,6 +36,14 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
         const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('|'));
         if (fields.size() < 3)
             continue;
+        if (fields[0] == QLatin1String("lobby")) {
+            run.lobbyMib = fields[2].toDouble();
+            continue;
+        }
+        if (fields[0] == QLatin1String("evening")) {
+            run.minutes = fields[2].toDouble();
+            continue;
+        }
         Phase& phase = byName[fields[1]];
         phase.name = fields[1];
         if (fields[0] == QLatin1String("frames") && fields.size() == 7) {
@@ -42,10 +54,10 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
             phase.frames = fields[6].toInt();
         } else if (fields[0] == QLatin1String("phase") && fields.size() == 6) {
             phase.longestStretch = fields[5].toDouble();
-            run.push_back(phase);
+            run.phases.push_back(phase);
         } else if (fields[0] == QLatin1String("memory")) {
             phase.residentMib = fields[2].toDouble();
-            for (Phase& done : run)
+            for (Phase& done : run.phases)
                 if (done.name == phase.name)
                     done.residentMib = phase.residentMib;
         }
@@ -98,12 +110,12 @@ private:
 /// median and p95, the worst frame and stretch of any, the median resident memory after it.
 void print(const std::vector<Run>& runs, double bareMedian)
 {
-    for (const Phase& first : runs.front()) {
+    for (const Phase& first : runs.front().phases) {
         std::vector<double> medians, p95s, resident;
         int frames = 0, over = 0;
         double worst = 0, stretch = 0;
         for (const Run& run : runs)
-            for (const Phase& phase : run)
+            for (const Phase& phase : run.phases)
                 if (phase.name == first.name) {
                     medians.push_back(phase.median);
                     p95s.push_back(phase.p95);
@@ -124,6 +136,23 @@ void print(const std::vector<Run>& runs, double bareMedian)
         std::printf("\n");
     }
 }
+
+/// The resident memory at the lobby before the first table beside what the last phase leaves, medians of the runs.
+void printMemory(const std::vector<Run>& runs)
+{
+    std::vector<double> lobby, last, minutes;
+    for (const Run& run : runs)
+        if (run.lobbyMib > 0 && !run.phases.empty() && run.phases.back().residentMib > 0) {
+            lobby.push_back(run.lobbyMib);
+            last.push_back(run.phases.back().residentMib);
+            minutes.push_back(run.minutes);
+        }
+    if (lobby.empty())
+        return;
+    const double atLobby = Measure::median(lobby), after = Measure::median(last);
+    std::printf("  resident at the lobby %.1f MiB, after %.1f minutes of play %.1f MiB (%.2f× the lobby's)\n", atLobby,
+                Measure::median(minutes), after, after / atLobby);
+}
 }  // namespace
 
 void runPlayBench(const QString& programDir, int runs)
@@ -140,7 +169,7 @@ void runPlayBench(const QString& programDir, int runs)
             break;
         const auto b = play(bareProgram, {QStringLiteral("--bare")}, env);
         const auto a = play(program, portal.arguments(device.path()), env);
-        if (!b || !a || b->empty() || a->empty())
+        if (!b || !a || b->phases.empty() || a->phases.empty())
             break;
         bare.push_back(*b);
         app.push_back(*a);
@@ -154,6 +183,7 @@ void runPlayBench(const QString& programDir, int runs)
     print(bare, 0);
     std::vector<double> bareMedians;
     for (const Run& run : bare)
-        bareMedians.push_back(run.front().median);
+        bareMedians.push_back(run.phases.front().median);
     print(app, Measure::median(bareMedians));
+    printMemory(app);
 }

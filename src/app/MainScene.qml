@@ -104,7 +104,7 @@ Item {
     // The lottery, which plays in this scene in place of a table, made when it first opens.
     ScreenHolder { id: lottery; screenTemplate: Component { LotteryPanelView {} } }
 
-    // The fund board that the lobby's button opens, and the super jackpot its levels open.
+    // The fund board that the lobby's button opens, and the super jackpot that its levels open.
     FundBoardView {
         id: fundBoard
         open: viewButtons.topFundOpen
@@ -113,10 +113,15 @@ Item {
         onCloseAsked: close()
         onLevelChosen: (bet) => { close(); superJackpot.open(bet) }
     }
-    SuperJackpotView {
+    // Made when a level is first chosen.
+    ScreenHolder {
         id: superJackpot
-        function open(bet: int) { viewButtons.OpenGameminiSuperJackpot(bet); viewButtons.JoinRoomSuperJackpot(bet) }
-        onLevelChosen: (bet) => open(bet)
+        screenTemplate: Component { SuperJackpotView { onLevelChosen: (bet) => superJackpot.open(bet) } }
+        function open(bet: int) {
+            make()
+            viewButtons.OpenGameminiSuperJackpot(bet)
+            viewButtons.JoinRoomSuperJackpot(bet)
+        }
     }
     Connections {
         target: lobbies
@@ -158,7 +163,7 @@ Item {
         id: bottomBar
         onTopUp: viewButtons.OpenPopupInApp()
         onSafe: viewButtons.OpenWallet((safeWindow.make() as SafeWindow)?.window ?? null)
-        onFriends: friendsView.popup.Show()
+        onFriends: (friends.make() as PopupFriendsView)?.popup.Show()
         onEvents: eventsPanel.window.Show()
         onMissions: (rewards.make() as PopupRewardsView)?.show()
         onWheel: menu.openWheel()
@@ -187,9 +192,8 @@ Item {
         allCountObj: menu.mailBadge
         eventMainCountObj: bottomBar.eventsBadge
     }
-    // The windows of the social side: friends, events, and over the profile
-    // its avatars, its password and the mail and feedback forms.
-    PopupFriendsView { id: friendsView }
+    // The windows of the social side: the friends, made when first opened, and the events.
+    ScreenHolder { id: friends; screenTemplate: Component { PopupFriendsView {} } }
     // The achievements, missions and login calendar that the bar's "Nhiệm vụ" opens, made when first opened.
     ScreenHolder { id: rewards; screenTemplate: Component { PopupRewardsView {} } }
     // The wheel tickets on the bar's wheel button and on the menu's.
@@ -202,9 +206,10 @@ Item {
         onCurrentEvent: eventPopup.popup.Open()
     }
     PopupEventBannerView { id: eventPopup }
-    PopupAvatarsView {}
-    PopupUpdatePassView {}
-    PopupSendMesView {}
+    // The profile's avatars, password and mail forms (the mail form the settings' feedback too), made when first opened.
+    ScreenHolder { serves: "avatars"; screenTemplate: Component { PopupAvatarsView {} } }
+    ScreenHolder { serves: "password_form"; screenTemplate: Component { PopupUpdatePassView {} } }
+    ScreenHolder { serves: "mail_form"; screenTemplate: Component { PopupSendMesView {} } }
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
     // The ranking panel that the bar's ranking button opens.
     LeaderPanel { id: leader }

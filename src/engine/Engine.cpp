@@ -35,6 +35,8 @@ Engine::Engine(QQmlEngine& qml, QObject* parent) : QObject(parent), m_qml(qml)
 
 Engine::~Engine()
 {
+    if (m_qml.incubationController() == m_incubation.get())
+        m_qml.setIncubationController(nullptr);
     m_qml.setProperty(enginePropertyName, {});
     m_life.end();
     // A scene torn down after its engine (a window's leftovers at a restart) finds it gone.
@@ -52,10 +54,7 @@ Engine* Engine::of(const QObject* object)
     return qobject_cast<Engine*>(qml->property(enginePropertyName).value<QObject*>());
 }
 
-void Engine::enlist(Component* component)
-{
-    m_incoming.emplace_back(component);
-}
+// Engine::enlist() is beside the documents made in parts (Preparing.cpp), whose components it sets aside.
 
 void Engine::forget(Component* component)
 {

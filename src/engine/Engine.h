@@ -8,11 +8,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 class Component;
 class QQmlComponent;
 class QQmlEngine;
+class QQmlIncubationController;
 class QQuickItem;
 
 /// The engine behind every scene: one clock, the routines and delayed calls,
@@ -70,6 +73,39 @@ public:
     /// but leaves it out of every item tree, its components without life: the
     /// work of a scene done while another is still on screen. Empty on failure.
     Prepared prepare(QQmlComponent& component, QQuickItem* parent);
+    /// A document being made ahead a part at a time, between frames, so that no
+    /// frame waits for all of it: each advance() makes what fits in its time, and
+    /// once done() take() hands over what prepare() would have made. Dropped
+    /// before that, what it made goes, its components told nothing. One is made
+    /// at a time: a second started finishes the first at once.
+    class Preparing {
+    public:
+        ~Preparing();
+        Preparing(const Preparing&) = delete;
+        Preparing& operator=(const Preparing&) = delete;
+        bool done() const;
+        void advance(std::chrono::milliseconds budget);
+        /// Makes the rest now.
+        void finish();
+        /// What was made, once done(); empty on failure or while not done.
+        Prepared take();
+
+    private:
+        friend class Engine;
+        class Incubator;
+        explicit Preparing(Engine& engine);
+        /// Runs `make` with what completes meanwhile set aside as this document's.
+        template <class Make>
+        void making(Make make);
+        Engine& m_engine;
+        std::unique_ptr<Incubator> m_incubator;
+        std::vector<QPointer<Component>> m_made;
+        bool m_taken = false;
+    };
+    /// Begins to make `component` in the context of `parent` as prepare() does,
+    /// in parts; null if it cannot begin.
+    std::unique_ptr<Preparing> prepareInParts(QQmlComponent& component, QQuickItem* parent);
+
     /// Puts what was prepared under `parent` and brings its components to life,
     /// as instantiate() would have; null if it is gone.
     QQuickItem* bringToLife(Prepared& prepared, QQuickItem* parent);
@@ -104,6 +140,8 @@ private:
     Tweener m_tweener{m_clock};
     Lifetime m_life;
     std::vector<QPointer<Component>> m_incoming;
+    std::unique_ptr<QQmlIncubationController> m_incubation;  // drives the documents made in parts
+    Preparing* m_inParts = nullptr;                           // the one being made in parts
     int m_preparing = 0;  // while above 0 a flush waits: what completes belongs to a prepared document
     std::vector<QPointer<Component>> m_living;
 };

@@ -116,7 +116,8 @@ Routine ZODIR::prepareTableWhenSettled(qint32 lobby, UIAnimation* screen)
     if (!scenes || !name || entered != (atLobbies ? 0 : lobby) || !currentGameScene.isEmpty() || !panelShown(screen)
         || scenes->isLoaded(*name))
         co_return;
-    m_tableAhead = scenes->loadSceneAdditive(*name, false);
+    // Made a few milliseconds a frame, so that the list it is made behind keeps its frames.
+    m_tableAhead = scenes->loadSceneAdditive(*name, false, SceneManager::Making::InParts);
     if (m_tableAhead->isDone())
         m_tableAhead.reset();
 }

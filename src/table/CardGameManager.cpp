@@ -7,6 +7,8 @@
 #include "UIManager.h"
 #include "ZODIR.h"
 
+#include <algorithm>
+
 CardGameManager::~CardGameManager() = default;
 
 void CardGameManager::created()
@@ -23,7 +25,14 @@ void CardGameManager::created()
             home = table->folderCard;
     }
     m_pool = std::make_unique<ObjectPool>(engine(), cardPrefab, home);
-    m_pool->prewarm(poolSize);
+    // A deal that comes before the pool is full makes the cards it lacks.
+    invokeRepeating(QStringLiteral("fill-cards"), Seconds(0), Seconds(0), [this] {
+        if (m_pool->size() >= poolSize) {
+            cancelInvoke(QStringLiteral("fill-cards"));
+            return;
+        }
+        m_pool->prewarm(m_pool->idleCount() + std::min(poolFillPerFrame, poolSize - m_pool->size()));
+    });
     GameManager::created();
 }
 

@@ -36,8 +36,9 @@ public:
     /// A tester's log also names the cards of the own hand; nobody else's holds a card.
     static inline bool tester = false;
 
-    /// Cards the pool holds ready when the table opens.
+    /// Cards the pool holds ready once the table has opened, filled a few a frame from its opening on.
     static constexpr int poolSize = 50;
+    static constexpr int poolFillPerFrame = 4;
 
     /// Seconds of a turn; the room's own length replaces it when the room's information arrives.
     float interval = 30;

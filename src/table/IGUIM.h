@@ -120,6 +120,8 @@ public:
     static constexpr int coinRainPoolSize = 4;
     static constexpr int textPoolSize = 10;
     static constexpr int chipPoolSize = 30;
+    /// How many pooled objects a frame makes while the table's pools fill.
+    static constexpr int poolFillPerFrame = 4;
     static constexpr Seconds coinRainTime{2.5};
     /// A chip wearing the current money's coin; the caller moves it and gives it back to its pool.
     static QQuickItem* SpawnChipEfx();
@@ -345,6 +347,9 @@ private:
     /// Every card back to the pool and every seat ready for a new hand.
     void clearTable();
     void makeEffectPools();
+    /// Fills the effects' pools by a few objects; false once they are full.
+    bool fillPools();
+    static constexpr const char* poolFilling = "fill-pools";
     /// A word from the pool, on its plaque or on a seat's small plate, rising `rise` pixels as it shows.
     /// In `holder` (one of the seats) rather than in the controller where one is given.
     static QQuickItem* spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner = 0,

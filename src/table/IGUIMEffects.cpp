@@ -1,6 +1,6 @@
 // The card table's floating effects: money words over the seats, coin bursts
 // between seats, the coin rain of the player's own gain and the chips of the
-// games played for chips. Each comes from a pool made when the table opens
+// games played for chips. Each comes from a pool filled as the table opens
 // and goes back to it by itself.
 #include "CoinBurst.h"
 #include "Engine.h"
@@ -14,6 +14,9 @@
 #include "dealer/ChipSprite.h"
 
 #include "Looks.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 /// Where a floating word rises to, in pixels above where it shows.
@@ -47,17 +50,34 @@ IGUIM* loadedFor(const char* what)
 
 void IGUIM::makeEffectPools()
 {
-    const auto pooled = [this](QQmlComponent* prefab, int count) -> std::unique_ptr<ObjectPool> {
-        if (!prefab)
-            return nullptr;
-        auto pool = std::make_unique<ObjectPool>(engine(), prefab, this);
-        pool->prewarm(count);
-        return pool;
+    const auto pool = [this](QQmlComponent* prefab) -> std::unique_ptr<ObjectPool> {
+        return prefab ? std::make_unique<ObjectPool>(engine(), prefab, this) : nullptr;
     };
-    m_coinBursts = pooled(coinBurstTemplate, coinBurstPoolSize);
-    m_coinRains = pooled(coinRainTemplate, coinRainPoolSize);
-    m_texts = pooled(textEffectTemplate, textPoolSize);
-    m_chips = gameMode == GameMode::CASINO ? pooled(chipTemplate, chipPoolSize) : nullptr;
+    m_coinBursts = pool(coinBurstTemplate);
+    m_coinRains = pool(coinRainTemplate);
+    m_texts = pool(textEffectTemplate);
+    m_chips = gameMode == GameMode::CASINO ? pool(chipTemplate) : nullptr;
+    // They fill a few objects a frame once the table lives, so that a tap on a room only brings it to life;
+    // a pool asked before it is full makes what it lacks.
+    invokeRepeating(QString::fromLatin1(poolFilling), Seconds(0), Seconds(0), [this] {
+        if (!fillPools())
+            cancelInvoke(QString::fromLatin1(poolFilling));
+    });
+}
+
+bool IGUIM::fillPools()
+{
+    // The words first: a match's start asks for them soonest; the controller's cards fill beside.
+    const std::array<std::pair<ObjectPool*, int>, 4> pools{{{m_texts.get(), textPoolSize},
+                                                            {m_chips.get(), chipPoolSize},
+                                                            {m_coinBursts.get(), coinBurstPoolSize},
+                                                            {m_coinRains.get(), coinRainPoolSize}}};
+    for (const auto& [pool, size] : pools)
+        if (pool && pool->size() < size) {
+            pool->prewarm(pool->idleCount() + std::min(poolFillPerFrame, size - pool->size()));
+            return true;
+        }
+    return false;
 }
 
 QPointF IGUIM::effectPoint(QPointF world) const

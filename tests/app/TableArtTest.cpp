@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CardGameManager.h"
 #include "IGUIM.h"
 #include "IGUIM_Casino.h"
 #include "LobbyCatalog.h"
@@ -134,12 +135,28 @@ TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTile
     ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
     const QString row = QStringLiteral("room_%1").arg(site.game().places().tablesOf(7)[0]->id);
     ASSERT_TRUE(settle([&] { return find<QQuickItem>(row) && madeAhead() && ZODIR::instance()->tableAheadLobby() == 7; }));
+    const QPointer<QQuickItem> cardTable = madeAhead();
     tap(row);
-    ASSERT_TRUE(settle([&] { return shown(QStringLiteral("table_seats")); }));
+    ASSERT_TRUE(settle([&] { return IGUIM::instance() != nullptr; }));
+    EXPECT_TRUE(cardTable && cardTable->parentItem() && cardTable->isAncestorOf(IGUIM::instance()))
+        << "the table shown is the one made ahead";
+    // Coming to life makes few of its cards: the rest follow a few a frame, up to the pool's size and no more.
+    const ObjectPool* cards = IGUIM::instance()->gameManager->pool();
+    ASSERT_TRUE(cards);
+    EXPECT_LT(cards->size(), CardGameManager::poolSize);
+    ASSERT_TRUE(settle([&] { return shown(QStringLiteral("table_seats")) && cards->size() == CardGameManager::poolSize; }));
+    idle(0.1s);
+    EXPECT_EQ(cards->size(), CardGameManager::poolSize);
     ZODIR::GoBack();
     ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
+    // The room list makes its table again, and lets it go as the player leaves the lobby.
+    ASSERT_TRUE(settle([&] {
+        return madeAhead() && ZODIR::instance()->tableAheadLobby() == 7 && shown(QStringLiteral("mainRoomsCanvas"));
+    }));
+    const QPointer<QQuickItem> again = madeAhead();
     ZODIR::GoBack();
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
+    ASSERT_TRUE(settle([&] { return again.isNull(); })) << "the room list's table goes with its lobby";
 
     // Back at the lobbies, once the room list's lobby is left, the house's table is made again.
     ASSERT_TRUE(settle([&] { return madeAhead() && ZODIR::instance()->tableAheadLobby() == qint32(LobbyId::ROULETTE); }));

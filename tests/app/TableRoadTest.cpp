@@ -102,7 +102,8 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     EXPECT_EQ(text("lobbyName"), "LOADING...");
     mark = requestCount();
     // Back at the room list, the table is made ahead again; the lobbies let it go.
-    ASSERT_TRUE(settle([&] { return madeAhead() != nullptr; }));
+    // A back pressed while the list still comes in is dropped, as a player's is.
+    ASSERT_TRUE(settle([&] { return madeAhead() != nullptr && shown(QStringLiteral("mainRoomsCanvas")); }));
     const QPointer<QQuickItem> again = madeAhead();
     ZODIR::GoBack();
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));

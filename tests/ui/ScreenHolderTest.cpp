@@ -1,4 +1,5 @@
 #include "ScreenHolder.h"
+#include "ScreenHook.h"
 #include "UIAnimation.h"
 #include "UiFixture.h"
 #include "widgets/Canvas.h"
@@ -62,4 +63,35 @@ TEST_F(ScreenHolderTest, MakesItsScreenOnceWhenAskedInItsOwnPlace)
     panel->Show();
     ASSERT_TRUE(driver->runUntil([&] { return panel->state() == UIAnimation::State::IsShow; }, 2s));
     EXPECT_TRUE(panel->isVisible());
+}
+
+TEST(ScreenHook, ACallBeforeItsScreenIsMadeMakesItThroughTheHolderServingItsNameAndThenReachesIt)
+{
+    ScreenHook<void(int)> hook{"test_screen"};
+    std::vector<int> heard;
+    int makes = 0;
+    EXPECT_FALSE(hook) << "no screen made and none offered";
+    hook(1);
+    // The maker stands for a holder: making the screen sets the call, as its components' created() does.
+    const int holder = 0;
+    ScreenMakers::offer(QStringLiteral("test_screen"), &holder, [&] {
+        ++makes;
+        hook = [&](int value) { heard.push_back(value); };
+    });
+    ASSERT_TRUE(hook);
+    hook.ifMade(2);
+    EXPECT_EQ(makes, 0) << "a call only for a made screen makes none";
+    hook(3);
+    hook(4);
+    EXPECT_EQ(makes, 1);
+    EXPECT_EQ(heard, (std::vector<int>{3, 4}));
+    // The screen goes, and so does its holder: only the holder's own offer is withdrawn.
+    hook = nullptr;
+    const int other = 0;
+    ScreenMakers::withdraw(QStringLiteral("test_screen"), &other);
+    EXPECT_TRUE(hook);
+    ScreenMakers::withdraw(QStringLiteral("test_screen"), &holder);
+    EXPECT_FALSE(hook);
+    hook(5);
+    EXPECT_EQ(heard, (std::vector<int>{3, 4}));
 }

@@ -2,7 +2,8 @@
 // in real time, in phases whose frames are counted apart: the lobby scrolled,
 // a Tiến Lên table entered and dealt, a whole Poker hand, a Bầu Cua match
 // with a chip on a pot and the bowl lifted, and a roulette spin; each table's
-// entrance is a phase of its own, and after each phase the resident memory.
+// entrance is a phase of its own, and after each phase the resident memory,
+// beside the lobby's once the name form has gone.
 // A line "portal COMMAND" goes to the portal's command port, as in a road.
 //   halvex-bench-play --settings FILE --data-dir DIR --control PORT
 #include "App.h"
@@ -181,6 +182,7 @@ int main(int argc, char* argv[])
     MeteredWaiter waiter(app.engine(), meter);
     // A busy machine gets longer to show what a step waits for.
     Drive drive(app.window(), waiter, 3.0);
+    QElapsedTimer played;
     for (const Phase& phase : evening) {
         if (phase.name)
             meter.begin(QString::fromUtf8(phase.name));
@@ -205,7 +207,12 @@ int main(int argc, char* argv[])
             meter.end();
             std::printf("memory|%s|%.1f\n", phase.name, residentMib());
             std::fflush(stdout);
+        } else if (!played.isValid()) {
+            // The first steps end at the lobby, the name chosen and its tiles in.
+            played.start();
+            std::printf("lobby|memory|%.1f\n", residentMib());
         }
     }
+    std::printf("evening|minutes|%.1f\n", static_cast<double>(played.elapsed()) / 60'000.0);
     return 0;
 }

@@ -15,6 +15,8 @@ namespace {
 // pictures asked for while it was made; what is not made by then appears on a
 // later frame.
 constexpr std::chrono::milliseconds sceneArtWait{30};
+// How long a frame gives to a scene made in parts: well inside a frame beside the screen's own work.
+constexpr std::chrono::milliseconds partBudget{5};
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine, QQuickItem* canvas) : m_engine(engine), m_canvas(canvas) {}
@@ -68,9 +70,9 @@ SceneOperation SceneManager::loadScene(int buildIndex, bool allowActivation)
     return load(buildIndex, Mode::Single, allowActivation);
 }
 
-SceneOperation SceneManager::loadSceneAdditive(const QString& name, bool allowActivation)
+SceneOperation SceneManager::loadSceneAdditive(const QString& name, bool allowActivation, Making making)
 {
-    return load(buildIndexOf(name), Mode::Additive, allowActivation);
+    return load(buildIndexOf(name), Mode::Additive, allowActivation, making);
 }
 
 SceneOperation SceneManager::loadSceneAdditive(int buildIndex, bool allowActivation)
@@ -78,7 +80,7 @@ SceneOperation SceneManager::loadSceneAdditive(int buildIndex, bool allowActivat
     return load(buildIndex, Mode::Additive, allowActivation);
 }
 
-SceneOperation SceneManager::load(int buildIndex, Mode mode, bool allowActivation)
+SceneOperation SceneManager::load(int buildIndex, Mode mode, bool allowActivation, Making making)
 {
     SceneOperation operation;
     operation.setAllowSceneActivation(allowActivation);
@@ -95,11 +97,11 @@ SceneOperation SceneManager::load(int buildIndex, Mode mode, bool allowActivatio
         return operation;
     }
     m_pending.push_back(name);
-    m_engine.scheduler().start(m_life, run(operation, buildIndex, mode));
+    m_engine.scheduler().start(m_life, run(operation, buildIndex, mode, making));
     return operation;
 }
 
-Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
+Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, Making making)
 {
     const Entry entry = m_build[static_cast<std::size_t>(buildIndex)];
     // Built-in documents compile on this next frame, the same in tests as in
@@ -138,7 +140,15 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
         if (operation.isDone())
             co_return;
         if (m_canvas && !operation.allowSceneActivation()) {
-            Engine::Prepared made = m_engine.prepare(*document, m_canvas);
+            Engine::Prepared made;
+            if (making == Making::InParts) {
+                auto inParts = makeInParts(operation, *document, made);
+                co_await inParts;
+                if (operation.isDone())
+                    co_return;
+            } else {
+                made = m_engine.prepare(*document, m_canvas);
+            }
             // Sized now, so that its pictures ask for their art at the size they are shown.
             if (QQuickItem* root = made.item(); root && root->width() <= 0 && root->height() <= 0)
                 root->setSize(m_canvas->size());
@@ -151,6 +161,27 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode)
     }
     // A held load may have been given another scene of its document meanwhile.
     activate(operation, buildIndexOf(operation.sceneName()), mode, *document);
+}
+
+Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& document, Engine::Prepared& made)
+{
+    std::unique_ptr<Engine::Preparing> preparing = m_engine.prepareInParts(document, m_canvas);
+    if (!preparing) {
+        made = m_engine.prepare(document, m_canvas);
+        co_return;
+    }
+    for (;;) {
+        if (operation.isDone())
+            co_return;  // given up: what was made goes with the preparation
+        if (operation.allowSceneActivation())
+            preparing->finish();
+        else
+            preparing->advance(partBudget);
+        if (preparing->done())
+            break;
+        co_await nextFrame();
+    }
+    made = preparing->take();
 }
 
 QQuickItem* SceneManager::madeAhead(const SceneOperation& held) const

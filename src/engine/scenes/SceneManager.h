@@ -47,8 +47,12 @@ public:
     /// Replaces every loaded scene with this one; it becomes the active scene.
     SceneOperation loadScene(const QString& name, bool allowActivation = true);
     SceneOperation loadScene(int buildIndex, bool allowActivation = true);
+    /// How a held load makes its scene while it waits: all in one go once the
+    /// screen has shown its next frame, or a few milliseconds a frame, so that
+    /// the screen it is made behind keeps its frames.
+    enum class Making { AtOnce, InParts };
     /// Adds this scene on top of those loaded. A scene already loaded or loading is refused.
-    SceneOperation loadSceneAdditive(const QString& name, bool allowActivation = false);
+    SceneOperation loadSceneAdditive(const QString& name, bool allowActivation = false, Making making = Making::AtOnce);
     SceneOperation loadSceneAdditive(int buildIndex, bool allowActivation = false);
     /// Gives up a load whose activation is still held: what it made goes, the
     /// scene can be loaded afresh and the operation is done, failed. False,
@@ -86,8 +90,10 @@ private:
         QString name;
         QUrl document;
     };
-    SceneOperation load(int buildIndex, Mode mode, bool allowActivation);
-    Routine run(SceneOperation operation, int buildIndex, Mode mode);
+    SceneOperation load(int buildIndex, Mode mode, bool allowActivation, Making making = Making::AtOnce);
+    Routine run(SceneOperation operation, int buildIndex, Mode mode, Making making);
+    /// Makes the held load's objects in parts, frame by frame; done at once should the load be allowed.
+    Routine makeInParts(SceneOperation operation, QQmlComponent& document, Engine::Prepared& made);
     void activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document);
     /// Done once the canvas's window has shown a frame after now, or the load is allowed.
     Until afterNextShownFrame(const SceneOperation& operation);

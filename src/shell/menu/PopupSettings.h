@@ -1,5 +1,6 @@
 #pragma once
 #include "BasePopup.h"
+#include "ScreenHook.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
@@ -40,8 +41,8 @@ public:
 
     QPointer<Toggle> m_toggleMusic, m_toggleVibrate, m_toggleInvite;
     QPointer<Button> m_btnDangXuat, hotlineButton, feedbackButton;
-    /// The feedback form: the mail screens set it while they exist.
-    static inline std::function<void()> feedbackForm;
+    /// The feedback form: the mail screens set it while they exist; the first call makes them.
+    static inline ScreenHook<void()> feedbackForm{"mail_form"};
     QPointer<Label> hotlineLabel;
 
 protected:

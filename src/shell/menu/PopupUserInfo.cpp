@@ -132,8 +132,8 @@ void PopupUserInfo::FillData(std::shared_ptr<UserData> user)
         btnVerify->setVisible(me && m_userData->verified != 1 && !ZODIR::isVerified);
     if (btnLinkFacebook)
         btnLinkFacebook->setVisible(me && !m_userData->link_fb);
-    if (avatarList)
-        avatarList(m_userData, false);
+    // A list already made shows this record's avatar; one made later is set to it as it opens.
+    avatarList.ifMade(m_userData, false);
 }
 
 void PopupUserInfo::showFriendship()

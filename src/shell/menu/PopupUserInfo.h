@@ -2,6 +2,7 @@
 #include "AccountRecords.h"
 #include "AvatarView.h"
 #include "Component.h"
+#include "ScreenHook.h"
 #include "WarpClient.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -53,10 +54,11 @@ public:
     static PopupUserInfo* instance() { return s_instance; }
 
     /// The mail form to a player, the avatar list of a record (opened, or only
-    /// set to it) and the password form: the social screens set them while they exist.
-    static inline std::function<void(std::shared_ptr<UserData>)> mailForm;
-    static inline std::function<void(std::shared_ptr<UserData>, bool open)> avatarList;
-    static inline std::function<void()> passwordForm;
+    /// set to it) and the password form: the social screens set them while they
+    /// exist, and the first call makes its screen.
+    static inline ScreenHook<void(std::shared_ptr<UserData>)> mailForm{"mail_form"};
+    static inline ScreenHook<void(std::shared_ptr<UserData>, bool open)> avatarList{"avatars"};
+    static inline ScreenHook<void()> passwordForm{"password_form"};
 
     /// Fills the view for `user`, asks the server for the rest and shows it.
     void Show(std::shared_ptr<UserData> user);

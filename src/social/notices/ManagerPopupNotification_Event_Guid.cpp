@@ -5,6 +5,7 @@
 #include "PopupAllMes.h"
 #include "PopupManager.h"
 #include "PopupSendMes.h"
+#include "PopupUserInfo.h"
 #include "PopupShowCardWin.h"
 #include "Button1Text.h"
 #include "ZODIR.h"
@@ -198,6 +199,9 @@ void ManagerPopupNotification_Event_Guid::DeleteMess(const QString& id)
 
 void ManagerPopupNotification_Event_Guid::compose()
 {
+    // The form is made on its first opening, whichever screen opens it.
+    if (!PopupSendMes::instance())
+        ScreenMakers::make(PopupUserInfo::mailForm.screen());
     if (PopupSendMes* form = PopupSendMes::instance())
         form->Show(nullptr);
 }

@@ -1,14 +1,23 @@
 #include "ScreenHolder.h"
 
 #include "Engine.h"
+#include "ScreenHook.h"
 #include "UIManager.h"
 
 #include <utility>
 
 void ScreenHolder::created()
 {
+    if (!m_serves.isEmpty())
+        ScreenMakers::offer(m_serves, this, maker());
     if (m_madeAtStart)
         make();
+}
+
+void ScreenHolder::destroying()
+{
+    if (!m_serves.isEmpty())
+        ScreenMakers::withdraw(m_serves, this);
 }
 
 QQuickItem* ScreenHolder::make()

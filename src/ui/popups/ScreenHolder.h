@@ -20,6 +20,8 @@ class ScreenHolder : public Component {
     Q_PROPERTY(QQuickItem* item READ item NOTIFY made)
     /// Made as the holder comes to life rather than when first asked for.
     Q_PROPERTY(bool madeAtStart MEMBER m_madeAtStart)
+    /// The name C++ calls its screen by (a `ScreenHook`'s): a call to a screen not made yet makes it here.
+    Q_PROPERTY(QString serves MEMBER m_serves)
 
 public:
     using Component::Component;
@@ -43,10 +45,12 @@ signals:
 
 protected:
     void created() override;
+    void destroying() override;
 
 private:
     QPointer<QQmlComponent> m_template;
     QPointer<QQuickItem> m_item;
     bool m_making = false;
     bool m_madeAtStart = false;
+    QString m_serves;
 };

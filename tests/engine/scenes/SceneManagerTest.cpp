@@ -10,14 +10,26 @@ using namespace std::chrono_literals;
 namespace {
 std::vector<QString> journal;
 std::vector<QPointer<QQuickItem>> made;
+int bound = 0;                          // slow bindings evaluated
+std::vector<QPointer<QObject>> actors;  // every actor constructed
 
 class Actor : public Component {
     Q_OBJECT
     Q_PROPERTY(int level MEMBER level NOTIFY levelChanged)
 public:
-    using Component::Component;
+    explicit Actor(QQuickItem* parent = nullptr) : Component(parent) { actors.emplace_back(this); }
     int level = 0;
     int frames = 0;
+    /// A binding that takes two milliseconds.
+    Q_INVOKABLE int slow(int value)
+    {
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < 2) {
+        }
+        ++bound;
+        return value;
+    }
 signals:
     void levelChanged();
 
@@ -277,6 +289,65 @@ TEST_F(SceneManagerTest, AHeldLoadTakenAsAnotherSceneOfItsDocumentComesInUnderTh
     EXPECT_FALSE(scenes->takeAs(held, QStringLiteral("table"))) << "a load that came in keeps its name";
     ASSERT_TRUE(finish(scenes->unloadScene(QStringLiteral("table_old"))));
     EXPECT_FALSE(scenes->isLoaded(QStringLiteral("table_old")));
+}
+
+TEST_F(SceneManagerTest, AHeldLoadMadeInPartsSpreadsItsObjectsOverFramesAndComesInAsOneScene)
+{
+    // Each actor's binding takes two milliseconds, so that no frame's part can make them all.
+    addScene("slow", R"(import QtQuick
+import Test
+Item {
+    Repeater { model: 12; Actor { required property int index; objectName: "slow" + index; level: slow(index) } }
+    Actor { objectName: "last" }
+})");
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    step();
+    const auto makeInParts = [&] {
+        made.clear();
+        journal.clear();
+        actors.clear();
+        bound = 0;
+        return scenes->loadSceneAdditive(QStringLiteral("slow"), false, SceneManager::Making::InParts);
+    };
+    const auto makingBegun = [&] { return driver->runUntil([&] { return bound > 0; }, 2s); };
+
+    // Made a part a frame, out of sight and without life, then brought to life in the document's order.
+    SceneOperation held = makeInParts();
+    ASSERT_TRUE(makingBegun());
+    EXPECT_LT(bound, 12) << "one frame made it all";
+    ASSERT_TRUE(driver->runUntil([&] { return scenes->madeAhead(held) != nullptr; }, 5s));
+    const std::vector<QPointer<QQuickItem>> prepared = made;
+    ASSERT_EQ(prepared.size(), 13u);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(prepared.front()->window(), nullptr);
+    held.setAllowSceneActivation(true);
+    ASSERT_TRUE(finish(held));
+    step();
+    EXPECT_EQ(made.size(), 13u) << "nothing made again";
+    ASSERT_EQ(journal.size(), 26u);
+    EXPECT_EQ(journal.front(), "slow0.created");
+    EXPECT_EQ(journal[12], "last.created");
+    EXPECT_EQ(prepared.front()->window(), window.get());
+    ASSERT_TRUE(finish(scenes->unloadScene(QStringLiteral("slow"))));
+
+    // Given up halfway, what it made goes untold; allowed halfway, the rest is made at once and comes in.
+    held = makeInParts();
+    ASSERT_TRUE(makingBegun());
+    const std::vector<QPointer<QObject>> half = actors;
+    ASSERT_FALSE(half.empty());
+    ASSERT_TRUE(scenes->cancel(held));
+    run(0.2s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(std::none_of(half.begin(), half.end(), [](const auto& actor) { return bool(actor); }));
+    EXPECT_TRUE(journal.empty());
+    held = makeInParts();
+    ASSERT_TRUE(makingBegun());
+    held.setAllowSceneActivation(true);
+    ASSERT_TRUE(finish(held));
+    EXPECT_FALSE(held.failed());
+    step();
+    EXPECT_EQ(count("last.started"), 1);
+    EXPECT_TRUE(scenes->isLoaded(QStringLiteral("slow")));
 }
 
 TEST_F(SceneManagerTest, ADocumentCompiledAheadMakesNothingUntilItsLoadCreatesWhatWasCompiled)

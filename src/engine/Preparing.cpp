@@ -1,0 +1,145 @@
+// A document made ahead a part at a time: Qt's asynchronous incubation, driven
+// by the engine between frames (and by a window's own controller in its idle
+// time, where one is set), with the components it completes set aside for the
+// document until it comes to life.
+#include "Component.h"
+#include "Engine.h"
+
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QQuickItem>
+
+Q_DECLARE_LOGGING_CATEGORY(lcEngine)
+
+namespace {
+/// Where no window incubates, documents are made only when the engine asks.
+class EngineIncubation : public QQmlIncubationController {};
+/// Above 0 while the engine itself advances a document made in parts.
+int advancing = 0;
+}  // namespace
+
+class Engine::Preparing::Incubator : public QQmlIncubator {
+public:
+    explicit Incubator(QQuickItem* canvas) : QQmlIncubator(Asynchronous), m_canvas(canvas) {}
+    /// Every object is made: what is left is completing them.
+    bool completing() const { return m_completing; }
+    /// Whether `item` is of this document: only once every object is made, when its components complete.
+    bool holds(const QQuickItem* item) const { return m_root && (item == m_root || m_root->isAncestorOf(item)); }
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        m_completing = true;
+        m_root = qobject_cast<QQuickItem*>(object);
+        // Sized before its bindings run, so that its pictures ask for their art at the size they are shown.
+        auto* root = qobject_cast<QQuickItem*>(object);
+        if (root && m_canvas && root->width() <= 0 && root->height() <= 0)
+            root->setSize(m_canvas->size());
+    }
+
+private:
+    QPointer<QQuickItem> m_canvas;
+    QPointer<QQuickItem> m_root;
+    bool m_completing = false;
+};
+
+void Engine::enlist(Component* component)
+{
+    // A component of the document being made in parts waits with it, whenever its incubation completes it;
+    // so does one its objects make at once while the engine advances it.
+    const Preparing::Incubator* making = m_inParts ? m_inParts->m_incubator.get() : nullptr;
+    if (making && (making->holds(component) || (advancing > 0 && !making->completing()))) {
+        m_inParts->m_made.emplace_back(component);
+        return;
+    }
+    m_incoming.emplace_back(component);
+}
+
+Engine::Preparing::Preparing(Engine& engine) : m_engine(engine) {}
+
+Engine::Preparing::~Preparing()
+{
+    // Objects still being made go with the incubation; once all are made, only a completed tree can go
+    // (Qt leaves a half-completed one standing), as a preparation dropped unborn does.
+    if (m_incubator && m_incubator->isLoading() && !m_incubator->completing()) {
+        making([this] { m_incubator->clear(); });
+    } else if (m_incubator) {
+        finish();
+        if (!m_taken)
+            take();
+    }
+    if (m_engine.m_inParts == this)
+        m_engine.m_inParts = nullptr;
+}
+
+bool Engine::Preparing::done() const { return !m_incubator || !m_incubator->isLoading(); }
+
+template <class Make>
+void Engine::Preparing::making(Make make)
+{
+    // A flush meanwhile waits: whatever completes now is set aside by enlist() or comes to life after.
+    ++m_engine.m_preparing;
+    ++advancing;
+    make();
+    --advancing;
+    --m_engine.m_preparing;
+}
+
+void Engine::Preparing::advance(std::chrono::milliseconds budget)
+{
+    if (QQmlIncubationController* controller = m_engine.m_qml.incubationController(); controller && !done())
+        making([&] { controller->incubateFor(static_cast<int>(budget.count())); });
+}
+
+void Engine::Preparing::finish()
+{
+    if (!done())
+        making([this] { m_incubator->forceCompletion(); });
+}
+
+Engine::Prepared Engine::Preparing::take()
+{
+    Prepared prepared;
+    if (!m_incubator || !m_incubator->isReady() || m_taken)
+        return prepared;
+    m_taken = true;
+    if (m_engine.m_inParts == this)
+        m_engine.m_inParts = nullptr;
+    QObject* object = m_incubator->object();
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        qCWarning(lcEngine) << "a document made in parts has no item at its root";
+        delete object;
+        return prepared;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    prepared.m_item = item;
+    prepared.m_components = std::move(m_made);
+    return prepared;
+}
+
+std::unique_ptr<Engine::Preparing> Engine::prepareInParts(QQmlComponent& component, QQuickItem* parent)
+{
+    if (!component.isReady()) {
+        qCWarning(lcEngine) << "component not ready to make in parts:" << component.url();
+        return nullptr;
+    }
+    if (!m_qml.incubationController()) {
+        m_incubation = std::make_unique<EngineIncubation>();
+        m_qml.setIncubationController(m_incubation.get());
+    }
+    // What completes belongs to the one being made: the one before is finished first.
+    if (m_inParts)
+        m_inParts->finish();
+    std::unique_ptr<Preparing> preparing(new Preparing(*this));
+    preparing->m_incubator = std::make_unique<Preparing::Incubator>(parent);
+    m_inParts = preparing.get();
+    preparing->making([&] { component.create(*preparing->m_incubator, parent ? qmlContext(parent) : nullptr); });
+    if (preparing->m_incubator->isError()) {
+        qCWarning(lcEngine).noquote() << "cannot create" << component.url().toString() << component.errorString();
+        return nullptr;  // and with it the engine's pointer to it
+    }
+    return preparing;
+}
