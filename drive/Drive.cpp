@@ -1,5 +1,6 @@
 #include "Drive.h"
 
+#include "Engine.h"
 #include "StepTable.h"
 #include "Waiter.h"
 
@@ -10,6 +11,14 @@ Answer Drive::perform(const Step& step)
         return Answer::failure(QStringLiteral("no step is called \"%1\"").arg(step.verb));
     if (const QString why = Script::mismatch(step, kind->shape); !why.isEmpty())
         return Answer::failure(why);
-    m_waiter.settle();
+    if (!kind->watches)
+        m_waiter.settle();
     return kind->perform(*this, step);
+}
+
+void Drive::watch(Engine& engine)
+{
+    animating = [&engine](Seconds horizon) {
+        return engine.tweener().endsWithin(horizon) || engine.scheduler().callsWithin(horizon);
+    };
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class Engine;
 class QQuickWindow;
 class Waiter;
 
@@ -31,7 +32,8 @@ public:
     /// How long a step whose script gives it `written` waits before it fails.
     Seconds patient(Seconds written) const { return written * m_patience; }
 
-    /// Performs `step` after a frame in which the last one lands, and answers it.
+    /// Performs `step` after a frame in which the last one lands (a step that watches the screen
+    /// frame by frame takes that frame as its first), and answers it.
     Answer perform(const Step& step);
 
     QQuickWindow& window() { return m_window; }
@@ -43,6 +45,10 @@ public:
     std::function<void(const QString& title, const QString& body)> deliverPush;
     /// The web addresses the app has opened so far, in the browser or its in-app page; none where nothing records them.
     std::function<QStringList()> openedLinks;
+    /// Whether the app's own animations or calls made once end or come within a time: what `calm` waits out.
+    std::function<bool(Seconds horizon)> animating;
+    /// Reads `animating` from the engine's tweens and delayed calls.
+    void watch(Engine& engine);
     /// Enters lobby `id` as its tile would, for lobbies that no tile shows; why not, or nothing.
     std::function<QString(int id)> enterLobby;
 

@@ -157,6 +157,16 @@ std::vector<QQuickItem*> Screen::shown(const Target& target) const
     return items;
 }
 
+std::vector<QQuickItem*> Screen::shownItems() const
+{
+    std::vector<QQuickItem*> items;
+    forEachVisibleItem(m_window.contentItem(), [&](QQuickItem* item) {
+        if (isShown(item))
+            items.push_back(item);
+    });
+    return items;
+}
+
 QStringList Screen::overlaps(double slack) const
 {
     struct Box {

@@ -20,6 +20,8 @@ public:
     /// contains it, or objects of that name.
     std::vector<QQuickItem*> shown(const Target& target) const;
     bool isShown(const QQuickItem* item) const;
+    /// Every shown item, in scene order.
+    std::vector<QQuickItem*> shownItems() const;
     /// Every pair of shown texts, and of a shown text and a shown card, whose
     /// boxes cross by more than `slack` pixels each way, named with the
     /// overlap's size: what a player would read as printed over each other.

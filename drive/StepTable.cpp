@@ -235,6 +235,74 @@ Answer still(Drive& drive, const Step& step)
                                .arg(limit->count()));
 }
 
+// Waits until what `target` names is shown at full strength, its own opacity and its ancestors'
+// whole: a word that fades in as it rises, shot before it fades out again.
+Answer opaque(Drive& drive, const Step& step)
+{
+    QString why;
+    const auto limit = limitOf(drive, step, why);
+    if (!limit)
+        return Answer::failure(why);
+    const Target target = step.target();
+    const auto whole = [&] {
+        const std::vector<QQuickItem*> items = drive.screen().shown(target);
+        return std::any_of(items.begin(), items.end(), [](const QQuickItem* item) { return Pose(item).opacity > 0.999; });
+    };
+    if (drive.waiter().waitUntil(whole, *limit))
+        return Answer::success();
+    return Answer::failure(
+        QStringLiteral("%1 is not shown whole after %2 s").arg(target.spelled()).arg(limit->count()));
+}
+
+// What `calm` counts as the app still on its way: a tween or a call made once that ends within this
+// much app time. A turn's ring or a countdown runs longer, and is no animation to wait out.
+constexpr Seconds calmHorizon{3.0};
+
+// The name a moving item is given in a failure: its object name, or its class.
+QString spelledItem(const QQuickItem* item)
+{
+    return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                        : u'#' + item->objectName();
+}
+
+// Waits until nothing on the screen moves: its art is drawn, no tween of the app's own nor a call
+// made once ends within the horizon, and every shown item keeps its pose a few frames (Qt Quick's
+// own animations too): a deal landed and its hand closed up, a screen faded in, a chip at rest.
+Answer calm(Drive& drive, const Step&)
+{
+    QHash<const QQuickItem*, Pose> last;
+    int framesCalm = 0;
+    QString why;
+    const auto settled = [&] {
+        // A screen waiting for its art stands still before it fades in.
+        const bool drawing = PictureCache::shared().pending() > 0;
+        if (drawing || (drive.animating && drive.animating(calmHorizon))) {
+            why = drawing ? QStringLiteral("the art is not drawn") : QStringLiteral("the app's animations run");
+            last.clear();
+            framesCalm = 0;
+            return false;
+        }
+        QHash<const QQuickItem*, Pose> poses;
+        const QQuickItem* moved = nullptr;
+        for (const QQuickItem* item : drive.screen().shownItems()) {
+            const Pose pose(item);
+            const auto before = last.constFind(item);
+            if (!moved && (before == last.cend() || !before->sameAs(pose)))
+                moved = item;
+            poses.insert(item, pose);
+        }
+        const bool same = !moved && poses.size() == last.size() && !last.isEmpty();
+        if (moved)
+            why = spelledItem(moved) + QStringLiteral(" moves");
+        last = std::move(poses);
+        framesCalm = same ? framesCalm + 1 : 0;
+        return framesCalm >= stillFrames;
+    };
+    if (drive.waiter().waitUntil(settled, drive.patient(Drive::stepLimit)))
+        return Answer::success();
+    return Answer::failure(afterTheLimit(drive, why));
+}
+
 Answer wait(Drive& drive, const Step& step)
 {
     const double seconds = *Script::seconds(step.argument());
@@ -327,14 +395,16 @@ Answer lobby(Drive& drive, const Step& step)
 }
 
 constexpr std::array steps{
-    StepKind{QLatin1String("tap"), Shape::Target, tap},
-    StepKind{QLatin1String("type"), Shape::TargetAndText, type},
-    StepKind{QLatin1String("erase"), Shape::Target, erase},
-    StepKind{QLatin1String("enter"), Shape::Target, enter},
-    StepKind{QLatin1String("drag"), Shape::TargetAndText, drag},
-    StepKind{QLatin1String("see"), Shape::TargetAndLongestWait, see},
-    StepKind{QLatin1String("gone"), Shape::TargetAndLongestWait, gone},
-    StepKind{QLatin1String("still"), Shape::TargetAndLongestWait, still},
+    StepKind{QLatin1String("tap"), Shape::Target, tap, true},
+    StepKind{QLatin1String("type"), Shape::TargetAndText, type, true},
+    StepKind{QLatin1String("erase"), Shape::Target, erase, true},
+    StepKind{QLatin1String("enter"), Shape::Target, enter, true},
+    StepKind{QLatin1String("drag"), Shape::TargetAndText, drag, true},
+    StepKind{QLatin1String("see"), Shape::TargetAndLongestWait, see, true},
+    StepKind{QLatin1String("gone"), Shape::TargetAndLongestWait, gone, true},
+    StepKind{QLatin1String("still"), Shape::TargetAndLongestWait, still, true},
+    StepKind{QLatin1String("opaque"), Shape::TargetAndLongestWait, opaque, true},
+    StepKind{QLatin1String("calm"), Shape::Nothing, calm, true},
     StepKind{QLatin1String("wait"), Shape::Seconds, wait},
     StepKind{QLatin1String("back"), Shape::Nothing, back},
     StepKind{QLatin1String("shot"), Shape::Path, shot},

@@ -11,6 +11,9 @@ struct StepKind {
     QLatin1String verb;
     Shape shape;
     Answer (*perform)(Drive&, const Step&);
+    /// Whether the step looks at the screen frame by frame until it holds, so that the frame
+    /// before it, in which the last step lands, is its own first.
+    bool watches = false;
 };
 
 namespace StepTable {

@@ -119,6 +119,7 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
         app.push().deliver({QStringLiteral("halvex-drive"), PushNotification{title, body, {}}}, QStringLiteral("all"));
     };
     drive.enterLobby = enterLobby;
+    drive.watch(app.engine());
     // Links are kept, not opened: a drive never leaves the app for a browser or a page.
     LinkRecorder links;
     WebView::recordOnly = [&links](const QUrl& url) { links.record(url); };

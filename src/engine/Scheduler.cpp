@@ -1,6 +1,7 @@
 #include "Scheduler.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcRoutine, "halvex.routine")
 
@@ -196,6 +197,14 @@ bool Scheduler::isInvoking(const Lifetime& owner, const QString& name) const
     const auto token = owner.token();
     return std::any_of(m_calls.begin(), m_calls.end(), [&](const auto& call) {
         return !call->cancelled && call->owner.alive() && call->owner == token && call->name == name;
+    });
+}
+
+bool Scheduler::callsWithin(Seconds horizon) const
+{
+    return std::any_of(m_calls.begin(), m_calls.end(), [&](const auto& call) {
+        return !call->cancelled && call->owner.alive() && call->interval < 0
+            && call->due - m_clock.now(call->base) <= horizon.count();
     });
 }
 

@@ -30,6 +30,8 @@ public:
                          std::function<void()> fn, TimeBase base = TimeBase::Scaled);
     void cancelInvoke(const Lifetime& owner, const QString& name);
     bool isInvoking(const Lifetime& owner, const QString& name) const;
+    /// Whether a call made once comes within `horizon`: a hand closing up after its deal.
+    bool callsWithin(Seconds horizon) const;
 
     /// Resumes the routines and calls whose time has come; once a frame.
     void update();

@@ -220,6 +220,16 @@ std::size_t Tweener::count() const
         std::count_if(m_tweens.begin(), m_tweens.end(), [](const auto& d) { return !d->dead(); }));
 }
 
+bool Tweener::endsWithin(Seconds horizon) const
+{
+    return std::any_of(m_tweens.begin(), m_tweens.end(), [&](const auto& d) {
+        if (d->dead() || d->loops < 0)
+            return false;
+        const double left = d->delay + d->duration * (d->loops - d->loopsDone) - d->elapsed;
+        return left <= horizon.count();
+    });
+}
+
 void Tweener::update()
 {
     const auto snapshot = m_tweens;

@@ -81,6 +81,9 @@ public:
     int kill(const QQuickItem* target, bool complete = false);
     bool isTweening(const QString& id) const;
     std::size_t count() const;
+    /// Whether a tween that loops a bounded number of times, delay and all, ends within `horizon`:
+    /// something moving on the way to where it stays, not a turn's long ring or a glow for ever.
+    bool endsWithin(Seconds horizon) const;
     /// How many tweens the kills by target have looked at since the start: a board's clearing is counted by it.
     std::size_t examinedByTarget() const { return m_examined; }
 

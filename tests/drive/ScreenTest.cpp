@@ -1,4 +1,5 @@
 #include "DriveFixture.h"
+#include "Engine.h"
 
 using namespace std::chrono_literals;
 
@@ -86,6 +87,59 @@ Item {
     EXPECT_NEAR(now() - start, 3.0, 0.1);
     EXPECT_EQ(drive("still #spinning 2\nstill #nothing 1"),
               QStringList({"fail: #spinning is still moving after 2 s", "fail: #nothing is not shown after 1 s"}));
+    EXPECT_EQ(status, 1);
+}
+
+TEST_F(ScreenTest, OpaqueWaitsForAWordFadingInUnderAFadingParent)
+{
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Item { NumberAnimation on opacity { from: 0; to: 1; duration: 1000 }
+        Label { width: 300; height: 40; text: "+1.000 Xu"
+            NumberAnimation on opacity { from: 0.1; to: 1; duration: 500 } } }
+})");
+    const double start = now();
+    EXPECT_EQ(drive("opaque \"+1.000\"\nopaque \"Never\" 1"),
+              QStringList({"ok", R"(fail: "Never" is not shown whole after 1 s)"}));
+    EXPECT_NEAR(now() - start, 2.0, 0.1);
+}
+
+TEST_F(ScreenTest, CalmWaitsOutQuickAnimationsAndTheEnginesShortWorkButNotItsLongOnes)
+{
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Rectangle { objectName: "chip"; width: 100; height: 100
+        NumberAnimation on x { to: 300; duration: 1000 } }
+})");
+    tool.watch(*engine);
+    Lifetime owner;
+    // A turn's ring of 30 s is no animation to wait out; a hand closing up 2 s from now is.
+    engine->tweener().value(owner, 1, 0, 30s, [](double) {});
+    const double start = now();
+    EXPECT_EQ(drive("calm"), QStringList({"ok"}));
+    EXPECT_NEAR(now() - start, 1.0, 0.1);
+    bool closedUp = false;
+    engine->scheduler().invoke(owner, QStringLiteral("closeUp"), 2s, [&] { closedUp = true; });
+    EXPECT_EQ(drive("calm"), QStringList({"ok"}));
+    EXPECT_TRUE(closedUp);
+    EXPECT_NEAR(now() - start, 3.0, 0.15);
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(ScreenTest, CalmNamesWhatKeepsMoving)
+{
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Rectangle { objectName: "spinning"; width: 100; height: 100
+        NumberAnimation on rotation { to: 360; duration: 1000; loops: Animation.Infinite } }
+})");
+    EXPECT_EQ(drive("calm"), QStringList({"fail: #spinning moves after 10 s"}));
     EXPECT_EQ(status, 1);
 }
 

@@ -24,14 +24,6 @@ if [ -z "${ROAD_INSIDE:-}" ]; then
     export ROAD_INSIDE=1 HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
     exec dbus-run-session -- "$0" "$@"
 fi
-echo -n halvex | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
-# The keyring names itself on the bus a moment after it forks: an app that asked before then
-# would have the bus start a second one, which waits out the bus's activation time-out.
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && break
-    sleep 0.1
-done
 practice=$(realpath "$1") drive=$(realpath "$2") road=$(realpath "$3") shots=${4:+$(realpath "$4")}
 here=$(dirname "$road")
 work=$(mktemp -d)
@@ -56,12 +48,15 @@ trap finish EXIT
 # The portal takes free ports and names them in its configuration, so roads play side by side;
 # it keeps them in its data folder, so a restart takes them again.
 portal_args=$(sed -n 's/^portal //p' "$road")
-start_portal() {
+launch_portal() {
     # A light password hash, so that a login answers within its time-out however busy the machine
     # (the portal's default count is for players' accounts, not for tests).
     # shellcheck disable=SC2086
     "$practice" --hash-iterations 10000 $portal_args --data-dir "$work/portal" >"$work/portal.log" 2>&1 &
     portal=$!
+}
+# Waits until the launched portal has named its settings file and its command port.
+await_portal() {
     # Ten seconds at the most, times the drive's patience: a busy machine starts it late, not never.
     local tenths
     tenths=$(awk -v p="${HALVEX_DRIVE_PATIENCE:-1}" 'BEGIN { p += 0; if (p < 1) p = 1; printf "%d", 100 * p }')
@@ -87,7 +82,21 @@ restart_portal() {
     start_portal
     restarted=ok
 }
-start_portal
+start_portal() {
+    launch_portal
+    await_portal
+}
+# The portal starts while the keyring does.
+launch_portal
+echo -n halvex | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
+# The keyring names itself on the bus a moment after it forks: an app that asked before then
+# would have the bus start a second one, which waits out the bus's activation time-out.
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && break
+    sleep 0.05
+done
+await_portal
 
 # One command to the portal's command port; its one-line answer.
 tell_portal() {
