@@ -97,12 +97,13 @@ Item {
 
     // A label never on screen holds no texture; shown, it takes one.
     auto* unseen = find<Label>("unseen");
-    const auto layered = [&] { return QQmlProperty::read(unseen->childItems().value(0), "layer.enabled").toBool(); };
     EXPECT_FALSE(unseen->seen());
-    EXPECT_FALSE(layered());
+    EXPECT_FALSE(unseen->layered());
     find<QQuickItem>("panel")->setVisible(true);
     EXPECT_TRUE(unseen->seen());
-    EXPECT_TRUE(layered());
+    EXPECT_TRUE(unseen->layered());
+    EXPECT_FALSE(QQmlProperty::read(unseen->childItems().value(0), "layer.enabled").toBool())
+        << "an image of its own, not a layer the software renderer paints again every frame";
 }
 
 // A fade holds the labels it passes over to textures of their own: the held
