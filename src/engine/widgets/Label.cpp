@@ -252,7 +252,8 @@ void Label::showPlace()
         QQmlProperty(&text, QStringLiteral("layer.enabled")).write(textLayer);
     }
     const QRectF placed(text.position(), text.size());
-    const bool moved = std::exchange(m_box, placed) != placed || std::exchange(m_boxFor, size()) != size();
+    const bool boxMoved = std::exchange(m_box, placed) != placed;
+    const bool moved = std::exchange(m_boxFor, size()) != size() || boxMoved;
     if (imaged && !m_image) {
         m_image = new StillLayer(this);
         m_image->setHoldsLast(true);
