@@ -20,11 +20,11 @@ Item {
 
     readonly property string art: "qrc:/qt/qml/Halvex/Table/dealer/art/"
 
-    // The backdrop, drawn once into a texture as the felt is: what moves above repaints a copy.
+    // The backdrop, drawn once into an image as the felt is: what moves above repaints a copy.
     Item {
+        id: still
         objectName: "table_still"
         anchors.fill: parent
-        layer.enabled: true
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
@@ -39,6 +39,11 @@ Item {
             source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
             opacity: Theme.drumOpacity
         }
+    }
+    StillLayer {
+        objectName: "table_still_image"
+        anchors.fill: still
+        source: still
     }
 
     // The roulette's board holds its own controller; the dealer table stays hidden there.
@@ -95,71 +100,81 @@ Item {
             casino: controller
         }
 
-        // The felt: a gold-edged red rim round the jade cloth, one texture drawn once.
+        // The felt's place: the seats, pots and bowl stand by it.
         Item {
             id: table
-            objectName: "felt_still"
             x: Theme.screenMargin; y: 210
             width: scene.width - 2 * Theme.screenMargin; height: 376
-            layer.enabled: true
-            // The texture takes in the shadow below the rim.
-            layer.sourceRect: Qt.rect(0, 0, width, height + 6)
-
+        }
+        // The felt: a gold-edged red rim round the jade cloth, and the shadow
+        // below the rim, one image drawn once.
+        Item {
+            id: feltArt
+            objectName: "felt_still"
+            x: table.x; y: table.y
+            width: table.width; height: table.height + 6
             Rectangle {
                 x: 6; y: 12
-                width: parent.width - 12; height: parent.height - 6
+                width: table.width - 12; height: table.height - 6
                 radius: 36
                 color: "#000000"
                 opacity: 0.35
             }
-            Plate {
-                anchors.fill: parent
-                face: Theme.redFace
-                radius: 36
-                edge: 5
-                shadowDepth: 0
-                gloss: true
-                glossOpacity: 0.35
-                hairlineColor: Theme.goldLeaf[0]
-                layered: false
-            }
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 14
-                radius: 26
-                color: Theme.goldLeaf[2]
-            }
-            Shape {
-                id: felt
-                anchors.fill: parent
-                anchors.margins: 17
-                ShapePath {
-                    strokeWidth: 0
-                    strokeColor: "transparent"
-                    fillGradient: RadialGradient {
-                        centerX: felt.width / 2; centerY: felt.height / 2
-                        centerRadius: felt.width * 0.55
-                        focalX: centerX; focalY: centerY
-                        GradientStop { position: 0.0; color: Theme.felt[0] }
-                        GradientStop { position: 0.55; color: Theme.felt[1] }
-                        GradientStop { position: 1.0; color: Theme.felt[2] }
-                    }
-                    PathSvg {
-                        readonly property real r: 24
-                        readonly property real w: felt.width
-                        readonly property real h: felt.height
-                        path: "M" + r + " 0H" + (w - r) + "A" + r + " " + r + " 0 0 1 " + w + " " + r + "V" + (h - r)
-                              + "A" + r + " " + r + " 0 0 1 " + (w - r) + " " + h + "H" + r + "A" + r + " " + r
-                              + " 0 0 1 0 " + (h - r) + "V" + r + "A" + r + " " + r + " 0 0 1 " + r + " 0Z"
+            Item {
+                width: table.width; height: table.height
+                Plate {
+                    anchors.fill: parent
+                    face: Theme.redFace
+                    radius: 36
+                    edge: 5
+                    shadowDepth: 0
+                    gloss: true
+                    glossOpacity: 0.35
+                    hairlineColor: Theme.goldLeaf[0]
+                    layered: false
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 14
+                    radius: 26
+                    color: Theme.goldLeaf[2]
+                }
+                Shape {
+                    id: felt
+                    anchors.fill: parent
+                    anchors.margins: 17
+                    ShapePath {
+                        strokeWidth: 0
+                        strokeColor: "transparent"
+                        fillGradient: RadialGradient {
+                            centerX: felt.width / 2; centerY: felt.height / 2
+                            centerRadius: felt.width * 0.55
+                            focalX: centerX; focalY: centerY
+                            GradientStop { position: 0.0; color: Theme.felt[0] }
+                            GradientStop { position: 0.55; color: Theme.felt[1] }
+                            GradientStop { position: 1.0; color: Theme.felt[2] }
+                        }
+                        PathSvg {
+                            readonly property real r: 24
+                            readonly property real w: felt.width
+                            readonly property real h: felt.height
+                            path: "M" + r + " 0H" + (w - r) + "A" + r + " " + r + " 0 0 1 " + w + " " + r + "V" + (h - r)
+                                  + "A" + r + " " + r + " 0 0 1 " + (w - r) + " " + h + "H" + r + "A" + r + " " + r
+                                  + " 0 0 1 0 " + (h - r) + "V" + r + "A" + r + " " + r + " 0 0 1 " + r + " 0Z"
+                        }
                     }
                 }
+                Picture {
+                    anchors.centerIn: felt
+                    width: 340; height: 340
+                    source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
+                    color: Qt.rgba(0.02, 0.2, 0.15, 0.55)
+                }
             }
-            Picture {
-                anchors.centerIn: felt
-                width: 340; height: 340
-                source: "qrc:/qt/qml/Halvex/Ui/art/drum.svg"
-                color: Qt.rgba(0.02, 0.2, 0.15, 0.55)
-            }
+        }
+        StillLayer {
+            anchors.fill: feltArt
+            source: feltArt
         }
 
         // Three seats on either side of the pots, as they sit round the felt;

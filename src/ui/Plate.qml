@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
+import Halvex.Engine
 import Halvex.Ui
 
 // A surface of the look: a shadow under it, a gold-leaf edge, a face of one
@@ -19,8 +20,8 @@ Item {
     property real glossOpacity: 1
     property bool hairline: true
     property color hairlineColor: Theme.ornament
-    /// Drawn through a texture of its own; a plate inside a texture drawn once (a table's still
-    /// parts) needs none, and a texture nested in another is left blank by the software renderer.
+    /// Drawn from an image of its own; a plate inside an image drawn once (a table's still
+    /// parts) needs none.
     property bool layered: true
 
     function roundedRect(x: real, y: real, w: real, h: real, r: real): string {
@@ -31,83 +32,101 @@ Item {
              + "V" + (y + r) + "A" + r + " " + r + " 0 0 1 " + (x + r) + " " + y + "Z";
     }
 
-    // Drawn once into a texture of its size, and that texture drawn each frame:
-    // a path with a gradient costs a software frame far more than a copy.
+    // Drawn once into an image of its size and the shadow round it, and that
+    // image copied each frame: a path with a gradient costs a software frame
+    // far more than a copy. The image is taken again when the plate's look or
+    // size changes, and painted again only where something over it moves.
     Item {
-        id: art
-        anchors.fill: parent
-        layer.enabled: plate.layered
-        layer.smooth: true
-        // The texture takes in the shadow round the plate.
-        layer.sourceRect: Qt.rect(-plate.shadowReach, -plate.shadowReach, width + 2 * plate.shadowReach,
-                                  height + 2 * plate.shadowReach + plate.shadowDepth * 1.5)
+        id: shadowed
+        x: -plate.shadowReach; y: -plate.shadowReach
+        width: plate.width + 2 * plate.shadowReach
+        height: plate.height + 2 * plate.shadowReach + plate.shadowDepth * 1.5
 
-        // Soft shadow: widening translucent layers, lower than the plate.
-        Repeater {
-            model: plate.shadowDepth
-            Rectangle {
-                required property int index
-                readonly property real spread: (index + 1) * 4
-                x: -spread; y: -spread + plate.shadowDepth * 1.5
-                width: plate.width + spread * 2; height: plate.height + spread * 2
-                radius: plate.radius + spread
-                color: "#000000"
-                opacity: 0.12
-            }
-        }
+        Item {
+            id: art
+            x: plate.shadowReach; y: plate.shadowReach
+            width: plate.width; height: plate.height
 
-        Shape {
-            anchors.fill: parent
-            ShapePath {
-                strokeWidth: 0
-                strokeColor: "transparent"
-                fillGradient: LinearGradient {
-                    x1: 0; y1: 0; x2: plate.width; y2: plate.height
-                    GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
-                    GradientStop { position: 0.25; color: Theme.goldLeaf[1] }
-                    GradientStop { position: 0.5; color: Theme.goldLeaf[2] }
-                    GradientStop { position: 0.75; color: Theme.goldLeaf[3] }
-                    GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
+            // Soft shadow: widening translucent layers, lower than the plate.
+            Repeater {
+                model: plate.shadowDepth
+                Rectangle {
+                    required property int index
+                    readonly property real spread: (index + 1) * 4
+                    x: -spread; y: -spread + plate.shadowDepth * 1.5
+                    width: plate.width + spread * 2; height: plate.height + spread * 2
+                    radius: plate.radius + spread
+                    color: "#000000"
+                    opacity: 0.12
                 }
-                PathSvg { path: plate.roundedRect(0, 0, plate.width, plate.height, plate.radius) }
             }
-        }
 
-        Rectangle {
-            id: faceArea
-            anchors.fill: parent
-            anchors.margins: plate.edge
-            radius: Math.max(0, plate.radius - plate.edge)
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: plate.face[0] }
-                GradientStop { position: plate.face.length > 2 ? 0.5 : 1.0; color: plate.face[1] }
-                GradientStop { position: 1.0; color: plate.face[plate.face.length - 1] }
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeWidth: 0
+                    strokeColor: "transparent"
+                    fillGradient: LinearGradient {
+                        x1: 0; y1: 0; x2: plate.width; y2: plate.height
+                        GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
+                        GradientStop { position: 0.25; color: Theme.goldLeaf[1] }
+                        GradientStop { position: 0.5; color: Theme.goldLeaf[2] }
+                        GradientStop { position: 0.75; color: Theme.goldLeaf[3] }
+                        GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
+                    }
+                    PathSvg { path: plate.roundedRect(0, 0, plate.width, plate.height, plate.radius) }
+                }
             }
-        }
 
-        Rectangle {
-            visible: plate.gloss
-            x: faceArea.x + 2; y: faceArea.y + 2
-            width: faceArea.width - 4; height: faceArea.height * 0.46
-            radius: Math.max(0, faceArea.radius - 2)
-            opacity: plate.glossOpacity
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#42FFFFFF" }
-                GradientStop { position: 1.0; color: "#00FFFFFF" }
+            Rectangle {
+                id: faceArea
+                anchors.fill: parent
+                anchors.margins: plate.edge
+                radius: Math.max(0, plate.radius - plate.edge)
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: plate.face[0] }
+                    GradientStop { position: plate.face.length > 2 ? 0.5 : 1.0; color: plate.face[1] }
+                    GradientStop { position: 1.0; color: plate.face[plate.face.length - 1] }
+                }
             }
-        }
 
-        Rectangle {
-            visible: plate.hairline
-            anchors.fill: faceArea
-            anchors.margins: Math.max(3, plate.edge + 1)
-            radius: Math.max(0, faceArea.radius - anchors.margins)
-            color: "transparent"
-            border.color: plate.hairlineColor
-            border.width: 1
-            opacity: 0.4
+            Rectangle {
+                visible: plate.gloss
+                x: faceArea.x + 2; y: faceArea.y + 2
+                width: faceArea.width - 4; height: faceArea.height * 0.46
+                radius: Math.max(0, faceArea.radius - 2)
+                opacity: plate.glossOpacity
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#42FFFFFF" }
+                    GradientStop { position: 1.0; color: "#00FFFFFF" }
+                }
+            }
+
+            Rectangle {
+                visible: plate.hairline
+                anchors.fill: faceArea
+                anchors.margins: Math.max(3, plate.edge + 1)
+                radius: Math.max(0, faceArea.radius - anchors.margins)
+                color: "transparent"
+                border.color: plate.hairlineColor
+                border.width: 1
+                opacity: 0.4
+            }
         }
     }
+    StillLayer {
+        id: image
+        source: plate.layered ? shadowed : null
+        holdsLast: true
+        smooth: true
+    }
+    onFaceChanged: image.redraw()
+    onRadiusChanged: image.redraw()
+    onEdgeChanged: image.redraw()
+    onGlossChanged: image.redraw()
+    onGlossOpacityChanged: image.redraw()
+    onHairlineChanged: image.redraw()
+    onHairlineColorChanged: image.redraw()
 
     Item {
         id: body

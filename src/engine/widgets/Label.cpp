@@ -2,6 +2,7 @@
 
 #include "InnerItem.h"
 #include "Markup.h"
+#include "StillLayer.h"
 
 #include <QFont>
 #include <QQmlProperty>
@@ -111,7 +112,7 @@ void Label::renewLayer()
     // A cached text changed while hidden can come back showing the texture of
     // the text it had when it was last shown (the room list's header, after
     // another lobby): its layer is made again as it comes back.
-    if (!std::exchange(m_changedUnseen, false) || !m_layered || !m_textItem)
+    if (!std::exchange(m_changedUnseen, false) || !m_textLayer || !m_textItem)
         return;
     QQmlProperty(m_textItem, QStringLiteral("layer.enabled")).write(false);
     QQmlProperty(m_textItem, QStringLiteral("layer.enabled")).write(true);
@@ -173,8 +174,15 @@ void Label::showText()
 {
     m_textItem->setProperty("textFormat", textFormat());
     m_textItem->setProperty("text", m_rendered);
-    if (m_layered && !isVisible())
+    if (m_textLayer && !isVisible())
         m_changedUnseen = true;
+    retake();
+}
+
+void Label::retake()
+{
+    if (m_image && m_image->source())
+        m_image->redraw();
 }
 
 void Label::showStyle()
@@ -195,6 +203,7 @@ void Label::showStyle()
     text.setProperty("horizontalAlignment", m_hAlign);
     text.setProperty("verticalAlignment", m_vAlign);
     showPlace();
+    retake();
 }
 
 void Label::showPlace()
@@ -206,7 +215,8 @@ void Label::showPlace()
     // frame it shows, and any text under a fade blended glyph by glyph: such a
     // text is drawn into a texture once a change instead, and that texture
     // copied each frame.
-    const bool cached = m_holds > 0 || m_outlineColor.alpha() > 0 || m_fontSize > largestDrawnSize;
+    const bool kept = m_outlineColor.alpha() > 0 || m_fontSize > largestDrawnSize;
+    const bool cached = kept || m_holds > 0;
     if (!cached && !m_reaching) {
         text.setSize(size());
     } else {
@@ -228,12 +238,31 @@ void Label::showPlace()
         text.setProperty("bottomPadding", box.height() - reach - shiftY - height());
         m_reaching = cached;
     }
-    // A label that has never been on screen holds no texture.
-    const bool layered = cached && m_seen;
-    if (layered != m_layered) {
-        m_layered = layered;
-        if (layered)
+    // A label that has never been on screen holds no texture. Outlined and
+    // large text is an image of its own, painted again only where something
+    // over it moves; a small text held through a fade is a layer, since the
+    // fade paints its whole area each frame anyway.
+    const bool imaged = kept && m_seen;
+    const bool textLayer = cached && !kept && m_seen;
+    m_layered = imaged || textLayer;
+    if (textLayer != m_textLayer) {
+        m_textLayer = textLayer;
+        if (textLayer)
             QQmlProperty(&text, QStringLiteral("layer.smooth")).write(true);
-        QQmlProperty(&text, QStringLiteral("layer.enabled")).write(layered);
+        QQmlProperty(&text, QStringLiteral("layer.enabled")).write(textLayer);
     }
+    const QRectF placed(text.position(), text.size());
+    const bool boxMoved = std::exchange(m_box, placed) != placed;
+    const bool moved = std::exchange(m_boxFor, size()) != size() || boxMoved;
+    if (imaged && !m_image) {
+        m_image = new StillLayer(this);
+        m_image->setHoldsLast(true);
+        m_image->setSmooth(true);
+    }
+    if (m_image && !imaged)
+        m_image->setSource(nullptr);
+    else if (m_image && !m_image->source())
+        m_image->setSource(&text);
+    else if (m_image && moved)
+        m_image->redraw();
 }

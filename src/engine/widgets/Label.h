@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class StillLayer;
+
 /// A line or block of text. `text` is always plain; `markup` carries our own
 /// colour, size and bold tags (see Markup), with values escaped into it.
 /// Setting one clears the other. Qt's automatic rich text is never used.
@@ -83,6 +85,7 @@ private:
     void showPlace();
     void markSeen();
     void renewLayer();
+    void retake();
     QString m_plain, m_markup, m_rendered;
     bool m_isMarkup = false;
     QColor m_color{0xFB, 0xF1, 0xDA};  // text on dark
@@ -97,11 +100,15 @@ private:
     bool m_elides = false;
     bool m_seen = false;
     bool m_reaching = false;  // the text is laid out with the reach of a cached one
-    bool m_layered = false;   // the text's layer is on
+    bool m_layered = false;   // the text draws from a texture: an image of its own or a layer
+    bool m_textLayer = false; // the text's layer is on: a small text held through a fade
     bool m_changedUnseen = false;  // its text changed while hidden, after its layer was made
     int m_holds = 0;          // fades under way over the label
     int m_hAlign = Qt::AlignLeft;
     int m_vAlign = Qt::AlignVCenter;
     QPointer<QQuickItem> m_textItem;
+    QPointer<StillLayer> m_image;  // the outlined or large text's image, taken again as it changes
+    QRectF m_box;                  // where the text's box stood when it was last placed
+    QSizeF m_boxFor;               // and the label's size it was laid out in
     Q_PROPERTY(QString renderedText READ renderedText NOTIFY textChanged)
 };

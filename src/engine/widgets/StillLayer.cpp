@@ -16,8 +16,7 @@ void StillLayer::setSource(QQuickItem* source)
         return;
     for (auto& connection : m_resized)
         QObject::disconnect(connection);
-    if (m_source && m_drawn)
-        m_source->setVisible(true);
+    showSource();
     m_source = source;
     if (m_source) {
         m_resized[0] = connect(m_source, &QQuickItem::widthChanged, this, &StillLayer::redraw);
@@ -27,22 +26,38 @@ void StillLayer::setSource(QQuickItem* source)
     redraw();
 }
 
+void StillLayer::setSmooth(bool smooth)
+{
+    if (std::exchange(m_smooth, smooth) != smooth)
+        update();
+}
+
 void StillLayer::redraw()
+{
+    m_due = m_source;
+    // A change while it is out of sight lets the image go: coming back, it shows
+    // the source as it is now rather than a frame of what it was.
+    if (!m_holdsLast || !m_drawn || !isVisible())
+        showSource();
+    watch();
+}
+
+void StillLayer::showSource()
 {
     m_grab.reset();
     if (m_source)
         m_source->setVisible(true);
     m_image = {};
-    setFlag(ItemHasContents, false);
+    // The node goes on the coming sync; an item without contents would keep it there.
     update();
     setDrawn(false);
-    watch();
 }
 
 void StillLayer::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange)
+    // Sent whenever it or an item above it is shown or hidden.
+    if (change == ItemSceneChange || (change == ItemVisibleHasChanged && value.boolValue))
         watch();
 }
 
@@ -50,9 +65,9 @@ void StillLayer::watch()
 {
     QObject::disconnect(m_frames);
     m_window = window();
-    if (!m_window || !m_source || m_drawn || m_grab)
+    if (!m_window || !m_source || !m_due || m_grab)
         return;
-    // Each frame until the art is in: the source is drawn as it is meanwhile.
+    // Each frame until the art is in: the source, or the last image, is drawn meanwhile.
     m_frames = connect(m_window, &QQuickWindow::afterAnimating, this, &StillLayer::onFrame);
     m_window->update();
 }
@@ -69,10 +84,15 @@ bool StillLayer::artReady(const QQuickItem* item) const
 
 void StillLayer::onFrame()
 {
-    // A layer hidden, or its scene or window not on screen, waits; so does art still being made.
-    if (!m_source || !m_window || !m_window->isVisible() || m_source->window() != m_window || !isVisible())
+    // Its window not on screen, or its source in another window, waits; art still being made too.
+    if (!m_source || !m_window || !m_window->isVisible() || m_source->window() != m_window)
         return;
-    if (m_source->width() <= 0 || m_source->height() <= 0 || !artReady(m_source)) {
+    // Out of sight, or with nothing to take, it waits to be shown or sized.
+    if (!isVisible() || m_source->width() <= 0 || m_source->height() <= 0) {
+        QObject::disconnect(m_frames);
+        return;
+    }
+    if (!artReady(m_source)) {
         m_window->update();
         return;
     }
@@ -81,6 +101,7 @@ void StillLayer::onFrame()
     m_grab = m_source->grabToImage(pixels);
     if (!m_grab)
         return;
+    m_due = false;
     QObject::disconnect(m_frames);
     connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = m_grab.toWeakRef()] {
         const QSharedPointer<QQuickItemGrabResult> result = grab.toStrongRef();
@@ -94,6 +115,7 @@ void StillLayer::onFrame()
 void StillLayer::taken(const QImage& image)
 {
     if (image.isNull() || !m_source) {
+        m_due = m_source;
         watch();
         return;
     }
@@ -105,6 +127,8 @@ void StillLayer::taken(const QImage& image)
     // The image and the hidden source change places on the same frame.
     m_source->setVisible(false);
     setDrawn(true);
+    // What changed while it was being taken is taken next.
+    watch();
 }
 
 void StillLayer::setDrawn(bool drawn)
@@ -127,8 +151,10 @@ QSGNode* StillLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     if (std::exchange(m_fresh, false))
         node->setTexture(window()->createTextureFromImage(m_image));
-    // Pixel for pixel where the source stands.
-    node->setFiltering(QSGTexture::Nearest);
-    node->setRect(mapRectFromItem(m_source, QRectF(QPointF(), m_source->size())));
+    node->setFiltering(m_smooth ? QSGTexture::Linear : QSGTexture::Nearest);
+    // Where the source stands, at the image's own size: copied pixel for pixel,
+    // and a last image held through a change of size is never stretched.
+    const QSizeF size = QSizeF(m_image.size()) / window()->effectiveDevicePixelRatio();
+    node->setRect(QRectF(mapFromItem(m_source, QPointF()), size));
     return node;
 }

@@ -9,17 +9,27 @@
 class QQuickItemGrabResult;
 
 /// What never moves, drawn once: once its art is in, the `source` item (a
-/// table's backdrop and felt) is rasterised into one image and hidden, and the
-/// image is drawn in its place as a plain texture. A layer of the scene graph
-/// would do the same, but the software renderer paints a layer's whole area
-/// again on every frame, and with it everything above it; a plain texture is
-/// painted again only where something over it moves.
-/// A new size of the source, or `redraw()`, shows it again and takes it anew.
+/// table's backdrop and felt, a plate's face, an outlined label's text) is
+/// rasterised into one image and hidden, and the image is drawn in its place
+/// as a plain texture. A layer of the scene graph would do the same, but the
+/// software renderer paints a layer's whole area again on every frame, and
+/// with it everything above it; a plain texture is painted again only where
+/// something over it moves.
+/// A new size of the source, or `redraw()`, takes it anew: by default the
+/// source shows meanwhile; with `holdsLast` the last image stays in its place
+/// until the new one is in, a frame later, so a part that changes while it
+/// is on screen (a count running up) is never drawn as it is in between; a
+/// hidden source asks for no art, so such a source holds no pictures.
 class StillLayer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool drawn READ isDrawn NOTIFY drawnChanged)
+    /// The last image stands in for the source while a new one is taken.
+    Q_PROPERTY(bool holdsLast MEMBER m_holdsLast NOTIFY styleChanged)
+    /// The image is filtered where it lands off whole pixels (a plate sliding
+    /// in), as the source would be; on whole pixels it is copied either way.
+    Q_PROPERTY(bool smooth MEMBER m_smooth NOTIFY styleChanged)
 
 public:
     explicit StillLayer(QQuickItem* parent = nullptr);
@@ -31,6 +41,8 @@ public:
     bool isDrawn() const { return m_drawn; }
     /// How many times the source was rasterised.
     int rasterCount() const { return m_rasters; }
+    void setHoldsLast(bool holds) { m_holdsLast = holds; }
+    void setSmooth(bool smooth);
 
     /// Takes the source again on a coming frame: what it shows has changed.
     Q_INVOKABLE void redraw();
@@ -38,12 +50,14 @@ public:
 signals:
     void sourceChanged();
     void drawnChanged();
+    void styleChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    void showSource();
     void watch();
     void onFrame();
     bool artReady(const QQuickItem* item) const;
@@ -58,5 +72,8 @@ private:
     QImage m_image;
     bool m_drawn = false;
     bool m_fresh = false;
+    bool m_due = false;        // the source has changed since it was last taken
+    bool m_holdsLast = false;
+    bool m_smooth = false;
     int m_rasters = 0;
 };

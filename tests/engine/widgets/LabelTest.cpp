@@ -1,5 +1,6 @@
 #include "WidgetScene.h"
 #include "widgets/Label.h"
+#include "widgets/StillLayer.h"
 
 #include <QQmlProperty>
 
@@ -97,12 +98,13 @@ Item {
 
     // A label never on screen holds no texture; shown, it takes one.
     auto* unseen = find<Label>("unseen");
-    const auto layered = [&] { return QQmlProperty::read(unseen->childItems().value(0), "layer.enabled").toBool(); };
     EXPECT_FALSE(unseen->seen());
-    EXPECT_FALSE(layered());
+    EXPECT_FALSE(unseen->layered());
     find<QQuickItem>("panel")->setVisible(true);
     EXPECT_TRUE(unseen->seen());
-    EXPECT_TRUE(layered());
+    EXPECT_TRUE(unseen->layered());
+    EXPECT_FALSE(QQmlProperty::read(unseen->childItems().value(0), "layer.enabled").toBool())
+        << "an image of its own, not a layer the software renderer paints again every frame";
 }
 
 // A fade holds the labels it passes over to textures of their own: the held
@@ -144,4 +146,45 @@ Item {
     EXPECT_TRUE(near(drawn, ink()));
     Label::holdTexturesWithin(group, true);
     EXPECT_TRUE(plain->layered());
+}
+
+// An outlined label's image is taken again for each change of its text, a
+// frame later, and not when the label moves by whole pixels.
+TEST_F(LabelTest, AnOutlinedLabelsImageIsTakenAgainForItsTextNotForAMove)
+{
+    window->show();
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 640; height: 200
+    Rectangle { anchors.fill: parent; color: "black" }
+    Label { objectName: "count"; x: 20; y: 30; fontSize: 40; color: "white"; outlineColor: "black"; text: "1.000.000" }
+})");
+    auto* count = find<Label>("count");
+    auto* image = count->findChild<StillLayer*>();
+    ASSERT_TRUE(image);
+    const auto frame = [&] {
+        window->grabWindow();
+        step();
+        return inkOf(window->grabWindow(), QRect(0, 0, 640, 200));
+    };
+    QRect ink;
+    for (int i = 0; i < 5 && !image->isDrawn(); ++i)
+        ink = frame();
+    ASSERT_TRUE(image->isDrawn());
+    EXPECT_EQ(image->rasterCount(), 1);
+    EXPECT_GT(ink.width(), 100);
+
+    for (int x = 21; x <= 25; ++x) {
+        count->setX(x);
+        ink = frame();
+    }
+    EXPECT_EQ(image->rasterCount(), 1) << "a move by whole pixels takes nothing";
+    EXPECT_NEAR(ink.left(), 25 + 2, 3) << "the image moves with the label";
+
+    count->setText("10");
+    frame();
+    ink = frame();
+    EXPECT_EQ(image->rasterCount(), 2);
+    EXPECT_LT(ink.width(), 60) << "the new text shows";
 }

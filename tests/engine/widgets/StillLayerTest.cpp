@@ -26,27 +26,40 @@ protected:
                             "    Rectangle { anchors.fill: parent; color: \"red\" }\n"
                             "    Picture { x: 100; y: 100; width: 50; height: 50; source: \"%1\" } }\n"
                             "  StillLayer { objectName: \"layer\"; anchors.fill: still; source: still }\n"
+                            "  Item { objectName: \"group\"; y: 160\n"
+                            "    Rectangle { id: face; objectName: \"face\"; width: 40; height: 40; color: \"green\" }\n"
+                            "    StillLayer { objectName: \"held\"; anchors.fill: face; source: face; holdsLast: true } }\n"
                             "  Rectangle { objectName: \"mover\"; width: 20; height: 20; color: \"blue\" } }")
                  .arg(QUrl::fromLocalFile(dir.filePath("white.svg")).toString())
                  .toUtf8());
         layer = find<StillLayer>(QStringLiteral("layer"));
         still = find<QQuickItem>(QStringLiteral("still"));
-        ASSERT_TRUE(layer && still);
+        held = find<StillLayer>(QStringLiteral("held"));
+        face = find<QQuickItem>(QStringLiteral("face"));
+        ASSERT_TRUE(layer && still && held && face);
     }
     /// Frames until the layer stands drawn, at most ten.
-    bool framesUntilDrawn()
+    bool framesUntilDrawn(StillLayer* which = nullptr)
     {
-        for (int i = 0; i < 10 && !layer->isDrawn(); ++i) {
+        which = which ? which : layer;
+        for (int i = 0; i < 10 && !which->isDrawn(); ++i) {
             window->grabWindow();
             step();
         }
-        return layer->isDrawn();
+        return which->isDrawn();
+    }
+    void frame()
+    {
+        window->grabWindow();
+        step();
     }
     QColor shown(QPoint at) { return window->grabWindow().pixelColor(at); }
 
     QTemporaryDir dir;
     StillLayer* layer = nullptr;
     QQuickItem* still = nullptr;
+    StillLayer* held = nullptr;
+    QQuickItem* face = nullptr;
 };
 }  // namespace
 
@@ -82,4 +95,42 @@ TEST_F(StillLayerTest, TakesItsSourceOnceTheArtIsInAndAgainOnlyWhenItsSizeChange
     ASSERT_TRUE(framesUntilDrawn());
     EXPECT_EQ(layer->rasterCount(), 2);
     EXPECT_EQ(shown({60, 175}), QColor(Qt::black)) << "below the shorter source, nothing";
+}
+
+// A part that changes on screen (a plate's face, a count running up) keeps its
+// last image until the new one is in: the part itself is never drawn in between.
+// Changed out of sight, it shows as it is now when it comes back, never a frame
+// of what it was.
+TEST_F(StillLayerTest, HoldingItsLastImageItTakesEachChangeOnceAndNeverShowsAStaleOneComingBack)
+{
+    ASSERT_TRUE(framesUntilDrawn(held));
+    EXPECT_EQ(shown({20, 180}), QColor(0, 128, 0)) << "QML's green";
+
+    face->setProperty("color", QColor(Qt::yellow));
+    held->redraw();
+    held->redraw();  // two changes before a frame are one take
+    EXPECT_TRUE(held->isDrawn());
+    EXPECT_FALSE(face->isVisible()) << "the last image stands in while the change is taken";
+    frame();
+    frame();
+    EXPECT_EQ(shown({20, 180}), QColor(Qt::yellow));
+    EXPECT_EQ(held->rasterCount(), 2);
+    EXPECT_FALSE(face->isVisible());
+
+    auto* mover = find<QQuickItem>(QStringLiteral("mover"));
+    for (int y = 150; y <= 190; y += 10) {
+        mover->setPosition({10, qreal(y)});
+        frame();
+    }
+    EXPECT_EQ(held->rasterCount(), 2) << "what moves over it takes nothing";
+
+    auto* group = find<QQuickItem>(QStringLiteral("group"));
+    group->setVisible(false);
+    face->setProperty("color", QColor(Qt::cyan));
+    held->redraw();
+    group->setVisible(true);
+    EXPECT_EQ(shown({20, 180}), QColor(Qt::cyan)) << "the first frame back shows it as it is";
+    ASSERT_TRUE(framesUntilDrawn(held));
+    EXPECT_EQ(shown({20, 180}), QColor(Qt::cyan));
+    EXPECT_EQ(held->rasterCount(), 3);
 }

@@ -38,88 +38,96 @@ Item {
         objectName: "roulette_wheel"
         anchors.centerIn: parent
         width: 320; height: 320
-        // Its pockets are drawn once, upright, into a texture that the spin turns:
-        // no frame of the spin paints a pocket or a number again.
-        layer.enabled: true
-        layer.smooth: true
+        // Its pockets are drawn once, upright, into an image that the spin turns:
+        // no frame of the spin paints a pocket or a number again, and at rest it
+        // is painted again only where something over it moves.
+        StillLayer {
+            anchors.fill: pockets
+            source: pockets
+            smooth: true
+        }
+        Item {
+            id: pockets
+            anchors.fill: parent
 
-        Repeater {
-            model: 37
-            delegate: Item {
-                id: pocket
-                required property int index
-                width: wheel.width; height: wheel.height
-                rotation: wheelView.angleOf(index)
-                Shape {
-                    anchors.fill: parent
-                    ShapePath {
-                        readonly property real r: 160
-                        readonly property real inner: 96
-                        readonly property real half: 360 / 37 / 2 * Math.PI / 180
-                        strokeWidth: 1
-                        strokeColor: Theme.goldLeaf[1]
-                        fillColor: wheelFrame.colourOf(pocket.index)
-                        startX: 160 + r * Math.sin(-half); startY: 160 - r * Math.cos(-half)
-                        PathArc {
-                            x: 160 + 160 * Math.sin(360 / 37 / 2 * Math.PI / 180)
-                            y: 160 - 160 * Math.cos(360 / 37 / 2 * Math.PI / 180)
-                            radiusX: 160; radiusY: 160
-                        }
-                        PathLine {
-                            x: 160 + 96 * Math.sin(360 / 37 / 2 * Math.PI / 180)
-                            y: 160 - 96 * Math.cos(360 / 37 / 2 * Math.PI / 180)
-                        }
-                        PathArc {
-                            x: 160 - 96 * Math.sin(360 / 37 / 2 * Math.PI / 180)
-                            y: 160 - 96 * Math.cos(360 / 37 / 2 * Math.PI / 180)
-                            radiusX: 96; radiusY: 96
-                            direction: PathArc.Counterclockwise
-                        }
-                        PathLine {
-                            x: 160 - 160 * Math.sin(360 / 37 / 2 * Math.PI / 180)
-                            y: 160 - 160 * Math.cos(360 / 37 / 2 * Math.PI / 180)
+            Repeater {
+                model: 37
+                delegate: Item {
+                    id: pocket
+                    required property int index
+                    width: wheel.width; height: wheel.height
+                    rotation: wheelView.angleOf(index)
+                    Shape {
+                        anchors.fill: parent
+                        ShapePath {
+                            readonly property real r: 160
+                            readonly property real inner: 96
+                            readonly property real half: 360 / 37 / 2 * Math.PI / 180
+                            strokeWidth: 1
+                            strokeColor: Theme.goldLeaf[1]
+                            fillColor: wheelFrame.colourOf(pocket.index)
+                            startX: 160 + r * Math.sin(-half); startY: 160 - r * Math.cos(-half)
+                            PathArc {
+                                x: 160 + 160 * Math.sin(360 / 37 / 2 * Math.PI / 180)
+                                y: 160 - 160 * Math.cos(360 / 37 / 2 * Math.PI / 180)
+                                radiusX: 160; radiusY: 160
+                            }
+                            PathLine {
+                                x: 160 + 96 * Math.sin(360 / 37 / 2 * Math.PI / 180)
+                                y: 160 - 96 * Math.cos(360 / 37 / 2 * Math.PI / 180)
+                            }
+                            PathArc {
+                                x: 160 - 96 * Math.sin(360 / 37 / 2 * Math.PI / 180)
+                                y: 160 - 96 * Math.cos(360 / 37 / 2 * Math.PI / 180)
+                                radiusX: 96; radiusY: 96
+                                direction: PathArc.Counterclockwise
+                            }
+                            PathLine {
+                                x: 160 - 160 * Math.sin(360 / 37 / 2 * Math.PI / 180)
+                                y: 160 - 160 * Math.cos(360 / 37 / 2 * Math.PI / 180)
+                            }
                         }
                     }
-                }
-                Label {
-                    x: (parent.width - width) / 2; y: 4
-                    width: 28; height: 24
-                    text: pocket.index
-                    fontSize: 15
-                    bold: true
-                    color: Theme.text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                    Label {
+                        x: (parent.width - width) / 2; y: 4
+                        width: 28; height: 24
+                        text: pocket.index
+                        fontSize: 15
+                        bold: true
+                        color: Theme.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
             }
-        }
-        // The hub: gold over the pockets' ring.
-        Rectangle {
-            anchors.centerIn: parent
-            width: 190; height: 190; radius: 95
-            color: "#5A2E12"
-            border.color: Theme.goldLeaf[1]
-            border.width: 3
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 70; height: 70; radius: 35
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.goldFace[0] }
-                GradientStop { position: 1.0; color: Theme.goldFace[1] }
+            // The hub: gold over the pockets' ring.
+            Rectangle {
+                anchors.centerIn: parent
+                width: 190; height: 190; radius: 95
+                color: "#5A2E12"
+                border.color: Theme.goldLeaf[1]
+                border.width: 3
             }
-            border.color: Theme.goldLeaf[0]
-            border.width: 2
-        }
-        Repeater {
-            model: 4
-            delegate: Rectangle {
-                required property int index
-                x: (wheel.width - width) / 2; y: (wheel.height - height) / 2
-                width: 12; height: 176; radius: 6
-                rotation: index * 45
-                color: Theme.goldFace[1]
-                opacity: 0.85
+            Rectangle {
+                anchors.centerIn: parent
+                width: 70; height: 70; radius: 35
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.goldFace[0] }
+                    GradientStop { position: 1.0; color: Theme.goldFace[1] }
+                }
+                border.color: Theme.goldLeaf[0]
+                border.width: 2
+            }
+            Repeater {
+                model: 4
+                delegate: Rectangle {
+                    required property int index
+                    x: (wheel.width - width) / 2; y: (wheel.height - height) / 2
+                    width: 12; height: 176; radius: 6
+                    rotation: index * 45
+                    color: Theme.goldFace[1]
+                    opacity: 0.85
+                }
             }
         }
     }

@@ -1,0 +1,90 @@
+#include "SceneFixture.h"
+#include "widgets/StillLayer.h"
+
+#include <QImage>
+
+namespace {
+class PlateTest : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        // Images are taken from drawn frames: a window on screen.
+        window->show();
+        // The same plate twice, drawn as it is and from its image, and a chip that moves over the second.
+        load(R"(import QtQuick
+import Halvex.Ui
+Rectangle {
+    width: 480; height: 160
+    color: "#203040"
+    Plate { objectName: "drawn"; x: 20; y: 30; width: 160; height: 80; gloss: true; shadowDepth: 2; layered: false }
+    Plate { objectName: "imaged"; x: 240; y: 30; width: 160; height: 80; gloss: true; shadowDepth: 2 }
+    Rectangle { objectName: "chip"; x: 450; y: 0; width: 24; height: 24; radius: 12; color: "gold" }
+})");
+        imaged = find<QQuickItem>(QStringLiteral("imaged"));
+        ASSERT_TRUE(imaged);
+        image = imaged->findChild<StillLayer*>();
+        ASSERT_TRUE(image);
+    }
+    QImage frame()
+    {
+        window->grabWindow();
+        step();
+        return window->grabWindow();
+    }
+    /// The largest difference of a channel between the two plates' places, shadows and all: a stale
+    /// or misplaced image differs by far more than the rounding of the shadow's blend.
+    static int difference(const QImage& shot)
+    {
+        int most = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QRgb a = shot.pixel(x + 10, y), b = shot.pixel(x + 230, y);
+                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))});
+            }
+        return most;
+    }
+
+    QQuickItem* imaged = nullptr;
+    StillLayer* image = nullptr;
+};
+}  // namespace
+
+// A plate is drawn from an image of itself and its shadow, pixel for pixel as
+// the plate would be drawn; the image is taken again when its face or size
+// changes, and never when something moves over it.
+TEST_F(PlateTest, APlateDrawsFromAnImageOfItsLookTakenAgainOnlyWhenItChanges)
+{
+    QImage shot;
+    for (int i = 0; i < 5 && !image->isDrawn(); ++i)
+        shot = frame();
+    ASSERT_TRUE(image->isDrawn());
+    shot = frame();
+    if (const QString folder = qEnvironmentVariable("HALVEX_SHOTS"); !folder.isEmpty())
+        shot.save(folder + "/plates.png");
+    EXPECT_LE(difference(shot), 2) << "the shadow's blend rounds a level or two apart";
+    EXPECT_EQ(image->rasterCount(), 1);
+
+    auto* chip = find<QQuickItem>(QStringLiteral("chip"));
+    for (int y = 0; y <= 120; y += 8) {
+        chip->setPosition({260, qreal(y)});
+        frame();
+    }
+    chip->setVisible(false);
+    EXPECT_EQ(image->rasterCount(), 1) << "a chip moving over it takes nothing";
+    EXPECT_LE(difference(frame()), 2) << "where the chip went, the plate again";
+
+    // Each change of its look or size is taken once, a frame later.
+    const QList<QColor> jade{QColor("#0F7A55"), QColor("#0A5A3E")};
+    auto* drawn = find<QQuickItem>(QStringLiteral("drawn"));
+    for (auto* plate : {drawn, imaged})
+        plate->setProperty("face", QVariant::fromValue(jade));
+    frame();
+    EXPECT_LE(difference(frame()), 2);
+    EXPECT_EQ(image->rasterCount(), 2);
+    for (auto* plate : {drawn, imaged})
+        plate->setWidth(120);
+    frame();
+    EXPECT_LE(difference(frame()), 2) << "narrower, and nothing of the wider image left beside it";
+    EXPECT_EQ(image->rasterCount(), 3);
+}
