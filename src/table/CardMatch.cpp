@@ -9,12 +9,16 @@
 
 namespace {
 const QString whiteWin = QStringLiteral("THẮNG TRẮNG");
+/// The match's plaque, under where the hand across is shown, over the countdown's banner (world units).
+constexpr QPointF whiteWinPlaqueAt{0, -0.65};
+/// The winner's own word stands a line further from his avatar than his amount (world units).
+constexpr double lineOverAmount = 0.6;
 }  // namespace
 
 void CardGameManager::Instance_OnWhiteWin(const TurnData& data)
 {
     UIManager::PlaySound(QStringLiteral("white_win"));
-    IGUIM::SpawnTextEfx(whiteWin, {}, true);
+    IGUIM::SpawnPlaqueEfx(whiteWin, whiteWinPlaqueAt, true);
     const qint32 winner = data.userId;
     if (ZODIR::me && winner == ZODIR::me->id)
         IGUIM::CreateCoinRainEfx();
@@ -25,7 +29,15 @@ void CardGameManager::Instance_OnWhiteWin(const TurnData& data)
             if (!seat.value())
                 continue;
             if (seat.key() == winner) {
-                IGUIM::SpawnTextEfx(whiteWin, IGUIM::avatarPosition(winner).value_or(QPointF()), true);
+                if (const std::optional<QPointF> avatar = IGUIM::avatarPosition(winner)) {
+                    IGUIM::MoneyWord word = IGUIM::moneyWordAt(*avatar, seat.value()->isMe);
+                    // Away from the ring: up over his own, down under another's.
+                    word.at.ry() += word.rises ? lineOverAmount : -lineOverAmount;
+                    if (word.rises)
+                        IGUIM::SpawnTextEfx(whiteWin, word.at, true, winner);
+                    else
+                        IGUIM::SpawnStandingTextEfx(whiteWin, word.at, true, winner);
+                }
                 ShowCardsEachPlayer(winner, data.cards, false);
             } else {
                 seat.value()->SetRemainCard(0);

@@ -307,9 +307,7 @@ void CardGameManager::Instance_OnChipChanged(const QList<UserData>& data)
             continue;
         const bool gain = change.chipChange > 0;
         if (change.chipChange != 0)
-            if (const std::optional<QPointF> at = IGUIM::avatarPosition(change.id))
-                IGUIM::SpawnTextEfx(Ultility::ChangeText(change.chipChange, ZODIR::currentMoney.name),
-                                    *at, gain, change.id);
+            IGUIM::SpawnMoneyEfx(Ultility::ChangeText(change.chipChange, ZODIR::currentMoney.name), change.id, gain);
         // The notice names the money only: the seat's record gives the rest of the player.
         auto record = std::make_shared<UserData>(change);
         record->CopyDataIfEmpty(seat->userData().get());

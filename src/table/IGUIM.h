@@ -135,6 +135,16 @@ public:
     /// The same word rising at `pos` as seated `owner`'s own badge: drawn in his seat, over his avatar's rim,
     /// and gone with the seat.
     static void SpawnSeatTextEfx(const QString& str, QPointF pos, bool active, qint32 owner);
+    /// A seat's money word: where it shows beside the avatar at `avatar` (world units) and whether it rises there.
+    struct MoneyWord {
+        QPointF at;
+        bool rises = true;
+    };
+    /// Clear of the ring: over the own avatar, toward the felt's middle past a side seat's cards, and under the
+    /// seat across, standing there rather than rising back into his ring.
+    static MoneyWord moneyWordAt(QPointF avatar, bool own);
+    /// `str`, a money change of seated `owner`, beside his avatar; nothing where he has no seat.
+    static void SpawnMoneyEfx(const QString& str, qint32 owner, bool gain);
     /// Every word still floating that was said of `owner` goes back to its pool.
     static void ReleaseWordsOf(qint32 owner);
     /// A word of the match on its red plaque, standing still at `pos` (world units) rather than rising from the middle.

@@ -24,6 +24,13 @@ constexpr double textRise = 36;
 /// Where the coin rain springs from, in world units.
 constexpr QPointF rainOrigin{0, -1.5};
 
+/// A side seat lies this far from the middle, in world units; the seat across nearer.
+constexpr double sideSeat = 4;
+/// A money word's centre over the own avatar's, toward the middle from a side seat's, under the across seat's.
+constexpr double moneyOverOwn = 1.05;
+constexpr double moneyBesideSide = 2.7;
+constexpr double moneyUnderAcross = 1.05;
+
 /// Where a floating word was spawned, kept on its object.
 constexpr const char* wordPlace = "wordPlace";
 /// Whose word it is, where it was said of a seated player.
@@ -130,6 +137,26 @@ void IGUIM::SpawnSeatTextEfx(const QString& str, QPointF pos, bool active, qint3
     const QHash<qint32, PlayerView*>* seats = GetPlayersOnBoard();
     PlayerView* seat = seats ? seats->value(owner) : nullptr;
     spawnWord(str, pos, active, false, textRise, owner, seat ? seat->seat.data() : nullptr);
+}
+
+IGUIM::MoneyWord IGUIM::moneyWordAt(QPointF avatar, bool own)
+{
+    if (own)
+        return {avatar + QPointF(0, moneyOverOwn)};
+    if (std::abs(avatar.x()) >= sideSeat)
+        return {avatar + QPointF(avatar.x() < 0 ? moneyBesideSide : -moneyBesideSide, 0)};
+    return {avatar - QPointF(0, moneyUnderAcross), false};
+}
+
+void IGUIM::SpawnMoneyEfx(const QString& str, qint32 owner, bool gain)
+{
+    const QHash<qint32, PlayerView*>* seats = GetPlayersOnBoard();
+    const PlayerView* seat = seats ? seats->value(owner) : nullptr;
+    const std::optional<QPointF> avatar = avatarPosition(owner);
+    if (!seat || !avatar)
+        return;
+    const MoneyWord word = moneyWordAt(*avatar, seat->isMe);
+    spawnWord(str, word.at, gain, false, word.rises ? textRise : 0, owner);
 }
 
 void IGUIM::ReleaseWordsOf(qint32 owner)

@@ -28,6 +28,8 @@ Canvas {
         Item {
             id: bubble
             objectName: "toast_bubble"
+            // Its plate is drawn whole over the screens: nothing beneath reads through it.
+            readonly property bool opaque: content.visible
             anchors.horizontalCenter: parent.horizontalCenter
             width: 360
             // One line of text keeps the bubble's own height; a longer message wraps

@@ -100,3 +100,40 @@ TEST_F(TableEffects, TheCoinRainShowsForTwoAndAHalfSecondsAndBurstsFlyToTheirSea
     const QPointF from = table->folderCard->mapFromItem(burst->parentItem(), QPointF());
     EXPECT_NEAR(Space::fromCanvas(from).x(), IGUIM::avatarPosition(ownId)->x(), 0.02) << "from the player's own avatar";
 }
+
+TEST_F(TableEffects, ASeatsMoneyWordStaysClearOfEveryAvatarWhileItShows)
+{
+    openTable(7, QStringLiteral("TLMNDL"), {player(7, 1), player(8, 2), player(9, 3)});
+    answerRoomInfo({.room = {.id = 41}, .users = PlaceState::currentRoom->users});
+    const QList<qint32> seated{ownId, 7, 8, 9};
+    const auto sceneBox = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(QPointF(), item->size())); };
+    // The word's plate: its text and margins, at the word's scale.
+    const auto plateOf = [&](const QQuickItem* word) {
+        const QRectF whole = sceneBox(word);
+        const auto* text = word->findChild<QQuickItem*>(QStringLiteral("floating_text"));
+        const double width = std::min(word->width(), text->property("contentWidth").toReal() + 44) * word->scale();
+        return QRectF(whole.center().x() - width / 2, whole.top(), width, whole.height());
+    };
+    const auto clear = [&](const QQuickItem* word, qint32 id, const char* when) {
+        const QRectF box = plateOf(word);
+        EXPECT_TRUE(QRectF(QPointF(), Space::canvasSize).contains(box)) << "the word of " << id << " " << when;
+        for (const qint32 seat : seated)
+            EXPECT_FALSE(box.intersects(sceneBox(seatOf(seat)->avatarView->imageAvatar)))
+                << "the word of " << id << " over the avatar of " << seat << " " << when;
+    };
+    for (const qint32 id : seated) {
+        IGUIM::SpawnMoneyEfx(QStringLiteral("+123.500 Xu"), id, true);
+        step();
+        const QList<TextEffext*> shown = shownTexts();
+        ASSERT_EQ(shown.size(), 1) << "seat of " << id;
+        QQuickItem* word = shown[0]->parentItem();
+        clear(word, id, "as it shows");
+        run(2.1s);
+        clear(word, id, "at the top of its rise");
+        run(0.3s);
+        ASSERT_TRUE(shownTexts().isEmpty());
+    }
+    IGUIM::SpawnMoneyEfx(QStringLiteral("+1 Xu"), 99, true);
+    step();
+    EXPECT_TRUE(shownTexts().isEmpty()) << "no word for one who has no seat";
+}

@@ -125,7 +125,8 @@ QPointF SheddingGameManager::placeOf(SheddingEnd::Place place, const PlayerView&
         const QPointF avatar = seat.avatarView && seat.avatarView->imageAvatar
                                    ? TableSpace::worldOf(seat.avatarView->imageAvatar)
                                    : TableSpace::worldOf(seat.seat);
-        return avatar - QPointF(0, 0.75);
+        // The own amount goes over his avatar, where his hand and plate leave room.
+        return seat.isMe ? IGUIM::moneyWordAt(avatar, true).at : avatar - QPointF(0, 0.75);
     }
     }
     return {};
