@@ -68,6 +68,19 @@ TEST_F(SeatWidgets, TheActionReadsBesideTheNameAndTheNameReadsAsTheServerSentIt)
     EXPECT_TRUE(name->renderedText().contains(QStringLiteral("color:#99ffffff\"><i>7</i>")));
 }
 
+TEST_F(SeatWidgets, ANameTooLongForThePlateShrinksAndThenEndsShortWithinIt)
+{
+    const QString longName = QStringLiteral("Nguyễn Hoàng Phương Thảo Minh Khôi");
+    openTable(7, QStringLiteral("TLMNDL"), {player(7, 2, longName), player(8, 1, QStringLiteral("Lan Chi"))});
+    answerRoomInfo({.room = {.id = 41}, .users = PlaceState::currentRoom->users});
+    step();
+    for (const qint32 id : {7, 8}) {
+        const Label* name = seatOf(id)->avatarView->displayName;
+        EXPECT_LE(name->contentWidth(), name->width() + 0.5) << "the name of " << id << " stays on its plate";
+    }
+    EXPECT_EQ(seatOf(7)->avatarView->displayName->shownText(), longName) << "the name itself is whole";
+}
+
 TEST_F(SeatWidgets, TheCardCountShowsOnlyWhereTheGameCountsAndPokerShowsNoOwner)
 {
     struct Case {

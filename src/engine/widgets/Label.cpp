@@ -75,7 +75,8 @@ qreal Label::contentWidth() const { return m_textItem ? m_textItem->property("co
 
 qreal Label::contentHeight() const { return m_textItem ? m_textItem->property("contentHeight").toReal() : 0; }
 
-bool Label::elides() const { return !m_wrap && !m_fit && widthValid(); }
+// A fitted text shrinks first and ends in an ellipsis only once it is at its smallest size.
+bool Label::elides() const { return !m_wrap && widthValid(); }
 
 void Label::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
