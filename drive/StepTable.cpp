@@ -149,28 +149,31 @@ std::optional<Seconds> limitOf(const Drive& drive, const Step& step, QString& wh
     return drive.patient(Seconds(seconds));
 }
 
-Answer see(Drive& drive, const Step& step)
+// Waits until `ready` holds for what the step's target names, within the step's limit; `failing`
+// says what was wrong, after the target's name, as the limit ran out.
+template <typename Ready>
+Answer waitOnTarget(Drive& drive, const Step& step, const QString& failing, Ready ready)
 {
     QString why;
     const auto limit = limitOf(drive, step, why);
     if (!limit)
         return Answer::failure(why);
     const Target target = step.target();
-    const bool shown = drive.waiter().waitUntil([&] { return !drive.screen().shown(target).empty(); }, *limit);
-    return shown ? Answer::success()
-                 : Answer::failure(QStringLiteral("%1 is not shown after %2 s").arg(target.spelled()).arg(limit->count()));
+    if (drive.waiter().waitUntil([&] { return ready(drive.screen().shown(target)); }, *limit))
+        return Answer::success();
+    return Answer::failure(QStringLiteral("%1 %2 after %3 s").arg(target.spelled(), failing).arg(limit->count()));
+}
+
+Answer see(Drive& drive, const Step& step)
+{
+    return waitOnTarget(drive, step, QStringLiteral("is not shown"),
+                        [](const std::vector<QQuickItem*>& shown) { return !shown.empty(); });
 }
 
 Answer gone(Drive& drive, const Step& step)
 {
-    QString why;
-    const auto limit = limitOf(drive, step, why);
-    if (!limit)
-        return Answer::failure(why);
-    const Target target = step.target();
-    const bool hidden = drive.waiter().waitUntil([&] { return drive.screen().shown(target).empty(); }, *limit);
-    return hidden ? Answer::success()
-                  : Answer::failure(QStringLiteral("%1 is still shown after %2 s").arg(target.spelled()).arg(limit->count()));
+    return waitOnTarget(drive, step, QStringLiteral("is still shown"),
+                        [](const std::vector<QQuickItem*>& shown) { return shown.empty(); });
 }
 
 // Where an item lies on the screen and how strongly it shows: three corners in
@@ -239,19 +242,9 @@ Answer still(Drive& drive, const Step& step)
 // whole: a word that fades in as it rises, shot before it fades out again.
 Answer opaque(Drive& drive, const Step& step)
 {
-    QString why;
-    const auto limit = limitOf(drive, step, why);
-    if (!limit)
-        return Answer::failure(why);
-    const Target target = step.target();
-    const auto whole = [&] {
-        const std::vector<QQuickItem*> items = drive.screen().shown(target);
-        return std::any_of(items.begin(), items.end(), [](const QQuickItem* item) { return Pose(item).opacity > 0.999; });
-    };
-    if (drive.waiter().waitUntil(whole, *limit))
-        return Answer::success();
-    return Answer::failure(
-        QStringLiteral("%1 is not shown whole after %2 s").arg(target.spelled()).arg(limit->count()));
+    return waitOnTarget(drive, step, QStringLiteral("is not shown whole"), [](const std::vector<QQuickItem*>& shown) {
+        return std::any_of(shown.begin(), shown.end(), [](const QQuickItem* item) { return Pose(item).opacity > 0.999; });
+    });
 }
 
 // What `calm` counts as the app still on its way: a tween or a call made once that ends within this

@@ -27,11 +27,8 @@ void CardGameManager::created()
     m_pool = std::make_unique<ObjectPool>(engine(), cardPrefab, home);
     // A deal that comes before the pool is full makes the cards it lacks.
     invokeRepeating(QStringLiteral("fill-cards"), Seconds(0), Seconds(0), [this] {
-        if (m_pool->size() >= poolSize) {
+        if (!m_pool->fillToward(poolSize, poolFillPerFrame))
             cancelInvoke(QStringLiteral("fill-cards"));
-            return;
-        }
-        m_pool->prewarm(m_pool->idleCount() + std::min(poolFillPerFrame, poolSize - m_pool->size()));
     });
     GameManager::created();
 }

@@ -75,16 +75,11 @@ void IGUIM::makeEffectPools()
 bool IGUIM::fillPools()
 {
     // The words first: a match's start asks for them soonest; the controller's cards fill beside.
-    const std::array<std::pair<ObjectPool*, int>, 4> pools{{{m_texts.get(), textPoolSize},
-                                                            {m_chips.get(), chipPoolSize},
-                                                            {m_coinBursts.get(), coinBurstPoolSize},
-                                                            {m_coinRains.get(), coinRainPoolSize}}};
-    for (const auto& [pool, size] : pools)
-        if (pool && pool->size() < size) {
-            pool->prewarm(pool->idleCount() + std::min(poolFillPerFrame, size - pool->size()));
-            return true;
-        }
-    return false;
+    return ObjectPool::fillFirstShort({{m_texts.get(), textPoolSize},
+                                       {m_chips.get(), chipPoolSize},
+                                       {m_coinBursts.get(), coinBurstPoolSize},
+                                       {m_coinRains.get(), coinRainPoolSize}},
+                                      poolFillPerFrame);
 }
 
 QPointF IGUIM::effectPoint(QPointF world) const

@@ -82,6 +82,22 @@ void ObjectPool::release(QQuickItem* item)
     m_idle.emplace_back(item);
 }
 
+bool ObjectPool::fillToward(int size, int step)
+{
+    if (this->size() >= size)
+        return false;
+    prewarm(idleCount() + std::min(step, size - this->size()));
+    return true;
+}
+
+bool ObjectPool::fillFirstShort(std::initializer_list<std::pair<ObjectPool*, int>> pools, int step)
+{
+    for (const auto& [pool, size] : pools)
+        if (pool && pool->fillToward(size, step))
+            return true;
+    return false;
+}
+
 void ObjectPool::prewarm(int count)
 {
     prune();

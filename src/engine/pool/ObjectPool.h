@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
 #include <QQuickItem>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class Engine;
@@ -36,6 +38,10 @@ public:
 
     /// Makes objects ahead of need until `count` are idle.
     void prewarm(int count);
+    /// Makes at most `step` more toward `size` objects in all; false once the pool holds that many.
+    bool fillToward(int size, int step);
+    /// One step of filling, for the first pool still short of its size; false once every pool is full.
+    static bool fillFirstShort(std::initializer_list<std::pair<ObjectPool*, int>> pools, int step);
     /// Destroys the idle objects; those in use stay where they are and may still come back.
     void clear();
 

@@ -111,16 +111,11 @@ void IGUIM_Casino::awake()
 bool IGUIM_Casino::fillPools()
 {
     // The words and chips first: a bet asks for them soonest. A pool asked before it is full makes what it lacks.
-    const std::array<std::pair<ObjectPool*, int>, 4> pools{{{m_texts.get(), textPoolSize},
-                                                            {m_chips.get(), chipPoolSize},
-                                                            {m_bursts.get(), burstPoolSize},
-                                                            {m_rains.get(), rainPoolSize}}};
-    for (const auto& [pool, size] : pools)
-        if (pool && pool->size() < size) {
-            pool->prewarm(pool->idleCount() + std::min(poolFillPerFrame, size - pool->size()));
-            return true;
-        }
-    return false;
+    return ObjectPool::fillFirstShort({{m_texts.get(), textPoolSize},
+                                       {m_chips.get(), chipPoolSize},
+                                       {m_bursts.get(), burstPoolSize},
+                                       {m_rains.get(), rainPoolSize}},
+                                      poolFillPerFrame);
 }
 
 std::optional<IGUIM_Casino::CasinoMode> IGUIM_Casino::modeOf(LobbyId lobby)
