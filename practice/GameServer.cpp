@@ -65,7 +65,7 @@ void GameServer::accept()
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto* partial = new QTimer(socket);
         partial->setSingleShot(true);
-        partial->setInterval(partialFrameLimit);
+        partial->setInterval(m_partialFrameLimit);
         connect(partial, &QTimer::timeout, socket, [socket] {
             qCWarning(lcGame) << "a client left a frame half-sent; its connection is closed";
             socket->abort();

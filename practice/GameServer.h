@@ -49,6 +49,8 @@ public:
     static constexpr int connectionLimit = 256;
     /// A frame begun and not finished within this closes its connection.
     static constexpr std::chrono::milliseconds partialFrameLimit{5000};
+    /// Tests may have it shorter, for the connections that come after.
+    void setPartialFrameLimit(std::chrono::milliseconds limit) { m_partialFrameLimit = limit; }
 
     explicit GameServer(QObject* parent = nullptr);
     ~GameServer() override;
@@ -100,6 +102,7 @@ private:
         /// Runs while a frame is half-sent.
         QTimer* partial = nullptr;
     };
+    std::chrono::milliseconds m_partialFrameLimit = partialFrameLimit;
     QList<QTcpSocket*> sockets() const;
     /// Whether a frame's session is its connection's own (or it names none), else it is dropped.
     bool owns(const Connection& connection, const PortalRequest& request) const;

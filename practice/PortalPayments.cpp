@@ -156,10 +156,39 @@ PortalPayments::CardTaken PortalPayments::takeCard(const QString& username, cons
         {QStringLiteral("Thẻ %1 %2").arg(QLatin1String(telco->name), grouped(value)), maskedPin(pin),
          cardCredit(QLatin1String(telco->type), value), serial, now.toString(QStringLiteral("dd/MM/yyyy")),
          now.toString(QStringLiteral("HH:mm:ss")), CardStatus::Waiting, now});
-    const QString type = QLatin1String(telco->type);
-    QTimer::singleShot(m_cardCheck, &m_timers,
-                       [this, username, type, serial, value, pin] { judgeCard(username, type, serial, value, pin); });
+    const quint64 id = ++m_lastCheck;
+    m_checking.append({id, username, QLatin1String(telco->type), serial, pin, value});
+    // Judged when asked for, still after this reply has gone.
+    const std::chrono::milliseconds wait = m_judgeNext ? std::chrono::milliseconds(0) : m_cardCheck;
+    m_judgeNext = false;
+    QTimer::singleShot(wait, &m_timers, [this, id] { judgeCheck(id); });
     return {0, QStringLiteral("Thẻ đang được xử lý")};
+}
+
+void PortalPayments::judgeCheck(quint64 id)
+{
+    const auto found = std::find_if(m_checking.begin(), m_checking.end(), [id](const CardCheck& c) { return c.id == id; });
+    if (found == m_checking.end())
+        return;
+    const CardCheck check = *found;
+    m_checking.erase(found);
+    judgeCard(check.username, check.telco, check.serial, check.value, check.pin);
+}
+
+QString PortalPayments::judgeNow(const QStringList& words)
+{
+    if (!words.isEmpty())
+        return QStringLiteral("fail: judge takes nothing");
+    if (m_checking.isEmpty()) {
+        m_judgeNext = true;
+        return QStringLiteral("ok");
+    }
+    QList<quint64> ids;
+    for (const CardCheck& check : std::as_const(m_checking))
+        ids.append(check.id);
+    for (const quint64 id : ids)
+        judgeCheck(id);
+    return QStringLiteral("ok");
 }
 
 QList<PortalPayments::CardSent> PortalPayments::cardsOf(const QString& username) const
@@ -279,6 +308,8 @@ std::optional<QString> PortalPayments::perform(const QString& command, const QSt
 {
     if (command == QLatin1String("paid"))
         return paid(words);
+    if (command == QLatin1String("judge"))
+        return judgeNow(words);
     if (command == QLatin1String("flags")) {
         if (words.size() != 2 || words[0].size() != 1 || words[1].size() != 1 || !QStringLiteral("01").contains(words[0])
             || !QStringLiteral("01").contains(words[1]))

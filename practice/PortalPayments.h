@@ -48,7 +48,7 @@ public:
     void signedIn(const QString& sign, const QString& username);
     /// The payment switches that a login reply carries.
     void describeLogin(QJsonObject& reply) const;
-    /// The control commands of payments (flags, paid, web); none when `command` is none of them.
+    /// The control commands of payments (flags, paid, web, judge); none when `command` is none of them.
     std::optional<QString> perform(const QString& command, const QStringList& words);
 
     /// Signs a store purchase of `productId`, as the store page does: its transaction id and receipt.
@@ -96,6 +96,10 @@ private:
     Answer cardList(const Form& form, bool tokenGranted) const;
     Answer cardCashin(const Form& form, bool tokenGranted);
     void judgeCard(const QString& username, const QString& telco, const QString& serial, qint64 value, const QString& pin);
+    /// Judges the card of that check, if it is still being checked.
+    void judgeCheck(quint64 id);
+    /// `judge`: every card being checked is judged now; with none, the next one taken is, a moment after.
+    QString judgeNow(const QStringList& words);
     Answer walletInfo(const Form& form, bool tokenGranted);
     QString paid(const QStringList& words);
     Answer storePage(const Form& form);
@@ -109,6 +113,15 @@ private:
     Parts m_parts;
     QObject m_timers;
     std::chrono::milliseconds m_cardCheck = cardCheck;
+    /// A card the network is checking, by the id of its check; its PIN held only until it is judged.
+    struct CardCheck {
+        quint64 id = 0;
+        QString username, telco, serial, pin;
+        qint64 value = 0;
+    };
+    QList<CardCheck> m_checking;  // oldest first
+    quint64 m_lastCheck = 0;
+    bool m_judgeNext = false;
     bool m_cards = true;
     bool m_ewallet = true;
     QHash<QString, QString> m_signatures;  // sign to user name

@@ -108,7 +108,8 @@ QString PracticeControl::perform(const QString& line)
         return id ? QStringLiteral("ok")
                   : QStringLiteral("fail: table takes a lobby id, a stake and a password");
     }
-    if ((command == QLatin1String("deal") || command == QLatin1String("next") || command == QLatin1String("bet"))
+    if ((command == QLatin1String("deal") || command == QLatin1String("next") || command == QLatin1String("bet")
+         || command == QLatin1String("hurry"))
         && rest.section(' ', 0, 0) == QLatin1String("96"))
         return miniTaiXiu(command, rest.split(' ', Qt::SkipEmptyParts).mid(1));
     if (command == QLatin1String("deal"))
@@ -263,6 +264,12 @@ QString PracticeControl::miniTaiXiu(const QString& command, const QStringList& w
         if (!words.isEmpty())
             return QStringLiteral("fail: next 96 takes nothing more");
         matches.endPhase();
+        return QStringLiteral("ok");
+    }
+    if (command == QLatin1String("hurry")) {
+        if (!words.isEmpty())
+            return QStringLiteral("fail: hurry 96 takes nothing more");
+        matches.hurry();
         return QStringLiteral("ok");
     }
     if (command == QLatin1String("deal")) {

@@ -32,6 +32,7 @@ class QTcpSocket;
 ///                            at the slots fifteen faces, row by row (deal 18 6 7 4 6 7 5 5 5 2 4 3 6 3 7 3)
 ///                            at mini poker its next five cards, faces 1 to 4 (deal 98 1_1,1_3,12_2,12_4,7_2);
 ///                            at Trên Dưới its next draws in order (deal 110 7_1,9_2)
+///     hurry 96               mini Tài Xỉu's running phase passes four times as fast until it ends
 ///     delay 36 SECONDS       holds the roulette's (or with 18, the slots') next spin reply that long;
 ///                            the spin is settled at once
 ///     finish TABLE           ends the match running at that table as if its mover had gone out,
@@ -66,6 +67,8 @@ class QTcpSocket;
 ///                            with AMOUNT, once
 ///     web PATH answer|fail|refuse|withhold
 ///                            how the HTTPS side answers at PATH from now on
+///     judge                  the card network judges every card it is checking now, not after its
+///                            seconds; with none being checked, the next card sent, a moment after
 /// and the news and the gift codes':
 ///     event on|off           the current event starts, with its picture, or ends
 ///     giftcode CODE AMOUNT USES

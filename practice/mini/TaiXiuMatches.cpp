@@ -60,7 +60,13 @@ void TaiXiuMatches::start(double pace, bool bots)
     m_bots = bots;
     if (m_bots && m_phase == betting)
         planBots();
-    m_clock.start(std::max(1, static_cast<int>(1000.0 / pace)));
+    m_second = std::max(1, static_cast<int>(1000.0 / pace));
+    m_clock.start(m_second);
+}
+
+void TaiXiuMatches::hurry()
+{
+    m_clock.setInterval(std::max(1, m_second / 4));
 }
 
 QJsonObject TaiXiuMatches::room() const
@@ -119,6 +125,8 @@ void TaiXiuMatches::enter(Phase phase)
 {
     m_phase = phase;
     m_left = lengths[phase];
+    if (m_clock.isActive() && m_clock.interval() != m_second)
+        m_clock.setInterval(m_second);
     switch (phase) {
     case betting: startMatch(); break;
     case balancing:

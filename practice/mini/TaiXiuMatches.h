@@ -84,6 +84,8 @@ public:
     void tick();
     /// Ends the running phase now.
     void endPhase();
+    /// The running phase's seconds pass four times as fast until it ends.
+    void hurry();
     /// Fixes the next throw; false unless three faces from 1 to 6.
     bool fixDice(const QList<qint32>& faces);
     /// A bet of one of the portal's own players; false when bets are closed or the amount is out of range.
@@ -119,6 +121,8 @@ private:
     MiniGameRooms& m_rooms;
     TaiXiuRecords m_records;
     QTimer m_clock;
+    /// A second's length on the clock at the portal's pace, in ms.
+    int m_second = 1000;
     bool m_bots = false;
     qint64 m_matchId = 0;
     qint64 m_potId = 0;

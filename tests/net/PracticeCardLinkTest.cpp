@@ -151,3 +151,30 @@ TEST_F(PracticeCardLinkTest, ThreeWrongCodesVoidTheTransactionAndAShortBalanceBo
     EXPECT_EQ(gold("minhchau"), 50000);
     EXPECT_EQ(book().audit(), QString());
 }
+
+TEST_F(PracticeCardLinkTest, JudgeEndsTheChecksUnderWayOrTheNextOneAtOnceAndEachCardIsCreditedOnce)
+{
+    site.payments().setCardCheck(std::chrono::hours(1));
+    PortalPeer& minh = logIn("minhchau");
+    const auto heardWithin = [&](int milliseconds) {
+        return waitForEvents([&] { return bool(minh.take(true, 8)); }, milliseconds);
+    };
+    // A card under check is judged when told, once.
+    ASSERT_EQ(site.payments().takeCard("minhchau", "VTT", "12345678901", "111122223334", 50000).status, 0);
+    EXPECT_FALSE(heardWithin(200)) << "an hour's check is not over";
+    EXPECT_EQ(site.payments().perform(QStringLiteral("judge"), {}), "ok");
+    EXPECT_EQ(gold("minhchau"), 150000);
+    ASSERT_TRUE(heardWithin(8000));
+    // Told with none under check, the next card taken is judged a moment after its own reply.
+    EXPECT_EQ(site.payments().perform(QStringLiteral("judge"), {}), "ok");
+    ASSERT_EQ(site.payments().takeCard("minhchau", "VMS", "22222222222", "111122223334", 20000).status, 0);
+    EXPECT_EQ(gold("minhchau"), 150000);
+    ASSERT_TRUE(heardWithin(8000));
+    EXPECT_EQ(gold("minhchau"), 170000);
+    // That wish is spent: a third card waits its hour.
+    ASSERT_EQ(site.payments().takeCard("minhchau", "VMS", "33333333333", "111122223334", 20000).status, 0);
+    EXPECT_FALSE(heardWithin(200));
+    EXPECT_EQ(gold("minhchau"), 170000);
+    EXPECT_EQ(site.payments().perform(QStringLiteral("judge"), {QStringLiteral("now")}), "fail: judge takes nothing");
+    EXPECT_EQ(book().audit(), QString());
+}

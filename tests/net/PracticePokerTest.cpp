@@ -93,6 +93,8 @@ protected:
         if (!start)
             return seen;
         EXPECT_GE(counting.elapsed(), told * 1000 - 100) << "the deal came before the clock the room said ran out";
+        // Dealt, the match's pauses may pass faster: the rules, not the bots' pace, are under test.
+        portal.tables().matches().quicken(PokerMatch::lobbyId, 4);
         EXPECT_EQ(start->body.value("cards").toArray().size(), 2);
         seen.order = seatOrder(*start);
         const std::optional<PortalPeer::Message> blinds = await(true, 39);

@@ -1,6 +1,7 @@
 #include "RawClient.h"
 #include "Settle.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -164,10 +165,15 @@ TEST_F(HostileConnectionsTest, FloodsOfLargeFramesLeaveTheMemoryWhereItWasAndThe
 
 TEST_F(HostileConnectionsTest, AHalfSentFrameIsClosedAndAThousandConnectionsFindTheDoorShut)
 {
+    // The limit shortened from its seconds, so the test waits less for it.
+    portal.game().setPartialFrameLimit(std::chrono::milliseconds(300));
     BareSocket half(portal.game().port());
     ASSERT_TRUE(half.open());
+    QElapsedTimer waited;
+    waited.start();
     half.send(header(100) + "{\"half");
     ASSERT_TRUE(settle([&] { return half.closedByPeer(); })) << "a frame left half-sent closes its connection";
+    EXPECT_GE(waited.elapsed(), 250) << "at the limit, not before";
     EXPECT_TRUE(served());
 
     const qint64 start = resident();

@@ -68,7 +68,8 @@ TEST_F(PortalLeaveTest, ALeaveDuringTheCountdownIsCarriedOutAndItsPlayerIsNotDea
     const struct {
         const char* when;
         int second;  // the countdown's number said just before the leave
-    } cases[] = {{"at its first number", 5}, {"in its last second", 1}};
+        bool dealNow;  // the rest of the countdown skipped, as a road's `next` does
+    } cases[] = {{"at its first number", 5, true}, {"in its last second", 1, false}};
     // A tick every half second, so the leave said after the last number lands before the deal.
     portal.tables().matches().setPace(2);
     for (const auto& c : cases) {
@@ -80,6 +81,9 @@ TEST_F(PortalLeaveTest, ALeaveDuringTheCountdownIsCarriedOutAndItsPlayerIsNotDea
         ASSERT_TRUE(countdownAt(minh, c.second)) << c.when;
         EXPECT_EQ(minh.ask(leaveRoom, R"({"roomId":0})"), 0) << c.when;
         EXPECT_FALSE(seated(minh, table)) << c.when << ": stood up at once";
+        if (c.dealNow) {
+            EXPECT_TRUE(portal.tables().matches().dealNow(15)) << c.when;
+        }
         // The two who stay are dealt in; he is not, and hears nothing of their match.
         ASSERT_TRUE(waitForEvents([&] { return started(table); }, 5000)) << c.when;
         EXPECT_FALSE(seated(minh, table)) << c.when;
@@ -132,7 +136,14 @@ TEST_F(PortalLeaveTest, TheRoadsFinishMovesNoMoneyAtAnyCardTable)
         ASSERT_NE(table, 0) << g.game;
         sit(minh, table);
         sit(lan, table);
-        ASSERT_TRUE(waitForEvents([&] { return started(table); }, 5000)) << g.game;
+        // No need to wait the countdown out: the deal comes once it runs.
+        ASSERT_TRUE(waitForEvents(
+            [&] {
+                portal.tables().matches().dealNow(g.lobby);
+                return started(table);
+            },
+            5000))
+            << g.game;
         ASSERT_TRUE(portal.tables().finishMatch(table)) << g.game;
         ASSERT_TRUE(waitForEvents([&] { return !started(table); }, 3000)) << g.game;
         EXPECT_EQ(gold("minh"), purse) << g.game;

@@ -2,6 +2,7 @@
 #include "Settle.h"
 #include "RawClient.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 
 namespace {
@@ -198,5 +199,24 @@ TEST_F(TaiXiuMatchesTest, ThePortalsOwnPlayersBetWithinTheirRangeAndTheBookStays
     }
     ASSERT_TRUE(waitForEvents([&] { return matches().phase() == TaiXiuMatches::betting; }, 5000));
     EXPECT_TRUE(portal.accounts().openPots().isEmpty());
+    expectBookWhole();
+}
+
+TEST_F(TaiXiuMatchesTest, AHurriedResultEndsSoonerAndTheNextMatchRunsAtItsPace)
+{
+    // A second of the match is 250 ms here: the result's 15 s stand 3.75 s, hurried under 1 s.
+    matches().start(4, false);
+    matches().endPhase();
+    matches().endPhase();
+    ASSERT_EQ(matches().phase(), TaiXiuMatches::showing);
+    QElapsedTimer clock;
+    clock.start();
+    matches().hurry();
+    ASSERT_TRUE(waitForEvents([&] { return matches().phase() == TaiXiuMatches::betting; }, 3000));
+    // The next match's seconds are whole again: two of them take at least 500 ms.
+    clock.restart();
+    const qint32 left = matches().secondsLeft();
+    ASSERT_TRUE(waitForEvents([&] { return matches().secondsLeft() <= left - 2; }, 5000));
+    EXPECT_GE(clock.elapsed(), 450);
     expectBookWhole();
 }

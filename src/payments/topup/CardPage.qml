@@ -100,6 +100,7 @@ Item {
         ActionButton {
             id: submitButton
             objectName: "card_submit"
+            caption.objectName: "card_submit_text"
             kind: "gold"
             text: "Nạp thẻ"
             width: parent.width
