@@ -24,6 +24,12 @@ SqliteFile::SqliteFile(const QString& path, const QString& kind, const QStringLi
         m_error = database.lastError().text();
         return;
     }
+    // Tests and roads write thousands of bookings and can lose none of them to a power cut: there a
+    // commit need not wait for the disk, which on a busy machine takes most of a booking's time.
+    // A commit still reaches the system whole before the call returns, so a portal stopped or
+    // killed loses nothing.
+    if (qEnvironmentVariable("HALVEX_PRACTICE_SYNC") == QLatin1String("off") && !run(QStringLiteral("PRAGMA synchronous=OFF")))
+        return;
     for (const QString& statement : schema)
         if (!run(statement))
             return;

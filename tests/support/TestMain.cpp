@@ -10,6 +10,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // The practice portal's books need not wait for the disk on each commit in a test.
+    if (qEnvironmentVariableIsEmpty("HALVEX_PRACTICE_SYNC"))
+        qputenv("HALVEX_PRACTICE_SYNC", "off");
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web view's engine needs it first
     QGuiApplication app(argc, argv);
