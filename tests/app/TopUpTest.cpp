@@ -268,16 +268,17 @@ TEST_F(TopUp, ASuccessNoticeKeepsTheWaitUntilTheBalanceOrItsEnd)
     idle(10s);
     EXPECT_FALSE(waiting());
 
-    // A second card restarts the one countdown, which ends at its own 180 s.
+    // A second card restarts the one countdown, which ends at its own 180 s: 185 s after the
+    // first of these two cards and 175 s after the second, the wait still stands.
     dismiss();
     typeCard(QStringLiteral("22222222222"), evenPin);
     chooseAmount("card_amount", QStringLiteral("10.000"));
     sendCard();
-    idle(100s);
+    idle(10s);
     typeCard(QStringLiteral("33333333333"), evenPin);
     chooseAmount("card_amount", QStringLiteral("10.000"));
     sendCard();
-    idle(170s);
+    idle(175s);
     EXPECT_TRUE(waiting());
     site.game().lobby().notify(8, R"({"total":1,"change":0,"type":2,"chipType":1})", session);
     EXPECT_TRUE(settle([&] { return !waiting(); }));
