@@ -27,6 +27,9 @@ protected:
             portal.tables().matches().fixDeal(13, hands);
         }
         portal.tables().matches().setPace(10);
+        // The countdown, the bots' arranging and the beats between the compares pass faster still;
+        // the arranging time stays whole.
+        portal.tables().matches().quicken(13, 4);
         ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
         peerId = portal.accounts().find(peerName)->id;
         ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
