@@ -201,6 +201,8 @@ TEST_F(PracticeSeatsTest, ALoginFromAnotherAppEndsTheFirstSessionWhoseSeatPlaysO
     PortalPeer& first = sitDown("lan", table);
     const qint32 lanId = accountOf("lan");
     ASSERT_TRUE(hear(first, 6)) << "the match is dealt";
+    // What follows is about the seat, not the bots' pace: their pauses may pass faster.
+    portal.tables().matches().quicken(portal.places().table(table)->lobbyId, 4);
 
     // The account logs in from another app, which does not sit down.
     PortalPeer& second = peers.emplace_back();
