@@ -146,6 +146,7 @@ TEST_F(SheddingMatches, BotsPlayWholeMatchesAtFourSeatsAndAtTwoEveryPlayLegalAnd
         // The portal moves for him too: every seat plays as a bot would.
         portal.tables().matches().movesFor = [](qint32) { return true; };
         portal.tables().matches().setPace(200);
+        portal.tables().matches().quicken(game.lobby, 20);
         const SheddingGame::Rules* rules = CardMatches::rulesOf(game.lobby);
         for (int match = 0; match < 2; ++match) {
             std::optional<PortalPeer::Message> end;
