@@ -261,6 +261,8 @@ TEST_F(PhomMatchesTest, SeededBotMatchesAtFourAndTwoSeatsEndInPlacesThatAddUp)
         ASSERT_TRUE(table) << "a table with bots and a free seat at " << lobby;
         const qint32 tableId = table->id;
         const qsizetype seated = table->players.size();
+        // The countdown, the bots' thinking and the beats between plays pass faster still.
+        portal.tables().matches().quicken(lobby, 20);
         PortalPeer& peer = sitDown(lobby == 9 ? "lan" : "mai", lobby, tableId);
         const std::optional<PortalPeer::Message> end = playedOut(peer);
         ASSERT_TRUE(end) << lobby;
