@@ -88,11 +88,14 @@ const QQuickItem* cardAround(const QQuickItem* item)
     return nullptr;
 }
 
-/// A table's chip, which flies to the pots and lies on them: the item a chip component moves.
-bool isChip(const QQuickItem* item)
+/// A table's chip lying where it was sent (the item a chip component moves): one on its way passes over the
+/// table like a chat bubble.
+bool isLandedChip(const QQuickItem* item)
 {
     const QList<QQuickItem*> children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return child->inherits("ChipSprite"); });
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+        return child->inherits("ChipSprite") && child->property("landed").toBool();
+    });
 }
 
 /// A button of the app's own (round or labelled): what a player taps, which a text must not lie under.
@@ -240,7 +243,7 @@ QStringList Screen::overlaps(double slack) const
         } else if (item->inherits("Card") && isShown(item)) {
             const QString name = item->objectName().isEmpty() ? QStringLiteral("a card") : u'#' + item->objectName();
             cards.push_back({item, item, boxOf(*item), name});
-        } else if (isChip(item) && isShown(item)) {
+        } else if (isLandedChip(item) && isShown(item)) {
             // A chip is round: a text that only grazes its square frame's corner lies off it.
             const QString name = item->objectName().isEmpty() ? QStringLiteral("a chip") : u'#' + item->objectName();
             chips.push_back({item, nullptr, faceOf(*item), name});

@@ -27,7 +27,8 @@ public:
     /// overlap's size: what a player would read as printed over each other.
     /// A text's box is where its letters lie, not the label's whole frame; a
     /// card's own labels do not count against it, nor cards against cards; a
-    /// chip counts as its round face, and chips against chips or cards do not.
+    /// chip lying where it was sent counts as its round face (one on its way
+    /// passes), and chips against chips or cards do not.
     /// An item naming a `seatedFace` (a seat's avatar) counts that round face too,
     /// which no text but the item's own may cover.
     /// While a window that covers the screens is up, only the texts and cards
