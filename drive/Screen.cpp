@@ -88,6 +88,16 @@ const QQuickItem* cardAround(const QQuickItem* item)
     return nullptr;
 }
 
+/// A table's chip lying where it was sent (the item a chip component moves): one on its way passes over the
+/// table like a chat bubble.
+bool isLandedChip(const QQuickItem* item)
+{
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+        return child->inherits("ChipSprite") && child->property("landed").toBool();
+    });
+}
+
 /// A button of the app's own (round or labelled): what a player taps, which a text must not lie under.
 bool isButton(const QQuickItem* item)
 {
@@ -214,7 +224,7 @@ QStringList Screen::overlaps(double slack) const
                 return true;
         return false;
     };
-    std::vector<Box> texts, cards, buttons, faces;
+    std::vector<Box> texts, cards, chips, buttons, faces;
     forEachItem(m_window.contentItem(), [&](QQuickItem* item) {
         if (beneath(item) || passing(item) || hidden(item))
             return;
@@ -233,6 +243,10 @@ QStringList Screen::overlaps(double slack) const
         } else if (item->inherits("Card") && isShown(item)) {
             const QString name = item->objectName().isEmpty() ? QStringLiteral("a card") : u'#' + item->objectName();
             cards.push_back({item, item, boxOf(*item), name});
+        } else if (isLandedChip(item) && isShown(item)) {
+            // A chip is round: a text that only grazes its square frame's corner lies off it.
+            const QString name = item->objectName().isEmpty() ? QStringLiteral("a chip") : u'#' + item->objectName();
+            chips.push_back({item, nullptr, faceOf(*item), name});
         }
     });
     QStringList found;
@@ -253,6 +267,9 @@ QStringList Screen::overlaps(double slack) const
         for (const Box& card : cards)
             if (texts[i].card != card.item)
                 check(texts[i], card);
+        for (const Box& chip : chips)
+            if (!within(texts[i].item, chip.item))
+                check(texts[i], chip);
         // A button's own label, or a badge it wears, lies within it.
         for (const Box& button : buttons)
             if (!within(texts[i].item, button.item))

@@ -22,11 +22,13 @@ public:
     bool isShown(const QQuickItem* item) const;
     /// Every shown item, in scene order.
     std::vector<QQuickItem*> shownItems() const;
-    /// Every pair of shown texts, and of a shown text and a shown card, whose
+    /// Every pair of shown texts, and of a shown text and a shown card or chip, whose
     /// boxes cross by more than `slack` pixels each way, named with the
     /// overlap's size: what a player would read as printed over each other.
     /// A text's box is where its letters lie, not the label's whole frame; a
-    /// card's own labels do not count against it, nor cards against cards.
+    /// card's own labels do not count against it, nor cards against cards; a
+    /// chip lying where it was sent counts as its round face (one on its way
+    /// passes), and chips against chips or cards do not.
     /// An item naming a `seatedFace` (a seat's avatar) counts that round face too,
     /// which no text but the item's own may cover.
     /// While a window that covers the screens is up, only the texts and cards

@@ -93,6 +93,18 @@ bool PortalBots::seat(PortalPlaces::Table& table)
     return true;
 }
 
+bool PortalBots::seatAtHouse(PortalPlaces::Table& table)
+{
+    // The player watches standing there: no seat needs keeping for him.
+    const qint32 free = table.freeSeat();
+    if (free < 0)
+        return false;
+    PortalPlaces::Player bot = fresh();
+    bot.seat = free;
+    table.players.append(bot);
+    return true;
+}
+
 bool PortalBots::change(PortalPlaces::Table& table)
 {
     if (!table.standing || table.hasHuman())

@@ -43,6 +43,10 @@ public:
     };
     std::optional<Change> betweenMatches(PortalPlaces::Table& table);
 
+    /// Seats a bot on the first free seat of a house table whose seats its watchers
+    /// may leave empty (the new rooms); false when every seat is taken.
+    bool seatAtHouse(PortalPlaces::Table& table);
+
     /// Seats a bot beside the human alone at that table, as the tables tell their
     /// players; set by the portal, which owns the tables. True when one sat down.
     std::function<bool(qint32 tableId)> joinLonely;

@@ -170,6 +170,11 @@ QString PracticeControl::perform(const QString& line)
         const qint32 table = rest.toInt(&ok);
         if (!ok)
             return QStringLiteral("fail: sit takes a table id");
+        // At the house's new rooms one of the portal's own players takes the next free seat.
+        if (PortalPlaces::Table* house = m_portal.places().table(table); house && DealerTables::isNewLobby(house->lobbyId))
+            return m_portal.bots().seatAtHouse(*house) && m_portal.dealer().tellSeats(table)
+                       ? QStringLiteral("ok")
+                       : QStringLiteral("fail: every seat is taken there");
         return m_portal.tables().botsChange(table) ? QStringLiteral("ok")
                                                    : QStringLiteral("fail: nobody sits down or gets up there now");
     }

@@ -146,6 +146,15 @@ ScriptedReply DealerTables::act(const PortalRequest& request)
     return roundOf(*table).act(*table, player, Places::body(request), tellerOf(table->id), balance());
 }
 
+bool DealerTables::tellSeats(qint32 tableId)
+{
+    const Places::Table* table = m_places.table(tableId);
+    if (!table || !isNewLobby(table->lobbyId))
+        return false;
+    tellerOf(tableId)(Places::notice(seated, {{QStringLiteral("users"), roundOf(*table).users(*table, balance())}}));
+    return true;
+}
+
 bool DealerTables::botBet(qint32 tableId)
 {
     Places::Table* table = m_places.table(tableId);

@@ -39,6 +39,8 @@ public:
     /// A bot's bet at `tableId`, as the clock places them while bets are open; false when none can.
     bool botBet(qint32 tableId);
 
+    /// Tells a new room's players who sits where, as after a seat is taken; false for a table that is no new room.
+    bool tellSeats(qint32 tableId);
     /// Ends the running state of every table of a lobby; false for a lobby the house does not keep.
     bool next(qint32 lobbyId);
     /// The next throw at every table of a lobby: four coins (0 or 1) at Xóc Đĩa, three dice (1 to 6) else; false

@@ -9,7 +9,8 @@
 
 namespace {
 const QString whiteWin = QStringLiteral("THẮNG TRẮNG");
-/// The match's plaque, under where the hand across is shown, over the countdown's banner (world units).
+/// The match's plaque, under where the hand across is shown, its ribbon over the top of the countdown's banner (world
+/// units).
 constexpr QPointF whiteWinPlaqueAt{0, -0.65};
 /// The winner's own word stands a line further from his avatar than his amount (world units).
 constexpr double lineOverAmount = 0.6;
@@ -18,7 +19,7 @@ constexpr double lineOverAmount = 0.6;
 void CardGameManager::Instance_OnWhiteWin(const TurnData& data)
 {
     UIManager::PlaySound(QStringLiteral("white_win"));
-    IGUIM::SpawnPlaqueEfx(whiteWin, whiteWinPlaqueAt, true);
+    IGUIM::SpawnPlaqueOverBannerEfx(whiteWin, whiteWinPlaqueAt, true);
     const qint32 winner = data.userId;
     if (ZODIR::me && winner == ZODIR::me->id)
         IGUIM::CreateCoinRainEfx();

@@ -149,6 +149,8 @@ public:
     static void ReleaseWordsOf(qint32 owner);
     /// A word of the match on its red plaque, standing still at `pos` (world units) rather than rising from the middle.
     static void SpawnPlaqueEfx(const QString& str, QPointF pos, bool active);
+    /// The same plaque drawn over the next match's countdown banner too, where its ribbon reaches it.
+    static void SpawnPlaqueOverBannerEfx(const QString& str, QPointF pos, bool active);
     /// Coins from seated `fromUserId` (none: somewhere over the felt) to seated `userId` (0: the own money).
     static void CreateCoinBurstEfx(qint32 userId, qint32 fromUserId);
     /// The shower of coins of the player's own gain.

@@ -168,6 +168,13 @@ void IGUIM::ReleaseWordsOf(qint32 owner)
 
 void IGUIM::SpawnPlaqueEfx(const QString& str, QPointF pos, bool active) { spawnWord(str, pos, active, true, 0); }
 
+void IGUIM::SpawnPlaqueOverBannerEfx(const QString& str, QPointF pos, bool active)
+{
+    // The banner stands over the table's cards and words; the scene it stands in holds the plaque above it.
+    const IGUIM* table = instance();
+    spawnWord(str, pos, active, true, 0, 0, table ? table->parentItem() : nullptr);
+}
+
 QQuickItem* IGUIM::spawnWord(const QString& str, QPointF pos, bool active, bool plaque, double rise, qint32 owner,
                              QQuickItem* holder)
 {

@@ -74,6 +74,25 @@ protected:
         const QQuickItem* avatar = view->avatarView->imageAvatar;
         return table->mapFromScene(avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2)));
     }
+    /// Where a label's words lie in the table, as the drive's check measures a text: its content where it is aligned.
+    QRectF wordsOf(const Label* label) const
+    {
+        const double w = std::min(label->contentWidth(), label->width()), h = std::min(label->contentHeight(), label->height());
+        const int across = label->property("horizontalAlignment").toInt(), down = label->property("verticalAlignment").toInt();
+        const double x = across & Qt::AlignHCenter ? (label->width() - w) / 2 : across & Qt::AlignRight ? label->width() - w : 0;
+        const double y = down & Qt::AlignVCenter ? (label->height() - h) / 2 : down & Qt::AlignBottom ? label->height() - h : 0;
+        return table->mapRectFromItem(label, QRectF(x, y, w, h));
+    }
+    /// Every word the pots show.
+    QList<QRectF> wordsOnPots() const
+    {
+        QList<QRectF> words;
+        for (PotInfo* pot : table->allPots())
+            for (const Label* label : pot->parentItem()->findChildren<Label*>())
+                if (label->isVisible() && label->opacity() > 0 && !label->shownText().isEmpty())
+                    words << wordsOf(label);
+        return words;
+    }
     QRectF frameOf(const char* name) const
     {
         const auto* item = find<QQuickItem>(QLatin1String(name));
@@ -204,7 +223,8 @@ TEST_F(DealerPayoutTest, EverySeatsResultStandsBesideItsAvatarClearOfEveryPlateA
         for (PlayerView* view : table->players + QList<PlayerView*>{table->currentUser})
             for (const QQuickItem* label : {static_cast<QQuickItem*>(view->avatarView->displayName.data()),
                                             static_cast<QQuickItem*>(view->moneyView->moneyNumber->number.data())})
-                plates << table->mapRectFromItem(label, QRectF(QPointF(), label->size()));
+                if (label->opacity() > 0)
+                    plates << table->mapRectFromItem(label, QRectF(QPointF(), label->size()));
         QList<QRectF> shown;
         for (int view = 0; view < 7; ++view) {
             SCOPED_TRACE(view);
@@ -231,6 +251,91 @@ TEST_F(DealerPayoutTest, EverySeatsResultStandsBesideItsAvatarClearOfEveryPlateA
                     EXPECT_FALSE(box.intersects(other)) << "clear of the other seats' results";
             }
             shown << word->box << amount->box;
+        }
+    }
+}
+
+TEST_F(DealerPayoutTest, TheDealersResultReadsInTheHeadRowOverHisPlateWhoseWordsGiveWayUntilItGoes)
+{
+    // The head row as the scene lays it: under the menu bar from y 96, the results strip from x 748, the felt's
+    // rim from y 210 with the pots on it.
+    constexpr double headTop = 90, stripLeft = 748, feltTop = 210;
+    struct Case {
+        qint32 lobby;
+        const QString* pots;
+        qint64 change;
+    };
+    for (const Case& c : {Case{29, &bauCuaPots, 10000}, Case{28, &xocDiaPots, -9870000}}) {
+        SCOPED_TRACE(c.lobby);
+        seatLayout = sceneSeats;
+        wordTemplate = sceneWords;
+        potLayout = *c.pots;
+        openAt(c.lobby);
+        IGUIM_Casino::SetUsers({user(dealerId, UserData::dealerSeat, "Nguyễn Thị Hồng Nhung"), user(ownId, UserData::standing, "Minh Khôi")});
+        IGUIM_Casino::SpawnResultTexts(dealerId, c.change > 0 ? QStringLiteral("Thắng") : QStringLiteral("Thua"),
+                                       DealerEnd::coinText(c.change), c.change > 0);
+        run(0.5s);
+        const QList<Floating> texts = floating();
+        ASSERT_EQ(texts.size(), 2) << words().join(", ").toStdString();
+        const QRectF ring = frameOf("seat_dealer").adjusted(0, 0, -(frameOf("seat_dealer").width() - 106), 0);
+        QList<QRectF> potFrames;
+        for (PotInfo* pot : table->allPots())
+            potFrames << table->mapRectFromItem(pot->parentItem(), QRectF(QPointF(), pot->parentItem()->size()));
+        for (const Floating& text : texts) {
+            SCOPED_TRACE(text.text.toStdString());
+            EXPECT_GT(text.box.top(), headTop) << "under the menu bar";
+            EXPECT_LE(text.box.bottom(), feltTop) << "off the felt's rim";
+            EXPECT_LE(text.box.right(), stripLeft) << "short of the results strip";
+            EXPECT_TRUE(clearOf(text.box, ring.center(), ringRadius)) << "off his picture";
+            for (const QRectF& pot : potFrames)
+                EXPECT_FALSE(text.box.intersects(pot)) << "off every pot";
+        }
+        EXPECT_LT(texts[0].box.intersected(texts[1].box).height(), 1) << "the word and the amount apart";
+        // His name and balance lie under the result while it reads, and come back once it has gone.
+        const auto* name = find<QQuickItem>(QStringLiteral("dealer_name"));
+        const QQuickItem* money = seat(0)->moneyView->moneyNumber->number;
+        EXPECT_EQ(name->opacity(), 0);
+        EXPECT_EQ(money->opacity(), 0);
+        run(3s);
+        EXPECT_TRUE(floating().isEmpty());
+        EXPECT_EQ(name->opacity(), 1);
+        EXPECT_EQ(money->opacity(), 1);
+    }
+}
+
+TEST_F(DealerPayoutTest, ChipsLieOnTheirPotsClearOfEveryWordItShows)
+{
+    struct Case {
+        qint32 lobby;
+        const QString* pots;
+    };
+    for (const Case& c : {Case{28, &xocDiaPots}, Case{29, &bauCuaPots}}) {
+        SCOPED_TRACE(c.lobby);
+        seatLayout = sceneSeats;
+        potLayout = *c.pots;
+        openAt(c.lobby);
+        // Every word a pot can show: its name and a long total, the player's own long bet and a lucky badge.
+        for (PotInfo* pot : table->allPots()) {
+            pot->SetAllBet(12500000);
+            pot->SetOwnerBet(1500000);
+            pot->SetLucky(true, 3, 0);
+        }
+        for (int pot = 1; pot <= 6; ++pot)
+            bet(101, pot, 12);
+        const QList<QRectF> words = wordsOnPots();
+        ASSERT_GE(words.size(), 6 * 4);
+        for (int pot = 1; pot <= 6; ++pot) {
+            SCOPED_TRACE(pot);
+            const QRectF frame = table->mapRectFromItem(table->allPots()[pot - 1]->parentItem(),
+                                                        QRectF(QPointF(), table->allPots()[pot - 1]->parentItem()->size()));
+            ASSERT_EQ(chipsOn(pot).size(), 12);
+            for (const ChipSprite* chip : chipsOn(pot)) {
+                const QRectF face = table->mapRectFromItem(chip->rect(), QRectF(QPointF(), chip->rect()->size()));
+                EXPECT_TRUE(frame.contains(face)) << "on its pot";
+                // The drive's check lets two boxes share 4 pixels each way.
+                for (const QRectF& word : words)
+                    EXPECT_TRUE(clearOf(word.adjusted(4, 4, -4, -4), face.center(), face.width() / 2)) << "clear of every word";
+            }
         }
     }
 }
@@ -262,19 +367,8 @@ TEST_F(DealerPayoutTest, NoSeatsTagOrResultReachesAPotsWordsWhereThePlayerHasBet
             seat(view)->SetStatus(QStringLiteral("Tôm 500K"));
         run(0.5s);
 
-        // Every word the pots show, as the drive's check measures a text: its content where it is aligned.
-        const auto wordOf = [&](const Label* label) {
-            const double w = std::min(label->contentWidth(), label->width()), h = std::min(label->contentHeight(), label->height());
-            const int across = label->property("horizontalAlignment").toInt(), down = label->property("verticalAlignment").toInt();
-            const double x = across & Qt::AlignHCenter ? (label->width() - w) / 2 : across & Qt::AlignRight ? label->width() - w : 0;
-            const double y = down & Qt::AlignVCenter ? (label->height() - h) / 2 : down & Qt::AlignBottom ? label->height() - h : 0;
-            return table->mapRectFromItem(label, QRectF(x, y, w, h));
-        };
-        QList<QRectF> potWords;
-        for (PotInfo* pot : table->allPots())
-            for (const Label* label : pot->parentItem()->findChildren<Label*>())
-                if (label->isVisible() && label->opacity() > 0 && !label->shownText().isEmpty())
-                    potWords << wordOf(label);
+        const auto wordOf = [&](const Label* label) { return wordsOf(label); };
+        const QList<QRectF> potWords = wordsOnPots();
         ASSERT_GE(potWords.size(), 6 * 3) << "a name, a total and an own bet on each pot";
         for (int view = 1; view < 7; ++view) {
             SCOPED_TRACE(view);

@@ -3,6 +3,8 @@
 #include "Engine.h"
 #include "pool/ObjectPool.h"
 
+#include <QLineF>
+
 void ChipSprite::SetPosition(QPointF position, bool isAnimate, float delay, bool destroyOnComplete)
 {
     QQuickItem* chip = rect();
@@ -11,6 +13,7 @@ void ChipSprite::SetPosition(QPointF position, bool isAnimate, float delay, bool
     engine().tweener().kill(chip);
     const QPointF centre = chip->parentItem()->mapFromScene(position);
     const QPointF to = centre - QPointF(chip->width() / 2, chip->height() / 2);
+    m_landing = to;
     if (!isAnimate) {
         chip->setPosition(to);
         if (destroyOnComplete)
@@ -22,6 +25,12 @@ void ChipSprite::SetPosition(QPointF position, bool isAnimate, float delay, bool
         move.delay(Seconds(delay));
     if (destroyOnComplete)
         move.onComplete([this] { Recycle(); });
+}
+
+bool ChipSprite::landed() const
+{
+    const QQuickItem* chip = rect();
+    return chip && QLineF(chip->position(), m_landing).length() < 0.5;
 }
 
 void ChipSprite::SetSprite(const QUrl& sprite)

@@ -16,6 +16,8 @@ class ChipSprite : public Component {
     Q_PROPERTY(Picture* imgChip MEMBER imgChip)
     // QML names start in lower case.
     Q_PROPERTY(QList<QUrl> lstSpriteChip MEMBER LstSpriteChip)
+    /// Whether the chip lies where it was last sent: one on its way passes over what it crosses.
+    Q_PROPERTY(bool landed READ landed)
 
 public:
     using Component::Component;
@@ -36,6 +38,7 @@ public:
     void Recycle();
 
     void setPool(ObjectPool* pool) { m_pool = pool; }
+    bool landed() const;
     /// The item that flies: the pooled object the chip sits on.
     QQuickItem* rect() const { return parentItem(); }
 
@@ -47,4 +50,6 @@ public:
 
 private:
     ObjectPool* m_pool = nullptr;
+    /// Where the chip's item was last sent, in its parent's pixels.
+    QPointF m_landing;
 };

@@ -278,9 +278,11 @@ private:
     QPointF avatarOf(const PlayerView* view) const;
     /// Stands the player's own result word and amount beside his avatar, the word over the amount.
     void besideOwnAvatar(PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
-    /// Stands another seat's result word over its amount by his avatar, clear of it and of his plate: beside the
-    /// ring towards the table's middle where the plate is under it, under the ring reaching towards the plate where
-    /// the plate is beside it.
+    /// Stands the result of a seat whose plate is beside its ring (the dealer's) over that plate, in place of the
+    /// name and balance until it goes.
+    void overOwnPlate(PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
+    /// Stands another seat's result word over its amount beside his avatar, clear of it and of his plate, towards
+    /// the table's middle.
     void besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
     /// What is shown round the table, in its pixels, but `upper` and `lower`: the other floating words' plates, and
     /// the words of those and of every text of the screen the table stands in.
@@ -289,6 +291,9 @@ private:
     };
     Shown wordsShown(const QQuickItem* upper, const QQuickItem* lower) const;
     QPointF potCentre(qint32 pot) const;
+    /// Where a new chip of `chip`'s size lands on `pot`, in the scene: a random point of the pot's chip bed where it
+    /// has one, else near its centre.
+    QPointF chipLanding(qint32 pot, QSizeF chip) const;
     /// Moves chips home and takes them off the board.
     void sendChips(const QList<ChipSprite*>& chips, const std::function<QPointF(const ChipSprite*)>& target,
                    const std::function<double(int, int)>& delay = {});

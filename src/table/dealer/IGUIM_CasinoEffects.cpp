@@ -4,16 +4,20 @@
 
 #include "CoinBurst.h"
 #include "Engine.h"
+#include "AvatarView.h"
 #include "Looks.h"
 #include "Space.h"
 #include "TableWords.h"
 #include "TextEffext.h"
 #include "UILogView.h"
+#include "NumberAddEffect.h"
+#include "PlayerMoneyView.h"
 #include "pool/ObjectPool.h"
 
 #include <QPointer>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 /// What a text covers in its own frame: its content where it is aligned.
@@ -34,6 +38,43 @@ QRectF floatingWordsAt(const QQuickItem& item, QPointF centre, double scale)
     const QRectF words = label ? wordsIn(*label) : QRectF(QPointF(), item.size());
     const QPointF middle(item.width() / 2, item.height() / 2);
     return QRectF(centre + (words.topLeft() - middle) * scale, words.size() * scale);
+}
+
+/// A seat's name plate, the item that holds its name.
+const QQuickItem* plateOf(const PlayerView& seat)
+{
+    const QQuickItem* name = seat.avatarView ? seat.avatarView->displayName.data() : nullptr;
+    return name && name->parentItem() ? name->parentItem() : name;
+}
+
+/// Whether a seat's plate stands beside its ring, as the dealer's at the head of the table, not under it.
+bool plateBesideRing(const PlayerView& seat)
+{
+    const QQuickItem* picture = seat.avatarView ? seat.avatarView->imageAvatar.data() : nullptr;
+    const QQuickItem* ring = picture && picture->parentItem() ? picture->parentItem() : picture;
+    const QQuickItem* plate = plateOf(seat);
+    if (!ring || !plate)
+        return false;
+    const QRectF avatar = ring->mapRectToScene(QRectF(QPointF(), ring->size()));
+    const QRectF nameplate = plate->mapRectToScene(QRectF(QPointF(), plate->size()));
+    return nameplate.top() < avatar.bottom() && nameplate.bottom() > avatar.top();
+}
+
+/// Hides `texts` while `word` shows, and shows them again once it goes back to its pool.
+void giveWayTo(QQuickItem* word, const QList<QQuickItem*>& texts)
+{
+    for (QQuickItem* text : texts) {
+        if (!text)
+            continue;
+        text->setOpacity(0);
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(word, &QQuickItem::visibleChanged, text, [word, text, once] {
+            if (word->isVisible())
+                return;
+            text->setOpacity(1);
+            QObject::disconnect(*once);
+        });
+    }
 }
 
 IGUIM_Casino* liveTable(const char* what)
@@ -105,6 +146,8 @@ void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QS
         return;
     if (seat->isMe)
         table->besideOwnAvatar(*seat, upper, lower);
+    else if (plateBesideRing(*seat))
+        table->overOwnPlate(*seat, upper, lower);
     else
         table->besideOtherAvatar(*seat, upper, lower);
     // A seat by the canvas's edge keeps both texts on it: the pair moves in together.
@@ -129,16 +172,28 @@ void IGUIM_Casino::besideOwnAvatar(PlayerView& seat, QQuickItem* upper, QQuickIt
     lower->setPosition(amountAt - QPointF(lower->width(), lower->height()) / 2);
 }
 
+void IGUIM_Casino::overOwnPlate(PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const
+{
+    const QQuickItem* plate = plateOf(seat);
+    if (!plate)
+        return;
+    // The head row has no room under the plate or beside it: for as long as the result reads, it takes the
+    // place of the name and the balance, the word over the amount, and they come back as it goes.
+    const QPointF middle = mapRectFromItem(plate, QRectF(QPointF(), plate->size())).center();
+    const double step = (lower->height() * smallTextScale + ownResultGap) / 2;
+    upper->setPosition(middle - QPointF(0, step) - QPointF(upper->width(), upper->height()) / 2);
+    lower->setPosition(middle + QPointF(0, step) - QPointF(lower->width(), lower->height()) / 2);
+    QQuickItem* money = seat.moneyView && seat.moneyView->moneyNumber ? seat.moneyView->moneyNumber->number.data() : nullptr;
+    giveWayTo(lower, {seat.avatarView->displayName.data(), money});
+}
+
 void IGUIM_Casino::besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const
 {
     const QQuickItem* picture = seat.avatarView ? seat.avatarView->imageAvatar.data() : nullptr;
     const QQuickItem* ring = picture && picture->parentItem() ? picture->parentItem() : picture;
-    const QQuickItem* name = seat.avatarView ? seat.avatarView->displayName.data() : nullptr;
-    const QQuickItem* plate = name && name->parentItem() ? name->parentItem() : name;
     if (!ring)
         return;
     const QRectF avatar = mapRectFromItem(ring, QRectF(QPointF(), ring->size()));
-    const QRectF nameplate = plate ? mapRectFromItem(plate, QRectF(QPointF(), plate->size())) : QRectF();
     const double half = std::max(TableWords::drawnHalfWidth(upper, smallTextScale),
                                  TableWords::drawnHalfWidth(lower, smallTextScale));
     const double height = lower->height() * smallTextScale;
@@ -146,15 +201,7 @@ void IGUIM_Casino::besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, 
         upper->setPosition(wordAt - QPointF(upper->width(), upper->height()) / 2);
         lower->setPosition(amountAt - QPointF(lower->width(), lower->height()) / 2);
     };
-    if (plate && nameplate.top() < avatar.bottom() && nameplate.bottom() > avatar.top()) {
-        // The plate beside the ring, as the dealer's: the pair stands under the ring from its left edge, towards
-        // the plate, clear of what lies under the seat's other side.
-        const double across = nameplate.center().x() > avatar.center().x() ? avatar.left() + half : avatar.right() - half;
-        const QPointF wordAt(across, avatar.bottom() + ownResultBeside + height / 2);
-        stand(wordAt, wordAt + QPointF(0, height + ownResultGap));
-        return;
-    }
-    // The plate under the ring, as round the felt: the pair stands beside the ring, towards the table's middle where
+    // The pair stands beside the ring, towards the table's middle where
     // the stake's tag read, the word over the amount level with the ring; where that would reach a word already
     // shown (a pot's name, total or own bet, a seat's name or money, another result) it moves up or down beside the
     // ring, and where no such place is clear the two stand in one row, the word first.

@@ -209,6 +209,23 @@ QPointF IGUIM_Casino::homeOf(qint32 userId, bool toMoney) const
     return avatarOf(view);
 }
 
+QPointF IGUIM_Casino::chipLanding(qint32 pot, QSizeF chip) const
+{
+    const double spread = casinoMode == CasinoMode::TAIXIU ? 0.2 : 0.5;
+    const QPointF offset(Looks::uniform(-spread, spread), Looks::uniform(-spread, spread));
+    const QList<PotInfo*>& pots = allPots();
+    const PotInfo* info = pot >= 1 && pot <= pots.size() ? pots[pot - 1] : nullptr;
+    if (const QQuickItem* bed = info ? info->chipBed.data() : nullptr) {
+        // The pot's bed is where its chips lie whole: the offset spans the room the chip has in it.
+        const QRectF room = mapRectFromItem(bed, QRectF(QPointF(), bed->size()));
+        const QSizeF play(std::max(0.0, room.width() - chip.width()), std::max(0.0, room.height() - chip.height()));
+        return mapToScene(room.center() + QPointF(offset.x() * play.width(), offset.y() * play.height()) / (2 * spread));
+    }
+    // The offset is in world units, y up, measured on the canvas the controller spans.
+    const QPointF potAt = mapFromScene(potCentre(pot));
+    return mapToScene(potAt + QPointF(Space::lengthToCanvas(offset.x()), -Space::lengthToCanvas(offset.y())));
+}
+
 QList<ChipSprite*> IGUIM_Casino::chipsOn(qint32 pot) const
 {
     QList<ChipSprite*> chips;
@@ -234,18 +251,13 @@ void IGUIM_Casino::SpawnChipSprite(qint32 fromUser, qint32 toPot, qint32 fakeUse
     IGUIM_Casino* table = instance();
     if (!table || !table->m_chips)
         return;
-    const double spread = table->casinoMode == CasinoMode::TAIXIU ? 0.2 : 0.5;
-    const QPointF offset(Looks::uniform(-spread, spread), Looks::uniform(-spread, spread));
-    // The offset is in world units, y up, measured on the canvas the controller spans.
-    const QPointF potAt = table->mapFromScene(table->potCentre(toPot));
-    const QPointF target = table->mapToScene(
-        potAt + QPointF(Space::lengthToCanvas(offset.x()), -Space::lengthToCanvas(offset.y())));
     QQuickItem* item = table->m_chips->get(table);
     auto* chip = item ? item->findChild<ChipSprite*>() : nullptr;
     if (!chip) {
         table->m_chips->release(item);
         return;
     }
+    const QPointF target = table->chipLanding(toPot, item->size());
     chip->setPool(table->m_chips.get());
     // The player's chip leaves his own widget, also where no seat of the board is his.
     PlayerView* from = table->playersOnBoard.value(fromUser);

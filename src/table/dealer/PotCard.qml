@@ -178,6 +178,14 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
+    // Where the chips lie, as the look stacks them: right of the art and the word, under the own bet's badge
+    // and over the band, so that no chip covers a word of the pot.
+    Item {
+        id: chipBed
+        objectName: "pot_chips"
+        x: card.width - 8 - width; y: 46
+        width: card.word !== "" ? 76 : 64; height: band.y - y
+    }
     // The toggle with which the dealer sells the pot and the others buy it.
     Item {
         x: (card.width - width) / 2; y: 72
@@ -227,5 +235,6 @@ Button {
         txtOwnerBet: ownBet
         txtLucky: lucky
         winEfx: glow
+        chipBed: chipBed
     }
 }

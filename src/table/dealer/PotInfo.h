@@ -15,6 +15,8 @@ class PotInfo : public Component {
     Q_PROPERTY(Label* txtMoneyUser MEMBER txtMoneyUser)
     Q_PROPERTY(Label* txtLucky MEMBER txtLucky)
     Q_PROPERTY(QQuickItem* winEfx MEMBER winEfx)
+    /// Where the pot's chips lie: a part of it that none of its words reaches.
+    Q_PROPERTY(QQuickItem* chipBed MEMBER chipBed)
 
 public:
     using Component::Component;
@@ -34,7 +36,7 @@ public:
     void SetLucky(bool isShow, int rate, float delay);
 
     QPointer<Label> txtAllBet, txtOwnerBet, txtMoneyUser, txtLucky;
-    QPointer<QQuickItem> winEfx;
+    QPointer<QQuickItem> winEfx, chipBed;
 
 protected:
     void activated() override;
