@@ -21,4 +21,6 @@ void Drive::watch(Engine& engine)
     animating = [&engine](Seconds horizon) {
         return engine.tweener().endsWithin(horizon) || engine.scheduler().callsWithin(horizon);
     };
+    hasten = [&engine](double times) { engine.clock().setTimeScale(times); };
+    appTime = [&engine] { return engine.clock().time(); };
 }

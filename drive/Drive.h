@@ -47,7 +47,12 @@ public:
     std::function<QStringList()> openedLinks;
     /// Whether the app's own animations or calls made once end or come within a time: what `calm` waits out.
     std::function<bool(Seconds horizon)> animating;
-    /// Reads `animating` from the engine's tweens and delayed calls.
+    /// Makes the app's own clock (its tweens, its calls made for later, its rings) run that many times
+    /// as fast, 1 for its own pace; what comes from outside keeps its time. None where the app has no clock.
+    std::function<void(double times)> hasten;
+    /// The app's own time so far, as its clock counts it: hastened, or standing while the app pauses.
+    std::function<double()> appTime;
+    /// Reads `animating` from the engine's tweens and delayed calls, and hastens and reads its clock.
     void watch(Engine& engine);
     /// Enters lobby `id` as its tile would, for lobbies that no tile shows; why not, or nothing.
     std::function<QString(int id)> enterLobby;

@@ -77,6 +77,11 @@ constexpr std::array shapeRules{
                   return w.size() == 1 && w[0].kind == Word::Kind::Bare && (w[0].text.toInt(&whole), whole);
               },
               "a whole number"},
+    ShapeRule{[](const Words& w) {
+                  bool whole = w.empty();
+                  return whole || (w.size() == 1 && w[0].kind == Word::Kind::Bare && (w[0].text.toInt(&whole), whole));
+              },
+              "nothing more, or a whole number"},
 };
 
 }  // namespace

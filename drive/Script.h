@@ -21,7 +21,7 @@ struct Word {
 };
 
 /// What a step takes after its verb (Script.cpp keeps one rule per value, in this order).
-enum class Shape { Nothing, Target, TargetAndText, Seconds, Path, TargetAndLongestWait, TwoTexts, Number };
+enum class Shape { Nothing, Target, TargetAndText, Seconds, Path, TargetAndLongestWait, TwoTexts, Number, MaybeNumber };
 
 /// One line of a script.
 struct Step {

@@ -14,6 +14,7 @@
 #include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <array>
 #include <cmath>
 
@@ -190,11 +191,14 @@ struct Pose {
             opacity *= up->opacity();
     }
 
-    bool sameAs(const Pose& other) const
+    /// Whether the item keeps this pose from one frame to the next. On a clock hastened `times` over, a
+    /// frame carries that much more of the app's time: a turn's ring that creeps at its own pace is
+    /// still counted as standing, as it is at the app's own pace.
+    bool sameAs(const Pose& other, double times = 1) const
     {
-        const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.5; };
+        const auto near = [times](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.5 * times; };
         return near(topLeft, other.topLeft) && near(topRight, other.topRight) && near(bottomLeft, other.bottomLeft)
-            && std::abs(opacity - other.opacity) < 0.001;
+            && std::abs(opacity - other.opacity) < 0.001 * times;
     }
 };
 
@@ -247,6 +251,19 @@ Answer opaque(Drive& drive, const Step& step)
     });
 }
 
+// The most a road may hasten the app's own clock: about a sixth of a second of its time a frame.
+constexpr int mostHastened = 10;
+
+// Why the app's clock cannot run `times` as fast, or an empty text when it can.
+QString cannotHasten(const Drive& drive, int times)
+{
+    if (times < 1 || times > mostHastened)
+        return QStringLiteral("the app's clock runs from 1 to %1 times as fast").arg(mostHastened);
+    if (times > 1 && !drive.hasten)
+        return QStringLiteral("this app has no clock to hasten");
+    return {};
+}
+
 // What `calm` counts as the app still on its way: a tween or a call made once that ends within this
 // much app time. A turn's ring or a countdown runs longer, and is no animation to wait out.
 constexpr Seconds calmHorizon{3.0};
@@ -261,8 +278,19 @@ QString spelledItem(const QQuickItem* item)
 // Waits until nothing on the screen moves: its art is drawn, no tween of the app's own nor a call
 // made once ends within the horizon, and every shown item keeps its pose a few frames (Qt Quick's
 // own animations too): a deal landed and its hand closed up, a screen faded in, a chip at rest.
-Answer calm(Drive& drive, const Step&)
+Answer calm(Drive& drive, const Step& step)
 {
+    // `calm 4`: the app's own clock runs four times as fast meanwhile, so a deal that takes two seconds
+    // of its time lands in half of one; what comes from outside keeps its time.
+    const int times = step.words.empty() ? 1 : step.argument().toInt();
+    if (const QString why = cannotHasten(drive, times); !why.isEmpty())
+        return Answer::failure(why);
+    if (times > 1)
+        drive.hasten(times);
+    const auto ownPace = qScopeGuard([&] {
+        if (times > 1)
+            drive.hasten(1);
+    });
     QHash<const QQuickItem*, Pose> last;
     int framesCalm = 0;
     QString why;
@@ -280,7 +308,7 @@ Answer calm(Drive& drive, const Step&)
         for (const QQuickItem* item : drive.screen().shownItems()) {
             const Pose pose(item);
             const auto before = last.constFind(item);
-            if (!moved && (before == last.cend() || !before->sameAs(pose)))
+            if (!moved && (before == last.cend() || !before->sameAs(pose, times)))
                 moved = item;
             poses.insert(item, pose);
         }
@@ -296,12 +324,29 @@ Answer calm(Drive& drive, const Step&)
     return Answer::failure(afterTheLimit(drive, why));
 }
 
+// Lets that much of the app's own time pass: sooner while its clock is hastened, and never longer
+// than that much real time, so an app that pauses its clock does not hold the road.
 Answer wait(Drive& drive, const Step& step)
 {
     const double seconds = *Script::seconds(step.argument());
     if (seconds < 0 || seconds > Drive::stepLimit.count())
         return Answer::failure(QStringLiteral("a wait lasts from 0 to %1 s").arg(Drive::stepLimit.count()));
-    drive.waiter().pass(Seconds(seconds));
+    if (!drive.appTime) {
+        drive.waiter().pass(Seconds(seconds));
+        return Answer::success();
+    }
+    const double until = drive.appTime() + seconds;
+    drive.waiter().waitUntil([&] { return drive.appTime() >= until - 1e-9; }, Seconds(seconds));
+    return Answer::success();
+}
+
+Answer hasten(Drive& drive, const Step& step)
+{
+    const int times = step.argument().toInt();
+    if (const QString why = cannotHasten(drive, times); !why.isEmpty())
+        return Answer::failure(why);
+    if (drive.hasten)
+        drive.hasten(times);
     return Answer::success();
 }
 
@@ -397,8 +442,9 @@ constexpr std::array steps{
     StepKind{QLatin1String("gone"), Shape::TargetAndLongestWait, gone, true},
     StepKind{QLatin1String("still"), Shape::TargetAndLongestWait, still, true},
     StepKind{QLatin1String("opaque"), Shape::TargetAndLongestWait, opaque, true},
-    StepKind{QLatin1String("calm"), Shape::Nothing, calm, true},
+    StepKind{QLatin1String("calm"), Shape::MaybeNumber, calm, true},
     StepKind{QLatin1String("wait"), Shape::Seconds, wait},
+    StepKind{QLatin1String("hasten"), Shape::Number, hasten},
     StepKind{QLatin1String("back"), Shape::Nothing, back},
     StepKind{QLatin1String("shot"), Shape::Path, shot},
     StepKind{QLatin1String("texts"), Shape::Nothing, texts},

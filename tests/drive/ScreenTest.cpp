@@ -65,6 +65,37 @@ TEST_F(ScreenTest, WaitLetsAppTimePass)
     EXPECT_NEAR(now() - start, 2.5, 0.1);
 }
 
+TEST_F(ScreenTest, AHastenedClockRunsTheAppsOwnTimeFasterUntilItIsSetBack)
+{
+    load("import QtQuick\nItem {}");
+    tool.watch(*engine);
+    Lifetime owner;
+    bool rang = false;
+    engine->scheduler().invoke(owner, QStringLiteral("ring"), 8s, [&] { rang = true; });
+    const double start = now();
+    const double appStart = engine->clock().time();
+    // Eight seconds of the app's own time in two of the clock's: the call made for later comes with them.
+    EXPECT_EQ(drive("hasten 4\nwait 8\nhasten 1\nwait 1"), QStringList({"ok", "ok", "ok", "ok"}));
+    EXPECT_TRUE(rang);
+    EXPECT_NEAR(now() - start, 3.0, 0.1);
+    // Each step's first frame, hastened or not, comes on top.
+    EXPECT_NEAR(engine->clock().time() - appStart, 9.0, 0.2);
+    // A paused app holds a wait no longer than that much real time.
+    engine->clock().setTimeScale(0);
+    EXPECT_EQ(drive("wait 1"), QStringList({"ok"}));
+    EXPECT_NEAR(now() - start, 4.0, 0.1);
+    engine->clock().setTimeScale(1);
+    // A calm four times as fast: a hand closing up 2 s of app time from now, in half a second and a few frames.
+    bool closedUp = false;
+    engine->scheduler().invoke(owner, QStringLiteral("closeUp"), 2s, [&] { closedUp = true; });
+    EXPECT_EQ(drive("calm 4"), QStringList({"ok"}));
+    EXPECT_TRUE(closedUp);
+    EXPECT_NEAR(now() - start, 4.6, 0.1);
+    EXPECT_EQ(engine->clock().timeScale(), 1);
+    const QString outOfRange = QStringLiteral("fail: the app's clock runs from 1 to 10 times as fast");
+    EXPECT_EQ(drive("hasten 0\nhasten 11\ncalm 11"), QStringList({outOfRange, outOfRange, outOfRange}));
+}
+
 TEST_F(ScreenTest, StillWaitsUntilWhatItNamesHasStoppedMovingTurningAndFading)
 {
     load(R"(import QtQuick
