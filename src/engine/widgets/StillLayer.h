@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QSharedPointer>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 class QQuickItemGrabResult;
 
@@ -47,6 +48,11 @@ public:
     /// Takes the source again on a coming frame: what it shows has changed.
     Q_INVOKABLE void redraw();
 
+    /// Whether `item` is on screen in a layer's image: it was shown when the
+    /// image was taken, and its source is hidden for the image now. A text of
+    /// a turning wheel drawn this way is still there for the driving tool to read.
+    static bool drawsInImage(const QQuickItem* item);
+
 signals:
     void sourceChanged();
     void drawnChanged();
@@ -63,6 +69,8 @@ private:
     bool artReady(const QQuickItem* item) const;
     void taken(const QImage& image);
     void setDrawn(bool drawn);
+    void holdShown();
+    void releaseShown();
 
     QPointer<QQuickItem> m_source;
     QPointer<QQuickWindow> m_window;
@@ -76,4 +84,5 @@ private:
     bool m_holdsLast = false;
     bool m_smooth = false;
     int m_rasters = 0;
+    std::vector<const QQuickItem*> m_shown;  // what the image shows, while it stands in for the source
 };

@@ -134,3 +134,26 @@ TEST_F(StillLayerTest, HoldingItsLastImageItTakesEachChangeOnceAndNeverShowsASta
     EXPECT_EQ(shown({20, 180}), QColor(Qt::cyan));
     EXPECT_EQ(held->rasterCount(), 3);
 }
+
+// What an image stands in for is still on screen, for whatever reads the screen
+// (a turning wheel's texts), while the image shows, and no longer once the layer
+// is hidden or the source shows again.
+TEST_F(StillLayerTest, WhatItsImageShowsCountsAsOnScreenOnlyWhileTheImageShows)
+{
+    ASSERT_TRUE(PictureCache::shared().settle(5s));
+    ASSERT_TRUE(framesUntilDrawn());
+    QQuickItem* backdrop = still->childItems().value(0);
+    ASSERT_TRUE(backdrop);
+    EXPECT_FALSE(backdrop->isVisible());
+    EXPECT_TRUE(StillLayer::drawsInImage(still));
+    EXPECT_TRUE(StillLayer::drawsInImage(backdrop));
+    EXPECT_FALSE(StillLayer::drawsInImage(find<QQuickItem>(QStringLiteral("mover")))) << "not in any image";
+
+    layer->setVisible(false);
+    EXPECT_FALSE(StillLayer::drawsInImage(backdrop)) << "a hidden layer shows nothing";
+    layer->setVisible(true);
+    still->setHeight(150);
+    EXPECT_FALSE(StillLayer::drawsInImage(backdrop)) << "the source shows itself again";
+    ASSERT_TRUE(framesUntilDrawn());
+    EXPECT_TRUE(StillLayer::drawsInImage(backdrop));
+}
