@@ -152,7 +152,9 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
             // Sized now, so that its pictures ask for their art at the size they are shown.
             if (QQuickItem* root = made.item(); root && root->width() <= 0 && root->height() <= 0)
                 root->setSize(m_canvas->size());
-            m_ahead.push_back({operation.m_state.get(), std::move(made)});
+            Ahead ahead{operation.m_state.get(), std::move(made)};
+            standUnseen(ahead);
+            m_ahead.push_back(std::move(ahead));
         }
         auto allowed = waitUntil([operation] { return operation.allowSceneActivation() || operation.isDone(); });
         co_await allowed;
@@ -218,6 +220,36 @@ bool SceneManager::takeAs(const SceneOperation& held, const QString& name)
     return true;
 }
 
+void SceneManager::standUnseen(Ahead& ahead)
+{
+    QQuickItem* root = ahead.made.item();
+    if (!root || !m_canvas)
+        return;
+    // Under all the canvas holds, wholly faded and taking no input: the window makes its scene graph and
+    // its still parts take their images on the frames while the screen it is made behind stands, so the
+    // frame that first shows it only draws it.
+    ahead.seenAs = {root->opacity(), root->isEnabled()};
+    root->setOpacity(0);
+    root->setEnabled(false);
+    root->setParentItem(m_canvas);
+    const QList<QQuickItem*> below = m_canvas->childItems();
+    if (below.first() != root)
+        root->stackBefore(below.first());
+}
+
+void SceneManager::comeIntoSight(QQuickItem* root, SeenAs seenAs)
+{
+    if (root->parentItem() != m_canvas)
+        return;
+    // Over what the canvas holds, as a scene made now comes in; restacked, not put in again, so that
+    // what the window made for it stays.
+    const QList<QQuickItem*> under = m_canvas->childItems();
+    if (under.last() != root)
+        root->stackAfter(under.last());
+    root->setOpacity(seenAs.opacity);
+    root->setEnabled(seenAs.enabled);
+}
+
 Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
 {
     // A window that shows nothing (a hidden one, as in tests) waits one frame.
@@ -240,10 +272,13 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     const QString name = sceneNameAt(buildIndex);
     std::erase(m_pending, name);
     Engine::Prepared ahead;
+    SeenAs shownAs;
     const auto mine = std::find_if(m_ahead.begin(), m_ahead.end(),
                                    [&](const Ahead& made) { return made.operation == operation.m_state.get(); });
-    if (mine != m_ahead.end()) {
+    const bool wasAhead = mine != m_ahead.end();
+    if (wasAhead) {
         ahead = std::move(mine->made);
+        shownAs = mine->seenAs;
         m_ahead.erase(mine);
     }
     if (mode == Mode::Single) {
@@ -256,6 +291,8 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     }
     QQuickItem* root = nullptr;
     const bool madeAhead = ahead.item() != nullptr;
+    if (madeAhead && wasAhead)
+        comeIntoSight(ahead.item(), shownAs);
     if (m_canvas)
         root = madeAhead ? m_engine.bringToLife(ahead, m_canvas) : m_engine.instantiate(document, m_canvas);
     if (!root) {
