@@ -1,7 +1,6 @@
 #include "SceneManager.h"
 
 #include "Engine.h"
-#include "widgets/PictureCache.h"
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -11,10 +10,6 @@
 Q_LOGGING_CATEGORY(lcScenes, "halvex.scenes")
 
 namespace {
-// How long the first frame of a scene made ahead waits for the art its
-// pictures asked for while it was made; what is not made by then appears on a
-// later frame.
-constexpr std::chrono::milliseconds sceneArtWait{30};
 // How long a frame gives to a scene made in parts: well inside a frame beside the screen's own work.
 constexpr std::chrono::milliseconds partBudget{5};
 }  // namespace
@@ -302,12 +297,9 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     }
     if (root->width() <= 0 && root->height() <= 0)
         root->setSize(m_canvas->size());
-    // A scene made just now shows at once: its art has only begun, and each
-    // picture appears on the frame its art is ready, never as a grey box. A
-    // scene made ahead waits a moment for what it shows, not for the art its
-    // hidden panels asked for ahead of their showing.
-    if (madeAhead)
-        PictureCache::shared().settleShown(sceneArtWait);
+    // A scene shows at once, each picture on the frame its art is ready, never
+    // as a grey box: one made ahead asked for its art while it stood unseen, so
+    // its first frame waits for none of it.
     m_loaded.emplace_back(name, buildIndex, root);
     if (mode == Mode::Single || m_active.isEmpty())
         m_active = name;
