@@ -21,8 +21,9 @@ Item {
     property alias info: info
 
     // What the slices say; a change takes the still image again.
-    readonly property string said: [t0.label.text, t1.label.text, t2.label.text, t3.label.text, t4.label.text,
-        t5.label.text, t6.label.text, t7.label.text, t8.label.text, t9.label.text, t10.label.text, t11.label.text].join("\n")
+    readonly property string said: t0.label.text + "\n" + t1.label.text + "\n" + t2.label.text + "\n" + t3.label.text + "\n"
+        + t4.label.text + "\n" + t5.label.text + "\n" + t6.label.text + "\n" + t7.label.text + "\n" + t8.label.text + "\n"
+        + t9.label.text + "\n" + t10.label.text + "\n" + t11.label.text
     onSaidChanged: still.redraw()
 
     Item {
