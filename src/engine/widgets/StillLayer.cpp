@@ -199,7 +199,7 @@ void StillLayer::taken(const QImage& image)
     setFlag(ItemHasContents, true);
     update();
     // The image and the hidden source change places on the same frame.
-    if (m_source->isVisible())
+    if (m_readable && m_source->isVisible())
         holdShown();
     m_source->setVisible(false);
     setDrawn(true);

@@ -35,6 +35,8 @@ Item {
             anchors.fill: parent
             source: drawn
             smooth: true
+            // Its slices' texts are read on screen while the image stands in for them.
+            readable: true
         }
         Item {
             id: drawn

@@ -25,7 +25,7 @@ protected:
                             "  Item { id: still; objectName: \"still\"; width: 200; height: 200\n"
                             "    Rectangle { anchors.fill: parent; color: \"red\" }\n"
                             "    Picture { x: 100; y: 100; width: 50; height: 50; source: \"%1\" } }\n"
-                            "  StillLayer { objectName: \"layer\"; anchors.fill: still; source: still }\n"
+                            "  StillLayer { objectName: \"layer\"; anchors.fill: still; source: still; readable: true }\n"
                             "  Item { objectName: \"group\"; y: 160\n"
                             "    Rectangle { id: face; objectName: \"face\"; width: 40; height: 40; color: \"green\" }\n"
                             "    StillLayer { objectName: \"held\"; anchors.fill: face; source: face; holdsLast: true } }\n"
@@ -148,6 +148,8 @@ TEST_F(StillLayerTest, WhatItsImageShowsCountsAsOnScreenOnlyWhileTheImageShows)
     EXPECT_TRUE(StillLayer::drawsInImage(still));
     EXPECT_TRUE(StillLayer::drawsInImage(backdrop));
     EXPECT_FALSE(StillLayer::drawsInImage(find<QQuickItem>(QStringLiteral("mover")))) << "not in any image";
+    ASSERT_TRUE(framesUntilDrawn(held));
+    EXPECT_FALSE(StillLayer::drawsInImage(face)) << "a layer not readable keeps its source off screen";
 
     layer->setVisible(false);
     EXPECT_FALSE(StillLayer::drawsInImage(backdrop)) << "a hidden layer shows nothing";
