@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "Label.h"
+#include "StillLayer.h"
 
 #include <QPolygonF>
 #include <QQuickWindow>
@@ -18,12 +19,15 @@ void forEachItem(QQuickItem* item, const Visit& visit)
         forEachItem(child, visit);
 }
 
+// Shown, or drawn in a still layer's image in its place (a turning wheel's texts).
+bool seenOnScreen(const QQuickItem* item) { return item->isVisible() || StillLayer::drawsInImage(item); }
+
 // Visits what the player may see: an item hidden or wholly faded hides all it holds, so its
 // subtree (the app's closed windows, most of the tree) is passed over.
 template <typename Visit>
 void forEachVisibleItem(QQuickItem* item, const Visit& visit)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
+    if (!seenOnScreen(item) || item->opacity() <= 0)
         return;
     visit(item);
     for (QQuickItem* child : item->childItems())
@@ -137,7 +141,7 @@ QString quoted(const QString& text) { return u'"' + QString(text).replace(u'\n',
 
 bool Screen::isShown(const QQuickItem* item) const
 {
-    if (!item || item->window() != &m_window || !item->isVisible() || !opaqueUpToTheTop(item))
+    if (!item || item->window() != &m_window || !seenOnScreen(item) || !opaqueUpToTheTop(item))
         return false;
     QRectF bounds = item->mapRectToScene(QRectF(QPointF(), item->size())) & QRectF(QPointF(), m_window.size());
     for (const QQuickItem* up = item->parentItem(); up && !bounds.isEmpty(); up = up->parentItem())

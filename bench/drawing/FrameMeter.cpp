@@ -77,8 +77,10 @@ void FrameMeter::waits()
     if (!m_phase.isEmpty()) {
         const double length = at - m_since;
         m_stretches.push_back(length);
-        if (at > m_pieceStart)
+        if (at > m_pieceStart) {
             m_pieces.push_back(at - m_pieceStart);
+            m_costSoFar += at - m_pieceStart;
+        }
         if (!m_steps.empty()) {
             m_steps.back().longest = std::max(m_steps.back().longest, length);
             m_steps.back().over += length > frameBudgetMs ? 1 : 0;
@@ -106,7 +108,9 @@ void FrameMeter::swapped()
     if (!m_phase.isEmpty()) {
         ++m_frames;
         m_pieces.push_back(at - m_pieceStart);
+        m_costs.push_back(m_costSoFar + at - m_pieceStart);
     }
+    m_costSoFar = 0;
     m_pieceStart = at;
     // The frame's share of its stretch; one begun without an update request
     // (an exposure) counts its polish as work.
@@ -133,6 +137,8 @@ void FrameMeter::begin(const QString& phase)
     m_phaseStart = now();
     m_stretches.clear();
     m_pieces.clear();
+    m_costs.clear();
+    m_costSoFar = 0;
     m_steps.clear();
     m_frames = 0;
     m_renderCpu = m_renderWall = 0;
@@ -157,6 +163,9 @@ void FrameMeter::end()
                 int(std::count_if(m_pieces.begin(), m_pieces.end(), [](double ms) { return ms > frameBudgetMs; })),
                 m_pieces.empty() ? 0 : m_pieces[m_pieces.size() / 2], m_pieces.empty() ? 0 : m_pieces.back(),
                 m_pieces.empty() ? 0 : m_pieces[m_pieces.size() * 95 / 100], int(m_pieces.size()));
+    std::sort(m_costs.begin(), m_costs.end());
+    std::printf("cost|%s|%d|%.2f|%.2f\n", qPrintable(m_phase), int(m_costs.size()),
+                m_costs.empty() ? 0 : m_costs[m_costs.size() / 2], m_costs.empty() ? 0 : m_costs[m_costs.size() * 95 / 100]);
     std::printf("phase|%s|%d|%d|%.2f|%.2f\n", qPrintable(m_phase), m_frames, int(over), median, longest);
     std::fflush(stdout);
     m_phase.clear();

@@ -27,6 +27,7 @@ class QQuickWindow;
 ///   step|PHASE|STEP|LONGEST MS|STALLS OVER 16.7 MS   (each step of the phase, in order)
 ///   render|NAME|FRAMES|WALL MS|CPU MS
 ///   frames|NAME|FRAMES OVER 16.7 MS|MEDIAN MS|LONGEST MS|P95 MS|FRAMES
+///   cost|NAME|FRAMES|MEDIAN MS|P95 MS
 /// The render line is the phase's rendering in all: the wall time, and the
 /// processor time of the whole process meanwhile, the painter's helper threads
 /// with it, which a busy machine's waits do not swell. The frames line cuts
@@ -34,7 +35,10 @@ class QQuickWindow;
 /// since the last frame or wait. Without a display to pace them, frames follow
 /// each other as soon as one takes longer than the window's 5 ms update
 /// interval, and a whole animation of such frames is one stretch; the loop
-/// still takes in input between them.
+/// still takes in input between them. The cost line is what each frame cost
+/// the GUI thread: all its work since the frame before, its waits left out,
+/// so a frame's cost does not shrink to the loop's short wake-ups between
+/// frames as the frames line's pieces do.
 class FrameMeter : public QObject {
 public:
     explicit FrameMeter(QQuickWindow& window);
@@ -88,6 +92,8 @@ private:
     std::vector<double> m_stretches;
     std::vector<double> m_pieces;  // the stretches cut at each frame's end too
     double m_pieceStart = 0;
+    std::vector<double> m_costs;   // each frame's work since the frame before
+    double m_costSoFar = 0;        // the work since the last frame, up to the stretch under way
     struct Step {
         QString name;
         double longest = 0;

@@ -17,7 +17,9 @@ constexpr int runLimitMs = 600'000;
 struct Phase {
     QString name;
     int frames = 0, over = 0;
-    double median = 0, p95 = 0, worst = 0, longestStretch = 0, residentMib = 0;
+    double p95 = 0, worst = 0, longestStretch = 0, residentMib = 0;
+    // What a frame cost the GUI thread: its work since the frame before.
+    double costMedian = 0, costP95 = 0;
 };
 /// One run's phases, with the resident memory at the lobby before the first table and the minutes played after it.
 struct Run {
@@ -48,10 +50,12 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
         phase.name = fields[1];
         if (fields[0] == QLatin1String("frames") && fields.size() == 7) {
             phase.over = fields[2].toInt();
-            phase.median = fields[3].toDouble();
             phase.worst = fields[4].toDouble();
             phase.p95 = fields[5].toDouble();
             phase.frames = fields[6].toInt();
+        } else if (fields[0] == QLatin1String("cost") && fields.size() == 5) {
+            phase.costMedian = fields[3].toDouble();
+            phase.costP95 = fields[4].toDouble();
         } else if (fields[0] == QLatin1String("phase") && fields.size() == 6) {
             phase.longestStretch = fields[5].toDouble();
             run.phases.push_back(phase);
@@ -107,17 +111,19 @@ private:
 };
 
 /// Each phase by name in the first run's order: frames and over-budget frames of all runs, the median run's
-/// median and p95, the worst frame and stretch of any, the median resident memory after it.
-void print(const std::vector<Run>& runs, double bareMedian)
+/// frame cost (median and p95) and p95 frame, the worst frame and stretch of any, the median resident memory
+/// after it; the cost's median also as a share of the bare fade's.
+void print(const std::vector<Run>& runs, double bareCost)
 {
     for (const Phase& first : runs.front().phases) {
-        std::vector<double> medians, p95s, resident;
+        std::vector<double> costs, costP95s, p95s, resident;
         int frames = 0, over = 0;
         double worst = 0, stretch = 0;
         for (const Run& run : runs)
             for (const Phase& phase : run.phases)
                 if (phase.name == first.name) {
-                    medians.push_back(phase.median);
+                    costs.push_back(phase.costMedian);
+                    costP95s.push_back(phase.costP95);
                     p95s.push_back(phase.p95);
                     resident.push_back(phase.residentMib);
                     frames += phase.frames;
@@ -125,12 +131,12 @@ void print(const std::vector<Run>& runs, double bareMedian)
                     worst = std::max(worst, phase.worst);
                     stretch = std::max(stretch, phase.longestStretch);
                 }
-        const double median = Measure::median(medians);
-        std::printf("  %-40s %5d frames  median %6.2f ms", qPrintable(first.name), frames, median);
-        if (bareMedian > 0)
-            std::printf(" (%.2f× bare)", median / bareMedian);
-        std::printf("  p95 %6.2f  worst %6.2f  over 16.7 ms: %d  longest stretch %6.1f ms", Measure::median(p95s), worst,
-                    over, stretch);
+        const double cost = Measure::median(costs);
+        std::printf("  %-40s %5d frames  cost median %6.2f ms", qPrintable(first.name), frames, cost);
+        if (bareCost > 0)
+            std::printf(" (%.2f× bare)", cost / bareCost);
+        std::printf(", p95 %6.2f  frame p95 %6.2f  worst %6.2f  over 16.7 ms: %d  longest stretch %6.1f ms",
+                    Measure::median(costP95s), Measure::median(p95s), worst, over, stretch);
         if (Measure::median(resident) > 0)
             std::printf("  resident after %6.1f MiB", Measure::median(resident));
         std::printf("\n");
@@ -181,9 +187,9 @@ void runPlayBench(const QString& programDir, int runs)
                 qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))),
                 qPrintable(env.value(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("default"))), app.size());
     print(bare, 0);
-    std::vector<double> bareMedians;
+    std::vector<double> bareCosts;
     for (const Run& run : bare)
-        bareMedians.push_back(run.phases.front().median);
-    print(app, Measure::median(bareMedians));
+        bareCosts.push_back(run.phases.front().costMedian);
+    print(app, Measure::median(bareCosts));
     printMemory(app);
 }

@@ -6,6 +6,8 @@
 #include "WarpClient.h"
 #include "ZODIR.h"
 #include "widgets/Label.h"
+#include "widgets/PictureCache.h"
+#include "widgets/StillLayer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +15,7 @@
 // The lucky wheel's panel on the stepped clock: the server's slices, the
 // wheels brought to rest on them, the prize shown once, and the tickets.
 namespace {
+using namespace std::chrono_literals;
 using Code = WarpRequestTypeCode;
 
 QByteArray packed(const QJsonObject& body) { return KivoMessagePack::pack(QJsonDocument(body).toJson(QJsonDocument::Compact)); }
@@ -111,6 +114,58 @@ TEST_F(LuckyWheelTest, TheSlicesAreTheServersAndAShortListLeavesTheRestAsTheyWer
     // A refused reply has no data: it changes nothing.
     reply({{"type", 23}});
     EXPECT_EQ(wheel->ticket_Money->text(), QStringLiteral("2"));
+}
+
+// Each wheel's disc and texts are one image that the spin turns: taken once its
+// art is in, kept through a whole spin, taken again when the server's slices
+// change a text; its texts stay readable on screen meanwhile.
+TEST_F(LuckyWheelTest, EachWheelIsOneImageThatTheSpinTurnsTakenAgainOnlyForNewSlices)
+{
+    window->show();
+    load();
+    open();
+    configure(0, 2);
+    auto* big = named<QQuickItem>("wheel_big");
+    ASSERT_TRUE(big);
+    auto* still = big->findChild<StillLayer*>(QStringLiteral("wheel_still"));
+    ASSERT_TRUE(still);
+    const auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            window->grabWindow();
+            step();
+        }
+    };
+    ASSERT_TRUE(PictureCache::shared().settle(5s));
+    frames(5);
+    ASSERT_TRUE(still->isDrawn());
+    Label* first = wheel->inforCircleBig->labels[0];
+    EXPECT_FALSE(first->isVisible()) << "the image stands in for the texts";
+    EXPECT_TRUE(StillLayer::drawsInImage(first));
+    const int taken = still->rasterCount();
+
+    wheel->btplay->clicked.raise();
+    step();
+    reply(spin(3, 5, QStringLiteral("Bạn trúng 3.000 Xu")));
+    ASSERT_TRUE(turning());
+    auto* face = big->property("face").value<QQuickItem*>();
+    ASSERT_TRUE(face);
+    const qreal from = face->rotation();
+    for (int i = 0; i < 60 * 60 && turning(); ++i)
+        frames(1);
+    EXPECT_NE(face->rotation(), from) << "the wheel turned";
+    EXPECT_EQ(still->rasterCount(), taken) << "a spin takes no image";
+
+    QJsonArray slices, multiples;
+    for (int i = 0; i < 12; ++i) {
+        slices.append(QJsonObject{{"type", "gold"}, {"text", QStringLiteral("%1K").arg(i + 2)}});
+        multiples.append(QJsonObject{{"type", "multiply"}, {"text", QStringLiteral("x%1").arg(i % 5 + 1)}});
+    }
+    reply({{"type", 23},
+           {"data", QJsonObject{{"ticket", 0}, {"free_ticket", 1}, {"small_circle", multiples}, {"big_circle", slices}}}});
+    frames(5);
+    EXPECT_EQ(first->text(), QStringLiteral("2K"));
+    EXPECT_EQ(still->rasterCount(), taken + 1);
+    EXPECT_TRUE(still->isDrawn());
 }
 
 TEST_F(LuckyWheelTest, TheResultShowsOnceAfterTheLaterWheelAndOnlyTheNewestSpinsResult)

@@ -1,7 +1,6 @@
 #include "SceneManager.h"
 
 #include "Engine.h"
-#include "widgets/PictureCache.h"
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -11,10 +10,6 @@
 Q_LOGGING_CATEGORY(lcScenes, "halvex.scenes")
 
 namespace {
-// How long the first frame of a scene made ahead waits for the art its
-// pictures asked for while it was made; what is not made by then appears on a
-// later frame.
-constexpr std::chrono::milliseconds sceneArtWait{30};
 // How long a frame gives to a scene made in parts: well inside a frame beside the screen's own work.
 constexpr std::chrono::milliseconds partBudget{5};
 }  // namespace
@@ -152,7 +147,9 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
             // Sized now, so that its pictures ask for their art at the size they are shown.
             if (QQuickItem* root = made.item(); root && root->width() <= 0 && root->height() <= 0)
                 root->setSize(m_canvas->size());
-            m_ahead.push_back({operation.m_state.get(), std::move(made)});
+            Ahead ahead{operation.m_state.get(), std::move(made)};
+            standUnseen(ahead);
+            m_ahead.push_back(std::move(ahead));
         }
         auto allowed = waitUntil([operation] { return operation.allowSceneActivation() || operation.isDone(); });
         co_await allowed;
@@ -218,6 +215,36 @@ bool SceneManager::takeAs(const SceneOperation& held, const QString& name)
     return true;
 }
 
+void SceneManager::standUnseen(Ahead& ahead)
+{
+    QQuickItem* root = ahead.made.item();
+    if (!root || !m_canvas)
+        return;
+    // Under all the canvas holds, wholly faded and taking no input: the window makes its scene graph and
+    // its still parts take their images on the frames while the screen it is made behind stands, so the
+    // frame that first shows it only draws it.
+    ahead.seenAs = {root->opacity(), root->isEnabled()};
+    root->setOpacity(0);
+    root->setEnabled(false);
+    root->setParentItem(m_canvas);
+    const QList<QQuickItem*> below = m_canvas->childItems();
+    if (below.first() != root)
+        root->stackBefore(below.first());
+}
+
+void SceneManager::comeIntoSight(QQuickItem* root, SeenAs seenAs)
+{
+    if (root->parentItem() != m_canvas)
+        return;
+    // Over what the canvas holds, as a scene made now comes in; restacked, not put in again, so that
+    // what the window made for it stays.
+    const QList<QQuickItem*> under = m_canvas->childItems();
+    if (under.last() != root)
+        root->stackAfter(under.last());
+    root->setOpacity(seenAs.opacity);
+    root->setEnabled(seenAs.enabled);
+}
+
 Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
 {
     // A window that shows nothing (a hidden one, as in tests) waits one frame.
@@ -240,10 +267,13 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     const QString name = sceneNameAt(buildIndex);
     std::erase(m_pending, name);
     Engine::Prepared ahead;
+    SeenAs shownAs;
     const auto mine = std::find_if(m_ahead.begin(), m_ahead.end(),
                                    [&](const Ahead& made) { return made.operation == operation.m_state.get(); });
-    if (mine != m_ahead.end()) {
+    const bool wasAhead = mine != m_ahead.end();
+    if (wasAhead) {
         ahead = std::move(mine->made);
+        shownAs = mine->seenAs;
         m_ahead.erase(mine);
     }
     if (mode == Mode::Single) {
@@ -256,6 +286,8 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     }
     QQuickItem* root = nullptr;
     const bool madeAhead = ahead.item() != nullptr;
+    if (madeAhead && wasAhead)
+        comeIntoSight(ahead.item(), shownAs);
     if (m_canvas)
         root = madeAhead ? m_engine.bringToLife(ahead, m_canvas) : m_engine.instantiate(document, m_canvas);
     if (!root) {
@@ -265,12 +297,9 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     }
     if (root->width() <= 0 && root->height() <= 0)
         root->setSize(m_canvas->size());
-    // A scene made just now shows at once: its art has only begun, and each
-    // picture appears on the frame its art is ready, never as a grey box. A
-    // scene made ahead waits a moment for what it shows, not for the art its
-    // hidden panels asked for ahead of their showing.
-    if (madeAhead)
-        PictureCache::shared().settleShown(sceneArtWait);
+    // A scene shows at once, each picture on the frame its art is ready, never
+    // as a grey box: one made ahead asked for its art while it stood unseen, so
+    // its first frame waits for none of it.
     m_loaded.emplace_back(name, buildIndex, root);
     if (mode == Mode::Single || m_active.isEmpty())
         m_active = name;

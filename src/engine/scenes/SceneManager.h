@@ -109,10 +109,18 @@ private:
     std::vector<Scene> m_loaded;
     std::vector<QString> m_pending;
     std::vector<QPointer<QQuickItem>> m_keepers;  // scene roots whose context kept objects use
+    /// What a scene made ahead is shown as once it comes in.
+    struct SeenAs {
+        qreal opacity = 1;
+        bool enabled = true;
+    };
     struct Ahead {
         const void* operation;  // the held load's state
         Engine::Prepared made;
+        SeenAs seenAs;
     };
+    void standUnseen(Ahead& ahead);
+    void comeIntoSight(QQuickItem* root, SeenAs seenAs);
     std::vector<Ahead> m_ahead;  // scenes made by held loads, waiting to come in
     QString m_active;
     Lifetime m_life;

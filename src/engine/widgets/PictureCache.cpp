@@ -343,14 +343,6 @@ bool PictureCache::settle(std::chrono::milliseconds limit)
     return settleWhile([this] { return !m_waiting.isEmpty(); }, limit);
 }
 
-bool PictureCache::settleShown(std::chrono::milliseconds limit)
-{
-    const auto inSight = [](const QList<QPointer<QQuickItem>>& waiters) {
-        return std::any_of(waiters.begin(), waiters.end(), [](const QPointer<QQuickItem>& waiter) { return waiter && waiter->isVisible(); });
-    };
-    return settleWhile([this, inSight] { return std::any_of(m_waiting.cbegin(), m_waiting.cend(), inSight); }, limit);
-}
-
 bool PictureCache::settleWhile(const std::function<bool()>& waiting, std::chrono::milliseconds limit)
 {
     const QDeadlineTimer deadline(limit);

@@ -73,9 +73,6 @@ public:
     /// Waits until every raster asked for is made and its waiters told, or
     /// `limit` has passed; returns whether none is left. From the cache's thread.
     bool settle(std::chrono::milliseconds limit = std::chrono::hours(1));
-    /// As settle(), for the art that a picture in sight waits for only: art
-    /// asked ahead for hidden pictures comes when it is made.
-    bool settleShown(std::chrono::milliseconds limit);
     /// How many asked-for rasters are not yet told to their waiters.
     qsizetype pending() const { return m_waiting.size(); }
     /// A picture of `window` let go of its raster: once the window has drawn

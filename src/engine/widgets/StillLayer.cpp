@@ -2,13 +2,66 @@
 
 #include "Picture.h"
 
+#include <QHash>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+namespace {
+// Every item a layer's image shows in its place, with its layer, each kept by a guard so an item
+// deleted meanwhile, or another made at its address, is not taken for it.
+struct ShownIn {
+    QPointer<QQuickItem> item;
+    const StillLayer* layer = nullptr;
+};
+QHash<const QQuickItem*, ShownIn>& shownInImages()
+{
+    static QHash<const QQuickItem*, ShownIn> shown;
+    return shown;
+}
+
+template <typename Visit>
+void forEachShown(QQuickItem* item, const Visit& visit)
+{
+    if (!item->isVisible())
+        return;
+    visit(item);
+    for (QQuickItem* child : item->childItems())
+        forEachShown(child, visit);
+}
+}  // namespace
+
 StillLayer::StillLayer(QQuickItem* parent) : QQuickItem(parent) {}
 
-StillLayer::~StillLayer() { QObject::disconnect(m_frames); }
+StillLayer::~StillLayer()
+{
+    QObject::disconnect(m_frames);
+    releaseShown();
+}
+
+bool StillLayer::drawsInImage(const QQuickItem* item)
+{
+    const auto& shown = shownInImages();
+    const auto found = shown.constFind(item);
+    // A layer hidden with what holds it shows nothing.
+    return found != shown.cend() && found->item == item && found->layer->isVisible();
+}
+
+void StillLayer::holdShown()
+{
+    releaseShown();
+    forEachShown(m_source, [this](QQuickItem* item) {
+        shownInImages().insert(item, {item, this});
+        m_shown.push_back(item);
+    });
+}
+
+void StillLayer::releaseShown()
+{
+    auto& shown = shownInImages();
+    for (const QQuickItem* item : std::exchange(m_shown, {}))
+        shown.remove(item);
+}
 
 void StillLayer::setSource(QQuickItem* source)
 {
@@ -45,6 +98,7 @@ void StillLayer::redraw()
 void StillLayer::showSource()
 {
     m_grab.reset();
+    releaseShown();
     if (m_source)
         m_source->setVisible(true);
     m_image = {};
@@ -112,6 +166,26 @@ void StillLayer::onFrame()
     });
 }
 
+namespace {
+/// The image without its alpha channel where every pixel of it is opaque (a
+/// table's backdrop): the software renderer paints nothing that lies wholly
+/// under an opaque texture, so what is under the table is not painted again
+/// wherever something moves over it.
+QImage withoutAlphaWhereOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return image;
+    }
+    return argb.convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
+
 void StillLayer::taken(const QImage& image)
 {
     if (image.isNull() || !m_source) {
@@ -119,12 +193,14 @@ void StillLayer::taken(const QImage& image)
         watch();
         return;
     }
-    m_image = image;
+    m_image = withoutAlphaWhereOpaque(image);
     m_fresh = true;
     ++m_rasters;
     setFlag(ItemHasContents, true);
     update();
     // The image and the hidden source change places on the same frame.
+    if (m_readable && m_source->isVisible())
+        holdShown();
     m_source->setVisible(false);
     setDrawn(true);
     // What changed while it was being taken is taken next.

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QSharedPointer>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 class QQuickItemGrabResult;
 
@@ -30,6 +31,8 @@ class StillLayer : public QQuickItem {
     /// The image is filtered where it lands off whole pixels (a plate sliding
     /// in), as the source would be; on whole pixels it is copied either way.
     Q_PROPERTY(bool smooth MEMBER m_smooth NOTIFY styleChanged)
+    /// What the image shows still counts as on screen (drawsInImage): a wheel's texts.
+    Q_PROPERTY(bool readable MEMBER m_readable NOTIFY styleChanged)
 
 public:
     explicit StillLayer(QQuickItem* parent = nullptr);
@@ -47,6 +50,12 @@ public:
     /// Takes the source again on a coming frame: what it shows has changed.
     Q_INVOKABLE void redraw();
 
+    /// Whether `item` is on screen in a readable layer's image: it was shown
+    /// when the image was taken, and its source is hidden for the image now. A
+    /// text of a turning wheel drawn this way is still there for the driving
+    /// tool to read.
+    static bool drawsInImage(const QQuickItem* item);
+
 signals:
     void sourceChanged();
     void drawnChanged();
@@ -63,6 +72,8 @@ private:
     bool artReady(const QQuickItem* item) const;
     void taken(const QImage& image);
     void setDrawn(bool drawn);
+    void holdShown();
+    void releaseShown();
 
     QPointer<QQuickItem> m_source;
     QPointer<QQuickWindow> m_window;
@@ -75,5 +86,7 @@ private:
     bool m_due = false;        // the source has changed since it was last taken
     bool m_holdsLast = false;
     bool m_smooth = false;
+    bool m_readable = false;
     int m_rasters = 0;
+    std::vector<const QQuickItem*> m_shown;  // what the image shows, while it stands in for the source
 };

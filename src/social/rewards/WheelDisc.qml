@@ -2,11 +2,12 @@ import QtQuick
 import Halvex.Engine
 import Halvex.Ui
 
-// One wheel of the lucky wheel: its disc, the twelve slices' texts drawn
-// together into one texture, and the prizes' pictures, all turning whole as
-// the wheel turns, so no frame of a spin draws a slice again. Slice k sits
-// where the pointer stands once the wheel rests in k's window, whichever way
-// the wheel turns.
+// One wheel of the lucky wheel: its disc and the twelve slices' texts drawn
+// once, upright, into one image, and the prizes' pictures over it, all turning
+// whole as the wheel turns, so no frame of a spin paints a slice or a text
+// again. The image is taken again when the server's slices change a text.
+// Slice k sits where the pointer stands once the wheel rests in k's window,
+// whichever way the wheel turns.
 Item {
     id: wheel
     property int sign: 1
@@ -19,32 +20,49 @@ Item {
     property alias face: face
     property alias info: info
 
+    // What the slices say; a change takes the still image again.
+    readonly property string said: t0.label.text + "\n" + t1.label.text + "\n" + t2.label.text + "\n" + t3.label.text + "\n"
+        + t4.label.text + "\n" + t5.label.text + "\n" + t6.label.text + "\n" + t7.label.text + "\n" + t8.label.text + "\n"
+        + t9.label.text + "\n" + t10.label.text + "\n" + t11.label.text
+    onSaidChanged: still.redraw()
+
     Item {
         id: face
         anchors.fill: parent
-        Picture {
-            id: art
+        StillLayer {
+            id: still
+            objectName: "wheel_still"
             anchors.fill: parent
-            // The art's slices stand centred on the twelve hours; each turns a quarter slice to meet its window.
-            rotation: -wheel.sign * 7.5
+            source: drawn
+            smooth: true
+            // Its slices' texts are read on screen while the image stands in for them.
+            readable: true
         }
         Item {
-            id: texts
+            id: drawn
             anchors.fill: parent
-            layer.enabled: true
-            layer.smooth: true
-            WheelText { id: t0; index: 0; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t1; index: 1; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t2; index: 2; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t3; index: 3; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t4; index: 4; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t5; index: 5; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t6; index: 6; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t7; index: 7; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t8; index: 8; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t9; index: 9; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t10; index: 10; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
-            WheelText { id: t11; index: 11; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+            Picture {
+                id: art
+                anchors.fill: parent
+                // The art's slices stand centred on the twelve hours; each turns a quarter slice to meet its window.
+                rotation: -wheel.sign * 7.5
+            }
+            Item {
+                id: texts
+                anchors.fill: parent
+                WheelText { id: t0; index: 0; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t1; index: 1; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t2; index: 2; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t3; index: 3; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t4; index: 4; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t5; index: 5; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t6; index: 6; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t7; index: 7; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t8; index: 8; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t9; index: 9; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t10; index: 10; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+                WheelText { id: t11; index: 11; sign: wheel.sign; labelRadius: wheel.labelRadius; labelWidth: wheel.labelWidth; labelSize: wheel.labelSize; radial: wheel.radial }
+            }
         }
         WheelPrize { id: p0; index: 0; sign: wheel.sign; labelRadius: wheel.labelRadius; pictureSize: wheel.pictureSize }
         WheelPrize { id: p1; index: 1; sign: wheel.sign; labelRadius: wheel.labelRadius; pictureSize: wheel.pictureSize }

@@ -173,9 +173,17 @@ TEST_F(SceneManagerTest, AHeldLoadMakesItsSceneOutOfSightAndBringsThoseObjectsTo
     EXPECT_TRUE(driver->runUntil([&] { return table.progress() >= SceneOperation::heldProgress; }, 2s));
     run(0.2s);
     ASSERT_EQ(made.size(), 2u);
+    // It stands on the canvas unseen, under the scene on show: wholly faded and taking no input, so that
+    // the window makes what it draws before it comes in.
+    QQuickItem* const ahead = made.front()->parentItem();
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->parentItem(), window->contentItem());
+    EXPECT_EQ(window->contentItem()->childItems().first(), ahead);
+    EXPECT_EQ(ahead->opacity(), 0);
+    EXPECT_FALSE(ahead->isEnabled());
     for (const auto& actor : made) {
         ASSERT_TRUE(actor);
-        EXPECT_EQ(actor->window(), nullptr);
+        EXPECT_EQ(actor->window(), window.get());
     }
     EXPECT_TRUE(journal.empty());  // nothing created, nothing of the main scene ended
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("main")));
@@ -191,6 +199,9 @@ TEST_F(SceneManagerTest, AHeldLoadMakesItsSceneOutOfSightAndBringsThoseObjectsTo
         ASSERT_TRUE(actor);
         EXPECT_EQ(actor->window(), window.get());
     }
+    EXPECT_EQ(window->contentItem()->childItems().last(), ahead) << "over what was there, as a scene made now";
+    EXPECT_EQ(ahead->opacity(), 1);
+    EXPECT_TRUE(ahead->isEnabled());
     EXPECT_EQ(scenes->activeScene().name(), "table");
 
     // What a held load made goes, its components told nothing, when a single load comes in before it.
@@ -311,7 +322,7 @@ Item {
     };
     const auto makingBegun = [&] { return driver->runUntil([&] { return bound > 0; }, 2s); };
 
-    // Made a part a frame, out of sight and without life, then brought to life in the document's order.
+    // Made a part a frame, unseen and without life, then brought to life in the document's order.
     SceneOperation held = makeInParts();
     ASSERT_TRUE(makingBegun());
     EXPECT_LT(bound, 12) << "one frame made it all";
@@ -319,7 +330,7 @@ Item {
     const std::vector<QPointer<QQuickItem>> prepared = made;
     ASSERT_EQ(prepared.size(), 13u);
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(prepared.front()->window(), nullptr);
+    EXPECT_EQ(prepared.front()->parentItem()->opacity(), 0) << "unseen till it comes in";
     held.setAllowSceneActivation(true);
     ASSERT_TRUE(finish(held));
     step();

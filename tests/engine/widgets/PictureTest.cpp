@@ -322,27 +322,6 @@ TEST(PictureCache, KeepsTheMostRecentlyUsedWithinItsBudgetAndForgetsByPrefix)
     EXPECT_FALSE(cache.document(dir.filePath("missing.svg")).valid);
 }
 
-TEST(PictureCache, SettlingWhatIsInSightLeavesArtAskedAheadForHiddenPictures)
-{
-    QTemporaryDir dir;
-    writeSvg(dir.filePath("a.svg"), "#ffffff");
-    writeSvg(dir.filePath("b.svg"), "#000000");
-    PictureCache cache;
-    QQuickItem shown;
-    QQuickItem panel;
-    QQuickItem hidden(&panel);
-    panel.setVisible(false);
-
-    EXPECT_TRUE(cache.request(dir.filePath("a.svg"), {8, 8}, Qt::white, &hidden).isNull());
-    EXPECT_TRUE(cache.settleShown(10s));
-    EXPECT_EQ(cache.pending(), 1) << "art for a hidden picture is not waited for";
-    EXPECT_TRUE(cache.request(dir.filePath("b.svg"), {8, 8}, Qt::white, &shown).isNull());
-    ASSERT_TRUE(cache.settleShown(10s));
-    EXPECT_FALSE(cache.request(dir.filePath("b.svg"), {8, 8}, Qt::white, &shown).isNull());
-    ASSERT_TRUE(cache.settle(10s));
-    EXPECT_EQ(cache.pending(), 0);
-}
-
 TEST(PictureCache, ArtUnderWayIsKeptWhenAnotherBundleComesAndDroppedWhenItsOwnGoes)
 {
     QTemporaryDir dir;

@@ -25,7 +25,7 @@ protected:
                             "  Item { id: still; objectName: \"still\"; width: 200; height: 200\n"
                             "    Rectangle { anchors.fill: parent; color: \"red\" }\n"
                             "    Picture { x: 100; y: 100; width: 50; height: 50; source: \"%1\" } }\n"
-                            "  StillLayer { objectName: \"layer\"; anchors.fill: still; source: still }\n"
+                            "  StillLayer { objectName: \"layer\"; anchors.fill: still; source: still; readable: true }\n"
                             "  Item { objectName: \"group\"; y: 160\n"
                             "    Rectangle { id: face; objectName: \"face\"; width: 40; height: 40; color: \"green\" }\n"
                             "    StillLayer { objectName: \"held\"; anchors.fill: face; source: face; holdsLast: true } }\n"
@@ -133,4 +133,29 @@ TEST_F(StillLayerTest, HoldingItsLastImageItTakesEachChangeOnceAndNeverShowsASta
     ASSERT_TRUE(framesUntilDrawn(held));
     EXPECT_EQ(shown({20, 180}), QColor(Qt::cyan));
     EXPECT_EQ(held->rasterCount(), 3);
+}
+
+// What an image stands in for is still on screen, for whatever reads the screen
+// (a turning wheel's texts), while the image shows, and no longer once the layer
+// is hidden or the source shows again.
+TEST_F(StillLayerTest, WhatItsImageShowsCountsAsOnScreenOnlyWhileTheImageShows)
+{
+    ASSERT_TRUE(PictureCache::shared().settle(5s));
+    ASSERT_TRUE(framesUntilDrawn());
+    QQuickItem* backdrop = still->childItems().value(0);
+    ASSERT_TRUE(backdrop);
+    EXPECT_FALSE(backdrop->isVisible());
+    EXPECT_TRUE(StillLayer::drawsInImage(still));
+    EXPECT_TRUE(StillLayer::drawsInImage(backdrop));
+    EXPECT_FALSE(StillLayer::drawsInImage(find<QQuickItem>(QStringLiteral("mover")))) << "not in any image";
+    ASSERT_TRUE(framesUntilDrawn(held));
+    EXPECT_FALSE(StillLayer::drawsInImage(face)) << "a layer not readable keeps its source off screen";
+
+    layer->setVisible(false);
+    EXPECT_FALSE(StillLayer::drawsInImage(backdrop)) << "a hidden layer shows nothing";
+    layer->setVisible(true);
+    still->setHeight(150);
+    EXPECT_FALSE(StillLayer::drawsInImage(backdrop)) << "the source shows itself again";
+    ASSERT_TRUE(framesUntilDrawn());
+    EXPECT_TRUE(StillLayer::drawsInImage(backdrop));
 }
