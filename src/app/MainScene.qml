@@ -104,14 +104,27 @@ Item {
     // The lottery, which plays in this scene in place of a table, made when it first opens.
     ScreenHolder { id: lottery; screenTemplate: Component { LotteryPanelView {} } }
 
-    // The fund board that the lobby's button opens, and the super jackpot that its levels open.
-    FundBoardView {
+    // The funds and the player's tickets, heard whether or not their board is made.
+    ManagerJackpotSuperBig {
+        id: funds
+        shown: viewButtons.topFundOpen
+        popupEffectGetTicket: fundBoard.screen?.ticketEffect ?? null
+        userTicket: fundBoard.screen?.marks ?? null
+    }
+    // The fund board that the lobby's button opens, made when first opened, and the super jackpot that its levels open.
+    ScreenHolder {
         id: fundBoard
-        open: viewButtons.topFundOpen
-        animated: viewButtons.topFundAnimated
+        readonly property FundBoardView screen: item as FundBoardView
         function close() { viewButtons.OpenPopupTopFund(); viewButtons.ICloseTopFunds() }
-        onCloseAsked: close()
-        onLevelChosen: (bet) => { close(); superJackpot.open(bet) }
+        screenTemplate: Component {
+            FundBoardView {
+                board: funds
+                open: viewButtons.topFundOpen
+                animated: viewButtons.topFundAnimated
+                onCloseAsked: fundBoard.close()
+                onLevelChosen: (bet) => { fundBoard.close(); superJackpot.open(bet) }
+            }
+        }
     }
     // Made when a level is first chosen.
     ScreenHolder {
@@ -126,6 +139,7 @@ Item {
     Connections {
         target: lobbies
         function onFundBoardAsked() {
+            fundBoard.make()
             viewButtons.OpenPopupTopFund()
             if (viewButtons.topFundOpen)
                 viewButtons.OpenTopFund(100)
@@ -164,7 +178,7 @@ Item {
         onTopUp: viewButtons.OpenPopupInApp()
         onSafe: viewButtons.OpenWallet((safeWindow.make() as SafeWindow)?.window ?? null)
         onFriends: (friends.make() as PopupFriendsView)?.popup.Show()
-        onEvents: eventsPanel.window.Show()
+        onEvents: (eventsPanel.make() as EventsPanel)?.window.Show()
         onMissions: (rewards.make() as PopupRewardsView)?.show()
         onWheel: menu.openWheel()
         agencyButton.onTapped: viewButtons.OpenListAgent((agencyWindow.make() as AgencyWindow)?.window ?? null)
@@ -201,20 +215,30 @@ Item {
         inforCountTickets: bottomBar.wheelBadge
         voucherCounter: menu.wheelCount
     }
-    EventsPanel {
+    // What the server tells of its events, kept while their windows are not made.
+    EventNews {}
+    // The events panel that the bar's "Sự kiện" opens, and the current event's popup, made when first shown.
+    ScreenHolder {
         id: eventsPanel
-        onCurrentEvent: eventPopup.popup.Open()
+        screenTemplate: Component { EventsPanel { onCurrentEvent: (eventPopup.make() as PopupEventBannerView)?.popup.Open() } }
     }
-    PopupEventBannerView { id: eventPopup }
+    ScreenHolder { id: eventPopup; serves: "event_popup"; screenTemplate: Component { PopupEventBannerView {} } }
     // The profile's avatars, password and mail forms (the mail form the settings' feedback too), made when first opened.
     ScreenHolder { serves: "avatars"; screenTemplate: Component { PopupAvatarsView {} } }
     ScreenHolder { serves: "password_form"; screenTemplate: Component { PopupUpdatePassView {} } }
     ScreenHolder { serves: "mail_form"; screenTemplate: Component { PopupSendMesView {} } }
+    // The chat's lines and the light on its buttons, kept while its panel is closed or not made yet.
+    ChatLines {}
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
-    // The ranking panel that the bar's ranking button opens.
-    LeaderPanel { id: leader }
-    LeaderOpener { button: bottomBar.rankingButton; back: leader.backButton }
-    ChatPanel { id: chatPanel }
+    // The ranking panel that the bar's ranking button opens, made when first opened.
+    ScreenHolder {
+        id: leader
+        screenTemplate: Component { LeaderPanel {} }
+        readonly property LeaderPanel screen: item as LeaderPanel
+    }
+    LeaderOpener { button: bottomBar.rankingButton; back: leader.screen?.backButton ?? null }
+    // The chat panel, made when first opened.
+    ScreenHolder { serves: "chat"; screenTemplate: Component { ChatPanel {} } }
 
     // The card lobby's chat box: in the room list, and at the card table the player sits at.
     Binding { target: rooms.screen; property: "chatPanel"; value: hallChat; when: rooms.screen !== null }
@@ -378,8 +402,8 @@ Item {
     ManagerUIViewButton {
         id: viewButtons
         statusSocket: socketStatus
-        contentTopRanking: [leader.topPage, leader.winnersPage]
-        popupTopfund: fundBoard
+        contentTopRanking: leader.screen ? [leader.screen.topPage, leader.screen.winnersPage] : []
+        popupTopfund: fundBoard.screen
         btAgent: bottomBar.agencyButton
     }
 
@@ -460,7 +484,8 @@ Item {
         roomsScreen: rooms
         mainRoomsCanvas: rooms.screen
         inGameCanvas: inGame
-        mainLeaderCanvas: leader
+        mainLeaderCanvas: leader.screen
+        leaderScreen: leader
         menuBottomMain: bottomBar
         roomListView: rooms.screen?.view ?? null
         lobbyViewInRooms: rooms.screen?.lobbyView ?? null
