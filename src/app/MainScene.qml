@@ -116,16 +116,16 @@ Item {
         id: fundBoard
         readonly property FundBoardView screen: item as FundBoardView
         function close() { viewButtons.OpenPopupTopFund(); viewButtons.ICloseTopFunds() }
-        screenTemplate: Component {
-            FundBoardView {
-                board: funds
-                open: viewButtons.topFundOpen
-                animated: viewButtons.topFundAnimated
-                onCloseAsked: fundBoard.close()
-                onLevelChosen: (bet) => { fundBoard.close(); superJackpot.open(bet) }
-            }
+        screenTemplate: Component { FundBoardView {} }
+        onMade: {
+            const board = item as FundBoardView
+            board.closeAsked.connect(() => fundBoard.close())
+            board.levelChosen.connect((bet) => { fundBoard.close(); superJackpot.open(bet) })
         }
     }
+    Binding { target: fundBoard.screen; property: "board"; value: funds; when: fundBoard.screen !== null }
+    Binding { target: fundBoard.screen; property: "open"; value: viewButtons.topFundOpen; when: fundBoard.screen !== null }
+    Binding { target: fundBoard.screen; property: "animated"; value: viewButtons.topFundAnimated; when: fundBoard.screen !== null }
     // Made when a level is first chosen.
     ScreenHolder {
         id: superJackpot
@@ -220,7 +220,8 @@ Item {
     // The events panel that the bar's "Sự kiện" opens, and the current event's popup, made when first shown.
     ScreenHolder {
         id: eventsPanel
-        screenTemplate: Component { EventsPanel { onCurrentEvent: (eventPopup.make() as PopupEventBannerView)?.popup.Open() } }
+        screenTemplate: Component { EventsPanel {} }
+        onMade: (item as EventsPanel).currentEvent.connect(() => (eventPopup.make() as PopupEventBannerView)?.popup.Open())
     }
     ScreenHolder { id: eventPopup; serves: "event_popup"; screenTemplate: Component { PopupEventBannerView {} } }
     // The profile's avatars, password and mail forms (the mail form the settings' feedback too), made when first opened.

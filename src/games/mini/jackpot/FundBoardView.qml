@@ -17,7 +17,7 @@ Item {
     signal levelChosen(int bet)
     signal closeAsked()
     readonly property bool covers: true
-    required property ManagerJackpotSuperBig board
+    property ManagerJackpotSuperBig board: null
     /// The ticket's effect and marks, for the board's figures to show.
     readonly property Item ticketEffect: ticketEffect
     readonly property ManagerUserTicket marks: marks
@@ -33,7 +33,7 @@ Item {
 
     // Zones by row, in the board's order; the tickets' second row is the window's and not drawn here.
     readonly property var zoneRows: [0, 2, 1, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14]
-    readonly property var shownRows: zoneRows.filter(row => root.board.present[row])
+    readonly property var shownRows: root.board ? zoneRows.filter(row => root.board.present[row]) : []
 
     MouseArea { anchors.fill: parent; onClicked: root.closeAsked() }
     Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: Theme.scrimOpacity }
@@ -167,7 +167,7 @@ Item {
                     objectName: "superjackpot_open_" + modelData.bet
                     width: 250
                     kind: index === 0 ? "gold" : index === 1 ? "jade" : "black"
-                    text: modelData.name + "  ·  " + root.board.rows[8][index] + " vé"
+                    text: modelData.name + "  ·  " + (root.board ? root.board.rows[8][index] : "") + " vé"
                     onTapped: root.levelChosen(modelData.bet)
                     Picture {
                         objectName: "ticket_mark_" + level.index
