@@ -108,15 +108,12 @@ Item {
     ManagerJackpotSuperBig {
         id: funds
         shown: viewButtons.topFundOpen
-        popupEffectGetTicket: fundBoard.screen?.ticketEffect ?? null
-        userTicket: fundBoard.screen?.marks ?? null
+        popupEffectGetTicket: fundBoard.screen?.ticketEffect ?? null; userTicket: fundBoard.screen?.marks ?? null
     }
     // The fund board that the lobby's button opens, made when first opened, and the super jackpot that its levels open.
     ScreenHolder {
-        id: fundBoard
-        readonly property FundBoardView screen: item as FundBoardView
+        id: fundBoard; readonly property FundBoardView screen: item as FundBoardView; screenTemplate: Component { FundBoardView {} }
         function close() { viewButtons.OpenPopupTopFund(); viewButtons.ICloseTopFunds() }
-        screenTemplate: Component { FundBoardView {} }
         onMade: {
             const board = item as FundBoardView
             board.closeAsked.connect(() => fundBoard.close())
@@ -158,12 +155,7 @@ Item {
         height: 628
         visible: false
         MouseArea { anchors.fill: parent }
-        Picture {
-            anchors.centerIn: parent
-            width: 96; height: 96
-            source: "qrc:/qt/qml/Halvex/Ui/art/spinner.svg"
-            LoadingCircle { rotateSpeed: -400 }
-        }
+        Picture { anchors.centerIn: parent; width: 96; height: 96; source: "qrc:/qt/qml/Halvex/Ui/art/spinner.svg"; LoadingCircle { rotateSpeed: -400 } }
     }
 
     MainMenuView {
@@ -232,11 +224,7 @@ Item {
     ChatLines {}
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
     // The ranking panel that the bar's ranking button opens, made when first opened.
-    ScreenHolder {
-        id: leader
-        screenTemplate: Component { LeaderPanel {} }
-        readonly property LeaderPanel screen: item as LeaderPanel
-    }
+    ScreenHolder { id: leader; readonly property LeaderPanel screen: item as LeaderPanel; screenTemplate: Component { LeaderPanel {} } }
     LeaderOpener { button: bottomBar.rankingButton; back: leader.screen?.backButton ?? null }
     // The chat panel, made when first opened.
     ScreenHolder { serves: "chat"; screenTemplate: Component { ChatPanel {} } }
@@ -295,18 +283,12 @@ Item {
     }
 
     // The forgotten password's steps, made when first asked for.
-    ScreenHolder {
-        id: recovery
-        screenTemplate: Component { PopupRecoverPasswordView {} }
-    }
+    ScreenHolder { id: recovery; screenTemplate: Component { PopupRecoverPasswordView {} } }
 
     NameForm { id: nameForm }
 
     // The dealer tables' list of who is in the room, over the table, made when first opened.
-    ScreenHolder {
-        id: players
-        screenTemplate: Component { PopUpPlayersInRoomView {} }
-    }
+    ScreenHolder { id: players; screenTemplate: Component { PopUpPlayersInRoomView {} } }
 
     // The history tabs that the tables open over themselves, made when first opened.
     ScreenHolder {
