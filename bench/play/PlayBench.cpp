@@ -21,10 +21,12 @@ struct Phase {
     // What a frame cost the GUI thread: its work since the frame before.
     double costMedian = 0, costP95 = 0;
 };
-/// One run's phases, with the resident memory at the lobby before the first table and the minutes played after it.
+/// One run's phases, with the resident memory at the lobby before the first table, after each round of the tables
+/// played again and at the end, and the minutes played after the lobby.
 struct Run {
     std::vector<Phase> phases;
-    double lobbyMib = 0, minutes = 0;
+    std::vector<double> roundsMib;
+    double lobbyMib = 0, endMib = 0, minutes = 0;
 };
 
 std::optional<Run> play(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
@@ -40,6 +42,14 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
             continue;
         if (fields[0] == QLatin1String("lobby")) {
             run.lobbyMib = fields[2].toDouble();
+            continue;
+        }
+        if (fields[0] == QLatin1String("round")) {
+            run.roundsMib.push_back(fields[2].toDouble());
+            continue;
+        }
+        if (fields[0] == QLatin1String("end")) {
+            run.endMib = fields[2].toDouble();
             continue;
         }
         if (fields[0] == QLatin1String("evening")) {
@@ -143,21 +153,31 @@ void print(const std::vector<Run>& runs, double bareCost)
     }
 }
 
-/// The resident memory at the lobby before the first table beside what the last phase leaves, medians of the runs.
+/// The resident memory at the lobby before the first table, after the first round of the tables, at the most after
+/// a round and at the evening's end, medians of the runs.
 void printMemory(const std::vector<Run>& runs)
 {
-    std::vector<double> lobby, last, minutes;
+    std::vector<double> lobby, first, most, last, minutes;
+    std::size_t rounds = 0;
     for (const Run& run : runs)
         if (run.lobbyMib > 0 && !run.phases.empty() && run.phases.back().residentMib > 0) {
             lobby.push_back(run.lobbyMib);
-            last.push_back(run.phases.back().residentMib);
+            first.push_back(run.phases.back().residentMib);
+            const double end = run.endMib > 0 ? run.endMib : run.phases.back().residentMib;
+            last.push_back(end);
+            most.push_back(std::max(end, run.roundsMib.empty()
+                                             ? 0.0
+                                             : *std::max_element(run.roundsMib.begin(), run.roundsMib.end())));
             minutes.push_back(run.minutes);
+            rounds = std::max(rounds, run.roundsMib.size() + 1);
         }
     if (lobby.empty())
         return;
     const double atLobby = Measure::median(lobby), after = Measure::median(last);
-    std::printf("  resident at the lobby %.1f MiB, after %.1f minutes of play %.1f MiB (%.2f× the lobby's)\n", atLobby,
-                Measure::median(minutes), after, after / atLobby);
+    std::printf("  resident at the lobby %.1f MiB, after the first round of the tables %.1f MiB, at the most after a "
+                "round %.1f MiB; after %.1f minutes of play (%zu rounds) %.1f MiB (%.2f× the lobby's)\n",
+                atLobby, Measure::median(first), Measure::median(most), Measure::median(minutes), rounds, after,
+                after / atLobby);
 }
 }  // namespace
 

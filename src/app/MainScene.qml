@@ -104,15 +104,25 @@ Item {
     // The lottery, which plays in this scene in place of a table, made when it first opens.
     ScreenHolder { id: lottery; screenTemplate: Component { LotteryPanelView {} } }
 
-    // The fund board that the lobby's button opens, and the super jackpot that its levels open.
-    FundBoardView {
-        id: fundBoard
-        open: viewButtons.topFundOpen
-        animated: viewButtons.topFundAnimated
-        function close() { viewButtons.OpenPopupTopFund(); viewButtons.ICloseTopFunds() }
-        onCloseAsked: close()
-        onLevelChosen: (bet) => { close(); superJackpot.open(bet) }
+    // The funds and the player's tickets, heard whether or not their board is made.
+    ManagerJackpotSuperBig {
+        id: funds
+        shown: viewButtons.topFundOpen
+        popupEffectGetTicket: fundBoard.screen?.ticketEffect ?? null; userTicket: fundBoard.screen?.marks ?? null
     }
+    // The fund board that the lobby's button opens, made when first opened, and the super jackpot that its levels open.
+    ScreenHolder {
+        id: fundBoard; readonly property FundBoardView screen: item as FundBoardView; screenTemplate: Component { FundBoardView {} }
+        function close() { viewButtons.OpenPopupTopFund(); viewButtons.ICloseTopFunds() }
+        onMade: {
+            const board = item as FundBoardView
+            board.closeAsked.connect(() => fundBoard.close())
+            board.levelChosen.connect((bet) => { fundBoard.close(); superJackpot.open(bet) })
+        }
+    }
+    Binding { target: fundBoard.screen; property: "board"; value: funds; when: fundBoard.screen !== null }
+    Binding { target: fundBoard.screen; property: "open"; value: viewButtons.topFundOpen; when: fundBoard.screen !== null }
+    Binding { target: fundBoard.screen; property: "animated"; value: viewButtons.topFundAnimated; when: fundBoard.screen !== null }
     // Made when a level is first chosen.
     ScreenHolder {
         id: superJackpot
@@ -126,6 +136,7 @@ Item {
     Connections {
         target: lobbies
         function onFundBoardAsked() {
+            fundBoard.make()
             viewButtons.OpenPopupTopFund()
             if (viewButtons.topFundOpen)
                 viewButtons.OpenTopFund(100)
@@ -144,12 +155,7 @@ Item {
         height: 628
         visible: false
         MouseArea { anchors.fill: parent }
-        Picture {
-            anchors.centerIn: parent
-            width: 96; height: 96
-            source: "qrc:/qt/qml/Halvex/Ui/art/spinner.svg"
-            LoadingCircle { rotateSpeed: -400 }
-        }
+        Picture { anchors.centerIn: parent; width: 96; height: 96; source: "qrc:/qt/qml/Halvex/Ui/art/spinner.svg"; LoadingCircle { rotateSpeed: -400 } }
     }
 
     MainMenuView {
@@ -164,7 +170,7 @@ Item {
         onTopUp: viewButtons.OpenPopupInApp()
         onSafe: viewButtons.OpenWallet((safeWindow.make() as SafeWindow)?.window ?? null)
         onFriends: (friends.make() as PopupFriendsView)?.popup.Show()
-        onEvents: eventsPanel.window.Show()
+        onEvents: (eventsPanel.make() as EventsPanel)?.window.Show()
         onMissions: (rewards.make() as PopupRewardsView)?.show()
         onWheel: menu.openWheel()
         agencyButton.onTapped: viewButtons.OpenListAgent((agencyWindow.make() as AgencyWindow)?.window ?? null)
@@ -201,20 +207,27 @@ Item {
         inforCountTickets: bottomBar.wheelBadge
         voucherCounter: menu.wheelCount
     }
-    EventsPanel {
+    // What the server tells of its events, kept while their windows are not made.
+    EventNews {}
+    // The events panel that the bar's "Sự kiện" opens, and the current event's popup, made when first shown.
+    ScreenHolder {
         id: eventsPanel
-        onCurrentEvent: eventPopup.popup.Open()
+        screenTemplate: Component { EventsPanel {} }
+        onMade: (item as EventsPanel).currentEvent.connect(() => (eventPopup.make() as PopupEventBannerView)?.popup.Open())
     }
-    PopupEventBannerView { id: eventPopup }
+    ScreenHolder { id: eventPopup; serves: "event_popup"; screenTemplate: Component { PopupEventBannerView {} } }
     // The profile's avatars, password and mail forms (the mail form the settings' feedback too), made when first opened.
     ScreenHolder { serves: "avatars"; screenTemplate: Component { PopupAvatarsView {} } }
     ScreenHolder { serves: "password_form"; screenTemplate: Component { PopupUpdatePassView {} } }
     ScreenHolder { serves: "mail_form"; screenTemplate: Component { PopupSendMesView {} } }
+    // The chat's lines and the light on its buttons, kept while its panel is closed or not made yet.
+    ChatLines {}
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
-    // The ranking panel that the bar's ranking button opens.
-    LeaderPanel { id: leader }
-    LeaderOpener { button: bottomBar.rankingButton; back: leader.backButton }
-    ChatPanel { id: chatPanel }
+    // The ranking panel that the bar's ranking button opens, made when first opened.
+    ScreenHolder { id: leader; readonly property LeaderPanel screen: item as LeaderPanel; screenTemplate: Component { LeaderPanel {} } }
+    LeaderOpener { button: bottomBar.rankingButton; back: leader.screen?.backButton ?? null }
+    // The chat panel, made when first opened.
+    ScreenHolder { serves: "chat"; screenTemplate: Component { ChatPanel {} } }
 
     // The card lobby's chat box: in the room list, and at the card table the player sits at.
     Binding { target: rooms.screen; property: "chatPanel"; value: hallChat; when: rooms.screen !== null }
@@ -270,18 +283,12 @@ Item {
     }
 
     // The forgotten password's steps, made when first asked for.
-    ScreenHolder {
-        id: recovery
-        screenTemplate: Component { PopupRecoverPasswordView {} }
-    }
+    ScreenHolder { id: recovery; screenTemplate: Component { PopupRecoverPasswordView {} } }
 
     NameForm { id: nameForm }
 
     // The dealer tables' list of who is in the room, over the table, made when first opened.
-    ScreenHolder {
-        id: players
-        screenTemplate: Component { PopUpPlayersInRoomView {} }
-    }
+    ScreenHolder { id: players; screenTemplate: Component { PopUpPlayersInRoomView {} } }
 
     // The history tabs that the tables open over themselves, made when first opened.
     ScreenHolder {
@@ -378,8 +385,8 @@ Item {
     ManagerUIViewButton {
         id: viewButtons
         statusSocket: socketStatus
-        contentTopRanking: [leader.topPage, leader.winnersPage]
-        popupTopfund: fundBoard
+        contentTopRanking: leader.screen ? [leader.screen.topPage, leader.screen.winnersPage] : []
+        popupTopfund: fundBoard.screen
         btAgent: bottomBar.agencyButton
     }
 
@@ -460,7 +467,8 @@ Item {
         roomsScreen: rooms
         mainRoomsCanvas: rooms.screen
         inGameCanvas: inGame
-        mainLeaderCanvas: leader
+        mainLeaderCanvas: leader.screen
+        leaderScreen: leader
         menuBottomMain: bottomBar
         roomListView: rooms.screen?.view ?? null
         lobbyViewInRooms: rooms.screen?.lobbyView ?? null

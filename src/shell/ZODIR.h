@@ -60,6 +60,7 @@ class ZODIR : public SingletonComponent, public SingletonInstance<ZODIR>, public
     Q_PROPERTY(Wallet* wallet READ wallet CONSTANT)
     Q_PROPERTY(UIAnimation* mainRoomsCanvas MEMBER mainRoomsCanvas)
     Q_PROPERTY(ScreenHolder* roomsScreen MEMBER roomsScreen)
+    Q_PROPERTY(ScreenHolder* leaderScreen MEMBER leaderScreen)
     Q_PROPERTY(ScreenHolder* accountScreen MEMBER accountScreen)
     Q_PROPERTY(ScreenHolder* historyScreen MEMBER historyScreen)
     Q_PROPERTY(ScreenHolder* playersScreen MEMBER playersScreen)
@@ -348,6 +349,8 @@ public:
     QList<QQuickItem*> underRevList, liteList;
     /// The room list's place: it is made as the first lobby is entered, and its references are set then.
     QPointer<ScreenHolder> roomsScreen;
+    /// The ranking panel's, made as the player first opens it.
+    QPointer<ScreenHolder> leaderScreen;
     /// The places of the account window, the history tabs and the players-in-room panel, each made when first opened.
     QPointer<ScreenHolder> accountScreen, historyScreen, playersScreen;
     QPointer<RoomListView> roomListView;

@@ -229,6 +229,10 @@ void ZODIR::backToLobies()
 
 void ZODIR::GoToLeader()
 {
+    if (!mainLeaderCanvas && leaderScreen)
+        leaderScreen->make();
+    if (!mainLeaderCanvas)
+        return;
     prepareTableFor(mainLeaderCanvas);
     hide(mainMenuCanvas);
     hideTop(false);

@@ -9,12 +9,15 @@
 #include "ImageHelper.h"
 #include "KivoMessagePack.h"
 #include "ManagerBannerEvent.h"
+#include "ManagerMessageCategorys.h"
+#include "PopupAllMes.h"
 #include "PopupEventBanner.h"
 #include "PopupManager.h"
 #include "PopupLikeRate.h"
 #include "PopupNotificationEvent.h"
 #include "LogCapture.h"
 #include "SampleWebView.h"
+#include "ScreenHolder.h"
 #include "UIToast.h"
 #include "UIViewGiftCode.h"
 #include "PopupMessenger.h"
@@ -58,7 +61,8 @@ protected:
     }
     QQuickItem* screen(const QByteArray& body)
     {
-        root = loadUi(messenger + body, "import Halvex.Social\nimport Halvex.Web");
+        // The events' news is kept by the main scene, beside every window that reads it.
+        root = loadUi(messenger + "EventNews {}\n" + body, "import Halvex.Social\nimport Halvex.Web");
         return root;
     }
     template <typename T>
@@ -212,6 +216,51 @@ TEST_F(EventsAndHeadlinesTest, TheEventPopupShowsOnlyAnActiveEventAndSurvivesABa
     step();
     EXPECT_TRUE(popup->uiAnimationContent->isVisible());
     EXPECT_FALSE(popup->m_Image->hasPicture()) << "a picture that does not decode leaves the frame empty";
+}
+
+TEST_F(EventsAndHeadlinesTest, CategoriesAndTheEventHeardBeforeTheirWindowsAreMadeShowInThemOnceMade)
+{
+    screen(R"(ScreenHolder { objectName: "events_holder"; screenTemplate: Component { EventsPanel {} } }
+ScreenHolder { serves: "event_popup"; screenTemplate: Component { PopupEventBannerView {} } }
+PopupAllMes {})");
+    auto* mail = first<PopupAllMes>();
+    auto* events = root->findChild<ScreenHolder*>(QStringLiteral("events_holder"));
+    ASSERT_TRUE(mail && events);
+    const auto category = [](int type, int articles) {
+        listCategory made{.label = QStringLiteral("Mục %1").arg(type), .type = qint16(type)};
+        for (int i = 0; i < articles; ++i)
+            made.details.append({.id = qint16(type * 10 + i), .type = qint16(type), .title = QStringLiteral("Bài %1").arg(i)});
+        return made;
+    };
+    client->OnMessageCategoryDone.raise(std::make_shared<MessageCategory>(MessageCategory{{category(1, 2), category(2, 3), category(3, 1)}}), {});
+    step();
+    EXPECT_FALSE(first<ManagerMessageCategorys>()) << "no push makes the panel";
+
+    ASSERT_TRUE(events->make());
+    step();
+    auto* lists = first<ManagerMessageCategorys>();
+    ASSERT_TRUE(lists);
+    EXPECT_EQ(lists->listNotifi->count(), 2);
+    EXPECT_EQ(lists->listEvent->count(), 3);
+    EXPECT_EQ(lists->listGuid->count(), 1);
+    EXPECT_EQ(lists->bannerLabel->text(), QStringLiteral("Mục 1"));
+
+    // The running event's notice makes its popup and opens it on the event.
+    EXPECT_FALSE(first<PopupEventBanner>());
+    EventBannerBadget badge;
+    badge.current_event = {eventData(picture(Qt::green)), QStringLiteral("https://portal.test/events/current"), true};
+    mail->openEventBanner(badge);
+    step(20);
+    auto* popup = first<PopupEventBanner>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->uiAnimationContent->isVisible());
+    EXPECT_TRUE(popup->m_Image->hasPicture());
+    // Once it has ended, the panel's button finds none.
+    popup->Close();
+    mail->hideEventBadget();
+    popup->Open();
+    step();
+    EXPECT_EQ(message(), QString::fromUtf8(PopupEventBanner::noEvent));
 }
 
 TEST_F(EventsAndHeadlinesTest, TheTickerScrollsByLengthShowsPushedWinsFirstAndRewindsWhenShown)

@@ -168,7 +168,7 @@ TEST_F(SocialScreensTest, AMailThatCarriesARewardIsClaimedByItsIdAndTheBoxAskedA
 
 TEST_F(SocialScreensTest, CategoriesBuildTheirListsOnceAndThePopupBrowsesThemWithTheGuide)
 {
-    auto* lists = screen<ManagerMessageCategorys>("EventsPanel {}\nPopupNotificationEventView {}");
+    auto* lists = screen<ManagerMessageCategorys>("EventNews {}\nEventsPanel {}\nPopupNotificationEventView {}");
     auto* popup = find<ManagerPopupNotification_Event_Guid>();
     ASSERT_TRUE(lists && popup);
     const auto category = [](int type, int articles) {

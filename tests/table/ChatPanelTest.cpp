@@ -1,17 +1,45 @@
+#include "ChatOpener.h"
 #include "ChatView.h"
 #include "LogCapture.h"
+#include "ScreenHook.h"
 #include "TableFixture.h"
+#include "widgets/Picture.h"
 
 namespace {
-/// The chat panel beside a card table where the player sits with player 7.
-class ChatPanel : public TableFixture {
+/// A card table where the player sits with player 7, its chat button, and the chat panel made when first opened.
+class ChatBeforeItsPanel : public TableFixture {
 protected:
     void SetUp() override
     {
         imports = QStringLiteral("import Halvex.Social");
-        extras = QStringLiteral("UIManager {}\n    ChatPanel {}");
+        extras = QStringLiteral(R"(UIManager {}
+    ChatLines {}
+    RoundButton { id: chatButton; objectName: "chat_btn"; source: "qrc:/qt/qml/Halvex/Shell/art/icon-chat.svg" }
+    ChatOpener { button: chatButton; icon: chatButton.icon }
+    ScreenHolder { serves: "chat"; screenTemplate: Component { ChatPanel {} } })");
         openTable(7, QStringLiteral("TLMNDL"), {player(7, 2, QStringLiteral("Thuỳ Dương"))});
         answerRoomInfo({.room = {.id = 41}, .users = PlaceState::currentRoom->users});
+    }
+    void roomLine(qint32 from, const QString& text)
+    {
+        client.OnChat.raise(std::make_shared<RootChatData>(RootChatData{.userId = from, .userName = QStringLiteral("Thuỳ Dương"), .message = text}));
+        step();
+    }
+    void worldLine(const QString& text)
+    {
+        client.OnWorldChat.raise(std::make_shared<RootWorldChat>(
+            RootWorldChat{.message = text, .user = player(9, -1, QStringLiteral("Bảo Long"))}));
+        step();
+    }
+};
+
+/// The same, the panel made as the scene starts, shown or not.
+class ChatPanel : public ChatBeforeItsPanel {
+protected:
+    void SetUp() override
+    {
+        ChatBeforeItsPanel::SetUp();
+        ScreenMakers::make(ChatOpener::panel);
         chat = ChatView::instance();
         ASSERT_TRUE(chat);
         // Well past the quick texts' first spacing, as any player who has just sat down is.
@@ -26,11 +54,6 @@ protected:
         for (const QByteArray& frame : link.frames)
             count += static_cast<quint8>(frame.at(1)) == code && frame.contains(text.toUtf8()) ? 1 : 0;
         return count;
-    }
-    void roomLine(qint32 from, const QString& text)
-    {
-        client.OnChat.raise(std::make_shared<RootChatData>(RootChatData{.userId = from, .userName = QStringLiteral("Thuỳ Dương"), .message = text}));
-        step();
     }
     QStringList shown() const { return chat->chatListView->shownMessages(); }
 
@@ -113,8 +136,8 @@ TEST_F(ChatPanel, RoomLinesReachTheListAndTheSpeakersBubbleWhateverTheViewShows)
         RootWorldChat{.message = QStringLiteral("Xin chào"), .user = player(9, -1, QStringLiteral("Bảo Long"))}));
     run(0.1s);
     EXPECT_EQ(shown().size(), 3);
-    EXPECT_EQ(chat->listChatWorldData.size(), 1);
-    EXPECT_EQ(chat->listChatRoomData.size(), 2);
+    EXPECT_EQ(ChatLines::instance()->world().size(), 1);
+    EXPECT_EQ(ChatLines::instance()->room().size(), 2);
 }
 
 TEST_F(ChatPanel, OnlyTheOwnLeaveOfZeroOrFourShowsTheGameViewEmptied)
@@ -161,5 +184,33 @@ TEST_F(ChatPanel, AHistoryReplaysTheWorldsLinesOnlyIntoTheWorldViewAndAnEmptyOne
     client.OnGetHistoryChatDelegate.raise(history);
     run(0.1s);
     EXPECT_EQ(shown(), QStringList{"Lan Chi: Cũ"});
-    EXPECT_EQ(chat->listChatWorldData.size(), 2) << "the history comes before the line heard since";
+    EXPECT_EQ(ChatLines::instance()->world().size(), 2) << "the history comes before the line heard since";
+}
+
+TEST_F(ChatBeforeItsPanel, LinesHeardBeforeThePanelIsMadeLightTheButtonAndShowWhenItFirstOpens)
+{
+    auto* button = find<Button>("chat_btn");
+    ASSERT_TRUE(button);
+    auto* icon = button->findChild<Picture*>();
+    ASSERT_TRUE(icon);
+    roomLine(7, QStringLiteral("Chào cả bàn"));
+    worldLine(QStringLiteral("Xin chào"));
+    EXPECT_FALSE(ChatView::instance()) << "no line makes the panel";
+    EXPECT_EQ(icon->source(), ChatLines::litIcon) << "the button lights up all the same";
+    EXPECT_TRUE(seatOf(7)->textChat->bubble->isVisible()) << "and the speaker's bubble shows";
+    run(1.1s);
+    EXPECT_EQ(icon->source(), ChatLines::restIcon);
+
+    button->click();
+    step();
+    ChatView* chat = ChatView::instance();
+    ASSERT_TRUE(chat) << "the first tap makes it";
+    run(0.5s);
+    EXPECT_EQ(chat->title(), ChatView::roomTitle);
+    EXPECT_EQ(chat->chatListView->shownMessages(), QStringList{"Thuỳ Dương: Chào cả bàn"});
+    chat->updateChatViewWorld();
+    EXPECT_EQ(chat->chatListView->shownMessages(), QStringList{"Bảo Long: Xin chào"});
+    // Once made it hears each new line as before, once.
+    worldLine(QStringLiteral("Lần nữa"));
+    EXPECT_EQ(chat->chatListView->shownMessages(), (QStringList{"Bảo Long: Xin chào", "Bảo Long: Lần nữa"}));
 }

@@ -3,9 +3,14 @@
 // a Tiến Lên table entered and dealt, a whole Poker hand, a Bầu Cua match
 // with a chip on a pot and the bowl lifted, and a roulette spin; each table's
 // entrance is a phase of its own, and after each phase the resident memory,
-// beside the lobby's once the name form has gone.
+// beside the lobby's once the name form has gone. Then, unmeasured, rounds
+// until the evening has lasted its minutes (5 unless given): the card tables'
+// room lists (the table made ahead behind each) and the house tables played
+// again, with the resident memory after each round and at the end. A card
+// table's next deal waits on the bots' own matches there, so its rounds end
+// at its room list.
 // A line "portal COMMAND" goes to the portal's command port, as in a road.
-//   halvex-bench-play --settings FILE --data-dir DIR --control PORT
+//   halvex-bench-play --settings FILE --data-dir DIR --control PORT [--minutes M]
 #include "App.h"
 #include "Drive.h"
 #include "FrameMeter.h"
@@ -29,6 +34,8 @@ namespace {
 struct Phase {
     const char* name;  // null: steps on the way, not measured
     std::vector<const char*> steps;
+    /// Played again in each of the evening's later rounds.
+    bool again = false;
 };
 
 const std::vector<Phase> evening{
@@ -63,21 +70,30 @@ const std::vector<Phase> evening{
      {"drag #contentsGameMain 200 0", "still #lobby_rows", "drag #contentsGameMain 200 0", "still #lobby_rows",
       "drag #contentsGameMain 200 0", "still #lobby_rows"}},
     // He reads the folk games' tiles a moment before he taps one, as at a room list.
-    {nullptr, {"tap \"Dân gian\"", "see #20_BAUCUA_OLD", "still #lobby_rows", "wait 1"}},
+    {nullptr, {"tap \"Dân gian\"", "see #20_BAUCUA_OLD", "still #lobby_rows", "wait 1"}, true},
     // Each house table's entrance lasts until the lobby has faded out behind it.
-    {"Bầu Cua: entering the table", {"tap #20_BAUCUA_OLD", "see \"HƯƠU\"", "gone #20_BAUCUA_OLD"}},
+    {"Bầu Cua: entering the table", {"tap #20_BAUCUA_OLD", "see \"HƯƠU\"", "gone #20_BAUCUA_OLD"}, true},
     // The house's clock is moved on by the portal's command, state by state.
     {"Bầu Cua: a match, a chip, the bowl",
      {"see \"Nhà cái bắt đầu nhận cược\" 30", "tap #chip_2", "tap #pot_3", "see \"10.000\"", "portal next 20",
       "see \"Nhà cái kết thúc nhận cược\"", "portal next 20", "see #bowl_faces", "still #bowl_lid", "portal next 20",
-      "gone #bowl_faces", "wait 2"}},
-    {"Bầu Cua: leaving for the lobby", {"tap #table_back", "see #20_BAUCUA_OLD", "wait 1"}},
-    {"roulette: entering the table", {"tap #36_ROULETTE", "see #roulette_board", "gone #36_ROULETTE"}},
+      "gone #bowl_faces", "wait 2"}, true},
+    {"Bầu Cua: leaving for the lobby", {"tap #table_back", "see #20_BAUCUA_OLD", "wait 1"}, true},
+    {"roulette: entering the table", {"tap #36_ROULETTE", "see #roulette_board", "gone #36_ROULETTE"}, true},
     {"roulette: a spin",
      {"tap #chip_2", "tap #roulette_17", "tap #roulette_red", "see \"20.000\"", "portal deal 36 17", "tap #spin_btn",
-      "see \"+340.000 Xu\" 20", "still #roulette_wheel", "still #roulette_ball", "gone \"20.000\""}},
-    {"roulette: leaving for the lobby", {"back", "see #36_ROULETTE", "wait 1"}},
+      "see \"+340.000 Xu\" 20", "still #roulette_wheel", "still #roulette_ball", "gone \"20.000\""}, true},
+    {"roulette: leaving for the lobby", {"back", "see #36_ROULETTE", "wait 1"}, true},
 };
+
+/// A later round's way to the house tables: from the lobby's first tab, each card table's room list a moment.
+const Phase roomLists{nullptr,
+                      {"tap \"Nổi bật\"", "see #7_TLMNDL", "still #lobby_rows", "wait 1", "tap #7_TLMNDL", "see #room_3",
+                       "wait 1", "back", "see #7_TLMNDL", "wait 1", "drag #contentsGameMain -200 0", "still #lobby_rows",
+                       "drag #contentsGameMain -200 0", "still #lobby_rows", "drag #contentsGameMain -200 0",
+                       "still #lobby_rows", "tap #35_POKER", "see #room_35", "wait 1", "back", "see #35_POKER", "wait 1",
+                       "drag #contentsGameMain 200 0", "still #lobby_rows", "drag #contentsGameMain 200 0",
+                       "still #lobby_rows", "drag #contentsGameMain 200 0", "still #lobby_rows"}};
 
 /// Lets the app's frames come in real time, as the driving tool's own waiter does, and leaves the
 /// tool's look over the screen after each frame out of the meter's figures: a walk of every item
@@ -171,6 +187,11 @@ int main(int argc, char* argv[])
         return 2;
     const auto control = static_cast<quint16>(arguments[at + 1].toUInt());
     arguments.remove(at, 2);
+    double minutes = 5;
+    if (const qsizetype given = arguments.indexOf(QStringLiteral("--minutes")); given >= 0 && given + 1 < arguments.size()) {
+        minutes = arguments[given + 1].toDouble();
+        arguments.remove(given, 2);
+    }
     const auto options = LaunchOptions::fromCommandLine(arguments);
     if (!options)
         return 2;
@@ -183,12 +204,10 @@ int main(int argc, char* argv[])
     // A busy machine gets longer to show what a step waits for.
     Drive drive(app.window(), waiter, 3.0);
     QElapsedTimer played;
-    for (const Phase& phase : evening) {
-        if (phase.name)
-            meter.begin(QString::fromUtf8(phase.name));
+    const auto perform = [&](const Phase& phase, bool measured) {
         for (const char* text : phase.steps) {
             const QString line = QString::fromUtf8(text);
-            if (phase.name)
+            if (measured)
                 meter.step(line);
             QString failure;
             if (line.startsWith(QLatin1String("portal "))) {
@@ -200,9 +219,16 @@ int main(int argc, char* argv[])
             }
             if (!failure.isEmpty()) {
                 std::fprintf(stderr, "halvex-bench-play: %s: %s\n", text, qPrintable(failure));
-                return 1;
+                return false;
             }
         }
+        return true;
+    };
+    for (const Phase& phase : evening) {
+        if (phase.name)
+            meter.begin(QString::fromUtf8(phase.name));
+        if (!perform(phase, phase.name != nullptr))
+            return 1;
         if (phase.name) {
             meter.end();
             std::printf("memory|%s|%.1f\n", phase.name, residentMib());
@@ -213,6 +239,17 @@ int main(int argc, char* argv[])
             std::printf("lobby|memory|%.1f\n", residentMib());
         }
     }
+    // The room lists and the house tables again, till the evening's end.
+    for (int round = 2; static_cast<double>(played.elapsed()) < minutes * 60'000.0; ++round) {
+        if (!perform(roomLists, false))
+            return 1;
+        for (const Phase& phase : evening)
+            if (phase.again && !perform(phase, false))
+                return 1;
+        std::printf("round|%d|%.1f\n", round, residentMib());
+        std::fflush(stdout);
+    }
+    std::printf("end|memory|%.1f\n", residentMib());
     std::printf("evening|minutes|%.1f\n", static_cast<double>(played.elapsed()) / 60'000.0);
     return 0;
 }

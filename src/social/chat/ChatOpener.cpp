@@ -1,10 +1,15 @@
 #include "ChatOpener.h"
 
+#include "ChatLines.h"
 #include "ChatView.h"
+#include "ScreenHook.h"
 
 void ChatOpener::created()
 {
     whileAlive(button->clicked, [] {
+        // The panel is made as it is first opened.
+        if (!ChatView::instance())
+            ScreenMakers::make(ChatOpener::panel);
         if (ChatView* chat = ChatView::instance())
             chat->Show();
     });
@@ -12,12 +17,12 @@ void ChatOpener::created()
 
 void ChatOpener::activated()
 {
-    if (ChatView* chat = ChatView::instance())
-        chat->addIcon(icon);
+    if (ChatLines* lines = ChatLines::instance())
+        lines->addIcon(icon);
 }
 
 void ChatOpener::deactivated()
 {
-    if (ChatView* chat = ChatView::instance())
-        chat->removeIcon(icon);
+    if (ChatLines* lines = ChatLines::instance())
+        lines->removeIcon(icon);
 }

@@ -16,6 +16,9 @@ class ChatOpener : public Component {
 public:
     using Component::Component;
 
+    /// The name the chat panel's holder serves.
+    static inline const QString panel = QStringLiteral("chat");
+
     QPointer<Button> button;
     QPointer<Picture> icon;
 

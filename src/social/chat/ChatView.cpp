@@ -3,7 +3,6 @@
 #include "AppUtils.h"
 #include "BuildWarpHelper.h"
 #include "Engine.h"
-#include "SeatBubbles.h"
 #include "UILogView.h"
 #include "WarpClient.h"
 #include "ZODIR.h"
@@ -13,7 +12,14 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcChat, "halvex.social.chat")
+
+/// One of the lists the chat's lines keep; none while nothing keeps them.
+QList<RootChatData> kept(const QList<RootChatData>& (ChatLines::*list)() const)
+{
+    const ChatLines* lines = ChatLines::instance();
+    return lines ? (lines->*list)() : QList<RootChatData>();
 }
+}  // namespace
 
 bool ChatView::atTable()
 {
@@ -29,14 +35,13 @@ void ChatView::awake()
         whileAlive(inputChat->submit, [this](const QString&) { SendChatText(); });
     if (buttonSendChat)
         whileAlive(buttonSendChat->clicked, [this] { SendChatText(); });
-    listChatWorldData.clear();
-    listChatRoomData.clear();
-    listChatZoneData.clear();
+    if (ChatLines* lines = ChatLines::instance()) {
+        whileAlive(lines->worldLine, [this](const RootChatData& line) { heard(line); });
+        whileAlive(lines->roomLine, [this](const RootChatData& line) { heard(line); });
+    }
     WarpClient* client = WarpClient::wc;
     if (!client)
         return;
-    whileAlive(client->OnChat, [this](const std::shared_ptr<RootChatData>& data) { Wc_OnChat(data.get()); });
-    whileAlive(client->OnWorldChat, [this](const std::shared_ptr<RootWorldChat>& data) { Wc_OnWorldChat(data.get()); });
     whileAlive(client->OnJoinRoomDone,
                [this](WarpResponseResultCode result, const std::shared_ptr<Room>&) { OnJoinRoomDone(qint32(result)); });
     whileAlive(client->OnLeaveRoom,
@@ -171,32 +176,10 @@ void ChatView::SendChatEmotion(int emotionIndex)
 
 // Receiving
 
-void ChatView::keep(QList<RootChatData>& list, const RootChatData& line)
+void ChatView::heard(const RootChatData& line)
 {
-    list.append(line);
-    while (list.size() > keptLines)
-        list.removeFirst();
-}
-
-void ChatView::Wc_OnWorldChat(const RootWorldChat* data)
-{
-    if (!data)
-        return;
-    const RootChatData line{.userId = data->user.id, .userName = data->user.displayName, .message = data->message};
-    keep(listChatWorldData, line);
-    FillData(line);
-}
-
-void ChatView::Wc_OnChat(const RootChatData* data)
-{
-    if (!data)
-        return;
-    keep(listChatRoomData, *data);
-    FillData(*data);
-    if (SeatBubbles* seats = SeatBubbles::cardTable)
-        seats->showSeatLine(*data);
-    if (SeatBubbles* seats = SeatBubbles::dealerTable)
-        seats->showSeatLine(*data);
+    if (chatListView)
+        chatListView->FillData(line);
 }
 
 void ChatView::OnGetHistoryChatDelegate(const RootChatHistoryData* data)
@@ -206,9 +189,9 @@ void ChatView::OnGetHistoryChatDelegate(const RootChatHistoryData* data)
     QList<RootChatData> lines;
     for (const RootChatHistory& line : data->data)
         lines.append(RootChatData{.userId = line.user.id, .userName = line.user.displayName, .message = line.message});
-    // The world's earlier lines come before those heard since the panel started.
-    QList<RootChatData> world = lines + listChatWorldData;
-    listChatWorldData = world.size() > keptLines ? world.mid(world.size() - keptLines) : world;
+    // The world's earlier lines come before those heard since the app started.
+    if (ChatLines* kept = ChatLines::instance())
+        kept->addWorldHistory(lines);
     // They are the world's: another view keeps its own lines.
     if (m_shown == Shown::World)
         FillData(lines);
@@ -216,8 +199,7 @@ void ChatView::OnGetHistoryChatDelegate(const RootChatHistoryData* data)
 
 void ChatView::OnJoinRoomDone(qint32 result)
 {
-    const ZODIR* shell = ZODIR::instance();
-    if (result != 0 || !ShellState::isListen || (shell && !shell->currentGameScene.isEmpty()))
+    if (!ChatLines::joinedLobbyRoom(result))
         return;
     chatMode = ChatMode::World;
     setTitle(tableTitle);
@@ -227,12 +209,12 @@ void ChatView::OnJoinRoomDone(qint32 result)
 
 void ChatView::OnLeaveRoom(const Room* room, qint32 status)
 {
-    if (!room || room->userId != PlayerChatView::ownId() || (status != 0 && status != 4) || !ShellState::isListen)
+    if (!ChatLines::leftOwnRoom(room, status))
         return;
     chatMode = ChatMode::World;
     setTitle(zoneTitle);
     m_shown = Shown::Zone;
-    FillData(listChatZoneData);
+    FillData(kept(&ChatLines::zone));
 }
 
 // The views
@@ -248,66 +230,35 @@ void ChatView::updateChatViewGame()
 {
     setTitle(roomTitle);
     m_shown = Shown::Room;
-    FillData(listChatRoomData);
+    FillData(kept(&ChatLines::room));
 }
 
 void ChatView::updateChatViewWorld()
 {
     setTitle(worldTitle);
     m_shown = Shown::World;
-    FillData(listChatWorldData);
+    FillData(kept(&ChatLines::world));
 }
 
 void ChatView::updateChatViewZone()
 {
     setTitle(zoneTitle);
     m_shown = Shown::Zone;
-    FillData(listChatZoneData);
+    FillData(kept(&ChatLines::zone));
 }
 
 void ChatView::FillData(const RootChatData& data)
 {
-    flashIcons();
+    if (ChatLines* lines = ChatLines::instance())
+        lines->flashIcons();
     if (chatListView)
         chatListView->FillData(data);
 }
 
 void ChatView::FillData(const QList<RootChatData>& data)
 {
-    flashIcons();
+    if (ChatLines* lines = ChatLines::instance())
+        lines->flashIcons();
     if (chatListView)
         chatListView->FillData(data);
-}
-
-// The icons of the buttons that open the panel
-
-void ChatView::addIcon(Picture* icon)
-{
-    if (icon && !iconOnButtons.contains(icon))
-        iconOnButtons.append(icon);
-}
-
-void ChatView::removeIcon(Picture* icon) { iconOnButtons.removeAll(icon); }
-
-void ChatView::flashIcons()
-{
-    iconOnButtons.removeAll(nullptr);
-    if (iconOnButtons.isEmpty())
-        return;
-    for (const QPointer<Picture>& icon : std::as_const(iconOnButtons)) {
-        icon->setColor(flashColor);
-        icon->setSource(litIcon);
-    }
-    m_flash.stop();
-    m_flash = engine().scheduler().start(life(), unflash());
-}
-
-Routine ChatView::unflash()
-{
-    co_await waitUnscaled(flashLength);
-    for (const QPointer<Picture>& icon : std::as_const(iconOnButtons))
-        if (icon) {
-            icon->setColor(restColor);
-            icon->setSource(restIcon);
-        }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ChatLines.h"
 #include "Component.h"
 #include "LobbyRecords.h"
 #include "PlayerChatListView.h"
@@ -21,9 +22,8 @@ enum class ChatMode { Room = 0, World = 1, Zone = 2 };
 
 /// The chat panel of the lobby and the tables: one list of lines; free text
 /// to everybody (the world chat), quick texts and emoticons to the table the
-/// player sits at; the world's last lines as it starts; and each room line
-/// in its sender's speech bubble at the table on screen. The buttons that
-/// open it light up for a second at every line that comes in.
+/// player sits at; the world's last lines as it first opens. It is made when
+/// first opened and shows the lines `ChatLines` has kept until then.
 class ChatView : public SingletonComponent, public SingletonInstance<ChatView> {
     Q_OBJECT
     QML_ELEMENT
@@ -52,15 +52,7 @@ public:
         QStringLiteral("Đặt tài hay xĩu đây các bac!"), QStringLiteral("Tài tài đi nào!"),
         QStringLiteral("Xĩu xĩu đi nào!"), QStringLiteral("Chúc các bạn chơi vui vẻ!"),
         QStringLiteral("Có ai trả lời tôi không!")};
-    /// The lines each list keeps, the newest.
-    static constexpr int keptLines = PlayerChatListView::maxRows;
     static constexpr Seconds emotionLock{1.0};
-    static constexpr Seconds flashLength{1.0};
-    /// The flash's look: the lit icon in amber, then the plain one in white again.
-    static inline const QColor flashColor{255, 200, 0, 255};
-    static inline const QColor restColor{255, 255, 255, 255};
-    static inline const QUrl litIcon{QStringLiteral("qrc:/qt/qml/Halvex/Shell/art/icon-chat-lit.svg")};
-    static inline const QUrl restIcon{QStringLiteral("qrc:/qt/qml/Halvex/Shell/art/icon-chat.svg")};
 
     using SingletonComponent::SingletonComponent;
 
@@ -78,10 +70,6 @@ public:
     void FillData(const RootChatData& data);
     void FillData(const QList<RootChatData>& data);
 
-    /// A button that opens the panel: its icon lights up at each line.
-    void addIcon(Picture* icon);
-    void removeIcon(Picture* icon);
-
     ChatMode chatMode = ChatMode::World;
     double delayTimeSend = 3;
     double timeSendQuickChat = 0;
@@ -92,9 +80,6 @@ public:
     QPointer<UIAnimation> anim;
     QPointer<UIToggleGroup> toggleGroupChatType, toggleGroupChatMode;
     QPointer<QQuickItem> modeGroup;
-    QList<QPointer<Picture>> iconOnButtons;
-
-    QList<RootChatData> listChatWorldData, listChatRoomData, listChatZoneData;
 
     QString title() const { return chatTitle ? chatTitle->text() : QString(); }
     bool atTableView() const { return m_shown == Shown::Room; }
@@ -111,18 +96,14 @@ protected:
 
 private:
     void setTitle(const QString& text);
-    void Wc_OnChat(const RootChatData* data);
-    void Wc_OnWorldChat(const RootWorldChat* data);
     void OnGetHistoryChatDelegate(const RootChatHistoryData* data);
     void OnJoinRoomDone(qint32 result);
     void OnLeaveRoom(const Room* room, qint32 status);
-    void flashIcons();
-    Routine unflash();
     Routine afterSend();
-    static void keep(QList<RootChatData>& list, const RootChatData& line);
+    /// A new line of the world or the room, joining the list shown.
+    void heard(const RootChatData& line);
     bool m_historyAsked = false;
     Shown m_shown = Shown::World;
-    RoutineHandle m_flash;
     RoutineHandle m_sent;
     /// The quick text an empty world send takes next.
     std::size_t m_nextQuickText = 0;

@@ -1,5 +1,6 @@
 #include "PopupAllMes.h"
 
+#include "EventNews.h"
 #include "ManagerPopupNotification_Event_Guid.h"
 #include "PopupEventBanner.h"
 
@@ -44,8 +45,9 @@ void PopupAllMes::showCount()
 
 void PopupAllMes::openEventBanner(const EventBannerBadget& badge)
 {
-    if (PopupEventBanner* popup = PopupEventBanner::instance())
-        popup->setData(badge);
+    if (EventNews* news = EventNews::instance())
+        news->setCurrent(badge);
+    PopupEventBanner::opening();
 }
 
 void PopupAllMes::showEventBannerBadget(qint64 n)
@@ -59,6 +61,6 @@ void PopupAllMes::hideEventBadget()
     if (eventMainCountObj)
         eventMainCountObj->FillData(0);
     // An event that has ended is no longer the current one.
-    if (PopupEventBanner* popup = PopupEventBanner::instance())
-        popup->mEventBannerBadget.reset();
+    if (EventNews* news = EventNews::instance())
+        news->endCurrent();
 }

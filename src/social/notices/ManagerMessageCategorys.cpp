@@ -9,12 +9,19 @@ void ManagerMessageCategorys::created()
 {
     if (!s_instance)
         s_instance = this;
-    // The server pushes the categories after each login, unasked.
-    if (WarpClient* client = WarpClient::wc)
-        whileAlive(client->OnMessageCategoryDone, [this](const std::shared_ptr<MessageCategory>& reply, auto&&...) {
-            if (reply)
-                Wc_OnMessageCategoryDone(*reply);
-        });
+    EventNews* news = EventNews::instance();
+    if (!news)
+        return;
+    whileAlive(news->listsBuilt, [this] { fillAll(); });
+    // Pushed before the panel was made.
+    if (news->built())
+        fillAll();
+}
+
+const ArticleLists& ManagerMessageCategorys::lists() const
+{
+    const EventNews* news = EventNews::instance();
+    return news ? news->lists() : s_none;
 }
 
 void ManagerMessageCategorys::destroying()
@@ -25,8 +32,12 @@ void ManagerMessageCategorys::destroying()
 
 void ManagerMessageCategorys::Wc_OnMessageCategoryDone(const MessageCategory& reply)
 {
-    if (!m_lists.take(reply))
-        return;
+    if (EventNews* news = EventNews::instance())
+        news->take(reply);
+}
+
+void ManagerMessageCategorys::fillAll()
+{
     for (int slot = 0; slot < ArticleLists::slotCount; ++slot)
         FillData(slot);
     ShowImageBanner(0);
@@ -52,7 +63,7 @@ void ManagerMessageCategorys::FillData(int slot)
     if (!list)
         return;
     list->ClearList();
-    const QList<listMessageDetails>& articles = m_lists.articles(slot);
+    const QList<listMessageDetails>& articles = lists().articles(slot);
     for (int i = 0; i < articles.size(); ++i) {
         auto* row = UIListView::GetUIView<InforViewAllObjec>(list->GetDetailView());
         if (!row)
@@ -91,11 +102,11 @@ void ManagerMessageCategorys::ShowImageBanner(int slot)
 {
     if (slot < 0 || slot >= ArticleLists::slotCount)
         return;
-    const QString address = m_lists.bannerAddress(slot);
+    const QString address = lists().bannerAddress(slot);
     if (imageBanner)
         imageBanner->setSource(address.isEmpty() ? QUrl() : QUrl(address));
     if (bannerLabel) {
-        const auto& categories = m_lists.data().categories;
+        const auto& categories = lists().data().categories;
         QString label;
         for (const listCategory& category : categories)
             if (ArticleLists::slotOf(category.type) == slot)

@@ -1,6 +1,7 @@
 #pragma once
 #include "ArticleLists.h"
 #include "Component.h"
+#include "EventNews.h"
 #include "UIListView.h"
 #include "widgets/Label.h"
 #include "widgets/Picture.h"
@@ -8,7 +9,8 @@
 #include <QPointer>
 
 /// The events panel's category lists: notices, events and guide, built from
-/// the first categories the server pushes after a login. Choosing an article
+/// the first categories the server pushes after a login, as `EventNews` keeps
+/// them, whether they came before the panel was made or after. Choosing an article
 /// opens the notices popup on its tab at that article, and the panel's
 /// banner shows the category's picture, or its name while it has none.
 class ManagerMessageCategorys : public Component {
@@ -25,15 +27,15 @@ public:
 
     static ManagerMessageCategorys* instance() { return s_instance; }
 
-    /// Takes a categories reply: the lists are built from the first that holds them.
+    /// Takes a categories reply into the kept news: the lists are built from the first that holds them.
     void Wc_OnMessageCategoryDone(const MessageCategory& reply);
     void FillData(int slot);
     Q_INVOKABLE void ShowImageBanner(int slot);
     /// Opens article `row` of the category in `slot` in the notices popup.
     Q_INVOKABLE void choose(int slot, int row);
 
-    const MessageCategory& data() const { return m_lists.data(); }
-    const ArticleLists& lists() const { return m_lists; }
+    const MessageCategory& data() const { return lists().data(); }
+    const ArticleLists& lists() const;
 
     QPointer<UIListView> listNotifi, listEvent, listGuid;
     QPointer<Picture> imageBanner;
@@ -45,7 +47,9 @@ protected:
 
 private:
     UIListView* listOf(int slot) const;
+    void fillAll();
 
-    ArticleLists m_lists;
+    /// Read while no news is kept.
+    static inline const ArticleLists s_none;
     static inline QPointer<ManagerMessageCategorys> s_instance;
 };

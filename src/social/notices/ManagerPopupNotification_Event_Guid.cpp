@@ -1,7 +1,7 @@
 #include "ManagerPopupNotification_Event_Guid.h"
 
 #include "Mailbox.h"
-#include "ManagerMessageCategorys.h"
+#include "EventNews.h"
 #include "PopupAllMes.h"
 #include "PopupManager.h"
 #include "PopupSendMes.h"
@@ -91,10 +91,11 @@ ManagerPopupNotification_Event_Guid::ArticleTab ManagerPopupNotification_Event_G
 
 void ManagerPopupNotification_Event_Guid::FillData()
 {
-    const ManagerMessageCategorys* lists = ManagerMessageCategorys::instance();
-    if (!lists)
+    // Kept as pushed, whether or not the events panel has been made.
+    const EventNews* news = EventNews::instance();
+    if (!news)
         return;
-    const QList<listCategory>& categories = lists->data().categories;
+    const QList<listCategory>& categories = news->lists().data().categories;
     if (categories.isEmpty() || !m_articles[0].isEmpty() || !m_articles[1].isEmpty())
         return;
     // The reply's order makes the tabs: notices, events, then the guide.

@@ -7,6 +7,8 @@
 #include "jackpot/MinigameSuperJackpot.h"
 #include "jackpot/RunXiNgauToResultSuperJack.h"
 #include "menu/ManagerUIViewButton.h"
+#include "ScreenHolder.h"
+#include "widgets/Label.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -383,4 +385,82 @@ TEST_F(SuperJackpotTest, TheTickerAsksWhileShownAndCountsFromWhatItShows)
     lobby->setVisible(true);
     stage.step();
     EXPECT_EQ(asks(), 1) << "shown again, it asks at once";
+}
+
+namespace {
+/// The main scene's funds and tickets, and the fund board made on its first opening over them.
+class FundBoardMadeLater : public DispatchFixture {
+protected:
+    Stage stage;
+    ManagerJackpotSuperBig* funds = nullptr;
+    ScreenHolder* holder = nullptr;
+
+    void SetUp() override
+    {
+        stage.load(R"(import QtQuick
+import Halvex.Engine
+import Halvex.Ui
+import Halvex.Games
+Item {
+    width: 1280; height: 720
+    ManagerJackpotSuperBig {
+        id: funds
+        objectName: "funds"
+        popupEffectGetTicket: holder.screen?.ticketEffect ?? null
+        userTicket: holder.screen?.marks ?? null
+    }
+    ScreenHolder {
+        id: holder
+        objectName: "holder"
+        readonly property FundBoardView screen: item as FundBoardView
+        screenTemplate: Component { FundBoardView { board: funds; open: true } }
+    }
+})");
+        funds = stage.find<ManagerJackpotSuperBig>("funds");
+        holder = stage.find<ScreenHolder>("holder");
+        ASSERT_TRUE(funds && holder);
+        stage.step();
+    }
+    /// An item of the board by name, a repeater's among them, which are no object children of the board.
+    QQuickItem* shown(const QString& name) const
+    {
+        QList<QQuickItem*> items{holder->item()};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            if (!item)
+                continue;
+            if (item->objectName() == name)
+                return item;
+            items += item->childItems();
+        }
+        return nullptr;
+    }
+    QString labelText(const QString& name) const
+    {
+        const auto* label = qobject_cast<Label*>(shown(name));
+        return label ? label->text() : QStringLiteral("(none)");
+    }
+};
+}  // namespace
+
+TEST_F(FundBoardMadeLater, FundsAndATicketHeardBeforeTheBoardIsMadeShowOnItWhenItIs)
+{
+    respond(115, 0,
+            R"({"type":0,"next":10,"zones":{"SIEUHUTHANTAI":{"fund_100":1250000,"fund_1k":10000000,"fund_10k":100000000}},)"
+            R"("superJarTicketOfUser":{"bet_100":2,"bet_1k":0,"bet_10k":5},"givingGoldFee":0.05})");
+    notify(75, R"({"bet":1000,"message":"","statistic":{"bet_100":3,"bet_1k":7,"bet_10k":1}})");
+    stage.step();
+    EXPECT_FALSE(holder->item()) << "nothing pushed makes the board";
+
+    QQuickItem* board = holder->make();
+    ASSERT_TRUE(board);
+    board->setVisible(true);
+    stage.step();
+    EXPECT_EQ(labelText("fund_0_0"), QStringLiteral("1.250.000"));
+    EXPECT_EQ(labelText("fund_0_2"), QStringLiteral("100.000.000"));
+    ASSERT_TRUE(shown("ticket_effect") && shown("ticket_mark_0") && shown("ticket_mark_1"));
+    EXPECT_TRUE(shown("ticket_effect")->isVisible()) << "the ticket's effect waits for the board";
+    EXPECT_TRUE(shown("ticket_mark_1")->isVisible());
+    EXPECT_FALSE(shown("ticket_mark_0")->isVisible());
+    EXPECT_EQ(funds->marks()->marked(), 2) << "the level won, once";
 }

@@ -6,7 +6,8 @@ import Halvex.Games
 
 // The fund board over the lobby: the funds of each game zone at the three
 // levels, the player's super-jackpot tickets, and the three levels' buttons
-// that open the super jackpot's window.
+// that open the super jackpot's window. Its figures come from `board`, which
+// hears them while the board is not made.
 Item {
     id: root
     objectName: "fundboard"
@@ -16,7 +17,10 @@ Item {
     signal levelChosen(int bet)
     signal closeAsked()
     readonly property bool covers: true
-    readonly property ManagerJackpotSuperBig board: board
+    property ManagerJackpotSuperBig board: null
+    /// The ticket's effect and marks, for the board's figures to show.
+    readonly property Item ticketEffect: ticketEffect
+    readonly property ManagerUserTicket marks: marks
     y: 92
     width: 1280; height: 548
     // It comes in as it opens; once closed the button service hides it.
@@ -25,17 +29,11 @@ Item {
     onOpenChanged: if (open) visible = true
     Behavior on opacity { enabled: root.animated; NumberAnimation { duration: 200 } }
 
-    ManagerJackpotSuperBig {
-        id: board
-        shown: root.open
-        popupEffectGetTicket: ticketEffect
-        userTicket: marks
-    }
     ManagerUserTicket { id: marks }
 
     // Zones by row, in the board's order; the tickets' second row is the window's and not drawn here.
     readonly property var zoneRows: [0, 2, 1, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14]
-    readonly property var shownRows: zoneRows.filter(row => board.present[row])
+    readonly property var shownRows: root.board ? zoneRows.filter(row => root.board.present[row]) : []
 
     MouseArea { anchors.fill: parent; onClicked: root.closeAsked() }
     Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: Theme.scrimOpacity }
@@ -126,7 +124,7 @@ Item {
                             x: 8
                             Label {
                                 width: 300; height: 44
-                                text: board.nameOf(line.modelData)
+                                text: root.board.nameOf(line.modelData)
                                 fontSize: Theme.bodySize
                                 color: Theme.text
                             }
@@ -136,7 +134,7 @@ Item {
                                     required property int index
                                     objectName: "fund_" + line.modelData + "_" + index
                                     width: 150; height: 44
-                                    text: board.rows[line.modelData][index]
+                                    text: root.board.rows[line.modelData][index]
                                     fontSize: Theme.bodySize
                                     bold: true
                                     color: Theme.goldText[1]
@@ -169,7 +167,7 @@ Item {
                     objectName: "superjackpot_open_" + modelData.bet
                     width: 250
                     kind: index === 0 ? "gold" : index === 1 ? "jade" : "black"
-                    text: modelData.name + "  ·  " + board.rows[8][index] + " vé"
+                    text: modelData.name + "  ·  " + (root.board ? root.board.rows[8][index] : "") + " vé"
                     onTapped: root.levelChosen(modelData.bet)
                     Picture {
                         objectName: "ticket_mark_" + level.index

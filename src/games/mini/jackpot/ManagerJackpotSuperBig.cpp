@@ -6,6 +6,7 @@
 #include "WarpRequest.h"
 
 #include <QVariantList>
+#include <utility>
 
 namespace {
 /// The board asks again after this when the server names no count time.
@@ -69,15 +70,41 @@ void ManagerJackpotSuperBig::askAgainIn(double seconds)
            [] { WarpRequest::GetTopFund(levels[0]); });
 }
 
+void ManagerJackpotSuperBig::setTicketEffect(QQuickItem* effect)
+{
+    if (effect == popupEffectGetTicket)
+        return;
+    popupEffectGetTicket = effect;
+    if (effect && std::exchange(m_effectDue, false))
+        effect->setVisible(true);
+    emit boardMade();
+}
+
+void ManagerJackpotSuperBig::setMarks(ManagerUserTicket* marks)
+{
+    if (marks == userTicket)
+        return;
+    userTicket = marks;
+    if (marks)
+        for (int level = 0; level < 3; ++level)
+            if (std::exchange(m_marksDue[level], false))
+                marks->OpenTicketResult(level);
+    emit boardMade();
+}
+
 void ManagerJackpotSuperBig::OnNotifiTicketDone(const TicketUser& ticket)
 {
     if (popupEffectGetTicket)
         popupEffectGetTicket->setVisible(true);
+    else
+        m_effectDue = true;
     const int index = ticket.bet == 100 ? 0 : ticket.bet == 1000 ? 1 : ticket.bet == 10000 ? 2 : -1;
     if (index < 0)
         return;
     if (userTicket)
         userTicket->OpenTicketResult(index);
+    else
+        m_marksDue[index] = true;
     const qint16 counts[] = {ticket.statistic.bet_100, ticket.statistic.bet_1k, ticket.statistic.bet_10k};
     UpdateTicket(index, QString::number(counts[index]));
 }

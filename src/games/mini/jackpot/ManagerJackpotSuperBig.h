@@ -15,12 +15,15 @@
 /// and 9 the player's super-jackpot tickets. It fills from the fund board's
 /// first reply and counts to each later one; while it is shown it asks again
 /// every `next` seconds the server names. It plays the ticket effect when a
-/// ticket is won, and keeps the giving fee the agency screens read.
+/// ticket is won, and keeps the giving fee the agency screens read. It lives
+/// with the main scene, hearing the funds and tickets while the board that
+/// shows them is not made yet; a ticket won before then lights its mark and
+/// shows its effect on the board once it is made.
 class ManagerJackpotSuperBig : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* popupEffectGetTicket MEMBER popupEffectGetTicket)
-    Q_PROPERTY(ManagerUserTicket* userTicket MEMBER userTicket)
+    Q_PROPERTY(QQuickItem* popupEffectGetTicket READ ticketEffect WRITE setTicketEffect NOTIFY boardMade)
+    Q_PROPERTY(ManagerUserTicket* userTicket READ marks WRITE setMarks NOTIFY boardMade)
     /// Whether the board is open, so that it keeps asking for the funds.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(QVariantList rows READ rowTexts NOTIFY rowsChanged)
@@ -73,8 +76,13 @@ public:
 
     QPointer<QQuickItem> popupEffectGetTicket;
     QPointer<ManagerUserTicket> userTicket;
+    QQuickItem* ticketEffect() const { return popupEffectGetTicket; }
+    void setTicketEffect(QQuickItem* effect);
+    ManagerUserTicket* marks() const { return userTicket; }
+    void setMarks(ManagerUserTicket* marks);
 
 signals:
+    void boardMade();
     void shownChanged();
     void rowsChanged();
     /// Only when a row comes or goes: the rows' list is built again from it, their plates and all.
@@ -97,6 +105,9 @@ private:
     /// A count moved a row since the scene last heard.
     bool m_moved = false;
     bool m_shown = false;
+    /// A ticket won while the board was not made: its effect and its level's mark, shown once it is.
+    bool m_effectDue = false;
+    std::array<bool, 3> m_marksDue{};
     double m_next = 0;
     /// The rows' three labels, levels 100, 1.000 and 10.000.
     Texts inforViewAllObjecs{};
