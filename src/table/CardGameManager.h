@@ -162,6 +162,11 @@ protected:
     std::optional<TurnData> openMatch(const QByteArray& payLoadBytes, bool marksStarted);
     /// The end notice of a match; none, with an error logged under the game's name, when it cannot be read.
     std::optional<CardEndMatchData> endOfMatch(const QByteArray& payLoadBytes) const;
+    /// Who won this match as dealt, or 0: his end words stand still where a rise would reach the seat above.
+    qint32 whiteWinner = 0;
+    /// How far over his usual place the player's own white-win word and amount stand: midway between his avatar's
+    /// crown and the plate of the seat at his left (world units).
+    static constexpr double whiteWinLift = 0.12;
 
 private:
     void giveBack(Card* card);

@@ -41,6 +41,7 @@ void CardGameManager::StartMatch(const QList<CardData>& cards, bool skipAnimate)
 {
     WarpRequest::SendKeepAlive();
     ClearCards();
+    whiteWinner = 0;
     const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
     const qint32 ownId = ZODIR::me ? ZODIR::me->id : 0;
     const QPointF anchor = handAnchor();

@@ -21,6 +21,7 @@ void CardGameManager::Instance_OnWhiteWin(const TurnData& data)
     UIManager::PlaySound(QStringLiteral("white_win"));
     IGUIM::SpawnPlaqueOverBannerEfx(whiteWin, whiteWinPlaqueAt, true);
     const qint32 winner = data.userId;
+    whiteWinner = winner;
     if (ZODIR::me && winner == ZODIR::me->id)
         IGUIM::CreateCoinRainEfx();
     else
@@ -32,9 +33,12 @@ void CardGameManager::Instance_OnWhiteWin(const TurnData& data)
             if (seat.key() == winner) {
                 if (const std::optional<QPointF> avatar = IGUIM::avatarPosition(winner)) {
                     IGUIM::MoneyWord word = IGUIM::moneyWordAt(*avatar, seat.value()->isMe);
-                    // Away from the ring: up over his own, down under another's.
+                    // Away from the ring: up over his own, down under another's. The player's own word and
+                    // amount stand still: the plate of the seat at his left leaves no room for them to rise.
                     word.at.ry() += word.rises ? lineOverAmount : -lineOverAmount;
-                    if (word.rises)
+                    if (seat.value()->isMe)
+                        word.at.ry() += whiteWinLift;
+                    if (word.rises && !seat.value()->isMe)
                         IGUIM::SpawnTextEfx(whiteWin, word.at, true, winner);
                     else
                         IGUIM::SpawnStandingTextEfx(whiteWin, word.at, true, winner);

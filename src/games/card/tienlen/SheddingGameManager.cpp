@@ -98,7 +98,7 @@ void SheddingGameManager::showHand(qint32 userId, const QList<CardData>& cards)
     }
 }
 
-void SheddingGameManager::sayAt(const QString& text, QPointF at, bool active, qint32 owner)
+void SheddingGameManager::sayAt(const QString& text, QPointF at, bool active, qint32 owner, bool rises)
 {
     const double now = engine().clock().time();
     m_words.removeIf([now](const Word& word) { return word.goes <= now; });
@@ -109,7 +109,10 @@ void SheddingGameManager::sayAt(const QString& text, QPointF at, bool active, qi
     };
     while (std::any_of(m_words.begin(), m_words.end(), inTheWay))
         place.ry() -= lineHeight;
-    IGUIM::SpawnTextEfx(text, place, active, owner);
+    if (rises)
+        IGUIM::SpawnTextEfx(text, place, active, owner);
+    else
+        IGUIM::SpawnStandingTextEfx(text, place, active, owner);
     m_words.append({place, now + wordLife});
 }
 
@@ -171,7 +174,10 @@ void SheddingGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
                     clearPlays();
                     IGUIM::SpawnPlaqueEfx(text.text, endPlaqueAt, text.active);
                 } else {
-                    sayAt(text.text, placeOf(text.place, *seat), text.active, user.id);
+                    // Under the word of his white win the player's amount stands still, as the word does.
+                    const bool stands = own && user.id == whiteWinner && text.place == SheddingEnd::Place::BelowAvatar;
+                    sayAt(text.text, placeOf(text.place, *seat) + QPointF(0, stands ? whiteWinLift : 0), text.active,
+                          user.id, !stands);
                 }
             }
             if (shown.coinRain)

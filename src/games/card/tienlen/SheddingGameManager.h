@@ -39,7 +39,7 @@ protected:
     void showHand(qint32 userId, const QList<CardData>& cards);
     static PlayerView* seated(qint32 userId);
     /// A word at a seat, under the words still floating in its way, so that none covers another.
-    void sayAt(const QString& text, QPointF at, bool active, qint32 owner = 0);
+    void sayAt(const QString& text, QPointF at, bool active, qint32 owner = 0, bool rises = true);
 
     /// How far a word at a seat goes below the one before it, and how long a word floats.
     static constexpr double lineHeight = 0.6;

@@ -166,3 +166,40 @@ TEST_F(SheddingTables, SamsDeclarerOutUntouchedRainsCoinsForHimAndStopsTheRings)
     EXPECT_FALSE(seatOf(ownId)->isTurn);
     EXPECT_TRUE(shownButtons().isEmpty()) << "both seats of the table for two played";
 }
+
+TEST_F(SheddingTables, AWhiteWinnersWordAndAmountStayClearOfEveryPlateAndAvatarWhileTheyShow)
+{
+    constexpr qint32 dealtWin = 2;
+    openTable(7, QStringLiteral("TLMNDL"), {player(7, 1), player(8, 2), player(9, 3)});
+    const QList<qint32> seated{ownId, 7, 8, 9};
+    const auto sceneBox = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(QPointF(), item->size())); };
+    // The player's own white win: his word and amount lie between his avatar and the left seat's plate.
+    for (const qint32 winner : {ownId}) {
+        deal(ofRank(3, 1));
+        client.OnWhiteWin.raise(turn(winner, ofRank(2, 4)));
+        QList<UserData> results;
+        for (const qint32 id : seated)
+            results << result(id, id == winner ? 123'500 : -41'000);
+        end(dealtWin, 0, results);
+        const auto clear = [&](const char* when) {
+            QList<std::pair<QString, QRectF>> own;
+            for (const auto& [text, box] : floatingPlates())
+                if (text == QStringLiteral("+123.500 Xu") || (text == QStringLiteral("THẮNG TRẮNG") && box.height() < 40))
+                    own.append({text, box});
+            ASSERT_EQ(own.size(), 2) << "the word and the amount of " << winner << " " << when;
+            EXPECT_FALSE(own[0].second.intersects(own[1].second)) << winner << " " << when;
+            for (const auto& [text, box] : own)
+                for (const qint32 seat : seated) {
+                    const QQuickItem* plate = seatOf(seat)->avatarView->displayName->parentItem();
+                    EXPECT_FALSE(box.intersects(sceneBox(plate)))
+                        << text.toStdString() << " of " << winner << " over the plate of " << seat << " " << when;
+                    EXPECT_FALSE(box.intersects(sceneBox(seatOf(seat)->avatarView->imageAvatar)))
+                        << text.toStdString() << " of " << winner << " over the avatar of " << seat << " " << when;
+                }
+        };
+        clear("as they show");
+        run(2.1s);
+        clear("at the top of their rise");
+        run(3s);
+    }
+}
