@@ -63,6 +63,7 @@ void Component::updateActive()
     if (active == m_active)
         return;
     m_active = active;
+    retake();
     if (active) {
         m_activeLife.renew();
         activated();
@@ -78,6 +79,7 @@ void Component::engineDestroy()
         return;
     if (m_active) {
         m_active = false;
+        retake();
         deactivated();
         m_activeLife.end();
     }
@@ -92,6 +94,7 @@ void Component::recycle()
         return;
     if (m_active) {
         m_active = false;
+        retake();
         deactivated();
         m_activeLife.end();
     }
@@ -100,12 +103,24 @@ void Component::recycle()
 
 void Component::requestFrames(bool on)
 {
+    if (m_wantsFrames == on)
+        return;
     m_wantsFrames = on;
+    retake();
 }
 
 void Component::requestFixedSteps(bool on)
 {
+    if (m_wantsFixedSteps == on)
+        return;
     m_wantsFixedSteps = on;
+    retake();
+}
+
+void Component::retake()
+{
+    if (m_engine)
+        m_engine->m_gathered = false;
 }
 
 RoutineHandle Component::start(Routine routine)

@@ -96,6 +96,8 @@ private:
     void engineCreate();
     void engineDestroy();
     void recycle();
+    /// Tells the engine that what this takes part in each frame may differ.
+    void retake();
 
     Engine* m_engine = nullptr;
     Lifetime m_life;

@@ -7,6 +7,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcEngine, "halvex.engine")
 
 namespace {
@@ -59,7 +61,13 @@ Engine* Engine::of(const QObject* object)
 void Engine::forget(Component* component)
 {
     std::erase(m_incoming, component);
-    std::erase(m_living, component);
+    // Its place stays, emptied, so that a frame under way keeps its count; the frame's end closes it.
+    const auto place = std::find(m_living.begin(), m_living.end(), component);
+    if (place != m_living.end()) {
+        place->clear();
+        m_holes = true;
+        m_gathered = false;
+    }
 }
 
 void Engine::flush()
@@ -77,19 +85,63 @@ void Engine::flush()
         for (auto& component : batch)
             if (component) {
                 m_living.push_back(component);
+                m_gathered = false;
                 component->updateActive();
             }
     }
 }
 
+void Engine::gather()
+{
+    m_taking.clear();
+    for (std::uint32_t place = 0; place < m_living.size(); ++place) {
+        const Component* component = m_living[place];
+        if (!component)
+            m_holes = true;
+        else if (component->m_active &&
+                 (!component->m_started || component->m_wantsFrames || component->m_wantsFixedSteps))
+            m_taking.push_back(place);
+    }
+    m_gathered = true;
+}
+
+template <class Call>
+void Engine::eachTaking(Call call)
+{
+    if (!m_gathered)
+        gather();
+    // Those that come to life during the frame wait for the next one.
+    const std::size_t living = m_living.size();
+    for (std::size_t next = 0; next < m_taking.size(); ++next) {
+        const std::uint32_t place = m_taking[next];
+        if (place >= living)
+            break;
+        Component* component = m_living[place];
+        if (!component) {
+            m_holes = true;
+            continue;
+        }
+        call(component);
+        if (!m_gathered) {
+            gather();
+            next = std::upper_bound(m_taking.begin(), m_taking.end(), place) - m_taking.begin() - 1;
+        }
+    }
+}
+
 void Engine::startDue()
 {
-    const auto snapshot = m_living;
-    for (const auto& component : snapshot)
-        if (component && component->m_active && !component->m_started) {
+    bool startedAny = false;
+    eachTaking([&](Component* component) {
+        if (component->m_active && !component->m_started) {
             component->m_started = true;
+            startedAny = true;
             component->started();
         }
+    });
+    // One started that asks for nothing more leaves the frames.
+    if (startedAny)
+        m_gathered = false;
 }
 
 void Engine::tick(Seconds real)
@@ -97,17 +149,22 @@ void Engine::tick(Seconds real)
     flush();
     const int fixedSteps = m_clock.beginFrame(real);
     startDue();
-    const auto snapshot = m_living;
     for (int i = 0; i < fixedSteps; ++i)
-        for (const auto& component : snapshot)
-            if (component && component->m_active && component->m_started && component->m_wantsFixedSteps)
+        eachTaking([](Component* component) {
+            if (component->m_active && component->m_started && component->m_wantsFixedSteps)
                 component->fixedStep();
-    for (const auto& component : snapshot)
-        if (component && component->m_active && component->m_started && component->m_wantsFrames)
+        });
+    eachTaking([](Component* component) {
+        if (component->m_active && component->m_started && component->m_wantsFrames)
             component->frame();
+    });
     m_scheduler.update();
     m_tweener.update();
-    std::erase_if(m_living, [](const auto& component) { return !component; });
+    if (m_holes) {
+        std::erase_if(m_living, [](const auto& component) { return !component; });
+        m_holes = false;
+        m_gathered = false;
+    }
     emit framed();
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVariantMap>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -132,6 +133,12 @@ private:
     void enlist(Component* component);
     void forget(Component* component);
     void startDue();
+    /// Looks again at which living components may take part in a frame.
+    void gather();
+    /// Calls `call` with each component that may take part in this frame, in the order they came
+    /// to life; one that changes mid-frame is looked at again from where the frame has got to.
+    template <class Call>
+    void eachTaking(Call call);
 
     QQmlEngine& m_qml;
     Clock m_clock;
@@ -143,5 +150,10 @@ private:
     std::unique_ptr<QQmlIncubationController> m_incubation;  // drives the documents made in parts
     Preparing* m_inParts = nullptr;                           // the one being made in parts
     int m_preparing = 0;  // while above 0 a flush waits: what completes belongs to a prepared document
+    // In the order they came to life; one gone leaves an empty place until the frame ends.
     std::vector<QPointer<Component>> m_living;
+    // Places in m_living of the active components due to start or asking for frames or fixed steps.
+    std::vector<std::uint32_t> m_taking;
+    bool m_gathered = false;  // m_taking is true of m_living as it stands
+    bool m_holes = false;     // m_living holds the place of a component gone
 };

@@ -6,6 +6,7 @@
 #include "UIToast.h"
 
 #include <QQmlProperty>
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -21,7 +22,9 @@ protected:
     {
         launch();
         playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
-        site.game().tables().matches().setPace(20);
+        // The countdown waits on the client: the deal comes once every opponent is seated on screen.
+        CardMatches& matches = site.game().tables().matches();
+        matches.setPace(0.001);
         PortalPlaces& places = site.game().places();
         PortalPlaces::Table* table = places.table(places.tablesOf(7)[0]->id);
         while (table->players.size() < 3)
@@ -40,11 +43,18 @@ protected:
                     hands[seat].append(*PortalCard::fromText(text));
                 }
         }
-        site.game().tables().matches().fixDeal(7, hands);
+        matches.fixDeal(7, hands);
         ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
         const QString row = QStringLiteral("room_%1").arg(table->id);
         ASSERT_TRUE(settle([&] { return find<QQuickItem>(row) != nullptr; }));
         tap(row);
+        ASSERT_TRUE(settle([&] {
+            const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+            return seats && seats->size() == 4 && std::ranges::none_of(*seats, [](PlayerView* seat) { return !seat; })
+                   && matches.countingDown(table->id);
+        }));
+        matches.setPace(20);
+        ASSERT_TRUE(matches.dealNow(7));
         ASSERT_TRUE(settle([&] { return manager() && manager()->cardsOnHand.size() == 13; }));
     }
 

@@ -3,6 +3,8 @@
 
 #include <QQmlComponent>
 
+#include <functional>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -18,6 +20,7 @@ public:
     int frames = 0;
     int fixedSteps = 0;
     bool peerWasCreatedFirst = false;
+    std::function<void()> onFrame;
     Event<> poke;
 
 protected:
@@ -35,7 +38,12 @@ protected:
         peerWasCreatedFirst = !peer || peer->hasEngine();
         start(tick());
     }
-    void frame() override { ++frames; }
+    void frame() override
+    {
+        ++frames;
+        if (onFrame)
+            onFrame();
+    }
     void fixedStep() override { ++fixedSteps; }
     void deactivated() override { note("deactivated"); }
     void destroying() override { note("destroying"); }
@@ -63,7 +71,76 @@ Item {
     Probe { id: a; objectName: "a"; peer: b }
     Probe { id: b; objectName: "b"; peer: a }
 })";
+
+constexpr auto threeProbes = R"(import QtQuick
+import Test
+Item {
+    Probe { objectName: "a" }
+    Probe { objectName: "b" }
+    Probe { objectName: "c" }
+})";
 }  // namespace
+
+TEST_F(ComponentTest, FramesGoInTheOrderOfLifeAndPassOverOnesGoneOrHiddenMidFrame)
+{
+    load(threeProbes);
+    step();
+    Probe* a = find<Probe>("a");
+    Probe* b = find<Probe>("b");
+    Probe* c = find<Probe>("c");
+    std::vector<QString> order;
+    for (Probe* probe : {a, b, c})
+        probe->onFrame = [&order, probe] { order.push_back(probe->objectName()); };
+    step();
+    EXPECT_EQ(order, (std::vector<QString>{"a", "b", "c"}));
+
+    // One hidden by an earlier one's frame misses this frame; one shown again mid-frame takes it.
+    order.clear();
+    a->onFrame = [&] {
+        order.push_back("a");
+        c->setVisible(!c->isVisible());
+    };
+    step();
+    EXPECT_EQ(order, (std::vector<QString>{"a", "b"}));
+    order.clear();
+    step();
+    EXPECT_EQ(order, (std::vector<QString>{"a", "b", "c"}));
+
+    // b deletes the one before it and the one after it during its own frame.
+    order.clear();
+    a->onFrame = [&] { order.push_back("a"); };
+    b->onFrame = [&] {
+        order.push_back("b");
+        delete std::exchange(a, nullptr);
+        delete std::exchange(c, nullptr);
+    };
+    step();
+    EXPECT_EQ(order, (std::vector<QString>{"a", "b"}));
+    b->onFrame = [&] { order.push_back("b"); };
+    step(2);
+    EXPECT_EQ(order, (std::vector<QString>{"a", "b", "b", "b"}));
+}
+
+TEST_F(ComponentTest, OneMadeDuringAFrameStartsInTheNext)
+{
+    QQuickItem* root = load(threeProbes);
+    step();
+    QQmlComponent made(&qml);
+    made.setData("import Test\nProbe { objectName: \"d\" }", QUrl(QStringLiteral("qrc:/test/Made.qml")));
+    QPointer<Probe> d;
+    find<Probe>("b")->onFrame = [&] {
+        if (!d)
+            d = qobject_cast<Probe*>(engine->instantiate(made, root));
+    };
+    step();
+    ASSERT_TRUE(d) << made.errorString().toStdString();
+    EXPECT_TRUE(d->isActive());
+    EXPECT_FALSE(d->hasStarted());
+    EXPECT_EQ(d->frames, 0);
+    step();
+    EXPECT_TRUE(d->hasStarted());
+    EXPECT_EQ(d->frames, 1);
+}
 
 TEST_F(ComponentTest, EveryComponentIsCreatedBeforeAnyStarts)
 {
