@@ -25,6 +25,13 @@ bool clearOf(const QRectF& box, QPointF centre, double radius)
     return std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()) > radius;
 }
 
+/// The house's new rooms, each with the scene's own pots.
+struct NewRoom {
+    qint32 lobby;
+    const QString* pots;
+};
+const NewRoom newRooms[] = {{28, &xocDiaPots}, {29, &bauCuaPots}};
+
 class DealerPayoutTest : public DealerTableFixture {
 protected:
     /// The gold ring round a seat's picture.
@@ -305,11 +312,7 @@ TEST_F(DealerPayoutTest, TheDealersResultReadsInTheHeadRowOverHisPlateWhoseWords
 
 TEST_F(DealerPayoutTest, ChipsLieOnTheirPotsClearOfEveryWordItShows)
 {
-    struct Case {
-        qint32 lobby;
-        const QString* pots;
-    };
-    for (const Case& c : {Case{28, &xocDiaPots}, Case{29, &bauCuaPots}}) {
+    for (const NewRoom& c : newRooms) {
         SCOPED_TRACE(c.lobby);
         seatLayout = sceneSeats;
         potLayout = *c.pots;
@@ -342,13 +345,9 @@ TEST_F(DealerPayoutTest, ChipsLieOnTheirPotsClearOfEveryWordItShows)
 
 TEST_F(DealerPayoutTest, NoSeatsTagOrResultReachesAPotsWordsWhereThePlayerHasBetOnEveryPot)
 {
-    struct Case {
-        qint32 lobby;
-        const QString* pots;
-    };
     // The new rooms with the scene's own seats and pots: every seat round the felt taken and betting, the player's
     // own bet and a long total on every pot, so that each pot's corner badge and band hold words.
-    for (const Case& c : {Case{28, &xocDiaPots}, Case{29, &bauCuaPots}}) {
+    for (const NewRoom& c : newRooms) {
         SCOPED_TRACE(c.lobby);
         seatLayout = sceneSeats;
         wordTemplate = sceneWords;
