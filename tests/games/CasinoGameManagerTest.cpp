@@ -401,3 +401,44 @@ TEST_F(CasinoGameManagerTest, OnlyTheFirstRoomReplyFadesTheTableIn)
     EXPECT_EQ(shownTable->state(), UIAnimation::State::IsShow);
     EXPECT_TRUE(filled(1)) << "the reply's new player sits";
 }
+
+TEST_F(CasinoGameManagerTest, ANewDealOvertakingThePayoutLeavesItsBoardToTheNewBetsAndKeepsTheBalances)
+{
+    const auto shownWords = [this] {
+        QStringList words;
+        for (TextEffext* text : table->findChildren<TextEffext*>())
+            if (QQuickItem* item = text->parentItem(); item && item->isVisible() && text->contentTxt)
+                words << text->contentTxt->text();
+        return words;
+    };
+    const QByteArray ended = KivoMessagePack::SerializeObject(QByteArrayLiteral(
+        R"({"vi":{"faces":[3,3,5]},"pots":[{"pot":3,"bet":20000}],
+            "users":[{"id":101,"seatOrder":0,"gold":120000,"chipChange":20000},{"id":7,"seatOrder":-1,"gold":50000}]})"));
+    const QString tag = IGUIM_Casino::GetPotName(1) + QStringLiteral(" 5.000");
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds dealtAfter;
+    };
+    // A table that runs faster than the payout's steps deals before the results, or while they read.
+    for (const Case c : {Case{"dealt before the results", 2100ms}, Case{"dealt while they read", 6300ms}}) {
+        SCOPED_TRACE(c.name);
+        IGUIM_Casino::SetUsers({user(dealerId, UserData::dealerSeat, "Nhà cái"), user(101, 0, "Lan"),
+                                user(ownId, UserData::standing, "Minh Khôi")});
+        manager->HandleRoomState(state(2), true);
+        manager->_wc_OnSetBet(betBy(user(101, 0, "Lan"), 3, 10000, 10000));
+        manager->_wc_OnEndMatch(ended);
+        run(c.dealtAfter);
+        manager->HandleRoomState(state(1), true);
+        EXPECT_TRUE(shownWords().isEmpty()) << "the deal clears the last match's words";
+        manager->HandleRoomState(state(2), true);
+        manager->_wc_OnSetBet(betBy(user(101, 0, "Lan"), 1, 5000, 5000));
+        run(6s);
+        EXPECT_TRUE(shownWords().isEmpty()) << "no result of the last match over the new bets: "
+                                            << shownWords().join(", ").toStdString();
+        EXPECT_EQ(seat(1)->avatarView->displayName->text(), tag) << "the new bet's tag stays";
+        ASSERT_EQ(chipsOn(1).size(), 1) << "and its chip, none sent home";
+        EXPECT_TRUE(chipsOn(3).isEmpty());
+        EXPECT_EQ(seat(1)->userData()->gold, 120000) << "the balances the end told hold";
+        EXPECT_EQ(ZODIR::me->gold, 50000);
+    }
+}

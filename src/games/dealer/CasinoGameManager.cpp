@@ -179,8 +179,11 @@ void CasinoGameManager::act(const Row& row, const RoomInfo& room)
 {
     IGUIM_Casino* table = IGUIM_Casino::instance();
     const auto has = [&row](Action action) { return (row.actions & action) != 0; };
-    if (has(resetBoard) && table)
-        table->ResetForDeal();
+    if (has(resetBoard)) {
+        ++m_deals;
+        if (table)
+            table->ResetForDeal();
+    }
     if (has(startShake))
         IGUIM_Casino::StartShake();
     if (has(stopShake))

@@ -48,6 +48,9 @@ public:
     void Wc_OnReturnBetDone(const CasinoData& data);
     void Wc_OnOwnerTakeAllDone(const CasinoData& data);
 
+    /// How many deals this table has begun: a match's payout still running when the count moves is overtaken.
+    quint64 dealsBegun() const { return m_deals; }
+
     /// The leave after the match, once the end-of-match notice is in.
     static constexpr Seconds autoLeaveDelay{3};
     /// The returned pots' texts stand this far apart, in world units.
@@ -71,4 +74,5 @@ private:
     static void emptySeat(qint32 userId);
 
     Lifetime m_listening;
+    quint64 m_deals = 0;
 };

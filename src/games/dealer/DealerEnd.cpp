@@ -32,6 +32,14 @@ constexpr std::array<Shown, 4> shownAt{{{LobbyId::XOCDIA, true},
                                         {LobbyId::XOCDIA_OLD, false},
                                         {LobbyId::BAUCUA_OLD, false}}};
 
+/// The deals the live table's controller has begun; none without one.
+std::optional<quint64> dealsBegun()
+{
+    const IGUIM_Casino* table = IGUIM_Casino::instance();
+    const auto* manager = table ? qobject_cast<const CasinoGameManager*>(table->gameManager.data()) : nullptr;
+    return manager ? std::optional<quint64>(manager->dealsBegun()) : std::nullopt;
+}
+
 bool showsEveryone()
 {
     const LobbyId lobby = PlaceState::lobbyId();
@@ -69,11 +77,23 @@ std::optional<DealerEnd::Record> DealerEnd::result(const QByteArray& payLoadByte
 
 Routine DealerEnd::play(std::span<const Step> steps, Record record)
 {
+    const std::optional<quint64> dealt = dealsBegun();
+    bool overtaken = false;
     for (const Step& step : steps) {
         if (step.leftOut && step.leftOut(record))
             continue;
-        co_await wait(stepGap);
-        step.act(record);
+        if (!overtaken) {
+            co_await wait(stepGap);
+            // A table that deals faster than the payout plays: the new match's board is cleared and its bets
+            // come; this match's chips and results would stand among them.
+            overtaken = dealsBegun() != dealt;
+            if (overtaken)
+                UILogView::Log(QStringLiteral("the next match is dealt: the payout keeps its balances alone"));
+        }
+        if (!overtaken)
+            step.act(record);
+        else if (step.keep)
+            step.keep(record);
     }
 }
 
@@ -103,6 +123,27 @@ void DealerEnd::placeShown(const Record& record)
         user.chipChange = 0;
     if (!users.isEmpty())
         IGUIM_Casino::SetUsers(users);
+}
+
+void DealerEnd::keepBalances(const Record& record)
+{
+    QHash<qint32, PlayerView*>* board = IGUIM_Casino::GetPlayersOnBoard();
+    if (!board)
+        return;
+    for (const UserData& user : shown(record)) {
+        PlayerView* seat = board->value(user.id);
+        if (!seat || !seat->userData() || seat->userData()->id != user.id)
+            continue;
+        // The seat's own record keeps its name and tag; its amount is the record's.
+        seat->userData()->gold = user.gold;
+        if (seat->moneyView)
+            seat->moneyView->FillDataPlayer(seat->userData(), false);
+        if (!ZODIR::me || ZODIR::me->id != user.id)
+            continue;
+        ZODIR::me->gold = user.gold;
+        if (ZODIR* shell = ZODIR::instance(); shell && shell->meView)
+            shell->meView->FillMoney(*ZODIR::me);
+    }
 }
 
 QString DealerEnd::coinText(qint64 change)

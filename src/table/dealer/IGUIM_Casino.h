@@ -183,6 +183,8 @@ public:
     void ResetBoard();
     /// The board as a deal begins: reset, and the last winners' glows out at once.
     void ResetForDeal();
+    /// The words floating over the table go, the last match's results among them.
+    void ClearWords();
     static void SpawnChipSprite(qint32 fromUser, qint32 toPot, qint32 fakeUserFrom);
     static void ClearUserBet(qint32 userId);
     static void ClearPotBet(qint32 pot);

@@ -154,6 +154,16 @@ void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QS
     TableWords::keepPairInside(upper, lower, smallTextScale, *table);
 }
 
+void IGUIM_Casino::ClearWords()
+{
+    QList<QQuickItem*> words;
+    for (QQuickItem* item : childItems())
+        if (item->isVisible() && item->findChild<TextEffext*>(QString(), Qt::FindDirectChildrenOnly))
+            words << item;
+    for (QQuickItem* item : std::as_const(words))
+        ObjectPool::giveBack(m_texts.get(), item);
+}
+
 void IGUIM_Casino::besideOwnAvatar(PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const
 {
     const QQuickItem* picture = seat.avatarView ? seat.avatarView->imageAvatar.data() : nullptr;

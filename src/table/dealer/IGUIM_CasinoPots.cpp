@@ -404,6 +404,7 @@ void IGUIM_Casino::ResetBoard()
 void IGUIM_Casino::ResetForDeal()
 {
     ResetBoard();
+    ClearWords();
     for (PotInfo* pot : allPots())
         if (pot)
             pot->ClearWin();

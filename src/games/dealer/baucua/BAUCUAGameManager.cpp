@@ -40,7 +40,7 @@ void sendHome(const Record& record)
     IGUIM_Casino::TakeChipToUser(true, winners(record));
 }
 
-constexpr DealerEnd::Step steps[]{{takeTheLosers}, {payTheWinners, nothingPaid}, {sendHome}};
+constexpr DealerEnd::Step steps[]{{takeTheLosers}, {payTheWinners, nothingPaid}, {sendHome, nullptr, DealerEnd::keepBalances}};
 }  // namespace BauCuaEnd
 
 Routine BAUCUAGameManager::EndedMatch(DealerEnd::Record data) { return DealerEnd::play(BauCuaEnd::steps, std::move(data)); }

@@ -30,7 +30,7 @@ void payTheWinner(const Record& record)
         IGUIM_Casino::SpawnTextEfx(DealerEnd::coinText(record.data.chipChange), QPointF(), true);
 }
 
-void sendHome(const Record& record)
+void countTheBalance(const Record& record)
 {
     IGUIM_Casino* table = IGUIM_Casino::instance();
     // A record without a balance leaves the player's as it is.
@@ -39,12 +39,18 @@ void sendHome(const Record& record)
         if (table && table->currentUser && table->currentUser->moneyView)
             table->currentUser->moneyView->FillData(MoneyType::FREE, record.data.gold, true);
     }
+}
+
+void sendHome(const Record& record)
+{
+    countTheBalance(record);
+    IGUIM_Casino* table = IGUIM_Casino::instance();
     IGUIM_Casino::TakeChipToUser(true, DealerEnd::onBoard({record.data.vi.mainPot, record.data.vi.smallPot}));
     if (table)
         table->UpdateTotalBet(0);
 }
 
-constexpr DealerEnd::Step steps[]{{takeTheLoser}, {payTheWinner}, {sendHome}};
+constexpr DealerEnd::Step steps[]{{takeTheLoser}, {payTheWinner}, {sendHome, nullptr, countTheBalance}};
 }  // namespace TaiXiuEnd
 
 Routine TaiXiuGameManager::EndedMatch(DealerEnd::Record data) { return DealerEnd::play(TaiXiuEnd::steps, std::move(data)); }

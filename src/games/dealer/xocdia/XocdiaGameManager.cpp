@@ -40,7 +40,7 @@ void sendHome(const Record& record)
     IGUIM_Casino::TakeChipToUser(true, winners(record));
 }
 
-constexpr DealerEnd::Step steps[]{{takeTheLosers}, {payTheWinners}, {sendHome}};
+constexpr DealerEnd::Step steps[]{{takeTheLosers}, {payTheWinners, nullptr, DealerEnd::keepBalances}, {sendHome}};
 }  // namespace XocDiaEnd
 
 Routine XocdiaGameManager::EndedMatch(DealerEnd::Record data) { return DealerEnd::play(XocDiaEnd::steps, std::move(data)); }
