@@ -232,16 +232,23 @@ Engine::Prepared Engine::prepare(QQmlComponent& component, QQuickItem* parent)
     QObject* object = component.create(parent ? qmlContext(parent) : nullptr);
     --m_preparing;
     std::vector<QPointer<Component>> made = std::exchange(m_incoming, std::move(waiting));
-    auto* item = qobject_cast<QQuickItem*>(object);
+    return held(object, std::move(made),
+                QStringLiteral("cannot create %1 %2").arg(component.url().toString(), component.errorString()));
+}
+
+Engine::Prepared Engine::held(QObject* made, std::vector<QPointer<Component>> components, const QString& refusal)
+{
+    Prepared prepared;
+    auto* item = qobject_cast<QQuickItem*>(made);
     if (!item) {
-        qCWarning(lcEngine).noquote() << "cannot create" << component.url().toString() << component.errorString();
-        delete object;
+        qCWarning(lcEngine).noquote() << refusal;
+        delete made;
         return prepared;
     }
     // Held by the preparation alone until it is put in a tree: no collection takes it meanwhile.
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     prepared.m_item = item;
-    prepared.m_components = std::move(made);
+    prepared.m_components = std::move(components);
     return prepared;
 }
 

@@ -130,6 +130,9 @@ signals:
 
 private:
     friend class Component;
+    /// Holds a document's made root as a preparation with the components that completed in it;
+    /// a root that is no item is deleted with `refusal` logged, and the preparation is empty.
+    static Prepared held(QObject* made, std::vector<QPointer<Component>> components, const QString& refusal);
     void enlist(Component* component);
     void forget(Component* component);
     void startDue();

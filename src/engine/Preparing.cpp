@@ -101,23 +101,13 @@ void Engine::Preparing::finish()
 
 Engine::Prepared Engine::Preparing::take()
 {
-    Prepared prepared;
     if (!m_incubator || !m_incubator->isReady() || m_taken)
-        return prepared;
+        return {};
     m_taken = true;
     if (m_engine.m_inParts == this)
         m_engine.m_inParts = nullptr;
-    QObject* object = m_incubator->object();
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        qCWarning(lcEngine) << "a document made in parts has no item at its root";
-        delete object;
-        return prepared;
-    }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    prepared.m_item = item;
-    prepared.m_components = std::move(m_made);
-    return prepared;
+    return held(m_incubator->object(), std::move(m_made),
+                QStringLiteral("a document made in parts has no item at its root"));
 }
 
 std::unique_ptr<Engine::Preparing> Engine::prepareInParts(QQmlComponent& component, QQuickItem* parent)
