@@ -35,12 +35,12 @@ UIAnimation* messageContent()
     return messenger ? messenger->Content.data() : nullptr;
 }
 
-/// The toast shows a loading notice: its icon is the loading kind's and its panel is not hidden.
+/// The toast stands for a request on its way (a room list loading, a logout), its panel not hidden. A notice
+/// told in the loading look ("Không thể rời bàn", "Đã Copy") holds nothing up: back still leaves the top screen.
 bool loadingToastUp()
 {
     const UIToast* toast = ZODIR::Toast;
-    return toast && toast->icon && toast->icon->source() == UIToast::ToastIcon(UIToast::ToastType::Loading)
-           && ZODIR::panelShown(toast->anim);
+    return toast && toast->waiting() && ZODIR::panelShown(toast->anim);
 }
 
 void show(UIAnimation* panel)

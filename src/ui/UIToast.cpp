@@ -43,7 +43,7 @@ QUrl UIToast::ToastIcon(ToastType type)
 void UIToast::Show(const QString& mes, ToastType type, double timeAutoHide)
 {
     if (UIToast* toast = instance())
-        toast->display(mes, type, timeAutoHide);
+        toast->display(mes, type, timeAutoHide, false);
     else
         qCInfo(lcUi).noquote() << "toast:" << mes;
 }
@@ -52,7 +52,10 @@ void UIToast::ShowLoading(const QString& mes, double timeAutoHide)
 {
     const ChannelTimeOut* channel = UIManager::services().channel;
     const double time = timeAutoHide != 0 ? timeAutoHide : (channel ? channel->recieveTimeOut() : fallbackTimeOut).count();
-    Show(mes, ToastType::Loading, time);
+    if (UIToast* toast = instance())
+        toast->display(mes, ToastType::Loading, time, true);
+    else
+        qCInfo(lcUi).noquote() << "toast:" << mes;
 }
 
 void UIToast::Hide()
@@ -66,9 +69,10 @@ QQuickItem* UIToast::bubble() const { return message ? message->parentItem() : n
 /// The toast's own object: the panel its animator moves.
 QQuickItem* UIToast::toastObject() const { return anim ? static_cast<QQuickItem*>(anim.data()) : parentItem(); }
 
-void UIToast::display(const QString& mes, ToastType type, double time)
+void UIToast::display(const QString& mes, ToastType type, double time, bool waiting)
 {
     timeAutoHide = time;
+    m_waiting = waiting;
     if (icon)
         icon->setSource(ToastIcon(type));
     const bool loading = type != ToastType::Notification && type != ToastType::Warning && type != ToastType::Error;
@@ -113,6 +117,7 @@ Routine UIToast::countDown(QPointer<UIToast> toast)
     }
     if (!toast)
         co_return;
+    toast->m_waiting = false;
     if (toast->deactvie)
         toast->deactvie->setVisible(false);
     if (toast->anim && toast->anim->state() != UIAnimation::State::IsHide)
@@ -129,6 +134,7 @@ void UIToast::hideNow()
     if (deactvie)
         deactvie->setVisible(false);
     timeAutoHide = 0;
+    m_waiting = false;
 }
 
 void UIToast::BackButtonEvent()

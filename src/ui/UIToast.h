@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE void BackButtonEvent();
     /// The icon of a kind, as a picture address.
     static QUrl ToastIcon(ToastType type);
+    /// Up for a request still on its way (ShowLoading), not for a notice that only wears the loading look.
+    bool waiting() const { return m_waiting; }
 
     double timeAutoHide = 5;
     int startCount = 0;
@@ -65,9 +67,11 @@ protected:
     void destroying() override;
 
 private:
-    void display(const QString& mes, ToastType type, double time);
+    void display(const QString& mes, ToastType type, double time, bool waiting);
     void hideNow();
     static Routine countDown(QPointer<UIToast> toast);
+
+    bool m_waiting = false;
     QQuickItem* bubble() const;
     QQuickItem* toastObject() const;
 

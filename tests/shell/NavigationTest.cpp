@@ -75,8 +75,9 @@ TEST_F(Navigation, AfterALogoutGoingHomeShowsTheLoginScreenWithoutTheVersionStep
     EXPECT_EQ(versionAsks, 0);
 }
 
-TEST_F(Navigation, BackWaitsForTheLoadingToastButNotForANotification)
+TEST_F(Navigation, BackWaitsForARequestsLoadingToastButNotForANotice)
 {
+    showPanel("LoginCanvas");
     showPanel("panelA");
     showPanel("panelB");
     UIToast::ShowLoading(QStringLiteral("Đang tải"), 3);
@@ -86,6 +87,12 @@ TEST_F(Navigation, BackWaitsForTheLoadingToastButNotForANotification)
     back();
     EXPECT_FALSE(shown("panelB"));
     EXPECT_TRUE(shown("panelA"));
+    // A refusal told in the loading look holds nothing up: the next press still leaves.
+    UIToast::Show(QStringLiteral("Không thể rời bàn"), UIToast::ToastType::Loading, 3);
+    run(0.5s);
+    back();
+    EXPECT_FALSE(shown("panelA"));
+    EXPECT_TRUE(shown("LoginCanvas"));
 }
 
 TEST_F(Navigation, BackClosesAShownPopupFirstAndWaitsWhileAPanelMoves)
