@@ -127,8 +127,9 @@ public:
     static QQuickItem* SpawnChipEfx();
     /// A floating word at `pos` (world units): white when `active`, black otherwise; smaller away from the centre.
     static void SpawnTextEfx(const QString& str, QPointF pos, bool active);
-    /// The same word, said of seated `owner`: it goes with him when his seat empties.
-    static void SpawnTextEfx(const QString& str, QPointF pos, bool active, qint32 owner);
+    /// The same word, said of seated `owner`: it goes with him when his seat empties. The word's item, or null
+    /// when none shows.
+    static QQuickItem* SpawnTextEfx(const QString& str, QPointF pos, bool active, qint32 owner);
     /// The same word standing at `pos` rather than rising, for a place where no room lies above it; the word's
     /// item, or null when none shows.
     static QQuickItem* SpawnStandingTextEfx(const QString& str, QPointF pos, bool active, qint32 owner);

@@ -117,9 +117,9 @@ void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active)
     spawnWord(str, pos, active, pos.isNull(), textRise);
 }
 
-void IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active, qint32 owner)
+QQuickItem* IGUIM::SpawnTextEfx(const QString& str, QPointF pos, bool active, qint32 owner)
 {
-    spawnWord(str, pos, active, pos.isNull(), textRise, owner);
+    return spawnWord(str, pos, active, pos.isNull(), textRise, owner);
 }
 
 QQuickItem* IGUIM::SpawnStandingTextEfx(const QString& str, QPointF pos, bool active, qint32 owner)

@@ -6,7 +6,9 @@
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
 #include "PlayerView.h"
+#include "Space.h"
 #include "TableSpace.h"
+#include "TableWords.h"
 #include "UIManager.h"
 #include "ZODIR.h"
 
@@ -109,11 +111,22 @@ void SheddingGameManager::sayAt(const QString& text, QPointF at, bool active, qi
     };
     while (std::any_of(m_words.begin(), m_words.end(), inTheWay))
         place.ry() -= lineHeight;
-    if (rises)
-        IGUIM::SpawnTextEfx(text, place, active, owner);
-    else
-        IGUIM::SpawnStandingTextEfx(text, place, active, owner);
+    QQuickItem* word = rises ? IGUIM::SpawnTextEfx(text, place, active, owner)
+                             : IGUIM::SpawnStandingTextEfx(text, place, active, owner);
     m_words.append({place, now + wordLife});
+    // Left of the avatar across, a long word ends short of it however long it reads.
+    const PlayerView* seat = word && owner != 0 ? seated(owner) : nullptr;
+    const IGUIM* table = IGUIM::instance();
+    if (!seat || seat->isMe || !table || !table->folderCard)
+        return;
+    const QPointF avatar = avatarOf(*seat);
+    if (std::abs(avatar.x()) >= sideSeat || place.x() >= avatar.x())
+        return;
+    const double edge =
+        table->mapFromItem(table->folderCard, Space::toCanvas({avatar.x() - avatarRadius - shownGap, avatar.y()})).x();
+    const double half = TableWords::drawnHalfWidth(word, word->scale());
+    if (word->x() + word->width() / 2 + half > edge)
+        word->setX(edge - half - word->width() / 2);
 }
 
 QPointF SheddingGameManager::placeOf(SheddingEnd::Place place, const PlayerView& seat) const
@@ -128,8 +141,9 @@ QPointF SheddingGameManager::placeOf(SheddingEnd::Place place, const PlayerView&
         const QPointF avatar = seat.avatarView && seat.avatarView->imageAvatar
                                    ? TableSpace::worldOf(seat.avatarView->imageAvatar)
                                    : TableSpace::worldOf(seat.seat);
-        // The own amount goes over his avatar, where his hand and plate leave room.
-        return seat.isMe ? IGUIM::moneyWordAt(avatar, true).at : avatar - QPointF(0, 0.75);
+        // The own amount goes over his avatar, where his hand and plate leave room; an opponent's where his
+        // other end words stand, clear of his avatar, his plate and his hand.
+        return seat.isMe ? IGUIM::moneyWordAt(avatar, true).at : endWordsOf(seat);
     }
     }
     return {};
@@ -174,10 +188,20 @@ void SheddingGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
                     clearPlays();
                     IGUIM::SpawnPlaqueEfx(text.text, endPlaqueAt, text.active);
                 } else {
-                    // Under the word of his white win the player's amount stands still, as the word does.
-                    const bool stands = own && user.id == whiteWinner && text.place == SheddingEnd::Place::BelowAvatar;
-                    sayAt(text.text, placeOf(text.place, *seat) + QPointF(0, stands ? whiteWinLift : 0), text.active,
-                          user.id, !stands);
+                    // Under the word of his white win the player's amount stands still, as the word does; across,
+                    // an opponent's stands under his avatar with his word a line below, clear of his hand.
+                    const bool pair = user.id == whiteWinner && text.place == SheddingEnd::Place::BelowAvatar;
+                    const bool stands = own && pair;
+                    std::optional<QPointF> avatar = pair && !own ? IGUIM::avatarPosition(user.id) : std::nullopt;
+                    if (avatar && std::abs(avatar->x()) >= sideSeat)
+                        avatar.reset();
+                    if (avatar) {
+                        const IGUIM::MoneyWord word = IGUIM::moneyWordAt(*avatar, false);
+                        sayAt(text.text, word.at, text.active, user.id, word.rises);
+                    } else {
+                        sayAt(text.text, placeOf(text.place, *seat) + QPointF(0, stands ? whiteWinLift : 0),
+                              text.active, user.id, !stands);
+                    }
                 }
             }
             if (shown.coinRain)

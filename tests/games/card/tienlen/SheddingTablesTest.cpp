@@ -167,39 +167,63 @@ TEST_F(SheddingTables, SamsDeclarerOutUntouchedRainsCoinsForHimAndStopsTheRings)
     EXPECT_TRUE(shownButtons().isEmpty()) << "both seats of the table for two played";
 }
 
-TEST_F(SheddingTables, AWhiteWinnersWordAndAmountStayClearOfEveryPlateAndAvatarWhileTheyShow)
+TEST_F(SheddingTables, EverySeatsEndWordsStayClearOfEveryPlateAndAvatarWhileTheyShow)
 {
     constexpr qint32 dealtWin = 2;
-    openTable(7, QStringLiteral("TLMNDL"), {player(7, 1), player(8, 2), player(9, 3)});
     const QList<qint32> seated{ownId, 7, 8, 9};
     const auto sceneBox = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(QPointF(), item->size())); };
-    // The player's own white win: his word and amount lie between his avatar and the left seat's plate.
-    for (const qint32 winner : {ownId}) {
+    struct Case {
+        const char* what;
+        qint32 winner;
+        bool white;
+    };
+    // A white win of his own and of each bot, and a plain end won by each seat; the losers' hands shown.
+    QList<Case> cases;
+    for (const qint32 winner : seated) {
+        cases.append({"a white win", winner, true});
+        cases.append({"an end", winner, false});
+    }
+    for (const Case& c : cases) {
+        openTable(7, QStringLiteral("TLMNDL"), {player(7, 1), player(8, 2), player(9, 3)});
         deal(ofRank(3, 1));
-        client.OnWhiteWin.raise(turn(winner, ofRank(2, 4)));
+        if (c.white)
+            client.OnWhiteWin.raise(turn(c.winner, ofRank(2, 4)));
         QList<UserData> results;
         for (const qint32 id : seated)
-            results << result(id, id == winner ? 123'500 : -41'000);
-        end(dealtWin, 0, results);
-        const auto clear = [&](const char* when) {
-            QList<std::pair<QString, QRectF>> own;
+            results << result(id, id == c.winner ? 123'500 : -41'000,
+                              id == c.winner || id == ownId ? QList<CardData>{} : ofRank(5 + id, 2));
+        end(c.white ? dealtWin : 0, 0, results);
+        const auto clear = [&](const char* when, bool cardsLanded) {
+            // The seats' words, not the match's plaque over the middle.
+            QList<std::pair<QString, QRectF>> words;
             for (const auto& [text, box] : floatingPlates())
-                if (text == QStringLiteral("+123.500 Xu") || (text == QStringLiteral("THẮNG TRẮNG") && box.height() < 40))
-                    own.append({text, box});
-            ASSERT_EQ(own.size(), 2) << "the word and the amount of " << winner << " " << when;
-            EXPECT_FALSE(own[0].second.intersects(own[1].second)) << winner << " " << when;
-            for (const auto& [text, box] : own)
+                if (box.height() < 40)
+                    words.append({text, box});
+            ASSERT_GE(words.size(), 4) << c.what << " of " << c.winner << " " << when;
+            for (qsizetype i = 0; i < words.size(); ++i) {
+                const auto& [text, box] = words[i];
+                const std::string said = text.toStdString() + " at " + c.what + " of " + std::to_string(c.winner);
+                for (qsizetype j = i + 1; j < words.size(); ++j)
+                    EXPECT_FALSE(box.intersects(words[j].second))
+                        << said << " over " << words[j].first.toStdString() << " " << when;
+                // The hands turned up, once they lie in their places, a card's corner aside.
+                for (const Card* card : manager()->cardsOnBoard) {
+                    if (cardsLanded && card && card->isVisible() && card->opacity() > 0) {
+                        EXPECT_FALSE(box.intersects(sceneBox(card).adjusted(4, 4, -4, -4)))
+                            << said << " over the card " << card->objectName().toStdString() << " " << when;
+                    }
+                }
                 for (const qint32 seat : seated) {
                     const QQuickItem* plate = seatOf(seat)->avatarView->displayName->parentItem();
-                    EXPECT_FALSE(box.intersects(sceneBox(plate)))
-                        << text.toStdString() << " of " << winner << " over the plate of " << seat << " " << when;
+                    EXPECT_FALSE(box.intersects(sceneBox(plate))) << said << " over the plate of " << seat << " " << when;
                     EXPECT_FALSE(box.intersects(sceneBox(seatOf(seat)->avatarView->imageAvatar)))
-                        << text.toStdString() << " of " << winner << " over the avatar of " << seat << " " << when;
+                        << said << " over the avatar of " << seat << " " << when;
                 }
+            }
         };
-        clear("as they show");
+        clear("as they show", false);
         run(2.1s);
-        clear("at the top of their rise");
-        run(3s);
+        clear("at the top of their rise", true);
+        run(5s);
     }
 }
