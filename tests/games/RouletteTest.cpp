@@ -175,6 +175,38 @@ TEST_F(RouletteTest, OneTapIsOneBetAndItsChipWithinTheBalance)
     EXPECT_EQ(manager->totalBet, 300000);
 }
 
+TEST_F(RouletteTest, ANumbersChipsLieAtItsFootAndItsNumberStillReads)
+{
+    manager->SellectCurrentBet(1);
+    for (const char* cell : {"roulette_17", "roulette_0"}) {
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(tapArea(cell));
+        run(1s);
+        QQuickItem* item = named(board, cell);
+        const Label* number = nullptr;
+        for (const Label* label : item->findChildren<Label*>())
+            if (label->text() == QString::fromLatin1(cell).section(u'_', 1))
+                number = label;
+        ASSERT_TRUE(number && number->isVisible()) << cell << ": the number shows over its chips";
+        // The number's letters, as its label draws them in its frame.
+        const QRectF frame = number->mapRectToScene(QRectF(QPointF(), number->size()));
+        const QRectF letters(frame.center().x() - number->contentWidth() / 2,
+                             frame.center().y() - number->contentHeight() / 2, number->contentWidth(),
+                             number->contentHeight());
+        const QRectF cellBox = item->mapRectToScene(QRectF(QPointF(), item->size()));
+        for (const QPointer<QQuickItem>& chip : area(cell)->chipInPot) {
+            ASSERT_TRUE(chip);
+            const QRectF face = chip->mapRectToScene(QRectF(QPointF(), chip->size()));
+            EXPECT_TRUE(cellBox.adjusted(-6, -1, 6, 1).contains(face)) << cell << ": a chip lies on its cell";
+            // The round face against the letters' box, a few pixels' touch allowed.
+            const QPointF centre = face.center();
+            const QPointF nearest(std::clamp(centre.x(), letters.left(), letters.right()),
+                                  std::clamp(centre.y(), letters.top(), letters.bottom()));
+            EXPECT_GE(QLineF(centre, nearest).length(), face.width() / 2 - 4) << cell << ": a chip over its number";
+        }
+    }
+}
+
 TEST_F(RouletteTest, ASpinIsOneRequestAndATimeOutOrRefusalKeepsTheBets)
 {
     manager->OnClickSpin();

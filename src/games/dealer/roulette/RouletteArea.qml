@@ -44,12 +44,15 @@ Button {
         border.color: Theme.goldLeaf[1]
         border.width: 1.5
     }
-    // Under the chips laid on it the caption goes: their amounts read in its place.
+    // Under the chips laid on it the caption goes: their amounts read in its place. A number's
+    // cell keeps its number, at its top over the chips at its foot.
     Label {
-        anchors.fill: parent
-        visible: area.caption !== "" && !potView.covered
+        readonly property bool raised: potView.covered && area.kind === 0
+        x: 0; width: parent.width
+        y: 0; height: raised ? 28 : parent.height
+        visible: area.caption !== "" && (!potView.covered || raised)
         text: area.caption
-        fontSize: 24
+        fontSize: raised ? Theme.minimumBodySize : 24
         minimumFontSize: 14
         fit: true
         bold: true
@@ -78,5 +81,6 @@ Button {
         isRedColor: area.redColor
         isEvenPot: area.evenPot
         numbers: area.potNumbers
+        chipsUnderCaption: area.kind === 0
     }
 }

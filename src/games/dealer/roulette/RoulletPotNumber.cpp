@@ -30,8 +30,13 @@ bool RoulletPotNumber::onLine() const
     return spot && std::min(spot->width(), spot->height()) < lineWidth;
 }
 
-QPointF RoulletPotNumber::chipSpot() const
+QPointF RoulletPotNumber::chipSpot(double chipHeight) const
 {
     const QQuickItem* spot = PotNumber ? PotNumber.data() : parentItem();
-    return spot ? spot->mapToScene(QPointF(spot->width() / 2, spot->height() / 2)) : QPointF();
+    if (!spot)
+        return {};
+    // At a number's foot the chip keeps a hairline's room from the cell's edge.
+    constexpr double footMargin = 1;
+    const double y = chipsUnderCaption ? spot->height() - chipHeight / 2 - footMargin : spot->height() / 2;
+    return spot->mapToScene(QPointF(spot->width() / 2, y));
 }

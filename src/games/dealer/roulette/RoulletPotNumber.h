@@ -23,6 +23,8 @@ class RoulletPotNumber : public Component {
     Q_PROPERTY(QQuickItem* potNumber MEMBER PotNumber)
     /// Whether chips lie on the area: they cover its caption, and their amounts read in its place.
     Q_PROPERTY(bool covered READ covered NOTIFY chipsChanged)
+    /// A number's cell: its chips lie at its foot, under the number, which stays to be read.
+    Q_PROPERTY(bool chipsUnderCaption MEMBER chipsUnderCaption)
 
 public:
     using Component::Component;
@@ -34,8 +36,8 @@ public:
     bool IsHalfDownTable() const { return area.numbetPot == RoulletArea::half && area.isHalfDown; }
     bool IsRedColorPot() const { return area.numbetPot == RoulletArea::colour && area.isRedColor; }
     bool IsEvenNumPot() const { return area.numbetPot == RoulletArea::parity && area.isEvenPot; }
-    /// The scene position where a chip placed here lands.
-    QPointF chipSpot() const;
+    /// The scene position where a chip of that height placed here lands: the middle, or a number cell's foot.
+    QPointF chipSpot(double chipHeight) const;
     /// Whether the area is a line between numbers (a split or a corner) rather than a cell.
     bool onLine() const;
     /// An area narrower than this each way lies on a line.
@@ -43,6 +45,7 @@ public:
 
     RoulletArea area;
     QPointer<QQuickItem> ObjFx, PotNumber;
+    bool chipsUnderCaption = false;
     /// The chips on the area now; emptied whenever they leave it, with `chipsChanged` told.
     QList<QPointer<QQuickItem>> chipInPot;
     bool covered() const { return !chipInPot.isEmpty(); }

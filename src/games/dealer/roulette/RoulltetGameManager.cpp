@@ -172,11 +172,16 @@ void RoulltetGameManager::SpawnChipBet(RoulletPotNumber* area)
     // either side still read.
     const bool onLine = area->onLine();
     chip->setProperty("onLine", onLine);
+    // On a number's cell the chip is smaller and lies under the number, which still reads.
+    const bool underCaption = !onLine && area->chipsUnderCaption;
+    chip->setProperty("onNumber", underCaption);
     const QPointF half(chip->width() / 2, chip->height() / 2);
     chip->setPosition(table->mapFromItem(PosSpawnChip, QPointF(PosSpawnChip->width() / 2, PosSpawnChip->height() / 2))
                       - half);
     const auto scatter = [onLine] { return onLine ? 0.0 : Looks::uniform(-chipScatter, chipScatter); };
-    const QPointF spot = table->mapFromScene(area->chipSpot()) - half + QPointF(scatter(), scatter());
+    // Under a number a chip strays sideways only: upward it would reach the number.
+    const QPointF spot = table->mapFromScene(area->chipSpot(chip->height())) - half
+                         + QPointF(scatter(), underCaption ? 0.0 : scatter());
     tween(chip).move(spot, Seconds(0.5)).ease(QEasingCurve::Linear);
     LstChipOnBoard.append(chip);
     area->chipInPot.append(chip);
