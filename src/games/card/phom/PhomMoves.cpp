@@ -222,6 +222,7 @@ void PHOM_GameManager::_wc_OnUserTakeCard(const PHOM_TurnData& data)
     QList<CardData>& stack = taker->userData()->acquiredCards;
     if (!std::any_of(stack.begin(), stack.end(), [&](const CardData& c) { return c.ToString() == key; }))
         stack.append(data.card);
+    card->userId = data.userId;
     const int k = static_cast<int>(stack.size());
     card->SetHighLight(true);
     card->SetSortingOrder(-k);
@@ -257,6 +258,8 @@ void PHOM_GameManager::Instance_OnSubmitTurn(const TurnData& data)
         }
         if (!card || !seat)
             continue;
+        // The row is the seat's: a seat that empties takes it with it.
+        card->userId = data.userId;
         card->canTouch = false;
         AddCardToBoard(card);
         const int played = static_cast<int>(seat->userData()->playedCards.size());
@@ -300,6 +303,7 @@ void PHOM_GameManager::ChangeCardsOnBoard()
                 card->SetFlip(true, 20);
                 AddCardToBoard(card);
             }
+            card->userId = seat->userData()->id;
             card->SetSortingOrder(static_cast<int>(j));
             card->DoAnimate(relayFlight, 0, anchor + QPointF(rowStep * static_cast<double>(j), 0), 0, cardOnBoardScale);
         }

@@ -94,6 +94,21 @@ TEST_F(PhomMoves, TwoTakesByOneBotStack04ApartTheSecondAboveAndBehindBothLit)
     EXPECT_EQ(seatOf(right)->userData()->acquiredCards.size(), 2);
 }
 
+TEST_F(PhomMoves, ASeatThatEmptiesTakesItsRowAndItsTakesWithIt)
+{
+    discard(across, {CardData(4, 0)}, {CardData(4, 0)});
+    phom()->_wc_OnUserTakeCard(PHOM_TurnData{.userId = right, .card = CardData(4, 0)});
+    discard(right, {CardData(9, 1)}, {CardData(9, 1)});
+    discard(left, {CardData(7, 3)}, {CardData(7, 3)});
+    run(0.4s);
+    ASSERT_TRUE(board(CardData(4, 0)) && board(CardData(9, 1)) && board(CardData(7, 3)));
+    // The bot at the right gets up: his row and what he took go; the others' rows stay.
+    seatOf(right)->FillData(nullptr, false);
+    EXPECT_FALSE(board(CardData(9, 1))) << "his discard";
+    EXPECT_FALSE(board(CardData(4, 0))) << "the card he took";
+    EXPECT_TRUE(board(CardData(7, 3))) << "another's discard";
+}
+
 TEST_F(PhomMoves, DiscardsLieInTheSeatsRowASingleByItsCountAPlayByItsOrderAceLast)
 {
     struct Case {
