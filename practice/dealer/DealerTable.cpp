@@ -113,6 +113,7 @@ void DealerTable::enter(PortalPlaces::Table& table, qint32 state, Clock::time_po
         m_buyers.clear();
         m_tookAll = false;
         m_lucky.reset();
+        m_ordered.clear();
         if (newer)
             botsBeforeTheMatch(table, tell, balance);
     }

@@ -4,6 +4,7 @@
 #include "PortalPlaces.h"
 
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -103,7 +104,7 @@ public:
     bool botBet(PortalPlaces::Table& table, const Teller& tell, const Balance& balance);
     /// A bet that the seated bot `accountId` places on `pot` (from 1) at the next betting, at once while bets are
     /// open, checked as any bet: none when it is placed or waits for the bets to open, else why it is refused.
-    /// One refused as the bets open is logged and dropped.
+    /// One refused as the bets open is logged and dropped; a bot with an ordered bet places no other that match.
     std::optional<QString> orderBotBet(PortalPlaces::Table& table, qint32 accountId, qint32 pot, qint64 amount,
                                        const Teller& tell, const Balance& balance);
 
@@ -175,6 +176,7 @@ private:
     std::optional<Lucky> m_lucky, m_forcedLucky;
     QList<Clock::time_point> m_botBets;  // when the match's bot bets are due
     QList<OrderedBet> m_orderedBets;     // the bots' bets ordered for the next betting
+    QSet<qint32> m_ordered;              // the bots whose bets this match were ordered: they place no others
     std::optional<QList<qint32>> m_forcedThrow;
     QJsonArray m_history;
     Settle m_settle;

@@ -32,9 +32,10 @@ bool DealerTable::botBet(PortalPlaces::Table& table, const Teller& tell, const B
 {
     if (m_state != betState())
         return false;
+    // A bot whose bet was ordered for this match places that one alone, so that a road knows his result.
     QList<Player*> bots;
     for (Player& present : table.players)
-        if (present.bot && present.seat >= 0)
+        if (present.bot && present.seat >= 0 && !m_ordered.contains(present.accountId))
             bots << &present;
     if (bots.isEmpty())
         return false;
@@ -64,6 +65,7 @@ std::optional<QString> DealerTable::orderBotBet(PortalPlaces::Table& table, qint
     }
     if (const std::optional<Refusal> refusal = betRefusal(*bot, pot, amount, balance))
         return QString::fromUtf8(refusal->why);
+    m_ordered.insert(accountId);
     accept(*bot, pot, amount, tell, balance);
     return std::nullopt;
 }
@@ -82,6 +84,7 @@ void DealerTable::placeOrderedBets(PortalPlaces::Table& table, const Teller& tel
                                   << m_tableId << "is refused:" << refusal->why;
             continue;
         }
+        m_ordered.insert(ordered.accountId);
         accept(*bot, ordered.pot, ordered.amount, tell, balance);
     }
 }

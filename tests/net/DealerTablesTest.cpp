@@ -229,12 +229,16 @@ TEST_F(DealerTablesTest, ABotsOrderedBetIsPlacedAsTheBetsOpenCheckedAsAnyBet)
     EXPECT_EQ(std::as_const(placed->body)["bet"], 5000);
     EXPECT_EQ(portal.dealer().potTotals(tableId)[5], 5000);
     EXPECT_EQ(portal.dealer().betOf(tableId, second), 0) << "beyond his balance";
+    for (int bet = 0; bet < 20; ++bet)
+        portal.dealer().botBet(tableId);
+    EXPECT_EQ(portal.dealer().betOf(tableId, first), 5000) << "a bot whose bet was ordered places no other";
 
     // While they are open, one is placed at once, or refused with the reason.
+    const qint64 before = portal.dealer().betOf(tableId, second);
     EXPECT_EQ(order(QStringLiteral("%1 2 1000").arg(second)), "ok");
-    EXPECT_EQ(portal.dealer().betOf(tableId, second), 1000);
+    EXPECT_EQ(portal.dealer().betOf(tableId, second), before + 1000);
     EXPECT_EQ(order(QStringLiteral("%1 2 %2").arg(second).arg(secondsGold)), "fail: beyond the balance");
-    EXPECT_EQ(portal.dealer().betOf(tableId, second), 1000);
+    EXPECT_EQ(portal.dealer().betOf(tableId, second), before + 1000);
 
     ASSERT_TRUE(portal.dealer().fixThrow(29, {6, 6, 1}));
     ASSERT_EQ(nextState(), 5);
