@@ -194,13 +194,13 @@ Item {
             visible: action.text !== ""
             // On the plate it keeps to the plate's width, its words shrinking to fit.
             width: root.actionSide === 3 ? plate.width : Math.min(200, Math.max(96, action.implicitWidth + 28))
-            height: root.actionSide === 3 ? 30 : 36
+            height: root.actionSide === 3 ? money.height : 36
             // The player's own reads right of his avatar's top, clear of his hand and of the cards left above his seat.
             x: root.actionSide >= 2 ? plate.x + (plate.width - width) / 2
              : root.actionSide > 0 ? root.avatarX + 106 + 4
              : root.actionSide < 0 ? root.avatarX - width - 4
              : root.plateBeside ? plate.x + plate.width + 8 : root.isMe ? root.avatarX + 106 + 4 : root.avatarX + 53 - width / 2
-            y: root.actionSide === 3 ? plate.y + plate.height - height - 2
+            y: root.actionSide === 3 ? plate.y + money.y
              : root.actionSide === 2 ? plate.y - height - 4
              : root.actionSide !== 0 ? (106 - height) / 2
              : root.plateBeside ? plate.y + (plate.height - height) / 2 : root.isMe ? -12 : -height + 6
