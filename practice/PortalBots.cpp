@@ -55,15 +55,24 @@ std::chrono::milliseconds PortalBots::nextPause() const
         static_cast<qint64>(static_cast<double>(dice().bounded(static_cast<qint64>(shortest), static_cast<qint64>(longest + 1))) / m_pace));
 }
 
-PortalPlaces::Player PortalBots::fresh()
+PortalPlaces::Player PortalBots::fresh(const PortalPlaces::Table& table)
 {
     // A negative session is nobody's connection; the account numbers lie far above the people's,
     // and above 0, as the client takes only such a number for a player whose turn it is.
     --m_next;
+    // A name nobody at the table carries: a table seats fewer than the names.
+    QStringList free;
+    for (const char* name : names)
+        if (const QString named = QString::fromUtf8(name); std::none_of(
+                table.players.cbegin(), table.players.cend(),
+                [&named](const PortalPlaces::Player& present) { return present.displayName == named; }))
+            free << named;
+    if (free.isEmpty())
+        free << QString::fromUtf8(names[0]);
     return {.session = m_next,
             .accountId = firstBotAccount - m_next,
             .username = QStringLiteral("bot%1").arg(-m_next),
-            .displayName = QString::fromUtf8(names[dice().bounded(static_cast<int>(names.size()))]),
+            .displayName = free[dice().bounded(static_cast<int>(free.size()))],
             .gold = 50'000 + 1'000 * static_cast<qint64>(dice().bounded(950)),
             .ready = true,
             .bot = true,
@@ -85,7 +94,7 @@ bool PortalBots::seat(PortalPlaces::Table& table)
     // A seat stays free for a human, but a human alone gets company at a table for two too.
     if (table.players.size() >= table.seats - 1 && !lonely(table))
         return false;
-    PortalPlaces::Player bot = fresh();
+    PortalPlaces::Player bot = fresh(table);
     bot.seat = table.freeSeat();
     // At a banker's game the first to sit banks, the portal's own players too.
     bot.owner = PortalPlaces::anyoneBanks(table.lobbyId) && table.owner() == nullptr;
@@ -99,7 +108,7 @@ bool PortalBots::seatAtHouse(PortalPlaces::Table& table)
     const qint32 free = table.freeSeat();
     if (free < 0)
         return false;
-    PortalPlaces::Player bot = fresh();
+    PortalPlaces::Player bot = fresh(table);
     bot.seat = free;
     table.players.append(bot);
     return true;

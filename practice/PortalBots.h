@@ -54,7 +54,8 @@ public:
 private:
     void tick();
     std::chrono::milliseconds nextPause() const;
-    PortalPlaces::Player fresh();
+    /// A new bot for `table`, named as nobody there is.
+    PortalPlaces::Player fresh(const PortalPlaces::Table& table);
     bool seat(PortalPlaces::Table& table);
     /// A human alone at an open table that is not dealing.
     static bool lonely(const PortalPlaces::Table& table);

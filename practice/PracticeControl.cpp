@@ -184,6 +184,8 @@ QString PracticeControl::perform(const QString& line)
                    : QStringLiteral("fail: no countdown runs at that lobby's tables");
     if (command == QLatin1String("next") || command == QLatin1String("lucky"))
         return houseTable(command, rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("bet"))
+        return houseBet(rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("audit")) {
         if (!rest.isEmpty())
             return QStringLiteral("fail: audit takes nothing");
@@ -226,6 +228,20 @@ QString PracticeControl::houseTable(const QString& command, const QStringList& w
     return numbers.size() == 3 && m_portal.dealer().makeLucky(numbers[0], numbers[1], numbers[2])
                ? QStringLiteral("ok")
                : QStringLiteral("fail: lucky takes lobby 19 or 20, a pot from 0 to 5 and a rate of 2 or more");
+}
+
+QString PracticeControl::houseBet(const QStringList& words)
+{
+    bool tableOk = false, potOk = false, amountOk = false;
+    const qint32 tableId = words.value(0).toInt(&tableOk);
+    const qint32 pot = words.value(2).toInt(&potOk);
+    const qint64 amount = words.value(3).toLongLong(&amountOk);
+    const std::optional<qint32> who = tableOk && words.size() == 4 ? seated(tableId, words[1]) : std::nullopt;
+    if (!who || !potOk || !amountOk)
+        return QStringLiteral("fail: bet takes a house table, a bot who sits there (an id or seat:N), a pot from 1 and "
+                              "an amount");
+    const std::optional<QString> refused = m_portal.dealer().orderBotBet(tableId, *who, pot, amount);
+    return refused ? QStringLiteral("fail: ") + *refused : QStringLiteral("ok");
 }
 
 QString PracticeControl::money(const QStringList& words)

@@ -50,6 +50,9 @@ class QTcpSocket;
 ///     next LOBBY             at a card lobby, the countdown running at its tables ends: the deal
 ///                            comes now (ok too where a player's match has just been dealt)
 ///     sit TABLE              a bot sits down or gets up there, as between matches
+///     bet TABLE WHO POT AMOUNT
+///                            at a house table, that seated bot bets AMOUNT on POT (from 1) at the
+///                            next betting, or now while bets are open, checked as any bet
 ///     kick TABLE WHO         removes a player from that table at once
 ///     chips TABLE FROM TO AMOUNT
 ///                            moves AMOUNT from one seated player to another in one booking
@@ -110,6 +113,8 @@ private:
     void read(QTcpSocket* socket);
     /// The house's tables: `next LOBBY` ends the running state, `lucky LOBBY POT RATE` makes the next match lucky.
     QString houseTable(const QString& command, const QStringList& words);
+    /// `bet TABLE WHO POT AMOUNT`: a seated bot's bet at a house table's next betting.
+    QString houseBet(const QStringList& words);
     QString money(const QStringList& words);
     QString deal(const QStringList& words);
     /// Mini Tài Xỉu's dice, its phase and a bet of the portal's own players.

@@ -83,6 +83,7 @@ void DealerTable::advance(PortalPlaces::Table& table, Clock::time_point now, dou
             rested.m_dealer = m_dealer;
             rested.m_history = m_history;
             rested.m_forcedThrow = m_forcedThrow;
+            rested.m_orderedBets = m_orderedBets;
             rested.m_settle = m_settle;
             rested.m_tellEach = m_tellEach;
             *this = std::move(rested);
@@ -112,6 +113,7 @@ void DealerTable::enter(PortalPlaces::Table& table, qint32 state, Clock::time_po
         m_buyers.clear();
         m_tookAll = false;
         m_lucky.reset();
+        m_ordered.clear();
         if (newer)
             botsBeforeTheMatch(table, tell, balance);
     }
@@ -132,6 +134,8 @@ void DealerTable::enter(PortalPlaces::Table& table, qint32 state, Clock::time_po
     if (state == endState() && newer)
         returnPots(table, tell, balance);
     tell(Places::notice(roomState, {{QStringLiteral("room"), room(now)}}));
+    if (state == betState())
+        placeOrderedBets(table, tell, balance);
     if (state == dealState())
         deal(tell);
     if (state == buying)

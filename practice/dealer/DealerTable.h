@@ -4,6 +4,7 @@
 #include "PortalPlaces.h"
 
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -101,6 +102,11 @@ public:
 
     /// One bot bet while bets are open; false when none can.
     bool botBet(PortalPlaces::Table& table, const Teller& tell, const Balance& balance);
+    /// A bet that the seated bot `accountId` places on `pot` (from 1) at the next betting, at once while bets are
+    /// open, checked as any bet: none when it is placed or waits for the bets to open, else why it is refused.
+    /// One refused as the bets open is logged and dropped; a bot with an ordered bet places no other that match.
+    std::optional<QString> orderBotBet(PortalPlaces::Table& table, qint32 accountId, qint32 pot, qint64 amount,
+                                       const Teller& tell, const Balance& balance);
 
 private:
     void enter(PortalPlaces::Table& table, qint32 state, Clock::time_point now, double pace, const Teller& tell,
@@ -120,6 +126,21 @@ private:
     void planBotBets(const PortalPlaces::Table& table, Clock::time_point now, double pace);
     bool dealerSeatMoves() const;
     qint32 maxSold() const { return m_game == Game::xocDia ? 2 : 3; }
+
+    struct Refusal {
+        quint8 result;
+        const char* why;
+    };
+    /// Why a bet of `amount` on `pot` (from 1) by `player` is refused now; none when it may stand.
+    std::optional<Refusal> betRefusal(const PortalPlaces::Player& player, qint32 pot, qint64 amount,
+                                      const Balance& balance) const;
+    struct OrderedBet {
+        qint32 accountId;
+        qint32 pot;
+        qint64 amount;
+    };
+    /// Places the bets ordered for the bots, as the bets open.
+    void placeOrderedBets(PortalPlaces::Table& table, const Teller& tell, const Balance& balance);
 
     ScriptedReply placeBet(PortalPlaces::Table& table, PortalPlaces::Player& player, const QJsonObject& body,
                            const Teller& tell, const Balance& balance);
@@ -154,6 +175,8 @@ private:
     bool m_tookAll = false;
     std::optional<Lucky> m_lucky, m_forcedLucky;
     QList<Clock::time_point> m_botBets;  // when the match's bot bets are due
+    QList<OrderedBet> m_orderedBets;     // the bots' bets ordered for the next betting
+    QSet<qint32> m_ordered;              // the bots whose bets this match were ordered: they place no others
     std::optional<QList<qint32>> m_forcedThrow;
     QJsonArray m_history;
     Settle m_settle;

@@ -3,6 +3,7 @@
 #include "DealerTableParts.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace DealerTableParts;
 using namespace std::chrono_literals;
@@ -31,9 +32,10 @@ bool DealerTable::botBet(PortalPlaces::Table& table, const Teller& tell, const B
 {
     if (m_state != betState())
         return false;
+    // A bot whose bet was ordered for this match places that one alone, so that a road knows his result.
     QList<Player*> bots;
     for (Player& present : table.players)
-        if (present.bot && present.seat >= 0)
+        if (present.bot && present.seat >= 0 && !m_ordered.contains(present.accountId))
             bots << &present;
     if (bots.isEmpty())
         return false;
@@ -44,6 +46,47 @@ bool DealerTable::botBet(PortalPlaces::Table& table, const Teller& tell, const B
         return false;
     accept(bot, 1 + static_cast<qint32>(dice().bounded(m_game == Game::taiXiu ? 2 : pots)), *chip, tell, balance);
     return true;
+}
+
+std::optional<QString> DealerTable::orderBotBet(PortalPlaces::Table& table, qint32 accountId, qint32 pot,
+                                               qint64 amount, const Teller& tell, const Balance& balance)
+{
+    const Player* bot = nullptr;
+    for (const Player& present : table.players)
+        if (present.accountId == accountId && present.bot && present.seat >= 0)
+            bot = &present;
+    if (!bot)
+        return QStringLiteral("no bot of the portal's sits there");
+    if (pot < 1 || pot > (m_game == Game::taiXiu ? 2 : pots) || amount <= 0)
+        return QStringLiteral("no such pot or bet");
+    if (m_state != betState()) {
+        m_orderedBets.append({accountId, pot, amount});
+        return std::nullopt;
+    }
+    if (const std::optional<Refusal> refusal = betRefusal(*bot, pot, amount, balance))
+        return QString::fromUtf8(refusal->why);
+    m_ordered.insert(accountId);
+    accept(*bot, pot, amount, tell, balance);
+    return std::nullopt;
+}
+
+void DealerTable::placeOrderedBets(PortalPlaces::Table& table, const Teller& tell, const Balance& balance)
+{
+    for (const OrderedBet& ordered : std::exchange(m_orderedBets, {})) {
+        const auto bot = std::find_if(table.players.cbegin(), table.players.cend(), [&](const Player& present) {
+            return present.accountId == ordered.accountId && present.bot && present.seat >= 0;
+        });
+        const std::optional<Refusal> refusal =
+            bot == table.players.cend() ? std::optional(Refusal{Places::badRequest, "the bot has left his seat"})
+                                        : betRefusal(*bot, ordered.pot, ordered.amount, balance);
+        if (refusal) {
+            qCInfo(lcDealerTable) << "an ordered bet of" << ordered.amount << "on pot" << ordered.pot << "at table"
+                                  << m_tableId << "is refused:" << refusal->why;
+            continue;
+        }
+        m_ordered.insert(ordered.accountId);
+        accept(*bot, ordered.pot, ordered.amount, tell, balance);
+    }
 }
 
 void DealerTable::botsBeforeTheMatch(PortalPlaces::Table& table, const Teller& tell, const Balance& balance)

@@ -46,17 +46,10 @@ ScriptedReply DealerTable::placeBet(PortalPlaces::Table& table, PortalPlaces::Pl
     const qint32 potCount = m_game == Game::taiXiu ? 2 : pots;
     const qint32 pot = body.value(QLatin1String("pot")).toInt(-1) - first + 1;
     const qint64 amount = body.value(QLatin1String("bet")).toInteger();
-    if (pot < 1 || pot > potCount || amount <= 0)
+    if (pot < 1 || pot > potCount)
         return refused(bet, Places::badRequest, "no such pot or bet");
-    if (player.accountId == m_dealer)
-        return refused(bet, Places::badRequest, "the dealer takes the bets");
-    if (m_state != betState())
-        return refused(bet, Places::roomStarted, "bets are closed");
-    const Chips total = Chips(betOf(player.accountId)) + amount;
-    if (!total.valid() || *total > balance(player)) {
-        qCInfo(lcDealerTable) << "a bet of" << amount << "at table" << m_tableId << "is refused: beyond the balance";
-        return refused(bet, Places::invalidChip, "beyond the balance");
-    }
+    if (const std::optional<Refusal> refusal = betRefusal(player, pot, amount, balance))
+        return refused(bet, refusal->result, refusal->why);
     Q_UNUSED(table);
     accept(player, pot, amount, tell, balance);
     if (m_game != Game::taiXiu)
@@ -68,6 +61,24 @@ ScriptedReply DealerTable::placeBet(PortalPlaces::Table& table, PortalPlaces::Pl
                           {QStringLiteral("pot"), pot - 1},
                           {QStringLiteral("bet"), amount},
                           {QStringLiteral("total"), betOf(player.accountId)}});
+}
+
+std::optional<DealerTable::Refusal> DealerTable::betRefusal(const PortalPlaces::Player& player, qint32 pot,
+                                                            qint64 amount, const Balance& balance) const
+{
+    const qint32 potCount = m_game == Game::taiXiu ? 2 : pots;
+    if (pot < 1 || pot > potCount || amount <= 0)
+        return Refusal{Places::badRequest, "no such pot or bet"};
+    if (player.accountId == m_dealer)
+        return Refusal{Places::badRequest, "the dealer takes the bets"};
+    if (m_state != betState())
+        return Refusal{Places::roomStarted, "bets are closed"};
+    const Chips total = Chips(betOf(player.accountId)) + amount;
+    if (!total.valid() || *total > balance(player)) {
+        qCInfo(lcDealerTable) << "a bet of" << amount << "at table" << m_tableId << "is refused: beyond the balance";
+        return Refusal{Places::invalidChip, "beyond the balance"};
+    }
+    return std::nullopt;
 }
 
 void DealerTable::accept(const PortalPlaces::Player& player, qint32 pot, qint64 amount, const Teller& tell,

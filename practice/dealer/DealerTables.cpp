@@ -161,6 +161,14 @@ bool DealerTables::botBet(qint32 tableId)
     return table && isDealerLobby(table->lobbyId) && roundOf(*table).botBet(*table, tellerOf(tableId), balance());
 }
 
+std::optional<QString> DealerTables::orderBotBet(qint32 tableId, qint32 accountId, qint32 pot, qint64 amount)
+{
+    Places::Table* table = m_places.table(tableId);
+    if (!table || !isDealerLobby(table->lobbyId))
+        return QStringLiteral("no table of the house's");
+    return roundOf(*table).orderBotBet(*table, accountId, pot, amount, tellerOf(tableId), balance());
+}
+
 void DealerTables::advance(Clock::time_point now)
 {
     for (const qint32 lobbyId : dealerLobbies)

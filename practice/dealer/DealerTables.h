@@ -38,6 +38,9 @@ public:
     void advance(std::chrono::steady_clock::time_point now);
     /// A bot's bet at `tableId`, as the clock places them while bets are open; false when none can.
     bool botBet(qint32 tableId);
+    /// The seated bot `accountId` at `tableId` bets `amount` on `pot` (from 1) at the next betting, or now while
+    /// bets are open; none when placed or waiting, else why it is refused.
+    std::optional<QString> orderBotBet(qint32 tableId, qint32 accountId, qint32 pot, qint64 amount);
 
     /// Tells a new room's players who sits where, as after a seat is taken; false for a table that is no new room.
     bool tellSeats(qint32 tableId);

@@ -232,8 +232,9 @@ Item {
                 spacing: 12
                 Row {
                     spacing: 12
-                    PotCard { id: xoc1; pot: 1; name: "Chẵn"; word: "CHẴN"; width: 336; casino: controller }
-                    PotCard { id: xoc2; pot: 2; name: "Lẻ"; word: "LẺ"; width: 336; casino: controller }
+                    // Where seats ring the felt, the words stand to the left, leaving the seats' results room.
+                    PotCard { id: xoc1; pot: 1; name: "Chẵn"; word: "CHẴN"; width: 336; wordAside: !controller.oldVersion; casino: controller }
+                    PotCard { id: xoc2; pot: 2; name: "Lẻ"; word: "LẺ"; width: 336; wordAside: !controller.oldVersion; casino: controller }
                 }
                 Row {
                     spacing: 12

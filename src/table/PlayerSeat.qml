@@ -28,10 +28,12 @@ Item {
     /// The player's action reads on a tag of its own, his name staying on the plate.
     property bool actionTag: false
     /// Where that tag reads: 0 over the avatar's top (or beside the plate, or right of the own
-    /// avatar), 1 right of the avatar's middle, -1 left of it, 2 over the plate beside the avatar.
+    /// avatar), 1 right of the avatar's middle, -1 left of it, 2 over the plate beside the avatar,
+    /// 3 on the plate's lower line, in the balance's place while it shows.
     property int actionSide: 0
-    /// Beside the avatar, the tag stands level with its lower edge rather than its middle.
-    property bool actionLow: false
+    /// Where the seat map gives the seat's result its own place at the house's tables (see PlayerView).
+    property rect resultSpot
+    property bool resultInRow: false
     /// Phỏm's discard row and meld spots of this seat, where the scene has them.
     property Item phomRow: null
     property Item phomMeld0: null
@@ -174,6 +176,8 @@ Item {
                 bold: true
                 color: Theme.brand
                 horizontalAlignment: Text.AlignHCenter
+                // A tag on the plate's lower line reads in the balance's place.
+                visible: root.actionSide !== 3 || !actionTagItem.visible
                 // The player's own money opens the top-up.
                 MouseArea {
                     anchors.fill: parent
@@ -188,15 +192,17 @@ Item {
             id: actionTagItem
             objectName: "seat_action"
             visible: action.text !== ""
-            width: Math.min(200, Math.max(96, action.implicitWidth + 28))
-            height: 36
+            // On the plate it keeps to the plate's width, its words shrinking to fit.
+            width: root.actionSide === 3 ? plate.width : Math.min(200, Math.max(96, action.implicitWidth + 28))
+            height: root.actionSide === 3 ? money.height : 36
             // The player's own reads right of his avatar's top, clear of his hand and of the cards left above his seat.
-            x: root.actionSide === 2 ? plate.x + (plate.width - width) / 2
+            x: root.actionSide >= 2 ? plate.x + (plate.width - width) / 2
              : root.actionSide > 0 ? root.avatarX + 106 + 4
              : root.actionSide < 0 ? root.avatarX - width - 4
              : root.plateBeside ? plate.x + plate.width + 8 : root.isMe ? root.avatarX + 106 + 4 : root.avatarX + 53 - width / 2
-            y: root.actionSide === 2 ? plate.y - height - 4
-             : root.actionSide !== 0 ? (root.actionLow ? 106 - height : (106 - height) / 2)
+            y: root.actionSide === 3 ? plate.y + money.y
+             : root.actionSide === 2 ? plate.y - height - 4
+             : root.actionSide !== 0 ? (106 - height) / 2
              : root.plateBeside ? plate.y + (plate.height - height) / 2 : root.isMe ? -12 : -height + 6
             z: 2
             Plate {
@@ -398,6 +404,8 @@ Item {
         iconChatAnimator: emoticonPlayer
         textChat: chat
         statusText: root.actionTag ? action : null
+        resultSpot: root.resultSpot
+        resultInRow: root.resultInRow
         phomRow: root.phomRow
         phomMeldSpots: [root.phomMeld0, root.phomMeld1, root.phomMeld2]
         phomShown: root.phomShown

@@ -240,15 +240,20 @@ TEST_F(DealerPayoutTest, EverySeatsResultStandsBesideItsAvatarClearOfEveryPlateA
             const auto amount = std::find_if(texts.begin(), texts.end(),
                                              [&](const Floating& text) { return text.text == amounts[view]; });
             ASSERT_NE(amount, texts.end()) << amounts[view].toStdString() << " among " << words().join(", ").toStdString();
-            // Its word: the nearest over the amount.
+            // Its word: the nearest over the amount, or before it in one row.
             const Floating* word = nullptr;
             for (const Floating& text : texts)
                 if (!text.text.endsWith(QLatin1String("Xu")) && std::abs(text.centre.x() - amount->centre.x()) < 1
                     && text.centre.y() < amount->centre.y() && (!word || text.centre.y() > word->centre.y()))
                     word = &text;
-            ASSERT_TRUE(word) << "its word over the amount";
-            EXPECT_LE(word->box.bottom(), amount->box.top());
-            EXPECT_FALSE(clearOf(word->box.united(amount->box), rim.center(), rim.width() / 2 + 16)) << "by the avatar";
+            for (const Floating& text : texts)
+                if (!word && !text.text.endsWith(QLatin1String("Xu")) && std::abs(text.centre.y() - amount->centre.y()) < 1
+                    && text.box.right() <= amount->box.left() && amount->box.left() - text.box.right() < 12)
+                    word = &text;
+            ASSERT_TRUE(word) << "its word over the amount or before it";
+            EXPECT_TRUE(word->box.bottom() <= amount->box.top() || word->box.right() <= amount->box.left());
+            EXPECT_FALSE(clearOf(word->box.united(amount->box), rim.center(), rim.width() / 2 + 16 + amount->box.height()))
+                << "by the avatar, no more than a line off";
             for (const QRectF& box : {word->box, amount->box}) {
                 EXPECT_TRUE(screen.contains(box));
                 EXPECT_TRUE(clearOf(box, rim.center(), rim.width() / 2)) << "clear of the avatar";
@@ -343,10 +348,15 @@ TEST_F(DealerPayoutTest, ChipsLieOnTheirPotsClearOfEveryWordItShows)
     }
 }
 
-TEST_F(DealerPayoutTest, NoSeatsTagOrResultReachesAPotsWordsWhereThePlayerHasBetOnEveryPot)
+TEST_F(DealerPayoutTest, EverySeatsTagAndResultKeepsAClearMarginFromThePotsWordsAndChipsAndFromEachOther)
 {
-    // The new rooms with the scene's own seats and pots: every seat round the felt taken and betting, the player's
-    // own bet and a long total on every pot, so that each pot's corner badge and band hold words.
+    // The new rooms with the scene's own seats and pots: every seat round the felt taken and betting with a long
+    // tag, the player's own bet and a long total on every pot, so that each pot's corner badge and band hold
+    // words, and chips resting on every pot.
+    constexpr double clearance = 6;
+    const auto apart = [](const QRectF& a, const QRectF& b) {
+        return !a.adjusted(-clearance, -clearance, clearance, clearance).intersects(b);
+    };
     for (const NewRoom& c : newRooms) {
         SCOPED_TRACE(c.lobby);
         seatLayout = sceneSeats;
@@ -363,18 +373,33 @@ TEST_F(DealerPayoutTest, NoSeatsTagOrResultReachesAPotsWordsWhereThePlayerHasBet
         }
         table->allPots()[2]->SetLucky(true, 3, 0);
         for (int view = 1; view < 7; ++view)
-            seat(view)->SetStatus(QStringLiteral("Tôm 500K"));
+            seat(view)->SetStatus(QStringLiteral("Hươu 12.500"));
+        for (int pot = 1; pot <= 6; ++pot)
+            bet(101, pot, 12);
         run(0.5s);
 
         const auto wordOf = [&](const Label* label) { return wordsOf(label); };
         const QList<QRectF> potWords = wordsOnPots();
         ASSERT_GE(potWords.size(), 6 * 3) << "a name, a total and an own bet on each pot";
+        QList<QRectF> chips;
+        for (const QPointer<ChipSprite>& chip : table->allChipsOnBoard)
+            chips << table->mapRectFromItem(chip->rect(), QRectF(QPointF(), chip->rect()->size()));
+        ASSERT_EQ(chips.size(), 6 * 12);
+        QList<QRectF> tags;
         for (int view = 1; view < 7; ++view) {
             SCOPED_TRACE(view);
             const Label* tag = seat(view)->statusText;
             ASSERT_TRUE(tag && tag->isVisible());
+            const QRectF words = wordOf(tag);
             for (const QRectF& word : potWords)
-                EXPECT_FALSE(wordOf(tag).intersects(word)) << "the seat's tag clear of every pot's words";
+                EXPECT_TRUE(apart(words, word)) << "the seat's tag clear of every pot's words";
+            for (const QRectF& chip : chips)
+                EXPECT_TRUE(clearOf(words.adjusted(-clearance, -clearance, clearance, clearance), chip.center(),
+                                    chip.width() / 2))
+                    << "and of every chip resting on a pot";
+            for (const QRectF& other : tags)
+                EXPECT_TRUE(apart(words, other)) << "and of the other seats' tags";
+            tags << words;
         }
 
         // The match settles with long changes for every seat round the felt.
@@ -384,8 +409,6 @@ TEST_F(DealerPayoutTest, NoSeatsTagOrResultReachesAPotsWordsWhereThePlayerHasBet
         run(0.5s);
         const QList<Floating> texts = floating();
         ASSERT_EQ(texts.size(), 12) << words().join(", ").toStdString();
-        // Words that share no more than the drive's slack only touch.
-        const auto crosses = [](const QRectF& a, const QRectF& b) { return (a & b).width() > 4 && (a & b).height() > 4; };
         for (const Floating& text : texts) {
             SCOPED_TRACE(text.text.toStdString());
             const Label* label = nullptr;
@@ -394,7 +417,7 @@ TEST_F(DealerPayoutTest, NoSeatsTagOrResultReachesAPotsWordsWhereThePlayerHasBet
                     label = effect->contentTxt;
             ASSERT_TRUE(label);
             for (const QRectF& word : potWords)
-                EXPECT_FALSE(crosses(wordOf(label), word)) << "a result clear of every pot's words";
+                EXPECT_TRUE(apart(wordOf(label), word)) << "a result clear of every pot's words";
             for (const Floating& other : texts)
                 EXPECT_TRUE(&other == &text || !text.box.intersects(other.box)) << "and of the other results";
         }

@@ -2,6 +2,7 @@
 #include "PortalPeer.h"
 
 #include "PortalDice.h"
+#include "PracticeControl.h"
 
 #include <QJsonArray>
 
@@ -184,6 +185,64 @@ TEST_F(DealerTablesTest, SeededMatchesWithBotsDealersAndBoughtPotsEachSumToZero)
     }
     EXPECT_EQ(ended, 8);
     EXPECT_EQ(portal.accounts().find("lan")->gold, portal.accounts().ledgerTotal(lan));
+}
+
+TEST_F(DealerTablesTest, ABotsOrderedBetIsPlacedAsTheBetsOpenCheckedAsAnyBet)
+{
+    PracticeControl control(portal);
+    peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
+    ASSERT_TRUE(await(false, 22));
+    PortalPlaces::Table& table = *portal.places().table(tableId);
+    while (portal.bots().seatAtHouse(table)) {
+    }
+    QList<const PortalPlaces::Player*> bots;
+    for (const PortalPlaces::Player& present : table.players)
+        if (present.bot && present.seat >= 0)
+            bots << &present;
+    ASSERT_GE(bots.size(), 3);
+    const qint32 first = bots[0]->accountId, second = bots[1]->accountId;
+    const qint64 secondsGold = bots[1]->gold;
+    const auto order = [&](const QString& words) { return control.perform(QStringLiteral("bet %1 ").arg(tableId) + words); };
+    portal.dealer().advance(now);
+    ASSERT_TRUE(await(true, DealerTables::roomState));
+
+    // Refused at once: nobody's seat, a human, no such pot, nothing bet, not a house table.
+    const qint32 lan = portal.accounts().find("lan")->id;
+    for (const QString& words : {QStringLiteral("seat:9 1 1000"), QStringLiteral("%1 1 1000").arg(lan),
+                                 QStringLiteral("%1 7 1000").arg(first), QStringLiteral("%1 0 1000").arg(first),
+                                 QStringLiteral("%1 1 0").arg(first), QStringLiteral("%1 1").arg(first)})
+        EXPECT_TRUE(order(words).startsWith("fail: ")) << words.toStdString();
+    const qint32 cardTable = portal.places().tablesOf(7).first()->id;
+    EXPECT_TRUE(control.perform(QStringLiteral("bet %1 seat:0 1 1000").arg(cardTable)).startsWith("fail: "));
+
+    // Ordered while the bets are closed: they wait, and as the bets open the sound one is placed, the one beyond
+    // the bot's balance dropped.
+    EXPECT_EQ(order(QStringLiteral("seat:%1 6 5000").arg(bots[0]->seat)), "ok");
+    EXPECT_EQ(order(QStringLiteral("%1 3 %2").arg(second).arg(secondsGold + 1)), "ok");
+    EXPECT_EQ(portal.dealer().betOf(tableId, first), 0);
+    ASSERT_EQ(nextState(), 1);
+    ASSERT_EQ(nextState(), 2);
+    const std::optional<PortalPeer::Message> placed = await(true, DealerTables::betPlaced);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(std::as_const(placed->body)["user"]["id"], first);
+    EXPECT_EQ(std::as_const(placed->body)["pot"], 6);
+    EXPECT_EQ(std::as_const(placed->body)["bet"], 5000);
+    EXPECT_EQ(portal.dealer().potTotals(tableId)[5], 5000);
+    EXPECT_EQ(portal.dealer().betOf(tableId, second), 0) << "beyond his balance";
+    for (int bet = 0; bet < 20; ++bet)
+        portal.dealer().botBet(tableId);
+    EXPECT_EQ(portal.dealer().betOf(tableId, first), 5000) << "a bot whose bet was ordered places no other";
+
+    // While they are open, one is placed at once, or refused with the reason.
+    const qint64 before = portal.dealer().betOf(tableId, second);
+    EXPECT_EQ(order(QStringLiteral("%1 2 1000").arg(second)), "ok");
+    EXPECT_EQ(portal.dealer().betOf(tableId, second), before + 1000);
+    EXPECT_EQ(order(QStringLiteral("%1 2 %2").arg(second).arg(secondsGold)), "fail: beyond the balance");
+    EXPECT_EQ(portal.dealer().betOf(tableId, second), before + 1000);
+
+    ASSERT_TRUE(portal.dealer().fixThrow(29, {6, 6, 1}));
+    ASSERT_EQ(nextState(), 5);
+    EXPECT_EQ(portal.accounts().audit(), QString());
 }
 
 TEST_F(DealerTablesTest, TheLobbyListNeverShowsTheHousesLobbies)

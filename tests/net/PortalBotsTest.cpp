@@ -1,5 +1,8 @@
 #include "PortalBots.h"
+#include "PortalDice.h"
 #include "Settle.h"
+
+#include <QSet>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,4 +70,29 @@ TEST(PortalBots, AHumanAloneAtAnOpenTableGetsCompanyAtATableForTwoToo)
     QTest::qWait(100);
     EXPECT_FALSE(joined.contains(locked.id));
     EXPECT_FALSE(joined.contains(solo.id)) << "he has company";
+}
+
+TEST(PortalBots, ATablesBotsEachCarryTheirOwnNameBesideAHumansToo)
+{
+    // Every seat of a house room filled, and of a card table, over many seeds: no name twice at one table.
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        PortalDice::seed(seed);
+        PortalPlaces places;
+        PortalBots bots(places);
+        PortalPlaces::Table& room = *places.table(places.tablesOf(29).first()->id);
+        room.players.append({.session = 42, .accountId = 7, .username = "minh", .displayName = "Gia Huy", .seat = -1});
+        while (bots.seatAtHouse(room)) {
+        }
+        PortalPlaces::Table& cards = places.open(7, 1000, {});
+        for (int i = 0; i < 20; ++i)
+            bots.betweenMatches(cards);
+        for (const PortalPlaces::Table* table : {&room, &cards}) {
+            QStringList names;
+            for (const PortalPlaces::Player& present : table->players)
+                names << present.displayName;
+            EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size()) << names.join(", ").toStdString();
+        }
+        EXPECT_EQ(room.players.size(), 7) << "six seated round the felt and the one standing";
+    }
 }

@@ -140,8 +140,8 @@ const QString xocDiaPots = QStringLiteral(R"(
         x: 448; y: 230; spacing: 12
         Row {
             spacing: 12
-            PotCard { id: p1; pot: 1; name: "Chẵn"; word: "CHẴN"; width: 336; casino: casino }
-            PotCard { id: p2; pot: 2; name: "Lẻ"; word: "LẺ"; width: 336; casino: casino }
+            PotCard { id: p1; pot: 1; name: "Chẵn"; word: "CHẴN"; width: 336; wordAside: true; casino: casino }
+            PotCard { id: p2; pot: 2; name: "Lẻ"; word: "LẺ"; width: 336; wordAside: true; casino: casino }
         }
         Row {
             spacing: 12

@@ -111,8 +111,10 @@ public:
     static constexpr double ownResultBeside = 8, ownResultGap = 4;
     /// A result that would reach a word already shown moves beside its ring by steps of this many pixels.
     static constexpr double resultShiftStep = 2;
-    /// Two texts whose words share less than this many pixels across or down only touch.
-    static constexpr double resultTouch = 4;
+    /// In its seat map's place a seat's result is tight: the word's plate all but rests on the amount's.
+    static constexpr double spotGap = 1;
+    /// A result's words keep this many pixels clear of every other word on the screen.
+    static constexpr double resultClearance = 6;
     /// Words off the table's middle float at this size.
     static constexpr double smallTextScale = 0.6;
 
@@ -286,6 +288,8 @@ private:
     /// Stands another seat's result word over its amount beside his avatar, clear of it and of his plate, towards
     /// the table's middle.
     void besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
+    /// Stands a seat's result where its seat map puts it.
+    static void atResultSpot(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower);
     /// What is shown round the table, in its pixels, but `upper` and `lower`: the other floating words' plates, and
     /// the words of those and of every text of the screen the table stands in.
     struct Shown {

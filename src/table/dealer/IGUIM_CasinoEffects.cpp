@@ -148,6 +148,8 @@ void IGUIM_Casino::SpawnResultTexts(qint32 userId, const QString& word, const QS
         table->besideOwnAvatar(*seat, upper, lower);
     else if (plateBesideRing(*seat))
         table->overOwnPlate(*seat, upper, lower);
+    else if (!seat->resultSpot.isEmpty())
+        atResultSpot(*seat, upper, lower);
     else
         table->besideOtherAvatar(*seat, upper, lower);
     // A seat by the canvas's edge keeps both texts on it: the pair moves in together.
@@ -197,6 +199,26 @@ void IGUIM_Casino::overOwnPlate(PlayerView& seat, QQuickItem* upper, QQuickItem*
     giveWayTo(lower, {seat.avatarView->displayName.data(), money});
 }
 
+void IGUIM_Casino::atResultSpot(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower)
+{
+    const QRectF spot = seat.resultSpot;
+    const double wordHalf = TableWords::drawnHalfWidth(upper, smallTextScale);
+    const double amountHalf = TableWords::drawnHalfWidth(lower, smallTextScale);
+    const double level = spot.center().y();
+    QPointF wordAt, amountAt;
+    if (seat.resultInRow) {
+        amountAt = QPointF(spot.right() - amountHalf, level);
+        wordAt = QPointF(amountAt.x() - amountHalf - ownResultBeside - wordHalf, level);
+    } else {
+        const double across = spot.right() - std::max(wordHalf, amountHalf);
+        const double step = (lower->height() * smallTextScale + spotGap) / 2;
+        wordAt = QPointF(across, level - step);
+        amountAt = QPointF(across, level + step);
+    }
+    upper->setPosition(wordAt - QPointF(upper->width(), upper->height()) / 2);
+    lower->setPosition(amountAt - QPointF(lower->width(), lower->height()) / 2);
+}
+
 void IGUIM_Casino::besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const
 {
     const QQuickItem* picture = seat.avatarView ? seat.avatarView->imageAvatar.data() : nullptr;
@@ -219,10 +241,9 @@ void IGUIM_Casino::besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, 
     const Shown taken = wordsShown(upper, lower);
     const QRectF screen = QRectF(0, 0, width(), this->height()).adjusted(TableWords::edgeMargin, TableWords::edgeMargin,
                                                                    -TableWords::edgeMargin, -TableWords::edgeMargin);
-    // A plate keeps off the other floating plates; its words keep off every other text by more than a touch.
+    // A plate keeps off the other floating plates; its words keep a clear margin from every other text.
     const auto crosses = [](const QRectF& a, const QRectF& b) {
-        const QRectF both = a & b;
-        return both.width() > resultTouch && both.height() > resultTouch;
+        return a.adjusted(-resultClearance, -resultClearance, resultClearance, resultClearance).intersects(b);
     };
     const auto clearAt = [&](const QQuickItem* item, QPointF centre) {
         const double across = TableWords::drawnHalfWidth(item, smallTextScale);

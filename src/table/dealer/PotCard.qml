@@ -19,6 +19,8 @@ Button {
     /// A Xóc Đĩa side pot's four coins, red as 1; a main pot's single word.
     property var coins: []
     property string word: ""
+    /// The word stands at the pot's left rather than its middle.
+    property bool wordAside: false
     property color wordColor: Theme.redFace[1]
     property list<color> paper: ["#FFF8E2", Theme.paper]
     property alias info: potInfo
@@ -89,7 +91,7 @@ Button {
         fit: true
         bold: true
         color: card.wordColor
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: card.wordAside ? Text.AlignLeft : Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     Plate {
