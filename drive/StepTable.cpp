@@ -278,6 +278,7 @@ QString spelledItem(const QQuickItem* item)
 // Waits until nothing on the screen moves: its art is drawn, no tween of the app's own nor a call
 // made once ends within the horizon, and every shown item keeps its pose a few frames (Qt Quick's
 // own animations too): a deal landed and its hand closed up, a screen faded in, a chip at rest.
+// What moves on without end, a news line scrolling by, is no motion to wait out.
 Answer calm(Drive& drive, const Step& step)
 {
     // `calm 4`: the app's own clock runs four times as fast meanwhile, so a deal that takes two seconds
@@ -305,7 +306,7 @@ Answer calm(Drive& drive, const Step& step)
         }
         QHash<const QQuickItem*, Pose> poses;
         const QQuickItem* moved = nullptr;
-        for (const QQuickItem* item : drive.screen().shownItems()) {
+        for (const QQuickItem* item : drive.screen().settlingItems()) {
             const Pose pose(item);
             const auto before = last.constFind(item);
             if (!moved && (before == last.cend() || !before->sameAs(pose, times)))
