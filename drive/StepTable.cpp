@@ -268,11 +268,17 @@ QString cannotHasten(const Drive& drive, int times)
 // much app time. A turn's ring or a countdown runs longer, and is no animation to wait out.
 constexpr Seconds calmHorizon{3.0};
 
-// The name a moving item is given in a failure: its object name, or its class.
+// The name a moving item is given in a failure: its object name, or its class in its nearest named
+// ancestor, so the road's author finds it.
 QString spelledItem(const QQuickItem* item)
 {
-    return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                        : u'#' + item->objectName();
+    if (!item->objectName().isEmpty())
+        return u'#' + item->objectName();
+    const QString kind = QString::fromLatin1(item->metaObject()->className());
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (!up->objectName().isEmpty())
+            return kind + QStringLiteral(" in #") + up->objectName();
+    return kind;
 }
 
 // Waits until nothing on the screen moves: its art is drawn, no tween of the app's own nor a call
