@@ -274,7 +274,10 @@ QString spelledItem(const QQuickItem* item)
 {
     if (!item->objectName().isEmpty())
         return u'#' + item->objectName();
-    const QString kind = QString::fromLatin1(item->metaObject()->className());
+    // A type that QML extends is named after the class it extends ("QQuickRectangle_QML_22").
+    QString kind = QString::fromLatin1(item->metaObject()->className());
+    if (const qsizetype extended = kind.indexOf(QLatin1String("_QML_")); extended > 0)
+        kind.truncate(extended);
     for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
         if (!up->objectName().isEmpty())
             return kind + QStringLiteral(" in #") + up->objectName();

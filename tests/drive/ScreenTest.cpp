@@ -213,6 +213,19 @@ Item {
     EXPECT_EQ(status, 1);
 }
 
+TEST_F(ScreenTest, CalmNamesAnUnnamedMoverByItsNearestNamedAncestor)
+{
+    load(R"(import QtQuick
+Item {
+    width: 1280; height: 720
+    Item { objectName: "tile"; width: 200; height: 200
+        Item { width: 200; height: 200
+            Rectangle { width: 100; height: 100
+                NumberAnimation on rotation { to: 360; duration: 1000; loops: Animation.Infinite } } } }
+})");
+    EXPECT_EQ(drive("calm"), QStringList({"fail: QQuickRectangle in #tile moves after 10 s"}));
+}
+
 // A line that scrolls on without end, as the lobby's news strip does, is no motion to wait out,
 // nor is anything it holds; beside it, what moves still counts.
 TEST_F(ScreenTest, CalmPassesOverWhatMovesOnWithoutEnd)
