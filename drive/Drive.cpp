@@ -16,11 +16,15 @@ Answer Drive::perform(const Step& step)
     return kind->perform(*this, step);
 }
 
-void Drive::watch(Engine& engine)
+void Drive::watch(Engine& engine, std::function<void(double times)> quickPace)
 {
     animating = [&engine](Seconds horizon) {
         return engine.tweener().endsWithin(horizon) || engine.scheduler().callsWithin(horizon);
     };
-    hasten = [&engine](double times) { engine.clock().setTimeScale(times); };
+    hasten = [&engine, quickPace = std::move(quickPace)](double times) {
+        engine.clock().setTimeScale(times);
+        if (quickPace)
+            quickPace(times);
+    };
     appTime = [&engine] { return engine.clock().time(); };
 }

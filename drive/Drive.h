@@ -47,13 +47,15 @@ public:
     std::function<QStringList()> openedLinks;
     /// Whether the app's own animations or calls made once end or come within a time: what `calm` waits out.
     std::function<bool(Seconds horizon)> animating;
-    /// Makes the app's own clock (its tweens, its calls made for later, its rings) run that many times
-    /// as fast, 1 for its own pace; what comes from outside keeps its time. None where the app has no clock.
+    /// Makes the app's own clock (its tweens, its calls made for later, its rings) and Qt Quick's animations
+    /// run that many times as fast, 1 for their own pace; what comes from outside keeps its time. None where
+    /// the app has no clock.
     std::function<void(double times)> hasten;
     /// The app's own time so far, as its clock counts it: hastened, or standing while the app pauses.
     std::function<double()> appTime;
-    /// Reads `animating` from the engine's tweens and delayed calls, and hastens and reads its clock.
-    void watch(Engine& engine);
+    /// Reads `animating` from the engine's tweens and delayed calls, and hastens and reads its clock;
+    /// `quickPace` hastens Qt Quick's own animations alike, where the drive runs them.
+    void watch(Engine& engine, std::function<void(double times)> quickPace = nullptr);
     /// Enters lobby `id` as its tile would, for lobbies that no tile shows; why not, or nothing.
     std::function<QString(int id)> enterLobby;
 

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -178,6 +179,21 @@ std::vector<QQuickItem*> Screen::shownItems() const
         if (isShown(item))
             items.push_back(item);
     });
+    return items;
+}
+
+std::vector<QQuickItem*> Screen::settlingItems() const
+{
+    std::vector<QQuickItem*> items;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!seenOnScreen(item) || item->opacity() <= 0 || item->property("endless").toBool())
+            return;
+        if (isShown(item))
+            items.push_back(item);
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(m_window.contentItem());
     return items;
 }
 

@@ -22,6 +22,9 @@ public:
     bool isShown(const QQuickItem* item) const;
     /// Every shown item, in scene order.
     std::vector<QQuickItem*> shownItems() const;
+    /// Every shown item but what moves on without end, as a turn's ring or a countdown runs on: an
+    /// item whose `endless` property holds (a news line scrolling by), and all it holds.
+    std::vector<QQuickItem*> settlingItems() const;
     /// Every pair of shown texts, and of a shown text and a shown card or chip, whose
     /// boxes cross by more than `slack` pixels each way, named with the
     /// overlap's size: what a player would read as printed over each other.

@@ -268,16 +268,26 @@ QString cannotHasten(const Drive& drive, int times)
 // much app time. A turn's ring or a countdown runs longer, and is no animation to wait out.
 constexpr Seconds calmHorizon{3.0};
 
-// The name a moving item is given in a failure: its object name, or its class.
+// The name a moving item is given in a failure: its object name, or its class in its nearest named
+// ancestor, so the road's author finds it.
 QString spelledItem(const QQuickItem* item)
 {
-    return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                        : u'#' + item->objectName();
+    if (!item->objectName().isEmpty())
+        return u'#' + item->objectName();
+    // A type that QML extends is named after the class it extends ("QQuickRectangle_QML_22").
+    QString kind = QString::fromLatin1(item->metaObject()->className());
+    if (const qsizetype extended = kind.indexOf(QLatin1String("_QML_")); extended > 0)
+        kind.truncate(extended);
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (!up->objectName().isEmpty())
+            return kind + QStringLiteral(" in #") + up->objectName();
+    return kind;
 }
 
 // Waits until nothing on the screen moves: its art is drawn, no tween of the app's own nor a call
 // made once ends within the horizon, and every shown item keeps its pose a few frames (Qt Quick's
 // own animations too): a deal landed and its hand closed up, a screen faded in, a chip at rest.
+// What moves on without end, a news line scrolling by, is no motion to wait out.
 Answer calm(Drive& drive, const Step& step)
 {
     // `calm 4`: the app's own clock runs four times as fast meanwhile, so a deal that takes two seconds
@@ -305,7 +315,7 @@ Answer calm(Drive& drive, const Step& step)
         }
         QHash<const QQuickItem*, Pose> poses;
         const QQuickItem* moved = nullptr;
-        for (const QQuickItem* item : drive.screen().shownItems()) {
+        for (const QQuickItem* item : drive.screen().settlingItems()) {
             const Pose pose(item);
             const auto before = last.constFind(item);
             if (!moved && (before == last.cend() || !before->sameAs(pose, times)))

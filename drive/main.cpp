@@ -4,6 +4,7 @@
 #include "WebView.h"
 #include "LaunchOptions.h"
 #include "QmlWarnings.h"
+#include "QuickPace.h"
 #include "RealTimeWaiter.h"
 #include "ScriptRunner.h"
 #include "Drive.h"
@@ -102,6 +103,11 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
         if (!portal)
             return 2;
     }
+    // In real time Qt Quick's animations run on a driver of the drive's, so a hastened road hastens them
+    // too; on the stepped clock the stepper runs them. Either is in before the window exists.
+    std::unique_ptr<QuickPace> quickPace;
+    if (options.realTime())
+        quickPace = std::make_unique<QuickPace>();
     App app(options.realTime() ? App::Time::RealTime : App::Time::Stepped, portal);
     if (!app.start())
         return 2;
@@ -119,7 +125,10 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
         app.push().deliver({QStringLiteral("halvex-drive"), PushNotification{title, body, {}}}, QStringLiteral("all"));
     };
     drive.enterLobby = enterLobby;
-    drive.watch(app.engine());
+    if (quickPace)
+        drive.watch(app.engine(), [&quickPace](double times) { quickPace->setPace(times); });
+    else
+        drive.watch(app.engine(), [&app](double times) { app.stepper()->setAnimationPace(static_cast<int>(times)); });
     // Links are kept, not opened: a drive never leaves the app for a browser or a page.
     LinkRecorder links;
     WebView::recordOnly = [&links](const QUrl& url) { links.record(url); };

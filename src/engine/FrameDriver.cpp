@@ -56,6 +56,7 @@ void SteppedDriver::step()
     // run sees the same frames every time, however busy the machine is.
     PictureCache::shared().settle();
     m_ms += stepMs;
+    m_animationMs += stepMs * m_pace;
     advance();
     m_engine.tick(std::chrono::milliseconds(stepMs));
     QCoreApplication::processEvents();

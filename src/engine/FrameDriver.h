@@ -42,10 +42,17 @@ public:
     /// Steps until `ready` holds or `limit` of app time has passed; returns whether it held.
     bool runUntil(const std::function<bool()>& ready, Seconds limit);
 
-    qint64 elapsed() const override { return m_ms; }
+    /// Makes Qt Quick's animations (and QML timers) take `times` (1 or more) steps of their time in each
+    /// 16 ms step, while the engine keeps its own clock; 1 for their own pace. Whole steps, so a run
+    /// stays the same every time.
+    void setAnimationPace(int times) { m_pace = times < 1 ? 1 : times; }
+
+    qint64 elapsed() const override { return m_animationMs; }
 
 private:
     Engine& m_engine;
     qint64 m_ms = 0;
+    qint64 m_animationMs = 0;
+    int m_pace = 1;
     QAbstractAnimation* m_keepAlive = nullptr;
 };

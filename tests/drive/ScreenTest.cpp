@@ -96,6 +96,45 @@ TEST_F(ScreenTest, AHastenedClockRunsTheAppsOwnTimeFasterUntilItIsSetBack)
     EXPECT_EQ(drive("hasten 0\nhasten 11\ncalm 11"), QStringList({outOfRange, outOfRange, outOfRange}));
 }
 
+// Qt Quick's own animations follow a hastened clock too, by whole steps, so a hastened calm does not
+// wait on a Behavior at its own pace, and the same script still sees the same frames.
+TEST_F(ScreenTest, AHastenedClockRunsQtQuicksAnimationsAsFastAndTheSameEveryTime)
+{
+    QQuickItem* scene = load(R"(import QtQuick
+Item {
+    width: 1280; height: 720
+    Rectangle { objectName: "chip"; width: 100; height: 100
+        NumberAnimation on x { id: slide; from: 0; to: 400; duration: 4000 } }
+    function again() { slide.restart() }
+})");
+    tool.watch(*engine, [this](double times) { driver->setAnimationPace(static_cast<int>(times)); });
+    QQuickItem* chip = scene->findChild<QQuickItem*>(QStringLiteral("chip"));
+    ASSERT_TRUE(chip);
+    const auto hastenedSlide = [&] {
+        QList<double> path;
+        for (int frame = 0; frame < 10; ++frame) {
+            driver->step();
+            path << chip->x();
+        }
+        return path;
+    };
+    const double start = now();
+    EXPECT_EQ(drive("calm 4"), QStringList({"ok"}));
+    EXPECT_NEAR(now() - start, 1.0, 0.15);
+    EXPECT_EQ(chip->x(), 400);
+    // At its own pace again after the calm: a second of a four-second slide is a quarter of the way.
+    QMetaObject::invokeMethod(scene, "again");
+    EXPECT_EQ(drive("wait 1"), QStringList({"ok"}));
+    EXPECT_NEAR(chip->x(), 100, 10);
+    // Hastened, the same frames every time.
+    EXPECT_EQ(drive("hasten 5"), QStringList({"ok"}));
+    QMetaObject::invokeMethod(scene, "again");
+    const QList<double> first = hastenedSlide();
+    QMetaObject::invokeMethod(scene, "again");
+    EXPECT_EQ(first, hastenedSlide());
+    EXPECT_NEAR(first.back(), 400.0 * 10 * 16 * 5 / 4000, 15);
+}
+
 TEST_F(ScreenTest, StillWaitsUntilWhatItNamesHasStoppedMovingTurningAndFading)
 {
     load(R"(import QtQuick
@@ -172,6 +211,38 @@ Item {
 })");
     EXPECT_EQ(drive("calm"), QStringList({"fail: #spinning moves after 10 s"}));
     EXPECT_EQ(status, 1);
+}
+
+TEST_F(ScreenTest, CalmNamesAnUnnamedMoverByItsNearestNamedAncestor)
+{
+    load(R"(import QtQuick
+Item {
+    width: 1280; height: 720
+    Item { objectName: "tile"; width: 200; height: 200
+        Item { width: 200; height: 200
+            Rectangle { width: 100; height: 100
+                NumberAnimation on rotation { to: 360; duration: 1000; loops: Animation.Infinite } } } }
+})");
+    EXPECT_EQ(drive("calm"), QStringList({"fail: QQuickRectangle in #tile moves after 10 s"}));
+}
+
+// A line that scrolls on without end, as the lobby's news strip does, is no motion to wait out,
+// nor is anything it holds; beside it, what moves still counts.
+TEST_F(ScreenTest, CalmPassesOverWhatMovesOnWithoutEnd)
+{
+    load(R"(import QtQuick
+Item {
+    width: 1280; height: 720
+    Item { objectName: "news"; width: 600; height: 40
+        readonly property bool endless: true
+        NumberAnimation on x { from: 600; to: 0; duration: 5000; loops: Animation.Infinite }
+        Rectangle { width: 100; height: 40 } }
+    Rectangle { objectName: "chip"; y: 100; width: 100; height: 100
+        NumberAnimation on x { to: 300; duration: 1000 } }
+})");
+    const double start = now();
+    EXPECT_EQ(drive("calm"), QStringList({"ok"}));
+    EXPECT_NEAR(now() - start, 1.0, 0.15);
 }
 
 TEST_F(ScreenTest, OverlapsNamesEveryPairOfTextsPrintedOverEachOtherAndOnlyThose)

@@ -158,6 +158,9 @@ UILogViewPanel {}
         client = std::make_unique<WarpClient>(engine->scheduler(), *channel, feedback);
         WarpRequest::setLastLogin(&lastLogin);
         actAsShell();
+        // The channel reads its socket from a second after it is made, on the app's clock: before
+        // anything connects, that second passes at once rather than frame by frame in real time.
+        run(OldWarpChannel::firstPoll);
         channel->start();
         ASSERT_TRUE(live([&] { return shell.calls.contains("CallbackHostRealtime"); }));
     }

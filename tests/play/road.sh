@@ -58,12 +58,13 @@ launch_portal() {
 # Waits until the launched portal has named its settings file and its command port.
 await_portal() {
     # Ten seconds at the most, times the drive's patience: a busy machine starts it late, not never.
-    local tenths
-    tenths=$(awk -v p="${HALVEX_DRIVE_PATIENCE:-1}" 'BEGIN { p += 0; if (p < 1) p = 1; printf "%d", 100 * p }')
-    for _ in $(seq "$tenths"); do
+    # Looked at every 20 ms, so a portal that is up is seen at once.
+    local looks
+    looks=$(awk -v p="${HALVEX_DRIVE_PATIENCE:-1}" 'BEGIN { p += 0; if (p < 1) p = 1; printf "%d", 500 * p }')
+    for _ in $(seq "$looks"); do
         grep -q '^settings ' "$work/portal.log" && break
         kill -0 "$portal" 2>/dev/null || { cat "$work/portal.log" >&2; exit 1; }
-        sleep 0.1
+        sleep 0.02
     done
     settings=$(sed -n 's/^settings //p' "$work/portal.log")
     [ -n "$settings" ] || { echo "the practice portal wrote no settings file" >&2; exit 1; }
@@ -91,11 +92,8 @@ launch_portal
 echo -n halvex | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
 # The keyring names itself on the bus a moment after it forks: an app that asked before then
 # would have the bus start a second one, which waits out the bus's activation time-out.
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && break
-    sleep 0.05
-done
+# The bus tells the moment it does (five seconds at the most).
+gdbus wait --session --timeout 5 org.freedesktop.secrets >/dev/null 2>&1 || true
 await_portal
 
 # One command to the portal's command port; its one-line answer.

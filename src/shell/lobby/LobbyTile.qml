@@ -23,6 +23,8 @@ Button {
         id: stage
         width: 244; height: 227
         visible: false
+        // Its motion loops as long as the lobby shows: a drive's calm does not wait for it.
+        readonly property bool endless: true
         BundlePrefab { id: motion }
     }
 

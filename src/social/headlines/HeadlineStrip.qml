@@ -35,6 +35,8 @@ Item {
         Item {
             id: moving
             objectName: "headline_moving"
+            // It scrolls on as long as the strip shows: a drive's calm does not wait for it.
+            readonly property bool endless: true
             x: 1000
             width: Math.ceil(line.width); height: parent.height
             Label {

@@ -12,6 +12,8 @@ Item {
     Item {
         id: moving
         height: parent.height
+        // It scrolls on as long as the window shows: a drive's calm does not wait for it.
+        readonly property bool endless: true
         Label {
             id: line
             objectName: "taixiu_headline_line"
