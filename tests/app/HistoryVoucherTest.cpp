@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "ExchangeVoucher.h"
+#include "LogCapture.h"
 #include "ManageHistoryData.h"
 #include "widgets/Toggle.h"
 
@@ -32,6 +33,8 @@ protected:
                 return r->body;
         return {};
     }
+    // From before the launch, so every rate the client is answered shows in it.
+    LogCapture log;
 };
 }  // namespace
 
@@ -40,9 +43,11 @@ TEST_F(HistoryVoucher, AnExchangePostsTheCountAndIsDebitedOnceOrRefusedWithWhy)
     openTab("tab_voucher");
     auto* exchange = find<QQuickItem>(QStringLiteral("voucher_page"))->findChild<ExchangeVoucher*>();
     ASSERT_TRUE(settle([&] { return exchange->price == 100'000 && exchange->minRemainAmount == 50'000; }));
-    // The tab asks again as it opens; a rate that comes sets the count back to one.
-    ASSERT_TRUE(settle([&] { return site.web().count(QStringLiteral("/api/lucky_spin/exchange/rate")) == 2; }));
+    // The tab asks again as it opens; a rate that comes sets the count back to one, so the count
+    // is typed once both answers are in, however late a busy machine brings the second.
+    ASSERT_TRUE(settle([&] { return log.count(QStringLiteral("lucky_spin/exchange/rate -> 200")) == 2; }));
     idle(Seconds(1));
+    EXPECT_EQ(site.web().count(QStringLiteral("/api/lucky_spin/exchange/rate")), 2);
 
     exchange->voucherInput->setText(QStringLiteral("2"));
     tap(QStringLiteral("voucher_exchange"));
