@@ -222,9 +222,12 @@ void ZODIR::UnLoadGameScene(bool goHome)
 
 Routine ZODIR::unloadScene(QString name, QString desc, bool goHome)
 {
-    const SceneOperation operation = services().scenes->unloadScene(name);
+    // The table leaves the screen at once and its objects go a few a frame once the screen under
+    // it has shown: the way back shows now, not once the last of them is deleted.
+    SceneManager* scenes = services().scenes;
+    const SceneOperation operation = scenes->unloadScene(name);
     double shownValue = 0;
-    while (!operation.isDone()) {
+    while (!operation.isDone() && scenes->isLoaded(name)) {
         shownValue = shownProgress(operation.progress(), shownValue);
         UILogView::Log(QStringLiteral("UnLoadGameScene: %1 : %2%").arg(desc).arg(std::lround(shownValue * 100)));
         co_await waitFrames(1);
