@@ -275,6 +275,12 @@ void Engine::destroy(QQuickItem* item)
 {
     if (!item)
         return;
+    endAndDetach(item);
+    item->deleteLater();
+}
+
+void Engine::endAndDetach(QQuickItem* item)
+{
     std::vector<Component*> components;
     collectComponents(item, components);
     // Children go first, as they were made last.
@@ -282,19 +288,13 @@ void Engine::destroy(QQuickItem* item)
         (*it)->engineDestroy();
     item->setVisible(false);
     item->setParentItem(nullptr);
-    item->deleteLater();
 }
 
 std::vector<QPointer<QObject>> Engine::takeDown(QQuickItem* item)
 {
     if (!item)
         return {};
-    std::vector<Component*> components;
-    collectComponents(item, components);
-    for (auto it = components.rbegin(); it != components.rend(); ++it)
-        (*it)->engineDestroy();
-    item->setVisible(false);
-    item->setParentItem(nullptr);
+    endAndDetach(item);
     // Listed parents before children: read backwards, each document goes before any that holds it.
     const QList<QQuickItem*> inside = item->findChildren<QQuickItem*>();
     std::vector<QPointer<QObject>> order;

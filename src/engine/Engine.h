@@ -135,6 +135,8 @@ signals:
     void framed();
 
 private:
+    /// Ends every component in `item`'s tree, children first, and takes it out of its window.
+    void endAndDetach(QQuickItem* item);
     friend class Component;
     /// Holds a document's made root as a preparation with the components that completed in it;
     /// a root that is no item is deleted with `refusal` logged, and the preparation is empty.
