@@ -13,6 +13,8 @@ Q_LOGGING_CATEGORY(lcEngine, "halvex.engine")
 
 namespace {
 constexpr auto enginePropertyName = "_halvexEngine";
+/// Marks the root of a document the engine made, which can be deleted apart from what holds it.
+constexpr auto ownDocument = "_halvexDocument";
 
 void collectComponents(QQuickItem* item, std::vector<Component*>& out)
 {
@@ -181,6 +183,7 @@ QQuickItem* Engine::instantiate(QQmlComponent& component, QQuickItem* parent, co
         delete object;
         return nullptr;
     }
+    item->setProperty(ownDocument, true);
     item->setParentItem(parent);
     if (parent)
         item->setParent(parent);
@@ -247,6 +250,7 @@ Engine::Prepared Engine::held(QObject* made, std::vector<QPointer<Component>> co
     }
     // Held by the preparation alone until it is put in a tree: no collection takes it meanwhile.
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setProperty(ownDocument, true);
     prepared.m_item = item;
     prepared.m_components = std::move(components);
     return prepared;
@@ -271,6 +275,12 @@ void Engine::destroy(QQuickItem* item)
 {
     if (!item)
         return;
+    endAndDetach(item);
+    item->deleteLater();
+}
+
+void Engine::endAndDetach(QQuickItem* item)
+{
     std::vector<Component*> components;
     collectComponents(item, components);
     // Children go first, as they were made last.
@@ -278,7 +288,21 @@ void Engine::destroy(QQuickItem* item)
         (*it)->engineDestroy();
     item->setVisible(false);
     item->setParentItem(nullptr);
-    item->deleteLater();
+}
+
+std::vector<QPointer<QObject>> Engine::takeDown(QQuickItem* item)
+{
+    if (!item)
+        return {};
+    endAndDetach(item);
+    // Listed parents before children: read backwards, each document goes before any that holds it.
+    const QList<QQuickItem*> inside = item->findChildren<QQuickItem*>();
+    std::vector<QPointer<QObject>> order;
+    for (auto it = inside.rbegin(); it != inside.rend(); ++it)
+        if ((*it)->property(ownDocument).toBool())
+            order.emplace_back(*it);
+    order.emplace_back(item);
+    return order;
 }
 
 void Engine::retire(QQuickItem* item)

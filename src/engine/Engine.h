@@ -113,6 +113,12 @@ public:
 
     /// Deactivates and destroys every component in `item`'s tree, then deletes it later.
     void destroy(QQuickItem* item);
+    /// Ends every component in `item`'s tree as destroy() does and takes it out of
+    /// its window now, but leaves the deleting to the caller, a few at a time: the
+    /// order to delete in, the documents made inside it first (each its own QML
+    /// document, so it goes cleanly before what surrounds it), the deepest of them
+    /// first, and `item` itself last.
+    std::vector<QPointer<QObject>> takeDown(QQuickItem* item);
 
     /// Ends every component in `item`'s tree as destroy() does and deletes its
     /// child items, but leaves `item` itself standing, hidden and detached: a
@@ -129,6 +135,8 @@ signals:
     void framed();
 
 private:
+    /// Ends every component in `item`'s tree, children first, and takes it out of its window.
+    void endAndDetach(QQuickItem* item);
     friend class Component;
     /// Holds a document's made root as a preparation with the components that completed in it;
     /// a root that is no item is deleted with `refusal` logged, and the preparation is empty.

@@ -412,14 +412,13 @@ private:
     std::optional<SceneOperation> m_tableAhead;
     qint32 m_tableAheadLobby = 0;
     bool m_tableAheadAtLobbies = false;  // made for the house's tiles, not for a room list
-    Routine unloadScene(QString name, QString desc, bool goHome);
+    /// Takes the table's scene off the screen and goes back: its objects go a few a frame after.
+    void unloadScene(const QString& name, bool goHome);
     void showTable();
     /// Enters the lobby a tile asked for once the screens have settled: the last one asked wins.
     Routine enterWhenSettled();
     std::shared_ptr<Lobby> m_lobbyWaiting;
     RoutineHandle m_lobbyWait;
-    /// The table's scene is on its way out.
-    bool m_unloading = false;
     RoutineHandle m_lobbyOverlay, m_roomOverlay;
     void subscribeNotices();
 

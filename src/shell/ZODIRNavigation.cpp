@@ -87,7 +87,7 @@ void ZODIR::prepareTableFor(UIAnimation* screen)
 bool ZODIR::screensSettled() const
 {
     const std::array<const UIAnimation*, 4> screens{mainLobiesCanvas, mainRoomsCanvas, mainLeaderCanvas, inGameCanvas};
-    return !isLoadingScence && !m_unloading
+    return !isLoadingScence
            && std::none_of(screens.begin(), screens.end(), [](const UIAnimation* screen) { return panelMoving(screen); });
 }
 

@@ -211,26 +211,19 @@ void ZODIR::UnLoadGameScene(bool goHome)
             UILogView::Log(*name + QStringLiteral(" does not loaded !"), true);
         else {
             shell->FixedCanvasOrder(shell->popupCanvas, Seconds(0));
-            UIToast::ShowLoading(QString(), 0);
-            shell->m_unloading = true;
-            shell->start(shell->unloadScene(*name, currentLobby->desc, goHome));
+            shell->unloadScene(*name, goHome);
             return;
         }
     }
     shell->ActionOnUnLoadScene(goHome);
 }
 
-Routine ZODIR::unloadScene(QString name, QString desc, bool goHome)
+void ZODIR::unloadScene(const QString& name, bool goHome)
 {
-    const SceneOperation operation = services().scenes->unloadScene(name);
-    double shownValue = 0;
-    while (!operation.isDone()) {
-        shownValue = shownProgress(operation.progress(), shownValue);
-        UILogView::Log(QStringLiteral("UnLoadGameScene: %1 : %2%").arg(desc).arg(std::lround(shownValue * 100)));
-        co_await waitFrames(1);
-    }
+    // The table leaves the screen at once and its objects go a few a frame once the screen under
+    // it has shown: the way back shows now, not once the last of them is deleted.
+    services().scenes->unloadScene(name);
     currentGameScene.clear();
-    m_unloading = false;
     ActionOnUnLoadScene(goHome);
     UIToast::Hide();
 }

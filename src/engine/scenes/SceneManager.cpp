@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -176,7 +177,10 @@ Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& docum
             preparing->advance(partBudget);
         if (preparing->done())
             break;
-        co_await nextFrame();
+        // A part often runs past its budget (Qt makes a document's objects in one go before it binds
+        // them a part at a time), and with the frame's own work it outlasts the frame: the frame after
+        // each part is left to the screen, so that no two parts follow with no rest for the event loop.
+        co_await waitFrames(2);
     }
     made = preparing->take();
 }
@@ -247,6 +251,14 @@ void SceneManager::comeIntoSight(QQuickItem* root, SeenAs seenAs)
 
 Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
 {
+    Until shown = shownFrame();
+    return Until{[shown = std::move(shown.ready), operation] {
+        return shown() || operation.allowSceneActivation() || operation.isDone();
+    }};
+}
+
+Until SceneManager::shownFrame()
+{
     // A window that shows nothing (a hidden one, as in tests) waits one frame.
     QQuickWindow* window = m_canvas ? m_canvas->window() : nullptr;
     auto shown = std::make_shared<bool>(false);
@@ -259,7 +271,7 @@ Until SceneManager::afterNextShownFrame(const SceneOperation& operation)
             QObject::disconnect(*connection);
         }, Qt::QueuedConnection);
     }
-    return Until{[shown, operation] { return *shown || operation.allowSceneActivation() || operation.isDone(); }};
+    return Until{[shown] { return *shown; }};
 }
 
 void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document)
@@ -320,12 +332,34 @@ SceneOperation SceneManager::unloadScene(const QString& name)
     m_loaded.erase(it);
     if (m_active == name)
         m_active = m_loaded.empty() ? QString() : m_loaded.front().name();
-    std::vector<QPointer<QQuickItem>> going{root};
-    if (isKeeper(root))
-        going.assign(root->childItems().begin(), root->childItems().end());
+    if (!isKeeper(root)) {
+        m_engine.scheduler().start(m_life, letGo(operation, m_engine.takeDown(root)));
+        return operation;
+    }
+    std::vector<QPointer<QQuickItem>> going(root->childItems().begin(), root->childItems().end());
     dispose(root);
     m_engine.scheduler().start(m_life, awaitDeletion(operation, std::move(going)));
     return operation;
+}
+
+Routine SceneManager::letGo(SceneOperation operation, std::vector<QPointer<QObject>> going)
+{
+    operation.m_state->progress = SceneOperation::heldProgress;
+    // Deleting a table at once held the screen for tens of milliseconds with no frame: the screen it
+    // uncovered shows first, and then a part of it goes on each frame. Should the manager go first,
+    // what is left goes with the canvas that still owns it.
+    auto shown = shownFrame();
+    co_await shown;
+    for (std::size_t next = 0; next < going.size();) {
+        QElapsedTimer spent;
+        spent.start();
+        do
+            delete going[next++].data();
+        while (next < going.size() && spent.elapsed() < partBudget.count());
+        if (next < going.size())
+            co_await nextFrame();
+    }
+    operation.finish(false);
 }
 
 bool SceneManager::isKeeper(const QQuickItem* root) const

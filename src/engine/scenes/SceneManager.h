@@ -65,8 +65,10 @@ public:
     bool takeAs(const SceneOperation& held, const QString& name);
     /// The root a held load has made out of sight, or null while it has made none.
     QQuickItem* madeAhead(const SceneOperation& held) const;
-    /// Destroys the scene's objects at once (their components hear destroying());
-    /// the operation is done once they are deleted.
+    /// Takes the scene off the canvas at once, its components hearing
+    /// destroying(), so that the screen under it shows on the next frame as it
+    /// stood; its objects are deleted a few milliseconds a frame once that frame
+    /// has shown, and the operation is done once they are all gone.
     SceneOperation unloadScene(const QString& name);
 
     /// The scene new game objects belong to; after a single load, that scene.
@@ -97,7 +99,11 @@ private:
     void activate(const SceneOperation& operation, int buildIndex, Mode mode, QQmlComponent& document);
     /// Done once the canvas's window has shown a frame after now, or the load is allowed.
     Until afterNextShownFrame(const SceneOperation& operation);
+    /// Done once the canvas's window has shown a frame after now; a window that shows nothing waits one frame.
+    Until shownFrame();
     Routine awaitDeletion(SceneOperation operation, std::vector<QPointer<QQuickItem>> going);
+    /// Deletes what a scene left, in order, a part a frame, after the screen it uncovered has shown.
+    Routine letGo(SceneOperation operation, std::vector<QPointer<QObject>> going);
     bool isPending(const QString& name) const;
     void dispose(QQuickItem* root);
     bool isKeeper(const QQuickItem* root) const;

@@ -50,6 +50,19 @@ protected:
     void destroying() override { note("destroying"); }
 };
 
+/// An item whose deleting takes two milliseconds, as a table's parts together take tens.
+class Lingerer : public QQuickItem {
+    Q_OBJECT
+public:
+    ~Lingerer() override
+    {
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < 2) {
+        }
+    }
+};
+
 Routine announceWhenDone(SceneOperation operation, std::vector<QString>* out)
 {
     co_await operation;
@@ -63,6 +76,7 @@ protected:
         journal.clear();
         made.clear();
         qmlRegisterType<Actor>("Test", 1, 0, "Actor");
+        qmlRegisterType<Lingerer>("Test", 1, 0, "Lingerer");
         scenes = std::make_unique<SceneManager>(*engine, window->contentItem());
         addScene("main", R"(import QtQuick
 import Test
@@ -326,7 +340,18 @@ Item {
     SceneOperation held = makeInParts();
     ASSERT_TRUE(makingBegun());
     EXPECT_LT(bound, 12) << "one frame made it all";
-    ASSERT_TRUE(driver->runUntil([&] { return scenes->madeAhead(held) != nullptr; }, 5s));
+    // The frame after each part is left to the screen.
+    std::vector<int> parts;
+    for (int before = bound; !scenes->madeAhead(held) && parts.size() < 100; before = bound) {
+        step();
+        parts.push_back(bound - before);
+    }
+    ASSERT_NE(scenes->madeAhead(held), nullptr);
+    EXPECT_EQ(parts.front(), 0) << "a part followed the first with no rest";
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        if (parts[i - 1] > 0) {
+            EXPECT_EQ(parts[i], 0) << "two parts on frames " << i - 1 << " and " << i;
+        }
     const std::vector<QPointer<QQuickItem>> prepared = made;
     ASSERT_EQ(prepared.size(), 13u);
     EXPECT_TRUE(journal.empty());
@@ -359,6 +384,47 @@ Item {
     step();
     EXPECT_EQ(count("last.started"), 1);
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("slow")));
+}
+
+TEST_F(SceneManagerTest, AnUnloadedSceneLeavesTheScreenAtOnceAndIsDeletedOverFramesAfterTheScreenUnderItShows)
+{
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    ASSERT_TRUE(finish(scenes->loadSceneAdditive(QStringLiteral("table"), true)));
+    QQuickItem* root = scenes->scene(QStringLiteral("table")).root();
+    // Ten documents made inside it, as a table's pools make its cards and chips: twenty milliseconds to delete.
+    QQmlComponent piece(&engine->qml());
+    piece.setData("import Test\nLingerer {}", QUrl());
+    std::vector<QPointer<QQuickItem>> pieces;
+    for (int i = 0; i < 10; ++i)
+        pieces.emplace_back(engine->instantiate(piece, root));
+    const QPointer<QQuickItem> table = root;
+    const auto left = [&] { return std::count_if(pieces.begin(), pieces.end(), [](const auto& p) { return bool(p); }); };
+    step();
+
+    journal.clear();
+    const SceneOperation unload = scenes->unloadScene(QStringLiteral("table"));
+    EXPECT_EQ(journal, (std::vector<QString>{"seat.destroying", "dealer.destroying"}));
+    EXPECT_FALSE(scenes->isLoaded(QStringLiteral("table")));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->window(), nullptr) << "still on the screen";
+    EXPECT_EQ(left(), 10) << "deleted before the screen under it showed";
+
+    std::vector<long> gonePerFrame;
+    for (long before = left(); !unload.isDone() && gonePerFrame.size() < 100; before = left()) {
+        step();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gonePerFrame.push_back(before - left());
+        if (left() > 0) {
+            EXPECT_TRUE(table) << "the root went before what it holds";
+        }
+    }
+    EXPECT_TRUE(unload.isDone());
+    EXPECT_FALSE(unload.failed());
+    EXPECT_EQ(left(), 0);
+    EXPECT_FALSE(table);
+    EXPECT_GE(std::count_if(gonePerFrame.begin(), gonePerFrame.end(), [](long gone) { return gone > 0; }), 3)
+        << "deleted on too few frames";
+    EXPECT_EQ(count("lobby.destroying"), 0);
 }
 
 TEST_F(SceneManagerTest, ADocumentCompiledAheadMakesNothingUntilItsLoadCreatesWhatWasCompiled)
