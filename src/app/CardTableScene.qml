@@ -328,8 +328,6 @@ Item {
     // At Liêng the seats whose badge stands before the avatar show their hands running away from it.
     Binding { target: across.view; property: "showCardDirection"; value: Qt.point(-1, -1); when: lieng.active }
     Binding { target: right.view; property: "showCardDirection"; value: Qt.point(-1, -1); when: lieng.active }
-    // Its hand lies higher, over the table's number: the number stands above the hand.
-    Binding { target: roomId; property: "y"; value: 424; when: lieng.active }
     PokerButtons {
         id: pokerButtons
         table: controller

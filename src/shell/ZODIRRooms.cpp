@@ -331,12 +331,7 @@ void ZODIR::OnLeaveRoom(const std::shared_ptr<Room>& room, qint32 status)
     // The money of the table is settled: the top players may have changed.
     if (RankingBoard* board = bangTrumVand)
         board->reloadBangTrumVand();
-    if (!isSlotLobby(currentLobbyId)) {
-        if (lobbyName)
-            lobbyName->setText(QStringLiteral("LOADING..."));
-        if (roomBetValue)
-            roomBetValue->setText(QStringLiteral("Please wait..."));
-    }
+    // The frame fades out with the table's own name; the next table's loading names itself.
     if (isListen) {
         UnLoadGameScene(false);
         UIToast::Hide();

@@ -67,6 +67,13 @@ void ZODIR::LoadGameScene()
             qCInfo(lcShell) << "no lottery panel in this scene to show";
         return;
     }
+    // Until its room is heard, the frame over the coming table names no earlier one.
+    if (!isSlotLobby(lobbyId())) {
+        if (shell->lobbyName)
+            shell->lobbyName->setText(QStringLiteral("LOADING..."));
+        if (shell->roomBetValue)
+            shell->roomBetValue->setText(QStringLiteral("Please wait..."));
+    }
     isLoadingScence = true;
     const std::optional<QString> name = sceneOf(*currentLobby);
     if (!name || !services().scenes || services().scenes->buildIndexOf(*name) < 0) {

@@ -99,7 +99,7 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     // Back leaves the table, then the lobby: the unsubscriptions follow in their order.
     ZODIR::GoBack();
     ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
-    EXPECT_EQ(text("lobbyName"), "LOADING...");
+    EXPECT_EQ(text("lobbyName"), "TIẾN LÊN ĐẾM LÁ") << "the frame fades out over the room list with its own name";
     mark = requestCount();
     // Back at the room list, the table is made ahead again; the lobbies let it go.
     // A back pressed while the list still comes in is dropped, as a player's is.
@@ -116,6 +116,7 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     // A lobby without a scene says so over the empty frame, and a later table still loads.
     ZODIR::currentLobby = std::make_shared<Lobby>(Lobby{.id = 21, .desc = QStringLiteral("Tài Xỉu")});
     ZODIR::LoadGameScene();
+    EXPECT_EQ(text("lobbyName"), "LOADING...") << "no earlier table's name over the coming one";
     EXPECT_FALSE(ZODIR::isLoadingScence);
     EXPECT_TRUE(ZODIR::instance()->currentGameScene.isEmpty());
     ZODIR::currentLobby = tienLen();

@@ -168,6 +168,15 @@ TEST_F(RouletteTest, OneTapIsOneBetAndItsChipWithinTheBalance)
     EXPECT_EQ(manager->totalBet, 300000);
     EXPECT_EQ(manager->LstChipOnBoard.size(), 6);
     EXPECT_EQ(find<Label>("roulette_total")->text(), "300.000");
+    {
+        // The total's plate stands whole beside the chip tray, not under its rim.
+        const QQuickItem* plate = find<Label>("roulette_total")->parentItem();
+        const QQuickItem* tray = named(board, "roulette_chips");
+        ASSERT_TRUE(plate && tray);
+        const QRectF plateBox = plate->mapRectToScene(QRectF(QPointF(), plate->size()));
+        EXPECT_FALSE(plateBox.intersects(tray->mapRectToScene(QRectF(QPointF(), tray->size()))));
+        EXPECT_TRUE(QRectF(0, 0, 1280, 720).contains(plateBox));
+    }
     // A sum that would leave the range of an amount is past any balance.
     ZODIR::me->gold = std::numeric_limits<qint64>::max();
     manager->CurrentBet = std::numeric_limits<qint64>::max();

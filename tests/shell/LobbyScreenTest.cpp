@@ -265,15 +265,38 @@ TEST_F(LobbyScreenTest, ATabOpensAtItsFirstColumnWhereverTheLastTabWasLeft)
     ASSERT_TRUE(rows);
     auto* pager = rows->parentItem()->findChild<BehaviourLobbyScroll*>();
     ASSERT_TRUE(pager);
+    // The dots under the rows hint that more columns lie aside, the one in view lit.
+    auto* pages = find<QQuickItem>(QStringLiteral("lobby_pages"));
+    ASSERT_TRUE(pages);
+    const auto dots = [pages] {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : pages->childItems())
+            if (item->inherits("QQuickRectangle"))
+                found.append(item);
+        return found;
+    };
+    const auto lit = [dots] {
+        QList<int> at;
+        const QList<QQuickItem*> all = dots();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i]->width() > all[i]->height())
+                at.append(i);
+        return at;
+    };
+    EXPECT_TRUE(pages->isVisible());
+    EXPECT_EQ(dots().size(), pager->count() - 1);
+    EXPECT_EQ(lit(), QList<int>{0});
     pager->back();
     pager->back();
     run(1s);
     ASSERT_LT(rows->x(), -200) << "two columns on";
+    EXPECT_EQ(lit(), QList<int>{2});
 
     list->OnClickGameType(LobbyCatalog::All);
     run(0.1s);
     EXPECT_EQ(rows->x(), 0);
     EXPECT_EQ(pager->index(), 0);
+    EXPECT_EQ(lit(), QList<int>{0});
     // A refresh of the tab in view keeps the player's place.
     pager->back();
     run(1s);

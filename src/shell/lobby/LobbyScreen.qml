@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
@@ -97,6 +98,27 @@ UIAnimation {
                         pager.back();
                     else if (centroid.position.x - centroid.pressPosition.x > 40)
                         pager.next();
+                }
+            }
+        }
+        // Where the rows stand among the columns they slide through: a hint that more lie aside.
+        Row {
+            objectName: "lobby_pages"
+            anchors.horizontalCenter: window.horizontalCenter
+            y: window.height + 2
+            spacing: 10
+            visible: pager.countListView > 2
+            Repeater {
+                model: Math.max(0, pager.countListView - 1)
+                delegate: Rectangle {
+                    id: dot
+                    required property int index
+                    readonly property bool here: dot.index === pager.indexListView
+                    width: here ? 24 : 8
+                    height: 8
+                    radius: 4
+                    color: here ? Theme.goldText[1] : Theme.muted
+                    opacity: here ? 1 : 0.6
                 }
             }
         }

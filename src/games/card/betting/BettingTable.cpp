@@ -120,6 +120,14 @@ BettingTable::~BettingTable()
 
 // The betting notices
 
+void BettingTable::ownBetTaken(qint32 userId)
+{
+    // His bet is in: the buttons go now, not at the next turn, which never comes when his bet
+    // closes the round; a second tap there would be refused as out of turn.
+    if (isMe(userId))
+        IGUIM::SetAllButtons(false, {});
+}
+
 void BettingTable::OnSetTurn(const TurnData& turn, const QStringList& buttons) const
 {
     if (const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard())
@@ -131,6 +139,7 @@ void BettingTable::OnSetTurn(const TurnData& turn, const QStringList& buttons) c
 
 void BettingTable::OnUserRaise(const TurnData& turn)
 {
+    ownBetTaken(turn.userId);
     PlayerView* seat = seatOf(turn.userId);
     if (!seat)
         return;
@@ -148,6 +157,7 @@ void BettingTable::OnUserRaise(const TurnData& turn)
 
 void BettingTable::OnUserCall(const TurnData& turn)
 {
+    ownBetTaken(turn.userId);
     PlayerView* seat = seatOf(turn.userId);
     if (!seat)
         return;
@@ -161,6 +171,7 @@ void BettingTable::OnUserCall(const TurnData& turn)
 
 bool BettingTable::OnUserFold(const TurnData& turn)
 {
+    ownBetTaken(turn.userId);
     foldUserIds.append(turn.userId);
     PlayerView* seat = seatOf(turn.userId);
     if (seat) {

@@ -129,6 +129,8 @@ public:
     QQuickItem* makeLabel(const QString& text, QPointF world, bool pot) const;
 
 private:
+    /// The player's own raise, call or fold has been taken: his turn's buttons go.
+    static void ownBetTaken(qint32 userId);
     void flyPot(QPointF place, const LIENGPot& pot);
     /// The shift that takes the hand of `cards` at `aims`, with its name, clear of `seat` and inside the table.
     QPointF standClear(const QList<QPointer<Card>>& cards, const QList<QPointF>& aims, const QQuickItem* label,

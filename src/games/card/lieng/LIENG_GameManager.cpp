@@ -154,6 +154,8 @@ void LIENG_GameManager::_wc_OnUserCall(const TurnData& turn)
 {
     statusLieng = StatusLieng::UpdateUI;
     m_betting->OnUserCall(turn);
+    if (isMe(turn.userId))
+        showBetSlider(false);
 }
 
 void LIENG_GameManager::_wc_OnUserFold(const TurnData& turn)
@@ -171,6 +173,8 @@ void LIENG_GameManager::_wc_OnUserRaise(const TurnData& turn)
 {
     statusLieng = StatusLieng::UpdateUI;
     m_betting->OnUserRaise(turn);
+    if (isMe(turn.userId))
+        showBetSlider(false);
 }
 
 void LIENG_GameManager::_wc_OnCalculatePot(const TurnData& turn)

@@ -229,7 +229,12 @@ void PokerGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 
 // The betting notices
 
-void PokerGameManager::_wc_OnUserCall(const TurnData& turn) { m_betting->OnUserCall(turn); }
+void PokerGameManager::_wc_OnUserCall(const TurnData& turn)
+{
+    m_betting->OnUserCall(turn);
+    if (isMe(turn.userId))
+        showSlider(false);
+}
 
 void PokerGameManager::_wc_OnUserFold(const TurnData& turn)
 {
@@ -238,7 +243,12 @@ void PokerGameManager::_wc_OnUserFold(const TurnData& turn)
         showSlider(false);
 }
 
-void PokerGameManager::_wc_OnUserRaise(const TurnData& turn) { m_betting->OnUserRaise(turn); }
+void PokerGameManager::_wc_OnUserRaise(const TurnData& turn)
+{
+    m_betting->OnUserRaise(turn);
+    if (isMe(turn.userId))
+        showSlider(false);
+}
 
 void PokerGameManager::_wc_OnCalculatePot(const TurnData& turn) { m_betting->OnCalculatePot(turn); }
 

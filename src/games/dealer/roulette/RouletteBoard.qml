@@ -34,10 +34,10 @@ Item {
         x: 58; y: 196
     }
 
-    // The total of the bets on the board.
+    // The total of the bets on the board, left of the chip tray and level with it.
     Item {
-        x: 78; y: 570
-        width: 320; height: 44
+        x: 24; y: chips.y + (chips.height - height) / 2
+        width: 294; height: 44
         Plate {
             anchors.fill: parent
             face: Theme.panel
@@ -47,7 +47,7 @@ Item {
             hairline: false
         }
         Label {
-            x: 20; width: 140; height: parent.height
+            x: 18; width: 112; height: parent.height
             text: "Tổng cược"
             fontSize: Theme.minimumBodySize
             color: Theme.muted
@@ -56,7 +56,7 @@ Item {
         Label {
             id: totalBet
             objectName: "roulette_total"
-            x: 150; width: 150; height: parent.height
+            x: 124; width: 152; height: parent.height
             fontSize: 24
             bold: true
             color: Theme.brand

@@ -432,3 +432,17 @@ TEST_F(LiengTableTest, NinePotsFlyFromEverySeatAndAPotWithoutATakerFadesWhereItL
     notice(client.OnCalculatePot, TurnData{});
     EXPECT_EQ(flying(), 0);
 }
+
+TEST_F(LiengTableTest, HisOwnBetTakenPutsHisButtonsAwayEvenWhenItClosesTheRound)
+{
+    using Notice = decltype(&WarpClientEvents::OnUserCall);
+    for (const Notice bet : {&WarpClientEvents::OnUserCall, &WarpClientEvents::OnUserRaise, &WarpClientEvents::OnUserFold}) {
+        client.OnSetTurn.raise(turn(ownId, {}, false));
+        step();
+        ASSERT_TRUE(shown("LIENG_call_btn") && shown("LIENG_fold_btn"));
+        notice(client.*bet, TurnData{.userId = botId, .total_chips = 3000, .call_chips = 2000});
+        EXPECT_TRUE(shown("LIENG_call_btn")) << "another's bet leaves his turn as it is";
+        notice(client.*bet, TurnData{.userId = ownId, .total_chips = 3000, .call_chips = 2000});
+        EXPECT_FALSE(shown("LIENG_call_btn") || shown("LIENG_raise_btn") || shown("LIENG_fold_btn"));
+    }
+}

@@ -213,3 +213,23 @@ TEST_F(PokerTableTest, AGainLightsTheBestFiveEvenInASpecialEndWhereNoMoneyFloats
             names << item->property("text").toString();
     EXPECT_TRUE(names.contains(QStringLiteral("ĐÔI"))) << "the bot's shown hand is named by its type";
 }
+
+TEST_F(PokerTableTest, HisOwnBetTakenPutsHisButtonsAwayEvenWhenItClosesTheRound)
+{
+    // A bet that closes the river is followed by the board or the end, not by a turn: his buttons
+    // must not stay to be tapped again, out of turn.
+    using Notice = decltype(&WarpClientEvents::OnUserCall);
+    for (const Notice bet : {&WarpClientEvents::OnUserCall, &WarpClientEvents::OnUserRaise, &WarpClientEvents::OnUserFold}) {
+        client.OnSetTurn.raise(turn(ownId, {}, false));
+        step();
+        ASSERT_TRUE(shown("LIENG_call_btn") && shown("LIENG_raise_btn") && shown("LIENG_fold_btn"));
+        table->LIENG_raise_btn_click();
+        ASSERT_TRUE(table->isSliderPokerShow);
+        notice(client.*bet, TurnData{.userId = botId, .total_chips = 2000, .call_chips = 1000});
+        EXPECT_TRUE(shown("LIENG_call_btn")) << "another's bet leaves his turn as it is";
+        notice(client.*bet, TurnData{.userId = ownId, .total_chips = 2000, .call_chips = 1000});
+        EXPECT_FALSE(shown("LIENG_call_btn") || shown("POKER_check_btn") || shown("LIENG_raise_btn")
+                     || shown("LIENG_fold_btn"));
+        EXPECT_FALSE(table->isSliderPokerShow);
+    }
+}
