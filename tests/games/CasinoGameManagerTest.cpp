@@ -193,6 +193,24 @@ TEST_F(CasinoGameManagerTest, TheSettlingClearsTheBoardLaterButNotAfterTheTableI
     EXPECT_TRUE(toasts(log).isEmpty()) << toasts(log).join(", ").toStdString();
 }
 
+TEST_F(CasinoGameManagerTest, AToastPutOffGivesWayToTheNextStateThatComesBeforeIt)
+{
+    openAt(29);
+    LogCapture log;
+    RoomInfo waiting = state(0, 3);
+    waiting.state = 99, waiting.timeCountDown = 99;  // the new tables read their own fields
+    manager->HandleRoomState(waiting, true);
+    run(0.4s);
+    // The deal and the bets open within the second the waiting state's word was put off.
+    for (const qint32 next : {1, 2}) {
+        RoomInfo room = state(next, 0);
+        room.state = 99, room.timeCountDown = 99;
+        manager->HandleRoomState(room, true);
+    }
+    run(1.5s);
+    EXPECT_EQ(toasts(log), QStringList{QStringLiteral("Bầu cua mới: Nhà cái bắt đầu nhận cược")});
+}
+
 TEST_F(CasinoGameManagerTest, ASettledPotStaysEmptyAndTheLastWinnerGoesOutAsTheNextDealBegins)
 {
     manager->HandleRoomState(state(2), true);

@@ -214,6 +214,9 @@ void CasinoGameManager::act(const Row& row, const RoomInfo& room)
 
 void CasinoGameManager::toast(const Row& row)
 {
+    // A toast put off belongs to its state: once the next state has come, it would only
+    // cover that state's own word ("…nhận cược" with "Ván mới sắp bắt đầu").
+    cancelInvoke(QStringLiteral("StateToast"));
     if (!row.toast)
         return;
     QString text = QString::fromUtf8(row.toast);
