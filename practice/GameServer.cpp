@@ -97,6 +97,12 @@ bool GameServer::owns(const Connection& connection, const PortalRequest& request
     return connection.session == request.sessionId;
 }
 
+qint32 GameServer::answeringSession() const
+{
+    const auto connection = m_connections.find(m_answering);
+    return connection == m_connections.end() ? 0 : connection->second.session;
+}
+
 void GameServer::bindSession(qint32 sessionId)
 {
     const auto connection = m_connections.find(m_answering);
@@ -176,6 +182,10 @@ void GameServer::answer(QTcpSocket* socket, const PortalRequest& request)
     }
     if (const auto handler = m_handlers.constFind(request.code); handler != m_handlers.cend()) {
         const ScriptedReply reply = (*handler)(request);
+        // The handler may have closed this very connection (a login that ended a session of its own):
+        // a gone connection is bound to nothing and written to no more.
+        if (m_connections.find(socket) == m_connections.end())
+            return;
         if (reply.opensSession != 0)
             m_sessionSockets[reply.opensSession] = socket;
         if (!reply.withhold)

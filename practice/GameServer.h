@@ -79,6 +79,8 @@ public:
     /// Binds `sessionId` to the connection whose request is being answered, and to no other: a login's
     /// handler calls it. Its frames are heard from that connection alone from then on.
     void bindSession(qint32 sessionId);
+    /// The session of the connection whose request is being answered; 0 when none or before its login.
+    qint32 answeringSession() const;
     /// Sends bytes exactly as given to every connection, each split offset ending a write.
     void sendRaw(const QByteArray& bytes, const QList<qsizetype>& splitAt = {});
     void closeConnections();

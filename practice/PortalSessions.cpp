@@ -99,10 +99,14 @@ void PortalSessions::displace(const QString& username, qint32 keep)
         qCInfo(lcSessions) << "a newer login of the account ends an older session";
         for (const auto& listener : std::as_const(m_displaced))
             listener(session);
+        m_sessions.remove(session);
+        // A second login on the session's own connection takes the connection over: it stays open for
+        // the new session's answer.
+        if (session == m_server.answeringSession())
+            continue;
         // Its app hears the session is over, as at a keep-alive, and its connection goes.
         m_server.pushTo(session, {.frames = {PortalFrame::response(keepAliveCode, invalidSession, "{}")},
                                   .closeAfter = true});
-        m_sessions.remove(session);
     }
 }
 

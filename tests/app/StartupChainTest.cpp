@@ -74,6 +74,31 @@ TEST_F(StartupChain, AnAutomaticLoginThatGetsNoReplyBringsTheLoginScreen)
     EXPECT_FALSE(shown(QStringLiteral("mainLobiesCanvas")));
 }
 
+TEST_F(StartupChain, ALoginAnsweredTooLateForTheAppIsFollowedByAnotherThatTheAppLivesThrough)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Bầu Trời"), 1);
+    if (!secretsOutliveTheApp())
+        GTEST_SKIP() << "a restart keeps the password only with a secret service";
+    // The portal opens the first session of the restart, but its answer never reaches the app in time:
+    // the app gives up, logs in again on the same connection, and that login ends the first session.
+    GameServer& server = site.game().game();
+    const GameServer::Handler login = server.handler(authCode);
+    int logins = 0;
+    server.handle(authCode, [&](const PortalRequest& request) {
+        ScriptedReply reply = login(request);
+        reply.withhold = ++logins == 1;
+        return reply;
+    });
+    launch();
+    ASSERT_TRUE(settle([&] { return logins >= 2; })) << "the app logs in again once the first login ran out";
+    ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas"))) << "the second login's answer is taken";
+    EXPECT_EQ(text("me_name"), "Bầu Trời");
+    idle(5s);
+    EXPECT_TRUE(shown(QStringLiteral("mainLobiesCanvas"))) << "the connection the second login came on stays";
+    EXPECT_EQ(logins, 2);
+}
+
 namespace {
 /// One start with something stored: whether it logs in by itself.
 struct StoredStart {
