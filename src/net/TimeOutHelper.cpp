@@ -1,5 +1,7 @@
 #include "TimeOutHelper.h"
 
+#include <algorithm>
+
 bool TimeOutHelper::Start(const QString& key, RoutineHandle handle)
 {
     if (IsWorking(key))
@@ -14,6 +16,11 @@ bool TimeOutHelper::IsWorking(const QString& key) const
 {
     const auto entry = handleDict.constFind(key);
     return entry != handleDict.cend() && entry->running();
+}
+
+bool TimeOutHelper::AnyWorking() const
+{
+    return std::any_of(handleDict.cbegin(), handleDict.cend(), [](const RoutineHandle& h) { return h.running(); });
 }
 
 std::optional<RoutineHandle> TimeOutHelper::TryGetValue(const QString& key) const

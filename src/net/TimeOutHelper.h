@@ -15,6 +15,8 @@ public:
     bool Start(const QString& key, RoutineHandle handle);
     void Remove(const QString& key);
     bool IsWorking(const QString& key) const;
+    /// Whether any request still waits for its answer.
+    bool AnyWorking() const;
     std::optional<RoutineHandle> TryGetValue(const QString& key) const;
     void Clear();
 

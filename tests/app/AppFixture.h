@@ -91,9 +91,18 @@ protected:
     }
 
     /// Frames pass while real sockets answer, until `ready` holds; false after 20 s of real time.
+    /// While a request waits for its answer the app's clock runs no faster than real time, as on
+    /// a device, so a portal slowed by a busy machine answers before the request gives up.
     bool settle(const std::function<bool()>& ready, int milliseconds = 20000)
     {
-        return settleFrames([this] { app->stepper()->step(); }, ready, milliseconds);
+        QElapsedTimer sinceStep;
+        sinceStep.start();
+        return settleFrames([&] {
+            if (app->client().timeOuts().AnyWorking() && sinceStep.elapsed() < SteppedDriver::stepMs)
+                return;
+            sinceStep.restart();
+            app->stepper()->step();
+        }, ready, milliseconds);
     }
     /// `seconds` of app time, with the sockets given their moments.
     void idle(Seconds seconds)
