@@ -126,6 +126,8 @@ private:
     void planBotBets(const PortalPlaces::Table& table, Clock::time_point now, double pace);
     bool dealerSeatMoves() const;
     qint32 maxSold() const { return m_game == Game::xocDia ? 2 : 3; }
+    /// The pots a player may bet on: the dealer's Tài Xỉu has two.
+    qint32 potCount() const { return m_game == Game::taiXiu ? 2 : pots; }
 
     struct Refusal {
         quint8 result;

@@ -44,7 +44,7 @@ bool DealerTable::botBet(PortalPlaces::Table& table, const Teller& tell, const B
     const Chips total = Chips(betOf(bot.accountId)) + chip;
     if (!total.valid() || *total > balance(bot))
         return false;
-    accept(bot, 1 + static_cast<qint32>(dice().bounded(m_game == Game::taiXiu ? 2 : pots)), *chip, tell, balance);
+    accept(bot, 1 + static_cast<qint32>(dice().bounded(potCount())), *chip, tell, balance);
     return true;
 }
 
@@ -57,7 +57,7 @@ std::optional<QString> DealerTable::orderBotBet(PortalPlaces::Table& table, qint
             bot = &present;
     if (!bot)
         return QStringLiteral("no bot of the portal's sits there");
-    if (pot < 1 || pot > (m_game == Game::taiXiu ? 2 : pots) || amount <= 0)
+    if (pot < 1 || pot > potCount() || amount <= 0)
         return QStringLiteral("no such pot or bet");
     if (m_state != betState()) {
         m_orderedBets.append({accountId, pot, amount});

@@ -43,11 +43,8 @@ ScriptedReply DealerTable::placeBet(PortalPlaces::Table& table, PortalPlaces::Pl
 {
     // The dealer's Tài Xỉu counts its pots from 0.
     const qint32 first = m_game == Game::taiXiu ? 0 : 1;
-    const qint32 potCount = m_game == Game::taiXiu ? 2 : pots;
     const qint32 pot = body.value(QLatin1String("pot")).toInt(-1) - first + 1;
     const qint64 amount = body.value(QLatin1String("bet")).toInteger();
-    if (pot < 1 || pot > potCount)
-        return refused(bet, Places::badRequest, "no such pot or bet");
     if (const std::optional<Refusal> refusal = betRefusal(player, pot, amount, balance))
         return refused(bet, refusal->result, refusal->why);
     Q_UNUSED(table);
@@ -66,8 +63,7 @@ ScriptedReply DealerTable::placeBet(PortalPlaces::Table& table, PortalPlaces::Pl
 std::optional<DealerTable::Refusal> DealerTable::betRefusal(const PortalPlaces::Player& player, qint32 pot,
                                                             qint64 amount, const Balance& balance) const
 {
-    const qint32 potCount = m_game == Game::taiXiu ? 2 : pots;
-    if (pot < 1 || pot > potCount || amount <= 0)
+    if (pot < 1 || pot > potCount() || amount <= 0)
         return Refusal{Places::badRequest, "no such pot or bet"};
     if (player.accountId == m_dealer)
         return Refusal{Places::badRequest, "the dealer takes the bets"};
