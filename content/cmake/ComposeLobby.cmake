@@ -124,6 +124,34 @@ string(CONCAT emblem_tai_xiu
   "<use xlink:href=\"#die-6\" transform=\"translate(0 -30) rotate(6) scale(0.95 0.95)\"/>\n"
   "<use xlink:href=\"#die-5\" transform=\"translate(-58 22) rotate(-9) scale(0.95 0.95)\"/>\n"
   "<use xlink:href=\"#die-3\" transform=\"translate(58 24) rotate(11) scale(0.95 0.95)\"/>\n")
+# Mini Tài Xỉu: the window's plate with its three dice, the bowl lifted off to one side.
+string(CONCAT emblem_mini_tai_xiu
+  "<use xlink:href=\"#plate\" transform=\"translate(-22 6) scale(0.5 0.5)\"/>\n"
+  "<use xlink:href=\"#die-6\" transform=\"translate(-50 2) rotate(-14) scale(0.4 0.4)\"/>\n"
+  "<use xlink:href=\"#die-4\" transform=\"translate(10 14) rotate(12) scale(0.4 0.4)\"/>\n"
+  "<use xlink:href=\"#die-3\" transform=\"translate(-24 38) rotate(6) scale(0.4 0.4)\"/>\n"
+  "<use xlink:href=\"#bowl\" transform=\"translate(74 -26) rotate(24) scale(0.5 0.5)\"/>\n"
+  "<use xlink:href=\"#sparkle\" transform=\"translate(-96 -56)\"/>\n")
+# Mini poker: a straight flush of hearts fanned over the jackpot's coins.
+string(CONCAT emblem_mini_poker
+  "<ellipse cx=\"0\" cy=\"62\" rx=\"120\" ry=\"20\" fill=\"url(#shadow)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(-74 8) rotate(-20) scale(0.74 0.74)\"/>\n"
+  "<use xlink:href=\"#card-7-heart\" transform=\"translate(-38 -4) rotate(-10) scale(0.74 0.74)\"/>\n"
+  "<use xlink:href=\"#card-8-heart\" transform=\"translate(0 -8) scale(0.74 0.74)\"/>\n"
+  "<use xlink:href=\"#card-9-heart\" transform=\"translate(38 -4) rotate(10) scale(0.74 0.74)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(74 8) rotate(20) scale(0.74 0.74)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(-30 58) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(30 58) scale(0.8 0.8)\"/>\n"
+  "<use xlink:href=\"#coin\" transform=\"translate(0 62) scale(0.9 0.9)\"/>\n"
+  "<use xlink:href=\"#sparkle\" transform=\"translate(-96 -52)\"/>\n")
+# Trên Dưới: one card turned up between the gold arrow up and the jade arrow down.
+string(CONCAT emblem_tren_duoi
+  "<ellipse cx=\"0\" cy=\"62\" rx=\"110\" ry=\"20\" fill=\"url(#shadow)\"/>\n"
+  "<use xlink:href=\"#card-back\" transform=\"translate(-20 4) rotate(-8) scale(0.9 0.9)\"/>\n"
+  "<use xlink:href=\"#card-2-spade\" transform=\"translate(14 0) rotate(5)\"/>\n"
+  "<path d=\"M-104 -6L-78 -50L-52 -6H-68V30H-88V-6Z\" fill=\"url(#gold-face)\" stroke=\"#7A2A0C\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n"
+  "<path d=\"M104 6L78 50L52 6H68V-30H88V6Z\" fill=\"url(#jade-face)\" stroke=\"#E9B949\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n"
+  "<use xlink:href=\"#sparkle\" transform=\"translate(66 -58)\"/>\n")
 string(CONCAT emblem_roulette
   "<ellipse cx=\"0\" cy=\"60\" rx=\"104\" ry=\"22\" fill=\"url(#shadow)\"/>\n"
   "<circle cx=\"0\" cy=\"0\" r=\"78\" fill=\"url(#red-face)\" stroke=\"url(#gold-leaf)\" stroke-width=\"6\"/>\n"

@@ -111,6 +111,26 @@ TEST_F(PackedBundles, EveryGameHasTilesWhoseSpritesAreAllInTheirBundlesAndTheyMo
         EXPECT_EQ(layer->position(), layer->position().toPoint()) << "every layer stands on whole pixels";
 }
 
+TEST(LobbyTiles, EachGameTheLobbyShowsHasAPictureOfItsOwn)
+{
+    QFile table(QStringLiteral(HALVEX_SOURCE_DIR "/content/art/lobby/tiles.txt"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    QHash<qint32, QString> emblems;
+    for (const QByteArray& line : table.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            emblems.insert(line.split(' ').front().toInt(), QString::fromLatin1(line.split(' ').last()));
+    // The first tab's games, side by side: the card games, the mini games and the house's.
+    // A solo table is its game's, and keeps its picture.
+    const qint32 games[] = {7, 9, 11, 13, 15, 16, 17, 34, 35, 21, 22, 32, 23, 19, 20, 33, 36};
+    QHash<QString, qint32> owner;
+    for (const qint32 id : games) {
+        ASSERT_TRUE(emblems.contains(id)) << id;
+        EXPECT_FALSE(owner.contains(emblems[id]))
+            << "lobby " << id << " shows the picture of lobby " << owner.value(emblems[id]) << ": " << emblems[id].toStdString();
+        owner.insert(emblems[id], id);
+    }
+}
+
 TEST_F(PackedBundles, MotionStandsUnderACoverAndWhileItsScreenLeavesAndGoesOnFromWhereItStood)
 {
     const ContentBundlePtr lobby = bundle(QStringLiteral("prefabs/lobby"));
