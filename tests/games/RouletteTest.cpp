@@ -340,3 +340,40 @@ TEST_F(RouletteTest, TheStripFadesTheOlderNumbersAndColoursZeroItsOwn)
     EXPECT_EQ(strip->listView[2]->image->property("color").value<QColor>(), strip->listView[2]->spriteVis[2]);
     EXPECT_EQ(strip->listView[1]->txtNumber->text(), "17");
 }
+
+TEST_F(RouletteTest, TheTopChipOfANumberShowsItsAmountAtTheBodySizeWithinTheCell)
+{
+    const char* cell = "roulette_17";
+    QQuickItem* item = named(board, cell);
+    const QRectF cellBox = item->mapRectToScene(QRectF(QPointF(), item->size()));
+    // The widest amount last: each chip of the tray, laid one on another.
+    for (int chipIndex = 0; chipIndex < 4; ++chipIndex) {
+        manager->SellectCurrentBet(chipIndex);
+        ASSERT_TRUE(tapArea(cell));
+    }
+    run(1s);
+    const QList<QPointer<QQuickItem>>& chips = area(cell)->chipInPot;
+    ASSERT_EQ(chips.size(), 4);
+    for (qsizetype i = 0; i < chips.size(); ++i) {
+        const auto* amount = chips[i]->findChild<Label*>(QStringLiteral("board_chip_amount"));
+        ASSERT_TRUE(amount);
+        EXPECT_EQ(amount->isVisible(), i == chips.size() - 1) << i << ": only the top chip's amount shows";
+    }
+    const auto* amount = chips.last()->findChild<Label*>(QStringLiteral("board_chip_amount"));
+    EXPECT_EQ(amount->text(), QStringLiteral("500K"));
+    EXPECT_GE(amount->property("fontSize").toInt(), 22);
+    EXPECT_GE(amount->property("minimumFontSize").toInt(), 22) << "never shrunk under the body size";
+    const QRectF frame = amount->mapRectToScene(QRectF(QPointF(), amount->size()));
+    const QRectF letters(frame.center().x() - amount->contentWidth() / 2, frame.center().y() - amount->contentHeight() / 2,
+                         amount->contentWidth(), amount->contentHeight());
+    EXPECT_TRUE(cellBox.adjusted(-3, 0, 3, 0).contains(letters)) << "the amount's letters stay on the cell";
+    for (const Label* label : item->findChildren<Label*>())
+        if (label->text() == QStringLiteral("17")) {
+            const QRectF numberFrame = label->mapRectToScene(QRectF(QPointF(), label->size()));
+            const QRectF number(numberFrame.center().x() - label->contentWidth() / 2,
+                                numberFrame.center().y() - label->contentHeight() / 2, label->contentWidth(),
+                                label->contentHeight());
+            EXPECT_LE(number.intersected(letters).height(), 3) << "the amount leaves the number to be read";
+            EXPECT_GE(label->contentHeight(), 26) << "the number keeps the body size over its chips";
+        }
+}

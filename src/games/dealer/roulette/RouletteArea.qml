@@ -49,7 +49,7 @@ Button {
     Label {
         readonly property bool raised: potView.covered && area.kind === 0
         x: 0; width: parent.width
-        y: 0; height: raised ? 28 : parent.height
+        y: 0; height: raised ? 30 : parent.height
         visible: area.caption !== "" && (!potView.covered || raised)
         text: area.caption
         fontSize: raised ? Theme.minimumBodySize : 24

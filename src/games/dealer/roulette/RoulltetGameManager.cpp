@@ -22,6 +22,8 @@
 namespace {
 /// How far a chip lands from its area's centre, at most, on each axis.
 constexpr double chipScatter = 6;
+/// Under a number's caption, sideways only.
+constexpr double numberScatter = 2;
 /// The win's words over the wheel's hub, within its gold.
 constexpr double hubWordScale = 0.55;
 const QString resetId = QStringLiteral("roulette-reset");
@@ -178,11 +180,17 @@ void RoulltetGameManager::SpawnChipBet(RoulletPotNumber* area)
     const QPointF half(chip->width() / 2, chip->height() / 2);
     chip->setPosition(table->mapFromItem(PosSpawnChip, QPointF(PosSpawnChip->width() / 2, PosSpawnChip->height() / 2))
                       - half);
-    const auto scatter = [onLine] { return onLine ? 0.0 : Looks::uniform(-chipScatter, chipScatter); };
-    // Under a number a chip strays sideways only: upward it would reach the number.
+    const auto scatter = [onLine](double reach) { return onLine ? 0.0 : Looks::uniform(-reach, reach); };
+    // Under a number a chip strays sideways only, and a little: upward it would reach the number,
+    // and its amount, as wide as the cell, would reach the next cell's.
     const QPointF spot = table->mapFromScene(area->chipSpot(chip->height())) - half
-                         + QPointF(scatter(), underCaption ? 0.0 : scatter());
+                         + (underCaption ? QPointF(scatter(numberScatter), 0.0)
+                                         : QPointF(scatter(chipScatter), scatter(chipScatter)));
     tween(chip).move(spot, Seconds(0.5)).ease(QEasingCurve::Linear);
+    // The new chip lies on top: the amounts of those under it would print under its own.
+    for (const QPointer<QQuickItem>& under : std::as_const(area->chipInPot))
+        if (under)
+            under->setProperty("onTop", false);
     LstChipOnBoard.append(chip);
     area->chipInPot.append(chip);
     emit area->chipsChanged();
