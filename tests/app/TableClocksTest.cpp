@@ -6,6 +6,7 @@
 #include "UIManager.h"
 #include "audio/Vibration.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -219,3 +220,75 @@ TEST_F(TableClocks, TheArrangementCountsItsOwnLengthKeepsItsEndOnATakeBackAndAsk
     EXPECT_FALSE(IGUIM::isMauBinhGameStarted);
     EXPECT_TRUE(table()) << "the table stays loaded";
 }
+
+namespace {
+/// A card table by its lobby, at the end of a match with the player and one other.
+class EndOfMatchCountdown : public TableClocks, public testing::WithParamInterface<std::pair<qint32, const char*>> {
+protected:
+    /// What the felt's countdowns read on each frame that changes them: the room's words and the plaque's.
+    QStringList framesUntil(const std::function<bool()>& done)
+    {
+        QStringList frames;
+        settle([&] {
+            const Label* plaque = table()->coundownTimeStartMatchText;
+            const QString now = readyText() + " | "
+                                + (table()->coundownTimeStartMatch->isVisible() ? plaque->text() : QStringLiteral("-"));
+            if (frames.isEmpty() || frames.last() != now)
+                frames << now;
+            return done();
+        });
+        return frames;
+    }
+};
+}  // namespace
+
+TEST_P(EndOfMatchCountdown, ShowsTheCountItWasGivenFromItsFirstFrame)
+{
+    const auto [lobby, name] = GetParam();
+    sitAlone(lobby, name);
+    const bool poker = lobby == 35;
+    const QString one = QStringLiteral("Ván mới sẽ bắt đầu sau 1 giây"), five = QStringLiteral("Ván mới sẽ bắt đầu sau 5 giây");
+    // The last match's countdown ran down to its last second, then the deal came.
+    site.game().game().push(PortalPlaces::notice(80, {{QStringLiteral("timeCountDown"), 1}}));
+    ASSERT_TRUE(settle([&] { return table()->coundownTimeStartMatchText->text() == one; }));
+    if (poker) {
+        table()->roomData->state = static_cast<qint32>(CardRoomState::STOP);
+        table()->updateRoomState(CardRoomState::WAIT, 1, GameBase::isOldVersion);
+        ASSERT_EQ(readyText(), one);
+    }
+    idle(1s);
+    table()->updateRoomState(CardRoomState::PLAY, 3, GameBase::isOldVersion);
+
+    // The match ends with another player at the table, who stays for the next; the server counts again.
+    PortalPlaces::Table* seated = site.game().places().table(table()->roomData->id);
+    ASSERT_TRUE(seated);
+    QJsonObject end = PortalPlaces::users(*seated);
+    QJsonArray users = end.value(QLatin1String("users")).toArray();
+    ASSERT_EQ(users.size(), 1);
+    QJsonObject other = users.first().toObject();
+    other.insert(QStringLiteral("id"), 900001);
+    other.insert(QStringLiteral("displayName"), QStringLiteral("Bot"));
+    other.insert(QStringLiteral("seatOrder"), 1);
+    users.append(other);
+    end.insert(QStringLiteral("users"), users);
+    site.game().game().push(PortalPlaces::notice(10, end));
+    if (poker) {
+        // Poker's count comes once, with the room's state.
+        QJsonObject room = PortalPlaces::roomInfo(*seated);
+        room.insert(QStringLiteral("roomState"), 0);
+        room.insert(QStringLiteral("startCountDown"), 5);
+        site.game().game().push(PortalPlaces::notice(71, {{QStringLiteral("room"), room}}));
+        const QStringList frames = framesUntil([&] { return !readyText().isEmpty(); });
+        EXPECT_EQ(frames.last(), five + " | -") << "the room's words, on the frame they first show";
+        return;
+    }
+    site.game().game().push(PortalPlaces::notice(80, {{QStringLiteral("timeCountDown"), 5}}));
+    const QStringList frames = framesUntil([&] { return table()->coundownTimeStartMatch->isVisible(); });
+    EXPECT_TRUE(frames.last().endsWith(QStringLiteral("| ") + five)) << frames.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCardTable, EndOfMatchCountdown,
+                         testing::Values(std::pair{7, "TLMNDL"}, std::pair{16, "SAM"}, std::pair{9, "PHOM"},
+                                         std::pair{13, "MAUBINH"}, std::pair{11, "BACAY"}, std::pair{17, "BACAY_GA"},
+                                         std::pair{34, "XIDACH"}, std::pair{15, "LIENG"}, std::pair{35, "POKER"}),
+                         [](const auto& info) { return std::string(info.param.second); });
