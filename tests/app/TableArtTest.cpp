@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "CardGameManager.h"
 #include "IGUIM.h"
+#include "BAUCUA_HistoryListView.h"
 #include "IGUIM_Casino.h"
 #include "LobbyCatalog.h"
 #include "LobbyView.h"
@@ -172,4 +173,37 @@ TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTile
     EXPECT_LT(chips->size(), IGUIM_Casino::chipPoolSize);
     EXPECT_TRUE(settle([&] { return IGUIM_Casino::instance() && chips->idleCount() == IGUIM_Casino::chipPoolSize; }));
     EXPECT_EQ(chips->size(), IGUIM_Casino::chipPoolSize) << "filled once, not beyond";
+}
+
+TEST_F(TableArt, BauCuasHistoryCountsReadAtTheBodySizeInTheirColumnsWhenFull)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    ASSERT_TRUE(settle([&] { return find(QStringLiteral("20_BAUCUA_OLD")); }));
+    tapTile(qint32(LobbyId::BAUCUA_OLD));
+    ASSERT_TRUE(settle([&] { return IGUIM_Casino::instance() && shown(QStringLiteral("dealer_table")); }));
+    // The table's last thirty throws, the counts at their widest: two digits on every line.
+    BAUCUA_HistoryListView* history = IGUIM_Casino::instance()->BAUCUA_historyListView;
+    ASSERT_TRUE(history);
+    history->Get_Data(true);
+    history->listData.clear();
+    for (int i = 0; i < 30; ++i) {
+        CasinoVi vi;
+        vi.faces = i % 2 ? QList<qint32>{1, 2, 3} : QList<qint32>{4, 5, 6};
+        history->listData.append(vi);
+    }
+    history->FillData();
+    idle(0.2s);
+    QList<QRectF> columns;
+    for (const char* name : {"history_faces_1", "history_faces_2"}) {
+        const auto* counts = find<Label>(QLatin1String(name));
+        ASSERT_TRUE(counts && counts->isVisible()) << name;
+        EXPECT_TRUE(counts->text().contains(QStringLiteral(": 15"))) << counts->text().toStdString();
+        EXPECT_GE(counts->property("fontSize").toInt(), 22) << name;
+        EXPECT_FALSE(counts->property("fit").toBool()) << name << ": never shrunk under the body size";
+        EXPECT_LE(counts->contentWidth(), counts->width()) << name << ": within its column";
+        EXPECT_LE(counts->contentHeight(), counts->height()) << name << ": three lines in the strip";
+        columns << counts->mapRectToScene(QRectF(0, 0, counts->contentWidth(), counts->height()));
+    }
+    EXPECT_FALSE(columns[0].intersects(columns[1])) << "the two columns stand apart";
 }

@@ -62,14 +62,15 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
     }
+    // Three lines of the body size, 30 px each, within the strip's height.
     Row {
-        x: 122; y: 2
+        x: 122; y: 1
         visible: strip.casino.casinoMode === 1
         spacing: 4
         Label {
             id: firstFaces
             objectName: "history_faces_1"
-            width: 104; height: 88
+            width: 104; height: 90
             fontSize: Theme.minimumBodySize
             bold: true
             color: Theme.text
@@ -78,7 +79,7 @@ Item {
         Label {
             id: lastFaces
             objectName: "history_faces_2"
-            width: 104; height: 88
+            width: 104; height: 90
             fontSize: Theme.minimumBodySize
             bold: true
             color: Theme.text
