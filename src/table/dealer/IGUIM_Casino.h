@@ -102,12 +102,12 @@ public:
     static constexpr qsizetype historyKept = 30;
     static constexpr Seconds rainFall{2.5};
     static constexpr Seconds bauCuaShake{0.7};
-    /// Where a seat's result word and amount float up round the centre of its avatar before they stand beside
-    /// its ring: the word this far above, in pixels, and the amount this far below, in world units.
+    /// Where a seat's result word and amount float up round the centre of its avatar before they take their place
+    /// at the seat: the word this far above, in pixels, and the amount this far below, in world units.
     static constexpr double resultWordAbove = 38, resultAmountBelow = 0.75;
-    /// A seat's result stands clear of its avatar: the texts this far from the ring, the word above the amount
-    /// with this gap between them. The player's own stands right of his ring, where his stake's tag stood over
-    /// his plate, the amount's middle level with the ring's top.
+    /// The player's own result stands clear of his avatar, right of his ring where his stake's tag stood over his
+    /// plate: the texts this far from the ring, the word above the amount with this gap between them, the amount's
+    /// middle level with the ring's top.
     static constexpr double ownResultBeside = 8, ownResultGap = 4;
     /// Over a seat's plate its result is tight: the word's plate all but rests on the amount's.
     static constexpr double plateResultGap = 1;
