@@ -105,6 +105,11 @@ Item {
             id: table
             x: Theme.screenMargin; y: 210
             width: scene.width - 2 * Theme.screenMargin; height: 376
+            // Where seats ring the felt, the bowl and the pots stand a little closer, leaving each side's seats a
+            // band as wide as their plates.
+            readonly property bool seated: !controller.oldVersion && controller.casinoMode !== 2
+            readonly property real bowlX: x + (seated ? 140 : 136)
+            readonly property real potsX: x + (seated ? 404 : 424)
         }
         // The felt: a gold-edged red rim round the jade cloth, and the shadow
         // below the rim, one image drawn once.
@@ -183,7 +188,7 @@ Item {
         Item {
             anchors.fill: parent
             z: 1
-            visible: !controller.oldVersion && controller.casinoMode !== 2
+            visible: table.seated
             TableSeat { id: seat0; index: 0; tableArea: table }
             TableSeat { id: seat1; index: 1; tableArea: table }
             TableSeat { id: seat2; index: 2; tableArea: table }
@@ -196,7 +201,7 @@ Item {
         // lid the animator lifts, and the ring counting the state down.
         Bowl {
             id: bowl
-            x: table.x + 136; y: table.y + 64
+            x: table.bowlX; y: table.y + 64
             casino: controller
             xocDiaPots: xocDiaPots
             bauCuaPots: bauCuaPots
@@ -209,7 +214,7 @@ Item {
             anchors.fill: parent
             visible: false
             Grid {
-                x: table.x + 424; y: table.y + 20
+                x: table.potsX; y: table.y + 20
                 columns: 3
                 spacing: 12
                 PotCard { id: pot1; pot: 1; animal: "deer"; name: "Hươu"; casino: controller }
@@ -228,7 +233,7 @@ Item {
             anchors.fill: parent
             visible: false
             Column {
-                x: table.x + 424; y: table.y + 20
+                x: table.potsX; y: table.y + 20
                 spacing: 12
                 Row {
                     spacing: 12
@@ -325,6 +330,7 @@ Item {
             plateBeside: true
             actionTag: true
             actionSide: 2
+            leastText: Theme.minimumBodySize
             width: 270; height: 106
             x: Theme.screenMargin + 4; y: 600
         }
@@ -450,7 +456,7 @@ Item {
         txtMoneyBet: taiXiuBets
         anim: tableShown
         // Over the top row of pots' pictures, below the dealer's seat: no name or amount lies under a word.
-        wordsCentre: Qt.point(table.x + 424 + 339, table.y + 64)
+        wordsCentre: Qt.point(table.potsX + 339, table.y + 64)
         // Their own files, not components of this one: the pools make them long after the scene is made.
         chipSpritePrefab: Qt.createComponent("qrc:/qt/qml/Halvex/App/DealerChip.qml")
         coinBusrtEfxPrefab: Qt.createComponent("qrc:/qt/qml/Halvex/Ui/effects/CoinBurstView.qml")

@@ -31,9 +31,6 @@ Item {
     /// avatar), 1 right of the avatar's middle, -1 left of it, 2 over the plate beside the avatar,
     /// 3 on the plate's lower line, in the balance's place while it shows.
     property int actionSide: 0
-    /// Where the seat map gives the seat's result its own place at the house's tables (see PlayerView).
-    property rect resultSpot
-    property bool resultInRow: false
     /// Phỏm's discard row and meld spots of this seat, where the scene has them.
     property Item phomRow: null
     property Item phomMeld0: null
@@ -41,7 +38,19 @@ Item {
     property Item phomMeld2: null
     property Item phomShown: null
 
-    readonly property real avatarX: plateBeside ? 0 : (width - 106) / 2
+    /// The gold ring round the picture; a compact seat draws it smaller, its texts staying whole.
+    property real ringSize: 106
+    property real plateWidth: 156
+    property real plateHeight: 62
+    /// Between the ring and the plate under it.
+    property real plateGap: 6
+    /// The least size the seat's texts shrink to where a long one has to fit.
+    property int leastText: 16
+    property real avatarX: plateBeside ? 0 : (width - ringSize) / 2
+    /// The stake's badge: how far it reaches over the ring's edge, and its top and width.
+    property real stakeOverlap: 24
+    property real stakeY: ringSize - 24
+    property real stakeWidth: 84
     /// No text but the seat's own covers the seated player's face (its tag, badge and amounts may touch it).
     readonly property Item seatedFace: seated.visible ? ring : null
 
@@ -50,11 +59,11 @@ Item {
         id: empty
         objectName: "seat_empty"
         x: root.avatarX; y: 0
-        width: 106; height: 106
+        width: root.ringSize; height: root.ringSize
         // Opaque, as a seated player's ring is, so the rim never shows through where the place overlaps it.
         Rectangle {
             anchors.centerIn: parent
-            width: 96; height: 96; radius: 48
+            width: root.ringSize - 10; height: width; radius: width / 2
             color: "#2A0F0B"
             border.color: Theme.ornament
             border.width: 2
@@ -62,7 +71,7 @@ Item {
         }
         Rectangle {
             anchors.centerIn: parent
-            width: 78; height: 78; radius: 39
+            width: root.ringSize * 0.74; height: width; radius: width / 2
             color: "transparent"
             border.color: Theme.ornament
             border.width: 1
@@ -79,7 +88,7 @@ Item {
         Item {
             id: ring
             x: root.avatarX; y: 0
-            width: 106; height: 106
+            width: root.ringSize; height: root.ringSize
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
@@ -91,13 +100,13 @@ Item {
             }
             Rectangle {
                 anchors.centerIn: parent
-                width: 96; height: 96; radius: 48
+                width: root.ringSize - 10; height: width; radius: width / 2
                 color: "#1E0A08"
             }
             Picture {
                 id: picture
                 anchors.centerIn: parent
-                width: 90; height: 90
+                width: root.ringSize - 16; height: width
             }
             // The turn ring: it empties as the turn runs out.
             Picture {
@@ -131,8 +140,8 @@ Item {
             Picture {
                 id: crown
                 objectName: "seat_owner"
-                x: ring.width - 40; y: -6
-                width: 40; height: 36
+                x: ring.width - width; y: -6
+                width: Math.min(40, root.ringSize * 0.4); height: width * 0.9
                 source: "qrc:/qt/qml/Halvex/Ui/art/widgets/crown-gold.svg"
                 visible: false
             }
@@ -141,8 +150,8 @@ Item {
         Plate {
             id: plate
             x: root.plateBeside ? ring.width + 8 : 0
-            y: root.plateBeside ? (ring.height - height) / 2 : ring.height + 6
-            width: 156; height: 62
+            y: root.plateBeside ? (ring.height - height) / 2 : ring.height + root.plateGap
+            width: root.plateWidth; height: root.plateHeight
             face: Theme.panel
             radius: Theme.plateRadius
             edge: Theme.hairline
@@ -157,9 +166,9 @@ Item {
                 id: name
                 objectName: root.isMe ? "own_name" : "seat_name"
                 x: 8; width: parent.width - 16
-                y: 5; height: 26
-                fontSize: 20
-                minimumFontSize: 16
+                y: (parent.height - 52) / 2; height: 26
+                fontSize: Math.max(20, root.leastText)
+                minimumFontSize: root.leastText
                 fit: true
                 bold: true
                 color: Theme.text
@@ -169,9 +178,9 @@ Item {
                 id: money
                 objectName: root.isMe ? "own_money" : "seat_money"
                 x: 8; width: parent.width - 16
-                y: 31; height: 26
+                y: (parent.height - 52) / 2 + 26; height: 26
                 fontSize: 22
-                minimumFontSize: 16
+                minimumFontSize: root.leastText
                 fit: true
                 bold: true
                 color: Theme.brand
@@ -197,12 +206,13 @@ Item {
             height: root.actionSide === 3 ? money.height : 36
             // The player's own reads right of his avatar's top, clear of his hand and of the cards left above his seat.
             x: root.actionSide >= 2 ? plate.x + (plate.width - width) / 2
-             : root.actionSide > 0 ? root.avatarX + 106 + 4
+             : root.actionSide > 0 ? root.avatarX + root.ringSize + 4
              : root.actionSide < 0 ? root.avatarX - width - 4
-             : root.plateBeside ? plate.x + plate.width + 8 : root.isMe ? root.avatarX + 106 + 4 : root.avatarX + 53 - width / 2
+             : root.plateBeside ? plate.x + plate.width + 8 : root.isMe ? root.avatarX + root.ringSize + 4
+             : root.avatarX + root.ringSize / 2 - width / 2
             y: root.actionSide === 3 ? plate.y + money.y
              : root.actionSide === 2 ? plate.y - height - 4
-             : root.actionSide !== 0 ? (106 - height) / 2
+             : root.actionSide !== 0 ? (root.ringSize - height) / 2
              : root.plateBeside ? plate.y + (plate.height - height) / 2 : root.isMe ? -12 : -height + 6
             z: 2
             Plate {
@@ -216,10 +226,11 @@ Item {
             Label {
                 id: action
                 objectName: "seat_action_text"
-                x: 14; width: parent.width - 28
+                // On the plate's line it has the plate's width, less the pill's round ends.
+                x: root.actionSide === 3 ? 8 : 14; width: parent.width - 2 * x
                 y: 0; height: parent.height
                 fontSize: Theme.bodySize
-                minimumFontSize: 18
+                minimumFontSize: Math.max(18, root.leastText)
                 fit: true
                 bold: true
                 color: Theme.ink
@@ -235,7 +246,7 @@ Item {
         objectName: "seat_cards"
         remainCard: count
         visible: false
-        x: root.badgeBefore ? root.avatarX - 62 : (root.avatarX + 106 + 4)
+        x: root.badgeBefore ? root.avatarX - 62 : (root.avatarX + root.ringSize + 4)
         y: root.plateBeside ? 20 : 18
         width: 54; height: 72
         Picture {
@@ -283,11 +294,12 @@ Item {
         id: betAmount
         objectName: "seat_bet"
         // Under the avatar on the table's side: a side seat whose badge stands before it has the table on its left.
-        x: root.badgeBefore && !root.plateBeside ? root.avatarX + 24 - width : root.avatarX + 106 - 24
-        y: 82
-        width: 84; height: 30
+        x: root.badgeBefore && !root.plateBeside ? root.avatarX + root.stakeOverlap - width
+                                                 : root.avatarX + root.ringSize - root.stakeOverlap
+        y: root.stakeY
+        width: root.stakeWidth; height: 30
         fontSize: 22
-        minimumFontSize: 16
+        minimumFontSize: root.leastText
         fit: true
         bold: true
         color: Theme.brand
@@ -308,8 +320,8 @@ Item {
     Picture {
         id: emoticon
         objectName: "seat_emoticon"
-        x: root.avatarX + 53 - width / 2; y: 53 - height / 2
-        width: 88; height: 88
+        x: root.avatarX + (root.ringSize - width) / 2; y: (root.ringSize - height) / 2
+        width: Math.min(88, root.ringSize - 6); height: width
         visible: false
         z: 3
     }
@@ -324,11 +336,11 @@ Item {
         objectName: "seat_bubble"
         // A passing line over the table, gone in a few seconds: the drive's overlap check passes it by.
         property bool passing: true
-        readonly property real centreX: root.avatarX + 53
+        readonly property real centreX: root.avatarX + root.ringSize / 2
         width: bubbleFace.visible ? 96 : Math.min(320, line.implicitWidth + 40)
         height: bubbleFace.visible ? 72 : 48
         x: Math.max(root.avatarX - 20, centreX - width / 2)
-        y: root.bubbleBelow ? 106 + 12 : -height - 12
+        y: root.bubbleBelow ? root.ringSize + 12 : -height - 12
         z: 4
         Rectangle {
             width: 18; height: 18
@@ -404,8 +416,6 @@ Item {
         iconChatAnimator: emoticonPlayer
         textChat: chat
         statusText: root.actionTag ? action : null
-        resultSpot: root.resultSpot
-        resultInRow: root.resultInRow
         phomRow: root.phomRow
         phomMeldSpots: [root.phomMeld0, root.phomMeld1, root.phomMeld2]
         phomShown: root.phomShown

@@ -36,11 +36,6 @@ class PlayerView : public Component {
     Q_PROPERTY(PlayerChatView* textChat MEMBER textChat)
     /// Where the player's last action reads, apart from his name (its tag shows while it holds a text); without it the action takes the name's place.
     Q_PROPERTY(Label* statusText MEMBER statusText)
-    /// At the house's tables, where the seat map gives the seat's result its own place, in the table's pixels: the
-    /// word and the amount end at its right edge, level with its middle, the word over the amount or, with
-    /// `resultInRow`, before it in one row. Empty, the result finds a clear place beside the ring.
-    Q_PROPERTY(QRectF resultSpot MEMBER resultSpot)
-    Q_PROPERTY(bool resultInRow MEMBER resultInRow)
     /// Phỏm: where the seat's discards start their row, and its three meld spots (a scene names them in lower case).
     Q_PROPERTY(QQuickItem* phomRow MEMBER PHOM_submitCardsTransform)
     Q_PROPERTY(QQmlListProperty<QQuickItem> phomMeldSpots READ meldSpotList)
@@ -97,8 +92,6 @@ public:
     QPointer<SpriteAnimator> iconChatAnimator;
     QPointer<PlayerChatView> textChat;
     QPointer<Label> statusText;
-    QRectF resultSpot;
-    bool resultInRow = false;
 
 protected:
     /// An emoticon's showing ends with the seat's.

@@ -6,6 +6,8 @@
 #include "dealer/CasinoGameManager.h"
 #include "dealer/taixiu/TaiXiuGameManager.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -145,9 +147,12 @@ TEST_F(DealerPayoutTest, XocDiaPaysTheMainAndTheSidePotTwiceThenEachSeatsResultA
     EXPECT_FALSE(at("THUA")->light);
     EXPECT_FALSE(at("-2.000 Xu")->light);
     EXPECT_NEAR(at("THẮNG")->centre.x(), at("+13.000 Xu")->centre.x(), 1);
-    EXPECT_GT(at("THẮNG")->centre.x(), face(1).x()) << "beside the avatar, towards the felt";
-    EXPECT_LT(at("THẮNG")->centre.y(), face(1).y());
-    EXPECT_GT(at("+13.000 Xu")->centre.y(), face(1).y()) << "the word over the amount, level with the avatar";
+    // Over his own plate, in place of his name and balance while it reads.
+    const QRectF plate = table->mapRectFromItem(seat(1)->avatarView->displayName->parentItem(),
+                                                QRectF(QPointF(), seat(1)->avatarView->displayName->parentItem()->size()));
+    EXPECT_TRUE(plate.contains(at("THẮNG")->centre) && plate.contains(at("+13.000 Xu")->centre));
+    EXPECT_LT(at("THẮNG")->centre.y(), at("+13.000 Xu")->centre.y()) << "the word over the amount";
+    EXPECT_EQ(seat(1)->avatarView->displayName->opacity(), 0);
     EXPECT_TRUE(table->allChipsOnBoard.isEmpty()) << "the winning chips go home";
 }
 
@@ -197,7 +202,7 @@ TEST_F(DealerPayoutTest, ThePlayersOwnResultStandsOverHisPlateClearOfHisAvatarWh
     }
 }
 
-TEST_F(DealerPayoutTest, EverySeatsResultStandsBesideItsAvatarClearOfEveryPlateAndOfTheOthersResults)
+TEST_F(DealerPayoutTest, EverySeatsResultReadsOverItsOwnPlateClearOfItsAvatarAndOfTheOthersResults)
 {
     struct Case {
         qint32 lobby;
@@ -240,20 +245,18 @@ TEST_F(DealerPayoutTest, EverySeatsResultStandsBesideItsAvatarClearOfEveryPlateA
             const auto amount = std::find_if(texts.begin(), texts.end(),
                                              [&](const Floating& text) { return text.text == amounts[view]; });
             ASSERT_NE(amount, texts.end()) << amounts[view].toStdString() << " among " << words().join(", ").toStdString();
-            // Its word: the nearest over the amount, or before it in one row.
+            // Its word: the nearest over the amount.
             const Floating* word = nullptr;
             for (const Floating& text : texts)
                 if (!text.text.endsWith(QLatin1String("Xu")) && std::abs(text.centre.x() - amount->centre.x()) < 1
                     && text.centre.y() < amount->centre.y() && (!word || text.centre.y() > word->centre.y()))
                     word = &text;
-            for (const Floating& text : texts)
-                if (!word && !text.text.endsWith(QLatin1String("Xu")) && std::abs(text.centre.y() - amount->centre.y()) < 1
-                    && text.box.right() <= amount->box.left() && amount->box.left() - text.box.right() < 12)
-                    word = &text;
-            ASSERT_TRUE(word) << "its word over the amount or before it";
-            EXPECT_TRUE(word->box.bottom() <= amount->box.top() || word->box.right() <= amount->box.left());
-            EXPECT_FALSE(clearOf(word->box.united(amount->box), rim.center(), rim.width() / 2 + 16 + amount->box.height()))
-                << "by the avatar, no more than a line off";
+            ASSERT_TRUE(word) << "its word over the amount";
+            EXPECT_LE(word->box.bottom(), amount->box.top());
+            // Where it plainly reads as his: over his own plate, its name and balance giving way.
+            const QQuickItem* plate = seat(view)->avatarView->displayName->parentItem();
+            const QRectF own = table->mapRectFromItem(plate, QRectF(QPointF(), plate->size()));
+            EXPECT_TRUE(own.contains(word->centre) && own.contains(amount->centre)) << "over his own plate";
             for (const QRectF& box : {word->box, amount->box}) {
                 EXPECT_TRUE(screen.contains(box));
                 EXPECT_TRUE(clearOf(box, rim.center(), rim.width() / 2)) << "clear of the avatar";
@@ -434,6 +437,73 @@ TEST_F(DealerPayoutTest, EverySeatsTagAndResultKeepsAClearMarginFromThePotsWords
             EXPECT_TRUE(clearOf(own->box, rim.center(), rim.width() / 2)) << "and off it";
         }
     }
+}
+
+TEST_F(DealerPayoutTest, EveryTextOfTheSeatsAndTheirResultsReadsAtTheBodySizeAtLeast)
+{
+    // The look's least size for a text on the 1280×720 canvas.
+    constexpr double leastSize = 22;
+    // How big a label draws its text where it stands: its face's size as fitted to its box, times the scale of
+    // every item above it.
+    const auto drawnSize = [this](const Label* label) {
+        const QList<QQuickItem*> inner = label->childItems();
+        const auto text = std::find_if(inner.begin(), inner.end(), [](const QQuickItem* item) { return item->inherits("QQuickText"); });
+        if (text == inner.end())
+            return 0.0;
+        const QFont font = (*text)->property("font").value<QFont>();
+        const double fitted = font.pixelSize() * label->contentHeight() / QFontMetricsF(font).height();
+        return fitted * table->mapRectFromItem(label, QRectF(0, 0, 1, 1)).height();
+    };
+    const auto seen = [](const Label* label) {
+        for (const QQuickItem* item = label; item; item = item->parentItem())
+            if (!item->isVisible() || item->opacity() <= 0)
+                return false;
+        return !label->shownText().trimmed().isEmpty();
+    };
+    struct Moment {
+        const char* name;
+        bool settled;
+    };
+    for (const NewRoom& room : newRooms)
+        for (const Moment& moment : {Moment{"at the bets", false}, Moment{"at the results", true}}) {
+            SCOPED_TRACE(room.lobby);
+            SCOPED_TRACE(moment.name);
+            seatLayout = sceneSeats;
+            wordTemplate = sceneWords;
+            potLayout = *room.pots;
+            openAt(room.lobby);
+            // Long names and balances on every seat, the dealer's and the player's own, each seat betting.
+            QList<UserData> users{user(dealerId, UserData::dealerSeat, "Nguyễn Thị Hồng Nhung"),
+                                  user(ownId, UserData::standing, "Nguyễn Hoàng Minh Khôi")};
+            for (int at = 0; at < 6; ++at)
+                users << user(101 + at, at, "Nguyễn Thị Hồng Nhung");
+            for (UserData& record : users)
+                record.gold = 12345678;
+            IGUIM_Casino::SetUsers(users);
+            for (int view = 1; view < 7; ++view) {
+                seat(view)->SetStatus(QStringLiteral("3Đ1T 12.500"));
+                seat(view)->SetBet(12500);
+            }
+            table->currentUser->SetStatus(QStringLiteral("3Đ1T 12.500"));
+            run(0.5s);
+            if (moment.settled) {
+                for (const qint32 id : {dealerId, ownId, 101, 102, 103, 104, 105, 106})
+                    IGUIM_Casino::SpawnResultTexts(id, QStringLiteral("Thua"), DealerEnd::coinText(-1256000), false);
+                run(0.5s);
+                ASSERT_EQ(floating().size(), 16) << words().join(", ").toStdString();
+            }
+            QList<const Label*> labels;
+            for (PlayerView* view : table->players + QList<PlayerView*>{table->currentUser})
+                for (const Label* label : view->seat->parentItem()->findChildren<Label*>())
+                    if (seen(label))
+                        labels << label;
+            for (TextEffext* effect : table->findChildren<TextEffext*>())
+                if (effect->contentTxt && seen(effect->contentTxt))
+                    labels << effect->contentTxt;
+            ASSERT_GE(labels.size(), moment.settled ? 16 : 6 * 3 + 2) << "every seat's name, tag and stake, the dealer's name and balance";
+            for (const Label* label : labels)
+                EXPECT_GE(drawnSize(label), leastSize - 0.5) << label->shownText().toStdString();
+        }
 }
 
 TEST_F(DealerPayoutTest, EachGamesStepsComeTwoSecondsApartWithWhatTheRecordHolds)

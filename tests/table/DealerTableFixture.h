@@ -38,7 +38,7 @@ Item {
         UIToggle { textContent: amount }
     }
     %3
-    PlayerSeat { id: me; isMe: true; plateBeside: true; actionTag: true; actionSide: 2; x: 28; y: 600 }
+    PlayerSeat { id: me; isMe: true; plateBeside: true; actionTag: true; actionSide: 2; leastText: Theme.minimumBodySize; x: 28; y: 600 }
     Item { id: others; x: 640; y: 120 }
     %5
     Item {
@@ -125,7 +125,7 @@ const QString plainPots = QStringLiteral(R"(
 /// The table scene's own pots where it lays them, with their words: Bầu Cua's three across and two down...
 const QString bauCuaPots = QStringLiteral(R"(
     Grid {
-        x: 448; y: 230; columns: 3; spacing: 12
+        x: 428; y: 230; columns: 3; spacing: 12
         PotCard { id: p1; pot: 1; animal: "deer"; name: "Hươu"; casino: casino }
         PotCard { id: p2; pot: 2; animal: "gourd"; name: "Bầu"; casino: casino }
         PotCard { id: p3; pot: 3; animal: "rooster"; name: "Gà"; casino: casino }
@@ -137,7 +137,7 @@ const QString bauCuaPots = QStringLiteral(R"(
 /// ...and Xóc Đĩa's even and odd over the four coin counts.
 const QString xocDiaPots = QStringLiteral(R"(
     Column {
-        x: 448; y: 230; spacing: 12
+        x: 428; y: 230; spacing: 12
         Row {
             spacing: 12
             PotCard { id: p1; pot: 1; name: "Chẵn"; word: "CHẴN"; width: 336; wordAside: true; casino: casino }

@@ -66,7 +66,7 @@ Item {
                 x: 8; width: parent.width - 16
                 y: 5; height: 26
                 fontSize: Theme.minimumBodySize
-                minimumFontSize: 16
+                minimumFontSize: Theme.minimumBodySize
                 fit: true
                 bold: true
                 color: Theme.text
@@ -77,7 +77,7 @@ Item {
                 x: 8; width: parent.width - 16
                 y: 31; height: 26
                 fontSize: 22
-                minimumFontSize: 16
+                minimumFontSize: Theme.minimumBodySize
                 fit: true
                 bold: true
                 color: Theme.brand

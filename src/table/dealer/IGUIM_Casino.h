@@ -102,19 +102,15 @@ public:
     static constexpr qsizetype historyKept = 30;
     static constexpr Seconds rainFall{2.5};
     static constexpr Seconds bauCuaShake{0.7};
-    /// Where a seat's result word and amount float up round the centre of its avatar before they stand beside
-    /// its ring: the word this far above, in pixels, and the amount this far below, in world units.
+    /// Where a seat's result word and amount float up round the centre of its avatar before they take their place
+    /// at the seat: the word this far above, in pixels, and the amount this far below, in world units.
     static constexpr double resultWordAbove = 38, resultAmountBelow = 0.75;
-    /// A seat's result stands clear of its avatar: the texts this far from the ring, the word above the amount
-    /// with this gap between them. The player's own stands right of his ring, where his stake's tag stood over
-    /// his plate, the amount's middle level with the ring's top.
+    /// The player's own result stands clear of his avatar, right of his ring where his stake's tag stood over his
+    /// plate: the texts this far from the ring, the word above the amount with this gap between them, the amount's
+    /// middle level with the ring's top.
     static constexpr double ownResultBeside = 8, ownResultGap = 4;
-    /// A result that would reach a word already shown moves beside its ring by steps of this many pixels.
-    static constexpr double resultShiftStep = 2;
-    /// In its seat map's place a seat's result is tight: the word's plate all but rests on the amount's.
-    static constexpr double spotGap = 1;
-    /// A result's words keep this many pixels clear of every other word on the screen.
-    static constexpr double resultClearance = 6;
+    /// Over a seat's plate its result is tight: the word's plate all but rests on the amount's.
+    static constexpr double plateResultGap = 1;
     /// Words off the table's middle float at this size.
     static constexpr double smallTextScale = 0.6;
 
@@ -282,20 +278,9 @@ private:
     QPointF avatarOf(const PlayerView* view) const;
     /// Stands the player's own result word and amount beside his avatar, the word over the amount.
     void besideOwnAvatar(PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
-    /// Stands the result of a seat whose plate is beside its ring (the dealer's) over that plate, in place of the
+    /// Stands the result of another seat, the dealer's or one round the felt, over its plate, in place of the
     /// name and balance until it goes.
     void overOwnPlate(PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
-    /// Stands another seat's result word over its amount beside his avatar, clear of it and of his plate, towards
-    /// the table's middle.
-    void besideOtherAvatar(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower) const;
-    /// Stands a seat's result where its seat map puts it.
-    static void atResultSpot(const PlayerView& seat, QQuickItem* upper, QQuickItem* lower);
-    /// What is shown round the table, in its pixels, but `upper` and `lower`: the other floating words' plates, and
-    /// the words of those and of every text of the screen the table stands in.
-    struct Shown {
-        QList<QRectF> plates, words;
-    };
-    Shown wordsShown(const QQuickItem* upper, const QQuickItem* lower) const;
     QPointF potCentre(qint32 pot) const;
     /// Where a new chip of `chip`'s size lands on `pot`, in the scene: a random point of the pot's chip bed where it
     /// has one, else near its centre.
