@@ -53,6 +53,15 @@ public:
     std::function<void(double times)> hasten;
     /// The app's own time so far, as its clock counts it: hastened, or standing while the app pauses.
     std::function<double()> appTime;
+    /// Whether a request of the app's still waits for its answer; none where no portal answers (and
+    /// no toast's stay is outrun).
+    std::function<bool()> requestWaiting;
+    /// The pace the road last set (`hasten`), 1 at its start.
+    double pace() const { return m_pace; }
+    /// While a step waits out a toast's stay, the app's clock runs `toastPace` times as fast, unless a
+    /// request waits for its answer (which the same clock times out); `false` gives it the road's pace again.
+    void outrunToast(bool on);
+    static constexpr double toastPace = 10;
     /// Reads `animating` from the engine's tweens and delayed calls, and hastens and reads its clock;
     /// `quickPace` hastens Qt Quick's own animations alike, where the drive runs them.
     void watch(Engine& engine, std::function<void(double times)> quickPace = nullptr);
@@ -65,4 +74,7 @@ private:
     Screen m_screen;
     Pointer m_pointer;
     double m_patience;
+    double m_pace = 1;
+    bool m_outrunning = false;
+    std::function<void(double times)> m_setPace;
 };

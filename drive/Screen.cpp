@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "StillLayer.h"
 
+#include <QMetaProperty>
 #include <QPolygonF>
 #include <QQuickWindow>
 #include <algorithm>
@@ -195,6 +196,25 @@ std::vector<QQuickItem*> Screen::settlingItems() const
     };
     visit(m_window.contentItem());
     return items;
+}
+
+bool Screen::inToast(const QQuickItem* item)
+{
+    // The drive knows the app's widgets by their kinds' names: the toast bubble's panel (a panel
+    // whose navigation is that of a toast), the status bubble and the coloured notice.
+    static const QByteArray toastNavigation = QByteArrayLiteral("Toast");
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("MessageToast") || item->inherits("SystemToast"))
+            return true;
+        if (item->inherits("UIAnimation")) {
+            const QMetaProperty navigation =
+                item->metaObject()->property(item->metaObject()->indexOfProperty("navigation"));
+            if (navigation.isEnumType()
+                && navigation.enumerator().valueToKey(navigation.read(item).toInt()) == toastNavigation)
+                return true;
+        }
+    }
+    return false;
 }
 
 QStringList Screen::overlaps(double slack) const

@@ -25,6 +25,8 @@ public:
     /// Every shown item but what moves on without end, as a turn's ring or a countdown runs on: an
     /// item whose `endless` property holds (a news line scrolling by), and all it holds.
     std::vector<QQuickItem*> settlingItems() const;
+    /// Whether an item is part of a toast: a notice that goes by itself after its time.
+    static bool inToast(const QQuickItem* item);
     /// Every pair of shown texts, and of a shown text and a shown card or chip, whose
     /// boxes cross by more than `slack` pixels each way, named with the
     /// overlap's size: what a player would read as printed over each other.

@@ -171,10 +171,16 @@ Answer see(Drive& drive, const Step& step)
                         [](const std::vector<QQuickItem*>& shown) { return !shown.empty(); });
 }
 
+// A toast goes by itself once its time has passed on the app's clock: that time runs hastened while
+// the step waits and no request waits for its answer, so a road does not sit out a notice's seconds.
+// The app's clock reaches the toast's end as it would have; only the portal's sees less time pass.
 Answer gone(Drive& drive, const Step& step)
 {
-    return waitOnTarget(drive, step, QStringLiteral("is still shown"),
-                        [](const std::vector<QQuickItem*>& shown) { return shown.empty(); });
+    const auto ownPace = qScopeGuard([&] { drive.outrunToast(false); });
+    return waitOnTarget(drive, step, QStringLiteral("is still shown"), [&](const std::vector<QQuickItem*>& shown) {
+        drive.outrunToast(!shown.empty() && std::all_of(shown.begin(), shown.end(), Screen::inToast));
+        return shown.empty();
+    });
 }
 
 // Where an item lies on the screen and how strongly it shows: three corners in

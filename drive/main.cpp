@@ -125,6 +125,9 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
         app.push().deliver({QStringLiteral("halvex-drive"), PushNotification{title, body, {}}}, QStringLiteral("all"));
     };
     drive.enterLobby = enterLobby;
+    // Against a portal a toast's stay runs hastened while no request waits; on the stepped clock it costs nothing.
+    if (options.realTime())
+        drive.requestWaiting = [&app] { return app.client().timeOuts().AnyWorking(); };
     if (quickPace)
         drive.watch(app.engine(), [&quickPace](double times) { quickPace->setPace(times); });
     else

@@ -104,11 +104,24 @@ protected:
             app->stepper()->step();
         }, ready, milliseconds);
     }
+    /// Frames as fast as they come, whatever waits for its answer: for a request the portal holds back
+    /// and never answers, whose time-out then passes in a moment instead of in real time. Only while
+    /// nothing else waits, so a slow portal's answers still come in time.
+    bool settleWithheld(const std::function<bool()>& ready, int milliseconds = 20000)
+    {
+        return settleFrames([this] { app->stepper()->step(); }, ready, milliseconds);
+    }
     /// `seconds` of app time, with the sockets given their moments.
     void idle(Seconds seconds)
     {
         const double until = app->engine().clock().time() + seconds.count();
         settle([&] { return app->engine().clock().time() >= until; });
+    }
+    /// The same while the only request waiting is one the portal holds back (see settleWithheld).
+    void idleWithheld(Seconds seconds)
+    {
+        const double until = app->engine().clock().time() + seconds.count();
+        settleWithheld([&] { return app->engine().clock().time() >= until; });
     }
 
     /// The item of that object name, by the scene's visual tree (rows that lists make are found too).

@@ -70,7 +70,8 @@ TEST_F(StartupChain, AnAutomaticLoginThatGetsNoReplyBringsTheLoginScreen)
     launch();
     ASSERT_TRUE(settle([&] { return authRequests() == 2; }));
     EXPECT_FALSE(shown(QStringLiteral("LoginCanvas")));
-    ASSERT_TRUE(settleShown(QStringLiteral("LoginCanvas"))) << "once the login's time-out has run out";
+    ASSERT_TRUE(settleWithheld([&] { return shown(QStringLiteral("LoginCanvas")); }))
+        << "once the login's time-out has run out";
     EXPECT_FALSE(shown(QStringLiteral("mainLobiesCanvas")));
 }
 
@@ -91,7 +92,8 @@ TEST_F(StartupChain, ALoginAnsweredTooLateForTheAppIsFollowedByAnotherThatTheApp
         return reply;
     });
     launch();
-    ASSERT_TRUE(settle([&] { return logins >= 2; })) << "the app logs in again once the first login ran out";
+    ASSERT_TRUE(settle([&] { return logins >= 1; }));
+    ASSERT_TRUE(settleWithheld([&] { return logins >= 2; })) << "the app logs in again once the first login ran out";
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas"))) << "the second login's answer is taken";
     EXPECT_EQ(text("me_name"), "Bầu Trời");
     idle(5s);

@@ -71,7 +71,7 @@ TEST_F(TableClocks, TheRoomCountdownCountsToTheMatchAndReadiesThePlayerOnItsSeco
                    {1.0s, "Ván mới sẽ bắt đầu sau 1 giây", 1},
                    {1.2s, "Ván mới bắt đầu", 1}};
     for (const auto& second : seconds) {
-        idle(second.at);
+        idleWithheld(second.at);
         EXPECT_EQ(readyText(), QString::fromUtf8(second.text));
         EXPECT_EQ(requests(updatePeers, readyAction), second.readies) << second.text;
     }
@@ -79,13 +79,13 @@ TEST_F(TableClocks, TheRoomCountdownCountsToTheMatchAndReadiesThePlayerOnItsSeco
 
     // The same state again changes nothing.
     table()->updateRoomState(CardRoomState::WAIT, 5, false);
-    idle(1s);
+    idleWithheld(1s);
     EXPECT_EQ(readyText(), QStringLiteral("Ván mới bắt đầu"));
 
     // The old version's build counts nothing down outside Poker.
     table()->roomData->state = static_cast<qint32>(CardRoomState::STOP);
     table()->updateRoomState(CardRoomState::WAIT, 5, true);
-    idle(4s);
+    idleWithheld(4s);
     EXPECT_EQ(readyText(), QString());
     EXPECT_EQ(requests(updatePeers, readyAction), 1);
     EXPECT_FALSE(IGUIM::roomCountdownRuns(true, LobbyId::TLMNDL));

@@ -134,7 +134,7 @@ TEST_F(TablePanels, AStakeDragSendsItsLastValueOnceAndAnUnansweredStakeFallsBack
     EXPECT_TRUE(betsSent(site, 214).isEmpty()) << "not while the drag goes on";
     idle(0.3s);
     EXPECT_EQ(betsSent(site, 214), QList<qint64>{4 * bet});
-    idle(5.1s);
+    idleWithheld(5.1s);
     EXPECT_EQ(stake->GetValue(), stake->slider->minimum()) << "back to the stake in force, none yet";
     EXPECT_EQ(betsSent(site, 214).size(), 1) << "setting it back sends nothing";
 }

@@ -13,10 +13,16 @@ function(halvex_list_suites program list_file workdir environment)
     # A suite's line starts at the left and ends with a dot, a parameterised one with a comment.
     if(line MATCHES "^([^ #][^ ]*)\\.( *#.*)?$")
       set(suite "${CMAKE_MATCH_1}")
+      # A slow suite starts among the roads on a first run (see TestCosts.cmake).
+      halvex_test_cost("${suite}" cost)
       string(APPEND script
         "add_test([==[${suite}]==] [==[${program}]==] [==[--gtest_filter=${suite}.*]==])\n"
         "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${workdir}]==]"
-        " SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests]==] ENVIRONMENT [==[${environment}]==])\n")
+        " SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests]==] ENVIRONMENT [==[${environment}]==]")
+      if(cost)
+        string(APPEND script " COST ${cost}")
+      endif()
+      string(APPEND script ")\n")
     endif()
   endforeach()
   file(WRITE "${list_file}" "${script}")

@@ -96,6 +96,29 @@ TEST_F(ScreenTest, AHastenedClockRunsTheAppsOwnTimeFasterUntilItIsSetBack)
     EXPECT_EQ(drive("hasten 0\nhasten 11\ncalm 11"), QStringList({outOfRange, outOfRange, outOfRange}));
 }
 
+// A toast's stay runs hastened only while no request waits, whose time-out the same clock counts, and
+// the road's own pace comes back after.
+TEST_F(ScreenTest, AToastsStayIsOutrunOnlyWhileNoRequestWaits)
+{
+    load("import QtQuick\nItem {}");
+    tool.watch(*engine);
+    tool.outrunToast(true);
+    EXPECT_EQ(engine->clock().timeScale(), 1) << "no portal answers on the stepped clock: nothing to outrun";
+    bool waiting = false;
+    tool.requestWaiting = [&] { return waiting; };
+    tool.outrunToast(true);
+    EXPECT_EQ(engine->clock().timeScale(), Drive::toastPace);
+    waiting = true;
+    tool.outrunToast(true);
+    EXPECT_EQ(engine->clock().timeScale(), 1) << "a request waits";
+    waiting = false;
+    EXPECT_EQ(drive("hasten 3"), QStringList({"ok"}));
+    tool.outrunToast(true);
+    EXPECT_EQ(engine->clock().timeScale(), Drive::toastPace);
+    tool.outrunToast(false);
+    EXPECT_EQ(engine->clock().timeScale(), 3) << "the road's own pace again";
+}
+
 // Qt Quick's own animations follow a hastened clock too, by whole steps, so a hastened calm does not
 // wait on a Behavior at its own pace, and the same script still sees the same frames.
 TEST_F(ScreenTest, AHastenedClockRunsQtQuicksAnimationsAsFastAndTheSameEveryTime)

@@ -1,0 +1,115 @@
+# What the slow tests take, in seconds, from a whole run of the suite. ctest starts the
+# costliest first when it has no times of an earlier run to go by (a fresh clone, as CI
+# has), so a long road started last leaves no tail; once it has run, its own times count.
+# A suite not named here costs nothing, a road 10 (see halvex_road).
+#   halvex_test_cost(NAME OUT)  sets OUT to NAME's cost, or to nothing
+set(HALVEX_TEST_COSTS ${CMAKE_CURRENT_LIST_FILE})
+
+set(halvex_test_costs
+  play_bacay_road 19
+  play_maubinh-six_road 19
+  play_mini-taixiu_road 18
+  play_table_road 18
+  play_dealer-settlement_road 18
+  play_maubinh_road 18
+  play_dealer-settlement-more_road 17
+  play_lieng_road 17
+  play_sam_road 17
+  play_tienlen_road 17
+  play_social_road 16
+  play_trenduoi_road 16
+  play_poker_road 16
+  play_phom-solo_road 16
+  play_match_road 16
+  play_phom_road 16
+  play_slot_road 15
+  play_xidach-banker_road 14
+  play_hostile-deal_road 14
+  play_between-matches_road 14
+  play_account-more_road 13
+  play_fast-login_road 13
+  play_lobby_road 13
+  play_solo-bot_road 13
+  play_leave-then-tile_road 12
+  play_seats_road 12
+  play_topup_road 12
+  play_ga-restart_road 12
+  play_account_road 12
+  play_rewards_road 11
+  play_wheel_road 11
+  play_mini-taixiu-reopened_road 11
+  play_roulette-late_road 11
+  play_cards_road 11
+  play_banners_road 11
+  play_devtools_road 11
+  play_giftcode_road 11
+  play_chat_road 11
+  play_second-login_road 10
+  play_minipoker_road 10
+  play_bacay-ga_road 10
+  play_cashout_road 10
+  play_dealer-rooms-full_road 10
+  play_xidach_road 10
+  play_dealer-rooms_road 10
+  play_dealer-rooms-full-xocdia_road 10
+  play_taixiu-boards_road 10
+  play_agency-trade_road 9
+  play_superjackpot_road 9
+  play_mini-host_road 9
+  play_timers_road 9
+  play_rankings_road 9
+  play_dealer_road 8
+  TopUp 8
+  play_roulette_road 8
+  play_dealer-rooms-new_road 8
+  play_social-lan_road 8
+  play_timers-two_road 7
+  play_topup-link_road 7
+  play_lottery_road 7
+  play_history-voucher_road 7
+  PracticePokerTest 7
+  play_transfer_road 6
+  play_store_road 6
+  ChannelTest 6
+  play_headline-win_road 5
+  play_agencies_road 5
+  play_safe_road 5
+  StoreTopUp 5
+  play_agency-country_road 5
+  HostileConnectionsTest 4
+  play_portal-restart_road 4
+  PortalLeaveTest 4
+  Stored/AutomaticLogin 4
+  play_money_road 3
+  TableCards 3
+  play_leave-countdown_road 3
+  SheddingMatches 3
+  PracticeLiengTest 3
+  TableClocks 3
+  StartupChain 3
+  TableArt 3
+  play_lost-connection_road 3
+  TableRoad 3
+  TablePanels 3
+  PhomMatchesTest 3
+  AccountRoad 2
+  PracticeSeatsTest 2
+  AccountMore 2
+  SocialLoginRoad 2
+  DevScreenTest 2
+  play_tester_road 2
+  NetworkFixture 2
+  PracticeXiDachTest 2
+  play_gallery 2
+  play_content_road 1
+)
+
+function(halvex_test_cost name out)
+  list(FIND halvex_test_costs "${name}" at)
+  set(cost "")
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET halvex_test_costs ${at} cost)
+  endif()
+  set(${out} "${cost}" PARENT_SCOPE)
+endfunction()
