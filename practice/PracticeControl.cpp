@@ -221,6 +221,14 @@ QString PracticeControl::houseTable(const QString& command, const QStringList& w
         if (!ok)
             numbers.clear(), numbers << -1;
     }
+    if (command == QLatin1String("next") && words.size() == 2 && words[1] == QLatin1String("deal")) {
+        bool ok = false;
+        const qint32 lobby = words[0].toInt(&ok);
+        return ok && m_portal.dealer().endDeal(lobby)
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("fail: next … deal takes a lobby of the house's tables that deals before its bets "
+                                    "(19, 20, 28, 29)");
+    }
     if (command == QLatin1String("next"))
         return numbers.size() == 1 && m_portal.dealer().next(numbers[0])
                    ? QStringLiteral("ok")

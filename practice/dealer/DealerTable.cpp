@@ -98,6 +98,24 @@ void DealerTable::advance(PortalPlaces::Table& table, Clock::time_point now, dou
     }
 }
 
+bool DealerTable::endDealNow()
+{
+    if (m_game == Game::taiXiu && !isNewNumbering(m_lobbyId))
+        return false;
+    if (m_state == idle || beforeBets(m_state)) {
+        m_dealEnds = true;
+        endStateNow();
+    }
+    return true;
+}
+
+bool DealerTable::beforeBets(qint32 state) const
+{
+    if (isNewNumbering(m_lobbyId))
+        return state == settling || state == waiting || state == dealing;
+    return state == oldSettle || state == oldDeal;
+}
+
 void DealerTable::enter(PortalPlaces::Table& table, qint32 state, Clock::time_point now, double pace,
                         const Teller& tell, const Balance& balance)
 {
@@ -105,6 +123,10 @@ void DealerTable::enter(PortalPlaces::Table& table, qint32 state, Clock::time_po
     m_entered = now;
     m_stateLength = paced(length(state), pace);
     m_due = now + m_stateLength;
+    if (m_dealEnds && beforeBets(state))
+        m_due = now;
+    else
+        m_dealEnds = false;
     const bool newer = isNewNumbering(m_lobbyId);
     if (state == (newer ? waiting : oldDeal)) {
         // A new match: last match's bets are gone, every pot is the house's again.

@@ -72,6 +72,10 @@ public:
                  const Balance& balance);
     /// Ends the running state now: the next advance moves on.
     void endStateNow() { m_due = {}; }
+    /// Between a match's end and the next bets (the rest, at the new rooms the wait, and the deal), ends the running
+    /// state now and each one after it as it begins, so the bets open at once; from the bets to the end it changes
+    /// nothing. False at the dealer's Tài Xỉu, whose deal is its betting.
+    bool endDealNow();
     void makeNextLucky(Lucky lucky) { m_forcedLucky = lucky; }
     /// Where the match's money goes and how each player hears his part.
     void payThrough(Settle settle, TellEach tellEach);
@@ -125,6 +129,8 @@ private:
     void botDealerLeaves(PortalPlaces::Table& table, const Teller& tell, const Balance& balance);
     void planBotBets(const PortalPlaces::Table& table, Clock::time_point now, double pace);
     bool dealerSeatMoves() const;
+    /// A state between a match's end and the next bets.
+    bool beforeBets(qint32 state) const;
     qint32 maxSold() const { return m_game == Game::xocDia ? 2 : 3; }
     /// The pots a player may bet on: the dealer's Tài Xỉu has two.
     qint32 potCount() const { return m_game == Game::taiXiu ? 2 : pots; }
@@ -176,6 +182,8 @@ private:
     QHash<qint32, qint32> m_buyers;   // pot from 1 to the account id of its buyer
     bool m_tookAll = false;
     std::optional<Lucky> m_lucky, m_forcedLucky;
+    /// Each state up to the bets ends as it begins.
+    bool m_dealEnds = false;
     QList<Clock::time_point> m_botBets;  // when the match's bot bets are due
     QList<OrderedBet> m_orderedBets;     // the bots' bets ordered for the next betting
     QSet<qint32> m_ordered;              // the bots whose bets this match were ordered: they place no others

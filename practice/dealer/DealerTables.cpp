@@ -187,6 +187,16 @@ bool DealerTables::next(qint32 lobbyId)
     return true;
 }
 
+bool DealerTables::endDeal(qint32 lobbyId)
+{
+    if (!isDealerLobby(lobbyId))
+        return false;
+    for (const Places::Table* table : m_places.tablesOf(lobbyId))
+        if (!roundOf(*table).endDealNow())
+            return false;
+    return true;
+}
+
 bool DealerTables::fixThrow(qint32 lobbyId, const QList<qint32>& faces)
 {
     const QList<const Places::Table*> tables = isDealerLobby(lobbyId) ? m_places.tablesOf(lobbyId) : QList<const Places::Table*>{};

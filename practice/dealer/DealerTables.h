@@ -46,6 +46,9 @@ public:
     bool tellSeats(qint32 tableId);
     /// Ends the running state of every table of a lobby; false for a lobby the house does not keep.
     bool next(qint32 lobbyId);
+    /// At every table of a lobby between a match's end and its next bets, ends the rest, the wait and the deal, so the
+    /// bets open at once; false for a lobby the house does not keep and for the dealer's Tài Xỉu.
+    bool endDeal(qint32 lobbyId);
     /// The next throw at every table of a lobby: four coins (0 or 1) at Xóc Đĩa, three dice (1 to 6) else; false
     /// for a lobby the house does not keep or a throw its game cannot show.
     bool fixThrow(qint32 lobbyId, const QList<qint32>& faces);

@@ -297,3 +297,46 @@ TEST_F(DealerTablesTest, TheDealersTaiXiuAnswersTheBettorAloneAndCountsItsPotsFr
     EXPECT_FALSE(end->body.contains("users")) << "no seats at the dealer's Tài Xỉu";
     EXPECT_EQ(portal.accounts().audit(), QString());
 }
+
+TEST_F(DealerTablesTest, TheControlEndsTheWaitAndTheDealButNeverTheBets)
+{
+    PracticeControl control(portal);
+    peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
+    ASSERT_TRUE(await(false, 22));
+    portal.dealer().advance(now);
+    ASSERT_TRUE(await(true, DealerTables::roomState));
+    ASSERT_EQ(portal.dealer().state(tableId), DealerTable::waiting);
+
+    // On the same clock, with no time passing: the wait ends, the deal begins and ends, and the bets stay open.
+    const auto after = [&] {
+        const qint32 before = portal.dealer().state(tableId);
+        portal.dealer().advance(now);
+        const qint32 state = portal.dealer().state(tableId);
+        if (state != before) {
+            EXPECT_TRUE(await(true, DealerTables::roomState)) << "the table hears each state";
+        }
+        return state;
+    };
+    ASSERT_EQ(control.perform(QStringLiteral("next 29 deal")), "ok");
+    EXPECT_EQ(after(), DealerTable::dealing);
+    EXPECT_EQ(after(), DealerTable::betting);
+    EXPECT_EQ(control.perform(QStringLiteral("next 29 deal")), "ok");
+    EXPECT_EQ(after(), DealerTable::betting);
+
+    // Given in the bets it changes nothing: the next match rests, waits and deals at its own pace.
+    EXPECT_EQ(nextState(), DealerTable::ending);
+    EXPECT_EQ(control.perform(QStringLiteral("next 29 deal")), "ok");
+    EXPECT_EQ(nextState(), DealerTable::settling);
+    EXPECT_EQ(after(), DealerTable::settling);
+    // Given in the rest after the end, it ends the rest, the wait and the deal.
+    EXPECT_EQ(control.perform(QStringLiteral("next 29 deal")), "ok");
+    EXPECT_EQ(after(), DealerTable::waiting);
+    EXPECT_EQ(after(), DealerTable::dealing);
+    EXPECT_EQ(after(), DealerTable::betting);
+    EXPECT_EQ(after(), DealerTable::betting);
+
+    // The dealer's Tài Xỉu bets as it deals; a card lobby and other words are no house's deal.
+    for (const QString& words : {QStringLiteral("next 33 deal"), QStringLiteral("next 7 deal"),
+                                 QStringLiteral("next 29 deals"), QStringLiteral("next 29 deal now")})
+        EXPECT_TRUE(control.perform(words).startsWith("fail: ")) << words.toStdString();
+}
