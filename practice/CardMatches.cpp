@@ -78,12 +78,25 @@ CardMatches::Countdown& CardMatches::countdownOf(qint32 tableId)
     return *countdown;
 }
 
-void CardMatches::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
+double CardMatches::paceOf(qint32 tableId) const
 {
     const Places::Table* table = m_places.table(tableId);
-    const double pace = std::max(m_pace * (table ? m_quickened.value(table->lobbyId, 1.0) : 1.0), 0.01);
-    const int ms = static_cast<int>(seconds * 1000 / (paced ? pace : 1.0));
-    QTimer::singleShot(ms, countdownOf(tableId).clock.get(), std::move(fn));
+    return std::max(m_pace * (table ? m_quickened.value(table->lobbyId, 1.0) : 1.0), 0.01);
+}
+
+void CardMatches::later(qint32 tableId, double seconds, std::function<void()> fn, bool paced)
+{
+    if (!paced) {
+        QTimer::singleShot(static_cast<int>(seconds * 1000), countdownOf(tableId).clock.get(), std::move(fn));
+        return;
+    }
+    PacedPause::start(countdownOf(tableId).clock.get(), seconds, paceOf(tableId), std::move(fn));
+}
+
+void CardMatches::repace()
+{
+    for (const auto& [tableId, countdown] : m_countdowns)
+        PacedPause::repace(countdown->clock.get(), paceOf(tableId));
 }
 
 void CardMatches::tell(const PortalPlaces::Table& table, const ScriptedReply& notice)

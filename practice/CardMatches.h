@@ -4,6 +4,7 @@
 #include "PhomMatches.h"
 #include "LiengMatch.h"
 #include "MauBinhMatch.h"
+#include "PacedPause.h"
 #include "PokerMatch.h"
 #include "PortalPlaces.h"
 #include "SheddingMatch.h"
@@ -37,16 +38,18 @@ public:
     {
         m_pace = pace;
         paceGames(pace);
+        repace();
     }
     /// How many times faster a hurried match runs.
     static constexpr double hurried = 4;
     /// The match running at a table, and any other of its game, runs its pauses (the portal's
-    /// players' thinking among them) `hurried` times as fast until it ends; the rest and the
+    /// players' thinking among them, what is left of it too) `hurried` times as fast until it ends; the rest and the
     /// countdown after it are as ever. The roads' way past a hand the player no longer plays in.
     /// False when no match runs there.
     bool hurry(qint32 tableId);
-    /// Makes those pauses pass `times` faster still at one lobby's tables, from now on, for the
-    /// roads; a turn's time and every clock the players see keep counting whole.
+    /// Makes those pauses pass `times` faster still at one lobby's tables, from now on and what is
+    /// left of those already running (a bot's thought begun at the deal, the rest after a match),
+    /// for the roads; a turn's time and every clock the players see keep counting whole.
     /// False for a lobby whose matches are not played here.
     bool quicken(qint32 lobbyId, double times)
     {
@@ -60,6 +63,7 @@ public:
         m_poker.quicken(lobbyId, times);
         m_xiDach.quicken(lobbyId, times);
         m_shedding.quicken(lobbyId, times);
+        repace();
         return true;
     }
     /// Whether a lobby's tables play matches here.
@@ -127,6 +131,10 @@ private:
     bool finishRunning(qint32 tableId);
     /// Runs `fn` on the table's countdown clock after `seconds`, divided by the pace unless `paced` is false.
     void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true);
+    /// The pace of a table's countdown and rest: the portal's, quickened where its lobby is.
+    double paceOf(qint32 tableId) const;
+    /// The countdowns' and rests' running pauses take up their table's pace as it now is.
+    void repace();
     void tell(const PortalPlaces::Table& table, const ScriptedReply& notice);
     void paceGames(double pace)
     {

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameServer.h"
 #include "MatchSettlement.h"
+#include "PacedPause.h"
 #include "PortalCard.h"
 #include "PortalPlaces.h"
 
@@ -96,10 +97,11 @@ class TableMatches {
 public:
     using Match = M;
 
-    /// Divides the pauses that are not a clock the players see counting.
-    void setPace(double pace) { m_pace = pace; }
-    /// Makes those pauses pass `times` faster still at one lobby's tables, from now on.
-    void quicken(qint32 lobbyId, double times) { m_quickened.insert(lobbyId, times); }
+    /// Divides the pauses that are not a clock the players see counting, those already running too.
+    void setPace(double pace);
+    /// Makes those pauses pass `times` faster still at one lobby's tables, from now on and what
+    /// is left of those running.
+    void quicken(qint32 lobbyId, double times);
     bool running(qint32 tableId) const;
 
     /// Told when a match has ended at a table.
@@ -151,11 +153,20 @@ protected:
     /// unless it is a clock the players see counting, which runs whole.
     void later(qint32 tableId, double seconds, std::function<void()> fn, bool paced = true)
     {
-        const PortalPlaces::Table* table = m_places.table(tableId);
-        const double pace = table ? paceAt(table->lobbyId) : m_pace;
-        const int ms = static_cast<int>(seconds * 1000 / (paced ? pace : 1.0));
-        QTimer::singleShot(ms, matchOf(tableId).clock.get(), std::move(fn));
+        if (!paced) {
+            QTimer::singleShot(static_cast<int>(seconds * 1000), matchOf(tableId).clock.get(), std::move(fn));
+            return;
+        }
+        PacedPause::start(matchOf(tableId).clock.get(), seconds, paceOf(tableId), std::move(fn));
     }
+    /// The pace of a table's pauses; the portal's when the table is gone.
+    double paceOf(qint32 tableId) const
+    {
+        const PortalPlaces::Table* table = m_places.table(tableId);
+        return table ? paceAt(table->lobbyId) : std::max(m_pace, 0.01);
+    }
+    /// Each match's running pauses take up its table's pace as it now is.
+    void repace();
     /// The pace of a lobby's tables: the portal's, quickened where the lobby is.
     double paceAt(qint32 lobbyId) const { return std::max(m_pace * m_quickened.value(lobbyId, 1.0), 0.01); }
     /// Every human seated at `table` hears `notice`.
@@ -180,4 +191,25 @@ bool TableMatches<M>::running(qint32 tableId) const
 {
     const Match* match = find(tableId);
     return match && match->running;
+}
+
+template <class M>
+void TableMatches<M>::setPace(double pace)
+{
+    m_pace = pace;
+    repace();
+}
+
+template <class M>
+void TableMatches<M>::quicken(qint32 lobbyId, double times)
+{
+    m_quickened.insert(lobbyId, times);
+    repace();
+}
+
+template <class M>
+void TableMatches<M>::repace()
+{
+    for (const auto& [tableId, match] : m_matches)
+        PacedPause::repace(match->clock.get(), paceOf(tableId));
 }

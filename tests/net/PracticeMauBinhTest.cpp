@@ -2,7 +2,9 @@
 #include "PortalPeer.h"
 #include "PracticeControl.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
 class PracticeMauBinhTest : public ChannelFixture {
@@ -14,7 +16,7 @@ protected:
     qint32 tableId = 0;
 
     /// The peer sits down at the first Mậu Binh table beside the portal's bots.
-    void seatPeer(const QList<PortalCard>& hand = {})
+    void seatPeer(const QList<PortalCard>& hand = {}, double pace = 10, double quickened = 4)
     {
         portal.bots().start();
         portal.bots().stop();
@@ -26,10 +28,10 @@ protected:
             hands[table->freeSeat()] = hand;
             portal.tables().matches().fixDeal(13, hands);
         }
-        portal.tables().matches().setPace(10);
+        portal.tables().matches().setPace(pace);
         // The countdown, the bots' arranging and the beats between the compares pass faster still;
         // the arranging time stays whole.
-        portal.tables().matches().quicken(13, 4);
+        portal.tables().matches().quicken(13, quickened);
         ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
         peerId = portal.accounts().find(peerName)->id;
         ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
@@ -181,4 +183,25 @@ TEST_F(PracticeMauBinhTest, TheRoadsFinishEndsTheMatchWithNoMoneyMovedWhateverTh
     ASSERT_TRUE(await(true, 6));
     ASSERT_TRUE(await(true, 10));
     EXPECT_GT(portal.accounts().find(peerName)->gold, 500000);
+}
+
+TEST_F(PracticeMauBinhTest, AQuickenedTableHurriesTheThoughtsItsBotsBeganAtTheDeal)
+{
+    // At the portal's own pace each bot thinks 3 to 8 s over his arrangement, from the deal on.
+    seatPeer({}, 1, 1);
+    ASSERT_TRUE(live([&] { return portal.tables().matches().dealNow(13); }));
+    ASSERT_TRUE(await(true, 6));
+    QElapsedTimer since;
+    since.start();
+    EXPECT_EQ(PracticeControl(portal).perform(QStringLiteral("quicken 13 20")), "ok");
+    const qsizetype bots = portal.places().table(tableId)->players.size() - 1;
+    ASSERT_GE(bots, 1);
+    QSet<qint32> arranged;
+    ASSERT_TRUE(live([&] {
+        while (const std::optional<PortalPeer::Message> heard = peer.take(true, 32))
+            arranged.insert(heard->body.value("userId").toInt());
+        return arranged.size() == bots;
+    }));
+    // Well before the shortest thought at the old pace would have ended.
+    EXPECT_LT(since.elapsed(), 2000);
 }

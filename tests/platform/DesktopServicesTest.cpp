@@ -73,6 +73,19 @@ TEST_F(DesktopServicesTest, AnAdCountsDownThenGrantsItsRewardAndCloses)
     run(3s);
     EXPECT_FALSE(panelShown());
     EXPECT_EQ(seen, QStringList({"failedToShow", "loaded", "opening", "reward coins 1", "closed"}));
+
+    // The video's seconds are the app's own: a clock five times as fast plays it in a fifth.
+    auto quick = ads.createAd("unit-1");
+    quick->rewardEarned.subscribe(owner, [&](const QString&, double) { seen << "quick reward"; });
+    quick->load();
+    run(DesktopRewardedAds::loadTime + 0.05s);
+    ASSERT_TRUE(quick->isLoaded());
+    engine->clock().setTimeScale(5);
+    quick->show();
+    run(1.1s);
+    engine->clock().setTimeScale(1);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(seen.contains("quick reward"));
 }
 
 TEST_F(DesktopServicesTest, AnAdSkippedEarlyClosesWithoutRewardAndBadAdsFailToLoad)

@@ -60,9 +60,11 @@ private:
 
     Routine playing()
     {
+        // The video's seconds are the panel's own countdown, on the app's clock as its other
+        // countdowns are (a turn's ring, a toast's stay); only the loading stands for the network.
         for (int left = DesktopRewardedAds::videoSeconds; left > 0; --left) {
             m_panel.setMessage(secondsLeft(left));
-            co_await waitUnscaled(std::chrono::seconds(1));
+            co_await wait(std::chrono::seconds(1));
         }
         finish(true);
     }

@@ -7,9 +7,9 @@
 class Engine;
 class QQuickItem;
 
-/// Ads on a desktop: a panel counts down the video's length and then grants
-/// the reward; "Bỏ qua" closes it early without one. Loading takes a moment of
-/// unscaled time, as a real ad's would.
+/// Ads on a desktop: a panel counts down the video's length on the app's clock
+/// and then grants the reward; "Bỏ qua" closes it early without one. Loading
+/// takes a moment of unscaled time, as a real ad's would.
 class DesktopRewardedAds : public RewardedAds {
 public:
     static constexpr Seconds loadTime = std::chrono::milliseconds(500);
