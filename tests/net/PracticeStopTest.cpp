@@ -27,10 +27,11 @@ struct PortalRun {
                           + more);
         if (!process.waitForStarted(5000))
             return false;
+        // A portal that cannot take the port it was given ends at once: no need to wait out the time.
         if (!waitForEvents([&] {
                 out += process.readAllStandardOutput();
-                return out.contains("game server on ") && out.endsWith('\n');
-            }, 20'000))
+                return (out.contains("game server on ") && out.endsWith('\n')) || process.state() == QProcess::NotRunning;
+            }, 20'000) || process.state() == QProcess::NotRunning)
             return false;
         for (const QByteArray& line : out.split('\n')) {
             if (line.startsWith("game server on "))
