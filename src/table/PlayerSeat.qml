@@ -158,8 +158,9 @@ Item {
                 objectName: root.isMe ? "own_name" : "seat_name"
                 x: 8; width: parent.width - 16
                 y: 5; height: 26
-                fontSize: 20
-                minimumFontSize: 16
+                // The body size at the least: a name too long for the plate ends in an ellipsis.
+                fontSize: Theme.minimumBodySize
+                minimumFontSize: Theme.minimumBodySize
                 fit: true
                 bold: true
                 color: Theme.text
@@ -171,7 +172,7 @@ Item {
                 x: 8; width: parent.width - 16
                 y: 31; height: 26
                 fontSize: 22
-                minimumFontSize: 16
+                minimumFontSize: Theme.minimumBodySize
                 fit: true
                 bold: true
                 color: Theme.brand
@@ -219,7 +220,7 @@ Item {
                 x: 14; width: parent.width - 28
                 y: 0; height: parent.height
                 fontSize: Theme.bodySize
-                minimumFontSize: 18
+                minimumFontSize: Theme.minimumBodySize
                 fit: true
                 bold: true
                 color: Theme.ink
@@ -259,7 +260,7 @@ Item {
                 id: count
                 objectName: "seat_card_count"
                 anchors.fill: parent
-                fontSize: 18
+                fontSize: Theme.minimumBodySize
                 bold: true
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
@@ -287,7 +288,7 @@ Item {
         y: 82
         width: 84; height: 30
         fontSize: 22
-        minimumFontSize: 16
+        minimumFontSize: Theme.minimumBodySize
         fit: true
         bold: true
         color: Theme.brand
