@@ -2,6 +2,8 @@
 #include "LobbyCatalog.h"
 #include "LobbyView.h"
 #include "LobbyViewListView.h"
+#include "RoulltetGameManager.h"
+#include "widgets/Toggle.h"
 #include "PracticeControl.h"
 #include "Screen.h"
 #include "scenes/SceneManager.h"
@@ -37,12 +39,38 @@ protected:
         idle(1s);
     }
 
+    /// Plays a match at the table he sits at to its end: a card table's match ended by the portal
+    /// once dealt, the roulette's spin with his chips on a number, a split and the red.
+    void endMatch(qint32 lobby, bool rooms)
+    {
+        if (rooms) {
+            const qint32 tableId = ZODIR::currentRoom->room.id;
+            ASSERT_EQ(control.perform(QStringLiteral("quicken %1 20").arg(lobby)), "ok");
+            ASSERT_TRUE(settle([&] { return control.perform(QStringLiteral("finish %1").arg(tableId)) == "ok"; }));
+            idle(0.5s);
+            return;
+        }
+        auto* manager = app->window().contentItem()->findChild<RoulltetGameManager*>();
+        ASSERT_TRUE(manager);
+        manager->SellectCurrentBet(1);
+        for (const char* area : {"roulette_17", "roulette_17_20", "roulette_red"})
+            find<Button>(QString::fromLatin1(area))->click();
+        ASSERT_EQ(control.perform(QStringLiteral("deal 36 17")), "ok");
+        tap(QStringLiteral("spin_btn"));
+        // The wheel stops on 17: the win's words over its hub.
+        ASSERT_TRUE(settle([&] {
+            const QStringList texts = Screen(app->window()).texts();
+            return std::any_of(texts.begin(), texts.end(), [](const QString& text) { return text.startsWith(u'+') && text.endsWith(QStringLiteral(" Xu")); });
+        }));
+    }
+
     PracticeControl control{site.game()};
 };
 }  // namespace
 
-// Every table as the player sits at it, a name of the longest a player may choose and a balance in the millions on his plate,
-// with the bots who sit there: no text on it is drawn under the body size. Lettering printed in a
+// Every table as the player sits at it, a name of the longest a player may choose and a balance in
+// the millions on his plate, with the bots who sit there, at a quiet moment and at its match's end:
+// no text on it is drawn under the body size. Lettering printed in a
 // picture (the wheel's pockets, a card's index) is the picture's, not text.
 TEST_F(TableTextSizes, NoTextAtAnyTableIsDrawnUnderTheBodySize)
 {
@@ -83,8 +111,21 @@ TEST_F(TableTextSizes, NoTextAtAnyTableIsDrawnUnderTheBodySize)
         // The table's own texts: the lobby's bar lies under it, out of sight.
         QQuickItem* table = ZODIR::services().scenes->scene(ZODIR::instance()->currentGameScene).root();
         ASSERT_TRUE(table);
-        EXPECT_EQ(Screen(app->window()).smallTexts(leastTextSize, table), QStringList())
-            << "at " << LobbyCatalog::codeName(c.lobby).toStdString();
+        const auto survey = [&](const char* when) {
+            EXPECT_EQ(Screen(app->window()).smallTexts(leastTextSize, table), QStringList())
+                << "at " << LobbyCatalog::codeName(c.lobby).toStdString() << " " << when;
+        };
+        survey("at a quiet moment");
+        // The house's old tables end as their roads play them, each shot and checked there.
+        if (!c.rooms && c.lobby != 36) {
+            leave();
+            continue;
+        }
+        endMatch(c.lobby, c.rooms);
+        for (const char* when : {"as the match ends", "at its results", "after them"}) {
+            survey(when);
+            idle(1.5s);
+        }
         leave();
     }
 }
