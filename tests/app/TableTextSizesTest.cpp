@@ -14,14 +14,6 @@ constexpr double leastTextSize = 22;
 
 class TableTextSizes : public AppFixture {
 protected:
-    /// Taps the tile of `lobby` among the lobby's tiles, as the player does.
-    void tapTile(qint32 lobby)
-    {
-        QQuickItem* tile = find(QString::number(lobby) + QLatin1Char('_') + LobbyCatalog::codeName(lobby));
-        auto* view = tile ? tile->findChild<LobbyView*>() : nullptr;
-        ASSERT_TRUE(view) << "no tile of lobby " << lobby;
-        view->GoToRooms();
-    }
     bool seen(const QString& text) const
     {
         return Screen(app->window()).texts().contains(text) || Screen(app->window()).isShown(find(text));
