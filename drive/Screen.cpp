@@ -217,6 +217,36 @@ bool Screen::inToast(const QQuickItem* item)
     return false;
 }
 
+QStringList Screen::smallTexts(double minimum, QQuickItem* within) const
+{
+    QStringList found;
+    const std::function<void(QQuickItem*, double)> visit = [&](QQuickItem* item, double scale) {
+        if (!seenOnScreen(item) || item->opacity() <= 0 || item->property("art").toBool())
+            return;
+        scale *= item->scale();
+        if (const auto* label = qobject_cast<const Label*>(item);
+            label && !label->shownText().trimmed().isEmpty() && isShown(label)) {
+            const double size = label->shownFontSize() * scale;
+            if (size < minimum - 0.5) {
+                const QQuickItem* named = label;
+                while (named && named->objectName().isEmpty())
+                    named = named->parentItem();
+                found << QStringLiteral("%1 at %2 px in #%3")
+                             .arg(quoted(label->shownText()), QString::number(size, 'f', 1),
+                                  named ? named->objectName() : QStringLiteral("?"));
+            }
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child, scale);
+    };
+    QQuickItem* root = within ? within : m_window.contentItem();
+    double above = 1;
+    for (const QQuickItem* up = root->parentItem(); up; up = up->parentItem())
+        above *= up->scale();
+    visit(root, above);
+    return found;
+}
+
 QStringList Screen::overlaps(double slack) const
 {
     struct Box {

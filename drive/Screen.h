@@ -39,6 +39,11 @@ public:
     /// While a window that covers the screens is up, only the texts and cards
     /// of such windows count: the rest lie beneath its scrim.
     QStringList overlaps(double slack) const;
+    /// Every shown text whose letters are drawn under `minimum` pixels on the window, its
+    /// font's size times every scale above it, named with its size and nearest named item.
+    /// Lettering that is part of a picture (an item marked `art`, and all it holds) is not text.
+    /// With `within`, only the texts it holds.
+    QStringList smallTexts(double minimum, QQuickItem* within = nullptr) const;
 
 private:
     QQuickWindow& m_window;

@@ -45,7 +45,7 @@ Item {
     /// Between the ring and the plate under it.
     property real plateGap: 6
     /// The least size the seat's texts shrink to where a long one has to fit.
-    property int leastText: 16
+    property int leastText: Theme.minimumBodySize
     property real avatarX: plateBeside ? 0 : (width - ringSize) / 2
     /// The stake's badge: how far it reaches over the ring's edge, and its top and width.
     property real stakeOverlap: 24
@@ -167,7 +167,8 @@ Item {
                 objectName: root.isMe ? "own_name" : "seat_name"
                 x: 8; width: parent.width - 16
                 y: (parent.height - 52) / 2; height: 26
-                fontSize: Math.max(20, root.leastText)
+                // The body size at the least: a name too long for the plate ends in an ellipsis.
+                fontSize: root.leastText
                 minimumFontSize: root.leastText
                 fit: true
                 bold: true
@@ -230,7 +231,7 @@ Item {
                 x: root.actionSide === 3 ? 8 : 14; width: parent.width - 2 * x
                 y: 0; height: parent.height
                 fontSize: Theme.bodySize
-                minimumFontSize: Math.max(18, root.leastText)
+                minimumFontSize: root.leastText
                 fit: true
                 bold: true
                 color: Theme.ink
@@ -270,7 +271,7 @@ Item {
                 id: count
                 objectName: "seat_card_count"
                 anchors.fill: parent
-                fontSize: 18
+                fontSize: Theme.minimumBodySize
                 bold: true
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter

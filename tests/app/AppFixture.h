@@ -5,6 +5,8 @@
 #include "CredentialStore.h"
 #include "GameBase.h"
 #include "HttpRequest.h"
+#include "LobbyCatalog.h"
+#include "LobbyView.h"
 #include "LoginView.h"
 #include "OldWarpChannel.h"
 #include "PopupManager.h"
@@ -157,6 +159,15 @@ protected:
         auto* target = find<Button>(button);
         ASSERT_TRUE(target) << button.toStdString();
         target->click();
+    }
+
+    /// Taps the tile of `lobby` among the lobby's tiles, as the player does.
+    void tapTile(qint32 lobby)
+    {
+        QQuickItem* tile = find(QString::number(lobby) + QLatin1Char('_') + LobbyCatalog::codeName(lobby));
+        auto* view = tile ? tile->findChild<LobbyView*>() : nullptr;
+        ASSERT_TRUE(view) << "no tile of lobby " << lobby;
+        view->GoToRooms();
     }
 
     /// The message popup as it shows: its title, text and whether it is up.

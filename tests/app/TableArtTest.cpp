@@ -13,17 +13,7 @@
 #include <QPointer>
 
 namespace {
-class TableArt : public AppFixture {
-protected:
-    /// Taps the tile of `lobby` among the lobby's tiles, as the player does.
-    void tapTile(qint32 lobby)
-    {
-        QQuickItem* tile = find(QString::number(lobby) + QLatin1Char('_') + LobbyCatalog::codeName(lobby));
-        auto* view = tile ? tile->findChild<LobbyView*>() : nullptr;
-        ASSERT_TRUE(view) << "no tile of lobby " << lobby;
-        view->GoToRooms();
-    }
-};
+class TableArt : public AppFixture {};
 }  // namespace
 
 TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheLobby)

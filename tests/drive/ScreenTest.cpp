@@ -1,4 +1,5 @@
 #include "DriveFixture.h"
+#include "Screen.h"
 #include "Engine.h"
 
 using namespace std::chrono_literals;
@@ -333,4 +334,44 @@ Item {
     const QStringList crossed = drive("overlaps");
     ASSERT_EQ(crossed.size(), 1);
     EXPECT_TRUE(crossed[0].contains(R"("36" over "11")")) << crossed[0].toStdString();
+}
+
+TEST_F(ScreenTest, SmallTextsAreMeasuredAsDrawnThroughEveryScaleAboveThem)
+{
+    load(R"(import QtQuick
+import Halvex.Engine
+Item {
+    width: 1280; height: 720
+    Label { objectName: "plain"; y: 0; width: 300; height: 40; fontSize: 24; text: "Đủ lớn" }
+    Label { objectName: "small"; y: 40; width: 300; height: 40; fontSize: 18; text: "Nhỏ quá" }
+    // Shrunk to its box: the size it is drawn at, not the one it asks for.
+    Label { objectName: "fitted"; y: 80; width: 60; height: 40; fontSize: 30; minimumFontSize: 10; fit: true; text: "123.456.789" }
+    // At its least size a text too long ends in an ellipsis, still drawn at that size.
+    Label { objectName: "elided"; y: 120; width: 60; height: 40; fontSize: 24; minimumFontSize: 22; fit: true; text: "123.456.789" }
+    Item { objectName: "halved"; y: 160; scale: 0.5
+        Item { scale: 1.5
+            Label { width: 300; height: 40; fontSize: 26; text: "Thu nhỏ" } } }
+    Item { objectName: "printed"; y: 200; readonly property bool art: true
+        Label { width: 300; height: 40; fontSize: 14; text: "17" } }
+    Item { objectName: "apart"; y: 240
+        Label { width: 300; height: 40; fontSize: 16; text: "Riêng" } }
+})");
+    const QStringList small = Screen(*window).smallTexts(22);
+    ASSERT_EQ(small.size(), 4) << small.join(u'\n').toStdString();
+    EXPECT_EQ(small[0], R"("Nhỏ quá" at 18.0 px in #small)");
+    EXPECT_TRUE(small[1].startsWith(R"("123.456.789" at )") && small[1].endsWith(" px in #fitted")) << small[1].toStdString();
+    EXPECT_LT(small[1].section(u' ', 2, 2).toDouble(), 14) << "drawn at its shrunk size";
+    EXPECT_EQ(small[2], R"("Thu nhỏ" at 19.5 px in #halved)");
+    EXPECT_EQ(small[3], R"("Riêng" at 16.0 px in #apart)");
+    const std::function<QQuickItem*(QQuickItem*)> apartIn = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QStringLiteral("apart"))
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = apartIn(child))
+                return found;
+        return nullptr;
+    };
+    QQuickItem* apart = apartIn(window->contentItem());
+    ASSERT_TRUE(apart);
+    EXPECT_EQ(Screen(*window).smallTexts(22, apart), QStringList({R"("Riêng" at 16.0 px in #apart)"}));
 }

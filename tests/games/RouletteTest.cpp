@@ -377,3 +377,92 @@ TEST_F(RouletteTest, TheTopChipOfANumberShowsItsAmountAtTheBodySizeWithinTheCell
             EXPECT_GE(label->contentHeight(), 26) << "the number keeps the body size over its chips";
         }
 }
+
+TEST_F(RouletteTest, TheLastLineBetsAmountReadsOverTheBoardsEdgeAndCoversNoNumber)
+{
+    const auto sceneBox = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(QPointF(), item->size())); };
+    const auto letters = [&](const Label* label) {
+        const QRectF frame = sceneBox(label);
+        const double top = frame.center().y() - label->contentHeight() / 2;
+        switch (label->property("horizontalAlignment").toInt()) {
+        case Qt::AlignHCenter:
+            return QRectF(frame.center().x() - label->contentWidth() / 2, top, label->contentWidth(), label->contentHeight());
+        default:
+            return QRectF(frame.left(), top, label->contentWidth(), label->contentHeight());
+        }
+    };
+    // Every number's letters, and the chips of a number's own bets, which the tag must leave alone.
+    manager->SellectCurrentBet(1);
+    ASSERT_TRUE(tapArea("roulette_3"));
+    ASSERT_TRUE(tapArea("roulette_36"));
+    run(1s);
+    QList<std::pair<QString, QRectF>> numbers;
+    for (int n = 0; n <= 36; ++n)
+        for (const Label* label : named(board, QStringLiteral("roulette_%1").arg(n))->findChildren<Label*>())
+            if (label->isVisible() && label->text() == QString::number(n))
+                numbers.append({label->text(), letters(label)});
+    ASSERT_EQ(numbers.size(), 37);
+    const QQuickItem* tag = named(board, "roulette_line_bet");
+    const auto* amount = qobject_cast<const Label*>(named(board, "roulette_line_amount"));
+    const auto* lineNumbers = qobject_cast<const Label*>(named(board, "roulette_line_numbers"));
+    ASSERT_TRUE(tag && amount && lineNumbers);
+    EXPECT_FALSE(tag->isVisible()) << "a number's bet carries its own amount";
+
+    const struct {
+        const char* line;
+        const char* numbers;
+    } cases[] = {
+        {"roulette_17_20", "17, 20"},                   // a split across a column line
+        {"roulette_8_9", "8, 9"},                       // a split across a row line
+        {"roulette_25_26_28_29", "25, 26, 28, 29"},     // a corner
+        {"roulette_1_2", "1, 2"},                       // at the board's left end
+        {"roulette_32_33_35_36", "32, 33, 35, 36"},     // at its right end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        manager->SellectCurrentBet(3);
+        ASSERT_TRUE(tapArea(c.line));
+        manager->SellectCurrentBet(1);
+        ASSERT_TRUE(tapArea(c.line));
+        run(1s);
+        const QList<QPointer<QQuickItem>>& chips = area(c.line)->chipInPot;
+        ASSERT_EQ(chips.size(), 2);
+        for (const QPointer<QQuickItem>& chip : chips)
+            EXPECT_FALSE(chip->findChild<Label*>(QStringLiteral("board_chip_amount"))->isVisible())
+                << "a line's chip is too small to carry an amount";
+        ASSERT_TRUE(tag->isVisible());
+        EXPECT_EQ(amount->text(), "510K") << "all the line holds";
+        EXPECT_EQ(lineNumbers->text(), c.numbers);
+        for (const Label* label : {amount, lineNumbers})
+            EXPECT_GE(label->shownFontSize(), 22);
+        const QRectF tagBox = sceneBox(tag);
+        EXPECT_TRUE(sceneBox(named(board, "roulette_strip")).bottom() <= tagBox.top()) << "under the strip";
+        EXPECT_TRUE(tagBox.contains(letters(amount)) && tagBox.contains(letters(lineNumbers)));
+        const double chipX = sceneBox(chips.last()).center().x();
+        EXPECT_TRUE(tagBox.left() <= chipX && chipX <= tagBox.right()) << "above the line it names";
+        for (const auto& [number, box] : numbers)
+            EXPECT_FALSE(tagBox.intersects(box)) << "over the number " << number.toStdString();
+        for (const QPointer<QQuickItem>& chip : std::as_const(manager->LstChipOnBoard))
+            EXPECT_FALSE(tagBox.intersects(sceneBox(chip))) << "over a chip";
+        // A bet elsewhere is the last one: its own amount reads on its chip.
+        ASSERT_TRUE(tapArea("roulette_red"));
+        EXPECT_FALSE(tag->isVisible());
+        ASSERT_TRUE(tapArea(c.line));
+        EXPECT_TRUE(tag->isVisible());
+        EXPECT_EQ(amount->text(), "520K");
+        manager->OnClickCancelBet();
+        EXPECT_FALSE(tag->isVisible()) << "the cancel takes the line's chips";
+        manager->SellectCurrentBet(1);
+        ASSERT_TRUE(tapArea("roulette_3"));
+        ASSERT_TRUE(tapArea("roulette_36"));
+    }
+    // The spin's result takes the line's chips, won or lost.
+    ASSERT_TRUE(tapArea("roulette_17_20"));
+    EXPECT_TRUE(tag->isVisible());
+    manager->OnClickSpin();
+    reply(17, 170000, 800000);
+    run(1s);
+    EXPECT_TRUE(tag->isVisible()) << "while the wheel turns the bets stand";
+    run(8s);
+    EXPECT_FALSE(tag->isVisible());
+}

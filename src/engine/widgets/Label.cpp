@@ -5,6 +5,7 @@
 #include "StillLayer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQmlProperty>
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,27 @@ void Label::setBold(bool bold)
 qreal Label::contentWidth() const { return m_textItem ? m_textItem->property("contentWidth").toReal() : 0; }
 
 qreal Label::contentHeight() const { return m_textItem ? m_textItem->property("contentHeight").toReal() : 0; }
+
+qreal Label::shownFontSize() const
+{
+    if (!m_fit || !m_textItem || m_plain.isEmpty())
+        return m_fontSize;
+    // A fitted text's letters stand as large as their shrunk font's: a line by its width against
+    // the whole size's, lines wrapped by their height.
+    QFont font = m_textItem->property("font").value<QFont>();
+    font.setPixelSize(m_fontSize);
+    const QFontMetricsF metrics(font);
+    qreal share = 1;
+    if (!m_wrap) {
+        const qreal whole = metrics.horizontalAdvance(m_plain);
+        share = whole > 0 ? contentWidth() / whole : 1;
+    } else {
+        const qreal whole = std::max(1, m_textItem->property("lineCount").toInt()) * metrics.height();
+        share = whole > 0 ? contentHeight() / whole : 1;
+    }
+    // It never shrinks under its least size: there a text too long ends in an ellipsis.
+    return std::clamp<qreal>(m_fontSize * share, std::min(m_minimumFontSize, m_fontSize), m_fontSize);
+}
 
 // A fitted text shrinks first and ends in an ellipsis only once it is at its smallest size.
 bool Label::elides() const { return !m_wrap && widthValid(); }

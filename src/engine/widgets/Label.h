@@ -56,6 +56,9 @@ public:
     bool elides() const;
     qreal contentWidth() const;
     qreal contentHeight() const;
+    /// The pixel size its letters are drawn at, before any scale above it: a fitted text's
+    /// size once it has shrunk to its box.
+    qreal shownFontSize() const;
     bool seen() const { return m_seen; }
     /// Whether the text draws from a texture of its own now.
     bool layered() const { return m_layered; }

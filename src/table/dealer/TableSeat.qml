@@ -15,7 +15,6 @@ PlayerSeat {
     plateGap: 8
     plateWidth: 134
     plateHeight: 58
-    leastText: Theme.minimumBodySize
     width: plateWidth
     height: ringSize + plateGap + plateHeight
     avatarX: onRight ? width - 4 - ringSize : 4

@@ -241,6 +241,47 @@ Item {
         }
     }
 
+    // The last bet's amount when it lies on a line between numbers, whose chip is too small to carry
+    // it: a tag over the board's top edge, above the line, naming the line's numbers and all it
+    // holds. Over the grid it would cover a number.
+    Item {
+        id: lineTag
+        objectName: "roulette_line_bet"
+        visible: manager.lineBetAmount !== ""
+        readonly property real gap: 12
+        width: lineNumbers.contentWidth + lineAmount.contentWidth + 3 * gap
+        height: 34
+        x: Math.max(felt.x + 18, Math.min(felt.x + felt.width - 18 - width, manager.lineBetX - width / 2))
+        y: board.gy - height - 4
+        Plate {
+            anchors.fill: parent
+            face: Theme.redFace
+            radius: height / 2
+            edge: 2
+            shadowDepth: 2
+            hairlineColor: Theme.goldLeaf[0]
+        }
+        Label {
+            id: lineNumbers
+            objectName: "roulette_line_numbers"
+            x: lineTag.gap; height: parent.height
+            text: manager.lineBetNumbers
+            fontSize: Theme.minimumBodySize
+            color: Theme.text
+            verticalAlignment: Text.AlignVCenter
+        }
+        Label {
+            id: lineAmount
+            objectName: "roulette_line_amount"
+            x: lineNumbers.x + lineNumbers.contentWidth + lineTag.gap; height: parent.height
+            text: manager.lineBetAmount
+            fontSize: 24
+            bold: true
+            color: Theme.brand
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
     // The numbers of this visit, the newest at the right.
     Item {
         id: strip

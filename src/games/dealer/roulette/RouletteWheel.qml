@@ -49,6 +49,8 @@ Item {
         Item {
             id: pockets
             anchors.fill: parent
+            // The pockets' numbers are printed on the wheel, at the size a wheel prints them: art, not text.
+            readonly property bool art: true
 
             Repeater {
                 model: 37

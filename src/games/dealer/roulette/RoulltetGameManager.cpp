@@ -170,6 +170,7 @@ void RoulltetGameManager::SpawnChipBet(RoulletPotNumber* area)
     if (m_chip < LstSpriteChipBet.size())
         chip->setProperty("source", LstSpriteChipBet[m_chip]);
     chip->setProperty("amount", LongConverter::ToK(CurrentBet));
+    chip->setProperty("value", double(CurrentBet));
     // On a line between numbers the chip is the small one, laid where the line is, so the numbers
     // either side still read.
     const bool onLine = area->onLine();
@@ -194,6 +195,27 @@ void RoulltetGameManager::SpawnChipBet(RoulletPotNumber* area)
     LstChipOnBoard.append(chip);
     area->chipInPot.append(chip);
     emit area->chipsChanged();
+    showLineBet(onLine ? area : nullptr);
+}
+
+void RoulltetGameManager::showLineBet(RoulletPotNumber* area)
+{
+    m_lineArea = area;
+    m_lineAmount.clear();
+    m_lineNumbers.clear();
+    if (area && parentItem()) {
+        qint64 total = 0;
+        for (const QPointer<QQuickItem>& chip : std::as_const(area->chipInPot))
+            if (chip)
+                total += qint64(chip->property("value").toDouble());
+        m_lineAmount = LongConverter::ToK(total);
+        QStringList numbers;
+        for (const int number : std::as_const(area->area.numbers))
+            numbers << QString::number(number);
+        m_lineNumbers = numbers.join(QStringLiteral(", "));
+        m_lineX = parentItem()->mapFromScene(area->chipSpot(0)).x();
+    }
+    emit lineBetChanged();
 }
 
 void RoulltetGameManager::UpdateTotalBet()
@@ -320,6 +342,8 @@ void RoulltetGameManager::TakeChipWin(RoulletPotNumber* area)
     if (!PosWinChip || !parentItem())
         return;
     QQuickItem* table = parentItem();
+    if (area == m_lineArea)
+        showLineBet(nullptr);
     for (const QPointer<QQuickItem>& chip : std::exchange(area->chipInPot, {})) {
         if (!chip)
             continue;
@@ -337,6 +361,8 @@ void RoulltetGameManager::TakeChipWin(RoulletPotNumber* area)
 
 void RoulltetGameManager::TakeChipLose(RoulletPotNumber* area)
 {
+    if (area == m_lineArea)
+        showLineBet(nullptr);
     for (const QPointer<QQuickItem>& chip : std::exchange(area->chipInPot, {})) {
         LstChipOnBoard.removeAll(chip);
         if (chip)
@@ -404,6 +430,7 @@ void RoulltetGameManager::HideAllFxWin()
 
 void RoulltetGameManager::ClearAllChip()
 {
+    showLineBet(nullptr);
     for (const QPointer<QQuickItem>& chip : std::exchange(LstChipOnBoard, {}))
         if (chip)
             chip->deleteLater();

@@ -36,6 +36,13 @@ class RoulltetGameManager : public Component {
     Q_PROPERTY(QList<QUrl> lstSpriteChipBet MEMBER LstSpriteChipBet)
     Q_PROPERTY(int currentChip READ currentChip NOTIFY betChanged)
     Q_PROPERTY(bool isSpinning READ spinning NOTIFY betChanged)
+    /// The amount on the line (a split or a corner) of the last bet, while the last bet is on a
+    /// line and its chips lie there; empty otherwise. The line's chip is too small to carry it.
+    Q_PROPERTY(QString lineBetAmount READ lineBetAmount NOTIFY lineBetChanged)
+    /// The numbers that line covers, "17, 20".
+    Q_PROPERTY(QString lineBetNumbers READ lineBetNumbers NOTIFY lineBetChanged)
+    /// Where that line's chips lie across the board, from its left.
+    Q_PROPERTY(qreal lineBetX READ lineBetX NOTIFY lineBetChanged)
 
 public:
     using Component::Component;
@@ -71,6 +78,9 @@ public:
     /// The board's script makes the template: the table keeps it for as long as it lives.
     void setChipTemplate(QQmlComponent* made);
     bool spinning() const { return isSpinning; }
+    QString lineBetAmount() const { return m_lineAmount; }
+    qreal lineBetX() const { return m_lineX; }
+    QString lineBetNumbers() const { return m_lineNumbers; }
 
     QPointer<QQmlComponent> chipTemplate;
     QPointer<QQuickItem> PosSpawnChip, PosWinChip;
@@ -91,6 +101,7 @@ public:
 
 signals:
     void betChanged();
+    void lineBetChanged();
 
 protected:
     void started() override;
@@ -107,6 +118,8 @@ private:
     void ResetBet();
     void ClearAllChip();
     void HideAllFxWin();
+    /// The last bet's line, `area`, or none.
+    void showLineBet(RoulletPotNumber* area);
     void TakeChipWin(RoulletPotNumber* area);
     void TakeChipLose(RoulletPotNumber* area);
     void showResult(qint32 number, qint64 change, std::optional<qint64> gold);
@@ -118,4 +131,7 @@ private:
     Lifetime m_listening;
     std::unique_ptr<ObjectPool> m_texts;
     int m_chip = 0;
+    QPointer<RoulletPotNumber> m_lineArea;
+    QString m_lineAmount, m_lineNumbers;
+    qreal m_lineX = 0;
 };
