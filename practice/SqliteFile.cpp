@@ -61,6 +61,14 @@ bool SqliteFile::run(const QString& statement)
     return false;
 }
 
+bool SqliteFile::exec(QSqlQuery& query) const
+{
+    if (query.exec())
+        return true;
+    m_error = query.lastError().text();
+    return false;
+}
+
 bool SqliteFile::hasColumn(const Column& column) const
 {
     // The names are the portal's own, never a client's.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,8 @@ public:
     /// Why the file did not open, or why the last statement failed.
     QString error() const { return m_error; }
     void setError(const QString& error) const { m_error = error; }
+    /// Runs a prepared query on the file; false with its error kept when it fails.
+    bool exec(QSqlQuery& query) const;
 
 private:
     bool hasColumn(const Column& column) const;

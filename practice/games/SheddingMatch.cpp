@@ -18,7 +18,8 @@ using TablePlay::refused;
 
 /// The pause between the close of the declarations and the first turn.
 constexpr double afterDeclarations = 1;
-constexpr int shortestThought = 1000, longestThought = 3000;  // ms
+/// A bot thinks this long over a play, in ms.
+constexpr int shortestPlayThought = 1000, longestPlayThought = 3000;
 constexpr auto refusedPlay = "Đánh bài không hợp lệ";
 }  // namespace
 
@@ -133,7 +134,7 @@ void SheddingMatch::giveTurn(qint32 tableId, qint32 accountId, bool newTurn)
     if (!TablePlay::seatedAs(*table, accountId))
         return;
     if (portalMoves(*table, accountId))
-        later(tableId, TablePlay::thought(shortestThought, longestThought), [this, tableId, accountId] { botMove(tableId, accountId); });
+        later(tableId, TablePlay::thought(shortestPlayThought, longestPlayThought), [this, tableId, accountId] { botMove(tableId, accountId); });
     else
         later(tableId, turnSeconds, [this, tableId, accountId, serial] { idleMove(tableId, accountId, serial); }, false);
 }
@@ -162,7 +163,7 @@ void SheddingMatch::openDeclarations(qint32 tableId)
     match.declaring = true;
     for (const Places::Player& player : table->players)
         if (portalMoves(*table, player.accountId)) {
-            later(tableId, TablePlay::thought(shortestThought, longestThought), [this, tableId, id = player.accountId] {
+            later(tableId, TablePlay::thought(shortestPlayThought, longestPlayThought), [this, tableId, id = player.accountId] {
                 if (matchOf(tableId).declaring)
                     declare(tableId, id, false);
             });

@@ -6,19 +6,10 @@
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace {
-bool run(QSqlQuery& query, const SqliteFile& file)
-{
-    if (query.exec())
-        return true;
-    file.setError(query.lastError().text());
-    return false;
-}
-
 /// The neighbouring finished match on one side of `matchId`: 0 when there is none.
 qint64 neighbour(const SqliteFile& file, qint64 matchId, bool before)
 {
@@ -26,7 +17,7 @@ qint64 neighbour(const SqliteFile& file, qint64 matchId, bool before)
     query.prepare(before ? QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM taixiu_matches WHERE id < ?")
                          : QStringLiteral("SELECT COALESCE(MIN(id), 0) FROM taixiu_matches WHERE id > ?"));
     query.addBindValue(matchId);
-    return run(query, file) && query.next() ? query.value(0).toLongLong() : 0;
+    return file.exec(query) && query.next() ? query.value(0).toLongLong() : 0;
 }
 
 struct SideTotals {
@@ -49,7 +40,7 @@ QJsonObject TaiXiuRecords::matchBoard(qint64 matchId) const
         match.prepare(QStringLiteral("SELECT id, time, die1, die2, die3 FROM taixiu_matches WHERE id = ?"));
         match.addBindValue(matchId);
     }
-    if (!run(match, m_file) || !match.next())
+    if (!m_file.exec(match) || !match.next())
         return {};
     const qint64 id = match.value(0).toLongLong();
     const qint32 a = match.value(2).toInt(), b = match.value(3).toInt(), c = match.value(4).toInt();
@@ -61,7 +52,7 @@ QJsonObject TaiXiuRecords::matchBoard(qint64 matchId) const
     bets.addBindValue(id);
     QJsonArray big, small;
     SideTotals bigTotal, smallTotal;
-    if (!run(bets, m_file))
+    if (!m_file.exec(bets))
         return {};
     while (bets.next()) {
         const bool onTai = bets.value(2).toInt() == 1;
@@ -131,7 +122,7 @@ QList<TaiXiuRecords::Played> TaiXiuRecords::played(qint64 from, qint64 to) const
     query.addBindValue(from);
     query.addBindValue(to);
     QList<Played> rows;
-    if (run(query, m_file))
+    if (m_file.exec(query))
         while (query.next())
             rows.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toLongLong(),
                          query.value(3).toLongLong()});

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -20,16 +19,6 @@ TaiXiuRecords::TaiXiuRecords(const QString& path)
 {
 }
 
-namespace {
-bool run(QSqlQuery& query, const SqliteFile& file)
-{
-    if (query.exec())
-        return true;
-    file.setError(query.lastError().text());
-    return false;
-}
-}  // namespace
-
 qint64 TaiXiuRecords::lastMatch() const
 {
     QSqlQuery query(m_file.database());
@@ -44,7 +33,7 @@ QJsonArray TaiXiuRecords::lastResults(qsizetype count) const
     query.prepare(QStringLiteral("SELECT die1, die2, die3 FROM taixiu_matches ORDER BY id DESC LIMIT ?"));
     query.addBindValue(count);
     QJsonArray newestFirst;
-    if (run(query, m_file))
+    if (m_file.exec(query))
         while (query.next()) {
             const qint32 a = query.value(0).toInt(), b = query.value(1).toInt(), c = query.value(2).toInt();
             newestFirst.append(QJsonObject{{QStringLiteral("faces"), QJsonArray{a, b, c}}, {QStringLiteral("point"), a + b + c}});
@@ -63,7 +52,7 @@ bool TaiXiuRecords::keepMatch(qint64 matchId, const QList<qint32>& faces, qint64
     query.addBindValue(time);
     for (qsizetype i = 0; i < 3; ++i)
         query.addBindValue(faces.value(i));
-    return run(query, m_file);
+    return m_file.exec(query);
 }
 
 bool TaiXiuRecords::keepBet(const BetRow& bet, const QSqlDatabase& on)
@@ -78,7 +67,7 @@ bool TaiXiuRecords::keepBet(const BetRow& bet, const QSqlDatabase& on)
     query.addBindValue(bet.pot);
     query.addBindValue(bet.stake);
     query.addBindValue(bet.time);
-    return run(query, m_file);
+    return m_file.exec(query);
 }
 
 bool TaiXiuRecords::keepRefund(qint64 matchId, qint64 betId, qint64 refund, const QSqlDatabase& on)
@@ -88,7 +77,7 @@ bool TaiXiuRecords::keepRefund(qint64 matchId, qint64 betId, qint64 refund, cons
     query.addBindValue(refund);
     query.addBindValue(matchId);
     query.addBindValue(betId);
-    return run(query, m_file) && query.numRowsAffected() == 1;
+    return m_file.exec(query) && query.numRowsAffected() == 1;
 }
 
 bool TaiXiuRecords::keepChange(qint64 matchId, qint64 betId, qint64 change)
@@ -98,7 +87,7 @@ bool TaiXiuRecords::keepChange(qint64 matchId, qint64 betId, qint64 change)
     query.addBindValue(change);
     query.addBindValue(matchId);
     query.addBindValue(betId);
-    return run(query, m_file) && query.numRowsAffected() == 1;
+    return m_file.exec(query) && query.numRowsAffected() == 1;
 }
 
 QJsonArray TaiXiuRecords::playerHistory(qint32 accountId, qsizetype count) const
@@ -113,7 +102,7 @@ QJsonArray TaiXiuRecords::playerHistory(qint32 accountId, qsizetype count) const
     query.addBindValue(accountId);
     query.addBindValue(count);
     QJsonArray lines;
-    if (!run(query, m_file))
+    if (!m_file.exec(query))
         return lines;
     while (query.next()) {
         const QString when =
@@ -142,7 +131,7 @@ QJsonArray TaiXiuRecords::topWinners(qint64 since, qsizetype count) const
     query.addBindValue(since);
     query.addBindValue(count);
     QJsonArray rows;
-    if (run(query, m_file))
+    if (m_file.exec(query))
         while (query.next())
             rows.append(QJsonObject{{QStringLiteral("index"), rows.size() + 1},
                                     {QStringLiteral("name"), query.value(0).toString()},
