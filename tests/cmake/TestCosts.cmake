@@ -67,7 +67,7 @@ set(halvex_test_costs
   play_topup-link_road 7
   play_lottery_road 7
   play_history-voucher_road 7
-  PracticePokerTest 7
+  PracticePokerTest 4
   play_transfer_road 6
   play_store_road 6
   ChannelTest 6
