@@ -78,13 +78,13 @@ set(halvex_test_costs
   play_agency-country_road 5
   HostileConnectionsTest 4
   play_portal-restart_road 4
-  PortalLeaveTest 4
+  PortalLeaveTest 3
   Stored/AutomaticLogin 4
   play_money_road 3
   TableCards 3
   play_leave-countdown_road 3
   SheddingMatches 3
-  PracticeLiengTest 3
+  PracticeLiengTest 2
   TableClocks 3
   StartupChain 3
   TableArt 3
@@ -99,7 +99,7 @@ set(halvex_test_costs
   DevScreenTest 2
   play_tester_road 2
   NetworkFixture 2
-  PracticeXiDachTest 2
+  PracticeXiDachTest 1
   play_gallery 2
   play_content_road 1
 )
