@@ -76,7 +76,7 @@ set(halvex_test_costs
   play_safe_road 5
   StoreTopUp 5
   play_agency-country_road 5
-  HostileConnectionsTest 4
+  HostileConnectionsTest 3
   play_portal-restart_road 4
   PortalLeaveTest 3
   Stored/AutomaticLogin 4
