@@ -67,7 +67,7 @@ set(halvex_test_costs
   play_topup-link_road 7
   play_lottery_road 7
   play_history-voucher_road 7
-  PracticePokerTest 7
+  PracticePokerTest 4
   play_transfer_road 6
   play_store_road 6
   ChannelTest 6
@@ -76,15 +76,15 @@ set(halvex_test_costs
   play_safe_road 5
   StoreTopUp 5
   play_agency-country_road 5
-  HostileConnectionsTest 4
+  HostileConnectionsTest 3
   play_portal-restart_road 4
-  PortalLeaveTest 4
+  PortalLeaveTest 3
   Stored/AutomaticLogin 4
   play_money_road 3
   TableCards 3
   play_leave-countdown_road 3
   SheddingMatches 3
-  PracticeLiengTest 3
+  PracticeLiengTest 2
   TableClocks 3
   StartupChain 3
   TableArt 3
@@ -99,7 +99,7 @@ set(halvex_test_costs
   DevScreenTest 2
   play_tester_road 2
   NetworkFixture 2
-  PracticeXiDachTest 2
+  PracticeXiDachTest 1
   play_gallery 2
   play_content_road 1
 )

@@ -52,6 +52,9 @@ TEST_F(PracticeLiengTest, AnteRaiseCallsAndFoldsEndInPotsThatSumToTheBetsAndABoo
     seatPeer(cards("1_0 1_1 1_2"));
     const std::optional<PortalPeer::Message> start = await(true, 6);
     ASSERT_TRUE(start);
+    // Dealt, the bots think as fast as the portal lets them (a turn keeps its whole time): the
+    // rules, not their pace, are under test.
+    portal.tables().matches().quicken(15, 20);
     EXPECT_EQ(start->body.value("cards").toArray().size(), 3);
 
     const std::optional<PortalPeer::Message> ante = await(true, 39);

@@ -93,8 +93,9 @@ protected:
         if (!start)
             return seen;
         EXPECT_GE(counting.elapsed(), told * 1000 - 100) << "the deal came before the clock the room said ran out";
-        // Dealt, the match's pauses may pass faster: the rules, not the bots' pace, are under test.
-        portal.tables().matches().quicken(PokerMatch::lobbyId, 4);
+        // Dealt, the match's pauses pass as fast as the portal lets them (a turn keeps its whole
+        // time): the rules, not the bots' pace, are under test.
+        portal.tables().matches().quicken(PokerMatch::lobbyId, 20);
         EXPECT_EQ(start->body.value("cards").toArray().size(), 2);
         seen.order = seatOrder(*start);
         const std::optional<PortalPeer::Message> blinds = await(true, 39);

@@ -64,6 +64,9 @@ TEST_F(PracticeXiDachTest, APlayerDrawsStandsAndIsCheckedInBookingsTheEndAddsUp)
     seatPeer("10_0 5_1", "10_1 7_0", "3_2");
     const std::optional<PortalPeer::Message> start = await(true, 6);
     ASSERT_TRUE(start);
+    // Dealt, the bots think as fast as the portal lets them (a turn keeps its whole time): the
+    // rules, not their pace, are under test.
+    portal.tables().matches().quicken(34, 20);
     EXPECT_EQ(start->body.value("cards").toArray().size(), 2);
     EXPECT_EQ(start->body.value("handType").toInt(), 2);
     EXPECT_EQ(start->body.value("point").toInt(), 15);
@@ -124,6 +127,7 @@ TEST_F(PracticeXiDachTest, ABankerDealtXiDachSettlesEveryoneAtOnce)
     seatPeer("10_0 9_1", "1_0 13_0", "3_2");
     const std::optional<PortalPeer::Message> check = await(true, 74);
     ASSERT_TRUE(check);
+    portal.tables().matches().quicken(34, 20);
     EXPECT_EQ(check->body.value("specialty").toInt(), 1);
     EXPECT_EQ(userIn(*check, peerId)["chipChange"].toInteger(), -2000) << "XÌ DÁCH takes two bets";
     EXPECT_EQ(userIn(*check, ownerId)["extra"]["handType"].toInt(), 4);

@@ -178,16 +178,20 @@ TEST_F(HostileConnectionsTest, AHalfSentFrameIsClosedAndAThousandConnectionsFind
 
     const qint64 start = resident();
     std::vector<std::unique_ptr<BareSocket>> crowd;
+    const auto closed = [&] {
+        return std::count_if(crowd.begin(), crowd.end(), [](const auto& s) { return s->closedByPeer(); });
+    };
     for (int i = 0; i < 1000; ++i) {
         crowd.push_back(std::make_unique<BareSocket>(portal.game().port()));
-        // The portal takes each batch from the system's queue before the next comes.
-        if (i % 25 == 24)
-            QTest::qWait(30);
+        // The portal takes each batch from the system's queue before the next comes: each is
+        // either let in or closed.
+        if (i % 25 == 24) {
+            ASSERT_TRUE(settle([&] { return portal.game().connectionCount() - 1 + closed() == qsizetype(crowd.size()); }))
+                << "the batch ending at " << i;
+        }
     }
-    ASSERT_TRUE(settle([&] {
-        return std::count_if(crowd.begin(), crowd.end(), [](const auto& s) { return s->closedByPeer(); })
-               == 1000 - (GameServer::connectionLimit - 1);
-    })) << "those beyond the limit are closed at once";
+    ASSERT_TRUE(settle([&] { return closed() == 1000 - (GameServer::connectionLimit - 1); }))
+        << "those beyond the limit are closed at once";
     EXPECT_EQ(portal.game().connectionCount(), GameServer::connectionLimit);
     EXPECT_TRUE(served()) << "the player already in is served as before";
     crowd.clear();

@@ -70,14 +70,20 @@ TEST_F(PortalLeaveTest, ALeaveDuringTheCountdownIsCarriedOutAndItsPlayerIsNotDea
         int second;  // the countdown's number said just before the leave
         bool dealNow;  // the rest of the countdown skipped, as a road's `next` does
     } cases[] = {{"at its first number", 5, true}, {"in its last second", 1, false}};
-    // A tick every half second, so the leave said after the last number lands before the deal.
-    portal.tables().matches().setPace(2);
     for (const auto& c : cases) {
+        // The numbers before the one he leaves after pass quickly; from the one before it, a tick
+        // every half second, so the leave said after that number lands before the next or the deal.
+        const bool first = c.second == 5;
+        portal.tables().matches().setPace(first ? 2 : 10);
         const qint32 table = tableOf(15);  // Liêng takes an ante from every seat dealt in
         ASSERT_NE(table, 0) << c.when;
         sit(minh, table);
         sit(lan, table);
         sit(hoa, table);
+        if (!first) {
+            ASSERT_TRUE(countdownAt(minh, c.second + 1)) << c.when;
+            portal.tables().matches().setPace(2);
+        }
         ASSERT_TRUE(countdownAt(minh, c.second)) << c.when;
         EXPECT_EQ(minh.ask(leaveRoom, R"({"roomId":0})"), 0) << c.when;
         EXPECT_FALSE(seated(minh, table)) << c.when << ": stood up at once";
