@@ -4,6 +4,8 @@
 #include "StepTable.h"
 #include "Waiter.h"
 
+#include <QScopeGuard>
+
 Answer Drive::perform(const Step& step)
 {
     const StepKind* kind = StepTable::find(step.verb);
@@ -11,9 +13,44 @@ Answer Drive::perform(const Step& step)
         return Answer::failure(QStringLiteral("no step is called \"%1\"").arg(step.verb));
     if (const QString why = Script::mismatch(step, kind->shape); !why.isEmpty())
         return Answer::failure(why);
+    if (m_starting && !kind->entrance)
+        endStart();
+    if (!m_starting || !fastForward) {
+        if (!kind->watches)
+            m_waiter.settle();
+        return kind->perform(*this, step);
+    }
+    // Each frame looks again, so a request sent in the middle of a step has its real time.
+    // The step in which the lobby comes to stand is the start's last: its tiles are still being filled.
+    bool lobbyReached = false;
+    m_waiter.eachFrame = [this, &lobbyReached] {
+        lobbyReached = lobbyReached || (startOver && startOver());
+        outrunStart(!requestWaiting || !requestWaiting());
+    };
+    const auto ownTime = qScopeGuard([this, &lobbyReached] {
+        m_waiter.eachFrame = nullptr;
+        outrunStart(false);
+        if (lobbyReached)
+            endStart();
+    });
     if (!kind->watches)
         m_waiter.settle();
     return kind->perform(*this, step);
+}
+
+void Drive::outrunStart(bool on)
+{
+    const bool outrun = on && m_starting && fastForward;
+    if (outrun == m_startOutrun)
+        return;
+    m_startOutrun = outrun;
+    fastForward(outrun ? startPace : 1);
+}
+
+void Drive::endStart()
+{
+    outrunStart(false);
+    m_starting = false;
 }
 
 void Drive::watch(Engine& engine, std::function<void(double times)> quickPace)

@@ -13,6 +13,9 @@
 #include "LobbyCatalog.h"
 #include "LobbyViewListView.h"
 #include "ZODIR.h"
+#include "UIAnimation.h"
+#include "OldWarpChannel.h"
+#include "WarpClient.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -65,6 +68,21 @@ QString enterLobby(int id)
         shell->lobbyViewInRooms->FillData(lobby);
     ZODIR::SubLobby(lobby);
     return {};
+}
+
+// Whether the player is logged in and the lobby has come in, its games listed, with its bars and
+// the login's screens no longer on their way.
+bool lobbyStands(App& app)
+{
+    const ZODIR* shell = ZODIR::instance();
+    if (!shell || !shell->mainLobiesCanvas || shell->mainLobiesCanvas->state() != UIAnimation::State::IsShow
+        || app.channel().machine().phase() != ConnectionMachine::Phase::Online || LobbyViewListView::listData.isEmpty())
+        return false;
+    for (const UIAnimation* screen : {shell->mainMenuCanvas.data(), shell->MenuBottomMain.data(), shell->miniGameGroup.data(),
+                                      shell->LoginCanvas.data(), shell->popupLoginMain.data()})
+        if (screen && screen->state() == UIAnimation::State::IsAnimation)
+            return false;
+    return true;
 }
 
 // A portal's settings are read as the app reads them: a bad file ends the
@@ -125,12 +143,23 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
         app.push().deliver({QStringLiteral("halvex-drive"), PushNotification{title, body, {}}}, QStringLiteral("all"));
     };
     drive.enterLobby = enterLobby;
-    // Against a portal a toast's stay runs hastened while no request waits; on the stepped clock it costs nothing.
-    if (options.realTime())
-        drive.requestWaiting = [&app] { return app.client().timeOuts().AnyWorking(); };
-    if (quickPace)
+    // Against a portal a toast's stay and the start run hastened while nothing from outside waits; on
+    // the stepped clock they cost nothing.
+    if (options.realTime()) {
+        drive.requestWaiting = [&app] {
+            const auto phase = app.channel().machine().phase();
+            const bool connecting = phase != ConnectionMachine::Phase::Idle && phase != ConnectionMachine::Phase::Online;
+            return connecting || app.client().timeOuts().AnyWorking() || app.http().inFlight() > 0;
+        };
+        drive.startOver = [&app] { return lobbyStands(app); };
+    }
+    if (quickPace) {
         drive.watch(app.engine(), [&quickPace](double times) { quickPace->setPace(times); });
-    else
+        drive.fastForward = [&app, &quickPace, &drive](double times) {
+            app.realTime()->setRate(times);
+            quickPace->setPace(drive.pace() * times);
+        };
+    } else
         drive.watch(app.engine(), [&app](double times) { app.stepper()->setAnimationPace(static_cast<int>(times)); });
     // Links are kept, not opened: a drive never leaves the app for a browser or a page.
     LinkRecorder links;
