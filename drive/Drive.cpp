@@ -21,17 +21,16 @@ Answer Drive::perform(const Step& step)
         return kind->perform(*this, step);
     }
     // Each frame looks again, so a request sent in the middle of a step has its real time.
-    // The step in which the lobby comes to stand is the start's last: its tiles are still being filled.
-    bool lobbyReached = false;
-    m_waiter.eachFrame = [this, &lobbyReached] {
-        lobbyReached = lobbyReached || (startOver && startOver());
-        outrunStart(!requestWaiting || !requestWaiting());
+    // Each frame looks again, so a request sent in the middle of a step has its real time.
+    m_waiter.eachFrame = [this] {
+        if (startOver && startOver())
+            endStart();
+        else
+            outrunStart(!requestWaiting || !requestWaiting());
     };
-    const auto ownTime = qScopeGuard([this, &lobbyReached] {
+    const auto ownTime = qScopeGuard([this] {
         m_waiter.eachFrame = nullptr;
         outrunStart(false);
-        if (lobbyReached)
-            endStart();
     });
     if (!kind->watches)
         m_waiter.settle();

@@ -13,7 +13,6 @@
 #include "LobbyCatalog.h"
 #include "LobbyViewListView.h"
 #include "ZODIR.h"
-#include "UIAnimation.h"
 #include "OldWarpChannel.h"
 #include "WarpClient.h"
 
@@ -68,21 +67,6 @@ QString enterLobby(int id)
         shell->lobbyViewInRooms->FillData(lobby);
     ZODIR::SubLobby(lobby);
     return {};
-}
-
-// Whether the player is logged in and the lobby has come in, its games listed, with its bars and
-// the login's screens no longer on their way.
-bool lobbyStands(App& app)
-{
-    const ZODIR* shell = ZODIR::instance();
-    if (!shell || !shell->mainLobiesCanvas || shell->mainLobiesCanvas->state() != UIAnimation::State::IsShow
-        || app.channel().machine().phase() != ConnectionMachine::Phase::Online || LobbyViewListView::listData.isEmpty())
-        return false;
-    for (const UIAnimation* screen : {shell->mainMenuCanvas.data(), shell->MenuBottomMain.data(), shell->miniGameGroup.data(),
-                                      shell->LoginCanvas.data(), shell->popupLoginMain.data()})
-        if (screen && screen->state() == UIAnimation::State::IsAnimation)
-            return false;
-    return true;
 }
 
 // A portal's settings are read as the app reads them: a bad file ends the
@@ -151,7 +135,7 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
             const bool connecting = phase != ConnectionMachine::Phase::Idle && phase != ConnectionMachine::Phase::Online;
             return connecting || app.client().timeOuts().AnyWorking() || app.http().inFlight() > 0;
         };
-        drive.startOver = [&app] { return lobbyStands(app); };
+        drive.startOver = [&app] { return app.channel().machine().phase() == ConnectionMachine::Phase::Online; };
     }
     if (quickPace) {
         drive.watch(app.engine(), [&quickPace](double times) { quickPace->setPace(times); });
