@@ -6,6 +6,16 @@ using namespace std::chrono_literals;
 namespace {
 class ScreenTest : public DriveFixture {};
 
+// "Later" shows after two seconds, "Soon gone" goes after three.
+constexpr const char* laterAndSoonGone = R"(import QtQuick
+import Halvex.Engine
+Item {
+    property real t: 0
+    NumberAnimation on t { to: 3; duration: 3000 }
+    Label { visible: t >= 2; width: 300; height: 40; text: "Later" }
+    Label { visible: t < 3; width: 300; height: 40; text: "Soon gone" }
+})";
+
 // Labels a player can and cannot see. Labels get explicit sizes so that only
 // where they are decides.
 constexpr auto scene = R"(import QtQuick
@@ -38,14 +48,7 @@ TEST_F(ScreenTest, TextsAreThoseOfLabelsInSightInSceneOrder)
 
 TEST_F(ScreenTest, SeeAndGoneWaitForTheSceneAtMostTenSecondsOfAppTime)
 {
-    load(R"(import QtQuick
-import Halvex.Engine
-Item {
-    property real t: 0
-    NumberAnimation on t { to: 3; duration: 3000 }
-    Label { visible: t >= 2; width: 300; height: 40; text: "Later" }
-    Label { visible: t < 3; width: 300; height: 40; text: "Soon gone" }
-})");
+    load(laterAndSoonGone);
     const double start = now();
     EXPECT_EQ(drive("see \"Later\""), QStringList({"ok"}));
     EXPECT_NEAR(now() - start, 2.0, 0.1);
@@ -123,14 +126,7 @@ TEST_F(ScreenTest, AToastsStayIsOutrunOnlyWhileNoRequestWaits)
 // only until the login or the first step of another kind: from there the app keeps its own time.
 TEST_F(ScreenTest, TheStartIsFastForwardedUntilTheLoginWhileNothingFromOutsideWaits)
 {
-    load(R"(import QtQuick
-import Halvex.Engine
-Item {
-    property real t: 0
-    NumberAnimation on t { to: 3; duration: 3000 }
-    Label { visible: t >= 1; width: 300; height: 40; text: "Later" }
-    Label { visible: t < 2; width: 300; height: 40; text: "Soon gone" }
-})");
+    load(laterAndSoonGone);
     QList<double> rates;
     bool waiting = false, loggedIn = false;
     tool.fastForward = [&](double times) { rates << times; };
