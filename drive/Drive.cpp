@@ -4,6 +4,8 @@
 #include "StepTable.h"
 #include "Waiter.h"
 
+#include <QScopeGuard>
+
 Answer Drive::perform(const Step& step)
 {
     const StepKind* kind = StepTable::find(step.verb);
@@ -11,9 +13,43 @@ Answer Drive::perform(const Step& step)
         return Answer::failure(QStringLiteral("no step is called \"%1\"").arg(step.verb));
     if (const QString why = Script::mismatch(step, kind->shape); !why.isEmpty())
         return Answer::failure(why);
+    if (m_starting && !kind->entrance)
+        endStart();
+    if (!m_starting || !fastForward) {
+        if (!kind->watches)
+            m_waiter.settle();
+        return kind->perform(*this, step);
+    }
+    // Each frame looks again, so a request sent in the middle of a step has its real time.
+    // Each frame looks again, so a request sent in the middle of a step has its real time.
+    m_waiter.eachFrame = [this] {
+        if (startOver && startOver())
+            endStart();
+        else
+            outrunStart(!requestWaiting || !requestWaiting());
+    };
+    const auto ownTime = qScopeGuard([this] {
+        m_waiter.eachFrame = nullptr;
+        outrunStart(false);
+    });
     if (!kind->watches)
         m_waiter.settle();
     return kind->perform(*this, step);
+}
+
+void Drive::outrunStart(bool on)
+{
+    const bool outrun = on && m_starting && fastForward;
+    if (outrun == m_startOutrun)
+        return;
+    m_startOutrun = outrun;
+    fastForward(outrun ? startPace : 1);
+}
+
+void Drive::endStart()
+{
+    outrunStart(false);
+    m_starting = false;
 }
 
 void Drive::watch(Engine& engine, std::function<void(double times)> quickPace)

@@ -53,9 +53,22 @@ public:
     std::function<void(double times)> hasten;
     /// The app's own time so far, as its clock counts it: hastened, or standing while the app pauses.
     std::function<double()> appTime;
-    /// Whether a request of the app's still waits for its answer; none where no portal answers (and
-    /// no toast's stay is outrun).
+    /// Whether the app waits on something from outside that its clock times: a game request's answer,
+    /// a web request's, or its connection being made; none where no portal answers (and neither a
+    /// toast's stay nor the start is outrun).
     std::function<bool()> requestWaiting;
+    /// Makes all of the app's time (its clock, scaled or not, and Qt Quick's animations) pass that many
+    /// times as fast as real time, 1 for real time; none where frames are stepped by hand.
+    std::function<void(double times)> fastForward;
+    /// Whether the start is over: the app has come to its lobby, which stands. None where no app starts.
+    std::function<bool()> startOver;
+    /// While the app starts, until the end of the step in which its lobby comes to stand or a step other
+    /// than the entrance's (`see`, `gone`, `tap`, `type`, `erase`, `enter`), a step that waits lets all of
+    /// the app's time pass
+    /// `startPace` times as fast, on every frame on which nothing from outside waits: the login screen's
+    /// entrance, the token's pause and the lobby's entrance cost a road little real time.
+    static constexpr double startPace = 10;
+    bool starting() const { return m_starting; }
     /// The pace the road last set (`hasten`), 1 at its start.
     double pace() const { return m_pace; }
     /// While a step waits out a toast's stay, the app's clock runs `toastPace` times as fast, unless a
@@ -76,5 +89,10 @@ private:
     double m_patience;
     double m_pace = 1;
     bool m_outrunning = false;
+    bool m_starting = true;
+    bool m_startOutrun = false;
+    /// Fast-forwards the start's frame, or gives real time back, as the guards say.
+    void outrunStart(bool on);
+    void endStart();
     std::function<void(double times)> m_setPace;
 };

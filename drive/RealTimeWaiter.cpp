@@ -12,6 +12,8 @@ bool RealTimeWaiter::waitUntil(const std::function<bool()>& ready, Seconds limit
     bool held = false;
     QEventLoop loop;
     QObject::connect(&m_engine, &Engine::framed, &loop, [&] {
+        if (eachFrame)
+            eachFrame();
         held = ready();
         if (held || m_engine.clock().unscaledTime() >= until)
             loop.quit();
@@ -23,6 +25,10 @@ bool RealTimeWaiter::waitUntil(const std::function<bool()>& ready, Seconds limit
 void RealTimeWaiter::settle()
 {
     QEventLoop loop;
-    QObject::connect(&m_engine, &Engine::framed, &loop, &QEventLoop::quit);
+    QObject::connect(&m_engine, &Engine::framed, &loop, [&] {
+        if (eachFrame)
+            eachFrame();
+        loop.quit();
+    });
     loop.exec();
 }

@@ -449,13 +449,13 @@ Answer lobby(Drive& drive, const Step& step)
 }
 
 constexpr std::array steps{
-    StepKind{QLatin1String("tap"), Shape::Target, tap, true},
-    StepKind{QLatin1String("type"), Shape::TargetAndText, type, true},
-    StepKind{QLatin1String("erase"), Shape::Target, erase, true},
-    StepKind{QLatin1String("enter"), Shape::Target, enter, true},
+    StepKind{QLatin1String("tap"), Shape::Target, tap, true, true},
+    StepKind{QLatin1String("type"), Shape::TargetAndText, type, true, true},
+    StepKind{QLatin1String("erase"), Shape::Target, erase, true, true},
+    StepKind{QLatin1String("enter"), Shape::Target, enter, true, true},
     StepKind{QLatin1String("drag"), Shape::TargetAndText, drag, true},
-    StepKind{QLatin1String("see"), Shape::TargetAndLongestWait, see, true},
-    StepKind{QLatin1String("gone"), Shape::TargetAndLongestWait, gone, true},
+    StepKind{QLatin1String("see"), Shape::TargetAndLongestWait, see, true, true},
+    StepKind{QLatin1String("gone"), Shape::TargetAndLongestWait, gone, true, true},
     StepKind{QLatin1String("still"), Shape::TargetAndLongestWait, still, true},
     StepKind{QLatin1String("opaque"), Shape::TargetAndLongestWait, opaque, true},
     StepKind{QLatin1String("calm"), Shape::MaybeNumber, calm, true},

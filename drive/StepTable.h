@@ -14,6 +14,9 @@ struct StepKind {
     /// Whether the step looks at the screen frame by frame until it holds, so that the frame
     /// before it, in which the last step lands, is its own first.
     bool watches = false;
+    /// Whether the step belongs to the way in, from the app's start to its lobby: a step of another
+    /// kind ends the start, whose time the drive fast-forwards.
+    bool entrance = false;
 };
 
 namespace StepTable {

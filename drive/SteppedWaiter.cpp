@@ -4,7 +4,19 @@
 
 bool SteppedWaiter::waitUntil(const std::function<bool()>& ready, Seconds limit)
 {
-    return m_driver.runUntil(ready, limit);
+    if (!eachFrame)
+        return m_driver.runUntil(ready, limit);
+    return m_driver.runUntil(
+        [&] {
+            eachFrame();
+            return ready();
+        },
+        limit);
 }
 
-void SteppedWaiter::settle() { m_driver.step(); }
+void SteppedWaiter::settle()
+{
+    m_driver.step();
+    if (eachFrame)
+        eachFrame();
+}

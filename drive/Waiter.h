@@ -15,6 +15,10 @@ public:
     /// Lets one frame pass, so that what was just done lands.
     virtual void settle() = 0;
 
+    /// Called on each frame a wait lets pass, before it looks whether what it waits for holds;
+    /// none unless the drive sets it.
+    std::function<void()> eachFrame;
+
     void pass(Seconds seconds)
     {
         waitUntil([] { return false; }, seconds);

@@ -13,6 +13,8 @@
 #include "LobbyCatalog.h"
 #include "LobbyViewListView.h"
 #include "ZODIR.h"
+#include "OldWarpChannel.h"
+#include "WarpClient.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -125,12 +127,23 @@ int run(const DriveOptions& options, std::istream& script, const QmlWarnings& wa
         app.push().deliver({QStringLiteral("halvex-drive"), PushNotification{title, body, {}}}, QStringLiteral("all"));
     };
     drive.enterLobby = enterLobby;
-    // Against a portal a toast's stay runs hastened while no request waits; on the stepped clock it costs nothing.
-    if (options.realTime())
-        drive.requestWaiting = [&app] { return app.client().timeOuts().AnyWorking(); };
-    if (quickPace)
+    // Against a portal a toast's stay and the start run hastened while nothing from outside waits; on
+    // the stepped clock they cost nothing.
+    if (options.realTime()) {
+        drive.requestWaiting = [&app] {
+            const auto phase = app.channel().machine().phase();
+            const bool connecting = phase != ConnectionMachine::Phase::Idle && phase != ConnectionMachine::Phase::Online;
+            return connecting || app.client().timeOuts().AnyWorking() || app.http().inFlight() > 0;
+        };
+        drive.startOver = [&app] { return app.channel().machine().phase() == ConnectionMachine::Phase::Online; };
+    }
+    if (quickPace) {
         drive.watch(app.engine(), [&quickPace](double times) { quickPace->setPace(times); });
-    else
+        drive.fastForward = [&app, &quickPace, &drive](double times) {
+            app.realTime()->setRate(times);
+            quickPace->setPace(drive.pace() * times);
+        };
+    } else
         drive.watch(app.engine(), [&app](double times) { app.stepper()->setAnimationPace(static_cast<int>(times)); });
     // Links are kept, not opened: a drive never leaves the app for a browser or a page.
     LinkRecorder links;

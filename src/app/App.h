@@ -49,6 +49,9 @@ public:
     QQmlEngine& qml() { return m_qml; }
     /// The hand-stepped driver, or null in real time.
     SteppedDriver* stepper() { return m_stepped.get(); }
+    /// The real-time driver, or null on the stepped clock.
+    RealTimeDriver* realTime() { return m_realTime.get(); }
+    HttpTransport& http() { return *m_http; }
     Wallet& wallet() { return m_wallet; }
     SettingsStore& settings() { return *m_settings; }
     Device& device() { return *m_device; }

@@ -26,7 +26,7 @@ void RealTimeDriver::stop() { m_timer.stop(); }
 void RealTimeDriver::onTimeout()
 {
     const qint64 now = m_elapsed.nsecsElapsed();
-    m_engine.tick(Seconds((now - m_last) / 1e9));
+    m_engine.tick(Seconds((now - m_last) / 1e9 * m_rate));
     m_last = now;
 }
 

@@ -16,6 +16,10 @@ public:
     explicit RealTimeDriver(Engine& engine, QObject* parent = nullptr);
     void start();
     void stop();
+    /// From now on app time, scaled and unscaled alike, passes `rate` (1 or more) times as fast as
+    /// real time: a driving tool's fast-forward, 1 for the app's own pace.
+    void setRate(double rate) { m_rate = rate < 1 ? 1 : rate; }
+    double rate() const { return m_rate; }
 
 private:
     void onTimeout();
@@ -23,6 +27,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_elapsed;
     qint64 m_last = 0;
+    double m_rate = 1;
 };
 
 /// Drives the engine and Qt Quick's animations by hand, 16 ms a step, for tests

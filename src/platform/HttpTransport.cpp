@@ -168,6 +168,7 @@ void HttpTransport::follow(const Lifetime& owner, const char* verb, QNetworkRepl
                            std::function<void(HttpReply)> deliver)
 {
     const QString address = safeAddress(reply->url());
+    ++m_inFlight;
     // A reply that announces or brings more than its kind may hold is cut off as it comes.
     auto oversize = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
@@ -178,7 +179,8 @@ void HttpTransport::follow(const Lifetime& owner, const char* verb, QNetworkRepl
         reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, verb, address, replyLimit, oversize, token = owner.token(), deliver = std::move(deliver)] {
+                     [this, reply, verb, address, replyLimit, oversize, token = owner.token(), deliver = std::move(deliver)] {
+        --m_inFlight;
         reply->deleteLater();
         if (!token.alive()) {
             qCDebug(lcHttp).noquote() << verb << address << "dropped: its owner has ended";

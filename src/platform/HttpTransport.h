@@ -75,6 +75,8 @@ public:
     static bool allows(const QUrl& url, Secrecy secrecy);
 
     QSslConfiguration tlsConfiguration() const { return m_tls; }
+    /// How many requests are still on their way: sent, and neither answered nor aborted.
+    int inFlight() const { return m_inFlight; }
 
 private:
     QNetworkRequest prepare(const QUrl& url, Secrecy secrecy) const;
@@ -83,6 +85,7 @@ private:
                 std::function<void(HttpReply)> deliver);
 
     Scheduler& m_scheduler;
+    int m_inFlight = 0;
     QNetworkAccessManager m_network;
     QSslConfiguration m_tls;
 };

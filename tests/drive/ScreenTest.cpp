@@ -7,6 +7,16 @@ using namespace std::chrono_literals;
 namespace {
 class ScreenTest : public DriveFixture {};
 
+// "Later" shows after two seconds, "Soon gone" goes after three.
+constexpr const char* laterAndSoonGone = R"(import QtQuick
+import Halvex.Engine
+Item {
+    property real t: 0
+    NumberAnimation on t { to: 3; duration: 3000 }
+    Label { visible: t >= 2; width: 300; height: 40; text: "Later" }
+    Label { visible: t < 3; width: 300; height: 40; text: "Soon gone" }
+})";
+
 // Labels a player can and cannot see. Labels get explicit sizes so that only
 // where they are decides.
 constexpr auto scene = R"(import QtQuick
@@ -39,14 +49,7 @@ TEST_F(ScreenTest, TextsAreThoseOfLabelsInSightInSceneOrder)
 
 TEST_F(ScreenTest, SeeAndGoneWaitForTheSceneAtMostTenSecondsOfAppTime)
 {
-    load(R"(import QtQuick
-import Halvex.Engine
-Item {
-    property real t: 0
-    NumberAnimation on t { to: 3; duration: 3000 }
-    Label { visible: t >= 2; width: 300; height: 40; text: "Later" }
-    Label { visible: t < 3; width: 300; height: 40; text: "Soon gone" }
-})");
+    load(laterAndSoonGone);
     const double start = now();
     EXPECT_EQ(drive("see \"Later\""), QStringList({"ok"}));
     EXPECT_NEAR(now() - start, 2.0, 0.1);
@@ -118,6 +121,38 @@ TEST_F(ScreenTest, AToastsStayIsOutrunOnlyWhileNoRequestWaits)
     EXPECT_EQ(engine->clock().timeScale(), Drive::toastPace);
     tool.outrunToast(false);
     EXPECT_EQ(engine->clock().timeScale(), 3) << "the road's own pace again";
+}
+
+// The way in to the login runs fast-forwarded, but never while something from outside waits, and
+// only until the login or the first step of another kind: from there the app keeps its own time.
+TEST_F(ScreenTest, TheStartIsFastForwardedUntilTheLoginWhileNothingFromOutsideWaits)
+{
+    load(laterAndSoonGone);
+    QList<double> rates;
+    bool waiting = false, loggedIn = false;
+    tool.fastForward = [&](double times) { rates << times; };
+    tool.requestWaiting = [&] { return waiting; };
+    tool.startOver = [&] { return loggedIn; };
+    EXPECT_EQ(drive("see \"Later\""), QStringList({"ok"}));
+    EXPECT_EQ(rates, QList<double>({Drive::startPace, 1})) << "fast while it waits, real time again after";
+    rates.clear();
+    waiting = true;
+    EXPECT_EQ(drive("gone \"Soon\""), QStringList({"ok"}));
+    EXPECT_TRUE(rates.isEmpty()) << "a request waits: its time-out keeps real time";
+    waiting = false;
+    loggedIn = true;
+    EXPECT_EQ(drive("see \"Never\" 0.5"), QStringList({R"(fail: "Never" is not shown after 0.5 s)"}));
+    EXPECT_TRUE(rates.isEmpty()) << "logged in: the start is over";
+    EXPECT_FALSE(tool.starting());
+
+    Drive another{*window, waiter};
+    another.fastForward = tool.fastForward;
+    another.requestWaiting = tool.requestWaiting;
+    std::istringstream in("wait 0.1\nsee \"Never\" 0.5\n");
+    std::ostringstream out;
+    ScriptRunner(another, warnings, out, log).run(in);
+    EXPECT_TRUE(rates.isEmpty()) << "a step of another kind than the entrance's ends the start";
+    EXPECT_FALSE(another.starting());
 }
 
 // Qt Quick's own animations follow a hastened clock too, by whole steps, so a hastened calm does not
