@@ -6,100 +6,100 @@
 set(HALVEX_TEST_COSTS ${CMAKE_CURRENT_LIST_FILE})
 
 set(halvex_test_costs
-  play_bacay_road 19
-  play_maubinh-six_road 19
-  play_mini-taixiu_road 18
-  play_table_road 18
-  play_dealer-settlement_road 18
-  play_maubinh_road 18
-  play_dealer-settlement-more_road 17
-  play_lieng_road 17
-  play_sam_road 17
-  play_tienlen_road 17
-  play_social_road 16
   play_trenduoi_road 16
-  play_poker_road 16
-  play_phom-solo_road 16
-  play_match_road 16
-  play_phom_road 16
-  play_slot_road 15
-  play_xidach-banker_road 14
-  play_hostile-deal_road 14
-  play_between-matches_road 14
-  play_account-more_road 13
-  play_fast-login_road 13
-  play_lobby_road 13
-  play_solo-bot_road 13
-  play_leave-then-tile_road 12
-  play_seats_road 12
-  play_topup_road 12
-  play_ga-restart_road 12
-  play_account_road 12
+  play_social_road 16
+  TableTextSizes 16
+  play_tienlen_road 16
+  play_maubinh-six_road 15
+  play_poker_road 14
+  play_phom_road 14
+  play_maubinh_road 13
+  play_lieng_road 13
+  play_table_road 13
+  play_sam_road 12
+  play_dealer-settlement_road 12
+  play_phom-solo_road 12
+  play_topup_road 11
+  play_seats_road 11
   play_rewards_road 11
-  play_wheel_road 11
-  play_mini-taixiu-reopened_road 11
-  play_roulette-late_road 11
-  play_cards_road 11
-  play_banners_road 11
-  play_devtools_road 11
-  play_giftcode_road 11
-  play_chat_road 11
-  play_second-login_road 10
-  play_minipoker_road 10
-  play_bacay-ga_road 10
-  play_cashout_road 10
-  play_dealer-rooms-full_road 10
-  play_xidach_road 10
-  play_dealer-rooms_road 10
-  play_dealer-rooms-full-xocdia_road 10
-  play_taixiu-boards_road 10
-  play_agency-trade_road 9
-  play_superjackpot_road 9
+  play_account-more_road 11
+  play_match_road 11
+  play_dealer-settlement-more_road 10
+  play_fast-login_road 10
+  play_banners_road 10
+  play_bacay_road 10
+  play_giftcode_road 10
+  play_second-login_road 9
+  play_cashout_road 9
+  play_account_road 9
+  play_xidach-banker_road 9
+  play_devtools_road 9
+  play_chat_road 9
+  play_roulette-late_road 9
+  play_wheel_road 9
+  play_leave-then-tile_road 9
+  play_mini-taixiu-reopened_road 9
   play_mini-host_road 9
-  play_timers_road 9
-  play_rankings_road 9
-  play_dealer_road 8
-  TopUp 8
-  play_roulette_road 8
-  play_dealer-rooms-new_road 8
-  play_social-lan_road 8
-  play_timers-two_road 7
+  play_lobby_road 9
+  play_slot_road 8
+  play_solo-bot_road 8
+  play_cards_road 8
+  play_timers_road 8
+  play_rankings_road 8
+  play_between-matches_road 8
+  play_hostile-deal_road 8
+  play_agency-trade_road 8
+  TopUp 7
+  play_mini-taixiu_road 7
   play_topup-link_road 7
-  play_lottery_road 7
-  play_history-voucher_road 7
-  PracticePokerTest 4
-  play_transfer_road 6
-  play_store_road 6
+  play_timers-two_road 7
+  play_xidach_road 7
+  play_social-lan_road 7
+  play_lottery_road 6
+  play_taixiu-boards_road 6
+  play_history-voucher_road 6
+  play_bacay-ga_road 6
+  play_ga-restart_road 6
+  play_minipoker_road 6
+  play_superjackpot_road 6
   ChannelTest 6
-  play_headline-win_road 5
+  play_roulette_road 6
+  play_transfer_road 5
+  EveryCardTable/EndOfMatchCountdown 5
+  play_store_road 5
   play_agencies_road 5
-  play_safe_road 5
-  StoreTopUp 5
-  play_agency-country_road 5
-  HostileConnectionsTest 3
+  play_dealer-rooms_road 5
+  play_dealer-rooms-new_road 5
+  StoreTopUp 4
+  play_safe_road 4
+  play_agency-country_road 4
+  play_dealer-rooms-full-xocdia_road 4
+  play_dealer-rooms-full_road 4
+  play_dealer_road 4
   play_portal-restart_road 4
+  play_headline-win_road 4
+  PracticePokerTest 4
+  Stored/AutomaticLogin 3
+  HostileConnectionsTest 3
   PortalLeaveTest 3
-  Stored/AutomaticLogin 4
-  play_money_road 3
-  TableCards 3
-  play_leave-countdown_road 3
-  SheddingMatches 3
-  PracticeLiengTest 2
-  TableClocks 3
-  StartupChain 3
   TableArt 3
-  play_lost-connection_road 3
-  TableRoad 3
+  TableCards 3
+  TableClocks 3
+  play_money_road 3
   TablePanels 3
-  PhomMatchesTest 3
-  AccountRoad 2
+  StartupChain 3
+  play_leave-countdown_road 3
+  TableRoad 2
+  play_lost-connection_road 2
   PracticeSeatsTest 2
-  AccountMore 2
+  PhomMatchesTest 2
+  SheddingMatches 2
   SocialLoginRoad 2
+  AccountRoad 2
   DevScreenTest 2
-  play_tester_road 2
+  PracticeMauBinhTest 2
   NetworkFixture 2
-  PracticeXiDachTest 1
+  play_tester_road 2
   play_gallery 2
   play_content_road 1
 )
