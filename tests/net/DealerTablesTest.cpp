@@ -317,23 +317,22 @@ TEST_F(DealerTablesTest, TheControlEndsTheWaitAndTheDealButNeverTheBets)
         }
         return state;
     };
-    ASSERT_EQ(control.perform(QStringLiteral("next 29 deal")), "ok");
-    EXPECT_EQ(after(), DealerTable::dealing);
-    EXPECT_EQ(after(), DealerTable::betting);
-    EXPECT_EQ(control.perform(QStringLiteral("next 29 deal")), "ok");
-    EXPECT_EQ(after(), DealerTable::betting);
+    // The command, then the states the table passes through on that one clock.
+    const auto nextDeal = [&](std::initializer_list<qint32> states) {
+        EXPECT_EQ(control.perform(QStringLiteral("next 29 deal")), "ok");
+        for (const qint32 state : states)
+            EXPECT_EQ(after(), state);
+    };
+    nextDeal({DealerTable::dealing, DealerTable::betting});
+    nextDeal({DealerTable::betting});
 
     // Given in the bets it changes nothing: the next match rests, waits and deals at its own pace.
     EXPECT_EQ(nextState(), DealerTable::ending);
-    EXPECT_EQ(control.perform(QStringLiteral("next 29 deal")), "ok");
+    nextDeal({});
     EXPECT_EQ(nextState(), DealerTable::settling);
     EXPECT_EQ(after(), DealerTable::settling);
     // Given in the rest after the end, it ends the rest, the wait and the deal.
-    EXPECT_EQ(control.perform(QStringLiteral("next 29 deal")), "ok");
-    EXPECT_EQ(after(), DealerTable::waiting);
-    EXPECT_EQ(after(), DealerTable::dealing);
-    EXPECT_EQ(after(), DealerTable::betting);
-    EXPECT_EQ(after(), DealerTable::betting);
+    nextDeal({DealerTable::waiting, DealerTable::dealing, DealerTable::betting, DealerTable::betting});
 
     // The dealer's Tài Xỉu bets as it deals; a card lobby and other words are no house's deal.
     for (const QString& words : {QStringLiteral("next 33 deal"), QStringLiteral("next 7 deal"),
