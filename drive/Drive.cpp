@@ -15,19 +15,15 @@ Answer Drive::perform(const Step& step)
         return Answer::failure(why);
     if (m_starting && !kind->entrance)
         endStart();
-    if (!m_starting || !fastForward) {
-        if (!kind->watches)
-            m_waiter.settle();
-        return kind->perform(*this, step);
+    // While starting, each frame looks again, so a request sent in the middle of a step has its real time.
+    if (m_starting && fastForward) {
+        m_waiter.eachFrame = [this] {
+            if (startOver && startOver())
+                endStart();
+            else
+                outrunStart(!requestWaiting || !requestWaiting());
+        };
     }
-    // Each frame looks again, so a request sent in the middle of a step has its real time.
-    // Each frame looks again, so a request sent in the middle of a step has its real time.
-    m_waiter.eachFrame = [this] {
-        if (startOver && startOver())
-            endStart();
-        else
-            outrunStart(!requestWaiting || !requestWaiting());
-    };
     const auto ownTime = qScopeGuard([this] {
         m_waiter.eachFrame = nullptr;
         outrunStart(false);
