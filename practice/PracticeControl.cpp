@@ -194,6 +194,8 @@ QString PracticeControl::perform(const QString& line)
     }
     if (command == QLatin1String("kick"))
         return kick(rest.split(' ', Qt::SkipEmptyParts));
+    if (command == QLatin1String("takeback"))
+        return takeBack(rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("chips"))
         return chips(rest.split(' ', Qt::SkipEmptyParts));
     if (command == QLatin1String("say"))
@@ -209,7 +211,7 @@ QString PracticeControl::perform(const QString& line)
             return *answer;
     return QStringLiteral("fail: no command ") + command
            + QStringLiteral("; there are notify, money, refuse, withhold, code, account, drop, table, deal, delay, finish, "
-                            "hurry, idle, quicken, sit, audit, kick, chips, say, emoticon, world, chatbox, next, lucky and bet");
+                            "hurry, idle, quicken, sit, audit, kick, takeback, chips, say, emoticon, world, chatbox, next, lucky and bet");
 }
 
 QString PracticeControl::houseTable(const QString& command, const QStringList& words)
@@ -442,6 +444,18 @@ QString PracticeControl::kick(const QStringList& words)
     if (!who)
         return QStringLiteral("fail: kick takes a table and one who sits there (an id or seat:N)");
     return m_portal.tables().kick(tableId, *who) ? QStringLiteral("ok") : QStringLiteral("fail: nobody was removed");
+}
+
+QString PracticeControl::takeBack(const QStringList& words)
+{
+    bool ok = false;
+    const qint32 tableId = words.value(0).toInt(&ok);
+    const std::optional<qint32> who = ok && words.size() == 2 ? seated(tableId, words[1]) : std::nullopt;
+    if (!who)
+        return QStringLiteral("fail: takeback takes a Mậu Binh table and a bot who sits there (an id or seat:N)");
+    return m_portal.tables().matches().mauBinh().makeTakeBack(tableId, *who)
+               ? QStringLiteral("ok")
+               : QStringLiteral("fail: he is no bot of an arrangement still open there");
 }
 
 QString PracticeControl::chips(const QStringList& words)

@@ -120,6 +120,7 @@ private:
     /// Mini Tài Xỉu's dice, its phase and a bet of the portal's own players.
     QString miniTaiXiu(const QString& command, const QStringList& words);
     QString kick(const QStringList& words);
+    QString takeBack(const QStringList& words);
     QString chips(const QStringList& words);
     QString say(const QString& rest);
     QString emoticon(const QStringList& words);

@@ -205,3 +205,42 @@ TEST_F(PracticeMauBinhTest, AQuickenedTableHurriesTheThoughtsItsBotsBeganAtTheDe
     // Well before the shortest thought at the old pace would have ended.
     EXPECT_LT(since.elapsed(), 2000);
 }
+
+TEST_F(PracticeMauBinhTest, TheRoadsTakeBackMakesABotTakeHisArrangementBackAndLayItOutAgain)
+{
+    seatPeer();
+    ASSERT_TRUE(await(true, 6));
+    qint32 botId = 0;
+    int botSeat = -1;
+    for (const PortalPlaces::Player& seated : portal.places().table(tableId)->players)
+        if (seated.bot) {
+            botId = seated.accountId;
+            botSeat = seated.seat;
+        }
+    ASSERT_NE(botId, 0);
+    PracticeControl control(portal);
+    // Only a bot of an arrangement still open takes back.
+    const int peerSeat = portal.places().table(tableId)->player(peer.session)->seat;
+    for (const QString& refused : {QStringLiteral("takeback %1 seat:%2").arg(tableId).arg(peerSeat),
+                                   QStringLiteral("takeback %1 seat:9").arg(tableId), QStringLiteral("takeback 999 seat:0"),
+                                   QStringLiteral("takeback %1").arg(tableId)})
+        EXPECT_TRUE(control.perform(refused).startsWith("fail:")) << refused.toStdString();
+
+    // Before he has laid his cards out: he lays them out, takes them back, lays them out again.
+    ASSERT_EQ(control.perform(QStringLiteral("takeback %1 seat:%2").arg(tableId).arg(botSeat)), "ok");
+    // What the table heard of him, laid out (32) and taken back (44), in order.
+    const auto heard = [&] {
+        QList<int> codes;
+        for (const PortalPeer::Message& message : std::as_const(peer.received))
+            if (message.isNotice && (message.code == 32 || message.code == 44)
+                && message.body.value("userId").toInt() == botId)
+                codes << message.code;
+        return codes;
+    };
+    ASSERT_TRUE(live([&] { return heard().size() >= 3; }));
+    EXPECT_EQ(heard().mid(0, 3), (QList<int>{32, 44, 32}));
+    // Once laid out, he takes them back at once.
+    ASSERT_EQ(control.perform(QStringLiteral("takeback %1 %2").arg(tableId).arg(botId)), "ok");
+    ASSERT_TRUE(live([&] { return heard().size() >= 4; }));
+    EXPECT_EQ(heard().value(3), 44);
+}

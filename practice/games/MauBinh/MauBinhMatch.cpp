@@ -285,6 +285,24 @@ bool MauBinhMatch::finishNow(qint32 tableId)
     return true;
 }
 
+bool MauBinhMatch::makeTakeBack(qint32 tableId, qint32 accountId)
+{
+    if (!running(tableId) || matchOf(tableId).comparing)
+        return false;
+    Match& match = matchOf(tableId);
+    const Places::Table* table = m_places.table(tableId);
+    const bool bot = table && std::any_of(table->players.begin(), table->players.end(), [&](const Places::Player& p) {
+        return p.accountId == accountId && p.bot;
+    });
+    if (!bot || !match.hands.contains(accountId) || match.special(accountId))
+        return false;
+    if (match.submitted.contains(accountId))
+        botTakesBack(tableId, accountId);
+    else
+        match.takesBack.insert(accountId);
+    return true;
+}
+
 void MauBinhMatch::abandon(qint32 tableId)
 {
     if (!running(tableId))

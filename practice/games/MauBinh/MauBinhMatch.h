@@ -43,6 +43,9 @@ public:
     bool describe(qint32 tableId, qint32 accountId, QJsonObject& room) const;
     /// Ends the arrangement now: every silent player plays as dealt.
     bool finishNow(qint32 tableId);
+    /// That bot takes his arrangement back: now if he has laid it out, else a beat after he does; he
+    /// lays it out again after his usual pause. False when he is no bot of an arrangement still open.
+    bool makeTakeBack(qint32 tableId, qint32 accountId);
     /// A player left mid-match: the match is compared as it stands.
     void abandon(qint32 tableId);
 
