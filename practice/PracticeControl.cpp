@@ -436,24 +436,31 @@ std::optional<qint32> PracticeControl::seated(qint32 tableId, const QString& who
     return std::nullopt;
 }
 
-QString PracticeControl::kick(const QStringList& words)
+std::optional<std::pair<qint32, qint32>> PracticeControl::tableAndSeated(const QStringList& words)
 {
     bool ok = false;
     const qint32 tableId = words.value(0).toInt(&ok);
     const std::optional<qint32> who = ok && words.size() == 2 ? seated(tableId, words[1]) : std::nullopt;
     if (!who)
+        return std::nullopt;
+    return std::pair{tableId, *who};
+}
+
+QString PracticeControl::kick(const QStringList& words)
+{
+    const auto one = tableAndSeated(words);
+    if (!one)
         return QStringLiteral("fail: kick takes a table and one who sits there (an id or seat:N)");
-    return m_portal.tables().kick(tableId, *who) ? QStringLiteral("ok") : QStringLiteral("fail: nobody was removed");
+    return m_portal.tables().kick(one->first, one->second) ? QStringLiteral("ok")
+                                                          : QStringLiteral("fail: nobody was removed");
 }
 
 QString PracticeControl::takeBack(const QStringList& words)
 {
-    bool ok = false;
-    const qint32 tableId = words.value(0).toInt(&ok);
-    const std::optional<qint32> who = ok && words.size() == 2 ? seated(tableId, words[1]) : std::nullopt;
-    if (!who)
+    const auto one = tableAndSeated(words);
+    if (!one)
         return QStringLiteral("fail: takeback takes a Mậu Binh table and a bot who sits there (an id or seat:N)");
-    return m_portal.tables().matches().mauBinh().makeTakeBack(tableId, *who)
+    return m_portal.tables().matches().mauBinh().makeTakeBack(one->first, one->second)
                ? QStringLiteral("ok")
                : QStringLiteral("fail: he is no bot of an arrangement still open there");
 }

@@ -119,6 +119,8 @@ private:
     QString deal(const QStringList& words);
     /// Mini Tài Xỉu's dice, its phase and a bet of the portal's own players.
     QString miniTaiXiu(const QString& command, const QStringList& words);
+    /// The table and the one who sits there, of "TABLE WHO" (an id or seat:N) and nothing more.
+    std::optional<std::pair<qint32, qint32>> tableAndSeated(const QStringList& words);
     QString kick(const QStringList& words);
     QString takeBack(const QStringList& words);
     QString chips(const QStringList& words);
