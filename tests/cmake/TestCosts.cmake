@@ -6,45 +6,45 @@
 set(HALVEX_TEST_COSTS ${CMAKE_CURRENT_LIST_FILE})
 
 set(halvex_test_costs
-  play_trenduoi_road 16
+  play_trenduoi_road 11
   play_social_road 16
   TableTextSizes 16
-  play_tienlen_road 16
-  play_maubinh-six_road 15
-  play_poker_road 14
-  play_phom_road 14
-  play_maubinh_road 13
-  play_lieng_road 13
+  play_tienlen_road 14
+  play_maubinh-six_road 8
+  play_poker_road 9
+  play_phom_road 11
+  play_maubinh_road 9
+  play_lieng_road 10
   play_table_road 13
-  play_sam_road 12
+  play_sam_road 11
   play_dealer-settlement_road 12
   play_phom-solo_road 12
   play_topup_road 11
-  play_seats_road 11
+  play_seats_road 9
   play_rewards_road 11
   play_account-more_road 11
-  play_match_road 11
+  play_match_road 8
   play_dealer-settlement-more_road 10
   play_fast-login_road 10
   play_banners_road 10
-  play_bacay_road 10
+  play_bacay_road 7
   play_giftcode_road 10
   play_second-login_road 9
   play_cashout_road 9
   play_account_road 9
-  play_xidach-banker_road 9
+  play_xidach-banker_road 8
   play_devtools_road 9
   play_chat_road 9
   play_roulette-late_road 9
   play_wheel_road 9
-  play_leave-then-tile_road 9
+  play_leave-then-tile_road 6
   play_mini-taixiu-reopened_road 9
   play_mini-host_road 9
   play_lobby_road 9
   play_slot_road 8
   play_solo-bot_road 8
-  play_cards_road 8
-  play_timers_road 8
+  play_cards_road 6
+  play_timers_road 6
   play_rankings_road 8
   play_between-matches_road 8
   play_hostile-deal_road 8
@@ -52,13 +52,13 @@ set(halvex_test_costs
   TopUp 7
   play_mini-taixiu_road 7
   play_topup-link_road 7
-  play_timers-two_road 7
-  play_xidach_road 7
+  play_timers-two_road 6
+  play_xidach_road 6
   play_social-lan_road 7
   play_lottery_road 6
   play_taixiu-boards_road 6
   play_history-voucher_road 6
-  play_bacay-ga_road 6
+  play_bacay-ga_road 5
   play_ga-restart_road 6
   play_minipoker_road 6
   play_superjackpot_road 6
