@@ -298,10 +298,11 @@ QString PracticeControl::miniTaiXiu(const QString& command, const QStringList& w
         return QStringLiteral("ok");
     }
     if (command == QLatin1String("hurry")) {
-        if (!words.isEmpty())
-            return QStringLiteral("fail: hurry 96 takes nothing more");
-        matches.hurry();
-        return QStringLiteral("ok");
+        bool number = words.isEmpty();
+        const int times = number ? 4 : words.constFirst().toInt(&number);
+        return words.size() <= 1 && number && matches.hurry(times)
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("fail: hurry 96 takes how many times as fast, 1 to %1").arg(TaiXiuMatches::mostHurried);
     }
     if (command == QLatin1String("deal")) {
         QList<qint32> faces;

@@ -30,17 +30,34 @@ SqliteFile::SqliteFile(const QString& path, const QString& kind, const QStringLi
     // killed loses nothing.
     if (qEnvironmentVariable("HALVEX_PRACTICE_SYNC") == QLatin1String("off") && !run(QStringLiteral("PRAGMA synchronous=OFF")))
         return;
+    // The tables and their columns come whole or not at all, in one commit: one journal and one
+    // wait for the disk at the start, not one for each statement.
+    if (!database.transaction()) {
+        m_error = database.lastError().text();
+        return;
+    }
+    if (!makeTables(schema, added, dropped) || !database.commit()) {
+        if (m_error.isEmpty())
+            m_error = database.lastError().text();
+        database.rollback();
+        return;
+    }
+    m_open = true;
+}
+
+bool SqliteFile::makeTables(const QStringList& schema, const QList<Column>& added, const QList<Column>& dropped)
+{
     for (const QString& statement : schema)
         if (!run(statement))
-            return;
+            return false;
     for (const Column& column : added)
         if (!hasColumn(column)
             && !run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(column.table, column.name, column.declaration)))
-            return;
+            return false;
     for (const Column& column : dropped)
         if (hasColumn(column) && !run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(column.table, column.name)))
-            return;
-    m_open = true;
+            return false;
+    return true;
 }
 
 SqliteFile::~SqliteFile()

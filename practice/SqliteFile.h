@@ -36,6 +36,7 @@ public:
     bool exec(QSqlQuery& query) const;
 
 private:
+    bool makeTables(const QStringList& schema, const QList<Column>& added, const QList<Column>& dropped);
     bool hasColumn(const Column& column) const;
     bool run(const QString& statement);
 

@@ -64,9 +64,12 @@ void TaiXiuMatches::start(double pace, bool bots)
     m_clock.start(m_second);
 }
 
-void TaiXiuMatches::hurry()
+bool TaiXiuMatches::hurry(int times)
 {
-    m_clock.setInterval(std::max(1, m_second / 4));
+    if (times < 1 || times > mostHurried)
+        return false;
+    m_clock.setInterval(std::max(1, m_second / times));
+    return true;
 }
 
 QJsonObject TaiXiuMatches::room() const

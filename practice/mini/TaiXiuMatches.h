@@ -84,8 +84,9 @@ public:
     void tick();
     /// Ends the running phase now.
     void endPhase();
-    /// The running phase's seconds pass four times as fast until it ends.
-    void hurry();
+    /// The running phase's seconds pass `times` (1 to `mostHurried`) as fast until it ends; false for another count.
+    bool hurry(int times = 4);
+    static constexpr int mostHurried = 20;
     /// Fixes the next throw; false unless three faces from 1 to 6.
     bool fixDice(const QList<qint32>& faces);
     /// A bet of one of the portal's own players; false when bets are closed or the amount is out of range.

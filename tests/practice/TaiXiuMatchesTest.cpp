@@ -1,4 +1,5 @@
 #include "PortalDice.h"
+#include "PracticeControl.h"
 #include "Settle.h"
 #include "RawClient.h"
 
@@ -218,5 +219,21 @@ TEST_F(TaiXiuMatchesTest, AHurriedResultEndsSoonerAndTheNextMatchRunsAtItsPace)
     const qint32 left = matches().secondsLeft();
     ASSERT_TRUE(waitForEvents([&] { return matches().secondsLeft() <= left - 2; }, 5000));
     EXPECT_GE(clock.elapsed(), 450);
+    expectBookWhole();
+}
+
+TEST_F(TaiXiuMatchesTest, TheHurryCommandTakesHowManyTimesAsFast)
+{
+    PracticeControl control(portal);
+    for (const char* refused : {"hurry 96 0", "hurry 96 21", "hurry 96 fast", "hurry 96 8 8"})
+        EXPECT_TRUE(control.perform(QString::fromLatin1(refused)).startsWith(QLatin1String("fail: hurry 96 takes")))
+            << refused;
+    // Whole seconds here: the result's 15 s stand 3.75 s hurried four times, 0.75 s twenty times.
+    matches().start(1, false);
+    matches().endPhase();
+    matches().endPhase();
+    ASSERT_EQ(matches().phase(), TaiXiuMatches::showing);
+    ASSERT_EQ(control.perform(QStringLiteral("hurry 96 20")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForEvents([&] { return matches().phase() == TaiXiuMatches::betting; }, 2500));
     expectBookWhole();
 }

@@ -149,6 +149,31 @@ TEST_F(DealerTableTest, PotsShowTheirTotalsLuckAndWins)
     EXPECT_EQ(table->chipPool()->idleCount(), IGUIM_Casino::chipPoolSize);
 }
 
+TEST_F(DealerTableTest, ALuckyRunLandsOnItsPotButNeverOnABoardClearedBeforeIt)
+{
+    open(20);
+    const auto shown = [this] {
+        QList<bool> lucky;
+        for (const PotInfo* pot : table->BAUCUA_pots)
+            lucky << pot->txtLucky->isVisible();
+        return lucky;
+    };
+    const QList<bool> none(table->BAUCUA_pots.size(), false);
+    QList<bool> landed = none;
+    landed[3] = true;
+    IGUIM_Casino::SetLucky(3, 2, true);
+    run(4s);
+    EXPECT_EQ(shown(), landed) << "the run ends on the server's pot";
+
+    table->ResetBoard();
+    ASSERT_EQ(shown(), none);
+    IGUIM_Casino::SetLucky(3, 2, true);
+    run(1s);
+    table->ResetBoard();
+    run(4s);
+    EXPECT_EQ(shown(), none) << "the match's reset ends its run";
+}
+
 TEST_F(DealerTableTest, ChipsGoHomeOneAfterAnotherWithinTwoSeconds)
 {
     open(29);

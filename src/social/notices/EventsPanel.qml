@@ -192,6 +192,9 @@ Canvas {
                                 }
                                 MouseArea {
                                     anchors.fill: parent
+                                    // The swipe is the banner's: the lobby's own swipe beneath the panel
+                                    // would take the touch once it moved, and the banner never slid.
+                                    preventStealing: true
                                     onPressed: (mouse) => collider.pointerDown(mapToItem(null, mouse.x, mouse.y).x)
                                     onReleased: (mouse) => collider.pointerUp(mapToItem(null, mouse.x, mouse.y).x)
                                     onClicked: collider.click()

@@ -385,6 +385,11 @@ void IGUIM_Casino::ClearPotBet(qint32 pot)
 
 void IGUIM_Casino::ResetBoard()
 {
+    // A lucky run still flashing belongs to the match that ended: it lands on no cleared board.
+    Scheduler& calls = engine().scheduler();
+    for (int flash = 0; flash < luckyFlashes; ++flash)
+        calls.cancelInvoke(life(), luckyRun + QString::number(flash));
+    calls.cancelInvoke(life(), luckyRun);
     if (UISellPot* toggles = sellBuyPotsToggle())
         toggles->HideAll();
     for (PlayerView* view : std::as_const(playersOnBoard))
