@@ -54,7 +54,7 @@ void Drive::watch(Engine& engine, std::function<void(double times)> quickPace)
         return engine.tweener().endsWithin(horizon) || engine.scheduler().callsWithin(horizon);
     };
     m_setPace = [&engine, quickPace = std::move(quickPace)](double times) {
-        engine.clock().setTimeScale(times);
+        engine.clock().setPace(times);
         if (quickPace)
             quickPace(times);
     };

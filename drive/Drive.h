@@ -47,8 +47,10 @@ public:
     std::function<QStringList()> openedLinks;
     /// Whether the app's own animations or calls made once end or come within a time: what `calm` waits out.
     std::function<bool(Seconds horizon)> animating;
-    /// Makes the app's own clock (its tweens, its calls made for later, its rings) and Qt Quick's animations
-    /// run that many times as fast, 1 for their own pace; what comes from outside keeps its time. None where
+    /// Makes the app's own clock (its tweens, its calls made for later, its rings, its windows' and panels'
+    /// slides) and Qt Quick's animations run that many times as fast, 1 for their own pace; what comes from
+    /// outside keeps its time, and so does every wait timed on real time (a request's time-out). The game's
+    /// own pause stands apart: a paused game stays paused, and ending a pause ends no hastening. None where
     /// the app has no clock.
     std::function<void(double times)> hasten;
     /// The app's own time so far, as its clock counts it: hastened, or standing while the app pauses.
@@ -72,7 +74,7 @@ public:
     /// The pace the road last set (`hasten`), 1 at its start.
     double pace() const { return m_pace; }
     /// While a step waits out a toast's stay, the app's clock runs `toastPace` times as fast, unless a
-    /// request waits for its answer (which the same clock times out); `false` gives it the road's pace again.
+    /// request waits for its answer (a loading toast stays for it); `false` gives it the road's pace again.
     void outrunToast(bool on);
     static constexpr double toastPace = 10;
     /// Reads `animating` from the engine's tweens and delayed calls, and hastens and reads its clock;

@@ -28,7 +28,8 @@ void Pointer::tap(QPointF scenePoint)
     m_timestamp += tapSpacingMs;
     sendMouse(QEvent::MouseMove, scenePoint, Qt::NoButton);
     sendMouse(QEvent::MouseButtonPress, scenePoint, Qt::LeftButton);
-    m_waiter.settle();
+    // The release follows at once, as a quick finger's may: every widget takes a press and its release
+    // in one turn of the loop. The frame after it lets what the tap sent go out before the next step.
     m_timestamp += frameMs;
     sendMouse(QEvent::MouseButtonRelease, scenePoint, Qt::NoButton);
     m_waiter.settle();

@@ -12,7 +12,7 @@ class Pointer {
 public:
     Pointer(QQuickWindow& window, Waiter& waiter) : m_window(window), m_waiter(waiter) {}
 
-    /// A press and, a frame later, a release at `scenePoint`.
+    /// A press and its release at `scenePoint`, then a frame.
     void tap(QPointF scenePoint);
     /// A press at `from`, a move a frame for `frames` frames to `to`, and a
     /// release there: a swipe or a drag as a finger makes it.

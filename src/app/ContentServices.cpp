@@ -45,7 +45,7 @@ std::function<QDateTime()> ContentServices::localNow() const
 {
     const QDateTime startedAt = m_startedAt;
     const Clock* clock = &m_engine.clock();
-    return [startedAt, clock] { return startedAt.addMSecs(qint64(clock->unscaledTime() * 1000)); };
+    return [startedAt, clock] { return startedAt.addMSecs(qint64(clock->realTime() * 1000)); };
 }
 
 void ContentServices::registerScenes(SceneManager& scenes, QQuickItem* overlay)

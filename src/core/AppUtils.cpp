@@ -141,7 +141,7 @@ QString AppUtils::SizeSuffix(qint64 value, int decimalPlaces)
 
 bool AppUtils::CheckWaitingTime(const Clock& clock, double& lastTime, Seconds timeOut)
 {
-    const double now = clock.unscaledTime();
+    const double now = clock.realTime();
     const bool waitedEnough = now - lastTime > timeOut.count();
     lastTime = now;
     return waitedEnough;

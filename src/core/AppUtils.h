@@ -94,7 +94,7 @@ public:
     /// Runs `action` after `time` of game time.
     static Routine ActiveStartCount(Seconds time, Action action);
     /// Whether more than `timeOut` has passed since `lastTime` (seconds of the
-    /// app's unscaled time); in every case `lastTime` becomes now, so a quick
+    /// app's real time); in every case `lastTime` becomes now, so a quick
     /// second call restarts the wait.
     static bool CheckWaitingTime(const Clock& clock, double& lastTime, Seconds timeOut);
 

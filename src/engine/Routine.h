@@ -83,7 +83,7 @@ struct Until {
     void await_resume() const noexcept {}
 };
 
-/// Suspends for a time on game or unscaled time. A wait of zero ends on the next frame.
+/// Suspends for a time on game, unscaled or real time. A wait of zero ends on the next frame.
 struct Wait {
     Seconds duration;
     TimeBase base = TimeBase::Scaled;
@@ -102,6 +102,7 @@ struct WaitFrames {
 
 inline Wait wait(Seconds duration) { return {duration, TimeBase::Scaled}; }
 inline Wait waitUnscaled(Seconds duration) { return {duration, TimeBase::Unscaled}; }
+inline Wait waitReal(Seconds duration) { return {duration, TimeBase::Real}; }
 inline WaitFrames nextFrame() { return {1}; }
 inline WaitFrames waitFrames(int frames) { return {frames}; }
 /// Name the predicate before awaiting it: `auto ready = [..] {..}; co_await waitUntil(ready);`.

@@ -87,7 +87,7 @@ public:
     static std::span<const Transition> table();
 
     Phase phase() const { return m_phase; }
-    /// The effects of `event` at unscaled time `now`; 0 when the phase ignores it.
+    /// The effects of `event` at real time `now`; 0 when the phase ignores it.
     unsigned handle(Event event, double now);
     /// The pause before the next attempt, as `ArmRetry` asks for it.
     Seconds pause() const;

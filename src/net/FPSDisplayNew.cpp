@@ -30,7 +30,7 @@ void FPSDisplayNew::activated()
 
 void FPSDisplayNew::frame()
 {
-    deltaTime += (engine().clock().unscaledDeltaTime() - deltaTime) * 0.1;
+    deltaTime += (engine().clock().realDeltaTime() - deltaTime) * 0.1;
     const WarpConnectionState state = WarpClient::wc ? WarpClient::wc->currentState : WarpConnectionState::DISCONNECTED;
     status->setText(statusText(deltaTime, state));
 }

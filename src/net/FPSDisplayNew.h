@@ -22,7 +22,7 @@ public:
     /// "16.7 ms (60 fps) -  CONNECTED".
     static QString statusText(double deltaTime, WarpConnectionState state);
 
-    /// Seconds: each frame's unscaled length, smoothed by a tenth a frame.
+    /// Seconds: each frame's real length, smoothed by a tenth a frame.
     double deltaTime = 0;
     QPointer<Label> status;
     QPointer<Button> connectButton;

@@ -48,7 +48,7 @@ void OldWarpChannel::retire()
 
 const Clock& OldWarpChannel::clock() const { return m_scheduler.clock(); }
 
-double OldWarpChannel::now() const { return clock().unscaledTime(); }
+double OldWarpChannel::now() const { return clock().realTime(); }
 
 void OldWarpChannel::setState(WarpConnectionState state) const
 {
@@ -239,10 +239,10 @@ void OldWarpChannel::sessionEnded() { handle(On::SessionEnded); }
 
 Routine OldWarpChannel::receivePoll()
 {
-    co_await waitUnscaled(firstPoll);
+    co_await waitReal(firstPoll);
     for (;;) {
         poll();
-        co_await waitUnscaled(recieveDelay);
+        co_await waitReal(recieveDelay);
     }
 }
 

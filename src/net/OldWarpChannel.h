@@ -146,9 +146,9 @@ public:
     Action actionOnConnected;
     RoutineHandle connectCoroutine;
     bool isApplicationPaused = false;
-    /// Unscaled seconds of the last poll while connected in the foreground.
+    /// Real seconds of the last poll while connected in the foreground.
     double recieveLastTimeForeground = 0;
-    /// Unscaled seconds of the last keep-alive tick.
+    /// Real seconds of the last keep-alive tick.
     double tcpLastSendTime = 0;
 
 private:

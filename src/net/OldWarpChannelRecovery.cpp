@@ -37,7 +37,7 @@ bool OldWarpChannel::beginRecovery()
 Routine OldWarpChannel::retryAfter(Seconds pause)
 {
     qCInfo(lcRecovery).noquote() << QStringLiteral("the next attempt in %1 s").arg(pause.count());
-    co_await waitUnscaled(pause);
+    co_await waitReal(pause);
     handle(On::RetryDue);
 }
 
@@ -68,7 +68,7 @@ Routine OldWarpChannel::attempt()
 
 Routine OldWarpChannel::attemptDeadline()
 {
-    co_await waitUnscaled(attemptTimeOut);
+    co_await waitReal(attemptTimeOut);
     qCWarning(lcRecovery) << "the recovery's attempt did not log in in time";
     handle(On::AttemptLate);
 }

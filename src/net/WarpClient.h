@@ -64,7 +64,7 @@ public:
     /// Sends a request named by `code`. While a time-out is registered under
     /// its key a repeat is dropped; with an action, the request registers one
     /// that runs the action when nothing answers within `duration`, on
-    /// unscaled time (a pause does not hold it back).
+    /// real time (a pause does not hold it back, nor a pace hasten it).
     void Send(const RequestCode& code, std::optional<QByteArray> payLoad = std::nullopt, TimeOutAction onTimeOut = {},
               Seconds duration = channelTimeOut);
     /// A request that a notification answers: the notify code gives the
@@ -74,7 +74,7 @@ public:
     /// Ends the wait for an answer named by `code`: the input block is released
     /// in any case, and the time-out under its key, if any, is stopped and forgotten.
     void StopTimeOut(const RequestCode& code);
-    /// Waits `duration` of unscaled time, then runs `action`.
+    /// Waits `duration` of real time, then runs `action`.
     static Routine CreateTimeOut(Seconds duration, TimeOutAction action);
     const TimeOutHelper& timeOuts() const { return m_timeOuts; }
     /// A lost connection: every request in flight gets its time-out's answer now, once; those

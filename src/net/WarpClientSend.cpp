@@ -53,7 +53,7 @@ void WarpClient::StopTimeOut(const RequestCode& code)
 
 Routine WarpClient::CreateTimeOut(Seconds duration, TimeOutAction action)
 {
-    co_await waitUnscaled(duration);
+    co_await waitReal(duration);
     action();
 }
 
@@ -100,6 +100,6 @@ void WarpClient::stopTimeOut(const QString& key)
 
 Routine WarpClient::IAgainSendMessage(Seconds delay, Repeat request)
 {
-    co_await waitUnscaled(delay);
+    co_await waitReal(delay);
     Send(request.code, std::move(request.payLoad), std::move(request.onTimeOut), request.duration);
 }

@@ -216,11 +216,11 @@ Completion<PingResult> Ping::ping(const Lifetime& owner, const QString& host, qu
 Routine Ping::measure(std::shared_ptr<Probe> probe)
 {
     const Clock& clock = *probe->engineClock;
-    const double deadline = clock.unscaledTime() + timeout.count();
-    const auto waiting = [&] { return !probe->answer && !probe->failed && clock.unscaledTime() < deadline; };
+    const double deadline = clock.realTime() + timeout.count();
+    const auto waiting = [&] { return !probe->answer && !probe->failed && clock.realTime() < deadline; };
 
     probe->resolve();
-    while (!probe->address && !probe->unresolved && clock.unscaledTime() < deadline)
+    while (!probe->address && !probe->unresolved && clock.realTime() < deadline)
         co_await nextFrame();
     PingResult result;
     if (!probe->address) {

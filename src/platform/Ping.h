@@ -20,7 +20,7 @@ struct PingResult {
 /// Round trips to a host: an ICMP echo over an unprivileged datagram socket
 /// where the system allows one, else the time a TCP connect to `port` takes.
 /// The round trip is measured on a monotonic clock from send to answer, so it
-/// is not rounded to frames; the time-out runs on the engine's unscaled time.
+/// is not rounded to frames; the time-out runs on the engine's real time.
 /// Name resolution happens before the clock starts.
 class Ping {
 public:

@@ -40,7 +40,7 @@ HttpRequest& HttpRequest::Instance()
 HttpRequest::HttpRequest()
 {
     if (const Scheduler* scheduler = services().scheduler)
-        timeDownload = scheduler->clock().unscaledTime();
+        timeDownload = scheduler->clock().realTime();
     SetAllVarialbe();
 }
 

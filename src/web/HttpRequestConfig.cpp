@@ -55,7 +55,7 @@ Routine HttpRequest::GetServerConfig(Action finish)
             OnServerConfigRetrying.raise(!failed                   ? QStringLiteral("the configuration is unreadable")
                                          : reply.error.isEmpty() ? QStringLiteral("HTTP %1").arg(reply.status)
                                                                  : HttpTransport::withoutQueries(reply.error));
-            co_await waitUnscaled(doublingPause(firstConfigurationRetry, longestConfigurationRetry, timewait));
+            co_await waitReal(doublingPause(firstConfigurationRetry, longestConfigurationRetry, timewait));
             if (ConfigurationChannel* channel = services().channel)
                 channel->ConnectServer();
         } else {
@@ -67,7 +67,7 @@ Routine HttpRequest::GetServerConfig(Action finish)
         CachingPlayerPrefs::getInstance().Add(QStringLiteral("ConfigurationData"), QString::fromUtf8(reply.body));
         if (const Scheduler* scheduler = services().scheduler)
             qCInfo(lcWeb).noquote() << "============>>>Time download config: "
-                                    << scheduler->clock().unscaledTime() - timeDownload;
+                                    << scheduler->clock().realTime() - timeDownload;
         ShellState::UrlEvent = inforServerConfig->event_tx_kpdt_url;
         ShellState::urlpm = inforServerConfig->p_url;
         ShellState::urlVideoAdsReward = inforServerConfig->videoad_unit_id;

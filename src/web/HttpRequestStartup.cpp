@@ -247,7 +247,7 @@ Routine HttpRequest::IGetJsonBanner()
             m_bannerFailures = 0;
             co_return;
         }
-        co_await waitUnscaled(doublingPause(firstBannerRetry, longestBannerRetry, m_bannerFailures));
+        co_await waitReal(doublingPause(firstBannerRetry, longestBannerRetry, m_bannerFailures));
         if (ConfigurationChannel* channel = services().channel)
             channel->GetListEvent();
         co_return;

@@ -27,7 +27,7 @@ protected:
         return QString::fromStdString(out.str()).split(u'\n', Qt::SkipEmptyParts);
     }
 
-    double now() const { return engine->clock().unscaledTime(); }
+    double now() const { return engine->clock().realTime(); }
 
     QmlWarnings warnings;
     SteppedWaiter waiter{*driver};

@@ -18,9 +18,9 @@ TEST(RealTimeWaiterTest, WaitsOnRealFramesAndGivesUpOnTheAppsClock)
     RealTimeWaiter waiter(engine);
 
     EXPECT_TRUE(waiter.waitUntil([&] { return engine.clock().frameCount() >= 3; }, 1s));
-    const double start = engine.clock().unscaledTime();
+    const double start = engine.clock().realTime();
     EXPECT_FALSE(waiter.waitUntil([] { return false; }, 0.1s));
-    EXPECT_GE(engine.clock().unscaledTime() - start, 0.1);
+    EXPECT_GE(engine.clock().realTime() - start, 0.1);
     const auto frames = engine.clock().frameCount();
     waiter.settle();
     EXPECT_EQ(engine.clock().frameCount(), frames + 1);

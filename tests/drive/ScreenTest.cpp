@@ -95,32 +95,32 @@ TEST_F(ScreenTest, AHastenedClockRunsTheAppsOwnTimeFasterUntilItIsSetBack)
     EXPECT_EQ(drive("calm 4"), QStringList({"ok"}));
     EXPECT_TRUE(closedUp);
     EXPECT_NEAR(now() - start, 4.6, 0.1);
-    EXPECT_EQ(engine->clock().timeScale(), 1);
+    EXPECT_EQ(engine->clock().pace(), 1);
     const QString outOfRange = QStringLiteral("fail: the app's clock runs from 1 to 10 times as fast");
     EXPECT_EQ(drive("hasten 0\nhasten 11\ncalm 11"), QStringList({outOfRange, outOfRange, outOfRange}));
 }
 
-// A toast's stay runs hastened only while no request waits, whose time-out the same clock counts, and
+// A toast's stay runs hastened only while no request waits (a loading toast stays for its answer), and
 // the road's own pace comes back after.
 TEST_F(ScreenTest, AToastsStayIsOutrunOnlyWhileNoRequestWaits)
 {
     load("import QtQuick\nItem {}");
     tool.watch(*engine);
     tool.outrunToast(true);
-    EXPECT_EQ(engine->clock().timeScale(), 1) << "no portal answers on the stepped clock: nothing to outrun";
+    EXPECT_EQ(engine->clock().pace(), 1) << "no portal answers on the stepped clock: nothing to outrun";
     bool waiting = false;
     tool.requestWaiting = [&] { return waiting; };
     tool.outrunToast(true);
-    EXPECT_EQ(engine->clock().timeScale(), Drive::toastPace);
+    EXPECT_EQ(engine->clock().pace(), Drive::toastPace);
     waiting = true;
     tool.outrunToast(true);
-    EXPECT_EQ(engine->clock().timeScale(), 1) << "a request waits";
+    EXPECT_EQ(engine->clock().pace(), 1) << "a request waits";
     waiting = false;
     EXPECT_EQ(drive("hasten 3"), QStringList({"ok"}));
     tool.outrunToast(true);
-    EXPECT_EQ(engine->clock().timeScale(), Drive::toastPace);
+    EXPECT_EQ(engine->clock().pace(), Drive::toastPace);
     tool.outrunToast(false);
-    EXPECT_EQ(engine->clock().timeScale(), 3) << "the road's own pace again";
+    EXPECT_EQ(engine->clock().pace(), 3) << "the road's own pace again";
 }
 
 // The way in to the login runs fast-forwarded, but never while something from outside waits, and

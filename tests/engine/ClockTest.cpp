@@ -28,3 +28,24 @@ TEST(Clock, TimeScaleStopsGameTimeButNotUnscaledTime)
     EXPECT_NEAR(clock.unscaledTime(), Clock::maximumDelta.count(), 1e-9);  // a stall is clamped
     EXPECT_EQ(clock.frameCount(), 1u);
 }
+
+TEST(Clock, APaceHastensGameAndUnscaledTimeButNeverRealTime)
+{
+    Clock clock;
+    clock.setPace(4);
+    clock.setTimeScale(0.5);
+    clock.beginFrame(Seconds(0.25));
+    EXPECT_DOUBLE_EQ(clock.realTime(), 0.25);
+    EXPECT_DOUBLE_EQ(clock.unscaledTime(), 1.0);
+    EXPECT_DOUBLE_EQ(clock.time(), 0.5);
+    EXPECT_DOUBLE_EQ(clock.delta(TimeBase::Real), 0.25);
+    // A pause stops game time under a pace, and its end keeps the pace.
+    clock.setTimeScale(0);
+    clock.beginFrame(Seconds(0.25));
+    EXPECT_DOUBLE_EQ(clock.time(), 0.5);
+    EXPECT_DOUBLE_EQ(clock.unscaledTime(), 2.0);
+    clock.setTimeScale(1);
+    EXPECT_EQ(clock.pace(), 4);
+    clock.setPace(0);
+    EXPECT_EQ(clock.pace(), 1) << "no pace slows the app below real time";
+}

@@ -217,8 +217,8 @@ UILogViewPanel {}
     bool dropConnection()
     {
         portal.game().closeConnections();
-        const double from = engine->clock().unscaledTime();
-        return live([&] { return channel->isRecovering(); }) && engine->clock().unscaledTime() - from < 1;
+        const double from = engine->clock().realTime();
+        return live([&] { return channel->isRecovering(); }) && engine->clock().realTime() - from < 1;
     }
 
     QString popupTitle()

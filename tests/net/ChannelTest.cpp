@@ -57,7 +57,7 @@ TEST_F(ChannelTest, AKeepAliveGoesOutEveryThirtySecondsWhileConnectedAndNoneWhil
         return std::count_if(portal.game().requests().cbegin(), portal.game().requests().cend(),
                              [](const PortalRequest& request) { return request.code == 30; });
     };
-    const double loggedInAt = engine->clock().unscaledTime();
+    const double loggedInAt = engine->clock().realTime();
     run(Seconds(29.0 - loggedInAt));
     step(5);
     EXPECT_EQ(keepAlives(), 0);
@@ -113,8 +113,8 @@ TEST_F(ChannelTest, WithoutANetworkTheRecoveryChecksAgainAfterLongerAndLongerPau
     ASSERT_TRUE(dropConnection());
 
     // Twenty seconds: checks at 0.5, 1.5, 3.5, 7.5 and 15.5 s, each failing at once.
-    const double until = engine->clock().unscaledTime() + 20;
-    for (int frame = 0; engine->clock().unscaledTime() < until; ++frame) {
+    const double until = engine->clock().realTime() + 20;
+    for (int frame = 0; engine->clock().realTime() < until; ++frame) {
         step();
         if (frame % 4 == 0)
             QTest::qWait(1);
@@ -187,8 +187,8 @@ TEST_F(ChannelTest, APortalThatGoesAwayIsTriedAgainUnderTheCoverUntilItIsBack)
     portal.game().refuseConnections(true);
     ASSERT_TRUE(dropConnection());
     // Tries at 0.5, 1.5, 3.5, 7.5, 15.5 and 23.5 s, each refused.
-    const double until = engine->clock().unscaledTime() + 25;
-    while (engine->clock().unscaledTime() < until) {
+    const double until = engine->clock().realTime() + 25;
+    while (engine->clock().realTime() < until) {
         step();
         QTest::qWait(1);
     }

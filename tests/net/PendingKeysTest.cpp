@@ -78,9 +78,10 @@ TEST_F(PendingKeysTest, KeysComeFromNamesDigitsOrTheWholeTextAndOnlyTheCodeGoesO
     EXPECT_EQ(feedback.releases, 1) << "the input block is released even when nothing was pending";
 }
 
-TEST_F(PendingKeysTest, DurationsRunOnUnscaledTimeAndTheDefaultIsReadWhenSending)
+TEST_F(PendingKeysTest, DurationsRunOnRealTimeAndTheDefaultIsReadWhenSending)
 {
     clock.setTimeScale(0);  // a paused game does not hold a time-out back
+    clock.setPace(10);      // nor does a hastened app outrun one
     link.timeOut = 2s;
     client->Send(WarpRequestTypeCode::JOIN_LOBBY, std::nullopt, countTimeOut);
     link.timeOut = 30s;

@@ -102,6 +102,12 @@ TEST_F(UIAnimationTest, SlidesRunWhileThePauseHoldsFades)
     engine->clock().setTimeScale(1);
     run(0.4s);
     EXPECT_EQ(fader->state(), State::IsShow);
+    // A hastened app (a driving tool's pace) slides in that much sooner, pause or no pause.
+    engine->clock().setTimeScale(0);
+    engine->clock().setPace(5);
+    panel->Play(UIAnimation::Type::SlideIn);
+    run(0.1s);
+    EXPECT_EQ(panel->state(), State::IsShow) << "0.3 s of slide in a fifth of the time";
 }
 
 TEST_F(UIAnimationTest, PlayIsRefusedWhileAnimatingButAToastRestartsAtOnce)

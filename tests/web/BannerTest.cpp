@@ -40,7 +40,7 @@ TEST_F(BannerTest, AFailingListIsRetriedWithGrowingWaitsThenLeftAlone)
     channel.GetListEvent();
     ASSERT_TRUE(settle([&] {
         if (portal.count("/banner.json") - asked > askedAt.size())
-            askedAt << engine->clock().unscaledTime();
+            askedAt << engine->clock().realTime();
         return askedAt.size() == HttpRequest::bannerAttempts;
     }, 60000));
     idle(Seconds(60));

@@ -37,13 +37,13 @@ TEST_F(ConfigurationTest, RetriesWaitOnTheClockFromHalfASecondDoublingToEight)
     QStringList reasons;
     const Lifetime listening;
     HttpRequest::OnServerConfigRetrying.subscribe(listening, [&](const QString& why) {
-        failed << engine->clock().unscaledTime();
+        failed << engine->clock().realTime();
         reasons << why;
     });
     channel.ConnectServer();
     for (int attempt = 2; attempt <= 7; ++attempt) {
         ASSERT_TRUE(settle([&] { return channel.attempts == attempt; })) << attempt;
-        started << engine->clock().unscaledTime();
+        started << engine->clock().realTime();
     }
     const QList<double> pauses{0.5, 1, 2, 4, 8, 8};
     for (qsizetype i = 0; i < pauses.size(); ++i)

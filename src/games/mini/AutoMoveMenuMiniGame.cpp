@@ -107,7 +107,7 @@ void AutoMoveMenuMiniGame::fixedStep()
     setMoving(going);
 }
 
-void AutoMoveMenuMiniGame::pointerDown() { m_timeDown = engine().clock().unscaledTime(); }
+void AutoMoveMenuMiniGame::pointerDown() { m_timeDown = engine().clock().realTime(); }
 
 void AutoMoveMenuMiniGame::dragged()
 {
@@ -119,7 +119,7 @@ void AutoMoveMenuMiniGame::pointerUp()
 {
     const bool wasOpen = menuOpen();
     setMoving(true);
-    if (!MenuButtonMoves::isTap(m_timeDown, engine().clock().unscaledTime())) {
+    if (!MenuButtonMoves::isTap(m_timeDown, engine().clock().realTime())) {
         // A drag lets the menu close and the button glide to the edge its last move aimed at.
         if (wasOpen)
             runEvent();

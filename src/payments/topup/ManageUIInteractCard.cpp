@@ -94,7 +94,7 @@ Routine ManageUIInteract::sendCard(QString serial, QString code)
 Routine ManageUIInteract::countDown()
 {
     while (timeOut > 0) {
-        co_await waitUnscaled(tick);
+        co_await waitReal(tick);
         timeOut -= tick.count();
     }
     if (loading)

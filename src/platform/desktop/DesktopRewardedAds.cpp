@@ -46,7 +46,7 @@ private:
     Routine loading()
     {
         m_loading = true;
-        co_await waitUnscaled(DesktopRewardedAds::loadTime);
+        co_await waitReal(DesktopRewardedAds::loadTime);
         m_loading = false;
         if (!m_service.isInitialized()) {
             failedToLoad.raise(QStringLiteral("the ad service is not initialised"));

@@ -9,7 +9,7 @@ class QQuickItem;
 
 /// Ads on a desktop: a panel counts down the video's length on the app's clock
 /// and then grants the reward; "Bỏ qua" closes it early without one. Loading
-/// takes a moment of unscaled time, as a real ad's would.
+/// takes a moment of real time, as a real ad's would.
 class DesktopRewardedAds : public RewardedAds {
 public:
     static constexpr Seconds loadTime = std::chrono::milliseconds(500);

@@ -151,7 +151,7 @@ void ChatView::SendQuickChat(int quickIndex)
     const bool spaced = AppUtils::CheckWaitingTime(clock, timeSendQuickChat, Seconds(delayTimeSend));
     if (!spaced || quickIndex < 0 || quickIndex >= int(quickChat.size()) || !atTable()) {
         if (!spaced) {
-            const double left = std::max(0.0, delayTimeSend - (clock.unscaledTime() - last));
+            const double left = std::max(0.0, delayTimeSend - (clock.realTime() - last));
             UILogView::Log(QStringLiteral("Next chat available in ") + QString::number(left, 'f', 1)
                            + QStringLiteral(" seconds"));
         }

@@ -16,7 +16,7 @@ void PlayerChatListView::created()
 Routine PlayerChatListView::refreshTimes()
 {
     for (;;) {
-        co_await waitUnscaled(timeRefresh);
+        co_await waitReal(timeRefresh);
         UpdateChatTime();
     }
 }

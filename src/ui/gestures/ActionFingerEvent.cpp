@@ -16,7 +16,7 @@ ActionFingerEvent::ActionFingerEvent(QQuickItem* parent) : Component(parent)
 double ActionFingerEvent::now() const
 {
     // A press lasts as long as the finger does, whatever the game's time scale.
-    return hasEngine() ? engine().clock().unscaledTime() : 0;
+    return hasEngine() ? engine().clock().realTime() : 0;
 }
 
 QPointF ActionFingerEvent::toScreen(QPointF scenePosition) const

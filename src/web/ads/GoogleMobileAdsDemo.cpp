@@ -284,10 +284,10 @@ Routine GoogleMobileAdsDemo::ICountDownAds()
 {
     // The stored time is read once; the engine's clock counts on from there.
     const double since = getWaitingDateTime();
-    const double from = engine().clock().unscaledTime();
+    const double from = engine().clock().realTime();
     while (true) {
         co_await nextFrame();
-        const double elapsed = since + engine().clock().unscaledTime() - from;
+        const double elapsed = since + engine().clock().realTime() - from;
         if (waitTime - elapsed <= 0) {
             if (groupCountDownAds)
                 groupCountDownAds->setVisible(false);
@@ -295,7 +295,7 @@ Routine GoogleMobileAdsDemo::ICountDownAds()
         }
         if (imgCountDown) {
             const double target = 1 - elapsed / waitTime;
-            const double falling = imgCountDown->fillAmount() - speed * engine().clock().unscaledDeltaTime();
+            const double falling = imgCountDown->fillAmount() - speed * engine().clock().realDeltaTime();
             imgCountDown->setFillAmount(std::max(target, falling));
         }
         showCountDown(elapsed);

@@ -203,7 +203,7 @@ Routine InfoConfigServer::LoadDataConfig(std::function<void()> callback)
                 textDataConfig->setText(QStringLiteral("URL loading fail!"));
             co_return;
         }
-        co_await waitUnscaled(retry);
+        co_await waitReal(retry);
         retry = std::min(retry * 2, longestRetry);
     }
     if (callback)
