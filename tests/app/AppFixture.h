@@ -137,7 +137,9 @@ protected:
     {
         if (item->objectName() == name)
             return item;
-        for (QQuickItem* child : item->childItems())
+        // A const list: ranging over the shared copy would detach it, a deep copy on every item.
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
             if (QQuickItem* found = findItem(child, name))
                 return found;
         return nullptr;
