@@ -104,6 +104,10 @@ public:
     void socket_send(const QByteArray& frame) override;
     bool hasSocket() const override { return client_socket != nullptr; }
     bool isSocketConnected() const override;
+    /// A connect is under way on its thread.
+    bool isConnecting() const { return client_socket && client_socket->isConnecting(); }
+    /// What the server sent waits for the next poll to read it.
+    bool hasIncoming() const { return client_socket && client_socket->hasReceived(); }
     Seconds recieveTimeOut() const override { return recieveTimeOutValue; }
     /// Closes the connection and stops a recovery, as a logout does.
     void socket_close();

@@ -162,6 +162,14 @@ QList<QByteArray> TCPSocket::RecvBatch(qsizetype budget)
     return taken;
 }
 
+bool TCPSocket::isConnecting() const { return m_state->connecting && !m_state->streamReady && !m_state->closed; }
+
+bool TCPSocket::hasReceived() const
+{
+    const std::lock_guard guard(receiveLockObj);
+    return !m_state->m_receives.empty();
+}
+
 void TCPSocket::Send(const QByteArray& bytes)
 {
     if (!m_state->isConnected) {

@@ -48,6 +48,8 @@ public:
     /// The received chunks in order, as they were read, until `budget` bytes
     /// are taken; empty when nothing waits.
     QList<QByteArray> RecvBatch(qsizetype budget = pollBudget);
+    /// Whether a received chunk waits to be taken.
+    bool hasReceived() const;
     /// Ends the connection and waits for the reader; safe to repeat, and on a socket that never connected.
     void Close();
 
@@ -57,6 +59,8 @@ public:
     bool isConnected() const;
     /// The reader met the end of the stream or a socket error.
     bool hasEnded() const;
+    /// The connecting thread has started and not yet connected or failed.
+    bool isConnecting() const;
 
 private:
     struct State;

@@ -94,13 +94,15 @@ protected:
 
     /// Frames pass while real sockets answer, until `ready` holds; false after 20 s of real time.
     /// While a request waits for its answer the app's clock runs no faster than real time, as on
-    /// a device, so a portal slowed by a busy machine answers before the request gives up.
+    /// a device, so a portal slowed by a busy machine answers before the request gives up; what the
+    /// portal has sent by then is taken at once, by the next frame.
     bool settle(const std::function<bool()>& ready, int milliseconds = 20000)
     {
         QElapsedTimer sinceStep;
         sinceStep.start();
         return settleFrames([&] {
-            if (app->client().timeOuts().AnyWorking() && sinceStep.elapsed() < SteppedDriver::stepMs)
+            if (app->client().timeOuts().AnyWorking() && sinceStep.elapsed() < SteppedDriver::stepMs
+                && !app->channel().hasIncoming())
                 return;
             sinceStep.restart();
             app->stepper()->step();
@@ -137,7 +139,9 @@ protected:
     {
         if (item->objectName() == name)
             return item;
-        for (QQuickItem* child : item->childItems())
+        // A const list: ranging over the shared copy would detach it, a deep copy on every item.
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
             if (QQuickItem* found = findItem(child, name))
                 return found;
         return nullptr;

@@ -38,6 +38,8 @@ protected:
         if (rooms) {
             const qint32 tableId = ZODIR::currentRoom->room.id;
             ASSERT_EQ(control.perform(QStringLiteral("quicken %1 20").arg(lobby)), "ok");
+            // The countdown to the deal ends now (Poker's is not quickened), then the match.
+            ASSERT_TRUE(settle([&] { return control.perform(QStringLiteral("next %1").arg(lobby)) == "ok"; }));
             ASSERT_TRUE(settle([&] { return control.perform(QStringLiteral("finish %1").arg(tableId)) == "ok"; }));
             idle(0.5s);
             return;

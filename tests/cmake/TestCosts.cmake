@@ -8,7 +8,6 @@ set(HALVEX_TEST_COSTS ${CMAKE_CURRENT_LIST_FILE})
 set(halvex_test_costs
   play_trenduoi_road 11
   play_social_road 16
-  TableTextSizes 16
   play_tienlen_road 14
   play_maubinh-six_road 8
   play_poker_road 9
@@ -49,7 +48,6 @@ set(halvex_test_costs
   play_between-matches_road 8
   play_hostile-deal_road 8
   play_agency-trade_road 8
-  TopUp 7
   play_mini-taixiu_road 7
   play_topup-link_road 7
   play_timers-two_road 6
@@ -62,14 +60,15 @@ set(halvex_test_costs
   play_ga-restart_road 6
   play_minipoker_road 6
   play_superjackpot_road 6
-  ChannelTest 6
   play_roulette_road 6
+  TableTextSizes 5
+  TopUp 5
   play_transfer_road 5
-  EveryCardTable/EndOfMatchCountdown 5
   play_store_road 5
   play_agencies_road 5
   play_dealer-rooms_road 5
   play_dealer-rooms-new_road 5
+  ChannelTest 4
   StoreTopUp 4
   play_safe_road 4
   play_agency-country_road 4
@@ -79,6 +78,7 @@ set(halvex_test_costs
   play_portal-restart_road 4
   play_headline-win_road 4
   PracticePokerTest 4
+  EveryCardTable/EndOfMatchCountdown 3
   Stored/AutomaticLogin 3
   HostileConnectionsTest 3
   PortalLeaveTest 3

@@ -114,10 +114,10 @@ TEST_F(ChannelTest, WithoutANetworkTheRecoveryChecksAgainAfterLongerAndLongerPau
 
     // Twenty seconds: checks at 0.5, 1.5, 3.5, 7.5 and 15.5 s, each failing at once.
     const double until = engine->clock().realTime() + 20;
-    for (int frame = 0; engine->clock().realTime() < until; ++frame) {
+    while (engine->clock().realTime() < until) {
         step();
-        if (frame % 4 == 0)
-            QTest::qWait(1);
+        // Real time passes for a check while it is out, as beside the frames on a device.
+        ASSERT_TRUE(waitForEvents([&] { return http->inFlight() == 0; }, 5000));
     }
     EXPECT_EQ(log.count("No Internet?: "), 5);
     EXPECT_TRUE(channel->isRecovering());
@@ -190,7 +190,8 @@ TEST_F(ChannelTest, APortalThatGoesAwayIsTriedAgainUnderTheCoverUntilItIsBack)
     const double until = engine->clock().realTime() + 25;
     while (engine->clock().realTime() < until) {
         step();
-        QTest::qWait(1);
+        // A connect runs on its own thread: real time passes for it while it is under way.
+        ASSERT_TRUE(waitForEvents([&] { return !channel->isConnecting(); }, 5000));
     }
     EXPECT_GE(UILogView::events().join('\n').count("TCPSocket/ setupSocket error:"), 5);
     EXPECT_TRUE(channel->isRecovering());

@@ -27,6 +27,7 @@ TEST_F(TCPSocketTest, AReplyLongerThanOneReadArrivesAsChunksInOrder)
     EXPECT_EQ(connected, 1);
 
     socket->Send(requestFrame(5, KivoMessagePack::pack("{}")));
+    ASSERT_TRUE(settle([&] { return socket->hasReceived(); })) << "the first chunk waits to be taken";
     QList<QByteArray> chunks;
     QByteArray received;
     ASSERT_TRUE(settle([&] {
@@ -37,6 +38,7 @@ TEST_F(TCPSocketTest, AReplyLongerThanOneReadArrivesAsChunksInOrder)
         return received.size() >= reply.bytes().size();
     }));
     EXPECT_EQ(received, reply.bytes());
+    EXPECT_FALSE(socket->hasReceived()) << "once all are taken";
     EXPECT_GE(chunks.size(), 5);
     for (const QByteArray& chunk : chunks)
         EXPECT_LE(chunk.size(), TCPSocket::readBufferSize);
@@ -50,6 +52,7 @@ TEST_F(TCPSocketTest, BeforeItConnectsASocketRefusesToSendAndHasNothingToGive)
     TCPSocket socket("127.0.0.1", portal.port());
     EXPECT_FALSE(socket.Recv());
     EXPECT_TRUE(socket.RecvBatch().isEmpty());
+    EXPECT_FALSE(socket.hasReceived());
     socket.Send("lost");
     socket.Close();
     socket.Close();
