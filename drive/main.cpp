@@ -160,7 +160,7 @@ int main(int argc, char* argv[])
 {
     prepareDisplay();
     QmlWarnings warnings;
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebView::prepareProcess();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Halvex"));
     QGuiApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));

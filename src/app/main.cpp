@@ -1,5 +1,6 @@
 #include "App.h"
 #include "LaunchOptions.h"
+#include "WebView.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -37,7 +38,7 @@ void quitOnSignals(QGuiApplication& application)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebView::prepareProcess();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Halvex"));
     QGuiApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));

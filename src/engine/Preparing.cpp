@@ -1,7 +1,6 @@
 // A document made ahead a part at a time: Qt's asynchronous incubation, driven
-// by the engine between frames (and by a window's own controller in its idle
-// time, where one is set), with the components it completes set aside for the
-// document until it comes to life.
+// by the engine alone between frames, with the components it completes set
+// aside for the document until it comes to life.
 #include "Component.h"
 #include "Engine.h"
 
@@ -14,7 +13,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcEngine)
 
 namespace {
-/// Where no window incubates, documents are made only when the engine asks.
+/// Documents are made only when the engine asks.
 class EngineIncubation : public QQmlIncubationController {};
 /// Above 0 while the engine itself advances a document made in parts.
 int advancing = 0;
@@ -116,10 +115,12 @@ std::unique_ptr<Engine::Preparing> Engine::prepareInParts(QQmlComponent& compone
         qCWarning(lcEngine) << "component not ready to make in parts:" << component.url();
         return nullptr;
     }
-    if (!m_qml.incubationController()) {
+    // In place of a window's own controller, which would go on making the document on its timer between the
+    // engine's parts, in bursts of 10 ms back to back, so that the screen waited 50 to 100 ms for a frame.
+    if (!m_incubation)
         m_incubation = std::make_unique<EngineIncubation>();
+    if (m_qml.incubationController() != m_incubation.get())
         m_qml.setIncubationController(m_incubation.get());
-    }
     // What completes belongs to the one being made: the one before is finished first.
     if (m_inParts)
         m_inParts->finish();

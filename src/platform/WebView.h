@@ -14,7 +14,7 @@ class Engine;
 class QQuickItem;
 
 /// A native web page over part of the screen. The browser engine is loaded
-/// only when the first page opens, and goes with close().
+/// and started only when the first page opens, and the view goes with close().
 ///
 /// A page talks back by navigating to "halvex-message:TEXT": that navigation
 /// is stopped and TEXT arrives as `message`.
@@ -24,6 +24,13 @@ class WebView : public QObject {
     QML_UNCREATABLE("Opened from C++")
 
 public:
+    /// Called before the application object is made. A scene graph drawn on
+    /// the GPU shares its GL context with the browser engine, which needs it
+    /// set that early; a scene graph drawn in software shares nothing, so no
+    /// GL context is made at start (on a display, most of a bare app's memory)
+    /// and the engine starts with the first page.
+    static void prepareProcess();
+
     /// Pages open over `overlay`, whose size is the screen's in pixels.
     WebView(Engine& engine, QQuickItem* overlay);
     ~WebView() override;

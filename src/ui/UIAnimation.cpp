@@ -51,6 +51,12 @@ UIAnimation::UIAnimation(QQuickItem* parent) : Component(parent)
     setVisible(!hideAtStart);
 }
 
+UIAnimation::~UIAnimation()
+{
+    // The image stands beside it, under its parent: it goes with the panel.
+    delete m_still.data();
+}
+
 void UIAnimation::componentComplete()
 {
     Component::componentComplete();
@@ -314,8 +320,52 @@ void UIAnimation::holdText(bool hold)
     Label::holdTexturesWithin(this, hold);
 }
 
+void UIAnimation::standStill()
+{
+    dropStill();
+    if (!stillOut || !parentItem() || !isVisible() || opacity() <= 0 || !window())
+        return;
+    // The fade's first frame is drawn live: it is often the frame that brings the next screen to life,
+    // and an image taken on it would add a whole drawing of this one to it. The image is taken after.
+    m_stillDue = connect(window(), &QQuickWindow::frameSwapped, this, [this] {
+        QObject::disconnect(m_stillDue);
+        if (m_state == State::IsAnimation && !m_goingIn)
+            takeStill();
+    });
+}
+
+void UIAnimation::takeStill()
+{
+    QQuickItem* around = parentItem();
+    if (!around || !isVisible())
+        return;
+    // Beside it, just over it, at its opacity as the fade changes it: once the image is in, the
+    // panel is hidden and the image drawn where it stood, so the first faded frame looks as the
+    // panel did. Until then the panel fades live.
+    auto* still = new StillLayer(around);
+    still->setObjectName(objectName() + QStringLiteral("_still"));
+    still->setZ(z());
+    still->stackAfter(this);
+    still->setOpacity(opacity());
+    connect(this, &QQuickItem::opacityChanged, still, [this, still] { still->setOpacity(opacity()); });
+    still->setSource(this);
+    m_still = still;
+}
+
+void UIAnimation::dropStill()
+{
+    QObject::disconnect(m_stillDue);
+    if (!m_still)
+        return;
+    // Shows the panel live again before the image goes, on the same frame.
+    StillLayer* still = std::exchange(m_still, nullptr);
+    still->setSource(nullptr);
+    delete still;
+}
+
 void UIAnimation::fadeIn(Action onStart, Action onShown)
 {
+    dropStill();
     m_goingIn = true;
     setState(State::IsAnimation);
     registerPanel(Type::FadeIn);
@@ -352,13 +402,15 @@ void UIAnimation::fadeOut(Action onHidden)
     // what is on screen. A fade in is left to its glyphs unless its screen
     // asks, as making every texture on its first frame can cost more than
     // the faint glyphs it saves.
-    holdText(texturedTextOut);
+    holdText(texturedTextOut && !stillOut);
+    standStill();
     const double from = opacity();
     m_fade = animate(
         timeAnimationOut, timeDelayOut, QEasingCurve::OutCubic, TimeBase::Scaled,
         [this, from](double t) { setOpacity(from * (1 - t)); }, {},
         [this, onHidden = std::move(onHidden)] {
             holdText(false);
+            dropStill();
             if (onHidden)
                 onHidden();
             setState(State::IsHide);

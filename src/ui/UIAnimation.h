@@ -1,6 +1,7 @@
 #pragma once
 #include "Component.h"
 #include "Event.h"
+#include "widgets/StillLayer.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -42,6 +43,13 @@ class UIAnimation : public Component {
     /// on a frame of its own. Labels put in it during the fade hold theirs
     /// while `textHeld` says so.
     Q_PROPERTY(bool texturedTextIn MEMBER texturedTextIn)
+    /// It fades out as one image of itself: taken once the fade's first frame
+    /// has shown (drawn live, as it is often the frame that brings the next
+    /// screen to life) and drawn at the fading opacity in its place, the live
+    /// panel hidden under it, so each later frame of the fade paints one
+    /// texture rather than every layer and label of a full screen again. For
+    /// a screen that fades out over the next.
+    Q_PROPERTY(bool stillOut MEMBER stillOut)
     /// It covers the screens beneath while it is up, as a popup's scrim does,
     /// so the scenery there holds its motion still (see Engine::covers()).
     Q_PROPERTY(bool covers MEMBER covers)
@@ -79,6 +87,7 @@ public:
     static constexpr Seconds waitStep{0.1};
 
     explicit UIAnimation(QQuickItem* parent = nullptr);
+    ~UIAnimation() override;
 
     State state() const { return m_state; }
     /// Shown, or animating on its way in.
@@ -88,6 +97,8 @@ public:
     bool headedIn() const { return m_requests ? m_latestIn : shownOrShowing(); }
     /// Its labels draw from textures for a fade under way.
     bool textHeld() const { return m_holdingText; }
+    /// The image it fades out as, while one stands for it (see `stillOut`).
+    const StillLayer* stillImage() const { return m_still; }
 
     /// Shows with callbacks that raise eventOnStart and eventOnShowCompleted.
     Q_INVOKABLE void Show();
@@ -121,6 +132,7 @@ public:
     bool artAhead = false;
     bool texturedTextOut = false;
     bool texturedTextIn = false;
+    bool stillOut = false;
     bool covers = false;
     QString soundOnStart;
     Type animationIn = Type::None;
@@ -160,6 +172,11 @@ private:
     void completeMove();
     /// Its labels draw from textures while it fades out.
     void holdText(bool hold);
+    /// Asks for the image it fades out as, once the fade's first frame has shown; takeStill() puts it in
+    /// its place, dropStill() takes it away and shows the panel live.
+    void standStill();
+    void takeStill();
+    void dropStill();
 
     State m_state = State::IsHide;
     /// Counts show and hide requests, so a waiting one knows when a later one came, and which way the latest goes.
@@ -171,4 +188,6 @@ private:
     std::shared_ptr<Motion> m_move;
     std::shared_ptr<Motion> m_fade;
     bool m_holdingText = false;
+    QPointer<StillLayer> m_still;
+    QMetaObject::Connection m_stillDue;
 };

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("HALVEX_PRACTICE_SYNC"))
         qputenv("HALVEX_PRACTICE_SYNC", "off");
     ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web view's engine needs it first
+    // Drawn in software, the app shares no GL context: the web view starts its engine on its first page.
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -187,3 +187,55 @@ TEST_F(UIAnimationTest, AHiddenPanelDrawsItsArtWhenShownAndAPanelWithArtAheadBef
     EXPECT_TRUE(face->isReady()) << "asked for as the panel showed";
     EXPECT_EQ(cache.renders(), renders + 1);
 }
+
+TEST_F(UIAnimationTest, AStillFadeOutDrawsOneImageOfThePanelAndShowsItLiveWhenUndone)
+{
+    window->setColor(Qt::black);
+    window->show();  // the image is taken from a drawn frame
+    loadPanel("navigation: UIAnimation.Toast; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
+              "stillOut: true; timeAnimationOut: 1\n"
+              "Rectangle { objectName: \"face\"; width: 400; height: 300; color: \"#00ff00\" }");
+    const auto frame = [&] {
+        window->grabWindow();
+        step();
+    };
+    const auto drawnAt = [&] {
+        for (int i = 0; i < 10 && !(panel->stillImage() && panel->stillImage()->isDrawn()); ++i)
+            frame();
+        return panel->stillImage() && panel->stillImage()->isDrawn();
+    };
+    const auto green = [&] { return window->grabWindow().pixelColor(300, 200).green(); };
+
+    panel->Show();
+    run(0.4s);
+    ASSERT_EQ(panel->state(), State::IsShow);
+    EXPECT_FALSE(panel->stillImage()) << "no image while it stands shown";
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        panel->Hide(record("hidden"));
+        EXPECT_FALSE(panel->stillImage()) << "the fade's first frame is drawn live";
+        ASSERT_TRUE(drawnAt());
+        // The live panel is hidden under its image, which fades as the panel would: once, not twice over.
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_NEAR(green(), 255 * panel->opacity(), 8);
+        EXPECT_GT(panel->opacity(), 0.05);
+        if (round == 0) {
+            // Undone: the panel is live again at once, and the image gone.
+            panel->Show();
+            EXPECT_FALSE(panel->stillImage());
+            EXPECT_TRUE(panel->isVisible());
+            run(0.4s);
+            EXPECT_EQ(panel->state(), State::IsShow);
+            EXPECT_EQ(green(), 255);
+            continue;
+        }
+        // Run out: the image goes with the fade, and the panel stays hidden as it ends.
+        run(1.1s);
+        EXPECT_EQ(panel->state(), State::IsHide);
+        EXPECT_FALSE(panel->stillImage());
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(green(), 0);
+    }
+    EXPECT_EQ(calls, QStringList({"hidden:1"}));
+}

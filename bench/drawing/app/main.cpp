@@ -12,6 +12,7 @@
 #include "LaunchOptions.h"
 #include "RealTimeWaiter.h"
 #include "Script.h"
+#include "WebView.h"
 #include "scenes/SceneManager.h"
 
 #include <QGuiApplication>
@@ -75,7 +76,7 @@ Item {
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebView::prepareProcess();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Halvex"));
     QGuiApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));

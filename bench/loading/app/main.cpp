@@ -3,6 +3,7 @@
 // stand-in takes its place, so the road through the loading scene is timed.
 #include "App.h"
 #include "LaunchOptions.h"
+#include "WebView.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -11,7 +12,7 @@
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebView::prepareProcess();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Halvex"));
     QGuiApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));

@@ -18,6 +18,7 @@
 #include "Engine.h"
 #include "Script.h"
 #include "Waiter.h"
+#include "WebView.h"
 #include "scenes/SceneManager.h"
 
 #include <QElapsedTimer>
@@ -177,7 +178,7 @@ double residentMib()
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebView::prepareProcess();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Halvex"));
     QGuiApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));

@@ -7,6 +7,7 @@
 #include "StartMarks.h"
 #include "LaunchOptions.h"
 #include "Screen.h"
+#include "WebView.h"
 #include "loading/LoadAssetBundles.h"
 #include "scenes/SceneManager.h"
 #include "widgets/PictureCache.h"
@@ -31,7 +32,7 @@ bool opaqueUpToTheTop(const QQuickItem* item)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebView::prepareProcess();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Halvex"));
     QGuiApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));

@@ -15,6 +15,8 @@ UIAnimation {
     animationOut: UIAnimation.FadeOut
     // Its labels come in while it is faint, each tile's on a frame of its own.
     texturedTextIn: true
+    // It fades out over what comes next (a house table, a room list) as one image of itself.
+    stillOut: true
     y: 92
     width: 1280
     height: 628

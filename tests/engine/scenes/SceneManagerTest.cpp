@@ -327,6 +327,8 @@ Item {
 })");
     ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
     step();
+    // As a view sets its window's controller, which incubates on a timer of its own.
+    qml.setIncubationController(window->incubationController());
     const auto makeInParts = [&] {
         made.clear();
         journal.clear();
