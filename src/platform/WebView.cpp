@@ -3,12 +3,10 @@
 #include "Engine.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QtWebView/qtwebviewfunctions.h>
-
-#include <mutex>
 
 Q_LOGGING_CATEGORY(lcWebView, "halvex.webview")
 
@@ -24,11 +22,21 @@ QString safe(const QUrl& url)
 
 /// Starts the browser engine on the GUI thread, once. Left to the page's
 /// document, it would start on the QML loader's thread, which the engine
-/// refuses by ending the process.
-void startBrowserEngine()
+/// refuses by ending the process. Qt ships the web view's library without its
+/// headers here, so its one starting call is looked up by its symbol.
+bool startBrowserEngine()
 {
-    static std::once_flag started;
-    std::call_once(started, [] { QtWebView::initialize(); });
+    static const bool started = [] {
+        QLibrary library(QStringLiteral("Qt6WebView"), 6);
+        const auto initialize = reinterpret_cast<void (*)()>(library.resolve("_ZN9QtWebView10initializeEv"));
+        if (!initialize) {
+            qCWarning(lcWebView).noquote() << "no browser engine:" << library.errorString();
+            return false;
+        }
+        initialize();
+        return true;
+    }();
+    return started;
 }
 }  // namespace
 
@@ -57,9 +65,9 @@ bool WebView::open(const QUrl& url)
         return true;
     }
     if (!m_view && m_overlay) {
-        // With the GL context shared at start the engine readies itself with it.
-        if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
-            startBrowserEngine();
+        // With the GL context shared at start the engine was readied with it.
+        if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) && !startBrowserEngine())
+            return false;
         QQmlComponent component(&m_engine.qml(), QUrl(QStringLiteral("qrc:/qt/qml/Halvex/Platform/WebPage.qml")));
         m_view = m_engine.instantiate(component, m_overlay, {{QStringLiteral("host"), QVariant::fromValue(this)}});
         if (!m_view) {
