@@ -22,8 +22,10 @@ QString safe(const QUrl& url)
 
 /// Starts the browser engine on the GUI thread, once. Left to the page's
 /// document, it would start on the QML loader's thread, which the engine
-/// refuses by ending the process. Qt ships the web view's library without its
-/// headers here, so its one starting call is looked up by its symbol.
+/// refuses by ending the process. The web view's library is loaded here, not
+/// linked: loaded with the app, it brings the browser engine in at launch, which
+/// a player who opens no page never needs. Its one starting call is looked up by
+/// its symbol.
 bool startBrowserEngine()
 {
     static const bool started = [] {
