@@ -154,13 +154,17 @@ void PortalBots::tick()
         for (const PortalPlaces::Table* shown : m_places.tablesOf(lobby.id)) {
             if (!lonely(*shown)) {
                 m_lonely.remove(shown->id);
-            } else if (const auto since = m_lonely.constFind(shown->id); since == m_lonely.cend()) {
-                m_lonely.insert(shown->id, now + std::chrono::duration_cast<std::chrono::milliseconds>(lonelyWait / m_pace));
-            } else if (*since <= now && joinLonely) {
-                m_lonely.remove(shown->id);
-                // The table may go with the change: nothing of it is touched after.
-                joinLonely(shown->id);
-                continue;
+            } else if (const auto wait = m_lonely.find(shown->id); wait == m_lonely.end()) {
+                m_lonely.insert(shown->id, Lonely{.counted = now, .left = lonelyWait});
+            } else {
+                wait->left -= (now - wait->counted) * m_pace * m_quickened.value(lobby.id, 1.0);
+                wait->counted = now;
+                if (wait->left.count() <= 0 && joinLonely) {
+                    m_lonely.erase(wait);
+                    // The table may go with the change: nothing of it is touched after.
+                    joinLonely(shown->id);
+                    continue;
+                }
             }
             const auto due = m_due.constFind(shown->id);
             if (due == m_due.cend()) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -30,6 +31,9 @@ public:
     void start(double pace = 1);
     void stop() { m_clock.stop(); }
     bool running() const { return m_clock.isActive(); }
+    /// Makes a lone human's wait for company at one lobby's tables pass `times` (1 or more)
+    /// faster still, what is left of a wait begun too: the roads' way past it.
+    void quicken(qint32 lobbyId, double times) { m_quickened.insert(lobbyId, std::max(times, 1.0)); }
     /// One change at `table`: a bot sits down or gets up; false when none can, as at a table with a human.
     bool change(PortalPlaces::Table& table);
 
@@ -64,6 +68,12 @@ private:
     QTimer m_clock;
     double m_pace = 1;
     QHash<qint32, std::chrono::steady_clock::time_point> m_due;  // table id to its next change
-    QHash<qint32, std::chrono::steady_clock::time_point> m_lonely;  // table id to when its lone human gets company
+    /// A lone human's wait: what is left of it, at the pace of 1, and when that was last counted.
+    struct Lonely {
+        std::chrono::steady_clock::time_point counted;
+        std::chrono::duration<double, std::milli> left;
+    };
+    QHash<qint32, Lonely> m_lonely;  // table id to its lone human's wait for company
+    QHash<qint32, double> m_quickened;  // lobby id to how much faster its lone humans' waits pass
     qint32 m_next = 0;
 };

@@ -162,8 +162,10 @@ QString PracticeControl::perform(const QString& line)
         const double times = rest.section(' ', 1, 1).toDouble(&timesOk);
         if (!lobbyOk || !timesOk || times < 1 || times > 20 || rest.count(' ') != 1)
             return QStringLiteral("fail: quicken takes a card lobby and how many times faster, 1 to 20");
-        return m_portal.tables().matches().quicken(lobby, times) ? QStringLiteral("ok")
-                                                                 : QStringLiteral("fail: no matches are played at that lobby");
+        if (!m_portal.tables().matches().quicken(lobby, times))
+            return QStringLiteral("fail: no matches are played at that lobby");
+        m_portal.bots().quicken(lobby, times);
+        return QStringLiteral("ok");
     }
     if (command == QLatin1String("sit")) {
         bool ok = false;

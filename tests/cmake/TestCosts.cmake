@@ -13,11 +13,11 @@ set(halvex_test_costs
   play_poker_road 9
   play_phom_road 11
   play_maubinh_road 9
-  play_lieng_road 10
-  play_table_road 13
+  play_lieng_road 9
+  play_table_road 11
   play_sam_road 11
   play_dealer-settlement_road 12
-  play_phom-solo_road 12
+  play_phom-solo_road 11
   play_topup_road 11
   play_seats_road 9
   play_rewards_road 11
@@ -41,7 +41,7 @@ set(halvex_test_costs
   play_mini-host_road 9
   play_lobby_road 9
   play_slot_road 8
-  play_solo-bot_road 8
+  play_solo-bot_road 7
   play_cards_road 6
   play_timers_road 6
   play_rankings_road 8

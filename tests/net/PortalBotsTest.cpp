@@ -96,3 +96,24 @@ TEST(PortalBots, ATablesBotsEachCarryTheirOwnNameBesideAHumansToo)
         EXPECT_EQ(room.players.size(), 7) << "six seated round the felt and the one standing";
     }
 }
+
+TEST(PortalBots, AQuickenedLobbysLoneHumanGetsCompanySoonerWhatIsLeftOfHisWaitToo)
+{
+    PortalPlaces places;
+    PortalBots bots(places);
+    PortalPlaces::Table& quick = places.open(27, 1000, {});
+    quick.players.append({.session = 42, .accountId = 42, .username = "minh", .owner = true});
+    PortalPlaces::Table& slow = places.open(7, 1000, {});
+    slow.players.append({.session = 43, .accountId = 43, .username = "lan", .owner = true});
+    QList<qint32> joined;
+    bots.joinLonely = [&](qint32 tableId) {
+        joined.append(tableId);
+        return true;
+    };
+    // At the portal's own pace each waits ten seconds; one lobby's wait, already begun, passes twenty times as fast.
+    bots.start(1);
+    QTest::qWait(300);
+    bots.quicken(27, 20);
+    EXPECT_TRUE(waitForEvents([&] { return joined.contains(quick.id); }, 5000));
+    EXPECT_FALSE(joined.contains(slow.id)) << "another lobby's wait keeps its time";
+}
