@@ -50,15 +50,16 @@ SteppedDriver::~SteppedDriver()
     uninstall();
 }
 
-void SteppedDriver::step()
+void SteppedDriver::step(int steps)
 {
+    steps = steps < 1 ? 1 : steps;
     // Art made on the picture cache's threads is in before the frame, so a
     // run sees the same frames every time, however busy the machine is.
     PictureCache::shared().settle();
-    m_ms += stepMs;
-    m_animationMs += stepMs * m_pace;
+    m_ms += stepMs * steps;
+    m_animationMs += stepMs * m_pace * steps;
     advance();
-    m_engine.tick(std::chrono::milliseconds(stepMs));
+    m_engine.tick(std::chrono::milliseconds(stepMs * steps));
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -41,7 +41,8 @@ public:
     ~SteppedDriver() override;
 
     /// One frame: the art asked for on the last, Qt Quick animations, the engine, posted events and deferred deletes.
-    void step();
+    /// A frame of `steps` steps' time (1 or more) passes that time at once, as a slow frame on a device does.
+    void step(int steps = 1);
     /// Steps until `seconds` of app time have passed.
     void run(Seconds seconds);
     /// Steps until `ready` holds or `limit` of app time has passed; returns whether it held.

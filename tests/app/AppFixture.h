@@ -96,16 +96,20 @@ protected:
     /// While a request waits for its answer the app's clock runs no faster than real time, as on
     /// a device, so a portal slowed by a busy machine answers before the request gives up; what the
     /// portal has sent by then is taken at once, by the next frame.
-    bool settle(const std::function<bool()>& ready, int milliseconds = 20000)
+    bool settle(const std::function<bool()>& ready, int milliseconds = 20000) { return settleIn(1, ready, milliseconds); }
+    /// The same in frames of `steps` steps' time each, under the clock's longest frame.
+    bool settleIn(int steps, const std::function<bool()>& ready, int milliseconds = 20000)
     {
         QElapsedTimer sinceStep;
         sinceStep.start();
         return settleFrames([&] {
-            if (app->client().timeOuts().AnyWorking() && sinceStep.elapsed() < SteppedDriver::stepMs
-                && !app->channel().hasIncoming())
+            const qint64 left = SteppedDriver::stepMs * steps - sinceStep.elapsed();
+            if (app->client().timeOuts().AnyWorking() && left > 0 && !app->channel().hasIncoming()) {
+                napUntilEvent(static_cast<int>(left));
                 return;
+            }
             sinceStep.restart();
-            app->stepper()->step();
+            app->stepper()->step(steps);
         }, ready, milliseconds);
     }
     /// Frames as fast as they come, whatever waits for its answer: for a request the portal holds back
@@ -120,6 +124,13 @@ protected:
     {
         const double until = app->engine().clock().time() + seconds.count();
         settle([&] { return app->engine().clock().time() >= until; });
+    }
+    /// A long wait in which nothing is drawn that a test looks at: slow frames of 20 steps, so a few
+    /// minutes of the app's time take a twentieth of the frames.
+    void idleInSlowFrames(Seconds seconds)
+    {
+        const double until = app->engine().clock().time() + seconds.count();
+        settleIn(20, [&] { return app->engine().clock().time() >= until; });
     }
     /// The same while the only request waiting is one the portal holds back (see settleWithheld).
     void idleWithheld(Seconds seconds)

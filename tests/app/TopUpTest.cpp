@@ -263,7 +263,7 @@ TEST_F(TopUp, ASuccessNoticeKeepsTheWaitUntilTheBalanceOrItsEnd)
     idle(2s);
     EXPECT_TRUE(waiting()) << "the balance that follows ends it";
     // With no balance, the wait ends 180 s after the card went, and not before.
-    idle(170s);
+    idleInSlowFrames(170s);
     EXPECT_TRUE(waiting());
     idle(10s);
     EXPECT_FALSE(waiting());
@@ -278,7 +278,7 @@ TEST_F(TopUp, ASuccessNoticeKeepsTheWaitUntilTheBalanceOrItsEnd)
     typeCard(QStringLiteral("33333333333"), evenPin);
     chooseAmount("card_amount", QStringLiteral("10.000"));
     sendCard();
-    idle(175s);
+    idleInSlowFrames(175s);
     EXPECT_TRUE(waiting());
     site.game().lobby().notify(8, R"({"total":1,"change":0,"type":2,"chipType":1})", session);
     EXPECT_TRUE(settle([&] { return !waiting(); }));

@@ -20,6 +20,19 @@ inline bool settleFrames(const std::function<void()>& step, const std::function<
     return true;
 }
 
+/// Sleeps until the next event comes, or `milliseconds` at most: a wait for a socket's answer
+/// that spends no time looking again and again while nothing has come.
+inline void napUntilEvent(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    wake.start(milliseconds);
+    QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 /// Runs the event loop until `ready` holds, waking as each event comes (where
 /// QTest::qWaitFor naps 10 ms between looks, which a test of many round trips
 /// pays on each); false after `milliseconds` of real time.

@@ -2,6 +2,7 @@
 
 #include "AccountRecords.h"
 #include "AppUtils.h"
+#include "Engine.h"
 #include "HttpRequestHelper.h"
 #include "SocialRecords.h"
 #include "WebApi.h"
@@ -93,9 +94,12 @@ Routine ManageUIInteract::sendCard(QString serial, QString code)
 
 Routine ManageUIInteract::countDown()
 {
+    // Counted against the clock, not by ticks: a tick ends on the first frame after it, so slow
+    // frames would stretch a count of ticks well past the wait's end.
+    const double end = engine().clock().realTime() + timeOut;
     while (timeOut > 0) {
-        co_await waitReal(tick);
-        timeOut -= tick.count();
+        co_await waitReal(std::min(tick, Seconds(timeOut)));
+        timeOut = end - engine().clock().realTime();
     }
     if (loading)
         loading->setVisible(false);

@@ -76,5 +76,13 @@ void NumberAddEffect::fixedStep()
     if (!number || !number->isVisible() || isText)
         return;
     current = current < next ? std::min(current + step, next) : next;
-    number->setText(format(current));
+    // Formatted again only when the amount, its unit or its format moved; the label is still
+    // written each step, so whatever else wrote it is put right as before.
+    if (current != shownAmount || subname != shownUnit || type != shownType || shownText.isNull()) {
+        shownAmount = current;
+        shownUnit = subname;
+        shownType = type;
+        shownText = format(current);
+    }
+    number->setText(shownText);
 }

@@ -62,4 +62,11 @@ protected:
     void created() override;
     void started() override;
     void fixedStep() override;
+
+private:
+    // The last text made for the label, and what it was made from.
+    QString shownText;
+    qint64 shownAmount = 0;
+    QString shownUnit;
+    FormatType shownType = FormatType::ToM;
 };
