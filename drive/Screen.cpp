@@ -13,11 +13,15 @@
 
 namespace {
 
+// An item's children as a const list: ranging over the list childItems() hands back would
+// detach it, a deep copy at every item of every walk.
+const QList<QQuickItem*> childrenOf(const QQuickItem* item) { return item->childItems(); }
+
 template <typename Visit>
 void forEachItem(QQuickItem* item, const Visit& visit)
 {
     visit(item);
-    for (QQuickItem* child : item->childItems())
+    for (QQuickItem* child : childrenOf(item))
         forEachItem(child, visit);
 }
 
@@ -32,7 +36,7 @@ void forEachVisibleItem(QQuickItem* item, const Visit& visit)
     if (!seenOnScreen(item) || item->opacity() <= 0)
         return;
     visit(item);
-    for (QQuickItem* child : item->childItems())
+    for (QQuickItem* child : childrenOf(item))
         forEachVisibleItem(child, visit);
 }
 
@@ -98,7 +102,7 @@ const QQuickItem* cardAround(const QQuickItem* item)
 /// table like a chat bubble.
 bool isLandedChip(const QQuickItem* item)
 {
-    const QList<QQuickItem*> children = item->childItems();
+    const QList<QQuickItem*> children = childrenOf(item);
     return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
         return child->inherits("ChipSprite") && child->property("landed").toBool();
     });
@@ -191,7 +195,7 @@ std::vector<QQuickItem*> Screen::settlingItems() const
             return;
         if (isShown(item))
             items.push_back(item);
-        for (QQuickItem* child : item->childItems())
+        for (QQuickItem* child : childrenOf(item))
             visit(child);
     };
     visit(m_window.contentItem());
@@ -236,7 +240,7 @@ QStringList Screen::smallTexts(double minimum, QQuickItem* within) const
                                   named ? named->objectName() : QStringLiteral("?"));
             }
         }
-        for (QQuickItem* child : item->childItems())
+        for (QQuickItem* child : childrenOf(item))
             visit(child, scale);
     };
     QQuickItem* root = within ? within : m_window.contentItem();
