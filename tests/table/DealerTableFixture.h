@@ -179,7 +179,8 @@ protected:
     /// The seats, the floating words' template and the pots.
     QString seatLayout = plainSeats, wordTemplate = plainWords, potLayout = plainPots;
 
-    void open(qint32 lobby)
+    /// Opens the table in `lobby`'s mode; unless told otherwise, waits till its pools are full.
+    void open(qint32 lobby, bool untilPooled = true)
     {
         PlaceState::currentLobby = std::make_shared<Lobby>();
         PlaceState::currentLobby->id = lobby;
@@ -192,7 +193,9 @@ protected:
         load(tableQml.arg(templates, imports, seatLayout, wordTemplate, potLayout).toUtf8());
         table = find<IGUIM_Casino>(QStringLiteral("casino"));
         ASSERT_TRUE(table);
-        // Its effects' pools fill a few objects a frame once it lives.
+        if (!untilPooled)
+            return;
+        // Its effects' pools fill a few objects a frame once it has come in.
         ASSERT_TRUE(driver->runUntil([this] { return !table->chipPool() || table->chipPool()->size() == IGUIM_Casino::chipPoolSize; }, Seconds(2)));
     }
     void connect() { client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback); }

@@ -32,6 +32,21 @@ TEST_F(DealerTableTest, TheDealerAndTheSeatsTakeTheirViewsAndTheStandingNone)
     EXPECT_GT(link.frames.size(), sent) << "the leave request goes out";
 }
 
+TEST_F(DealerTableTest, ThePoolsMakeNothingOnTheFramesOfTheEntranceAndFillAfterIt)
+{
+    open(29, false);
+    const ObjectPool* chips = table->chipPool();
+    ASSERT_TRUE(chips);
+    // The lobby fades out over the table for its first frames: nothing of the pools is made meanwhile.
+    step(3);
+    driver->run(IGUIM_Casino::poolFillDelay * 0.9);
+    EXPECT_EQ(chips->size(), 0);
+    ASSERT_TRUE(driver->runUntil([chips] { return chips->size() > 0; }, IGUIM_Casino::poolFillDelay * 0.3))
+        << "the pools fill once the entrance is over";
+    EXPECT_LT(chips->size(), IGUIM_Casino::chipPoolSize) << "a few objects a frame";
+    ASSERT_TRUE(driver->runUntil([chips] { return chips->size() == IGUIM_Casino::chipPoolSize; }, Seconds(2)));
+}
+
 TEST_F(DealerTableTest, TheOldTablesSeatNobodyAndAListWithoutThePlayerChangesNothing)
 {
     open(20);

@@ -78,7 +78,8 @@ void IGUIM_Casino::awake()
     if (ZODIR* shell = ZODIR::instance(); shell && shell->textEffextRoot)
         textEfxPrefab = shell->textEffextRoot;
     // The roulette's board holds its own controller and words: this table's pools would go unused there.
-    // Elsewhere they fill a few objects a frame once the table lives, so that the tap only brings it to life.
+    // Elsewhere they fill a few objects a frame once the table has come in, so that the tap only brings it
+    // to life and the frames of its entrance make none.
     if (modeOf(PlaceState::lobbyId()) != CasinoMode::ROULLET) {
         const auto pool = [this](QQmlComponent* prefab) -> std::unique_ptr<ObjectPool> {
             return prefab ? std::make_unique<ObjectPool>(engine(), prefab, this) : nullptr;
@@ -88,7 +89,7 @@ void IGUIM_Casino::awake()
         m_texts = pool(textEfxPrefab);
         m_chips = pool(chipSpritePrefab);
         // On the table's whole life, not its active one: a table hidden until its room is placed fills too.
-        invokeRepeating(QString::fromLatin1(poolFilling), Seconds(0), Seconds(0), [this] {
+        invokeRepeating(QString::fromLatin1(poolFilling), poolFillDelay, Seconds(0), [this] {
             if (!fillPools())
                 cancelInvoke(QString::fromLatin1(poolFilling));
         });

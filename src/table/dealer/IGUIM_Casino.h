@@ -92,6 +92,9 @@ public:
     static constexpr int chipPoolSize = 100, textPoolSize = 10, burstPoolSize = 10, rainPoolSize = 4;
     /// How many pooled objects a frame makes while the table's pools fill.
     static constexpr int poolFillPerFrame = 12;
+    /// The pools begin to fill this long after the table comes to life: its entrance's frames, the lobby
+    /// fading out over it, have the whole screen to draw and no room for a pool's objects as well.
+    static constexpr Seconds poolFillDelay{0.4};
     /// How far above a buyer's face the centre of his word floats, in pixels.
     static constexpr double buyerWordGap = 26;
     /// A chip's flight home when a pot's chips leave one after another: all of them within this.
