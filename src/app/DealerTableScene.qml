@@ -46,11 +46,26 @@ Item {
         source: still
     }
 
-    // The roulette's board holds its own controller; the dealer table stays hidden there.
+    // The roulette's board holds its own controller; the dealer table stays hidden there. A table made
+    // ahead as the roulette's and come to life in another mode hides the board at once, its controller
+    // idle while hidden, and lets it go once the dealer table has shown: deleting the board holds the
+    // GUI thread for some milliseconds, which the frames of the entrance, the lobby fading out over the
+    // table, have no room for.
     Loader {
+        id: board
         anchors.fill: parent
-        active: controller.casinoMode === 3
+        property bool letGo: false
+        active: controller.casinoMode === 3 || (controller.madeAsRoulette && !letGo)
+        visible: controller.casinoMode === 3
         source: active ? "qrc:/qt/qml/Halvex/Games/dealer/roulette/RouletteBoard.qml" : ""
+    }
+    Connections {
+        target: tableShown
+        enabled: controller.madeAsRoulette && !board.letGo
+        function onStateChanged() {
+            if (tableShown.state === UIAnimation.IsShow)
+                board.letGo = true
+        }
     }
 
     RoundButton {

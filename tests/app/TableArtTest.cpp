@@ -80,12 +80,17 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     EXPECT_FALSE(IGUIM_Casino::instance()->chipPool()) << "the board bets with chips of its own";
 
     // Back at the lobby it is made again, and the old Bầu Cua's tile takes it as that lobby's scene,
-    // the roulette's board dropped.
+    // the roulette's board hidden at once and let go once the dealer table has shown, not on the
+    // frames of the entrance.
     ZODIR::GoBack();
     ASSERT_TRUE(settle([&] { return !IGUIM_Casino::instance() && shown(QStringLiteral("mainLobiesCanvas")); }));
     ASSERT_TRUE(settle([&] { return madeAhead() != nullptr; }));
     const QPointer<QQuickItem> bauCua = madeAhead();
     tapTile(qint32(LobbyId::BAUCUA_OLD));
+    ASSERT_TRUE(settle([&] { return IGUIM_Casino::instance() != nullptr; }));
+    const QPointer<QQuickItem> board = find(QStringLiteral("roulette_board"));
+    ASSERT_TRUE(board) << "the board is kept through the entrance";
+    EXPECT_FALSE(board->isVisible()) << "and not drawn";
     ASSERT_TRUE(settle([&] { return IGUIM_Casino::instance() && shown(QStringLiteral("dealer_table")); }));
     EXPECT_TRUE(bauCua && bauCua->parentItem()) << "the table shown is the one made ahead";
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("_Scene_Casino_Casino_old")));

@@ -137,8 +137,14 @@ void IGUIM_Casino::createGameManager()
     const LobbyId lobby = PlaceState::lobbyId();
     if (lobby == LobbyId::XOCDIA_OLD)
         UILogView::Log(QStringLiteral("Current casino: ") + QStringLiteral("XOCDIA_OLD"));
+    const bool wasRoulette = casinoMode == CasinoMode::ROULLET;
     if (const std::optional<CasinoMode> mode = modeOf(lobby))
         casinoMode = *mode;
+    // Said before the mode, so that the board made ahead stays (hidden) as the mode leaves the roulette's.
+    if (wasRoulette && casinoMode != CasinoMode::ROULLET && !m_madeAsRoulette) {
+        m_madeAsRoulette = true;
+        emit madeAsRouletteChanged();
+    }
     // The dealer games' controllers are the prefabs in their modes' order.
     const int prefab = casinoMode == CasinoMode::ROULLET || !modeOf(lobby) ? -1 : static_cast<int>(casinoMode);
     isOldVersion = isOldLobby(lobby);

@@ -79,6 +79,9 @@ class IGUIM_Casino : public SingletonComponent, public SingletonInstance<IGUIM_C
     Q_PROPERTY(int casinoMode READ casinoModeNumber NOTIFY casinoModeChanged)
     /// The old tables (19 and 20) seat nobody on the felt.
     Q_PROPERTY(bool oldVersion READ oldVersion NOTIFY casinoModeChanged)
+    /// Made ahead as the roulette's, it came to life in another mode: the board made with it is still
+    /// there, for the scene to let go once the table has come in.
+    Q_PROPERTY(bool madeAsRoulette READ madeAsRoulette NOTIFY madeAsRouletteChanged)
     Q_PROPERTY(int indexChip READ chipIndex NOTIFY betChanged)
 
 public:
@@ -214,6 +217,7 @@ public:
     Q_INVOKABLE void OnHideCompleted();
 
     CasinoMode casinoMode = CasinoMode::XOCDIA;
+    bool m_madeAsRoulette = false;
     bool isOldVersion = false;
     QList<QQmlComponent*> gmPrefabs;
     QPointer<QQuickItem> gameManager;
@@ -254,6 +258,7 @@ public:
 
 signals:
     void casinoModeChanged();
+    void madeAsRouletteChanged();
     /// A template was given: the table keeps it from then on.
     void templatesChanged();
     void betChanged();
@@ -300,6 +305,7 @@ private:
     int casinoModeNumber() const { return static_cast<int>(casinoMode); }
     int chipIndex() const { return indexChip; }
     bool oldVersion() const { return isOldVersion; }
+    bool madeAsRoulette() const { return m_madeAsRoulette; }
     QQmlListProperty<QQmlComponent> prefabList() { return {this, &gmPrefabs}; }
     QQmlListProperty<PlayerView> playerList() { return {this, &players}; }
     QQmlListProperty<QQuickItem> buttonList() { return {this, &buttonsInGame}; }
