@@ -47,14 +47,15 @@ Item {
         x: 24; y: lobbies.y + 12
         // Beside the jackpot ticker, which ends at the lobby's fund-board button at the band's right end.
         width: 320
-        // Hidden with the lobby and fading with it; its line is a texture of its own, held by no fade.
-        visible: lobbies.visible
+        // Hidden with the lobby and fading with it, also while the lobby's still image fades in its
+        // place (the lobby itself hidden then); its line is a texture of its own, held by no fade.
+        visible: lobbies.visible || lobbies.state === UIAnimation.IsAnimation
         opacity: lobbies.opacity
     }
     JackpotTicker {
         id: jackpotTicker
         x: 356; y: lobbies.y + 12
-        visible: lobbies.visible
+        visible: lobbies.visible || lobbies.state === UIAnimation.IsAnimation
         opacity: hasFunds && !covered ? lobbies.opacity : 0
     }
 

@@ -116,6 +116,35 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     EXPECT_TRUE(settle([&] { return again.isNull(); })) << "what was made ahead is gone";
 }
 
+TEST_F(TableArt, TheNewsStripFadesOutWithTheLobbysImageAtAHouseTablesEntrance)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    LobbyViewListView::Instance()->OnClickGameType(1);
+    ASSERT_TRUE(settle([&] {
+        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+        return ahead && ZODIR::services().scenes->madeAhead(*ahead) && find(QStringLiteral("36_ROULETTE"));
+    }));
+    app->window().show();  // the lobby's image is taken from a drawn frame
+    tapTile(qint32(LobbyId::ROULETTE));
+    const QPointer<QQuickItem> lobby = find(QStringLiteral("mainLobiesCanvas"));
+    ASSERT_TRUE(lobby);
+    // The lobby fades out as an image of itself, hidden under it; the strip in its band goes with the fade.
+    ASSERT_TRUE(settle([&] {
+        app->window().grabWindow();
+        const QQuickItem* still = find(QStringLiteral("mainLobiesCanvas_still"));
+        return still && still->property("drawn").toBool() && !lobby->isVisible();
+    })) << "the lobby fades out as its image";
+    const QQuickItem* strip = find(QStringLiteral("headline_strip"));
+    ASSERT_TRUE(strip);
+    EXPECT_GT(lobby->opacity(), 0.0);
+    EXPECT_TRUE(strip->isVisible()) << "the news strip goes with the lobby's fade, not before it";
+    EXPECT_DOUBLE_EQ(strip->opacity(), lobby->opacity());
+    ASSERT_TRUE(settle([&] { return shown(QStringLiteral("inGameCanvas")); }));
+    settle([&] { return !lobby->isVisible() && !find(QStringLiteral("mainLobiesCanvas_still")); });
+    EXPECT_FALSE(strip->isVisible()) << "and is hidden with the lobby once it has faded";
+}
+
 TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTileTakesIt)
 {
     launch();
