@@ -42,75 +42,80 @@ Item {
         width: plate.width + 2 * plate.shadowReach
         height: plate.height + 2 * plate.shadowReach + plate.shadowDepth * 1.5
 
-        Item {
-            id: art
-            x: plate.shadowReach; y: plate.shadowReach
-            width: plate.width; height: plate.height
-
-            // Soft shadow: widening translucent layers, lower than the plate.
-            Repeater {
-                model: plate.shadowDepth
-                Rectangle {
-                    required property int index
-                    readonly property real spread: (index + 1) * 4
-                    x: -spread; y: -spread + plate.shadowDepth * 1.5
-                    width: plate.width + spread * 2; height: plate.height + spread * 2
-                    radius: plate.radius + spread
-                    color: "#000000"
-                    opacity: 0.12
-                }
-            }
-
-            Shape {
-                anchors.fill: parent
-                ShapePath {
-                    strokeWidth: 0
-                    strokeColor: "transparent"
-                    fillGradient: LinearGradient {
-                        x1: 0; y1: 0; x2: plate.width; y2: plate.height
-                        GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
-                        GradientStop { position: 0.25; color: Theme.goldLeaf[1] }
-                        GradientStop { position: 0.5; color: Theme.goldLeaf[2] }
-                        GradientStop { position: 0.75; color: Theme.goldLeaf[3] }
-                        GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
+        // Made for each image and let go once the image stands in, and with it
+        // what the scene graph keeps of a drawn item: the rounded rectangles'
+        // corner rasters alone come to 4 MiB for a round plate 400 px across.
+        Repeater {
+            model: !plate.layered || image.visible && (!image.drawn || image.taking) ? 1 : 0
+            Item {
+                objectName: "plateArt"
+                x: plate.shadowReach; y: plate.shadowReach
+                width: plate.width; height: plate.height
+                // Soft shadow: widening translucent layers, lower than the plate.
+                Repeater {
+                    model: plate.shadowDepth
+                    Rectangle {
+                        required property int index
+                        readonly property real spread: (index + 1) * 4
+                        x: -spread; y: -spread + plate.shadowDepth * 1.5
+                        width: plate.width + spread * 2; height: plate.height + spread * 2
+                        radius: plate.radius + spread
+                        color: "#000000"
+                        opacity: 0.12
                     }
-                    PathSvg { path: plate.roundedRect(0, 0, plate.width, plate.height, plate.radius) }
                 }
-            }
 
-            Rectangle {
-                id: faceArea
-                anchors.fill: parent
-                anchors.margins: plate.edge
-                radius: Math.max(0, plate.radius - plate.edge)
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: plate.face[0] }
-                    GradientStop { position: plate.face.length > 2 ? 0.5 : 1.0; color: plate.face[1] }
-                    GradientStop { position: 1.0; color: plate.face[plate.face.length - 1] }
+                Shape {
+                    anchors.fill: parent
+                    ShapePath {
+                        strokeWidth: 0
+                        strokeColor: "transparent"
+                        fillGradient: LinearGradient {
+                            x1: 0; y1: 0; x2: plate.width; y2: plate.height
+                            GradientStop { position: 0.0; color: Theme.goldLeaf[0] }
+                            GradientStop { position: 0.25; color: Theme.goldLeaf[1] }
+                            GradientStop { position: 0.5; color: Theme.goldLeaf[2] }
+                            GradientStop { position: 0.75; color: Theme.goldLeaf[3] }
+                            GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
+                        }
+                        PathSvg { path: plate.roundedRect(0, 0, plate.width, plate.height, plate.radius) }
+                    }
                 }
-            }
 
-            Rectangle {
-                visible: plate.gloss
-                x: faceArea.x + 2; y: faceArea.y + 2
-                width: faceArea.width - 4; height: faceArea.height * 0.46
-                radius: Math.max(0, faceArea.radius - 2)
-                opacity: plate.glossOpacity
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#42FFFFFF" }
-                    GradientStop { position: 1.0; color: "#00FFFFFF" }
+                Rectangle {
+                    id: faceArea
+                    anchors.fill: parent
+                    anchors.margins: plate.edge
+                    radius: Math.max(0, plate.radius - plate.edge)
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: plate.face[0] }
+                        GradientStop { position: plate.face.length > 2 ? 0.5 : 1.0; color: plate.face[1] }
+                        GradientStop { position: 1.0; color: plate.face[plate.face.length - 1] }
+                    }
                 }
-            }
 
-            Rectangle {
-                visible: plate.hairline
-                anchors.fill: faceArea
-                anchors.margins: Math.max(3, plate.edge + 1)
-                radius: Math.max(0, faceArea.radius - anchors.margins)
-                color: "transparent"
-                border.color: plate.hairlineColor
-                border.width: 1
-                opacity: 0.4
+                Rectangle {
+                    visible: plate.gloss
+                    x: faceArea.x + 2; y: faceArea.y + 2
+                    width: faceArea.width - 4; height: faceArea.height * 0.46
+                    radius: Math.max(0, faceArea.radius - 2)
+                    opacity: plate.glossOpacity
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: "#42FFFFFF" }
+                        GradientStop { position: 1.0; color: "#00FFFFFF" }
+                    }
+                }
+
+                Rectangle {
+                    visible: plate.hairline
+                    anchors.fill: faceArea
+                    anchors.margins: Math.max(3, plate.edge + 1)
+                    radius: Math.max(0, faceArea.radius - anchors.margins)
+                    color: "transparent"
+                    border.color: plate.hairlineColor
+                    border.width: 1
+                    opacity: 0.4
+                }
             }
         }
     }

@@ -25,6 +25,14 @@ Rectangle {
         image = imaged->findChild<StillLayer*>();
         ASSERT_TRUE(image);
     }
+    /// The plate's art, made while its image is taken; null once the image stands in.
+    QQuickItem* art() const
+    {
+        for (QQuickItem* item : image->source()->childItems())
+            if (item->objectName() == QLatin1String("plateArt"))
+                return item;
+        return nullptr;
+    }
     QImage frame()
     {
         window->grabWindow();
@@ -64,6 +72,7 @@ TEST_F(PlateTest, APlateDrawsFromAnImageOfItsLookTakenAgainOnlyWhenItChanges)
         shot.save(folder + "/plates.png");
     EXPECT_LE(difference(shot), 2) << "the shadow's blend rounds a level or two apart";
     EXPECT_EQ(image->rasterCount(), 1);
+    EXPECT_EQ(art(), nullptr) << "the art is let go once its image stands in";
 
     auto* chip = find<QQuickItem>(QStringLiteral("chip"));
     for (int y = 0; y <= 120; y += 8) {
@@ -79,6 +88,7 @@ TEST_F(PlateTest, APlateDrawsFromAnImageOfItsLookTakenAgainOnlyWhenItChanges)
     auto* drawn = find<QQuickItem>(QStringLiteral("drawn"));
     for (auto* plate : {drawn, imaged})
         plate->setProperty("face", QVariant::fromValue(jade));
+    EXPECT_NE(art(), nullptr) << "made again for the next image";
     frame();
     EXPECT_LE(difference(frame()), 2);
     EXPECT_EQ(image->rasterCount(), 2);
@@ -87,4 +97,18 @@ TEST_F(PlateTest, APlateDrawsFromAnImageOfItsLookTakenAgainOnlyWhenItChanges)
     frame();
     EXPECT_LE(difference(frame()), 2) << "narrower, and nothing of the wider image left beside it";
     EXPECT_EQ(image->rasterCount(), 3);
+    EXPECT_EQ(art(), nullptr);
+
+    // Out of sight it makes no art, even with a change due; shown, it makes
+    // its art, takes it and lets it go.
+    imaged->setVisible(false);
+    imaged->setWidth(140);
+    frame();
+    EXPECT_EQ(art(), nullptr) << "a hidden plate holds no art";
+    imaged->setVisible(true);
+    EXPECT_NE(art(), nullptr);
+    for (int i = 0; i < 5 && art(); ++i)
+        frame();
+    EXPECT_EQ(art(), nullptr);
+    EXPECT_EQ(image->rasterCount(), 4);
 }

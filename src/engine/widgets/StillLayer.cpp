@@ -93,6 +93,7 @@ void StillLayer::redraw()
     if (!m_holdsLast || !m_drawn || !isVisible())
         showSource();
     watch();
+    updateTaking();
 }
 
 void StillLayer::showSource()
@@ -164,6 +165,7 @@ void StillLayer::onFrame()
         m_grab.reset();
         taken(result->image());
     });
+    updateTaking();
 }
 
 namespace {
@@ -191,6 +193,7 @@ void StillLayer::taken(const QImage& image)
     if (image.isNull() || !m_source) {
         m_due = m_source;
         watch();
+        updateTaking();
         return;
     }
     m_image = withoutAlphaWhereOpaque(image);
@@ -205,6 +208,13 @@ void StillLayer::taken(const QImage& image)
     setDrawn(true);
     // What changed while it was being taken is taken next.
     watch();
+    updateTaking();
+}
+
+void StillLayer::updateTaking()
+{
+    if (std::exchange(m_taking, m_due || m_grab) != m_taking)
+        emit takingChanged();
 }
 
 void StillLayer::setDrawn(bool drawn)

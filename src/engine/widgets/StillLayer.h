@@ -26,6 +26,10 @@ class StillLayer : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool drawn READ isDrawn NOTIFY drawnChanged)
+    /// An image is due or being taken: the source must be there until it is
+    /// in. A source made only while this holds (a plate's art) leaves nothing
+    /// of itself in the scene graph while its image stands in.
+    Q_PROPERTY(bool taking READ isTaking NOTIFY takingChanged)
     /// The last image stands in for the source while a new one is taken.
     Q_PROPERTY(bool holdsLast MEMBER m_holdsLast NOTIFY styleChanged)
     /// The image is filtered where it lands off whole pixels (a plate sliding
@@ -42,6 +46,7 @@ public:
     void setSource(QQuickItem* source);
     /// Whether the image stands in for the source.
     bool isDrawn() const { return m_drawn; }
+    bool isTaking() const { return m_taking; }
     /// How many times the source was rasterised.
     int rasterCount() const { return m_rasters; }
     void setHoldsLast(bool holds) { m_holdsLast = holds; }
@@ -59,6 +64,7 @@ public:
 signals:
     void sourceChanged();
     void drawnChanged();
+    void takingChanged();
     void styleChanged();
 
 protected:
@@ -72,6 +78,7 @@ private:
     bool artReady(const QQuickItem* item) const;
     void taken(const QImage& image);
     void setDrawn(bool drawn);
+    void updateTaking();
     void holdShown();
     void releaseShown();
 
@@ -82,6 +89,7 @@ private:
     QSharedPointer<QQuickItemGrabResult> m_grab;
     QImage m_image;
     bool m_drawn = false;
+    bool m_taking = false;
     bool m_fresh = false;
     bool m_due = false;        // the source has changed since it was last taken
     bool m_holdsLast = false;
