@@ -152,9 +152,12 @@ void ZODIR::letGoOfTableAhead()
     m_tableAheadWait.stop();
     m_tableAheadLobby = 0;
     m_tableAheadAtLobbies = false;
+    // The table goes once the screens stand still: deleted at once, it held up the first frame of
+    // the screen that let it go, where the lobby coming back has no time to spare.
+    const QPointer<ZODIR> shell(this);
     if (const std::optional<SceneOperation> ahead = std::exchange(m_tableAhead, std::nullopt))
         if (SceneManager* scenes = services().scenes)
-            scenes->cancel(*ahead);
+            scenes->cancel(*ahead, [shell] { return !shell || shell->screensSettled(); });
 }
 
 double ZODIR::shownProgress(double progress, double shownBefore)
