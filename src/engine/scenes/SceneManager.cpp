@@ -219,6 +219,9 @@ Routine SceneManager::dropWhenSettled(Engine::Prepared made, std::function<bool(
     if (settled) {
         auto ready = waitUntil(std::move(settled));
         co_await ready;
+        // Not on the frame that may first draw what the screen has made since.
+        auto drawn = shownFrame();
+        co_await drawn;
     }
     // The documents made inside it a part a frame, as a scene unloaded goes, and its root with the rest last.
     std::vector<QPointer<QObject>> inside = Engine::deletionOrder(made.item());
