@@ -295,6 +295,13 @@ std::vector<QPointer<QObject>> Engine::takeDown(QQuickItem* item)
     if (!item)
         return {};
     endAndDetach(item);
+    return deletionOrder(item);
+}
+
+std::vector<QPointer<QObject>> Engine::deletionOrder(QQuickItem* item)
+{
+    if (!item)
+        return {};
     // Listed parents before children: read backwards, each document goes before any that holds it.
     const QList<QQuickItem*> inside = item->findChildren<QQuickItem*>();
     std::vector<QPointer<QObject>> order;

@@ -119,6 +119,9 @@ public:
     /// document, so it goes cleanly before what surrounds it), the deepest of them
     /// first, and `item` itself last.
     std::vector<QPointer<QObject>> takeDown(QQuickItem* item);
+    /// The order takeDown() gives, for a tree that is left as it stands (one
+    /// made ahead that never came to life, whose components hear nothing).
+    static std::vector<QPointer<QObject>> deletionOrder(QQuickItem* item);
 
     /// Ends every component in `item`'s tree as destroy() does and deletes its
     /// child items, but leaves `item` itself standing, hidden and detached: a

@@ -329,6 +329,8 @@ public:
     /// No screen is fading or sliding, and no table scene is loading or unloading: a tap
     /// that opens a screen now opens exactly one.
     bool screensSettled() const;
+    /// A table is being made ahead, or waits to be, and does not stand yet.
+    bool makingTableAhead() const;
     /// A popup panel of the scene is showing or moving; the back action closes it first.
     static bool panelShown(const UIAnimation* panel) { return panel && panel->state() != UIAnimation::State::IsHide; }
     static bool panelMoving(const UIAnimation* panel) { return panel && panel->state() == UIAnimation::State::IsAnimation; }

@@ -152,9 +152,20 @@ void ZODIR::letGoOfTableAhead()
     m_tableAheadWait.stop();
     m_tableAheadLobby = 0;
     m_tableAheadAtLobbies = false;
+    // The table goes once the screens stand still and the next one made ahead stands: deleted at once,
+    // it held up the first frame of the screen that let it go, where the lobby coming back has no time
+    // to spare, and beside the next one's parts it made their frames longer.
+    const QPointer<ZODIR> shell(this);
     if (const std::optional<SceneOperation> ahead = std::exchange(m_tableAhead, std::nullopt))
         if (SceneManager* scenes = services().scenes)
-            scenes->cancel(*ahead);
+            scenes->cancel(*ahead, [shell] { return !shell || (shell->screensSettled() && !shell->makingTableAhead()); });
+}
+
+bool ZODIR::makingTableAhead() const
+{
+    SceneManager* scenes = services().scenes;
+    return m_tableAheadWait.running()
+           || (scenes && m_tableAhead && !m_tableAhead->isDone() && !scenes->madeAhead(*m_tableAhead));
 }
 
 double ZODIR::shownProgress(double progress, double shownBefore)

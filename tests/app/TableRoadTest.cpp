@@ -106,7 +106,14 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     ASSERT_TRUE(settle([&] { return madeAhead() != nullptr && shown(QStringLiteral("mainRoomsCanvas")); }));
     const QPointer<QQuickItem> again = madeAhead();
     ZODIR::GoBack();
-    ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
+    // Let go of, it is deleted only once the lobby stands: the lobby's coming has no frame to spare.
+    bool goneEarly = false;
+    ASSERT_TRUE(settle([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        goneEarly = goneEarly || (again.isNull() && !ZODIR::instance()->screensSettled());
+        return shown(QStringLiteral("mainLobiesCanvas")) && ZODIR::instance()->screensSettled();
+    }));
+    EXPECT_FALSE(goneEarly) << "deleted while the lobby came in";
     // The lobby's jackpot ticker asks for the funds as the lobby comes back.
     EXPECT_EQ(requestsFrom(mark), (QList<int>{13, 12, 95, 115}));
     EXPECT_FALSE(ZODIR::currentLobby);

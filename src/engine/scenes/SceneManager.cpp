@@ -192,15 +192,59 @@ QQuickItem* SceneManager::madeAhead(const SceneOperation& held) const
     return mine != m_ahead.end() ? mine->made.item() : nullptr;
 }
 
-bool SceneManager::cancel(const SceneOperation& held)
+bool SceneManager::cancel(const SceneOperation& held, std::function<bool()> settled)
 {
     if (held.isDone() || held.allowSceneActivation() || !isPending(held.sceneName()))
         return false;
     std::erase(m_pending, held.sceneName());
-    // What it made was never on the canvas nor alive: it only has to go.
-    std::erase_if(m_ahead, [&](const Ahead& made) { return made.operation == held.m_state.get(); });
+    // What it made was never seen nor alive: it only has to go, out of sight now and deleted later.
+    const auto mine = std::find_if(m_ahead.begin(), m_ahead.end(),
+                                   [&](const Ahead& made) { return made.operation == held.m_state.get(); });
+    if (mine != m_ahead.end()) {
+        Engine::Prepared made = std::move(mine->made);
+        m_ahead.erase(mine);
+        if (QQuickItem* root = made.item())
+            root->setVisible(false);
+        m_engine.scheduler().start(m_life, dropWhenSettled(std::move(made), std::move(settled)));
+    }
     held.finish(true);
     return true;
+}
+
+Routine SceneManager::dropWhenSettled(Engine::Prepared made, std::function<bool()> settled)
+{
+    // Should the manager go first, what is left goes with it.
+    auto shown = shownFrame();
+    co_await shown;
+    if (settled) {
+        auto ready = waitUntil(std::move(settled));
+        co_await ready;
+        // Not on the frame that may first draw what the screen has made since.
+        auto drawn = shownFrame();
+        co_await drawn;
+    }
+    // The documents made inside it a part a frame, as a scene unloaded goes, and its root with the rest last.
+    std::vector<QPointer<QObject>> inside = Engine::deletionOrder(made.item());
+    if (inside.size() > 1) {
+        inside.pop_back();
+        auto parts = deleteInParts(std::move(inside));
+        co_await parts;
+        co_await nextFrame();
+    }
+    made = {};
+}
+
+Routine SceneManager::deleteInParts(std::vector<QPointer<QObject>> going)
+{
+    for (std::size_t next = 0; next < going.size();) {
+        QElapsedTimer spent;
+        spent.start();
+        do
+            delete going[next++].data();
+        while (next < going.size() && spent.elapsed() < partBudget.count());
+        if (next < going.size())
+            co_await nextFrame();
+    }
 }
 
 bool SceneManager::takeAs(const SceneOperation& held, const QString& name)
@@ -350,15 +394,8 @@ Routine SceneManager::letGo(SceneOperation operation, std::vector<QPointer<QObje
     // what is left goes with the canvas that still owns it.
     auto shown = shownFrame();
     co_await shown;
-    for (std::size_t next = 0; next < going.size();) {
-        QElapsedTimer spent;
-        spent.start();
-        do
-            delete going[next++].data();
-        while (next < going.size() && spent.elapsed() < partBudget.count());
-        if (next < going.size())
-            co_await nextFrame();
-    }
+    auto parts = deleteInParts(std::move(going));
+    co_await parts;
     operation.finish(false);
 }
 

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,10 +55,13 @@ public:
     /// Adds this scene on top of those loaded. A scene already loaded or loading is refused.
     SceneOperation loadSceneAdditive(const QString& name, bool allowActivation = false, Making making = Making::AtOnce);
     SceneOperation loadSceneAdditive(int buildIndex, bool allowActivation = false);
-    /// Gives up a load whose activation is still held: what it made goes, the
-    /// scene can be loaded afresh and the operation is done, failed. False,
-    /// and nothing changes, for a load that has come in or was never held.
-    bool cancel(const SceneOperation& held);
+    /// Gives up a load whose activation is still held: the scene can be loaded
+    /// afresh and the operation is done, failed. What it made leaves the screen
+    /// at once and is deleted once the screen has shown its next frame and
+    /// `settled` holds (a whole table takes some ten milliseconds to delete,
+    /// which the frames of a screen coming in cannot spare). False, and
+    /// nothing changes, for a load that has come in or was never held.
+    bool cancel(const SceneOperation& held, std::function<bool()> settled = {});
     /// Gives a held load the name of another scene of the same document, which
     /// it then comes in as. True if it now loads `name`; false, and nothing
     /// changes, for a load that has come in, another document or a name
@@ -101,9 +105,13 @@ private:
     Until afterNextShownFrame(const SceneOperation& operation);
     /// Done once the canvas's window has shown a frame after now; a window that shows nothing waits one frame.
     Until shownFrame();
+    /// Deletes what a cancelled load made, once a frame has shown and `settled` holds.
+    Routine dropWhenSettled(Engine::Prepared made, std::function<bool()> settled);
     Routine awaitDeletion(SceneOperation operation, std::vector<QPointer<QQuickItem>> going);
     /// Deletes what a scene left, in order, a part a frame, after the screen it uncovered has shown.
     Routine letGo(SceneOperation operation, std::vector<QPointer<QObject>> going);
+    /// Deletes `going` in its order, a few milliseconds a frame.
+    static Routine deleteInParts(std::vector<QPointer<QObject>> going);
     bool isPending(const QString& name) const;
     void dispose(QQuickItem* root);
     bool isKeeper(const QQuickItem* root) const;

@@ -429,6 +429,55 @@ TEST_F(SceneManagerTest, AnUnloadedSceneLeavesTheScreenAtOnceAndIsDeletedOverFra
     EXPECT_EQ(count("lobby.destroying"), 0);
 }
 
+TEST_F(SceneManagerTest, ACancelledHeldLoadLeavesTheScreenAtOnceAndIsDeletedOverFramesOnceSettled)
+{
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    const SceneOperation held = scenes->loadSceneAdditive(QStringLiteral("table"), false);
+    ASSERT_TRUE(driver->runUntil([&] { return scenes->madeAhead(held) != nullptr; }, 2s));
+    const QPointer<QQuickItem> table = scenes->madeAhead(held);
+    // Ten documents made inside it, twenty milliseconds to delete.
+    QQmlComponent piece(&engine->qml());
+    piece.setData("import Test\nLingerer {}", QUrl());
+    std::vector<QPointer<QQuickItem>> pieces;
+    for (int i = 0; i < 10; ++i)
+        pieces.emplace_back(engine->instantiate(piece, table));
+    const auto left = [&] { return std::count_if(pieces.begin(), pieces.end(), [](const auto& p) { return bool(p); }); };
+    step();
+
+    journal.clear();
+    bool settled = false;
+    ASSERT_TRUE(scenes->cancel(held, [&] { return settled; }));
+    EXPECT_TRUE(held.isDone() && held.failed());
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->isVisible()) << "still on the screen";
+    // Nothing goes while the screen that let it go is still coming in.
+    for (int i = 0; i < 5; ++i) {
+        step();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(table);
+    EXPECT_EQ(left(), 10) << "deleted before the screens settled";
+
+    settled = true;
+    std::vector<long> gonePerFrame;
+    for (long before = left(); table && gonePerFrame.size() < 100; before = left()) {
+        step();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gonePerFrame.push_back(before - left());
+        if (left() > 0) {
+            EXPECT_TRUE(table) << "the root went before what it holds";
+        }
+    }
+    EXPECT_FALSE(table);
+    EXPECT_EQ(left(), 0);
+    EXPECT_GE(std::count_if(gonePerFrame.begin(), gonePerFrame.end(), [](long gone) { return gone > 0; }), 3)
+        << "deleted on too few frames";
+    EXPECT_TRUE(journal.empty()) << "nothing it made was told it ends";
+    // The scene loads afresh.
+    ASSERT_TRUE(finish(scenes->loadSceneAdditive(QStringLiteral("table"), true)));
+    EXPECT_TRUE(scenes->isLoaded(QStringLiteral("table")));
+}
+
 TEST_F(SceneManagerTest, ADocumentCompiledAheadMakesNothingUntilItsLoadCreatesWhatWasCompiled)
 {
     scenes->compileAhead(QStringLiteral("table"));
