@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -136,4 +137,10 @@ private:
     double m_fillAmount = 1;
     bool m_preserveAspect = true;
     double m_radius = 0;
+    // Each pixel's angle from where a radial fill starts, in turns the way it
+    // sweeps, and its distance from the centre in pixels a turn, for the size,
+    // origin and way they were worked out for.
+    mutable std::vector<float> m_cutTurns, m_cutReach;
+    mutable QSize m_cutSize;
+    mutable int m_cutWay = -1;
 };
