@@ -198,6 +198,17 @@ QRectF Picture::targetRect() const
     return QRectF(bounds.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
+int Picture::radialStart() const
+{
+    // QPainterPath's angles run counter-clockwise from 3 o'clock; a fill starts at 12 unless told.
+    switch (m_fillOrigin) {
+    case FillOrigin::Right: return 0;
+    case FillOrigin::Bottom: return 270;
+    case FillOrigin::Left: return 180;
+    default: return 90;
+    }
+}
+
 QPainterPath Picture::fillClip(const QRectF& r) const
 {
     QPainterPath path;
@@ -220,14 +231,7 @@ QPainterPath Picture::fillClip(const QRectF& r) const
         break;
     }
     case FillMethod::Radial: {
-        // QPainterPath angles run counter-clockwise from 3 o'clock.
-        double startDeg = 90;
-        switch (m_fillOrigin) {
-        case FillOrigin::Right: startDeg = 0; break;
-        case FillOrigin::Bottom: startDeg = 270; break;
-        case FillOrigin::Left: startDeg = 180; break;
-        default: break;
-        }
+        const double startDeg = radialStart();
         const double sweep = 360.0 * amount * (m_clockwise ? -1 : 1);
         const double radius = std::hypot(r.width(), r.height());
         const QRectF circle(r.center() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
@@ -267,14 +271,7 @@ QImage Picture::radialCut(const QImage& image) const
     // machine makes a wait of several milliseconds a frame.
     const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = source.width(), h = source.height();
-    // QPainterPath's angles: counter-clockwise from 3 o'clock; a fill starts at 12 unless told.
-    int startDeg = 90;
-    switch (m_fillOrigin) {
-    case FillOrigin::Right: startDeg = 0; break;
-    case FillOrigin::Bottom: startDeg = 270; break;
-    case FillOrigin::Left: startDeg = 180; break;
-    default: break;
-    }
+    const int startDeg = radialStart();
     const int way = startDeg * 2 + (m_clockwise ? 1 : 0);
     if (m_cutSize != source.size() || m_cutWay != way) {
         m_cutSize = source.size();

@@ -111,6 +111,8 @@ private:
     QRectF targetRect() const;
     QSize wantedPixels() const;
     const QImage& shapeImage(QSize pixels, QRgb rgb);
+    /// Where a radial fill starts, in degrees counter-clockwise from 3 o'clock.
+    int radialStart() const;
     QImage radialCut(const QImage& image) const;
     /// Drops the raster shown, telling the cache once its texture has gone too.
     void letGo();
