@@ -16,7 +16,7 @@ constexpr int runLimitMs = 600'000;
 /// One phase of one run, as its program's lines say it.
 struct Phase {
     QString name;
-    int frames = 0, over = 0;
+    int frames = 0, drawn = 0, over = 0;
     double p95 = 0, worst = 0, longestStretch = 0, residentMib = 0;
     // What a frame cost the GUI thread: its work since the frame before.
     double costMedian = 0, costP95 = 0;
@@ -64,6 +64,7 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
             phase.p95 = fields[5].toDouble();
             phase.frames = fields[6].toInt();
         } else if (fields[0] == QLatin1String("cost") && fields.size() == 5) {
+            phase.drawn = fields[2].toInt();
             phase.costMedian = fields[3].toDouble();
             phase.costP95 = fields[4].toDouble();
         } else if (fields[0] == QLatin1String("phase") && fields.size() == 6) {
@@ -120,14 +121,18 @@ private:
     QString m_settings, m_control;
 };
 
-/// Each phase by name in the first run's order: frames and over-budget frames of all runs, the median run's
+/// Each phase by name in the first run's order: frames drawn and over-budget frames of all runs, the median run's
 /// frame cost (median and p95) and p95 frame, the worst frame and stretch of any, the median resident memory
-/// after it; the cost's median also as a share of the bare fade's.
+/// after it; the cost's median also as a share of the bare fade's. Then the goals, read from the same figures:
+/// no frame over 16.7 ms, each phase's median frame cost within 2× the bare fade's, and no stretch over 50 ms
+/// entering a table.
 void print(const std::vector<Run>& runs, double bareCost)
 {
+    int overInAll = 0;
+    QStringList costly, slowEntrances;
     for (const Phase& first : runs.front().phases) {
         std::vector<double> costs, costP95s, p95s, resident;
-        int frames = 0, over = 0;
+        int drawn = 0, over = 0;
         double worst = 0, stretch = 0;
         for (const Run& run : runs)
             for (const Phase& phase : run.phases)
@@ -136,13 +141,13 @@ void print(const std::vector<Run>& runs, double bareCost)
                     costP95s.push_back(phase.costP95);
                     p95s.push_back(phase.p95);
                     resident.push_back(phase.residentMib);
-                    frames += phase.frames;
+                    drawn += phase.drawn;
                     over += phase.over;
                     worst = std::max(worst, phase.worst);
                     stretch = std::max(stretch, phase.longestStretch);
                 }
         const double cost = Measure::median(costs);
-        std::printf("  %-40s %5d frames  cost median %6.2f ms", qPrintable(first.name), frames, cost);
+        std::printf("  %-40s %5d frames  cost median %6.2f ms", qPrintable(first.name), drawn, cost);
         if (bareCost > 0)
             std::printf(" (%.2f× bare)", cost / bareCost);
         std::printf(", p95 %6.2f  frame p95 %6.2f  worst %6.2f  over 16.7 ms: %d  longest stretch %6.1f ms",
@@ -150,7 +155,18 @@ void print(const std::vector<Run>& runs, double bareCost)
         if (Measure::median(resident) > 0)
             std::printf("  resident after %6.1f MiB", Measure::median(resident));
         std::printf("\n");
+        overInAll += over;
+        if (bareCost > 0 && cost > 2 * bareCost)
+            costly << QStringLiteral("%1 (%2×)").arg(first.name).arg(cost / bareCost, 0, 'f', 1);
+        if (first.name.contains(QLatin1String("entering")) && stretch > 50)
+            slowEntrances << QStringLiteral("%1 (%2 ms)").arg(first.name).arg(stretch, 0, 'f', 0);
     }
+    if (bareCost <= 0)
+        return;
+    const auto list = [](const QStringList& names) { return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral("; ")); };
+    std::printf("  goals: frames over 16.7 ms %d; median frame cost over 2× the bare fade's: %s; entrances with a "
+                "stretch over 50 ms: %s\n",
+                overInAll, qPrintable(list(costly)), qPrintable(list(slowEntrances)));
 }
 
 /// The resident memory at the lobby before the first table, after the first round of the tables, at the most after
@@ -202,8 +218,9 @@ void runPlayBench(const QString& programDir, int runs)
     }
     if (app.empty())
         return;
-    std::printf("frames played through the lobby and four tables (%s, %s, 1280x720, %zu runs: frames and over-budget "
-                "frames of all runs, the median run's median and p95, the worst of any)\n",
+    std::printf("frames played through the lobby and four tables (%s, %s, 1280x720, %zu runs: frames drawn and "
+                "over-budget frames of all runs, the median run's median and p95, the worst of any; a frame's cost is "
+                "the GUI thread's work since the frame before, its waits left out)\n",
                 qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))),
                 qPrintable(env.value(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("default"))), app.size());
     print(bare, 0);

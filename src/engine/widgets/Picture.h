@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -110,6 +111,8 @@ private:
     QRectF targetRect() const;
     QSize wantedPixels() const;
     const QImage& shapeImage(QSize pixels, QRgb rgb);
+    /// Where a radial fill starts, in degrees counter-clockwise from 3 o'clock.
+    int radialStart() const;
     QImage radialCut(const QImage& image) const;
     /// Drops the raster shown, telling the cache once its texture has gone too.
     void letGo();
@@ -136,4 +139,10 @@ private:
     double m_fillAmount = 1;
     bool m_preserveAspect = true;
     double m_radius = 0;
+    // Each pixel's angle from where a radial fill starts, in turns the way it
+    // sweeps, and its distance from the centre in pixels a turn, for the size,
+    // origin and way they were worked out for.
+    mutable std::vector<float> m_cutTurns, m_cutReach;
+    mutable QSize m_cutSize;
+    mutable int m_cutWay = -1;
 };

@@ -6,6 +6,7 @@
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <algorithm>
 
 namespace {
 // Every item a layer's image shows in its place, with its layer, each kept by a guard so an item
@@ -223,24 +224,66 @@ void StillLayer::setDrawn(bool drawn)
         emit drawnChanged();
 }
 
+namespace {
+/// Rows of the image drawn by one node. The raster painter hands a draw that
+/// spans many rows to a pool of helper threads and waits for them: a draw
+/// clipped to more than a rectangle (the region that changed round two moving
+/// items) or filtered takes that path, and on a busy machine each frame waits
+/// for the slowest helper. A band of this height stays on the drawing thread,
+/// and most bands meet only one changed rectangle, which is a plain copy.
+constexpr int bandRows = 32;
+
+/// The bands of one image, all drawing its one texture.
+class BandsNode : public QSGNode {
+public:
+    ~BandsNode() override { delete texture; }
+    QSGTexture* texture = nullptr;
+};
+}  // namespace
+
 QSGNode* StillLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (m_image.isNull() || !m_source || !window()) {
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
+    auto* root = static_cast<BandsNode*>(old);
+    if (!root) {
+        root = new BandsNode;
         m_fresh = true;
     }
-    if (std::exchange(m_fresh, false))
-        node->setTexture(window()->createTextureFromImage(m_image));
-    node->setFiltering(m_smooth ? QSGTexture::Linear : QSGTexture::Nearest);
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    // A filtered image is one node: bands would each blend their edge rows with
+    // themselves, where the whole image blends them with the next band's.
+    const int rows = m_image.height();
+    const int bands = m_smooth ? 1 : (rows + bandRows - 1) / bandRows;
+    const bool fresh = std::exchange(m_fresh, false) || !root->texture;
+    QSGTexture* last = root->texture;
+    if (fresh)
+        root->texture = window()->createTextureFromImage(m_image);
+    while (root->childCount() > bands)
+        delete root->lastChild();
+    for (QSGNode* child = root->firstChild(); child && fresh; child = child->nextSibling())
+        static_cast<QSGImageNode*>(child)->setTexture(root->texture);
+    while (root->childCount() < bands) {
+        QSGImageNode* node = window()->createImageNode();
+        node->setOwnsTexture(false);
+        node->setTexture(root->texture);
+        root->appendChildNode(node);
+    }
+    if (fresh)
+        delete last;
     // Where the source stands, at the image's own size: copied pixel for pixel,
     // and a last image held through a change of size is never stretched.
-    const QSizeF size = QSizeF(m_image.size()) / window()->effectiveDevicePixelRatio();
-    node->setRect(QRectF(mapFromItem(m_source, QPointF()), size));
-    return node;
+    const QPointF at = mapFromItem(m_source, QPointF());
+    const int bandHeight = m_smooth ? rows : bandRows;
+    int top = 0;
+    for (QSGNode* child = root->firstChild(); child; child = child->nextSibling(), top += bandHeight) {
+        auto* node = static_cast<QSGImageNode*>(child);
+        const int height = std::min(bandHeight, rows - top);
+        node->setFiltering(m_smooth ? QSGTexture::Linear : QSGTexture::Nearest);
+        node->setSourceRect(QRectF(0, top, m_image.width(), height));
+        node->setRect(QRectF(at + QPointF(0, top / ratio), QSizeF(m_image.width(), height) / ratio));
+    }
+    return root;
 }

@@ -138,6 +138,21 @@ TEST_F(PictureTest, TintStateColourAlphaAndFillsShapeWhatIsShown)
          {75, 25}, Qt::white},
         {"ring, not yet swept", QStringLiteral("source: \"%1\"; fillMethod: Picture.Radial; fillOrigin: Picture.Top; fillAmount: 0.25").arg(art("white.svg")),
          {25, 25}, Qt::black},
+        // The other way round from 12, a quarter covers the top left; three quarters from 3 o'clock leave the top right.
+        {"ring, counter-clockwise",
+         QStringLiteral("source: \"%1\"; fillMethod: Picture.Radial; fillOrigin: Picture.Top; fillClockwise: false; fillAmount: 0.25")
+             .arg(art("white.svg")),
+         {25, 25}, Qt::white},
+        {"ring, counter-clockwise, not yet swept",
+         QStringLiteral("source: \"%1\"; fillMethod: Picture.Radial; fillOrigin: Picture.Top; fillClockwise: false; fillAmount: 0.25")
+             .arg(art("white.svg")),
+         {75, 25}, Qt::black},
+        {"ring, three quarters from the right, swept",
+         QStringLiteral("source: \"%1\"; fillMethod: Picture.Radial; fillOrigin: Picture.Right; fillAmount: 0.75").arg(art("white.svg")),
+         {25, 25}, Qt::white},
+        {"ring, three quarters from the right, not yet swept",
+         QStringLiteral("source: \"%1\"; fillMethod: Picture.Radial; fillOrigin: Picture.Right; fillAmount: 0.75").arg(art("white.svg")),
+         {75, 25}, Qt::black},
     };
     for (const Case& c : cases) {
         Picture* shape = picture(c.properties);

@@ -77,6 +77,10 @@ TEST_F(StillLayerTest, TakesItsSourceOnceTheArtIsInAndAgainOnlyWhenItsSizeChange
     EXPECT_EQ(layer->rasterCount(), 1);
     EXPECT_EQ(shown({60, 60}), QColor(Qt::red));
     EXPECT_EQ(shown({125, 125}), QColor(Qt::white)) << "the picture's art is in the image";
+    // The image is drawn in bands of rows; the picture's edges and the rows where two bands meet stand where they were.
+    for (const auto& [row, colour] : {std::pair{99, QColor(Qt::red)}, {100, Qt::white}, {127, Qt::white}, {128, Qt::white},
+                                      {149, Qt::white}, {150, Qt::red}, {159, Qt::red}, {160, Qt::red}, {199, Qt::red}})
+        EXPECT_EQ(shown({125, row}), colour) << "row " << row;
 
     // Something moving over it is drawn over the same image, frame after frame.
     auto* mover = find<QQuickItem>(QStringLiteral("mover"));
