@@ -105,16 +105,21 @@ void ZODIR::prepareTable(qint32 lobby, UIAnimation* screen)
     m_tableAheadWait = start(prepareTableWhenSettled(lobby, screen));
 }
 
+namespace {
+/// The server's list of the lobbies holds this lobby's tile.
+bool tileOffered(qint32 lobby)
+{
+    return std::any_of(LobbyViewListView::listData.begin(), LobbyViewListView::listData.end(),
+                       [lobby](const LobbyCatalog::Shared& tile) { return tile && tile->id == lobby; });
+}
+}  // namespace
+
 Routine ZODIR::prepareTableWhenSettled(qint32 lobby, UIAnimation* screen)
 {
     // Made once the screen stands still, so that no frame of its coming pays for it; at the
     // lobbies, once the server's list holds the tile it is for.
     const bool atLobbies = screen == mainLobiesCanvas;
-    const auto offered = [lobby] {
-        return std::any_of(LobbyViewListView::listData.begin(), LobbyViewListView::listData.end(),
-                           [lobby](const LobbyCatalog::Shared& tile) { return tile && tile->id == lobby; });
-    };
-    while (!screensSettled() || panelMoving(screen) || (atLobbies && !offered()))
+    while (!screensSettled() || panelMoving(screen) || (atLobbies && !tileOffered(lobby)))
         co_await waitFrames(1);
     SceneManager* scenes = services().scenes;
     const std::optional<QString> name = GameBase::scenes.value(fromNumber<LobbyId>(lobby));
@@ -164,7 +169,9 @@ void ZODIR::letGoOfTableAhead()
 bool ZODIR::makingTableAhead() const
 {
     SceneManager* scenes = services().scenes;
-    return m_tableAheadWait.running()
+    // A wait at the lobbies for a tile the server's list does not hold may last as long as they stand: it makes
+    // nothing meanwhile, and what was let go must not wait on it.
+    return (m_tableAheadWait.running() && (!m_tableAheadAtLobbies || tileOffered(m_tableAheadLobby)))
            || (scenes && m_tableAhead && !m_tableAhead->isDone() && !scenes->madeAhead(*m_tableAhead));
 }
 

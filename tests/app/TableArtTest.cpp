@@ -53,6 +53,32 @@ TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheL
         << "kept: " << cache.bytes() << " B, at the lobby " << atLobby << " B, at the table " << atTable << " B";
 }
 
+TEST_F(TableArt, ATableLetGoAtTheLobbiesIsDeletedThoughTheirHouseTileNeverComes)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
+    ASSERT_TRUE(settleShown(QStringLiteral("mainRoomsCanvas")));
+    ASSERT_TRUE(settle([] {
+        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+        return ahead && ZODIR::services().scenes->madeAhead(*ahead);
+    }));
+    const QPointer<QQuickItem> made = ZODIR::services().scenes->madeAhead(*ZODIR::instance()->tableAhead());
+    // The server's list holds no roulette, whose tile the lobbies make their table for: their wait for it
+    // makes nothing, and the room list's table goes all the same once the lobby stands.
+    LobbyViewListView::listData.removeIf(
+        [](const LobbyCatalog::Shared& tile) { return tile && tile->id == qint32(LobbyId::ROULETTE); });
+    ASSERT_FALSE(LobbyViewListView::listData.isEmpty());
+    ASSERT_TRUE(settle([] { return ZODIR::instance()->screensSettled(); }));
+    ZODIR::GoBack();
+    ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
+    EXPECT_TRUE(settle([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return made.isNull();
+    })) << "the table let go waits on a tile that never comes";
+    EXPECT_FALSE(ZODIR::instance()->tableAhead());
+}
+
 TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoForAnotherScreen)
 {
     launch();

@@ -217,7 +217,6 @@ public:
     Q_INVOKABLE void OnHideCompleted();
 
     CasinoMode casinoMode = CasinoMode::XOCDIA;
-    bool m_madeAsRoulette = false;
     bool isOldVersion = false;
     QList<QQmlComponent*> gmPrefabs;
     QPointer<QQuickItem> gameManager;
@@ -315,4 +314,5 @@ private:
     QQmlListProperty<Picture> diceList() { return {this, &diceResults}; }
 
     std::unique_ptr<ObjectPool> m_chips, m_texts, m_bursts, m_rains;
+    bool m_madeAsRoulette = false;
 };
