@@ -16,7 +16,7 @@ constexpr int runLimitMs = 600'000;
 /// One phase of one run, as its program's lines say it.
 struct Phase {
     QString name;
-    int frames = 0, drawn = 0, over = 0;
+    int drawn = 0, over = 0;
     double p95 = 0, worst = 0, longestStretch = 0, residentMib = 0;
     // What a frame cost the GUI thread: its work since the frame before.
     double costMedian = 0, costP95 = 0;
@@ -62,7 +62,6 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
             phase.over = fields[2].toInt();
             phase.worst = fields[4].toDouble();
             phase.p95 = fields[5].toDouble();
-            phase.frames = fields[6].toInt();
         } else if (fields[0] == QLatin1String("cost") && fields.size() == 5) {
             phase.drawn = fields[2].toInt();
             phase.costMedian = fields[3].toDouble();
