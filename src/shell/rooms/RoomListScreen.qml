@@ -14,6 +14,8 @@ UIAnimation {
     navigation: UIAnimation.Navigation
     animationIn: UIAnimation.FadeIn
     animationOut: UIAnimation.FadeOut
+    // Back from a table, it fades in as one image of itself.
+    stillIn: true
     y: 92
     width: 1280
     height: 628
