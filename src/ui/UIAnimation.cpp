@@ -332,23 +332,25 @@ void UIAnimation::holdText(bool hold)
 void UIAnimation::standStill(bool goingIn)
 {
     dropStill();
-    if (!parentItem() || !isVisible() || !window())
+    // Going in, it may be shown only as its fade first moves.
+    if (!parentItem() || !window() || (goingIn ? !stillIn : !stillOut || !isVisible() || opacity() <= 0))
         return;
-    if (goingIn) {
-        // Coming back with its art in, it is drawn as one image from the fade's first faint step.
-        if (!stillIn || !StillLayer::artReady(this))
-            return;
-        m_stillInDue = true;
-    } else if (!stillOut || opacity() <= 0) {
-        return;
-    }
+    // Coming back, it is drawn as one image from the fade's first faint step.
+    m_stillInDue = goingIn;
     // The fade's first frame is drawn live (going in, at nought): it is often the frame that brings the
     // next screen to life or takes the last one away, and an image taken on it would add a whole drawing
     // of this one to it. The image is taken after.
     m_stillDue = connect(window(), &QQuickWindow::frameSwapped, this, [this, goingIn] {
         QObject::disconnect(m_stillDue);
-        if (m_state == State::IsAnimation && m_goingIn == goingIn)
-            takeStill();
+        if (m_state != State::IsAnimation || m_goingIn != goingIn)
+            return;
+        // A panel whose art is not all in fades in live: its image would lack it.
+        if (goingIn && (!isVisible() || !StillLayer::artReady(this))) {
+            m_stillInDue = false;
+            holdText(texturedTextIn);
+            return;
+        }
+        takeStill();
     });
 }
 
