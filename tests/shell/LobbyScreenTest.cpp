@@ -78,6 +78,18 @@ Item { width: 1280; height: 720; UIManager {} LobbyScreen {} }
         run(0.1s);
     }
 
+    /// Eleven card games and `more` listed, enough for several columns of rows; the list.
+    QList<Lobby> listColumns(const QList<Lobby>& more = {})
+    {
+        QList<Lobby> lobbies;
+        for (const qint32 id : {7, 9, 13, 16, 25, 26, 27, 11, 15, 34, 35})
+            lobbies.append(listed(id, 1));
+        lobbies.append(more);
+        list->Wc_OnListLobbiesDone(Code::SUCCESS, lobbies);
+        run(0.1s);
+        return lobbies;
+    }
+
     LobbyViewListView* list = nullptr;
 };
 }  // namespace
@@ -257,12 +269,7 @@ TEST_F(LobbyScreenTest, TilesThatComeWhileTheLobbyFadesInFadeFromTexturesAndDraw
 
 TEST_F(LobbyScreenTest, ATabOpensAtItsFirstColumnWhereverTheLastTabWasLeft)
 {
-    QList<Lobby> lobbies;
-    for (const qint32 id : {7, 9, 13, 16, 25, 26, 27, 11, 15, 34, 35})
-        lobbies.append(listed(id, 1));
-    lobbies.append(listed(19, 5));
-    list->Wc_OnListLobbiesDone(Code::SUCCESS, lobbies);
-    run(0.1s);
+    const QList<Lobby> lobbies = listColumns({listed(19, 5)});
     auto* rows = find<QQuickItem>(QStringLiteral("lobby_rows"));
     ASSERT_TRUE(rows);
     auto* pager = rows->parentItem()->findChild<BehaviourLobbyScroll*>();
@@ -311,11 +318,7 @@ TEST_F(LobbyScreenTest, ATabOpensAtItsFirstColumnWhereverTheLastTabWasLeft)
 
 TEST_F(LobbyScreenTest, TheRowsSlideOnWholePixelsAndComeToRestOnTheColumn)
 {
-    QList<Lobby> lobbies;
-    for (const qint32 id : {7, 9, 13, 16, 25, 26, 27, 11, 15, 34, 35})
-        lobbies.append(listed(id, 1));
-    list->Wc_OnListLobbiesDone(Code::SUCCESS, lobbies);
-    run(0.1s);
+    listColumns();
     auto* rows = find<QQuickItem>(QStringLiteral("lobby_rows"));
     ASSERT_TRUE(rows);
     auto* pager = rows->parentItem()->findChild<BehaviourLobbyScroll*>();
