@@ -8,6 +8,8 @@
 #include "ZODIR.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -74,6 +76,18 @@ Item { width: 1280; height: 720; UIManager {} LobbyScreen {} }
     {
         this->list->Wc_OnGetLobbyInfo(code, list);
         run(0.1s);
+    }
+
+    /// Eleven card games and `more` listed, enough for several columns of rows; the list.
+    QList<Lobby> listColumns(const QList<Lobby>& more = {})
+    {
+        QList<Lobby> lobbies;
+        for (const qint32 id : {7, 9, 13, 16, 25, 26, 27, 11, 15, 34, 35})
+            lobbies.append(listed(id, 1));
+        lobbies.append(more);
+        list->Wc_OnListLobbiesDone(Code::SUCCESS, lobbies);
+        run(0.1s);
+        return lobbies;
     }
 
     LobbyViewListView* list = nullptr;
@@ -255,12 +269,7 @@ TEST_F(LobbyScreenTest, TilesThatComeWhileTheLobbyFadesInFadeFromTexturesAndDraw
 
 TEST_F(LobbyScreenTest, ATabOpensAtItsFirstColumnWhereverTheLastTabWasLeft)
 {
-    QList<Lobby> lobbies;
-    for (const qint32 id : {7, 9, 13, 16, 25, 26, 27, 11, 15, 34, 35})
-        lobbies.append(listed(id, 1));
-    lobbies.append(listed(19, 5));
-    list->Wc_OnListLobbiesDone(Code::SUCCESS, lobbies);
-    run(0.1s);
+    const QList<Lobby> lobbies = listColumns({listed(19, 5)});
     auto* rows = find<QQuickItem>(QStringLiteral("lobby_rows"));
     ASSERT_TRUE(rows);
     auto* pager = rows->parentItem()->findChild<BehaviourLobbyScroll*>();
@@ -305,4 +314,38 @@ TEST_F(LobbyScreenTest, ATabOpensAtItsFirstColumnWhereverTheLastTabWasLeft)
     list->Wc_OnListLobbiesDone(Code::SUCCESS, lobbies);
     run(0.1s);
     EXPECT_EQ(rows->x(), along);
+}
+
+TEST_F(LobbyScreenTest, TheRowsSlideOnWholePixelsAndComeToRestOnTheColumn)
+{
+    listColumns();
+    auto* rows = find<QQuickItem>(QStringLiteral("lobby_rows"));
+    ASSERT_TRUE(rows);
+    auto* pager = rows->parentItem()->findChild<BehaviourLobbyScroll*>();
+    ASSERT_TRUE(pager);
+    ASSERT_GT(pager->count(), 3);
+    const double column = 244 + 16;
+    // On, on again before the first slide ends, then back: each frame on whole pixels, each rest on its column.
+    const auto slide = [&](const std::function<void()>& ask, double to, bool askAgainMidway = false) {
+        ask();
+        QList<double> shown;
+        for (int frame = 0; frame < 120 && pager->moving(); ++frame) {
+            step();
+            shown.append(rows->mapToScene({0, 0}).x());
+            if (frame == 3 && askAgainMidway)
+                ask();
+        }
+        EXPECT_FALSE(pager->moving());
+        EXPECT_GT(shown.size(), 5) << "a slide, not a jump";
+        shown.removeLast();  // the landing, on the column itself
+        for (const double x : shown)
+            EXPECT_EQ(x, std::round(x)) << "off the screen's whole pixels mid-slide";
+        EXPECT_EQ(rows->x(), to);
+    };
+    slide([&] { pager->back(); }, -2 * column, true);
+    slide([&] { pager->next(); }, -column);
+    // Where the rows stand inside a window that is off whole pixels, the slide keeps the screen's pixels.
+    rows->parentItem()->setX(310.5);
+    slide([&] { pager->next(); }, 0);
+    rows->parentItem()->setX(310);
 }

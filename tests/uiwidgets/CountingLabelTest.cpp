@@ -222,24 +222,35 @@ Item {
     auto* words = text->contentTxt.data();
     EXPECT_EQ(words->text(), "+50.000");
     EXPECT_DOUBLE_EQ(words->opacity(), 0);
-    run(0.62s);
+    // Faded on each frame it shows, its text draws from a texture till it goes.
+    run(0.1s);
+    EXPECT_GT(words->opacity(), 0);
+    EXPECT_TRUE(words->layered()) << "fading in";
+    run(0.5s);  // 0.62 s, on the frames' clock
     EXPECT_DOUBLE_EQ(words->opacity(), 1);
     EXPECT_DOUBLE_EQ(text->backgroundImg->opacity(), 1);
     run(0.76s);  // 1.38 s
     EXPECT_DOUBLE_EQ(words->opacity(), 1);
     run(0.1s);
     EXPECT_LT(words->opacity(), 1);
+    EXPECT_TRUE(words->layered()) << "fading out";
     EXPECT_EQ(pool.idleCount(), 0);
     run(0.55s);  // 2.03 s
     EXPECT_EQ(pool.idleCount(), 1);
+    EXPECT_FALSE(words->layered()) << "back in its pool";
 
     TextEffext* again = TextEffext::show(pool, root, QStringLiteral("-1.000"));
     EXPECT_EQ(again, text);
     EXPECT_DOUBLE_EQ(again->totalTimeAnimation, 2);  // a time of 0 keeps the last one
+    // Shown again before it went, it is held once and let go once.
+    run(0.5s);
+    again->SetData(QStringLiteral("-2.000"), 0, 0);
+    EXPECT_TRUE(words->layered());
     run(1.9s);
     EXPECT_EQ(pool.idleCount(), 0);
     run(0.15s);
     EXPECT_EQ(pool.idleCount(), 1);
+    EXPECT_FALSE(words->layered()) << "shown twice, held once";
 }
 
 TEST_F(BadgeAndTextTest, AShortTextSitsInTheMiddleOfItsAreaAndALongOneAtTheTop)

@@ -337,7 +337,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const bool partial = m_fillMethod != FillMethod::None && m_fillAmount < 1;
     const bool radial = partial && m_fillMethod == FillMethod::Radial;
     // A linear fill shows part of the whole texture; a radial one cuts its raster.
-    const QRectF shown = partial && !radial ? fillClip(target).boundingRect() : target;
+    QRectF shown = partial && !radial ? fillClip(target).boundingRect() : target;
 
     auto* root = static_cast<QSGOpacityNode*>(old);
     if (!root)
@@ -354,18 +354,28 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
             root->appendChildNode(rectangle);
             m_textured = 0;
         }
+        while (root->childCount() > 1)
+            delete root->lastChild();
         rectangle->setRect(shown);
         rectangle->setColor(QColor(color.rgb()));
         return root;
     }
 
     QImage art = m_loaded ? m_image : shapeImage(pixels, color.rgb());
-    if (radial)
+    int bands = 1;
+    if (radial) {
         art = radialCut(art);
+        // A new raster on each frame the cut changes, so each such frame places it afresh.
+        if (art.size() == pixels) {
+            bands = onScreenPixels(target, ratio);
+            shown = target;
+        }
+    }
     auto* image = dynamic_cast<QSGImageNode*>(content);
     const bool fresh = !image;
     if (fresh)
         delete content;
+    const qint64 textured = m_textured;
     image = imageNode(image, window(), art, QSGTexture::Linear, m_textured);
     image->setRect(shown);
     const QSizeF texture = art.size();
@@ -377,7 +387,54 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // node on a live tree reads that texture at once.
     if (fresh)
         root->appendChildNode(image);
+    showInBands(*root, *image, bands, art, fresh || textured != m_textured);
     return root;
+}
+
+namespace {
+/// The most rows of one draw that the raster painter draws itself: from 96 on it
+/// hands the rows to its helper threads in pieces and waits for them all, and on
+/// a busy machine for the slowest.
+constexpr int bandRows = 64;
+}  // namespace
+
+int Picture::onScreenPixels(QRectF& target, qreal ratio) const
+{
+    bool invertible = false;
+    const QTransform toScene = itemTransform(nullptr, &invertible);
+    const QSizeF pixels = target.size() * ratio;
+    if (!invertible || toScene.type() > QTransform::TxTranslate || pixels != QSizeF(pixels.toSize()))
+        return 1;
+    // Where nothing but a move lies between it and the screen, the painter
+    // copies its raster pixel for pixel onto whole pixels; placed on them here,
+    // its bands meet exactly and each is a draw the painter makes on its own thread.
+    const QPointF at = toScene.map(target.topLeft()) * ratio;
+    target.translate(QPointF(std::round(at.x()) - at.x(), std::round(at.y()) - at.y()) / ratio);
+    return (pixels.toSize().height() + bandRows - 1) / bandRows;
+}
+
+void Picture::showInBands(QSGNode& root, QSGImageNode& whole, int bands, const QImage& art, bool newArt)
+{
+    // The first node draws the top band. Each band has a texture of its own,
+    // so that none is left drawing one another has let go.
+    while (root.childCount() > bands)
+        delete root.lastChild();
+    if (bands <= 1)
+        return;
+    const QRectF rect = whole.rect(), source = whole.sourceRect();
+    const double rowsPerBand = rect.height() * bandRows / source.height();
+    for (int band = 0; band < bands; ++band) {
+        auto* node = band == 0 ? &whole : static_cast<QSGImageNode*>(root.childAtIndex(band));
+        if (band > 0 && (!node || newArt)) {
+            qint64 shown = 0;  // a texture of its own, made afresh
+            node = imageNode(node, window(), art, QSGTexture::Linear, shown);
+            if (!node->parent())
+                root.appendChildNode(node);
+        }
+        const double top = band * bandRows, rows = std::min<double>(bandRows, source.height() - top);
+        node->setSourceRect(QRectF(source.x(), source.y() + top, source.width(), rows));
+        node->setRect(QRectF(rect.x(), rect.y() + band * rowsPerBand, rect.width(), rows * rect.height() / source.height()));
+    }
 }
 
 QSGImageNode* Picture::imageNode(QSGImageNode* node, QQuickWindow* window, const QImage& image,

@@ -114,6 +114,11 @@ private:
     /// Where a radial fill starts, in degrees counter-clockwise from 3 o'clock.
     int radialStart() const;
     QImage radialCut(const QImage& image) const;
+    /// Places `target`, a raster's own size, on whole pixels of the screen where
+    /// only a move stands between the two; how many bands to draw it in there, else 1.
+    int onScreenPixels(QRectF& target, qreal ratio) const;
+    /// Draws `whole`, the first child of `root`, as `bands` bands of its texture.
+    void showInBands(QSGNode& root, QSGImageNode& whole, int bands, const QImage& art, bool newArt);
     /// Drops the raster shown, telling the cache once its texture has gone too.
     void letGo();
     /// Tells the cache that the art asked for and not yet taken is wanted no more.

@@ -4,7 +4,9 @@
 #include "Engine.h"
 
 #include <QLineF>
+#include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 
 void BehaviourLobbyScroll::started()
 {
@@ -54,6 +56,8 @@ void BehaviourLobbyScroll::moveToIndex()
 {
     if (!trContent)
         return;
+    if (!isMove)
+        poCurrent = trContent->position();
     poEnd = {(moveX - disMove) * indexListView, trContent->y()};
     isMove = true;
     requestFrames(true);
@@ -65,11 +69,23 @@ void BehaviourLobbyScroll::frame()
     if (!isMove || !trContent)
         return;
     const double fraction = std::min(1.0, engine().clock().deltaTime() * speed);
-    poCurrent = trContent->position() + (poEnd - trContent->position()) * fraction;
+    poCurrent += (poEnd - poCurrent) * fraction;
     if (QLineF(poCurrent, poEnd).length() < closeEnough) {
         poCurrent = poEnd;
         isMove = false;
         requestFrames(false);
+        trContent->setPosition(poEnd);
+        return;
     }
-    trContent->setPosition(poCurrent);
+    trContent->setPosition(onWholePixels(poCurrent));
+}
+
+QPointF BehaviourLobbyScroll::onWholePixels(QPointF position) const
+{
+    // The rows are drawn as copies only where each tile's edge falls on a pixel of the screen: off them,
+    // every tile is filtered between pixels on each frame of the slide.
+    const QQuickItem* parent = trContent->parentItem();
+    const QPointF origin = parent ? parent->mapToScene({0, 0}) : QPointF();
+    const double ratio = trContent->window() ? trContent->window()->effectiveDevicePixelRatio() : 1.0;
+    return {std::round((origin.x() + position.x()) * ratio) / ratio - origin.x(), position.y()};
 }

@@ -45,7 +45,9 @@ public:
     double widthListView = 0;
     int countListView = 0;
     int indexListView = 0;
-    QPointF poIdel, poEnd, poCurrent;
+    QPointF poIdel, poEnd;
+    /// Where the slide stands between frames; the rows are shown there on whole pixels of the screen.
+    QPointF poCurrent;
     double moveX = 0;
     bool isActive = false;
     bool isMove = false;
@@ -60,4 +62,5 @@ protected:
 
 private:
     void moveToIndex();
+    QPointF onWholePixels(QPointF position) const;
 };

@@ -3,6 +3,8 @@
 #include "Engine.h"
 #include "pool/ObjectPool.h"
 
+#include <utility>
+
 TextEffext* TextEffext::show(ObjectPool& pool, QQuickItem* parent, const QString& str, double time)
 {
     QQuickItem* object = pool.get(parent);
@@ -53,6 +55,9 @@ void TextEffext::SetData(const QString& str, double delay, double time)
         return;
     // A text shown again starts over rather than end with the earlier one.
     killFades();
+    // Faded text leaves the painter's glyph path for a blend of every row
+    // of every glyph on each frame; its texture is a copy.
+    holdText(true);
     const Seconds fade(totalTimeAnimation * fadeShare);
     const Seconds hold(totalTimeAnimation * holdShare);
     if (contentTxt) {
@@ -67,7 +72,20 @@ void TextEffext::SetData(const QString& str, double delay, double time)
     }
 }
 
+void TextEffext::holdText(bool hold)
+{
+    if (hold == bool(m_held) && (!hold || m_held == contentTxt))
+        return;
+    if (m_held)
+        Label::holdTexturesWithin(std::exchange(m_held, nullptr), false);
+    if (hold && contentTxt) {
+        m_held = contentTxt;
+        Label::holdTexturesWithin(m_held, true);
+    }
+}
+
 void TextEffext::finish()
 {
+    holdText(false);
     ObjectPool::giveBack(m_pool, parentItem());
 }

@@ -10,7 +10,8 @@ class ObjectPool;
 
 /// A floating text with a backdrop, taken from a pool: it fades in over
 /// three tenths of its time, holds, fades out over the last three tenths and
-/// goes back to its pool (without one, its object hides).
+/// goes back to its pool (without one, its object hides). Its text draws from
+/// a texture while it shows, since each of its frames draws it faded.
 class TextEffext : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -47,11 +48,13 @@ signals:
 
 protected:
     void activated() override;
-    void deactivated() override { killFades(); }
-    void destroying() override { killFades(); }
+    void deactivated() override { killFades(); holdText(false); }
+    void destroying() override { killFades(); holdText(false); }
 
 private:
     void killFades();
+    void holdText(bool hold);
     void finish();
     ObjectPool* m_pool = nullptr;
+    QPointer<Label> m_held;  // the text holding a texture for the fades
 };

@@ -169,6 +169,34 @@ TEST_F(PictureTest, TintStateColourAlphaAndFillsShapeWhatIsShown)
     }
 }
 
+TEST_F(PictureTest, ARingStandingOffWholePixelsIsDrawnOnThemAndWholeAcrossItsBands)
+{
+    // A ring taller than a band, in a holder half a pixel off and a quarter down: its raster lands at (11, 20).
+    load(QStringLiteral("import QtQuick\nimport Halvex.Engine\nItem { Item { x: 10.5; y: 20.25; Picture { objectName: \"ring\"; "
+                        "width: 130; height: 130; source: \"%1\"; fillMethod: Picture.Radial; fillOrigin: Picture.Top; "
+                        "fillAmount: 0.5 } } }")
+             .arg(art("white.svg"))
+             .toUtf8());
+    auto* ring = find<Picture>(QStringLiteral("ring"));
+    ASSERT_TRUE(ring);
+    ASSERT_TRUE(PictureCache::shared().settle(5s));
+    const QImage frame = window->grabWindow();
+    // Its edge columns and rows are whole, not blended with the felt, and no row is lost where bands meet.
+    for (const int y : {20, 63, 83, 84, 85, 147, 149})
+        for (const auto& [x, colour] : {std::pair{140, QColor(Qt::white)}, {141, QColor(Qt::black)}, {100, QColor(Qt::white)},
+                                        {30, QColor(Qt::black)}})
+            EXPECT_EQ(frame.pixelColor(x, y), colour) << x << "," << y;
+    for (const int x : {80, 139}) {
+        EXPECT_EQ(frame.pixelColor(x, 19), QColor(Qt::black)) << x;
+        EXPECT_EQ(frame.pixelColor(x, 150), QColor(Qt::black)) << x;
+    }
+    // Filled, it is one draw again: no band of the cut stays behind.
+    ring->setFillAmount(1);
+    const QImage filled = window->grabWindow();
+    for (const int y : {25, 100, 145})
+        EXPECT_TRUE(near(filled.pixelColor(30, y), Qt::white)) << y;
+}
+
 TEST_F(PictureTest, RastersAreKeptByArtAndSizeWhateverTheTintAndOutliveTheirScene)
 {
     writeSvg(dir.filePath("bar.svg"), "#ffffff");
