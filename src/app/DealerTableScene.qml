@@ -48,23 +48,22 @@ Item {
 
     // The roulette's board holds its own controller; the dealer table stays hidden there. A table made
     // ahead as the roulette's and come to life in another mode hides the board at once, its controller
-    // idle while hidden, and lets it go once the dealer table has shown: deleting the board holds the
-    // GUI thread for some milliseconds, which the frames of the entrance, the lobby fading out over the
-    // table, have no room for.
+    // idle while hidden, and lets it go once the dealer table has shown, a few parts a frame: deleting
+    // the board holds the GUI thread for some milliseconds, which neither the frames of the entrance,
+    // the lobby fading out over the table, nor the frame where the table's own fade ends have room for.
     Loader {
         id: board
         anchors.fill: parent
-        property bool letGo: false
-        active: controller.casinoMode === 3 || (controller.madeAsRoulette && !letGo)
+        active: controller.casinoMode === 3 || controller.madeAsRoulette
         visible: controller.casinoMode === 3
         source: active ? "qrc:/qt/qml/Halvex/Games/dealer/roulette/RouletteBoard.qml" : ""
     }
     Connections {
         target: tableShown
-        enabled: controller.madeAsRoulette && !board.letGo
+        enabled: controller.madeAsRoulette
         function onStateChanged() {
             if (tableShown.state === UIAnimation.IsShow)
-                board.letGo = true
+                controller.letGoOfBoard(board.item)
         }
     }
 

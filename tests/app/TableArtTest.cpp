@@ -117,12 +117,27 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     const QPointer<QQuickItem> board = find(QStringLiteral("roulette_board"));
     ASSERT_TRUE(board) << "the board is kept through the entrance";
     EXPECT_FALSE(board->isVisible()) << "and not drawn";
+    // Let go, it goes a few items a frame, the deepest first and its root last: deleted at once, from its
+    // root down, it held the frame where the table's fade ends.
+    const QList<QQuickItem*> inside = board->findChildren<QQuickItem*>();
+    ASSERT_GE(inside.size(), 100) << "the board is a big tree";
+    int gone = 0, itemsGone = 0, lastItemGoneAs = 0, rootGoneAs = 0;
+    QObject watching;
+    for (QQuickItem* item : inside)
+        QObject::connect(item, &QObject::destroyed, &watching, [&] {
+            ++itemsGone;
+            lastItemGoneAs = ++gone;
+        });
+    QObject::connect(board, &QObject::destroyed, &watching, [&] { rootGoneAs = ++gone; });
     ASSERT_TRUE(settle([&] { return IGUIM_Casino::instance() && shown(QStringLiteral("dealer_table")); }));
     EXPECT_TRUE(bauCua && bauCua->parentItem()) << "the table shown is the one made ahead";
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("_Scene_Casino_Casino_old")));
     EXPECT_EQ(IGUIM_Casino::instance()->property("casinoMode").toInt(), int(IGUIM_Casino::CasinoMode::BAUCUA));
     EXPECT_TRUE(settle([&] { return !find(QStringLiteral("roulette_board")); }));
     idle(0.5s);
+    EXPECT_FALSE(IGUIM_Casino::instance()->property("madeAsRoulette").toBool());
+    EXPECT_EQ(itemsGone, inside.size());
+    EXPECT_GT(rootGoneAs, lastItemGoneAs) << "the board's items go before its root, not with it";
     ASSERT_TRUE(ZODIR::instance()->lobbyName);
     EXPECT_NE(ZODIR::instance()->lobbyName->text(), "ROULLET") << "the board dropped never started";
 

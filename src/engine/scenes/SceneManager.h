@@ -32,6 +32,8 @@ public:
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
+    /// Deletes `going` in its order, a few milliseconds a frame: what Engine::takeDown() left to delete.
+    static Routine deleteInParts(std::vector<QPointer<QObject>> going);
 
     void registerScene(const QString& name, const QUrl& document);
     int buildSceneCount() const { return static_cast<int>(m_build.size()); }
@@ -115,8 +117,6 @@ private:
     Routine awaitDeletion(SceneOperation operation, std::vector<QPointer<QQuickItem>> going);
     /// Deletes what a scene left, in order, a part a frame, after the screen it uncovered has shown and `settled` holds.
     Routine letGo(SceneOperation operation, std::vector<QPointer<QObject>> going, std::function<bool()> settled);
-    /// Deletes `going` in its order, a few milliseconds a frame.
-    static Routine deleteInParts(std::vector<QPointer<QObject>> going);
     bool isPending(const QString& name) const;
     void dispose(QQuickItem* root);
     bool isKeeper(const QQuickItem* root) const;

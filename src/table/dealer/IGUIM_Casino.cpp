@@ -6,12 +6,14 @@
 #include "Engine.h"
 #include "GameManager.h"
 #include "LongConverter.h"
+#include "SceneManager.h"
 #include "UILogView.h"
 #include "UIToast.h"
 #include "Ultility.h"
 #include "ZODIR.h"
 #include "pool/ObjectPool.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <algorithm>
 #include <array>
@@ -160,6 +162,36 @@ void IGUIM_Casino::createGameManager()
     }
     gameManager = engine().instantiate(*gmPrefabs[prefab], this);
     ResetBoard();
+}
+
+void IGUIM_Casino::letGoOfBoard(QQuickItem* board)
+{
+    if (!m_madeAsRoulette || m_boardGoing)
+        return;
+    m_boardGoing = true;
+    if (board)
+        engine().takeDown(board);
+    start(boardGoes(board));
+}
+
+Routine IGUIM_Casino::boardGoes(QPointer<QQuickItem> board)
+{
+    // Off the frame where the table's fade ends.
+    co_await nextFrame();
+    // The scene drops the board, and its loader queues the whole tree to be deleted later, at once: it is
+    // deleted here instead, the deepest items first and the root last, a few a frame. Should the table go
+    // meanwhile, the rest goes with it.
+    m_madeAsRoulette = false;
+    emit madeAsRouletteChanged();
+    if (!board)
+        co_return;
+    QCoreApplication::removePostedEvents(board, QEvent::DeferredDelete);
+    board->setParent(this);
+    const QList<QQuickItem*> inside = board->findChildren<QQuickItem*>();
+    std::vector<QPointer<QObject>> order(inside.rbegin(), inside.rend());
+    order.emplace_back(board.data());
+    auto deleting = SceneManager::deleteInParts(std::move(order));
+    co_await deleting;
 }
 
 void IGUIM_Casino::destroying()

@@ -215,6 +215,11 @@ public:
     Q_INVOKABLE void BackBtn_Click();
     /// The end of the table's hide: the game's controller goes.
     Q_INVOKABLE void OnHideCompleted();
+    /// Lets go of the board made ahead with the table, once the table has come in in another mode: its
+    /// components end now, `madeAsRoulette` turns false on the next frame for the scene to drop it, and its
+    /// items are deleted from there a few a frame, the deepest first. Deleted at once, the board holds the
+    /// GUI thread for some milliseconds on the frame where the table's fade ends. Asked again, nothing.
+    Q_INVOKABLE void letGoOfBoard(QQuickItem* board);
 
     CasinoMode casinoMode = CasinoMode::XOCDIA;
     bool isOldVersion = false;
@@ -270,6 +275,7 @@ protected:
 
 private:
     void createGameManager();
+    Routine boardGoes(QPointer<QQuickItem> board);
     /// Fills the effects' pools by a few objects; false once they are full.
     bool fillPools();
     static constexpr const char* poolFilling = "fill-pools";
@@ -315,4 +321,5 @@ private:
 
     std::unique_ptr<ObjectPool> m_chips, m_texts, m_bursts, m_rains;
     bool m_madeAsRoulette = false;
+    bool m_boardGoing = false;
 };
