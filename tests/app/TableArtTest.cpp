@@ -3,6 +3,7 @@
 #include "IGUIM.h"
 #include "BAUCUA_HistoryListView.h"
 #include "IGUIM_Casino.h"
+#include "TextEffext.h"
 #include "LobbyCatalog.h"
 #include "LobbyView.h"
 #include "LobbyViewListView.h"
@@ -223,6 +224,42 @@ TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTile
     EXPECT_LT(chips->size(), IGUIM_Casino::chipPoolSize);
     EXPECT_TRUE(settle([&] { return IGUIM_Casino::instance() && chips->idleCount() == IGUIM_Casino::chipPoolSize; }));
     EXPECT_EQ(chips->size(), IGUIM_Casino::chipPoolSize) << "filled once, not beyond";
+}
+
+TEST_F(TableArt, TheRoomListFadesOutOverACardTableAsItsImageAndTheTablesPoolsWaitTillItHasGone)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
+    const QString row = QStringLiteral("room_%1").arg(site.game().places().tablesOf(7)[0]->id);
+    ASSERT_TRUE(settle([&] {
+        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+        return find<QQuickItem>(row) && ahead && ZODIR::services().scenes->madeAhead(*ahead);
+    }));
+    app->window().show();  // the room list's image is taken from a drawn frame
+    const QPointer<QQuickItem> rooms = find(QStringLiteral("mainRoomsCanvas"));
+    ASSERT_TRUE(rooms);
+    tap(row);
+    // Its rows, plates and labels fade out as one image over the table, the live list hidden under it.
+    ASSERT_TRUE(settle([&] {
+        app->window().grabWindow();
+        const QQuickItem* still = find(QStringLiteral("mainRoomsCanvas_still"));
+        return still && still->property("drawn").toBool() && !rooms->isVisible();
+    })) << "the room list fades out as its image";
+    EXPECT_GT(rooms->opacity(), 0.0);
+    IGUIM* table = IGUIM::instance();
+    ASSERT_TRUE(table && table->gameManager);
+    const ObjectPool* cards = table->gameManager->pool();
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(cards->size(), 0) << "the fade's frames make no card";
+    EXPECT_TRUE(table->findChildren<TextEffext*>().isEmpty()) << "nor any word";
+    // Once it has gone the pools fill, and the list comes back live for the way back.
+    ASSERT_TRUE(settle([&] { return !find(QStringLiteral("mainRoomsCanvas_still")) && cards->size() == CardGameManager::poolSize; }));
+    EXPECT_EQ(table->findChildren<TextEffext*>().size(), IGUIM::textPoolSize);
+    ZODIR::GoBack();
+    ASSERT_TRUE(settleShown(QStringLiteral("mainRoomsCanvas")));
+    EXPECT_DOUBLE_EQ(rooms->opacity(), 1.0);
+    EXPECT_TRUE(find(row) != nullptr);
 }
 
 TEST_F(TableArt, BauCuasHistoryCountsReadAtTheBodySizeInTheirColumnsWhenFull)

@@ -14,6 +14,8 @@ UIAnimation {
     navigation: UIAnimation.Navigation
     animationIn: UIAnimation.FadeIn
     animationOut: UIAnimation.FadeOut
+    // Its rows, plates and labels fade out over the table as one image.
+    stillOut: true
     y: 92
     width: 1280
     height: 628
