@@ -143,7 +143,7 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     EXPECT_TRUE(settle([&] { return again.isNull(); })) << "what was made ahead is gone";
 }
 
-TEST_F(TableArt, TheNewsStripFadesOutWithTheLobbysImageAtAHouseTablesEntrance)
+TEST_F(TableArt, AtAHouseTablesEntranceTheLobbyFadesOutAsItsImageWithTheNewsStripAndNoRoomListShows)
 {
     launch();
     playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
@@ -156,8 +156,16 @@ TEST_F(TableArt, TheNewsStripFadesOutWithTheLobbysImageAtAHouseTablesEntrance)
     tapTile(qint32(LobbyId::ROULETTE));
     const QPointer<QQuickItem> lobby = find(QStringLiteral("mainLobiesCanvas"));
     ASSERT_TRUE(lobby);
+    // The tile joins one of the hall's rooms at once: its room list, filled on the way, never fades in
+    // over the table.
+    bool listShown = false;
+    const auto watchList = [&] {
+        const QQuickItem* rooms = find(QStringLiteral("mainRoomsCanvas"));
+        listShown = listShown || (rooms && rooms->isVisible() && rooms->opacity() > 0);
+    };
     // The lobby fades out as an image of itself, hidden under it; the strip in its band goes with the fade.
     ASSERT_TRUE(settle([&] {
+        watchList();
         app->window().grabWindow();
         const QQuickItem* still = find(QStringLiteral("mainLobiesCanvas_still"));
         return still && still->property("drawn").toBool() && !lobby->isVisible();
@@ -167,9 +175,18 @@ TEST_F(TableArt, TheNewsStripFadesOutWithTheLobbysImageAtAHouseTablesEntrance)
     EXPECT_GT(lobby->opacity(), 0.0);
     EXPECT_TRUE(strip->isVisible()) << "the news strip goes with the lobby's fade, not before it";
     EXPECT_DOUBLE_EQ(strip->opacity(), lobby->opacity());
-    ASSERT_TRUE(settle([&] { return shown(QStringLiteral("inGameCanvas")); }));
-    settle([&] { return !lobby->isVisible() && !find(QStringLiteral("mainLobiesCanvas_still")); });
+    ASSERT_TRUE(settle([&] {
+        watchList();
+        return shown(QStringLiteral("inGameCanvas")) && find(QStringLiteral("roulette_board"));
+    }));
+    settle([&] {
+        watchList();
+        return !lobby->isVisible() && !find(QStringLiteral("mainLobiesCanvas_still"));
+    });
     EXPECT_FALSE(strip->isVisible()) << "and is hidden with the lobby once it has faded";
+    idle(0.5s);
+    watchList();
+    EXPECT_FALSE(listShown) << "no room list comes in over the house's table";
 }
 
 TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTileTakesIt)
