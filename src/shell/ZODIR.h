@@ -318,8 +318,9 @@ public:
 
     /// The one way a screen of the shell (the lobbies, a room list, the rankings, a table) comes:
     /// every other one that is shown, on its way in or asked to come is hidden, whatever it is
-    /// still doing, so one screen is left however the requests cross.
-    void showScreen(UIAnimation* screen);
+    /// still doing, so one screen is left however the requests cross. A screen the player comes
+    /// `back` to shows as it stood (UIAnimation::ShowBack()).
+    void showScreen(UIAnimation* screen, bool back = false);
     /// The table scene being made ahead for the room list or the lobby shown, if any.
     const std::optional<SceneOperation>& tableAhead() const { return m_tableAhead; }
     /// The lobby whose table is being made ahead, 0 for none: a table's parts draw as that lobby's.
@@ -331,6 +332,9 @@ public:
     bool screensSettled() const;
     /// A table is being made ahead, or waits to be, and does not stand yet.
     bool makingTableAhead() const;
+    /// When a table let go or left may be deleted: once the screens stand still and the next table
+    /// made ahead stands, so that no frame of a screen coming in, nor a part of the next table, waits on it.
+    std::function<bool()> quietForDeletion() const;
     /// A popup panel of the scene is showing or moving; the back action closes it first.
     static bool panelShown(const UIAnimation* panel) { return panel && panel->state() != UIAnimation::State::IsHide; }
     static bool panelMoving(const UIAnimation* panel) { return panel && panel->state() == UIAnimation::State::IsAnimation; }

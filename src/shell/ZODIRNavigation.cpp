@@ -56,13 +56,16 @@ void hide(UIAnimation* panel)
 }
 }  // namespace
 
-void ZODIR::showScreen(UIAnimation* screen)
+void ZODIR::showScreen(UIAnimation* screen, bool back)
 {
     const std::array<UIAnimation*, 4> screens{mainLobiesCanvas, mainRoomsCanvas, mainLeaderCanvas, inGameCanvas};
     for (UIAnimation* other : screens)
         if (other && other != screen && other->headedIn())
             other->Hide();
-    show(screen);
+    if (back && screen)
+        screen->ShowBack();
+    else
+        show(screen);
     if (screen != inGameCanvas)
         prepareTableFor(screen);
     // The bottom bar belongs to the lobby screen; a room list or a table covers its place.
@@ -224,7 +227,7 @@ void ZODIR::BackToLobies()
 void ZODIR::backToLobies()
 {
     hideTop(true);
-    showScreen(mainLobiesCanvas);
+    showScreen(mainLobiesCanvas, true);
 }
 
 void ZODIR::GoToLeader()
@@ -266,7 +269,7 @@ void ZODIR::backFromLeaveRoomToLast()
     if (top && top == mainLobiesCanvas)
         currentLobby.reset();
     // A table left comes back to the screen under it, and to that one alone.
-    showScreen(top && top != inGameCanvas ? top : mainLobiesCanvas.data());
+    showScreen(top && top != inGameCanvas ? top : mainLobiesCanvas.data(), true);
     show(mainMenuCanvas);
 }
 

@@ -157,13 +157,18 @@ void ZODIR::letGoOfTableAhead()
     m_tableAheadWait.stop();
     m_tableAheadLobby = 0;
     m_tableAheadAtLobbies = false;
-    // The table goes once the screens stand still and the next one made ahead stands: deleted at once,
-    // it held up the first frame of the screen that let it go, where the lobby coming back has no time
-    // to spare, and beside the next one's parts it made their frames longer.
-    const QPointer<ZODIR> shell(this);
     if (const std::optional<SceneOperation> ahead = std::exchange(m_tableAhead, std::nullopt))
         if (SceneManager* scenes = services().scenes)
-            scenes->cancel(*ahead, [shell] { return !shell || (shell->screensSettled() && !shell->makingTableAhead()); });
+            scenes->cancel(*ahead, quietForDeletion());
+}
+
+std::function<bool()> ZODIR::quietForDeletion() const
+{
+    // Deleted at once, a table held up the first frame of the screen that let it go, where the lobby
+    // coming back has no time to spare; a part at a time, it made the frames of that screen's fade and
+    // of the next table's parts longer.
+    const QPointer<const ZODIR> shell(this);
+    return [shell] { return !shell || (shell->screensSettled() && !shell->makingTableAhead()); };
 }
 
 bool ZODIR::makingTableAhead() const
@@ -246,8 +251,8 @@ void ZODIR::UnLoadGameScene(bool goHome)
 void ZODIR::unloadScene(const QString& name, bool goHome)
 {
     // The table leaves the screen at once and its objects go a few a frame once the screen under
-    // it has shown: the way back shows now, not once the last of them is deleted.
-    services().scenes->unloadScene(name);
+    // it has come in: the way back shows now, and its fade draws no frame that deletes.
+    services().scenes->unloadScene(name, quietForDeletion());
     currentGameScene.clear();
     ActionOnUnLoadScene(goHome);
     UIToast::Hide();

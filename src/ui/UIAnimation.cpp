@@ -126,6 +126,13 @@ void UIAnimation::Show(Action actionOnStart, Action actionOnShowCompleted)
                                  std::move(actionOnShowCompleted), {}));
 }
 
+void UIAnimation::ShowBack()
+{
+    // Only a fade that has not begun yet takes it: one under way already draws the panel live.
+    m_back = true;
+    Show();
+}
+
 void UIAnimation::Hide()
 {
     Hide([this] { eventOnHideCompleted.raise(); });
@@ -181,6 +188,8 @@ void UIAnimation::play(Type type, Action onStart, Action onShown, Action onHidde
         qCWarning(lcUi).noquote() << "[UIAnimaion] " + nameOf(startPos) + " has no animation to play";
         break;
     }
+    // A way back asked of a panel that does not fade in is spent on its show all the same.
+    m_back = false;
 }
 
 void UIAnimation::ShowElements()
@@ -320,19 +329,32 @@ void UIAnimation::holdText(bool hold)
     Label::holdTexturesWithin(this, hold);
 }
 
-void UIAnimation::standStill()
+void UIAnimation::standStill(bool goingIn)
 {
     dropStill();
-    if (!stillOut || !parentItem() || !isVisible() || opacity() <= 0 || !window())
+    // Going in, it may be shown only as its fade first moves.
+    if (!parentItem() || !window() || (goingIn ? !stillIn : !stillOut || !isVisible() || opacity() <= 0))
         return;
-    // The fade's first frame is drawn live: it is often the frame that brings the next screen to life,
-    // and an image taken on it would add a whole drawing of this one to it. The image is taken after.
-    m_stillDue = connect(window(), &QQuickWindow::frameSwapped, this, [this] {
+    // Coming back, it is drawn as one image from the fade's first faint step.
+    m_stillInDue = goingIn;
+    // The fade's first frame is drawn live (going in, at nought): it is often the frame that brings the
+    // next screen to life or takes the last one away, and an image taken on it would add a whole drawing
+    // of this one to it. The image is taken after.
+    m_stillDue = connect(window(), &QQuickWindow::frameSwapped, this, [this, goingIn] {
         QObject::disconnect(m_stillDue);
-        if (m_state == State::IsAnimation && !m_goingIn)
-            takeStill();
+        if (m_state != State::IsAnimation || m_goingIn != goingIn)
+            return;
+        // A panel whose art is not all in fades in live: its image would lack it.
+        if (goingIn && (!isVisible() || !StillLayer::artReady(this))) {
+            m_stillInDue = false;
+            holdText(texturedTextIn);
+            return;
+        }
+        takeStill();
     });
 }
+
+bool UIAnimation::unseenTillStill() const { return m_stillInDue && !(m_still && m_still->isDrawn()); }
 
 void UIAnimation::takeStill()
 {
@@ -355,6 +377,7 @@ void UIAnimation::takeStill()
 void UIAnimation::dropStill()
 {
     QObject::disconnect(m_stillDue);
+    m_stillInDue = false;
     if (!m_still)
         return;
     // Shows the panel live again before the image goes, on the same frame.
@@ -365,16 +388,20 @@ void UIAnimation::dropStill()
 
 void UIAnimation::fadeIn(Action onStart, Action onShown)
 {
-    dropStill();
     m_goingIn = true;
     setState(State::IsAnimation);
     registerPanel(Type::FadeIn);
     setOpacity(0);
     if (m_fade)
         m_fade->kill();
-    holdText(texturedTextIn);
+    dropStill();
+    if (std::exchange(m_back, false))
+        standStill(true);
+    // Its labels are drawn live only when the panel is.
+    holdText(texturedTextIn && !m_stillInDue);
     m_fade = animate(
-        timeAnimationIn, timeDelayIn, QEasingCurve::InCubic, TimeBase::Scaled, [this](double t) { setOpacity(t); },
+        timeAnimationIn, timeDelayIn, QEasingCurve::InCubic, TimeBase::Scaled,
+        [this](double t) { setOpacity(unseenTillStill() ? 0 : t); },
         [this, onStart = std::move(onStart)] {
             setVisible(true);
             if (onStart)
@@ -382,6 +409,8 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
         },
         [this, onShown = std::move(onShown)] {
             holdText(false);
+            // The live panel and the image change places on one frame.
+            dropStill();
             setEnabled(true);
             setOpacity(1);
             if (onShown)
@@ -403,7 +432,7 @@ void UIAnimation::fadeOut(Action onHidden)
     // asks, as making every texture on its first frame can cost more than
     // the faint glyphs it saves.
     holdText(texturedTextOut && !stillOut);
-    standStill();
+    standStill(false);
     const double from = opacity();
     m_fade = animate(
         timeAnimationOut, timeDelayOut, QEasingCurve::OutCubic, TimeBase::Scaled,

@@ -50,6 +50,14 @@ class UIAnimation : public Component {
     /// texture rather than every layer and label of a full screen again. For
     /// a screen that fades out over the next.
     Q_PROPERTY(bool stillOut MEMBER stillOut)
+    /// It fades in as one image of itself when it comes back (ShowBack()):
+    /// the image is taken as the fade begins, the panel held unseen until it
+    /// is in, then drawn at the fading opacity in the panel's place, the live
+    /// panel hidden under it until the fade ends and shown again on the frame
+    /// the image goes. What the panel shows as it comes back is what the image
+    /// shows; what comes into it during the fade shows as the fade ends. A
+    /// panel whose art is not all in fades in live.
+    Q_PROPERTY(bool stillIn MEMBER stillIn)
     /// It covers the screens beneath while it is up, as a popup's scrim does,
     /// so the scenery there holds its motion still (see Engine::covers()).
     Q_PROPERTY(bool covers MEMBER covers)
@@ -103,6 +111,9 @@ public:
     /// Shows with callbacks that raise eventOnStart and eventOnShowCompleted.
     Q_INVOKABLE void Show();
     void Show(Action actionOnStart, Action actionOnShowCompleted);
+    /// Shows it again as it stood: a screen the player comes back to, whose
+    /// contents are in. Its fade in draws one image of it where it allows that (`stillIn`).
+    void ShowBack();
     /// Hides with a callback that raises eventOnHideCompleted.
     Q_INVOKABLE void Hide();
     /// Hides; `actionOnHideCompleted` takes the place of the scene event.
@@ -133,6 +144,7 @@ public:
     bool texturedTextOut = false;
     bool texturedTextIn = false;
     bool stillOut = false;
+    bool stillIn = false;
     bool covers = false;
     QString soundOnStart;
     Type animationIn = Type::None;
@@ -172,9 +184,11 @@ private:
     void completeMove();
     /// Its labels draw from textures while it fades out.
     void holdText(bool hold);
-    /// Asks for the image it fades out as, once the fade's first frame has shown; takeStill() puts it in
-    /// its place, dropStill() takes it away and shows the panel live.
-    void standStill();
+    /// Asks for the image it fades out (or back in) as, once the fade's first frame has shown; takeStill()
+    /// puts it in its place, dropStill() takes it away and shows the panel live.
+    void standStill(bool goingIn);
+    /// A fade in held at nought until its image stands in.
+    bool unseenTillStill() const;
     void takeStill();
     void dropStill();
 
@@ -189,5 +203,8 @@ private:
     std::shared_ptr<Motion> m_fade;
     bool m_holdingText = false;
     QPointer<StillLayer> m_still;
+    /// The coming fade in is a way back (ShowBack()); the fade under way waits unseen for its image.
+    bool m_back = false;
+    bool m_stillInDue = false;
     QMetaObject::Connection m_stillDue;
 };

@@ -4,6 +4,8 @@
 #include "LobbyView.h"
 #include "PracticeControl.h"
 #include "RoomListView.h"
+#include "UIAnimation.h"
+#include "widgets/StillLayer.h"
 #include "scenes/SceneManager.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
@@ -43,6 +45,7 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     site.game().bots().start();
     site.game().bots().stop();
     launch();
+    app->window().show();  // the screens' images are taken from drawn frames
     playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
 
     EXPECT_FALSE(find<QQuickItem>(QStringLiteral("mainRoomsCanvas"))) << "the room list is made with the first lobby";
@@ -96,9 +99,24 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
         EXPECT_EQ(log.count(QStringLiteral("Loading Scene, please wait...!")), 1);
     }
 
-    // Back leaves the table, then the lobby: the unsubscriptions follow in their order.
+    // Back leaves the table, then the lobby: the unsubscriptions follow in their order. The room list
+    // comes back as one image of itself, and the table left is deleted only once it stands.
+    const auto cameAsImage = [&](const char* name) {
+        const auto* screen = find<UIAnimation>(QString::fromLatin1(name));
+        return screen && screen->stillImage() && screen->stillImage()->isDrawn();
+    };
+    const QPointer<QQuickItem> left = scenes->loadedScenes().back().root();
     ZODIR::GoBack();
-    ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
+    bool leftEarly = false, roomsAsImage = false;
+    ASSERT_TRUE(settle([&] {
+        app->window().grabWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        leftEarly = leftEarly || (left.isNull() && !ZODIR::instance()->screensSettled());
+        roomsAsImage = roomsAsImage || cameAsImage("mainRoomsCanvas");
+        return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")) && ZODIR::instance()->screensSettled();
+    }));
+    EXPECT_TRUE(roomsAsImage) << "the room list came back live";
+    EXPECT_FALSE(leftEarly) << "the table left was deleted while the room list came in";
     EXPECT_EQ(text("lobbyName"), "TIẾN LÊN ĐẾM LÁ") << "the frame fades out over the room list with its own name";
     mark = requestCount();
     // Back at the room list, the table is made ahead again; the lobbies let it go.
@@ -107,13 +125,26 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     const QPointer<QQuickItem> again = madeAhead();
     ZODIR::GoBack();
     // Let go of, it is deleted only once the lobby stands: the lobby's coming has no frame to spare.
-    bool goneEarly = false;
+    bool goneEarly = false, lobbyAsImage = false, stripWithIt = true;
+    const QQuickItem* strip = find(QStringLiteral("headline_strip"));
+    const QQuickItem* lobby = find(QStringLiteral("mainLobiesCanvas"));
+    ASSERT_TRUE(strip && lobby);
     ASSERT_TRUE(settle([&] {
+        app->window().grabWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         goneEarly = goneEarly || (again.isNull() && !ZODIR::instance()->screensSettled());
+        if (cameAsImage("mainLobiesCanvas")) {
+            lobbyAsImage = true;
+            // The news strip, live over the lobby's image, fades in with it.
+            stripWithIt = stripWithIt && strip->isVisible() && strip->opacity() == lobby->opacity();
+        }
         return shown(QStringLiteral("mainLobiesCanvas")) && ZODIR::instance()->screensSettled();
     }));
     EXPECT_FALSE(goneEarly) << "deleted while the lobby came in";
+    EXPECT_TRUE(lobbyAsImage) << "the lobby came back live";
+    EXPECT_TRUE(stripWithIt) << "the news strip did not fade in with the lobby's image";
+    EXPECT_TRUE(left.isNull()) << "the table left is gone";
+    EXPECT_FALSE(cameAsImage("mainLobiesCanvas")) << "the lobby stands live";
     // The lobby's jackpot ticker asks for the funds as the lobby comes back.
     EXPECT_EQ(requestsFrom(mark), (QList<int>{13, 12, 95, 115}));
     EXPECT_FALSE(ZODIR::currentLobby);

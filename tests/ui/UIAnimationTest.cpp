@@ -239,3 +239,64 @@ TEST_F(UIAnimationTest, AStillFadeOutDrawsOneImageOfThePanelAndShowsItLiveWhenUn
     }
     EXPECT_EQ(calls, QStringList({"hidden:1"}));
 }
+
+TEST_F(UIAnimationTest, AStillFadeInComingBackDrawsOneImageOfThePanelHeldUnseenTillItIsIn)
+{
+    window->setColor(Qt::black);
+    window->show();
+    loadPanel("navigation: UIAnimation.Toast; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
+              "stillIn: true; timeAnimationIn: 1; timeAnimationOut: 0.1\n"
+              "Rectangle { objectName: \"face\"; width: 400; height: 300; color: \"#00ff00\" }");
+    auto* face = find<QQuickItem>("face");
+    const auto green = [&] { return window->grabWindow().pixelColor(300, 200).green(); };
+    const auto frame = [&] {
+        window->grabWindow();
+        step();
+    };
+    const auto hidden = [&] {
+        panel->Hide();
+        ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsHide; }, 1s));
+    };
+
+    // Shown the first time, its contents perhaps still coming: it fades in live.
+    panel->Show();
+    frame();
+    EXPECT_FALSE(panel->stillImage());
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 2s));
+    hidden();
+
+    // Coming back: the first frame draws nothing of it, the next ones its image alone, fading.
+    face->setProperty("color", QColor(0, 200, 0));
+    panel->ShowBack();
+    EXPECT_EQ(green(), 0);
+    for (int i = 0; i < 10 && !(panel->stillImage() && panel->stillImage()->isDrawn()); ++i) {
+        EXPECT_DOUBLE_EQ(panel->opacity(), 0) << "unseen until its image is in";
+        frame();
+    }
+    ASSERT_TRUE(panel->stillImage() && panel->stillImage()->isDrawn());
+    EXPECT_FALSE(panel->isVisible()) << "the live panel is hidden under its image";
+    run(0.7s);
+    ASSERT_EQ(panel->state(), State::IsAnimation);
+    EXPECT_GT(panel->opacity(), 0.1);
+    EXPECT_NEAR(green(), 200 * panel->opacity(), 8) << "the image shows the panel as it came back, faded once";
+
+    // What changes during the fade shows once it ends, live again.
+    face->setProperty("color", QColor(0, 255, 0));
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 1s));
+    EXPECT_FALSE(panel->stillImage());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(green(), 255);
+
+    // A way back hidden before its image is in shows the panel live again and leaves no image.
+    hidden();
+    panel->ShowBack();
+    panel->Hide();
+    EXPECT_FALSE(panel->stillImage());
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsHide; }, 1s));
+    EXPECT_FALSE(panel->stillImage());
+    // Then a plain show again fades in live.
+    panel->Show();
+    frame();
+    frame();
+    EXPECT_FALSE(panel->stillImage());
+}

@@ -211,9 +211,8 @@ bool SceneManager::cancel(const SceneOperation& held, std::function<bool()> sett
     return true;
 }
 
-Routine SceneManager::dropWhenSettled(Engine::Prepared made, std::function<bool()> settled)
+Routine SceneManager::shownAndSettled(std::function<bool()> settled)
 {
-    // Should the manager go first, what is left goes with it.
     auto shown = shownFrame();
     co_await shown;
     if (settled) {
@@ -223,6 +222,13 @@ Routine SceneManager::dropWhenSettled(Engine::Prepared made, std::function<bool(
         auto drawn = shownFrame();
         co_await drawn;
     }
+}
+
+Routine SceneManager::dropWhenSettled(Engine::Prepared made, std::function<bool()> settled)
+{
+    // Should the manager go first, what is left goes with it.
+    auto ready = shownAndSettled(std::move(settled));
+    co_await ready;
     // The documents made inside it a part a frame, as a scene unloaded goes, and its root with the rest last.
     std::vector<QPointer<QObject>> inside = Engine::deletionOrder(made.item());
     if (inside.size() > 1) {
@@ -362,7 +368,7 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     operation.finish(false);
 }
 
-SceneOperation SceneManager::unloadScene(const QString& name)
+SceneOperation SceneManager::unloadScene(const QString& name, std::function<bool()> settled)
 {
     SceneOperation operation;
     operation.m_state->sceneName = name;
@@ -377,7 +383,7 @@ SceneOperation SceneManager::unloadScene(const QString& name)
     if (m_active == name)
         m_active = m_loaded.empty() ? QString() : m_loaded.front().name();
     if (!isKeeper(root)) {
-        m_engine.scheduler().start(m_life, letGo(operation, m_engine.takeDown(root)));
+        m_engine.scheduler().start(m_life, letGo(operation, m_engine.takeDown(root), std::move(settled)));
         return operation;
     }
     std::vector<QPointer<QQuickItem>> going(root->childItems().begin(), root->childItems().end());
@@ -386,14 +392,14 @@ SceneOperation SceneManager::unloadScene(const QString& name)
     return operation;
 }
 
-Routine SceneManager::letGo(SceneOperation operation, std::vector<QPointer<QObject>> going)
+Routine SceneManager::letGo(SceneOperation operation, std::vector<QPointer<QObject>> going, std::function<bool()> settled)
 {
     operation.m_state->progress = SceneOperation::heldProgress;
     // Deleting a table at once held the screen for tens of milliseconds with no frame: the screen it
-    // uncovered shows first, and then a part of it goes on each frame. Should the manager go first,
-    // what is left goes with the canvas that still owns it.
-    auto shown = shownFrame();
-    co_await shown;
+    // uncovered shows first, and settles if asked, and then a part of it goes on each frame. Should the
+    // manager go first, what is left goes with the canvas that still owns it.
+    auto ready = shownAndSettled(std::move(settled));
+    co_await ready;
     auto parts = deleteInParts(std::move(going));
     co_await parts;
     operation.finish(false);

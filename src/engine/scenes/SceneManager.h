@@ -72,8 +72,10 @@ public:
     /// Takes the scene off the canvas at once, its components hearing
     /// destroying(), so that the screen under it shows on the next frame as it
     /// stood; its objects are deleted a few milliseconds a frame once that frame
-    /// has shown, and the operation is done once they are all gone.
-    SceneOperation unloadScene(const QString& name);
+    /// has shown and `settled` holds (the screen it uncovered has done coming
+    /// in, whose frames cannot spare a part), and the operation is done once
+    /// they are all gone.
+    SceneOperation unloadScene(const QString& name, std::function<bool()> settled = {});
 
     /// The scene new game objects belong to; after a single load, that scene.
     /// When the active scene is unloaded the first loaded one takes its place.
@@ -105,11 +107,14 @@ private:
     Until afterNextShownFrame(const SceneOperation& operation);
     /// Done once the canvas's window has shown a frame after now; a window that shows nothing waits one frame.
     Until shownFrame();
+    /// Done once a frame has shown and `settled` holds, and then one frame more, so that the
+    /// frame that may first draw what the screen has made since is not the one that pays.
+    Routine shownAndSettled(std::function<bool()> settled);
     /// Deletes what a cancelled load made, once a frame has shown and `settled` holds.
     Routine dropWhenSettled(Engine::Prepared made, std::function<bool()> settled);
     Routine awaitDeletion(SceneOperation operation, std::vector<QPointer<QQuickItem>> going);
-    /// Deletes what a scene left, in order, a part a frame, after the screen it uncovered has shown.
-    Routine letGo(SceneOperation operation, std::vector<QPointer<QObject>> going);
+    /// Deletes what a scene left, in order, a part a frame, after the screen it uncovered has shown and `settled` holds.
+    Routine letGo(SceneOperation operation, std::vector<QPointer<QObject>> going, std::function<bool()> settled);
     /// Deletes `going` in its order, a few milliseconds a frame.
     static Routine deleteInParts(std::vector<QPointer<QObject>> going);
     bool isPending(const QString& name) const;

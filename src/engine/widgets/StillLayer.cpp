@@ -128,14 +128,14 @@ void StillLayer::watch()
     m_window->update();
 }
 
-bool StillLayer::artReady(const QQuickItem* item) const
+bool StillLayer::artReady(const QQuickItem* item)
 {
     if (!item->isVisible())
         return true;
     if (const auto* picture = qobject_cast<const Picture*>(item); picture && !picture->isReady())
         return false;
     const QList<QQuickItem*> children = item->childItems();
-    return std::all_of(children.begin(), children.end(), [this](const QQuickItem* child) { return artReady(child); });
+    return std::all_of(children.begin(), children.end(), [](const QQuickItem* child) { return artReady(child); });
 }
 
 void StillLayer::onFrame()

@@ -60,6 +60,9 @@ public:
     /// text of a turning wheel drawn this way is still there for the driving
     /// tool to read.
     static bool drawsInImage(const QQuickItem* item);
+    /// Whether every picture shown in `item`'s tree has its art in: an image
+    /// of it taken now would show no picture missing.
+    static bool artReady(const QQuickItem* item);
 
 signals:
     void sourceChanged();
@@ -75,7 +78,6 @@ private:
     void showSource();
     void watch();
     void onFrame();
-    bool artReady(const QQuickItem* item) const;
     void taken(const QImage& image);
     void setDrawn(bool drawn);
     void updateTaking();

@@ -15,8 +15,10 @@ UIAnimation {
     animationOut: UIAnimation.FadeOut
     // Its labels come in while it is faint, each tile's on a frame of its own.
     texturedTextIn: true
-    // It fades out over what comes next (a house table, a room list) as one image of itself.
+    // It fades out over what comes next (a house table, a room list) as one image of itself,
+    // and back in as one when the player comes back to it.
     stillOut: true
+    stillIn: true
     y: 92
     width: 1280
     height: 628

@@ -16,6 +16,8 @@ UIAnimation {
     animationOut: UIAnimation.FadeOut
     // Its rows, plates and labels fade out over the table as one image.
     stillOut: true
+    // Back from a table, it fades in as one image of itself.
+    stillIn: true
     y: 92
     width: 1280
     height: 628

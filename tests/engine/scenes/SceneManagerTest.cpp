@@ -388,7 +388,7 @@ Item {
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("slow")));
 }
 
-TEST_F(SceneManagerTest, AnUnloadedSceneLeavesTheScreenAtOnceAndIsDeletedOverFramesAfterTheScreenUnderItShows)
+TEST_F(SceneManagerTest, AnUnloadedSceneLeavesTheScreenAtOnceAndIsDeletedOverFramesOnceTheScreenUnderItSettles)
 {
     ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
     ASSERT_TRUE(finish(scenes->loadSceneAdditive(QStringLiteral("table"), true)));
@@ -404,12 +404,20 @@ TEST_F(SceneManagerTest, AnUnloadedSceneLeavesTheScreenAtOnceAndIsDeletedOverFra
     step();
 
     journal.clear();
-    const SceneOperation unload = scenes->unloadScene(QStringLiteral("table"));
+    bool settled = false;
+    const SceneOperation unload = scenes->unloadScene(QStringLiteral("table"), [&] { return settled; });
     EXPECT_EQ(journal, (std::vector<QString>{"seat.destroying", "dealer.destroying"}));
     EXPECT_FALSE(scenes->isLoaded(QStringLiteral("table")));
     ASSERT_TRUE(table);
     EXPECT_EQ(table->window(), nullptr) << "still on the screen";
-    EXPECT_EQ(left(), 10) << "deleted before the screen under it showed";
+    // Nothing goes while the screen under it is still coming in.
+    for (int i = 0; i < 5; ++i) {
+        step();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(left(), 10) << "deleted before the screen under it came in";
+    EXPECT_FALSE(unload.isDone());
+    settled = true;
 
     std::vector<long> gonePerFrame;
     for (long before = left(); !unload.isDone() && gonePerFrame.size() < 100; before = left()) {
