@@ -25,8 +25,9 @@ void CardGameManager::created()
             home = table->folderCard;
     }
     m_pool = std::make_unique<ObjectPool>(engine(), cardPrefab, home);
-    // A deal that comes before the pool is full makes the cards it lacks.
-    invokeRepeating(QStringLiteral("fill-cards"), Seconds(0), Seconds(0), [this] {
+    // After the table's entrance, as its other pools; a deal that comes before the pool is full makes the
+    // cards it lacks.
+    invokeRepeating(QStringLiteral("fill-cards"), IGUIM::poolFillDelay, Seconds(0), [this] {
         if (!m_pool->fillToward(poolSize, poolFillPerFrame))
             cancelInvoke(QStringLiteral("fill-cards"));
     });

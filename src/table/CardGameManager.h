@@ -36,7 +36,7 @@ public:
     /// A tester's log also names the cards of the own hand; nobody else's holds a card.
     static inline bool tester = false;
 
-    /// Cards the pool holds ready once the table has opened, filled a few a frame from its opening on.
+    /// Cards the pool holds ready once the table has opened, filled a few a frame once its entrance is over.
     static constexpr int poolSize = 50;
     static constexpr int poolFillPerFrame = 4;
 

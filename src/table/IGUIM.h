@@ -122,6 +122,9 @@ public:
     static constexpr int chipPoolSize = 30;
     /// How many pooled objects a frame makes while the table's pools fill.
     static constexpr int poolFillPerFrame = 4;
+    /// The table's pools, its cards' and its effects', wait this long after it comes to life: the room
+    /// list fades out over the table for 0.3 s, and those frames draw the screen with nothing else to do.
+    static constexpr Seconds poolFillDelay{0.35};
     static constexpr Seconds coinRainTime{2.5};
     /// A chip wearing the current money's coin; the caller moves it and gives it back to its pool.
     static QQuickItem* SpawnChipEfx();

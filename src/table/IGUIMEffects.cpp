@@ -64,9 +64,9 @@ void IGUIM::makeEffectPools()
     m_coinRains = pool(coinRainTemplate);
     m_texts = pool(textEffectTemplate);
     m_chips = gameMode == GameMode::CASINO ? pool(chipTemplate) : nullptr;
-    // They fill a few objects a frame once the table lives, so that a tap on a room only brings it to life;
-    // a pool asked before it is full makes what it lacks.
-    invokeRepeating(QString::fromLatin1(poolFilling), Seconds(0), Seconds(0), [this] {
+    // They fill a few objects a frame once the table's entrance is over, so that a tap on a room only brings
+    // it to life; a pool asked before it is full makes what it lacks.
+    invokeRepeating(QString::fromLatin1(poolFilling), poolFillDelay, Seconds(0), [this] {
         if (!fillPools())
             cancelInvoke(QString::fromLatin1(poolFilling));
     });

@@ -3,6 +3,7 @@
 #include "IGUIM.h"
 #include "BAUCUA_HistoryListView.h"
 #include "IGUIM_Casino.h"
+#include "TextEffext.h"
 #include "LobbyCatalog.h"
 #include "LobbyView.h"
 #include "LobbyViewListView.h"
@@ -157,7 +158,7 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     EXPECT_TRUE(settle([&] { return again.isNull(); })) << "what was made ahead is gone";
 }
 
-TEST_F(TableArt, TheNewsStripFadesOutWithTheLobbysImageAtAHouseTablesEntrance)
+TEST_F(TableArt, AtAHouseTablesEntranceTheLobbyFadesOutAsItsImageWithTheNewsStripAndNoRoomListShows)
 {
     launch();
     playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
@@ -170,8 +171,16 @@ TEST_F(TableArt, TheNewsStripFadesOutWithTheLobbysImageAtAHouseTablesEntrance)
     tapTile(qint32(LobbyId::ROULETTE));
     const QPointer<QQuickItem> lobby = find(QStringLiteral("mainLobiesCanvas"));
     ASSERT_TRUE(lobby);
+    // The tile joins one of the hall's rooms at once: its room list, filled on the way, never fades in
+    // over the table.
+    bool listShown = false;
+    const auto watchList = [&] {
+        const QQuickItem* rooms = find(QStringLiteral("mainRoomsCanvas"));
+        listShown = listShown || (rooms && rooms->isVisible() && rooms->opacity() > 0);
+    };
     // The lobby fades out as an image of itself, hidden under it; the strip in its band goes with the fade.
     ASSERT_TRUE(settle([&] {
+        watchList();
         app->window().grabWindow();
         const QQuickItem* still = find(QStringLiteral("mainLobiesCanvas_still"));
         return still && still->property("drawn").toBool() && !lobby->isVisible();
@@ -181,9 +190,18 @@ TEST_F(TableArt, TheNewsStripFadesOutWithTheLobbysImageAtAHouseTablesEntrance)
     EXPECT_GT(lobby->opacity(), 0.0);
     EXPECT_TRUE(strip->isVisible()) << "the news strip goes with the lobby's fade, not before it";
     EXPECT_DOUBLE_EQ(strip->opacity(), lobby->opacity());
-    ASSERT_TRUE(settle([&] { return shown(QStringLiteral("inGameCanvas")); }));
-    settle([&] { return !lobby->isVisible() && !find(QStringLiteral("mainLobiesCanvas_still")); });
+    ASSERT_TRUE(settle([&] {
+        watchList();
+        return shown(QStringLiteral("inGameCanvas")) && find(QStringLiteral("roulette_board"));
+    }));
+    settle([&] {
+        watchList();
+        return !lobby->isVisible() && !find(QStringLiteral("mainLobiesCanvas_still"));
+    });
     EXPECT_FALSE(strip->isVisible()) << "and is hidden with the lobby once it has faded";
+    idle(0.5s);
+    watchList();
+    EXPECT_FALSE(listShown) << "no room list comes in over the house's table";
 }
 
 TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTileTakesIt)
@@ -238,6 +256,42 @@ TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTile
     EXPECT_LT(chips->size(), IGUIM_Casino::chipPoolSize);
     EXPECT_TRUE(settle([&] { return IGUIM_Casino::instance() && chips->idleCount() == IGUIM_Casino::chipPoolSize; }));
     EXPECT_EQ(chips->size(), IGUIM_Casino::chipPoolSize) << "filled once, not beyond";
+}
+
+TEST_F(TableArt, TheRoomListFadesOutOverACardTableAsItsImageAndTheTablesPoolsWaitTillItHasGone)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
+    const QString row = QStringLiteral("room_%1").arg(site.game().places().tablesOf(7)[0]->id);
+    ASSERT_TRUE(settle([&] {
+        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+        return find<QQuickItem>(row) && ahead && ZODIR::services().scenes->madeAhead(*ahead);
+    }));
+    app->window().show();  // the room list's image is taken from a drawn frame
+    const QPointer<QQuickItem> rooms = find(QStringLiteral("mainRoomsCanvas"));
+    ASSERT_TRUE(rooms);
+    tap(row);
+    // Its rows, plates and labels fade out as one image over the table, the live list hidden under it.
+    ASSERT_TRUE(settle([&] {
+        app->window().grabWindow();
+        const QQuickItem* still = find(QStringLiteral("mainRoomsCanvas_still"));
+        return still && still->property("drawn").toBool() && !rooms->isVisible();
+    })) << "the room list fades out as its image";
+    EXPECT_GT(rooms->opacity(), 0.0);
+    IGUIM* table = IGUIM::instance();
+    ASSERT_TRUE(table && table->gameManager);
+    const ObjectPool* cards = table->gameManager->pool();
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(cards->size(), 0) << "the fade's frames make no card";
+    EXPECT_TRUE(table->findChildren<TextEffext*>().isEmpty()) << "nor any word";
+    // Once it has gone the pools fill, and the list comes back live for the way back.
+    ASSERT_TRUE(settle([&] { return !find(QStringLiteral("mainRoomsCanvas_still")) && cards->size() == CardGameManager::poolSize; }));
+    EXPECT_EQ(table->findChildren<TextEffext*>().size(), IGUIM::textPoolSize);
+    ZODIR::GoBack();
+    ASSERT_TRUE(settleShown(QStringLiteral("mainRoomsCanvas")));
+    EXPECT_DOUBLE_EQ(rooms->opacity(), 1.0);
+    EXPECT_TRUE(find(row) != nullptr);
 }
 
 TEST_F(TableArt, BauCuasHistoryCountsReadAtTheBodySizeInTheirColumnsWhenFull)

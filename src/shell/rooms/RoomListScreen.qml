@@ -14,6 +14,8 @@ UIAnimation {
     navigation: UIAnimation.Navigation
     animationIn: UIAnimation.FadeIn
     animationOut: UIAnimation.FadeOut
+    // Its rows, plates and labels fade out over the table as one image.
+    stillOut: true
     // Back from a table, it fades in as one image of itself.
     stillIn: true
     y: 92

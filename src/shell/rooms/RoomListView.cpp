@@ -4,6 +4,7 @@
 #include "Button2Text.h"
 #include "ContentText.h"
 #include "GameBase.h"
+#include "lobby/LobbyView.h"
 #include "LongConverter.h"
 #include "RoomView.h"
 #include "TilteText.h"
@@ -147,7 +148,10 @@ void RoomListView::FillData(bool reload)
     }
     uiListView->ScrollVerticalToTop();
     isRootEnabled = true;
-    anim->Show();
+    // A lobby that plays at once joins one of these rooms from its tile: the list never shows, and its
+    // table comes in under the lobby fading out, with no list fading in over both.
+    if (!lobby || lobby->playmode != 1 || !LobbyView::playsAtOnce(lobby->id))
+        anim->Show();
     InteractableToggles(true);
 }
 
