@@ -36,8 +36,8 @@ void ZODIR::CheckGameShowMainMenu()
 
 void ZODIR::showTable()
 {
-    // A lobby that plays at once comes to its table from its tile, over the lobbies: the room list
-    // it began to show goes, and leaving the table comes back to the lobbies.
+    // A lobby that plays at once comes to its table from its tile, over the lobbies: its room list, which
+    // does not show, leaves the way back, and leaving the table comes back to the lobbies.
     if (currentLobby && LobbyView::playsAtOnce(currentLobby->id) && listNavigation.last() == mainRoomsCanvas
         && panelShown(mainLobiesCanvas)) {
         hidePanel(mainRoomsCanvas);

@@ -90,7 +90,9 @@ TEST_F(TableRoad, IntoALobbyATableAndBackInTheServersOrder)
     EXPECT_EQ(text("table_id"), QStringLiteral("ID Bàn: %1").arg(table));
     ASSERT_TRUE(IGUIM::GetPlayersOnBoard());
     EXPECT_EQ(IGUIM::GetPlayersOnBoard()->size(), 3) << "the player and the two bots";
-    EXPECT_FALSE(find<QQuickItem>(QStringLiteral("room_join_loading"))->isVisible()) << "the join cover went";
+    // The join's cover goes a moment after the join, under the table by then.
+    EXPECT_TRUE(settle([&] { return !find<QQuickItem>(QStringLiteral("room_join_loading"))->isVisible(); }))
+        << "the join cover went";
 
     // A second table never loads beside the first.
     {
