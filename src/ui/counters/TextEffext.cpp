@@ -3,8 +3,6 @@
 #include "Engine.h"
 #include "pool/ObjectPool.h"
 
-#include <utility>
-
 TextEffext* TextEffext::show(ObjectPool& pool, QQuickItem* parent, const QString& str, double time)
 {
     QQuickItem* object = pool.get(parent);
@@ -74,14 +72,14 @@ void TextEffext::SetData(const QString& str, double delay, double time)
 
 void TextEffext::holdText(bool hold)
 {
-    if (hold == bool(m_held) && (!hold || m_held == contentTxt))
+    Label* wanted = hold ? contentTxt.data() : nullptr;
+    if (m_held == wanted)
         return;
     if (m_held)
-        Label::holdTexturesWithin(std::exchange(m_held, nullptr), false);
-    if (hold && contentTxt) {
-        m_held = contentTxt;
+        Label::holdTexturesWithin(m_held, false);
+    m_held = wanted;
+    if (m_held)
         Label::holdTexturesWithin(m_held, true);
-    }
 }
 
 void TextEffext::finish()
