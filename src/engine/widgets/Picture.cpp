@@ -198,7 +198,6 @@ QRectF Picture::targetRect() const
     return QRectF(bounds.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
-
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     QRectF target = targetRect();
@@ -383,7 +382,6 @@ void Picture::setColor(const QColor& color)
     changed();
     emit appearanceChanged();
 }
-
 
 void Picture::setPreserveAspect(bool preserve)
 {
