@@ -339,6 +339,28 @@ TEST_F(RouletteTest, TheStripFadesTheOlderNumbersAndColoursZeroItsOwn)
     EXPECT_EQ(strip->listData[2].point, 2);
     EXPECT_EQ(strip->listView[2]->image->property("color").value<QColor>(), strip->listView[2]->spriteVis[2]);
     EXPECT_EQ(strip->listView[1]->txtNumber->text(), "17");
+
+    // A spin once the strip is full: the zero's disc, as the strip took it back, keeps its row.
+    for (const qint32 n : {7, 8, 9, 10, 11, 12, 13, 14}) {
+        CasinoVi vi;
+        vi.mainPot = n;
+        vi.point = RoulletBoard::IsRedNumber(n) ? 0 : 1;
+        strip->listData.append(vi);
+        strip->FillData();
+    }
+    ASSERT_EQ(strip->listView.size(), 13);
+    const QPointer<RoulletItemHistoryView> zero = strip->listView[2], oldest = strip->listView[0];
+    const qsizetype made = strip->uiListView->objectList.size();
+    CasinoVi next;
+    next.mainPot = 32;
+    strip->listData.append(next);
+    strip->FillData();
+    EXPECT_EQ(strip->uiListView->objectList.size(), made) << "no disc made for the spin";
+    EXPECT_EQ(strip->listView[1], zero);
+    EXPECT_EQ(strip->listView[12], oldest) << "the oldest disc shows the newest number";
+    EXPECT_EQ(strip->listView[12]->txtNumber->text(), "32");
+    EXPECT_EQ(strip->listView[12]->image->opacity(), 1);
+    EXPECT_DOUBLE_EQ(strip->listView[11]->image->opacity(), 0.8);
 }
 
 TEST_F(RouletteTest, TheTopChipOfANumberShowsItsAmountAtTheBodySizeWithinTheCell)

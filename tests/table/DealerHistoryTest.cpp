@@ -149,3 +149,50 @@ TEST_F(DealerHistoryTest, TheTableHoldsTheNewestThirtyResults)
     EXPECT_EQ(table->history.first().faces, (QList<qint32>{1, 1, 1}));
     EXPECT_EQ(table->history.last().faces, (QList<qint32>{3, 3, 3}));
 }
+
+TEST_F(DealerHistoryTest, ANewResultKeepsTheRowsStillInViewAndMovesTheOldestToTheRightForIt)
+{
+    xoc->shownItems = 3;
+    bau->shownItems = 1;
+    draw({coins(1, {0, 0, 0, 0}), coins(2, {1, 0, 0, 0}), coins(3, {1, 1, 0, 0})}, {dice({1, 2, 3})});
+    ASSERT_EQ(xoc->count(), 3);
+    const QList<QPointer<XOCDIA_HistoryItemView>> before = xoc->listView;
+    const QPointer<BAUCUA_HistoryItemView> throwBefore = bau->listView.value(0);
+    const auto rowsMade = [](const ResultStripView* strip) { return strip->uiListView->objectList.size(); };
+    const qsizetype xocRows = rowsMade(xoc), bauRows = rowsMade(bau);
+
+    // As the table hands the strips each result: the whole list, the newest last.
+    xoc->listData << coins(4, {1, 1, 1, 0});
+    xoc->FillData();
+    bau->listData << dice({6, 6, 5});
+    bau->FillData();
+    EXPECT_EQ(rowsMade(xoc), xocRows) << "no row made for the new result";
+    EXPECT_EQ(rowsMade(bau), bauRows);
+    ASSERT_EQ(xoc->listView, (QList<QPointer<XOCDIA_HistoryItemView>>{before[1], before[2], before[0]}));
+    QStringList pictures;
+    QList<double> alphas, lefts;
+    LayoutGroup::layoutAll(xoc->uiListView->container());
+    for (const QPointer<XOCDIA_HistoryItemView>& item : std::as_const(xoc->listView))
+        pictures << item->image->source().fileName(), alphas << item->image->opacity(), lefts << item->parentItem()->x();
+    EXPECT_EQ(pictures, (QStringList{"coins-1.svg", "coins-2.svg", "coins-3.svg"}));
+    EXPECT_EQ(alphas, (QList<double>{0.5, 0.5, 1}));
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()) && lefts.first() < lefts.last()) << "laid out oldest to newest";
+    ASSERT_EQ(bau->count(), 1);
+    EXPECT_EQ(bau->listView[0], throwBefore) << "the one row of the newest throw shows the next";
+    EXPECT_EQ(bau->listView[0]->image[0]->source().fileName(), "pot-shrimp.svg");
+    EXPECT_EQ(bau->listView[0]->image[0]->opacity(), 1);
+    EXPECT_EQ(bau->HisLeTxt->text(), QString::fromUtf8(" CÁ: 0 \nCUA: 1 \nTÔM: 2"));
+
+    // Another table's results in their place: every row shows its own; fewer results let rows go.
+    xoc->listData = {coins(5, {1, 1, 1, 1}), coins(6, {0, 0, 0, 0})};
+    xoc->FillData();
+    ASSERT_EQ(xoc->count(), 2);
+    EXPECT_EQ(xoc->listView[0]->image->source().fileName(), "coins-4.svg");
+    EXPECT_EQ(xoc->listView[1]->image->source().fileName(), "coins-0.svg");
+    EXPECT_EQ(xoc->listView[0]->image->opacity(), 0.5);
+    EXPECT_EQ(xoc->listView[1]->image->opacity(), 1);
+    xoc->listData.clear();
+    xoc->FillData();
+    EXPECT_EQ(xoc->count(), 0);
+    EXPECT_EQ(xoc->HisChanTxt->text(), " CHẴN: 0");
+}

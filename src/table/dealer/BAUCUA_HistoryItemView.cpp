@@ -2,7 +2,7 @@
 
 #include "GameManager.h"
 
-bool BAUCUA_HistoryItemView::FillData(const CasinoVi& vi, bool isFade)
+bool BAUCUA_HistoryItemView::FillData(const CasinoVi& vi)
 {
     for (qsizetype j = 0; j < vi.faces.size(); ++j) {
         const qint32 face = vi.faces[j] - 1;
@@ -15,7 +15,13 @@ bool BAUCUA_HistoryItemView::FillData(const CasinoVi& vi, bool isFade)
             return false;
         }
         image[j]->setSource(spriteVis[face]);
-        image[j]->setOpacity(isFade ? fadedAlpha : 1);
     }
     return true;
+}
+
+void BAUCUA_HistoryItemView::fade(bool older)
+{
+    for (Picture* die : std::as_const(image))
+        if (die)
+            die->setOpacity(older ? fadedAlpha : 1);
 }

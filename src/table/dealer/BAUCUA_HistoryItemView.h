@@ -22,8 +22,10 @@ public:
     /// The alpha of a die of an older throw.
     static constexpr double fadedAlpha = 0.5;
 
-    /// Shows the throw's faces, faded for an older one; false when a die or a face has no picture.
-    bool FillData(const CasinoVi& vi, bool isFade);
+    /// Shows the throw's faces; false when a die or a face has no picture.
+    bool FillData(const CasinoVi& vi);
+    /// Fades the dice of an older throw, or brings the newest to full strength.
+    void fade(bool older);
 
     QList<Picture*> image;
     QList<QUrl> spriteVis;

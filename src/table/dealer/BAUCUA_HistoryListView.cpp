@@ -19,12 +19,22 @@ void BAUCUA_HistoryListView::FillData()
         for (const qint32 face : vi.faces)
             if (face >= 1 && face <= 6)
                 ++counts[static_cast<std::size_t>(face - 1)];
-    for (qsizetype i = firstShown(); i < listData.size(); ++i)
-        if (auto* item = newItem<BAUCUA_HistoryItemView>(); item && item->FillData(listData[i], i + 1 < listData.size()))
-            listView.append(item);
+    placeRows();
+    listView = rowItems<BAUCUA_HistoryItemView>();
     if (HisChanTxt)
         HisChanTxt->setMarkup(filled(chanFormat, counts, 0));
     if (HisLeTxt)
         HisLeTxt->setMarkup(filled(leFormat, counts, 3));
     drawn();
+}
+
+bool BAUCUA_HistoryListView::fillRow(QQuickItem* row, CasinoVi& vi)
+{
+    return fillItemOn<BAUCUA_HistoryItemView>(row, vi);
+}
+
+void BAUCUA_HistoryListView::fadeRow(QQuickItem* row, bool older)
+{
+    if (auto* item = UIListView::GetUIView<BAUCUA_HistoryItemView>(row))
+        item->fade(older);
 }

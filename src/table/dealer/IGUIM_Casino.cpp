@@ -310,7 +310,6 @@ void IGUIM_Casino::drawHistory()
                                                                 : nullptr;
     if (!shown)
         return;
-    shown->Get_Data(true);
     shown->listData = history;
     shown->FillData();
     QPointer<UIListView> strip(shown->uiListView);

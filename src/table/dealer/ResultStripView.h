@@ -6,9 +6,12 @@
 
 #include <QPointer>
 
-/// What both result strips hold: the list that makes their items, the
+/// What the result strips hold: the list that makes their items, the
 /// results to show (oldest first) and the two counter texts. Each strip
-/// draws its own items and counts.
+/// draws its own items and counts. A strip keeps its rows from one result to
+/// the next: the rows that still show a result in view stay as they are, and
+/// the rows of results gone from view move to the right for the new ones, so
+/// a new result makes no row once the strip is full.
 class ResultStripView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +28,7 @@ public:
 
     /// With `reload`, empties the strip and its lists; else nothing.
     void Get_Data(bool reload);
-    /// Redraws the counters and the items from `listData`.
+    /// Brings the counters and the items in line with `listData`.
     virtual void FillData() = 0;
 
     virtual int count() const = 0;
@@ -42,14 +45,32 @@ signals:
 protected:
     /// Empties the strip's own item list.
     virtual void clearItems() = 0;
-    /// A new item of the strip's kind, or null (logged) when the template makes none.
+    /// Shows a result on one of the strip's rows; false (logged) when the row cannot show it.
+    virtual bool fillRow(QQuickItem* row, CasinoVi& vi) = 0;
+    /// Fades the row of an older result, or brings the newest to full strength.
+    virtual void fadeRow(QQuickItem* row, bool older) = 0;
+    /// A row for each result that gets one, oldest first: the rows kept where
+    /// they still show their results, the others filled anew, and a row made
+    /// only where none is left over. A result a row cannot show gets none.
+    void placeRows();
+    /// Shows a result on the strip's item of a row; false (logged) when the row has none or it cannot show it.
     template <typename Item>
-    Item* newItem() const
+    static bool fillItemOn(QQuickItem* row, CasinoVi& vi)
     {
-        auto* item = uiListView ? UIListView::GetUIView<Item>(uiListView->GetDetailView()) : nullptr;
+        auto* item = UIListView::GetUIView<Item>(row);
         if (!item)
             logNoItem();
-        return item;
+        return item && item->FillData(vi);
+    }
+    /// The strip's items on its rows, in order.
+    template <typename Item>
+    QList<QPointer<Item>> rowItems() const
+    {
+        QList<QPointer<Item>> items;
+        for (const QPointer<QQuickItem>& row : m_rows)
+            if (auto* item = UIListView::GetUIView<Item>(row))
+                items.append(item);
+        return items;
     }
     /// The first result that gets an item.
     qsizetype firstShown() const
@@ -61,4 +82,8 @@ protected:
 
 private:
     static void logNoItem();
+
+    /// The rows, oldest first, and the result each shows.
+    QList<QPointer<QQuickItem>> m_rows;
+    QList<CasinoVi> m_rowResults;
 };

@@ -8,14 +8,18 @@ void XOCDIA_HistoryListView::FillData()
         HisChanTxt->setMarkup(chanFormat + QString::number(chan));
     if (HisLeTxt)
         HisLeTxt->setMarkup(leFormat + QString::number(le));
-    for (qsizetype i = firstShown(); i < listData.size(); ++i) {
-        auto* item = newItem<XOCDIA_HistoryItemView>();
-        if (!item)
-            continue;
-        if (item->image)
-            item->image->setOpacity(i + 1 < listData.size() ? fadedAlpha : 1);
-        if (item->FillData(listData[i]))
-            listView.append(item);
-    }
+    placeRows();
+    listView = rowItems<XOCDIA_HistoryItemView>();
     drawn();
+}
+
+bool XOCDIA_HistoryListView::fillRow(QQuickItem* row, CasinoVi& vi)
+{
+    return fillItemOn<XOCDIA_HistoryItemView>(row, vi);
+}
+
+void XOCDIA_HistoryListView::fadeRow(QQuickItem* row, bool older)
+{
+    if (auto* item = UIListView::GetUIView<XOCDIA_HistoryItemView>(row); item && item->image)
+        item->image->setOpacity(older ? fadedAlpha : 1);
 }

@@ -23,4 +23,6 @@ public:
 
 protected:
     void clearItems() override { listView.clear(); }
+    bool fillRow(QQuickItem* row, CasinoVi& vi) override;
+    void fadeRow(QQuickItem* row, bool older) override;
 };

@@ -81,6 +81,21 @@ void UIListView::Remove(QQuickItem* ojb)
         engine().destroy(ojb);
 }
 
+void UIListView::MoveToEnd(QQuickItem* row)
+{
+    const qsizetype at = objectList.indexOf(row);
+    QQuickItem* parent = row ? row->parentItem() : nullptr;
+    if (at < 0 || !parent)
+        return;
+    objectList.append(objectList.takeAt(at));
+    const QList<QQuickItem*> siblings = parent->childItems();
+    if (siblings.last() == row)
+        return;
+    row->stackAfter(siblings.last());
+    // The container lays its children out in their order, which a restacking does not tell it.
+    parent->polish();
+}
+
 void UIListView::FillTitle(const QString& _sizeTitle, const QString& _title, const QString& _subtitle)
 {
     if (title)

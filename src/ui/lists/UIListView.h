@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE void ClearList();
     /// Destroys one of the list's rows; its place stays in the list, empty.
     Q_INVOKABLE void Remove(QQuickItem* ojb);
+    /// Makes one of the list's rows its last, after every other in its container.
+    void MoveToEnd(QQuickItem* row);
     Q_INVOKABLE void FillTitle(const QString& _sizeTitle, const QString& _title, const QString& _subtitle);
 
     /// Brings a row to the view's top left corner, as far as the content can scroll.

@@ -2,14 +2,18 @@
 
 void RoulletHistoryListView::FillData()
 {
-    for (qsizetype i = firstShown(); i < listData.size(); ++i) {
-        auto* item = newItem<RoulletItemHistoryView>();
-        if (!item)
-            continue;
-        if (item->image && i + 1 < listData.size())
-            item->image->setOpacity(olderAlpha);
-        if (item->FillData(listData[i]))
-            listView.append(item);
-    }
+    placeRows();
+    listView = rowItems<RoulletItemHistoryView>();
     drawn();
+}
+
+bool RoulletHistoryListView::fillRow(QQuickItem* row, CasinoVi& vi)
+{
+    return fillItemOn<RoulletItemHistoryView>(row, vi);
+}
+
+void RoulletHistoryListView::fadeRow(QQuickItem* row, bool older)
+{
+    if (auto* item = UIListView::GetUIView<RoulletItemHistoryView>(row); item && item->image)
+        item->image->setOpacity(older ? olderAlpha : 1);
 }

@@ -375,7 +375,6 @@ void RoulltetGameManager::SetHistory()
 {
     if (!HistoryListView)
         return;
-    HistoryListView->Get_Data(true);
     HistoryListView->listData = history;
     HistoryListView->FillData();
     // The numbers the strip took back, a zero's point included.
