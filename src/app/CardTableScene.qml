@@ -352,6 +352,8 @@ Item {
         objectName: "invite_btn"
         x: scene.width - width - Theme.screenMargin; y: 420
         source: "qrc:/qt/qml/Halvex/Table/art/icon-invite.svg"
+        // First shown as the first match ends, while the table is busiest.
+        keepsArt: true
         visible: false
         onTapped: controller.inviteBtn_Click()
     }

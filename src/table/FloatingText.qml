@@ -25,6 +25,8 @@ Item {
         shadowDepth: 2
         hairline: false
         opacity: word.opacity
+        // A pooled word's plate takes each new word's width.
+        keepsArt: true
     }
     // The red plaque with its ribbon tails, under a word of the match.
     Picture {

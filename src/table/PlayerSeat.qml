@@ -223,6 +223,8 @@ Item {
                 edge: 1.5
                 shadowDepth: 2
                 hairline: false
+                // Its width follows each action's words.
+                keepsArt: true
             }
             Label {
                 id: action
@@ -289,6 +291,8 @@ Item {
         edge: 1.5
         shadowDepth: 1
         hairline: false
+        // Its width follows the stake, which comes and goes with each round of bets.
+        keepsArt: true
         visible: betAmount.text !== "" && betAmount.text !== "0"
     }
     Label {
@@ -357,6 +361,8 @@ Item {
             edge: 1.5
             shadowDepth: 2
             hairline: false
+            // Its width follows each line said.
+            keepsArt: true
         }
         Label {
             id: line

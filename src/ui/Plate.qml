@@ -23,6 +23,10 @@ Item {
     /// Drawn from an image of its own; a plate inside an image drawn once (a table's still
     /// parts) needs none.
     property bool layered: true
+    /// Keeps its art made between its images, shown or hidden: for a small plate that
+    /// changes size or comes and goes in play (a word floating over a seat, a seat's last
+    /// action), whose art would otherwise be made again for every image.
+    property bool keepsArt: false
 
     function roundedRect(x: real, y: real, w: real, h: real, r: real): string {
         r = Math.max(0, Math.min(r, w / 2, h / 2));
@@ -45,8 +49,9 @@ Item {
         // Made for each image and let go once the image stands in, and with it
         // what the scene graph keeps of a drawn item: the rounded rectangles'
         // corner rasters alone come to 4 MiB for a round plate 400 px across.
+        // A small plate that keeps its art holds a few KiB of them.
         Repeater {
-            model: !plate.layered || image.visible && (!image.drawn || image.taking) ? 1 : 0
+            model: !plate.layered || plate.keepsArt || image.visible && (!image.drawn || image.taking) ? 1 : 0
             Item {
                 objectName: "plateArt"
                 x: plate.shadowReach; y: plate.shadowReach

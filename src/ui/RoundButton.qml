@@ -7,12 +7,14 @@ Button {
     id: button
     property alias icon: glyph
     property alias source: glyph.source
+    property alias keepsArt: plate.keepsArt
     width: Theme.roundButton
     height: Theme.roundButton
     pressScale: 0.92
     picture: glyph
 
     Plate {
+        id: plate
         anchors.fill: parent
         face: Theme.blackFace
         radius: width / 2

@@ -112,3 +112,33 @@ TEST_F(PlateTest, APlateDrawsFromAnImageOfItsLookTakenAgainOnlyWhenItChanges)
     EXPECT_EQ(art(), nullptr);
     EXPECT_EQ(image->rasterCount(), 4);
 }
+
+// A plate that keeps its art makes it once: a new size or a show after a hide
+// takes a new image of the same art, which is never drawn over its image.
+TEST_F(PlateTest, APlateThatKeepsItsArtMakesItOnceAndTakesItAgainAtEachChange)
+{
+    imaged->setProperty("keepsArt", true);
+    for (int i = 0; i < 5 && !image->isDrawn(); ++i)
+        frame();
+    ASSERT_TRUE(image->isDrawn());
+    const QPointer<QQuickItem> made = art();
+    ASSERT_TRUE(made) << "kept once its image stands in";
+    EXPECT_FALSE(image->source()->isVisible()) << "the image, not the art, is drawn";
+    EXPECT_LE(difference(frame()), 2);
+
+    const int rasters = image->rasterCount();
+    imaged->setWidth(120);
+    find<QQuickItem>(QStringLiteral("drawn"))->setWidth(120);
+    frame();
+    EXPECT_LE(difference(frame()), 2) << "narrower, from the same art";
+    imaged->setVisible(false);
+    imaged->setWidth(160);
+    find<QQuickItem>(QStringLiteral("drawn"))->setWidth(160);
+    frame();
+    imaged->setVisible(true);
+    for (int i = 0; i < 5 && !image->isDrawn(); ++i)
+        frame();
+    EXPECT_LE(difference(frame()), 2) << "shown again at its new width";
+    EXPECT_EQ(image->rasterCount(), rasters + 2);
+    EXPECT_EQ(art(), made.data()) << "the art made once, never again";
+}

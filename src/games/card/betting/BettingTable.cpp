@@ -488,10 +488,10 @@ QQuickItem* BettingTable::makeLabel(const QString& text, QPointF world, bool pot
     QQmlComponent* component = table && table->casinoGameUI ? table->casinoGameUI->valueCardTxt.data() : nullptr;
     if (!component || !table->folderCard)
         return nullptr;
-    QQuickItem* label = m_owner.engine().instantiate(*component, table->folderCard, {{QStringLiteral("text"), text}});
+    QQuickItem* label =
+        m_owner.engine().instantiate(*component, table->folderCard, {{QStringLiteral("text"), text}, {QStringLiteral("pot"), pot}});
     if (!label)
         return nullptr;
-    label->setProperty("pot", pot);
     label->setZ(pot ? 400 : 300);
     const QPointF centre = Space::toCanvas(world);
     label->setPosition(centre - QPointF(label->width() / 2, label->height() / 2));
