@@ -123,6 +123,7 @@ TEST_F(DealerHistoryTest, TheStripsCountTheirResultsAndFadeAllButTheNewest)
     // The dice of an older throw fade; a face outside 1 to 6 makes no item.
     draw({}, {dice({1, 1, 6}), dice({2, 7, 1}), dice({4, 5, 6})});
     ASSERT_EQ(bau->count(), 2);
+    EXPECT_EQ(bau->uiListView->container()->childItems().size(), 2) << "nor an empty row in the strip";
     EXPECT_EQ(bau->listView[0]->image[2]->source().fileName(), "pot-shrimp.svg");
     EXPECT_EQ(bau->listView[0]->image[0]->opacity(), 0.5);
     EXPECT_EQ(bau->listView[1]->image[0]->opacity(), 1);
