@@ -23,6 +23,8 @@ Item {
         gloss: true
         glossOpacity: root.red ? 0.4 : 0.25
         hairlineColor: Theme.goldLeaf[0]
+        // A hand's name is made with the hand and waits hidden till its cards land.
+        keepsArt: true
     }
     Label {
         id: caption
