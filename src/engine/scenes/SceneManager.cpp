@@ -154,7 +154,19 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
                 root->setSize(m_canvas->size());
             Ahead ahead{operation.m_state.get(), std::move(made)};
             standUnseen(ahead);
+            const QPointer<QQuickItem> standing = ahead.made.item();
             m_ahead.push_back(std::move(ahead));
+            // Hidden through its first frame in the window, which makes the nodes of its items, and shown
+            // after it: the renderer takes in its tree, and its still parts take their images, on later frames.
+            if (standing && !operation.allowSceneActivation()) {
+                standing->setVisible(false);
+                auto drawn = shownFrame();
+                co_await drawn;
+                if (operation.isDone())
+                    co_return;
+                if (standing && madeAhead(operation) == standing)
+                    standing->setVisible(true);
+            }
         }
         auto allowed = waitUntil([operation] { return operation.allowSceneActivation() || operation.isDone(); });
         co_await allowed;
@@ -311,6 +323,7 @@ void SceneManager::comeIntoSight(QQuickItem* root, SeenAs seenAs)
     if (under.last() != root)
         root->stackAfter(under.last());
     root->setPosition(seenAs.place);
+    root->setVisible(true);
     root->setOpacity(seenAs.opacity);
     root->setEnabled(seenAs.enabled);
 }

@@ -356,6 +356,11 @@ Item {
         parts.push_back(bound - before);
     }
     ASSERT_NE(scenes->madeAhead(held), nullptr);
+    // Hidden through its first frame in the window, where its nodes are made, and shown on the next.
+    EXPECT_FALSE(scenes->madeAhead(held)->isVisible()) << "taken in whole on its first frame";
+    EXPECT_EQ(scenes->madeAhead(held)->window(), window.get());
+    step();
+    EXPECT_TRUE(scenes->madeAhead(held)->isVisible());
     EXPECT_EQ(parts.front(), 0) << "a part followed the first with no rest";
     for (std::size_t i = 1; i < parts.size(); ++i)
         if (parts[i - 1] > 0) {
