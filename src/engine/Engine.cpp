@@ -4,10 +4,12 @@
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcEngine, "halvex.engine")
 
@@ -15,6 +17,8 @@ namespace {
 constexpr auto enginePropertyName = "_halvexEngine";
 /// Marks the root of a document the engine made, which can be deleted apart from what holds it.
 constexpr auto ownDocument = "_halvexDocument";
+/// Marks the root of a document whose scripts are stopped, whose items can go in any order.
+constexpr auto scriptsStopped = "_halvexStopped";
 
 void collectComponents(QQuickItem* item, std::vector<Component*>& out)
 {
@@ -170,14 +174,33 @@ void Engine::tick(Seconds real)
     emit framed();
 }
 
-QQuickItem* Engine::instantiate(QQmlComponent& component, QQuickItem* parent, const QVariantMap& properties)
+QQmlContext* Engine::contextFor(QQuickItem* parent, Scripts scripts)
+{
+    if (scripts == Scripts::InParents)
+        return nullptr;
+    // Held by the engine till the root holds it, so that nothing is left behind should the making fail.
+    return new QQmlContext(parent && qmlContext(parent) ? qmlContext(parent) : m_qml.rootContext(), this);
+}
+
+void Engine::handOver(QQmlContext* context, QQuickItem* root)
+{
+    if (context && root)
+        context->setParent(root);
+    else
+        delete context;
+}
+
+QQuickItem* Engine::instantiate(QQmlComponent& component, QQuickItem* parent, const QVariantMap& properties,
+                                Scripts scripts)
 {
     if (component.isLoading()) {
         qCWarning(lcEngine) << "component still loading:" << component.url();
         return nullptr;
     }
-    QObject* object = component.createWithInitialProperties(properties, parent ? qmlContext(parent) : nullptr);
+    QQmlContext* context = contextFor(parent, scripts);
+    QObject* object = component.createWithInitialProperties(properties, context ? context : parent ? qmlContext(parent) : nullptr);
     auto* item = qobject_cast<QQuickItem*>(object);
+    handOver(context, item);
     if (!item) {
         qCWarning(lcEngine).noquote() << "cannot create" << component.url().toString() << component.errorString();
         delete object;
@@ -222,7 +245,7 @@ Engine::Prepared& Engine::Prepared::operator=(Prepared&& other) noexcept
     return *this;
 }
 
-Engine::Prepared Engine::prepare(QQmlComponent& component, QQuickItem* parent)
+Engine::Prepared Engine::prepare(QQmlComponent& component, QQuickItem* parent, Scripts scripts)
 {
     Prepared prepared;
     if (component.isLoading()) {
@@ -231,18 +254,21 @@ Engine::Prepared Engine::prepare(QQmlComponent& component, QQuickItem* parent)
     }
     // What completes during the creation is this document's, whatever else waits for life.
     std::vector<QPointer<Component>> waiting = std::exchange(m_incoming, {});
+    QQmlContext* context = contextFor(parent, scripts);
     ++m_preparing;
-    QObject* object = component.create(parent ? qmlContext(parent) : nullptr);
+    QObject* object = component.create(context ? context : parent ? qmlContext(parent) : nullptr);
     --m_preparing;
     std::vector<QPointer<Component>> made = std::exchange(m_incoming, std::move(waiting));
     return held(object, std::move(made),
-                QStringLiteral("cannot create %1 %2").arg(component.url().toString(), component.errorString()));
+                QStringLiteral("cannot create %1 %2").arg(component.url().toString(), component.errorString()), context);
 }
 
-Engine::Prepared Engine::held(QObject* made, std::vector<QPointer<Component>> components, const QString& refusal)
+Engine::Prepared Engine::held(QObject* made, std::vector<QPointer<Component>> components, const QString& refusal,
+                              QQmlContext* context)
 {
     Prepared prepared;
     auto* item = qobject_cast<QQuickItem*>(made);
+    handOver(context, item);
     if (!item) {
         qCWarning(lcEngine).noquote() << refusal;
         delete made;
@@ -298,19 +324,73 @@ std::vector<QPointer<QObject>> Engine::takeDown(QQuickItem* item)
     return deletionOrder(item);
 }
 
+namespace {
+/// A plain item, as a QML document's `Item` is: it keeps nothing of its children but the list Qt keeps, so
+/// each can go before it. A Loader, a Flickable or a widget of ours holds on to what it made or was given.
+bool plainItem(const QObject* object)
+{
+    // The first type that is not QML's own extension of a type: a document's types add no members of C++.
+    const QMetaObject* type = object->metaObject();
+    while (type && std::strstr(type->className(), "_QML"))
+        type = type->superClass();
+    return type == &QQuickItem::staticMetaObject;
+}
+
+/// Lists what may go before `object`, each before what holds it: the documents the engine made anywhere
+/// beneath it, and, in a tree whose scripts are stopped, each item whose parent is a plain item. A
+/// document the engine made is not that tree's, whose scripts may still run (a pool's, made in the
+/// engine's root context): it goes whole.
+void listBefore(QObject* object, bool stopped, std::vector<QPointer<QObject>>& order)
+{
+    const bool childrenFree = stopped && plainItem(object);
+    const QObjectList children = object->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* item = qobject_cast<QQuickItem*>(*it);
+        const bool document = item && item->property(ownDocument).toBool();
+        listBefore(*it, stopped && !document, order);
+        if (item && (childrenFree || document))
+            order.emplace_back(item);
+    }
+}
+}  // namespace
+
 std::vector<QPointer<QObject>> Engine::deletionOrder(QQuickItem* item)
 {
     if (!item)
         return {};
-    // Listed parents before children: read backwards, each document goes before any that holds it.
-    const QList<QQuickItem*> inside = item->findChildren<QQuickItem*>();
+    // Until its scripts are stopped, a document is deleted whole, or a binding of its own would see a part go.
     std::vector<QPointer<QObject>> order;
-    for (auto it = inside.rbegin(); it != inside.rend(); ++it)
-        if ((*it)->property(ownDocument).toBool())
-            order.emplace_back(*it);
+    listBefore(item, stopped(item), order);
     order.emplace_back(item);
     return order;
 }
+
+bool Engine::stop(QQuickItem* item)
+{
+    if (!item)
+        return false;
+    if (stopped(item))
+        return true;
+    // The context made for the document, which its root holds; the document's own context and those of the
+    // documents made inside it lie beneath it.
+    auto* own = item->findChild<QQmlContext*>(QString(), Qt::FindDirectChildrenOnly);
+    bool beneath = false;
+    for (QQmlContext* context = qmlContext(item); own && context && !beneath; context = context->parentContext())
+        beneath = context == own;
+    if (!beneath)
+        return false;
+    // Gone, it takes every context beneath it with it: no binding, handler or script of theirs runs again.
+    delete own;
+    const QQmlContext* left = qmlContext(item);
+    if (left && left->isValid()) {
+        qCWarning(lcEngine) << "the scripts of" << item << "still run: it is deleted whole";
+        return false;
+    }
+    item->setProperty(scriptsStopped, true);
+    return true;
+}
+
+bool Engine::stopped(const QQuickItem* item) { return item && item->property(scriptsStopped).toBool(); }
 
 void Engine::retire(QQuickItem* item)
 {

@@ -15,6 +15,7 @@
 
 class Component;
 class QQmlComponent;
+class QQmlContext;
 class QQmlEngine;
 class QQmlIncubationController;
 class QQuickItem;
@@ -48,9 +49,15 @@ public:
     /// activates those that are active; started() follows before their first frame.
     void flush();
 
+    /// Where a document's scripts run: in the context of the item it is made
+    /// under, or in a context of its own beneath that one, so that they can all
+    /// be stopped at once before its objects go (stop(), a scene's).
+    enum class Scripts { InParents, OwnContext };
+
     /// Creates `component` under `parent` with the given initial properties and
     /// brings its components to life at once. Null (with a logged reason) on failure.
-    QQuickItem* instantiate(QQmlComponent& component, QQuickItem* parent, const QVariantMap& properties = {});
+    QQuickItem* instantiate(QQmlComponent& component, QQuickItem* parent, const QVariantMap& properties = {},
+                            Scripts scripts = Scripts::InParents);
 
     /// Objects of a document made ahead of their time: created and bound, in
     /// no window, their components waiting for life. Dropped unborn, the
@@ -73,7 +80,7 @@ public:
     /// Creates `component` in the context of `parent` as instantiate() does,
     /// but leaves it out of every item tree, its components without life: the
     /// work of a scene done while another is still on screen. Empty on failure.
-    Prepared prepare(QQmlComponent& component, QQuickItem* parent);
+    Prepared prepare(QQmlComponent& component, QQuickItem* parent, Scripts scripts = Scripts::InParents);
     /// A document being made ahead a part at a time, between frames, so that no
     /// frame waits for all of it: each advance() makes what fits in its time, and
     /// once done() take() hands over what prepare() would have made. Dropped
@@ -99,13 +106,15 @@ public:
         template <class Make>
         void making(Make make);
         Engine& m_engine;
+        QPointer<QQmlContext> m_context;  // its own, until its root holds it
         std::unique_ptr<Incubator> m_incubator;
         std::vector<QPointer<Component>> m_made;
         bool m_taken = false;
     };
     /// Begins to make `component` in the context of `parent` as prepare() does,
     /// in parts; null if it cannot begin.
-    std::unique_ptr<Preparing> prepareInParts(QQmlComponent& component, QQuickItem* parent);
+    std::unique_ptr<Preparing> prepareInParts(QQmlComponent& component, QQuickItem* parent,
+                                              Scripts scripts = Scripts::InParents);
 
     /// Puts what was prepared under `parent` and brings its components to life,
     /// as instantiate() would have; null if it is gone.
@@ -120,8 +129,19 @@ public:
     /// first, and `item` itself last.
     std::vector<QPointer<QObject>> takeDown(QQuickItem* item);
     /// The order takeDown() gives, for a tree that is left as it stands (one
-    /// made ahead that never came to life, whose components hear nothing).
+    /// made ahead that never came to life, whose components hear nothing); for
+    /// a stopped one, each of its items before the item that holds it.
     static std::vector<QPointer<QObject>> deletionOrder(QQuickItem* item);
+    /// Stops every binding, signal handler and script of a document made with
+    /// a context of its own, and of the documents made inside it, for good:
+    /// whatever changes from now on runs none of them, so that its items can be
+    /// deleted a few at a time, in any order, with nothing left to notice what
+    /// went (deleted whole, a document first stops its scripts the same way).
+    /// False, and nothing changes, for a document made in its parent's context.
+    /// Not to be called from a script of the document itself.
+    static bool stop(QQuickItem* item);
+    /// Whether `item`'s document has had its scripts stopped.
+    static bool stopped(const QQuickItem* item);
 
     /// Ends every component in `item`'s tree as destroy() does and deletes its
     /// child items, but leaves `item` itself standing, hidden and detached: a
@@ -143,7 +163,12 @@ private:
     friend class Component;
     /// Holds a document's made root as a preparation with the components that completed in it;
     /// a root that is no item is deleted with `refusal` logged, and the preparation is empty.
-    static Prepared held(QObject* made, std::vector<QPointer<Component>> components, const QString& refusal);
+    static Prepared held(QObject* made, std::vector<QPointer<Component>> components, const QString& refusal,
+                         QQmlContext* context);
+    /// A context of its own for a document made under `parent`, or null for `parent`'s own.
+    QQmlContext* contextFor(QQuickItem* parent, Scripts scripts);
+    /// The context made for a document is its root's from here on, and goes with it; without a root, it goes now.
+    static void handOver(QQmlContext* context, QQuickItem* root);
     void enlist(Component* component);
     void forget(Component* component);
     void startDue();

@@ -71,6 +71,9 @@ Engine::Preparing::~Preparing()
     }
     if (m_engine.m_inParts == this)
         m_engine.m_inParts = nullptr;
+    // Given up before its root was taken, the context made for it goes with what it made.
+    if (!m_taken)
+        delete m_context.data();
 }
 
 bool Engine::Preparing::done() const { return !m_incubator || !m_incubator->isLoading(); }
@@ -106,10 +109,10 @@ Engine::Prepared Engine::Preparing::take()
     if (m_engine.m_inParts == this)
         m_engine.m_inParts = nullptr;
     return held(m_incubator->object(), std::move(m_made),
-                QStringLiteral("a document made in parts has no item at its root"));
+                QStringLiteral("a document made in parts has no item at its root"), m_context);
 }
 
-std::unique_ptr<Engine::Preparing> Engine::prepareInParts(QQmlComponent& component, QQuickItem* parent)
+std::unique_ptr<Engine::Preparing> Engine::prepareInParts(QQmlComponent& component, QQuickItem* parent, Scripts scripts)
 {
     if (!component.isReady()) {
         qCWarning(lcEngine) << "component not ready to make in parts:" << component.url();
@@ -127,7 +130,9 @@ std::unique_ptr<Engine::Preparing> Engine::prepareInParts(QQmlComponent& compone
     std::unique_ptr<Preparing> preparing(new Preparing(*this));
     preparing->m_incubator = std::make_unique<Preparing::Incubator>(parent);
     m_inParts = preparing.get();
-    preparing->making([&] { component.create(*preparing->m_incubator, parent ? qmlContext(parent) : nullptr); });
+    preparing->m_context = contextFor(parent, scripts);
+    QQmlContext* context = preparing->m_context ? preparing->m_context.data() : parent ? qmlContext(parent) : nullptr;
+    preparing->making([&] { component.create(*preparing->m_incubator, context); });
     if (preparing->m_incubator->isError()) {
         qCWarning(lcEngine).noquote() << "cannot create" << component.url().toString() << component.errorString();
         return nullptr;  // and with it the engine's pointer to it

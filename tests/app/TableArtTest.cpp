@@ -41,7 +41,9 @@ TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheL
     idle(1s);
     ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
     const qsizetype atTable = cache.bytes();
-    ASSERT_GT(atTable, atLobby + PictureCache::defaultSpareBudget) << "the table's art outweighs what spares may keep";
+    // The house's table made ahead at the lobbies has gone by now, and its art with it: the card table's
+    // stands in its place.
+    ASSERT_GT(atTable, atLobby) << "the table holds art of its own";
 
     ZODIR::GoBack();
     ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
@@ -52,6 +54,53 @@ TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheL
     ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
     EXPECT_LE(cache.bytes(), atLobby + PictureCache::defaultSpareBudget)
         << "kept: " << cache.bytes() << " B, at the lobby " << atLobby << " B, at the table " << atTable << " B";
+}
+
+TEST_F(TableArt, ACardTableLeftStandsBesideTheScreenMadeAheadAndGoesAFewItemsAFrameWithItsScriptsStopped)
+{
+    launch();
+    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+    SceneManager& scenes = *ZODIR::services().scenes;
+    ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
+    const QString row = QStringLiteral("room_%1").arg(site.game().places().tablesOf(7)[0]->id);
+    ASSERT_TRUE(settle([&] {
+        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+        return find<QQuickItem>(row) && ahead && scenes.madeAhead(*ahead) && ZODIR::instance()->screensSettled();
+    }));
+    // Made ahead, the table stands beside the screen, wholly: nothing of it lies over the room list.
+    QQuickItem* const ahead = scenes.madeAhead(*ZODIR::instance()->tableAhead());
+    const QRectF screen(QPointF(), ahead->window()->size());
+    const QList<QQuickItem*> aheadItems = ahead->findChildren<QQuickItem*>();
+    EXPECT_TRUE(std::none_of(aheadItems.begin(), aheadItems.end(), [&](const QQuickItem* item) {
+        return item->isVisible() && item->mapRectToScene(item->boundingRect()).intersects(screen);
+    })) << "a part of the table made ahead lies over the room list";
+
+    tap(row);
+    ASSERT_TRUE(settle([&] { return shown(QStringLiteral("table_seats")); }));
+    idle(1s);
+    const QPointer<QQuickItem> table = scenes.activeScene().root();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->position(), QPointF()) << "the table shows beside its place";
+    // The parts of its own document, its backdrop, felt, seats, buttons and controller: each that goes
+    // before its root says whether the table's scripts were stopped by then. Deleted whole, a document's
+    // parts go inside its root's own deletion, the root already gone for a pointer to it.
+    const QList<QQuickItem*> parts = table->childItems();
+    ASSERT_GT(parts.size(), 10);
+    QObject watching;
+    int goneBefore = 0, goneRunning = 0;
+    for (QQuickItem* part : parts)
+        QObject::connect(part, &QObject::destroyed, &watching, [&] {
+            goneBefore += table ? 1 : 0;
+            goneRunning += table && !Engine::stopped(table) ? 1 : 0;
+        });
+
+    ZODIR::GoBack();
+    ASSERT_TRUE(settle([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return table.isNull();
+    }));
+    EXPECT_GT(goneBefore, 0) << "the table's own document went whole, with its root";
+    EXPECT_EQ(goneRunning, 0) << "parts went while the table's scripts ran";
 }
 
 TEST_F(TableArt, ATableLetGoAtTheLobbiesIsDeletedThoughTheirHouseTileNeverComes)

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <cmath>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcScenes, "halvex.scenes")
@@ -13,6 +14,9 @@ Q_LOGGING_CATEGORY(lcScenes, "halvex.scenes")
 namespace {
 // How long a frame gives to a scene made in parts: well inside a frame beside the screen's own work.
 constexpr std::chrono::milliseconds partBudget{5};
+// How far beside the window a scene made ahead stands, in widths of the canvas: wide enough for what
+// reaches past its root's edges (a table's drums) to lie out of the window too.
+constexpr qreal outOfSightWidths = 3;
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine, QQuickItem* canvas) : m_engine(engine), m_canvas(canvas) {}
@@ -143,14 +147,26 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
                 if (operation.isDone())
                     co_return;
             } else {
-                made = m_engine.prepare(*document, m_canvas);
+                made = m_engine.prepare(*document, m_canvas, Engine::Scripts::OwnContext);
             }
             // Sized now, so that its pictures ask for their art at the size they are shown.
             if (QQuickItem* root = made.item(); root && root->width() <= 0 && root->height() <= 0)
                 root->setSize(m_canvas->size());
             Ahead ahead{operation.m_state.get(), std::move(made)};
             standUnseen(ahead);
+            const QPointer<QQuickItem> standing = ahead.made.item();
             m_ahead.push_back(std::move(ahead));
+            // Hidden through its first frame in the window, which makes the nodes of its items, and shown
+            // after it: the renderer takes in its tree, and its still parts take their images, on later frames.
+            if (standing && !operation.allowSceneActivation()) {
+                standing->setVisible(false);
+                auto drawn = shownFrame();
+                co_await drawn;
+                if (operation.isDone())
+                    co_return;
+                if (standing && madeAhead(operation) == standing)
+                    standing->setVisible(true);
+            }
         }
         auto allowed = waitUntil([operation] { return operation.allowSceneActivation() || operation.isDone(); });
         co_await allowed;
@@ -163,9 +179,9 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
 
 Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& document, Engine::Prepared& made)
 {
-    std::unique_ptr<Engine::Preparing> preparing = m_engine.prepareInParts(document, m_canvas);
+    std::unique_ptr<Engine::Preparing> preparing = m_engine.prepareInParts(document, m_canvas, Engine::Scripts::OwnContext);
     if (!preparing) {
-        made = m_engine.prepare(document, m_canvas);
+        made = m_engine.prepare(document, m_canvas, Engine::Scripts::OwnContext);
         co_return;
     }
     for (;;) {
@@ -181,6 +197,13 @@ Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& docum
         // them a part at a time), and with the frame's own work it outlasts the frame: the frame after
         // each part is left to the screen, so that no two parts follow with no rest for the event loop.
         co_await waitFrames(2);
+    }
+    // The last part's frame is left to the screen too: the window's first look at the whole scene, whose
+    // scene graph it makes then, comes on a frame of its own.
+    if (!operation.allowSceneActivation()) {
+        co_await nextFrame();
+        if (operation.isDone())
+            co_return;
     }
     made = preparing->take();
 }
@@ -229,7 +252,8 @@ Routine SceneManager::dropWhenSettled(Engine::Prepared made, std::function<bool(
     // Should the manager go first, what is left goes with it.
     auto ready = shownAndSettled(std::move(settled));
     co_await ready;
-    // The documents made inside it a part a frame, as a scene unloaded goes, and its root with the rest last.
+    // Its items a few a frame, as a scene unloaded goes, its scripts stopped first, and its root last.
+    Engine::stop(made.item());
     std::vector<QPointer<QObject>> inside = Engine::deletionOrder(made.item());
     if (inside.size() > 1) {
         inside.pop_back();
@@ -276,8 +300,11 @@ void SceneManager::standUnseen(Ahead& ahead)
         return;
     // Under all the canvas holds, wholly faded and taking no input: the window makes its scene graph and
     // its still parts take their images on the frames while the screen it is made behind stands, so the
-    // frame that first shows it only draws it.
-    ahead.seenAs = {root->opacity(), root->isEnabled()};
+    // frame that first shows it only draws it. It stands beside the window, not over it: the software
+    // renderer paints again whatever lies under a part new to the scene, faded out or not, and with the
+    // whole table new that was the whole screen it is made behind, on one frame.
+    ahead.seenAs = {root->opacity(), root->isEnabled(), root->position()};
+    root->setPosition(root->position() - QPointF(std::ceil(outOfSightWidths * std::max<qreal>(m_canvas->width(), root->width())), 0));
     root->setOpacity(0);
     root->setEnabled(false);
     root->setParentItem(m_canvas);
@@ -295,6 +322,8 @@ void SceneManager::comeIntoSight(QQuickItem* root, SeenAs seenAs)
     const QList<QQuickItem*> under = m_canvas->childItems();
     if (under.last() != root)
         root->stackAfter(under.last());
+    root->setPosition(seenAs.place);
+    root->setVisible(true);
     root->setOpacity(seenAs.opacity);
     root->setEnabled(seenAs.enabled);
 }
@@ -351,7 +380,8 @@ void SceneManager::activate(const SceneOperation& operation, int buildIndex, Mod
     if (madeAhead && wasAhead)
         comeIntoSight(ahead.item(), shownAs);
     if (m_canvas)
-        root = madeAhead ? m_engine.bringToLife(ahead, m_canvas) : m_engine.instantiate(document, m_canvas);
+        root = madeAhead ? m_engine.bringToLife(ahead, m_canvas)
+                         : m_engine.instantiate(document, m_canvas, {}, Engine::Scripts::OwnContext);
     if (!root) {
         qCWarning(lcScenes) << "scene" << name << "could not be created";
         operation.finish(true);
@@ -383,7 +413,7 @@ SceneOperation SceneManager::unloadScene(const QString& name, std::function<bool
     if (m_active == name)
         m_active = m_loaded.empty() ? QString() : m_loaded.front().name();
     if (!isKeeper(root)) {
-        m_engine.scheduler().start(m_life, letGo(operation, m_engine.takeDown(root), std::move(settled)));
+        m_engine.scheduler().start(m_life, letGo(operation, root, m_engine.takeDown(root), std::move(settled)));
         return operation;
     }
     std::vector<QPointer<QQuickItem>> going(root->childItems().begin(), root->childItems().end());
@@ -392,7 +422,8 @@ SceneOperation SceneManager::unloadScene(const QString& name, std::function<bool
     return operation;
 }
 
-Routine SceneManager::letGo(SceneOperation operation, std::vector<QPointer<QObject>> going, std::function<bool()> settled)
+Routine SceneManager::letGo(SceneOperation operation, QPointer<QQuickItem> root, std::vector<QPointer<QObject>> going,
+                            std::function<bool()> settled)
 {
     operation.m_state->progress = SceneOperation::heldProgress;
     // Deleting a table at once held the screen for tens of milliseconds with no frame: the screen it
@@ -400,6 +431,9 @@ Routine SceneManager::letGo(SceneOperation operation, std::vector<QPointer<QObje
     // manager go first, what is left goes with the canvas that still owns it.
     auto ready = shownAndSettled(std::move(settled));
     co_await ready;
+    // With its scripts stopped, its own document goes a few items at a time too, not whole in one part.
+    if (Engine::stop(root))
+        going = Engine::deletionOrder(root);
     auto parts = deleteInParts(std::move(going));
     co_await parts;
     operation.finish(false);

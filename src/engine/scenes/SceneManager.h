@@ -116,7 +116,8 @@ private:
     Routine dropWhenSettled(Engine::Prepared made, std::function<bool()> settled);
     Routine awaitDeletion(SceneOperation operation, std::vector<QPointer<QQuickItem>> going);
     /// Deletes what a scene left, in order, a part a frame, after the screen it uncovered has shown and `settled` holds.
-    Routine letGo(SceneOperation operation, std::vector<QPointer<QObject>> going, std::function<bool()> settled);
+    Routine letGo(SceneOperation operation, QPointer<QQuickItem> root, std::vector<QPointer<QObject>> going,
+                  std::function<bool()> settled);
     bool isPending(const QString& name) const;
     void dispose(QQuickItem* root);
     bool isKeeper(const QQuickItem* root) const;
@@ -132,6 +133,7 @@ private:
     struct SeenAs {
         qreal opacity = 1;
         bool enabled = true;
+        QPointF place;
     };
     struct Ahead {
         const void* operation;  // the held load's state

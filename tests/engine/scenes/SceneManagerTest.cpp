@@ -178,6 +178,7 @@ TEST_F(SceneManagerTest, ASingleLoadReplacesEverySceneWhileKeptObjectsLiveOn)
 
 TEST_F(SceneManagerTest, AHeldLoadMakesItsSceneOutOfSightAndBringsThoseObjectsToLifeOnceAllowed)
 {
+    window->contentItem()->setSize(QSizeF(1280, 720));
     ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
     step();
     made.clear();
@@ -195,6 +196,11 @@ TEST_F(SceneManagerTest, AHeldLoadMakesItsSceneOutOfSightAndBringsThoseObjectsTo
     EXPECT_EQ(window->contentItem()->childItems().first(), ahead);
     EXPECT_EQ(ahead->opacity(), 0);
     EXPECT_FALSE(ahead->isEnabled());
+    // Beside the window, not over it, so that nothing of the screen it is made behind is painted again for it.
+    const QRectF screen(QPointF(), window->contentItem()->size());
+    const QRectF aheadArea = ahead->mapRectToScene(QRectF(QPointF(-ahead->width(), -ahead->height()), 3 * ahead->size()));
+    EXPECT_FALSE(aheadArea.intersects(screen)) << "stands over the window: " << aheadArea.x();
+    EXPECT_EQ(aheadArea.x(), std::round(aheadArea.x())) << "off whole pixels";
     for (const auto& actor : made) {
         ASSERT_TRUE(actor);
         EXPECT_EQ(actor->window(), window.get());
@@ -214,6 +220,7 @@ TEST_F(SceneManagerTest, AHeldLoadMakesItsSceneOutOfSightAndBringsThoseObjectsTo
         EXPECT_EQ(actor->window(), window.get());
     }
     EXPECT_EQ(window->contentItem()->childItems().last(), ahead) << "over what was there, as a scene made now";
+    EXPECT_EQ(ahead->position(), QPointF()) << "not back in its place";
     EXPECT_EQ(ahead->opacity(), 1);
     EXPECT_TRUE(ahead->isEnabled());
     EXPECT_EQ(scenes->activeScene().name(), "table");
@@ -349,6 +356,11 @@ Item {
         parts.push_back(bound - before);
     }
     ASSERT_NE(scenes->madeAhead(held), nullptr);
+    // Hidden through its first frame in the window, where its nodes are made, and shown on the next.
+    EXPECT_FALSE(scenes->madeAhead(held)->isVisible()) << "taken in whole on its first frame";
+    EXPECT_EQ(scenes->madeAhead(held)->window(), window.get());
+    step();
+    EXPECT_TRUE(scenes->madeAhead(held)->isVisible());
     EXPECT_EQ(parts.front(), 0) << "a part followed the first with no rest";
     for (std::size_t i = 1; i < parts.size(); ++i)
         if (parts[i - 1] > 0) {
@@ -484,6 +496,53 @@ TEST_F(SceneManagerTest, ACancelledHeldLoadLeavesTheScreenAtOnceAndIsDeletedOver
     // The scene loads afresh.
     ASSERT_TRUE(finish(scenes->loadSceneAdditive(QStringLiteral("table"), true)));
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("table")));
+}
+
+TEST_F(SceneManagerTest, AScenesOwnDocumentGoesAFewItemsAFrameWithItsScriptsStoppedFirstUnloadedOrLetGoAhead)
+{
+    // Twelve items of the scene's own document, each two milliseconds to delete, and a binding and a
+    // handler that would run, and fail, should any of them go while its scripts still ran.
+    addScene("felt", R"(import QtQuick
+import Test
+Item {
+    Item { objectName: "rows"; Lingerer {} Lingerer {} Lingerer {} Lingerer {} Lingerer {} Lingerer {} }
+    Item { objectName: "plates"
+        Lingerer { id: left } Lingerer { id: right }
+        Lingerer { Lingerer {} Lingerer {} Lingerer {} } Lingerer {} }
+    Actor { objectName: "watcher"; level: slow(left.z + right.z); onLevelChanged: slow(0) }
+})");
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    enum class Way { Unloaded, LetGoAhead };
+    for (const Way way : {Way::Unloaded, Way::LetGoAhead}) {
+        SCOPED_TRACE(way == Way::Unloaded ? "unloaded" : "let go ahead");
+        const SceneOperation load = scenes->loadSceneAdditive(QStringLiteral("felt"), way == Way::Unloaded);
+        ASSERT_TRUE(driver->runUntil([&] { return way == Way::Unloaded ? load.isDone() : scenes->madeAhead(load) != nullptr; }, 2s));
+        step();
+        QQuickItem* root = way == Way::Unloaded ? scenes->scene(QStringLiteral("felt")).root() : scenes->madeAhead(load);
+        ASSERT_TRUE(root);
+        const QPointer<QQuickItem> table = root;
+        const QList<QQuickItem*> found = root->findChildren<QQuickItem*>();
+        std::vector<QPointer<QQuickItem>> items(found.begin(), found.end());
+        ASSERT_GE(items.size(), 12u);
+        const auto left = [&] { return std::count_if(items.begin(), items.end(), [](const auto& item) { return bool(item); }); };
+        const int boundBefore = bound;
+
+        if (way == Way::Unloaded)
+            scenes->unloadScene(QStringLiteral("felt"));
+        else
+            ASSERT_TRUE(scenes->cancel(load));
+        std::vector<long> gonePerFrame;
+        for (long before = left(); table && gonePerFrame.size() < 100; before = left()) {
+            step();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            gonePerFrame.push_back(before - left());
+        }
+        EXPECT_FALSE(table);
+        EXPECT_EQ(left(), 0);
+        EXPECT_GE(std::count_if(gonePerFrame.begin(), gonePerFrame.end(), [](long gone) { return gone > 0; }), 3)
+            << "its own document went whole, in one part";
+        EXPECT_EQ(bound, boundBefore) << "a binding or handler of the scene ran as its items went";
+    }
 }
 
 TEST_F(SceneManagerTest, ADocumentCompiledAheadMakesNothingUntilItsLoadCreatesWhatWasCompiled)
