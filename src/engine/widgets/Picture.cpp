@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include "PictureBands.h"
 #include "PictureCache.h"
 
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QSGOpacityNode>
 #include <utility>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -47,7 +49,8 @@ void Picture::abandonAsked()
 {
     if (m_askedPixels.isEmpty())
         return;
-    PictureCache::shared().abandon(m_path, std::exchange(m_askedPixels, {}), this, window() ? window() : m_window.data());
+    PictureCache::shared().abandon(m_path, std::exchange(m_askedPixels, {}), this, window() ? window() : m_window.data(),
+                                   QColor(m_askedTint), m_askedShadow);
 }
 
 void Picture::letGo()
@@ -162,15 +165,23 @@ void Picture::ask(bool hiddenToo)
     const QColor color = shownColor();
     const QSize pixels = wantedPixels();
     const QRgb tint = color.rgb();
-    if (pixels.isEmpty() || (pixels == m_imagePixels && tint == m_imageTint && !m_image.isNull()))
+    const PictureCache::Shadow shadow = shadowPixels(pixels, targetRect());
+    if (pixels.isEmpty()
+        || (pixels == m_imagePixels && tint == m_imageTint && shadow == m_imageShadow && !m_image.isNull()))
         return;
     // Asked again once the cache has it.
-    const QImage image = PictureCache::shared().request(m_path, pixels, tint, this);
+    const QImage image = PictureCache::shared().request(m_path, pixels, tint, this, shadow);
     // Art asked for at a size it no longer wants, and never taken, is nobody's.
-    if (m_askedPixels != pixels)
+    // Every tint of an art is made from one raster, untinted; a shadowed art's
+    // tints from the art alone (PictureCache::artOf).
+    const bool sameArt = m_askedPixels == pixels && m_askedShadow == shadow
+                         && (shadow.none() || (m_askedTint == white) == (tint == white));
+    if (!sameArt)
         abandonAsked();
     if (image.isNull()) {
         m_askedPixels = pixels;
+        m_askedTint = tint;
+        m_askedShadow = shadow;
         return;
     }
     m_askedPixels = {};
@@ -179,6 +190,7 @@ void Picture::ask(bool hiddenToo)
     m_image = image;
     m_imagePixels = pixels;
     m_imageTint = tint;
+    m_imageShadow = shadow;
     update();
 }
 
@@ -186,7 +198,30 @@ bool Picture::isReady() const
 {
     if (!m_loaded)
         return true;
-    return !m_image.isNull() && m_imagePixels == wantedPixels() && m_imageTint == shownColor().rgb();
+    const QSize pixels = wantedPixels();
+    return !m_image.isNull() && m_imagePixels == pixels && m_imageTint == shownColor().rgb()
+           && m_imageShadow == shadowPixels(pixels, targetRect());
+}
+
+PictureCache::Shadow Picture::shadowPixels(QSize pixels, const QRectF& target) const
+{
+    if (m_shadowColor.alpha() == 0 || !m_loaded || target.isEmpty() || pixels.isEmpty())
+        return {};
+    const double sx = pixels.width() / target.width(), sy = pixels.height() / target.height();
+    return {QPoint(qRound(m_shadowOffset.x() * sx), qRound(m_shadowOffset.y() * sy)), qRound(m_shadowRadius * sx),
+            m_shadowColor.rgba()};
+}
+
+QRectF Picture::rasterRect(const QRectF& target) const
+{
+    // The raster shown, which may be the last art's until the new is in.
+    const QSize raster = m_image.size();
+    const QSize art = raster - m_imageShadow.around(QSize(0, 0));
+    if (m_imageShadow.none() || art.isEmpty())
+        return target;
+    const double sx = target.width() / art.width(), sy = target.height() / art.height();
+    const QPoint at = m_imageShadow.artAt();
+    return {target.x() - at.x() * sx, target.y() - at.y() * sy, raster.width() * sx, raster.height() * sy};
 }
 
 QRectF Picture::targetRect() const
@@ -200,7 +235,7 @@ QRectF Picture::targetRect() const
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    QRectF target = targetRect();
+    QRectF target = m_loaded ? rasterRect(targetRect()) : targetRect();
     const QColor color = shownColor();
     const bool hasArt = m_loaded ? !m_image.isNull() : m_source.isEmpty();
     if (target.isEmpty() || m_fillAmount <= 0 || color.alpha() == 0 || !hasArt || !window()) {
@@ -244,6 +279,20 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
 
     QImage art = m_loaded ? m_image : shapeImage(pixels, color.rgb());
+    if (m_banded && m_loaded && !partial
+        && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto* banded = dynamic_cast<PictureBands*>(content);
+        if (!banded) {
+            delete content;
+            banded = new PictureBands(window());
+            root->appendChildNode(banded);
+            m_textured = 0;
+        }
+        while (root->childCount() > 1)
+            delete root->lastChild();
+        banded->show(art, target);
+        return root;
+    }
     int bands = 1;
     if (radial) {
         art = radialCut(art);
@@ -350,7 +399,13 @@ void Picture::paint(QPainter* painter)
     if (m_loaded) {
         const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
         const QSize pixels = m_isSvg ? (target.size() * ratio).toSize() : m_naturalSize.toSize();
-        painter->drawImage(target, PictureCache::shared().image(m_path, pixels, color.rgb()));
+        const PictureCache::Shadow shadow = shadowPixels(pixels, target);
+        const double sx = target.width() / pixels.width(), sy = target.height() / pixels.height();
+        const QSize raster = shadow.around(pixels);
+        const QPoint at = shadow.artAt();
+        painter->drawImage(QRectF(target.x() - at.x() * sx, target.y() - at.y() * sy, raster.width() * sx,
+                                  raster.height() * sy),
+                           PictureCache::shared().image(m_path, pixels, color.rgb(), shadow));
     } else {
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(color.rgb()));
@@ -380,6 +435,42 @@ void Picture::setColor(const QColor& color)
         return;
     m_color = color;
     changed();
+    emit appearanceChanged();
+}
+
+void Picture::setShadowOffset(QPointF offset)
+{
+    if (m_shadowOffset == offset)
+        return;
+    m_shadowOffset = offset;
+    changed();
+    emit appearanceChanged();
+}
+
+void Picture::setShadowRadius(double radius)
+{
+    if (m_shadowRadius == radius)
+        return;
+    m_shadowRadius = radius;
+    changed();
+    emit appearanceChanged();
+}
+
+void Picture::setShadowColor(const QColor& color)
+{
+    if (m_shadowColor == color)
+        return;
+    m_shadowColor = color;
+    changed();
+    emit appearanceChanged();
+}
+
+void Picture::setBanded(bool banded)
+{
+    if (m_banded == banded)
+        return;
+    m_banded = banded;
+    update();
     emit appearanceChanged();
 }
 

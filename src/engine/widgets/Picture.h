@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QSGTexture>
 
+#include "PictureCache.h"
+
 class QSGImageNode;
 #include <QQuickWindow>
 #include <QUrl>
@@ -35,6 +37,17 @@ class Picture : public QQuickItem {
     Q_PROPERTY(bool preserveAspect READ preserveAspect WRITE setPreserveAspect NOTIFY appearanceChanged)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY appearanceChanged)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY sourceChanged)
+    /// A shadow under the art, made into its raster (see PictureCache::Shadow):
+    /// a rounded rectangle of the art's size, `shadowOffset` away, of
+    /// `shadowRadius` corners, in `shadowColor`; none while that is transparent.
+    /// It is drawn with the art as one image, outside the picture's own bounds.
+    Q_PROPERTY(QPointF shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY appearanceChanged)
+    Q_PROPERTY(double shadowRadius READ shadowRadius WRITE setShadowRadius NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY appearanceChanged)
+    /// In software rendering, its art is drawn by hand in bands of the screen's
+    /// rows (PictureBands), for a picture that turns and scales as it moves: a
+    /// card in flight. Elsewhere, and while partly filled, it is drawn as any.
+    Q_PROPERTY(bool banded READ banded WRITE setBanded NOTIFY appearanceChanged)
 
 public:
     enum class FillMethod { None, Horizontal, Vertical, Radial };
@@ -75,6 +88,14 @@ public:
     void setPreserveAspect(bool preserve);
     double radius() const { return m_radius; }
     void setRadius(double radius);
+    QPointF shadowOffset() const { return m_shadowOffset; }
+    void setShadowOffset(QPointF offset);
+    double shadowRadius() const { return m_shadowRadius; }
+    void setShadowRadius(double radius);
+    QColor shadowColor() const { return m_shadowColor; }
+    void setShadowColor(const QColor& color);
+    bool banded() const { return m_banded; }
+    void setBanded(bool banded);
 
     /// Asks for the art of every picture in `root`'s tree, shown or not, so a
     /// panel that comes first is whole on the frame it shows.
@@ -110,6 +131,10 @@ private:
     void ask(bool hiddenToo = false);
     QRectF targetRect() const;
     QSize wantedPixels() const;
+    /// The shadow in the raster's pixels, for art of `pixels` over `target`.
+    PictureCache::Shadow shadowPixels(QSize pixels, const QRectF& target) const;
+    /// Where the raster shown is drawn: the art's `target` and its shadow's room beside it.
+    QRectF rasterRect(const QRectF& target) const;
     const QImage& shapeImage(QSize pixels, QRgb rgb);
     /// Where a radial fill starts, in degrees counter-clockwise from 3 o'clock.
     int radialStart() const;
@@ -129,7 +154,10 @@ private:
     QImage m_image;  // the raster shown, as kept by the shared cache
     QSize m_imagePixels;
     QSize m_askedPixels;  // the art of m_path asked for and not yet taken, if any
+    QRgb m_askedTint = 0;
+    PictureCache::Shadow m_askedShadow;
     QRgb m_imageTint = 0;
+    PictureCache::Shadow m_imageShadow;  // the shadow the raster shown was made with
     QImage m_shape;  // a rounded shape of no art, drawn for its size and colour
     qint64 m_textured = 0;  // the raster the texture was made from
     QPointer<QQuickWindow> m_window;  // the window it was last in, whose frames hold its texture
@@ -144,6 +172,10 @@ private:
     double m_fillAmount = 1;
     bool m_preserveAspect = true;
     double m_radius = 0;
+    QPointF m_shadowOffset;
+    double m_shadowRadius = 0;
+    QColor m_shadowColor{Qt::transparent};
+    bool m_banded = false;
     // Each pixel's angle from where a radial fill starts, in turns the way it
     // sweeps, and its distance from the centre in pixels a turn, for the size,
     // origin and way they were worked out for.

@@ -130,11 +130,11 @@ QImage PictureCache::kept(const Key& key)
     return found->image;
 }
 
-QImage PictureCache::image(const QString& path, QSize pixels, QColor tint)
+QImage PictureCache::image(const QString& path, QSize pixels, QColor tint, const Shadow& shadow)
 {
     if (pixels.isEmpty())
         return {};
-    const Key key{path, pixels, tint.rgb()};
+    const Key key{path, pixels, tint.rgb(), shadow};
     if (QImage image = kept(key); !image.isNull())
         return image;
     quint64 generation = 0;
@@ -151,8 +151,20 @@ QImage PictureCache::image(const QString& path, QSize pixels, QColor tint)
 QImage PictureCache::make(const Key& key)
 {
     if (key.tint == qRgb(255, 255, 255))
-        return render(key.path, key.pixels);
-    return tinted(image(key.path, key.pixels), QColor(key.tint));
+        return renderArt(key);
+    return shadowed(tinted(image(key.path, key.pixels), QColor(key.tint)), key.shadow);
+}
+
+PictureCache::Key PictureCache::artOf(const Key& key)
+{
+    const bool plain = key.tint == qRgb(255, 255, 255);
+    return {key.path, key.pixels, qRgb(255, 255, 255), plain ? key.shadow : Shadow{}};
+}
+
+QImage PictureCache::renderArt(const Key& art)
+{
+    const QImage raster = render(art.path, art.pixels);
+    return art.shadow.none() ? raster : shadowed(raster, art.shadow);
 }
 
 void PictureCache::keep(const Key& key, const QImage& image, quint64 generation, bool shown)
@@ -244,12 +256,12 @@ bool PictureCache::forgottenSince(quint64 generation, const QString& path) const
     });
 }
 
-QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQuickItem* waiter)
+QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQuickItem* waiter, const Shadow& shadow)
 {
     if (pixels.isEmpty())
         return {};
-    const Key key{path, pixels, tint.rgb()};
-    const Key art{path, pixels, qRgb(255, 255, 255)};
+    const Key key{path, pixels, tint.rgb(), shadow};
+    const Key art = artOf(key);
     // Asked for and not yet told: not ready, even if a worker has just made
     // it, so a frame sees art appear only once its waiters are told.
     const auto asked = m_waiting.find(art);
@@ -264,7 +276,7 @@ QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQu
     // art shares its one render, and a colour tween never waits for a worker.
     if (key != art) {
         if (const QImage white = kept(art); !white.isNull()) {
-            const QImage made = tinted(white, tint);
+            const QImage made = shadowed(tinted(white, tint), shadow);
             {
                 const QMutexLocker locker(&m_mutex);
                 store(key, made, true);
@@ -284,7 +296,7 @@ QImage PictureCache::request(const QString& path, QSize pixels, QColor tint, QQu
     // icons, so begun first it is ready about when they are, not well after.
     const int largeFirst = int(std::min<qint64>(qint64(pixels.width()) * pixels.height() / 4096, 1 << 20));
     m_workers.start([this, art, generation] {
-        keep(art, render(art.path, art.pixels), generation, false);
+        keep(art, renderArt(art), generation, false);
         {
             const QMutexLocker locker(&m_mutex);
             m_made.append(art);
@@ -326,9 +338,10 @@ bool PictureCache::markSpare(const Key& key)
     return true;
 }
 
-void PictureCache::abandon(const QString& path, QSize pixels, QQuickItem* waiter, QQuickWindow* window)
+void PictureCache::abandon(const QString& path, QSize pixels, QQuickItem* waiter, QQuickWindow* window, QColor tint,
+                           const Shadow& shadow)
 {
-    const Key art{path, pixels, qRgb(255, 255, 255)};
+    const Key art = artOf({path, pixels, tint.rgb(), shadow});
     if (const auto asked = m_waiting.find(art); asked != m_waiting.end()) {
         // Still being made: it is spare once made if no other picture waits for it.
         asked->removeAll(QPointer<QQuickItem>(waiter));
@@ -394,6 +407,27 @@ QImage PictureCache::tinted(const QImage& image, const QColor& rgb)
     tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     tint.drawImage(0, 0, image);
     tint.end();
+    return result;
+}
+
+QImage PictureCache::shadowed(const QImage& art, const Shadow& shadow)
+{
+    if (art.isNull() || shadow.none())
+        return art;
+    QImage result(shadow.around(art.size()), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    // The shadow's alpha as an opacity over an opaque shape, as a translucent
+    // rectangle under the art would be drawn.
+    painter.setOpacity(qAlpha(shadow.color) / 255.0);
+    painter.setBrush(QColor(qRed(shadow.color), qGreen(shadow.color), qBlue(shadow.color)));
+    const QPoint artAt = shadow.artAt();
+    painter.drawRoundedRect(QRectF(artAt + shadow.offset, art.size()), shadow.radius, shadow.radius);
+    painter.setOpacity(1);
+    painter.drawImage(artAt, art);
+    painter.end();
     return result;
 }
 

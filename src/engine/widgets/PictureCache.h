@@ -6,12 +6,14 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QThreadPool>
 #include <QWaitCondition>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -19,6 +21,25 @@
 
 class QQuickItem;
 class QQuickWindow;
+
+/// A soft shape cast under the art, made into its raster: a rounded
+/// rectangle of the art's size, `offset` device pixels away, in `color`
+/// (its alpha the shadow's); none while `color` is transparent. The raster
+/// grows by the offset, the art at its corner away from the shadow.
+struct PictureShadow {
+    QPoint offset;
+    int radius = 0;
+    QRgb color = 0;
+    bool none() const { return qAlpha(color) == 0; }
+    /// Where the art stands in the raster.
+    QPoint artAt() const { return none() ? QPoint() : QPoint(std::max(0, -offset.x()), std::max(0, -offset.y())); }
+    /// The raster's size for art of `pixels`.
+    QSize around(QSize pixels) const
+    {
+        return none() ? pixels : pixels + QSize(std::abs(offset.x()), std::abs(offset.y()));
+    }
+    bool operator==(const PictureShadow& other) const = default;
+};
 
 /// Art rasterised once for every picture that shows it: a list of 500 rows
 /// with the same bar reads and rasterises the bar once, and tints it once for
@@ -49,6 +70,8 @@ public:
         QSizeF size;
     };
 
+    using Shadow = PictureShadow;
+
     static constexpr qsizetype defaultBudget = 48 * 1024 * 1024;
     static constexpr qsizetype defaultSpareBudget = 2 * 1024 * 1024;
 
@@ -62,14 +85,14 @@ public:
 
     Document document(const QString& path);
     /// The art at `path` rendered to `pixels` (an SVG; a bitmap keeps its own
-    /// size) and multiplied by `tint`, made now on the calling thread if it is
-    /// not kept; null when it cannot be read. Safe from any thread.
-    QImage image(const QString& path, QSize pixels, QColor tint = Qt::white);
+    /// size), multiplied by `tint`, over its `shadow`, made now on the calling thread if it is not kept; null when it cannot
+    /// be read. Safe from any thread.
+    QImage image(const QString& path, QSize pixels, QColor tint = Qt::white, const Shadow& shadow = {});
     /// The same raster if it is kept, or one tint away from a kept raster;
     /// otherwise null, and it is made on the cache's threads, after which
     /// `waiter` is polished on the thread the cache was made on, to ask again.
     /// From that thread only.
-    QImage request(const QString& path, QSize pixels, QColor tint, QQuickItem* waiter);
+    QImage request(const QString& path, QSize pixels, QColor tint, QQuickItem* waiter, const Shadow& shadow = {});
     /// Waits until every raster asked for is made and its waiters told, or
     /// `limit` has passed; returns whether none is left. From the cache's thread.
     bool settle(std::chrono::milliseconds limit = std::chrono::hours(1));
@@ -84,12 +107,16 @@ public:
     /// and has not taken it: it has gone, asked for another size or another
     /// file. Made ahead and wanted by no one, the art is spare, as if it had
     /// been shown, and the spares are trimmed as letGo() does.
-    void abandon(const QString& path, QSize pixels, QQuickItem* waiter, QQuickWindow* window);
+    /// `tint` and `shadow` are those it asked with.
+    void abandon(const QString& path, QSize pixels, QQuickItem* waiter, QQuickWindow* window, QColor tint = Qt::white,
+                 const Shadow& shadow = {});
     /// Drops spare art past the spare budget, the least recently used first.
     void trimSpares();
 
     /// `image` multiplied by `rgb`, its alpha kept.
     static QImage tinted(const QImage& image, const QColor& rgb);
+    /// `art` over its `shadow`, in a raster of the shadow's size around it.
+    static QImage shadowed(const QImage& art, const Shadow& shadow);
     /// Drops what was read under `prefix`, as when a bundle's resources go away
     /// and another version may take their place; rasters under way are not kept.
     void forget(const QString& prefix);
@@ -103,11 +130,13 @@ private:
         QString path;
         QSize pixels;
         QRgb tint;
+        Shadow shadow;
         bool operator==(const Key& other) const = default;
     };
     friend size_t qHash(const Key& key, size_t seed) noexcept
     {
-        return qHashMulti(seed, key.path, key.pixels.width(), key.pixels.height(), key.tint);
+        return qHashMulti(seed, key.path, key.pixels.width(), key.pixels.height(), key.tint, key.shadow.offset.x(),
+                          key.shadow.offset.y(), key.shadow.radius, key.shadow.color);
     }
 
     struct Kept {
@@ -119,6 +148,10 @@ private:
     QImage kept(const Key& key);
     QImage make(const Key& key);
     QImage render(const QString& path, QSize pixels);
+    /// The art a key is made from: rendered, and over its shadow when untinted
+    /// (a tint is made from the art alone, its shadow added after, untinted).
+    static Key artOf(const Key& key);
+    QImage renderArt(const Key& art);
     void keep(const Key& key, const QImage& image, quint64 generation, bool shown);
     /// Stores a raster, dropping the least recently used past the budget. Under the lock.
     void store(const Key& key, const QImage& image, bool shown);

@@ -6,6 +6,9 @@ import Halvex.Table
 // The table's card: its back until it turns, its face on the eggshell
 // blank, a soft shadow, the gold frame while raised or highlighted, and the
 // label plate over it. A press goes to the table, which picks the card.
+// The shadow is made into each face's image, one for every card showing that
+// face, and a card is drawn in bands of the screen's rows as it flies, turns
+// and lands: one draw a card, none of it on the painter's helper threads.
 Card {
     id: card
     width: 76
@@ -17,26 +20,25 @@ Card {
     headerWinTxt: winText
     headerLoseTxt: loseText
 
+    component CardPicture: Picture {
+        anchors.fill: parent
+        shadowOffset: Qt.point(2, 4)
+        shadowRadius: 7
+        shadowColor: Qt.rgba(0, 0, 0, 0.3)
+        banded: true
+    }
+
     Item {
         id: body
         anchors.fill: parent
         transform: Scale { origin.x: body.width / 2; xScale: Math.max(0.02, card.turn) }
 
-        Rectangle {
-            x: 2; y: 4
-            width: parent.width; height: parent.height
-            radius: 7
-            color: "#000000"
-            opacity: 0.3
-        }
-        Picture {
+        CardPicture {
             id: face
-            anchors.fill: parent
             visible: card.isUp
         }
-        Picture {
+        CardPicture {
             id: cover
-            anchors.fill: parent
             // The built-in back until the table's own cover is bound: a card is never a blank.
             source: "qrc:/qt/qml/Halvex/Table/art/card-back.svg"
             visible: !card.isUp
