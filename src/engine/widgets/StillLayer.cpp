@@ -9,6 +9,8 @@
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
@@ -185,7 +187,7 @@ void StillLayer::itemChange(ItemChange change, const ItemChangeData& value)
         watch();
 }
 
-void StillLayer::watch()
+void StillLayer::watch(bool paced)
 {
     QObject::disconnect(m_frames);
     m_window = window();
@@ -193,7 +195,18 @@ void StillLayer::watch()
         return;
     // Each frame until the art is in: the source, or the last image, is drawn meanwhile.
     m_frames = connect(m_window, &QQuickWindow::afterAnimating, this, &StillLayer::onFrame);
-    m_window->update();
+    if (!paced) {
+        m_window->update();
+        return;
+    }
+    // The next band waits for the next frame the screen shows, rather than asking one at once: the
+    // bands of an image asked back to back would hold the GUI thread through them all without a pause.
+    const qreal rate = m_window->screen() ? m_window->screen()->refreshRate() : 0;
+    const int interval = qRound(1000 / (rate > 1 ? rate : 60));
+    QTimer::singleShot(interval, m_window, [window = m_window] {
+        if (window)
+            window->update();
+    });
 }
 
 bool StillLayer::artReady(const QQuickItem* item)
@@ -326,7 +339,7 @@ void StillLayer::partGrabbed(const QQuickItemGrabResult* grab)
     // The band rendered on this frame is copied out on the next.
     letGoOfPart(std::exchange(m_rendered, std::exchange(m_rendering, nullptr)));
     if (m_partsJoined < m_partPixels.height()) {
-        watch();
+        watch(true);
         return;
     }
     const QImage joined = std::exchange(m_parts, {});

@@ -85,7 +85,9 @@ protected:
 
 private:
     void showSource();
-    void watch();
+    /// Takes what is due on the coming frames; `paced`, the next band of a large source on the next frame
+    /// the screen would show anyway.
+    void watch(bool paced = false);
     void onFrame();
     void taken(const QImage& image);
     /// This frame's part of a large source's take: the band rendered on the last frame copied out, and
