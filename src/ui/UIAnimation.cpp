@@ -332,29 +332,44 @@ void UIAnimation::holdText(bool hold)
 void UIAnimation::standStill(bool goingIn)
 {
     dropStill();
-    // Going in, it may be shown only as its fade first moves.
-    if (!parentItem() || !window() || (goingIn ? !stillIn : !stillOut || !isVisible() || opacity() <= 0))
+    // Going in, it may be shown only as its fade first moves. A window that draws no frames takes no image.
+    if (!parentItem() || !window() || !window()->isExposed()
+        || (goingIn ? !stillIn : !stillOut || !isVisible() || opacity() <= 0))
         return;
-    // Coming back, it is drawn as one image from the fade's first faint step.
-    m_stillInDue = goingIn;
-    // The fade's first frame is drawn live (going in, at nought): it is often the frame that brings the
-    // next screen to life or takes the last one away, and an image taken on it would add a whole drawing
-    // of this one to it. The image is taken after.
+    // The fade stands at its start until the image stands in: coming back, unseen; going, as the panel stood.
+    m_stillPending = true;
+    // The fade's first frame is drawn without it (going in, at nought): it is often the frame that brings
+    // the next screen to life or takes the last one away, and a band of the image taken on it would add
+    // to it. The image is taken after, a large panel a band a frame.
     m_stillDue = connect(window(), &QQuickWindow::frameSwapped, this, [this, goingIn] {
         QObject::disconnect(m_stillDue);
         if (m_state != State::IsAnimation || m_goingIn != goingIn)
             return;
-        // A panel whose art is not all in fades in live: its image would lack it.
-        if (goingIn && (!isVisible() || !StillLayer::artReady(this))) {
-            m_stillInDue = false;
-            holdText(texturedTextIn);
+        // A panel whose art is not all in fades live: its image would lack it.
+        if (!isVisible() || !StillLayer::artReady(this)) {
+            m_stillPending = false;
+            if (goingIn)
+                holdText(texturedTextIn);
             return;
         }
         takeStill();
     });
+    // A fade standing at its start changes nothing on screen: the frame is asked for.
+    window()->update();
 }
 
-bool UIAnimation::unseenTillStill() const { return m_stillInDue && !(m_still && m_still->isDrawn()); }
+bool UIAnimation::stillPending() const { return m_stillPending && !(m_still && m_still->isDrawn()); }
+
+double UIAnimation::fadeAt(double progress, double from, double to, const QEasingCurve& curve)
+{
+    if (progress < 1 && stillPending()) {
+        m_heldTill = progress;
+        return from;
+    }
+    const double rest = 1 - m_heldTill;
+    const double t = progress >= 1 || rest <= 0 ? 1 : std::clamp((progress - m_heldTill) / rest, 0.0, 1.0);
+    return from + (to - from) * curve.valueForProgress(t);
+}
 
 void UIAnimation::takeStill()
 {
@@ -377,7 +392,7 @@ void UIAnimation::takeStill()
 void UIAnimation::dropStill()
 {
     QObject::disconnect(m_stillDue);
-    m_stillInDue = false;
+    m_stillPending = false;
     if (!m_still)
         return;
     // Shows the panel live again before the image goes, on the same frame.
@@ -395,13 +410,14 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
     if (m_fade)
         m_fade->kill();
     dropStill();
+    m_heldTill = 0;
     if (std::exchange(m_back, false))
         standStill(true);
     // Its labels are drawn live only when the panel is.
-    holdText(texturedTextIn && !m_stillInDue);
+    holdText(texturedTextIn && !m_stillPending);
     m_fade = animate(
-        timeAnimationIn, timeDelayIn, QEasingCurve::InCubic, TimeBase::Scaled,
-        [this](double t) { setOpacity(unseenTillStill() ? 0 : t); },
+        timeAnimationIn, timeDelayIn, QEasingCurve::Linear, TimeBase::Scaled,
+        [this](double t) { setOpacity(fadeAt(t, 0, 1, QEasingCurve::InCubic)); },
         [this, onStart = std::move(onStart)] {
             setVisible(true);
             if (onStart)
@@ -432,11 +448,12 @@ void UIAnimation::fadeOut(Action onHidden)
     // asks, as making every texture on its first frame can cost more than
     // the faint glyphs it saves.
     holdText(texturedTextOut && !stillOut);
+    m_heldTill = 0;
     standStill(false);
     const double from = opacity();
     m_fade = animate(
-        timeAnimationOut, timeDelayOut, QEasingCurve::OutCubic, TimeBase::Scaled,
-        [this, from](double t) { setOpacity(from * (1 - t)); }, {},
+        timeAnimationOut, timeDelayOut, QEasingCurve::Linear, TimeBase::Scaled,
+        [this, from](double t) { setOpacity(fadeAt(t, from, 0, QEasingCurve::OutCubic)); }, {},
         [this, onHidden = std::move(onHidden)] {
             holdText(false);
             dropStill();

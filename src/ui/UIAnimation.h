@@ -43,16 +43,18 @@ class UIAnimation : public Component {
     /// on a frame of its own. Labels put in it during the fade hold theirs
     /// while `textHeld` says so.
     Q_PROPERTY(bool texturedTextIn MEMBER texturedTextIn)
-    /// It fades out as one image of itself: taken once the fade's first frame
-    /// has shown (drawn live, as it is often the frame that brings the next
-    /// screen to life) and drawn at the fading opacity in its place, the live
-    /// panel hidden under it, so each later frame of the fade paints one
-    /// texture rather than every layer and label of a full screen again. For
-    /// a screen that fades out over the next.
+    /// It fades out as one image of itself: the fade stands at its start
+    /// while the image is taken, after the fade's first frame (often the
+    /// frame that brings the next screen to life), a band a frame for a full
+    /// screen; then the image is drawn at the fading opacity in its place, the
+    /// live panel hidden under it, and the fade runs in the time it has left,
+    /// so each frame paints one texture rather than every layer and label of
+    /// a full screen again. For a screen that fades out over the next.
     Q_PROPERTY(bool stillOut MEMBER stillOut)
     /// It fades in as one image of itself when it comes back (ShowBack()):
     /// the image is taken as the fade begins, the panel held unseen until it
-    /// is in, then drawn at the fading opacity in the panel's place, the live
+    /// is in (a band a frame for a full screen), then drawn at the fading
+    /// opacity in the panel's place over the time the fade has left, the live
     /// panel hidden under it until the fade ends and shown again on the frame
     /// the image goes. What the panel shows as it comes back is what the image
     /// shows; what comes into it during the fade shows as the fade ends. A
@@ -187,8 +189,11 @@ private:
     /// Asks for the image it fades out (or back in) as, once the fade's first frame has shown; takeStill()
     /// puts it in its place, dropStill() takes it away and shows the panel live.
     void standStill(bool goingIn);
-    /// A fade in held at nought until its image stands in.
-    bool unseenTillStill() const;
+    /// The fade stands at its start until its image stands in.
+    bool stillPending() const;
+    /// The opacity at the fade's linear `progress`: `from` while its image is pending, then eased to `to`
+    /// over the rest of its time.
+    double fadeAt(double progress, double from, double to, const QEasingCurve& curve);
     void takeStill();
     void dropStill();
 
@@ -203,8 +208,10 @@ private:
     std::shared_ptr<Motion> m_fade;
     bool m_holdingText = false;
     QPointer<StillLayer> m_still;
-    /// The coming fade in is a way back (ShowBack()); the fade under way waits unseen for its image.
+    /// The coming fade in is a way back (ShowBack()); the fade under way waits for its image, standing
+    /// at its start, and runs from the progress it had when the image came.
     bool m_back = false;
-    bool m_stillInDue = false;
+    bool m_stillPending = false;
+    double m_heldTill = 0;
     QMetaObject::Connection m_stillDue;
 };

@@ -300,3 +300,61 @@ TEST_F(UIAnimationTest, AStillFadeInComingBackDrawsOneImageOfThePanelHeldUnseenT
     frame();
     EXPECT_FALSE(panel->stillImage());
 }
+
+// A full screen's image is taken a band a frame: its fade stands at its start
+// meanwhile (going, as the panel stood; coming back, unseen), then runs in the
+// time it has left, from where it stood, and ends when it would have.
+TEST_F(UIAnimationTest, AFullScreenStillFadeStandsAtItsStartWhileItsImageIsTakenInBands)
+{
+    window->setColor(Qt::black);
+    window->show();
+    loadUi("Canvas { width: 1280; height: 720\n UIAnimation { objectName: \"panel\"; width: 1280; height: 628\n"
+           "navigation: UIAnimation.Toast; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
+           "stillOut: true; stillIn: true; timeAnimationIn: 1; timeAnimationOut: 1\n"
+           "Rectangle { anchors.fill: parent; color: \"#00ff00\" } } }");
+    panel = find<UIAnimation>("panel");
+    ASSERT_TRUE(panel);
+    const auto frame = [&] {
+        window->grabWindow();
+        step();
+    };
+    const auto green = [&] { return window->grabWindow().pixelColor(640, 300).green(); };
+    const int bands = (628 + StillLayer::partRows(1280) - 1) / StillLayer::partRows(1280);
+    ASSERT_GT(bands, 2);
+    int frames = 0;
+    const auto heldWhileTaken = [&](double standing) {
+        frames = 0;
+        for (; frames < 20 && !(panel->stillImage() && panel->stillImage()->isDrawn()); ++frames) {
+            EXPECT_DOUBLE_EQ(panel->opacity(), standing) << "frame " << frames;
+            frame();
+        }
+        EXPECT_GT(frames, bands) << "the fade's first frame, then a band a frame";
+        return panel->stillImage() && panel->stillImage()->isDrawn() && panel->stillImage()->partCount() == bands;
+    };
+
+    panel->Show();
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 2s));
+    panel->Hide(record("hidden"));
+    ASSERT_TRUE(heldWhileTaken(1));
+    EXPECT_FALSE(panel->isVisible()) << "the live panel is hidden under its image";
+    frame();
+    EXPECT_GT(panel->opacity(), 0.9) << "the fade goes on from where it stood";
+    EXPECT_LT(panel->opacity(), 1);
+    run(0.3s);
+    EXPECT_NEAR(green(), 255 * panel->opacity(), 8);
+    // A frame or two past its second, not the frames it stood longer.
+    run(Seconds(1.0 - 0.3 - (frames + 1 - 2) * SteppedDriver::stepMs / 1000.0));
+    EXPECT_EQ(calls, QStringList({"hidden:1"})) << "hidden in the fade's own time";
+    EXPECT_FALSE(panel->stillImage());
+
+    panel->ShowBack();
+    ASSERT_TRUE(heldWhileTaken(0));
+    run(0.6s);
+    ASSERT_EQ(panel->state(), State::IsAnimation);
+    EXPECT_GT(panel->opacity(), 0.05);
+    EXPECT_NEAR(green(), 255 * panel->opacity(), 8) << "its image, faded once";
+    run(0.45s);
+    EXPECT_EQ(panel->state(), State::IsShow);
+    EXPECT_FALSE(panel->stillImage());
+    EXPECT_EQ(green(), 255);
+}

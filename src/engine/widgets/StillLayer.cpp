@@ -3,12 +3,28 @@
 #include "Picture.h"
 
 #include <QHash>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <cstring>
+
+Q_LOGGING_CATEGORY(lcStill, "halvex.still")
 
 namespace {
+/// Rows of the image drawn by one node. The raster painter hands a draw that
+/// spans many rows to a pool of helper threads and waits for them: a draw
+/// clipped to more than a rectangle (the region that changed round two moving
+/// items) or filtered takes that path, and on a busy machine each frame waits
+/// for the slowest helper. A band of this height stays on the drawing thread,
+/// and most bands meet only one changed rectangle, which is a plain copy.
+constexpr int bandRows = 32;
+
 // Every item a layer's image shows in its place, with its layer, each kept by a guard so an item
 // deleted meanwhile, or another made at its address, is not taken for it.
 struct ShownIn {
@@ -19,6 +35,54 @@ QHash<const QQuickItem*, ShownIn>& shownInImages()
 {
     static QHash<const QQuickItem*, ShownIn> shown;
     return shown;
+}
+
+/// The pixels of one band of a large source: a frame renders about this many
+/// of it besides its own drawing, a fifth of a full screen.
+constexpr int partPixels = 1280 * 160;
+
+/// What takes one band of a source: a texture of the source's rows in its
+/// source rect, never drawn on screen (at opacity 0 its window's renderer
+/// passes it by). The first grab of it renders the band into it; the software
+/// renderer hands a texture so rendered to what draws it on the next frame,
+/// so the band is copied out by a grab of it on the next.
+QQuickItem* makePartTaker(QQuickItem* source, QQuickItem* parent, QRectF rect, QSize pixels)
+{
+    QQmlEngine* engine = qmlEngine(source) ? qmlEngine(source) : qmlEngine(parent);
+    if (!engine)
+        return nullptr;
+    const QString name = QStringLiteral("stillLayerPart");
+    auto* component = engine->findChild<QQmlComponent*>(name, Qt::FindDirectChildrenOnly);
+    if (!component) {
+        component = new QQmlComponent(engine, engine);
+        component->setObjectName(name);
+        component->setData("import QtQuick\nShaderEffectSource { live: false; opacity: 0; smooth: false; textureMirroring: ShaderEffectSource.NoMirroring }",
+                           QUrl(QStringLiteral("qrc:/halvex/engine/StillLayerPart.qml")));
+        if (!component->isReady())
+            qCWarning(lcStill) << "a large source is taken whole:" << component->errorString();
+    }
+    if (!component->isReady())
+        return nullptr;
+    auto* part = qobject_cast<QQuickItem*>(component->create());
+    if (!part)
+        return nullptr;
+    QQmlEngine::setObjectOwnership(part, QQmlEngine::CppOwnership);
+    part->setParentItem(parent);
+    part->setSize(rect.size());
+    part->setProperty("sourceRect", rect);
+    part->setProperty("textureSize", pixels);
+    part->setProperty("sourceItem", QVariant::fromValue(source));
+    return part;
+}
+
+/// Lets a part taker go, and with it its hold on the source: a hidden source is out of sight at once.
+void letGoOfPart(QQuickItem* part)
+{
+    if (!part)
+        return;
+    part->setProperty("sourceItem", QVariant::fromValue<QQuickItem*>(nullptr));
+    part->setVisible(false);
+    part->deleteLater();
 }
 
 template <typename Visit>
@@ -37,8 +101,11 @@ StillLayer::StillLayer(QQuickItem* parent) : QQuickItem(parent) {}
 StillLayer::~StillLayer()
 {
     QObject::disconnect(m_frames);
+    dropParts();
     releaseShown();
 }
+
+int StillLayer::partRows(int width) { return std::max(bandRows, partPixels / std::max(width, 1)); }
 
 bool StillLayer::drawsInImage(const QQuickItem* item)
 {
@@ -89,6 +156,8 @@ void StillLayer::setSmooth(bool smooth)
 void StillLayer::redraw()
 {
     m_due = m_source;
+    // Bands taken before the change would not join with those after it.
+    dropParts();
     // A change while it is out of sight lets the image go: coming back, it shows
     // the source as it is now rather than a frame of what it was.
     if (!m_holdsLast || !m_drawn || !isVisible())
@@ -100,6 +169,7 @@ void StillLayer::redraw()
 void StillLayer::showSource()
 {
     m_grab.reset();
+    dropParts();
     releaseShown();
     if (m_source)
         m_source->setVisible(true);
@@ -117,15 +187,26 @@ void StillLayer::itemChange(ItemChange change, const ItemChangeData& value)
         watch();
 }
 
-void StillLayer::watch()
+void StillLayer::watch(bool paced)
 {
     QObject::disconnect(m_frames);
     m_window = window();
-    if (!m_window || !m_source || !m_due || m_grab)
+    if (!m_window || !m_source || !(m_due || m_parting) || m_grab || !m_partGrabs.empty())
         return;
     // Each frame until the art is in: the source, or the last image, is drawn meanwhile.
     m_frames = connect(m_window, &QQuickWindow::afterAnimating, this, &StillLayer::onFrame);
-    m_window->update();
+    if (!paced) {
+        m_window->update();
+        return;
+    }
+    // The next band waits for the next frame the screen shows, rather than asking one at once: the
+    // bands of an image asked back to back would hold the GUI thread through them all without a pause.
+    const qreal rate = m_window->screen() ? m_window->screen()->refreshRate() : 0;
+    const int interval = qRound(1000 / (rate > 1 ? rate : 60));
+    QTimer::singleShot(interval, m_window, [window = m_window] {
+        if (window)
+            window->update();
+    });
 }
 
 bool StillLayer::artReady(const QQuickItem* item)
@@ -148,12 +229,22 @@ void StillLayer::onFrame()
         QObject::disconnect(m_frames);
         return;
     }
-    if (!artReady(m_source)) {
+    // Once its first band is taken, the art was in.
+    if (!m_parting && !artReady(m_source)) {
         m_window->update();
         return;
     }
     const qreal ratio = m_window->effectiveDevicePixelRatio();
     const QSize pixels = (m_source->size() * ratio).toSize();
+    if (m_parting || pixels.height() > partRows(pixels.width())) {
+        if (takeParts(pixels, ratio)) {
+            m_due = false;
+            QObject::disconnect(m_frames);
+            updateTaking();
+            return;
+        }
+        dropParts();
+    }
     m_grab = m_source->grabToImage(pixels);
     if (!m_grab)
         return;
@@ -164,9 +255,109 @@ void StillLayer::onFrame()
         if (!result || result != m_grab)
             return;
         m_grab.reset();
+        ++m_partsTaken;
         taken(result->image());
     });
     updateTaking();
+}
+
+bool StillLayer::takeParts(QSize pixels, qreal ratio)
+{
+    if (!m_parting) {
+        m_parting = true;
+        m_partPixels = pixels;
+    }
+    if (pixels != m_partPixels)
+        return false;
+    if (m_rendered) {
+        // Drawn anew on this frame's sync, it holds what was rendered into it on the last.
+        m_rendered->update();
+        if (const auto grab = grabPart(m_rendered, true))
+            m_partGrabs.push_back(grab);
+        else
+            return false;
+    }
+    if (m_partsAsked < pixels.height()) {
+        const QSize band(pixels.width(), std::min(partRows(pixels.width()), pixels.height() - m_partsAsked));
+        const QRectF rect(QPointF(0, m_partsAsked / ratio), QSizeF(band) / ratio);
+        m_rendering = makePartTaker(m_source, this, rect, band);
+        const auto grab = m_rendering ? grabPart(m_rendering, false) : nullptr;
+        if (!grab)
+            return false;
+        m_partGrabs.push_back(grab);
+        m_partsAsked += band.height();
+    }
+    return !m_partGrabs.empty();
+}
+
+QSharedPointer<QQuickItemGrabResult> StillLayer::grabPart(QQuickItem* part, bool copies)
+{
+    const QSize band = part->property("textureSize").toSize();
+    QSharedPointer<QQuickItemGrabResult> grab = part->grabToImage(band);
+    if (!grab)
+        return {};
+    connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, take = m_take, copies, weak = grab.toWeakRef()] {
+        // Held while it is handled: a take dropped meanwhile lets go of its grabs.
+        const QSharedPointer<QQuickItemGrabResult> result = weak.toStrongRef();
+        if (!result || take != m_take)
+            return;
+        if (copies)
+            partCopied(result->image());
+        else
+            ++m_partsTaken;
+        // A band that did not come out has dropped the take.
+        if (take == m_take)
+            partGrabbed(result.data());
+    });
+    return grab;
+}
+
+void StillLayer::partCopied(const QImage& band)
+{
+    if (band.isNull() || band.width() != m_partPixels.width()) {
+        dropParts();
+        taken({});
+        return;
+    }
+    if (m_parts.isNull())
+        m_parts = QImage(m_partPixels, band.format());
+    // Rendered upright, a texture the software renderer draws is turned over as a layer's: it is turned back.
+    const QImage rows = (band.format() == m_parts.format() ? band : band.convertToFormat(m_parts.format())).mirrored(false, true);
+    const int count = std::min(rows.height(), m_partPixels.height() - m_partsJoined);
+    const auto bytes = static_cast<size_t>(std::min(rows.bytesPerLine(), m_parts.bytesPerLine()));
+    for (int y = 0; y < count; ++y)
+        std::memcpy(m_parts.scanLine(m_partsJoined + y), rows.constScanLine(y), bytes);
+    m_partsJoined += count;
+    letGoOfPart(std::exchange(m_rendered, nullptr));
+}
+
+void StillLayer::partGrabbed(const QQuickItemGrabResult* grab)
+{
+    std::erase_if(m_partGrabs, [grab](const auto& pending) { return pending.data() == grab; });
+    if (!m_partGrabs.empty())
+        return;
+    // The band rendered on this frame is copied out on the next.
+    letGoOfPart(std::exchange(m_rendered, std::exchange(m_rendering, nullptr)));
+    if (m_partsJoined < m_partPixels.height()) {
+        watch(true);
+        return;
+    }
+    const QImage joined = std::exchange(m_parts, {});
+    dropParts();
+    taken(joined);
+}
+
+void StillLayer::dropParts()
+{
+    ++m_take;
+    m_parting = false;
+    m_parts = {};
+    m_partPixels = {};
+    m_partsJoined = 0;
+    m_partsAsked = 0;
+    m_partGrabs.clear();
+    letGoOfPart(std::exchange(m_rendered, nullptr));
+    letGoOfPart(std::exchange(m_rendering, nullptr));
 }
 
 namespace {
@@ -214,7 +405,7 @@ void StillLayer::taken(const QImage& image)
 
 void StillLayer::updateTaking()
 {
-    if (std::exchange(m_taking, m_due || m_grab) != m_taking)
+    if (std::exchange(m_taking, m_due || m_grab || m_parting) != m_taking)
         emit takingChanged();
 }
 
@@ -225,14 +416,6 @@ void StillLayer::setDrawn(bool drawn)
 }
 
 namespace {
-/// Rows of the image drawn by one node. The raster painter hands a draw that
-/// spans many rows to a pool of helper threads and waits for them: a draw
-/// clipped to more than a rectangle (the region that changed round two moving
-/// items) or filtered takes that path, and on a busy machine each frame waits
-/// for the slowest helper. A band of this height stays on the drawing thread,
-/// and most bands meet only one changed rectangle, which is a plain copy.
-constexpr int bandRows = 32;
-
 /// The bands of one image, all drawing its one texture.
 class BandsNode : public QSGNode {
 public:

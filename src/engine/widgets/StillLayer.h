@@ -16,6 +16,11 @@ class QQuickItemGrabResult;
 /// software renderer paints a layer's whole area again on every frame, and
 /// with it everything above it; a plain texture is painted again only where
 /// something over it moves.
+/// A large source (a whole screen, a table's backdrop) is taken in bands of
+/// rows, one a frame, and the bands joined into the one image before it
+/// stands in: rendering a full screen at once is a frame over budget, a band of
+/// it is not. A change of size or `redraw()` while the bands are being taken
+/// takes them all again, so no image joins two states of its source.
 /// A new size of the source, or `redraw()`, takes it anew: by default the
 /// source shows meanwhile; with `holdsLast` the last image stays in its place
 /// until the new one is in, a frame later, so a part that changes while it
@@ -49,6 +54,10 @@ public:
     bool isTaking() const { return m_taking; }
     /// How many times the source was rasterised.
     int rasterCount() const { return m_rasters; }
+    /// How many renderings its images took: one for each, or a band of a large source each.
+    int partCount() const { return m_partsTaken; }
+    /// The rows of a large source that one frame takes, at `width` pixels a row.
+    static int partRows(int width);
     void setHoldsLast(bool holds) { m_holdsLast = holds; }
     void setSmooth(bool smooth);
 
@@ -76,9 +85,19 @@ protected:
 
 private:
     void showSource();
-    void watch();
+    /// Takes what is due on the coming frames; `paced`, the next band of a large source on the next frame
+    /// the screen would show anyway.
+    void watch(bool paced = false);
     void onFrame();
     void taken(const QImage& image);
+    /// This frame's part of a large source's take: the band rendered on the last frame copied out, and
+    /// the next one rendered. False where no band can be taken.
+    bool takeParts(QSize pixels, qreal ratio);
+    QSharedPointer<QQuickItemGrabResult> grabPart(QQuickItem* part, bool copies);
+    void partCopied(const QImage& band);
+    void partGrabbed(const QQuickItemGrabResult* grab);
+    /// Drops the bands taken so far and what takes them.
+    void dropParts();
     void setDrawn(bool drawn);
     void updateTaking();
     void holdShown();
@@ -90,6 +109,18 @@ private:
     QMetaObject::Connection m_resized[2];
     QSharedPointer<QQuickItemGrabResult> m_grab;
     QImage m_image;
+    /// A large source's take: the bands joined so far, the rows joined and asked for, the band rendered
+    /// on the last frame (copied out on this one) and the one rendered on this frame, the frame's grabs,
+    /// and a count of takes, so a grab of one dropped is known.
+    bool m_parting = false;
+    QImage m_parts;
+    QSize m_partPixels;
+    int m_partsJoined = 0;
+    int m_partsAsked = 0;
+    QPointer<QQuickItem> m_rendered;
+    QPointer<QQuickItem> m_rendering;
+    std::vector<QSharedPointer<QQuickItemGrabResult>> m_partGrabs;
+    quint64 m_take = 0;
     bool m_drawn = false;
     bool m_taking = false;
     bool m_fresh = false;
@@ -98,5 +129,6 @@ private:
     bool m_smooth = false;
     bool m_readable = false;
     int m_rasters = 0;
+    int m_partsTaken = 0;
     std::vector<const QQuickItem*> m_shown;  // what the image shows, while it stands in for the source
 };

@@ -3,6 +3,7 @@
 #include "widgets/StillLayer.h"
 
 #include <QFile>
+#include <QQuickItemGrabResult>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -162,4 +163,78 @@ TEST_F(StillLayerTest, WhatItsImageShowsCountsAsOnScreenOnlyWhileTheImageShows)
     EXPECT_FALSE(StillLayer::drawsInImage(backdrop)) << "the source shows itself again";
     ASSERT_TRUE(framesUntilDrawn());
     EXPECT_TRUE(StillLayer::drawsInImage(backdrop));
+}
+
+// A source too large to render on one frame is taken a band of rows a frame:
+// the joined image is the source pixel for pixel across the bands' seams, a
+// change asked for while the bands are being taken takes them all again, and
+// a source of few rows is one grab.
+TEST_F(StillLayerTest, ALargeSourceIsTakenInBandsOverFramesAndJoinedWithoutSeams)
+{
+    window->resize(600, 700);
+    load("import QtQuick\nimport Halvex.Engine\nItem { width: 600; height: 700\n"
+         "  Item { id: big; objectName: \"big\"; width: 600; height: 700\n"
+         "    Rectangle { anchors.fill: parent\n"
+         "      gradient: Gradient { GradientStop { position: 0; color: \"navy\" } GradientStop { position: 1; color: \"orange\" } } }\n"
+         "    Rectangle { x: 200; y: 240; width: 200; height: 200; rotation: 30; radius: 40; antialiasing: true; color: \"white\" }\n"
+         "    Text { x: 20; y: 318; text: \"Hũ vàng 1.250.000\"; font.pixelSize: 40; color: \"black\" }\n"
+         "    Rectangle { objectName: \"top\"; x: 20; y: 20; width: 60; height: 60; color: \"green\" }\n"
+         "    Rectangle { objectName: \"bottom\"; x: 450; y: 640; width: 100; height: 50; color: \"green\" } }\n"
+         "  StillLayer { objectName: \"big_still\"; anchors.fill: big; source: big } }");
+    auto* big = find<QQuickItem>(QStringLiteral("big"));
+    auto* bigStill = find<StillLayer>(QStringLiteral("big_still"));
+    ASSERT_TRUE(big && bigStill);
+    const int rows = StillLayer::partRows(600);
+    ASSERT_LT(rows * 2, 700) << "three bands, two seams";
+    ASSERT_GT(rows * 3, 700);
+
+    // What the image must show: the source taken whole, on the first frame, as a source of few rows is.
+    const QSharedPointer<QQuickItemGrabResult> grab = big->grabToImage();
+    ASSERT_TRUE(grab);
+    QImage whole;
+    QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&] { whole = grab->image(); });
+    frame();
+    ASSERT_FALSE(whole.isNull());
+    int frames = 1;
+    while (!bigStill->isDrawn() && frames < 10) {
+        EXPECT_TRUE(big->isVisible()) << "the source shows while its bands are taken";
+        EXPECT_TRUE(bigStill->isTaking());
+        frame();
+        ++frames;
+    }
+    ASSERT_TRUE(bigStill->isDrawn());
+    EXPECT_EQ(bigStill->partCount(), 3) << "a band a frame";
+    EXPECT_GE(frames, 3);
+    EXPECT_EQ(bigStill->rasterCount(), 1);
+    EXPECT_FALSE(big->isVisible());
+    const QImage joined = window->grabWindow().copy(0, 0, 600, 700).convertToFormat(whole.format());
+    // A band's gradient may round a shade apart from the whole's, as its rows are rendered at another offset.
+    int apart = 0;
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 600; ++x) {
+            const QRgb a = joined.pixel(x, y), b = whole.pixel(x, y);
+            apart = std::max({apart, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(apart, 1) << "the joined bands are the source as one grab of it shows it, at the seams too";
+
+    // Both ends change once the first band of the next image is in: every band is taken again.
+    bigStill->redraw();
+    for (int i = 0; i < 10 && bigStill->partCount() < 4; ++i)
+        frame();
+    ASSERT_EQ(bigStill->partCount(), 4);
+    ASSERT_FALSE(bigStill->isDrawn());
+    find<QQuickItem>(QStringLiteral("top"))->setProperty("color", QColor(Qt::red));
+    find<QQuickItem>(QStringLiteral("bottom"))->setProperty("color", QColor(Qt::red));
+    bigStill->redraw();
+    ASSERT_TRUE(framesUntilDrawn(bigStill));
+    EXPECT_EQ(bigStill->partCount(), 7) << "the band taken before the change, then three";
+    EXPECT_EQ(bigStill->rasterCount(), 2);
+    EXPECT_EQ(shown({50, 50}), QColor(Qt::red)) << "the first band taken again";
+    EXPECT_EQ(shown({500, 665}), QColor(Qt::red));
+
+    // A source of few rows is one grab.
+    big->setHeight(rows);
+    ASSERT_TRUE(framesUntilDrawn(bigStill));
+    EXPECT_EQ(bigStill->partCount(), 8);
+    EXPECT_EQ(shown({50, 50}), QColor(Qt::red));
 }
