@@ -1,10 +1,12 @@
 #include "ChannelFixture.h"
+#include "MauBinhRules.h"
 #include "PortalPeer.h"
 #include "PracticeControl.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSet>
+#include <utility>
 
 namespace {
 class PracticeMauBinhTest : public ChannelFixture {
@@ -14,6 +16,21 @@ protected:
     PortalPeer peer;
     qint32 peerId = 0;
     qint32 tableId = 0;
+    /// Every seat's hand for the next deal, when a test needs them all fixed.
+    QList<QList<PortalCard>> wholeDeal;
+
+    /// Four ordinary hands: none of a special shape, so every bot lays his cards out.
+    static QList<QList<PortalCard>> ordinaryHands()
+    {
+        QList<QList<PortalCard>> hands(4);
+        for (int seat = 0; seat < 4; ++seat)
+            for (int rank = 1; rank <= 13; ++rank)
+                hands[seat].append({rank, (rank + seat) % 4});
+        // Thirteen ranks would be a dragon: each pair of hands trades an ace for a 2.
+        for (int seat = 0; seat < 4; seat += 2)
+            std::swap(hands[seat][0], hands[seat + 1][1]);
+        return hands;
+    }
 
     /// The peer sits down at the first Mậu Binh table beside the portal's bots.
     void seatPeer(const QList<PortalCard>& hand = {}, double pace = 10, double quickened = 4)
@@ -23,7 +40,9 @@ protected:
         const PortalPlaces::Table* table = portal.places().tablesOf(13).value(0);
         ASSERT_TRUE(table);
         tableId = table->id;
-        if (!hand.isEmpty()) {
+        if (!wholeDeal.isEmpty()) {
+            portal.tables().matches().fixDeal(13, wholeDeal);
+        } else if (!hand.isEmpty()) {
             QList<QList<PortalCard>> hands(4);
             hands[table->freeSeat()] = hand;
             portal.tables().matches().fixDeal(13, hands);
@@ -208,6 +227,10 @@ TEST_F(PracticeMauBinhTest, AQuickenedTableHurriesTheThoughtsItsBotsBeganAtTheDe
 
 TEST_F(PracticeMauBinhTest, TheRoadsTakeBackMakesABotTakeHisArrangementBackAndLayItOutAgain)
 {
+    // A bot dealt a special hand wins as dealt and has nothing to take back: every hand is an ordinary one.
+    wholeDeal = ordinaryHands();
+    for (const QList<PortalCard>& hand : std::as_const(wholeDeal))
+        ASSERT_TRUE(MauBinhRules::specials(hand).isEmpty()) << MauBinhRules::specials(hand).join(u' ').toStdString();
     seatPeer();
     ASSERT_TRUE(await(true, 6));
     qint32 botId = 0;
