@@ -5,7 +5,6 @@
 #include "UILogView.h"
 #include "UIManager.h"
 #include "widgets/Canvas.h"
-#include "widgets/Label.h"
 #include "widgets/Picture.h"
 
 #include <QMetaEnum>
@@ -319,86 +318,6 @@ void UIAnimation::slideOut(Action onHidden)
                 onHidden();
         });
     HideElements();
-}
-
-void UIAnimation::holdText(bool hold)
-{
-    if (hold == m_holdingText)
-        return;
-    m_holdingText = hold;
-    Label::holdTexturesWithin(this, hold);
-}
-
-void UIAnimation::standStill(bool goingIn)
-{
-    dropStill();
-    // Going in, it may be shown only as its fade first moves. A window that draws no frames takes no image.
-    if (!parentItem() || !window() || !window()->isExposed()
-        || (goingIn ? !stillIn : !stillOut || !isVisible() || opacity() <= 0))
-        return;
-    // The fade stands at its start until the image stands in: coming back, unseen; going, as the panel stood.
-    m_stillPending = true;
-    // The fade's first frame is drawn without it (going in, at nought): it is often the frame that brings
-    // the next screen to life or takes the last one away, and a band of the image taken on it would add
-    // to it. The image is taken after, a large panel a band a frame.
-    m_stillDue = connect(window(), &QQuickWindow::frameSwapped, this, [this, goingIn] {
-        QObject::disconnect(m_stillDue);
-        if (m_state != State::IsAnimation || m_goingIn != goingIn)
-            return;
-        // A panel whose art is not all in fades live: its image would lack it.
-        if (!isVisible() || !StillLayer::artReady(this)) {
-            m_stillPending = false;
-            if (goingIn)
-                holdText(texturedTextIn);
-            return;
-        }
-        takeStill();
-    });
-    // A fade standing at its start changes nothing on screen: the frame is asked for.
-    window()->update();
-}
-
-bool UIAnimation::stillPending() const { return m_stillPending && !(m_still && m_still->isDrawn()); }
-
-double UIAnimation::fadeAt(double progress, double from, double to, const QEasingCurve& curve)
-{
-    if (progress < 1 && stillPending()) {
-        m_heldTill = progress;
-        return from;
-    }
-    const double rest = 1 - m_heldTill;
-    const double t = progress >= 1 || rest <= 0 ? 1 : std::clamp((progress - m_heldTill) / rest, 0.0, 1.0);
-    return from + (to - from) * curve.valueForProgress(t);
-}
-
-void UIAnimation::takeStill()
-{
-    QQuickItem* around = parentItem();
-    if (!around || !isVisible())
-        return;
-    // Beside it, just over it, at its opacity as the fade changes it: once the image is in, the
-    // panel is hidden and the image drawn where it stood, so the first faded frame looks as the
-    // panel did. Until then the panel fades live.
-    auto* still = new StillLayer(around);
-    still->setObjectName(objectName() + QStringLiteral("_still"));
-    still->setZ(z());
-    still->stackAfter(this);
-    still->setOpacity(opacity());
-    connect(this, &QQuickItem::opacityChanged, still, [this, still] { still->setOpacity(opacity()); });
-    still->setSource(this);
-    m_still = still;
-}
-
-void UIAnimation::dropStill()
-{
-    QObject::disconnect(m_stillDue);
-    m_stillPending = false;
-    if (!m_still)
-        return;
-    // Shows the panel live again before the image goes, on the same frame.
-    StillLayer* still = std::exchange(m_still, nullptr);
-    still->setSource(nullptr);
-    delete still;
 }
 
 void UIAnimation::fadeIn(Action onStart, Action onShown)

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -95,6 +96,8 @@ public:
     void keepAcrossScenes(QQuickItem* item);
 
 private:
+    /// How long a frame gives to a scene made or deleted in parts: well inside a frame beside the screen's own work.
+    static constexpr std::chrono::milliseconds partBudget{5};
     enum class Mode { Single, Additive };
     struct Entry {
         QString name;

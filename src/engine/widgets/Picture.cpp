@@ -420,63 +420,16 @@ QColor Picture::shownColor() const
                             m_color.blueF() * m_stateColor.blueF(), m_color.alphaF() * m_stateColor.alphaF());
 }
 
-void Picture::setStateColor(const QColor& color)
-{
-    if (m_stateColor == color)
-        return;
-    m_stateColor = color;
-    changed();
-    emit appearanceChanged();
-}
+void Picture::setStateColor(const QColor& color) { setLook(m_stateColor, color, true); }
 
-void Picture::setColor(const QColor& color)
-{
-    if (m_color == color)
-        return;
-    m_color = color;
-    changed();
-    emit appearanceChanged();
-}
+void Picture::setColor(const QColor& color) { setLook(m_color, color, true); }
 
-void Picture::setShadowOffset(QPointF offset)
-{
-    if (m_shadowOffset == offset)
-        return;
-    m_shadowOffset = offset;
-    changed();
-    emit appearanceChanged();
-}
+void Picture::setShadowOffset(QPointF offset) { setLook(m_shadowOffset, offset, true); }
 
-void Picture::setShadowRadius(double radius)
-{
-    if (m_shadowRadius == radius)
-        return;
-    m_shadowRadius = radius;
-    changed();
-    emit appearanceChanged();
-}
+void Picture::setShadowRadius(double radius) { setLook(m_shadowRadius, radius, true); }
 
-void Picture::setShadowColor(const QColor& color)
-{
-    if (m_shadowColor == color)
-        return;
-    m_shadowColor = color;
-    changed();
-    emit appearanceChanged();
-}
+void Picture::setShadowColor(const QColor& color) { setLook(m_shadowColor, color, true); }
 
-void Picture::setBanded(bool banded)
-{
-    if (m_banded == banded)
-        return;
-    m_banded = banded;
-    update();
-    emit appearanceChanged();
-}
+void Picture::setBanded(bool banded) { setLook(m_banded, banded, false); }
 
-void Picture::setPreserveAspect(bool preserve)
-{
-    m_preserveAspect = preserve;
-    changed();
-    emit appearanceChanged();
-}
+void Picture::setPreserveAspect(bool preserve) { setLook(m_preserveAspect, preserve, true); }

@@ -128,6 +128,19 @@ protected:
 private:
     void reload();
     void changed();
+    /// Sets one part of the look: art drawn anew where it changes the raster (`newRaster`), else only a new draw.
+    template <typename T>
+    void setLook(T& part, const T& value, bool newRaster)
+    {
+        if (part == value)
+            return;
+        part = value;
+        if (newRaster)
+            changed();
+        else
+            update();
+        emit appearanceChanged();
+    }
     void ask(bool hiddenToo = false);
     QRectF targetRect() const;
     QSize wantedPixels() const;

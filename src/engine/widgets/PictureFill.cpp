@@ -126,26 +126,11 @@ QImage Picture::radialCut(const QImage& image) const
     return cut;
 }
 
-void Picture::setFillMethod(FillMethod method)
-{
-    m_fillMethod = method;
-    update();
-    emit appearanceChanged();
-}
+void Picture::setFillMethod(FillMethod method) { setLook(m_fillMethod, method, false); }
 
-void Picture::setFillOrigin(FillOrigin origin)
-{
-    m_fillOrigin = origin;
-    update();
-    emit appearanceChanged();
-}
+void Picture::setFillOrigin(FillOrigin origin) { setLook(m_fillOrigin, origin, false); }
 
-void Picture::setFillClockwise(bool clockwise)
-{
-    m_clockwise = clockwise;
-    update();
-    emit appearanceChanged();
-}
+void Picture::setFillClockwise(bool clockwise) { setLook(m_clockwise, clockwise, false); }
 
 void Picture::setFillAmount(double amount)
 {
