@@ -125,6 +125,7 @@ void PokerGameManager::AddListener()
 {
     m_pokerEvents.renew();
     if (WarpClient* client = WarpClient::wc) {
+        finishShowdownBefore(*client);
         BettingTable::listen(*client, m_pokerEvents, *this);
         client->OnPokerRound.subscribe(m_pokerEvents, [this](const std::shared_ptr<TurnData>& data) {
             if (data)
@@ -134,8 +135,33 @@ void PokerGameManager::AddListener()
     CardGameManager::AddListener();
 }
 
+void PokerGameManager::finishShowdownBefore(WarpClient& client)
+{
+    const auto finish = [this](const auto&...) { m_showdown.finish(); };
+    client.OnStartMatch.subscribe(m_pokerEvents, finish);
+    client.OnEndMatch.subscribe(m_pokerEvents, finish);
+    client.OnSetTurn.subscribe(m_pokerEvents, finish);
+    client.OnSubmitTurn.subscribe(m_pokerEvents, finish);
+    client.OnPokerRound.subscribe(m_pokerEvents, finish);
+    client.OnUserCall.subscribe(m_pokerEvents, finish);
+    client.OnUserFold.subscribe(m_pokerEvents, finish);
+    client.OnUserRaise.subscribe(m_pokerEvents, finish);
+    client.OnNotifyChickenBet.subscribe(m_pokerEvents, finish);
+    client.OnGetRoomInfo.subscribe(m_pokerEvents, finish);
+    client.OnReconnected.subscribe(m_pokerEvents, finish);
+    client.OnJoinRoom.subscribe(m_pokerEvents, finish);
+    client.OnLeaveRoom.subscribe(m_pokerEvents, finish);
+    client.OnKickUser.subscribe(m_pokerEvents, finish);
+    client.OnReady.subscribe(m_pokerEvents, finish);
+    client.OnUnready.subscribe(m_pokerEvents, finish);
+    client.OnPassOwner.subscribe(m_pokerEvents, finish);
+    client.OnChipChanged.subscribe(m_pokerEvents, finish);
+}
+
 void PokerGameManager::RemoveListener()
 {
+    // The table goes: what its showdown had left to show goes with it.
+    m_showdown.drop();
     m_pokerEvents.end();
     CardGameManager::RemoveListener();
 }
@@ -213,18 +239,25 @@ void PokerGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     const std::optional<TurnData> data = m_betting->endOf(payLoadBytes);
     if (!data)
         return;
-    for (const UserData& user : data->users) {
-        m_betting->ShowListedHand(user);
-        if (!BettingTable::refill(user, true, true))
-            continue;
-        if (data->specialty == 0 && user.chipChange != 0)
-            BettingTable::floatMoney(user);
-        if (user.chipChange > 0 && !user.extra.bestHand.isEmpty())
-            ShowHighlightBestCard(user.extra.bestHand);
-    }
+    // Nothing of the match is left to tap, from its end's own frame.
     IGUIM::SetAllButtons(false, {});
-    IGUIM::SetButtonActive(QStringLiteral("invite_btn"), ZODIR::currentMoney.type == MoneyType::FREE);
     showSlider(false);
+    const bool special = data->specialty != 0;
+    for (const UserData& user : data->users)
+        m_showdown.add([this, user, special] { reveal(user, special); });
+    m_showdown.add([] { IGUIM::SetButtonActive(QStringLiteral("invite_btn"), ZODIR::currentMoney.type == MoneyType::FREE); });
+    m_showdown.runNext();
+}
+
+void PokerGameManager::reveal(const UserData& user, bool special)
+{
+    m_betting->ShowListedHand(user);
+    if (!BettingTable::refill(user, true, true))
+        return;
+    if (!special && user.chipChange != 0)
+        BettingTable::floatMoney(user);
+    if (user.chipChange > 0 && !user.extra.bestHand.isEmpty())
+        ShowHighlightBestCard(user.extra.bestHand);
 }
 
 // The betting notices
@@ -250,7 +283,11 @@ void PokerGameManager::_wc_OnUserRaise(const TurnData& turn)
         showSlider(false);
 }
 
-void PokerGameManager::_wc_OnCalculatePot(const TurnData& turn) { m_betting->OnCalculatePot(turn); }
+void PokerGameManager::_wc_OnCalculatePot(const TurnData& turn)
+{
+    // The end's pots fly once its hands are up, as the server sent them.
+    m_showdown.after([this, turn] { m_betting->OnCalculatePot(turn); });
+}
 
 void PokerGameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
 {

@@ -233,3 +233,56 @@ TEST_F(PokerTableTest, HisOwnBetTakenPutsHisButtonsAwayEvenWhenItClosesTheRound)
         EXPECT_FALSE(table->isSliderPokerShow);
     }
 }
+
+TEST_F(PokerTableTest, AShowdownTurnsAHandUpAFrameAndTheNextMatchFindsEveryOneUpBeforeItsDeal)
+{
+    start({{1, S}, {1, H}}, 2);
+    round({{1, D}, {9, H}, {9, C}, {5, C}, {2, D}}, 6000, 9);
+    TurnData end;
+    const struct {
+        qint32 id;
+        qint64 change;
+        QList<CardData> cards;
+    } hands[] = {{botId, -3000, {{13, S}, {12, S}}}, {otherBotId, 5000, {{7, D}, {7, C}}}, {ownId, -2000, {}}};
+    for (const auto& hand : hands) {
+        UserData user = player(hand.id, hand.id == ownId ? 0 : hand.id == botId ? 1 : 2);
+        user.isPlayer = true;
+        user.chipChange = hand.change;
+        user.extra = {.cards = hand.cards, .handType = 2};
+        end.users.append(user);
+    }
+    const auto shownBy = [this](qint32 id) {
+        int n = 0;
+        for (const Card* card : std::as_const(game->cardsOnBoard))
+            n += card && card->userId == id ? 1 : 0;
+        return n;
+    };
+    client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+    TurnData split;
+    split.pots = {{.order = 1, .takenUserId = otherBotId, .totalKoins = 6000}};
+    client.OnCalculatePot.raise(std::make_shared<TurnData>(split));
+    EXPECT_EQ(shownBy(botId), 2) << "the first hand turns up on the end's own frame";
+    EXPECT_EQ(shownBy(otherBotId), 0) << "the next waits for a frame of its own";
+    EXPECT_TRUE(game->valueTxtPot->isVisible()) << "the pots fly only once every hand is up";
+
+    // The next match comes before the last hand is up: every one turns up first, then the deal.
+    TurnData deal;
+    deal.userId = ownId;
+    deal.cards = {{3, S}, {4, H}};
+    client.OnStartMatch.raise(KivoMessagePack::SerializeObject(deal));
+    auto blinds = std::make_shared<CasinoTurnData>();
+    blinds->smallBlind = botId;
+    blinds->bigBlind = otherBotId;
+    blinds->dealer = ownId;
+    blinds->room.bet = 1000;
+    client.OnNotifyChickenBet.raise(blinds);
+    const QStringList words = floatingWords();
+    for (const char* money : {"3.000", "5.000", "2.000"})
+        EXPECT_TRUE(words.join('|').contains(QLatin1String(money))) << money << " floated at the end";
+    EXPECT_FALSE(game->valueTxtPot->isVisible()) << "the end's pots flew before the deal";
+    run(2s);
+    EXPECT_EQ(shownBy(botId) + shownBy(otherBotId), 0) << "no hand of the last match turns up over the deal";
+    EXPECT_EQ(bet(botId), QStringLiteral("1.000"));
+    EXPECT_EQ(bet(otherBotId), QStringLiteral("2.000")) << "no late seat refill wipes the blinds";
+    EXPECT_EQ(game->cardsOnHand.size(), 2);
+}
