@@ -4,6 +4,8 @@
 #include "GameBase.h"
 #include "LongConverter.h"
 
+#include <cmath>
+
 namespace {
 const QString pulseId = QStringLiteral("balance.pulse");
 }
@@ -31,7 +33,8 @@ Routine BalanceBadge::pulseTowards(Coins now)
     tween(m_amount).scale(1.2, pulse).id(pulseId);
     const Coins from = m_shown;
     tweenValue(0, 1, countUp, [this, from, now](double t) {
-        show(from + static_cast<Coins>(std::llround(static_cast<double>(now - from) * t)));
+        const double step = std::floor(t * countSteps) / countSteps;
+        show(from + static_cast<Coins>(std::llround(static_cast<double>(now - from) * step)));
     }).id(pulseId);
     co_await wait(pulse);
     tween(m_amount).scale(1.0, pulse).id(pulseId);
@@ -41,6 +44,10 @@ Routine BalanceBadge::pulseTowards(Coins now)
 
 void BalanceBadge::show(Coins coins)
 {
+    // A figure already standing is not set again.
+    if (m_showing && coins == m_shown)
+        return;
+    m_showing = true;
     m_shown = coins;
     m_amount->setText(format(coins));
 }

@@ -18,6 +18,9 @@ public:
 
     static constexpr Seconds pulse = std::chrono::milliseconds(150);
     static constexpr Seconds countUp = std::chrono::milliseconds(500);
+    /// The figures the count shows on its way, the last the balance itself: each is a new text
+    /// laid out and drawn, so a figure stands for two frames rather than one.
+    static constexpr int countSteps = 15;
     /// The text a balance shows as: "1.250.000".
     static QString format(Coins coins);
 
@@ -34,5 +37,6 @@ private:
     Label* m_unit = nullptr;
     Wallet* m_wallet = nullptr;
     Coins m_shown = 0;
+    bool m_showing = false;
     RoutineHandle m_pulse;
 };

@@ -35,6 +35,8 @@ TEST_F(BalanceBadgeTest, ShowsTheReportedBalanceAtOnceBesideTheMoneysName)
 TEST_F(BalanceBadgeTest, PulsesAndCountsTowardsANewBalanceThenShowsItExactly)
 {
     step();
+    int figures = 0;
+    QObject::connect(amount, &Label::textChanged, amount, [&figures] { ++figures; });
     wallet.report(2'500'000'000);
     run(0.15s);
     EXPECT_GT(amount->scale(), 1.1);
@@ -49,6 +51,9 @@ TEST_F(BalanceBadgeTest, PulsesAndCountsTowardsANewBalanceThenShowsItExactly)
     run(0.5s);
     EXPECT_EQ(amount->text(), "2.500.000.000");
     EXPECT_DOUBLE_EQ(amount->scale(), 1.0);
+    // Each figure is a text laid out and drawn again: the count stands each for two frames.
+    EXPECT_GE(figures, BalanceBadge::countSteps / 2);
+    EXPECT_LE(figures, BalanceBadge::countSteps + 1);
 }
 
 TEST_F(BalanceBadgeTest, WhileHiddenItHearsNothingAndShowsTheTruthWhenBack)
@@ -62,3 +67,4 @@ TEST_F(BalanceBadgeTest, WhileHiddenItHearsNothingAndShowsTheTruthWhenBack)
     step();
     EXPECT_EQ(amount->text(), "42");
 }
+
