@@ -60,6 +60,16 @@ protected:
         client.OnStartMatch.raise(KivoMessagePack::SerializeObject(data));
         run(2s);
     }
+    /// The blinds of a room bet of 1.000: the bot on his right small, the one across big, he deals.
+    void postBlinds()
+    {
+        auto blinds = std::make_shared<CasinoTurnData>();
+        blinds->smallBlind = botId;
+        blinds->bigBlind = otherBotId;
+        blinds->dealer = ownId;
+        blinds->room.bet = 1000;
+        client.OnNotifyChickenBet.raise(blinds);
+    }
     void round(const QList<CardData>& board, qint64 pot, int handType)
     {
         TurnData data;
@@ -111,12 +121,7 @@ TEST_F(PokerTableTest, TheTurnOffersCheckOrCallAndTheRaiseSliderRunsFromABigBlin
 
 TEST_F(PokerTableTest, BlindsShowOneAndTwoRoomBetsAndARoundsPotIsCollectedOnce)
 {
-    auto blinds = std::make_shared<CasinoTurnData>();
-    blinds->smallBlind = botId;
-    blinds->bigBlind = otherBotId;
-    blinds->dealer = ownId;
-    blinds->room.bet = 1000;
-    client.OnNotifyChickenBet.raise(blinds);
+    postBlinds();
     run(1s);
     EXPECT_EQ(bet(botId), QStringLiteral("1.000"));
     EXPECT_EQ(bet(otherBotId), QStringLiteral("2.000"));
@@ -270,12 +275,7 @@ TEST_F(PokerTableTest, AShowdownTurnsAHandUpAFrameAndTheNextMatchFindsEveryOneUp
     deal.userId = ownId;
     deal.cards = {{3, S}, {4, H}};
     client.OnStartMatch.raise(KivoMessagePack::SerializeObject(deal));
-    auto blinds = std::make_shared<CasinoTurnData>();
-    blinds->smallBlind = botId;
-    blinds->bigBlind = otherBotId;
-    blinds->dealer = ownId;
-    blinds->room.bet = 1000;
-    client.OnNotifyChickenBet.raise(blinds);
+    postBlinds();
     const QStringList words = floatingWords();
     for (const char* money : {"3.000", "5.000", "2.000"})
         EXPECT_TRUE(words.join('|').contains(QLatin1String(money))) << money << " floated at the end";
