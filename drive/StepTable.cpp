@@ -5,6 +5,7 @@
 #include "Drive.h"
 #include "Waiter.h"
 #include "widgets/PictureCache.h"
+#include "widgets/StillLayer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -376,7 +377,11 @@ Answer shot(Drive& drive, const Step& step)
 {
     // A shot shows the art its pictures asked for, however busy the machine:
     // rasters under way are awaited, then drawn by the grab's own frame.
-    const auto artDrawn = [] { return PictureCache::shared().pending() == 0; };
+    // So is a readable image being taken again (a board's captions and glows), which stands for what the
+    // screen shows.
+    const auto artDrawn = [&] {
+        return PictureCache::shared().pending() == 0 && !StillLayer::readableTaking(drive.window().contentItem());
+    };
     const Seconds limit = drive.patient(Drive::stepLimit);
     if (!drive.waiter().waitUntil(artDrawn, limit))
         return Answer::failure(QStringLiteral("the art is not drawn after %1 s").arg(limit.count()));

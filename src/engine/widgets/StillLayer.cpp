@@ -209,6 +209,16 @@ void StillLayer::watch(bool paced)
     });
 }
 
+bool StillLayer::readableTaking(const QQuickItem* item)
+{
+    if (!item->isVisible())
+        return false;
+    if (const auto* layer = qobject_cast<const StillLayer*>(item); layer && layer->m_readable && layer->m_drawn && layer->m_taking)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return readableTaking(child); });
+}
+
 bool StillLayer::artReady(const QQuickItem* item)
 {
     if (!item->isVisible())
@@ -233,6 +243,14 @@ void StillLayer::onFrame()
     if (!m_parting && !artReady(m_source)) {
         m_window->update();
         return;
+    }
+    // Taken again while the last image stands in: a part shown since the source was hidden is drawn
+    // only once the source has been shown, since Qt marks the part for drawing when the part itself
+    // comes into sight, which under a hidden item it does not. Shown and hidden again, with no frame
+    // between, every part is drawn as it stands.
+    if (!m_parting && m_drawn && !m_source->isVisible()) {
+        m_source->setVisible(true);
+        m_source->setVisible(false);
     }
     const qreal ratio = m_window->effectiveDevicePixelRatio();
     const QSize pixels = (m_source->size() * ratio).toSize();
@@ -393,9 +411,13 @@ void StillLayer::taken(const QImage& image)
     ++m_rasters;
     setFlag(ItemHasContents, true);
     update();
-    // The image and the hidden source change places on the same frame.
-    if (m_readable && m_source->isVisible())
+    // The image and the hidden source change places on the same frame. A readable image shows what
+    // its source shows now: taken again while the last stood in, the source is hidden, and shown for
+    // the walk alone, with no frame between.
+    if (m_readable) {
+        m_source->setVisible(true);
         holdShown();
+    }
     m_source->setVisible(false);
     setDrawn(true);
     // What changed while it was being taken is taken next.

@@ -69,6 +69,9 @@ public:
     /// text of a turning wheel drawn this way is still there for the driving
     /// tool to read.
     static bool drawsInImage(const QQuickItem* item);
+    /// Whether a readable layer shown in `item`'s tree is taking its image again, its last one standing in
+    /// meanwhile: what reads the screen through it would read the source as it stood.
+    static bool readableTaking(const QQuickItem* item);
     /// Whether every picture shown in `item`'s tree has its art in: an image
     /// of it taken now would show no picture missing.
     static bool artReady(const QQuickItem* item);

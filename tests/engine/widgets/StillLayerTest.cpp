@@ -163,6 +163,29 @@ TEST_F(StillLayerTest, WhatItsImageShowsCountsAsOnScreenOnlyWhileTheImageShows)
     EXPECT_FALSE(StillLayer::drawsInImage(backdrop)) << "the source shows itself again";
     ASSERT_TRUE(framesUntilDrawn());
     EXPECT_TRUE(StillLayer::drawsInImage(backdrop));
+
+    // Taken again with its last image held in its place, it shows what the source shows then.
+    layer->setHoldsLast(true);
+    QQuickItem* picture = still->childItems().value(1);
+    ASSERT_TRUE(picture);
+    picture->setVisible(false);
+    layer->redraw();
+    const int rasters = layer->rasterCount();
+    for (int i = 0; i < 10 && layer->rasterCount() == rasters; ++i)
+        frame();
+    ASSERT_EQ(layer->rasterCount(), rasters + 1);
+    EXPECT_FALSE(StillLayer::drawsInImage(picture)) << "hidden before the image was taken again";
+    EXPECT_TRUE(StillLayer::drawsInImage(backdrop));
+    EXPECT_FALSE(still->isVisible());
+    EXPECT_EQ(shown({125, 125}), QColor(Qt::red));
+    // Shown again under the hidden source, it is in the next image.
+    picture->setVisible(true);
+    layer->redraw();
+    for (int i = 0; i < 10 && layer->rasterCount() == rasters + 1; ++i)
+        frame();
+    ASSERT_EQ(layer->rasterCount(), rasters + 2);
+    EXPECT_EQ(shown({125, 125}), QColor(Qt::white));
+    EXPECT_TRUE(StillLayer::drawsInImage(picture));
 }
 
 // A source too large to render on one frame is taken a band of rows a frame:

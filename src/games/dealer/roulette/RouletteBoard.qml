@@ -65,9 +65,11 @@ Item {
         }
     }
 
-    // The felt in its red lacquer and gold frame.
+    // The felt in its red lacquer and gold frame, and on it the areas' looks: one image, drawn once
+    // as the table is made ahead and again when a caption or a glow changes, never under a chip.
     Item {
         id: felt
+        objectName: "board_art"
         x: 470; y: 190
         width: 790; height: 350
         Plate {
@@ -96,11 +98,22 @@ Item {
             }
         }
     }
+    StillLayer {
+        id: boardArt
+        objectName: "board_art_image"
+        anchors.fill: felt
+        source: felt
+        // A change shows the board as it stood until the new image is in, not the board drawn live.
+        holdsLast: true
+        // The captions read in the image: the driving tool sees them there.
+        readable: true
+    }
 
     RouletteArea {
-
         objectName: "roulette_0"
         game: manager
+        art: boardArt
+        order: 1
         x: board.gx - 62; y: board.gy
         width: 62; height: board.ch * 3
         value: 0
@@ -115,6 +128,8 @@ Item {
             readonly property int number: index + 1
             objectName: "roulette_" + number
             game: manager
+            art: boardArt
+            order: 1 + number
             x: board.cellX(number); y: board.cellY(number)
             width: board.cw; height: board.ch
             value: number
@@ -131,6 +146,8 @@ Item {
             readonly property int number: index + 1
             objectName: "roulette_" + number + "_" + (number + 3)
             game: manager
+            art: boardArt
+            order: 100 + index
             x: board.cellX(number) + board.cw - 9; y: board.cellY(number) + 14
             width: 18; height: board.ch - 28
             kind: 1
@@ -148,6 +165,8 @@ Item {
             readonly property int number: Math.floor(index / 2) * 3 + index % 2 + 1
             objectName: "roulette_" + number + "_" + (number + 1)
             game: manager
+            art: boardArt
+            order: 200 + index
             x: board.cellX(number) + 12; y: board.cellY(number) - 9
             width: board.cw - 24; height: 18
             kind: 1
@@ -165,6 +184,8 @@ Item {
             readonly property int number: Math.floor(index / 2) * 3 + index % 2 + 1
             objectName: "roulette_" + number + "_" + (number + 1) + "_" + (number + 3) + "_" + (number + 4)
             game: manager
+            art: boardArt
+            order: 300 + index
             x: board.cellX(number) + board.cw - 11; y: board.cellY(number) - 11
             width: 22; height: 22
             kind: 1
@@ -180,6 +201,8 @@ Item {
             required property int index
             objectName: "roulette_col" + (index + 1)
             game: manager
+            art: boardArt
+            order: 400 + index
             x: board.gx + 12 * board.cw; y: board.gy + (2 - index) * board.ch
             width: 58; height: board.ch
             kind: 3
@@ -195,6 +218,8 @@ Item {
             required property int index
             objectName: "roulette_dozen" + (index + 1)
             game: manager
+            art: boardArt
+            order: 500 + index
             x: board.gx + index * 4 * board.cw; y: board.gy + 3 * board.ch + 6
             width: 4 * board.cw; height: 46
             kind: 4
@@ -215,11 +240,12 @@ Item {
             {name: "high", kind: 13, caption: "19 - 36", area: -3, flag: false}
         ]
         delegate: RouletteArea {
-            id: outside
             required property int index
             required property var modelData
             objectName: "roulette_" + modelData.name
             game: manager
+            art: boardArt
+            order: 600 + index
             x: board.gx + index * 2 * board.cw; y: board.gy + 3 * board.ch + 58
             width: 2 * board.cw; height: 46
             kind: 2
@@ -229,15 +255,7 @@ Item {
             halfDown: modelData.area === -3 && modelData.flag
             evenPot: modelData.area === -5 && modelData.flag
             redColor: modelData.area === -4 && modelData.flag
-            Rectangle {
-                visible: outside.modelData.area === -4
-                anchors.centerIn: parent
-                width: 26; height: 26
-                rotation: 45
-                color: outside.modelData.flag ? board.red : board.black
-                border.color: Theme.goldLeaf[0]
-                border.width: 1.5
-            }
+            marker: modelData.area !== -4 ? "transparent" : modelData.flag ? board.red : board.black
         }
     }
 

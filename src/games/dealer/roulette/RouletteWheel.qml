@@ -18,20 +18,29 @@ Item {
 
     function colourOf(n: int): color { return n === 0 ? jade : reds.indexOf(n) >= 0 ? red : black }
 
-    Rectangle {
+    // The gold rim and the bowl under the pockets, which never move: one image.
+    Item {
+        id: rim
         anchors.fill: parent
-        radius: width / 2
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.goldFace[0] }
-            GradientStop { position: 1.0; color: Theme.goldLeaf[2] }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.goldFace[0] }
+                GradientStop { position: 1.0; color: Theme.goldLeaf[2] }
+            }
+            border.color: Theme.goldLeaf[0]
+            border.width: 4
         }
-        border.color: Theme.goldLeaf[0]
-        border.width: 4
+        Rectangle {
+            anchors.centerIn: parent
+            width: 336; height: 336; radius: 168
+            color: "#3A1A0C"
+        }
     }
-    Rectangle {
-        anchors.centerIn: parent
-        width: 336; height: 336; radius: 168
-        color: "#3A1A0C"
+    StillLayer {
+        anchors.fill: rim
+        source: rim
     }
     Item {
         id: wheel

@@ -1,27 +1,18 @@
 #include "RoulletPotNumber.h"
 
 #include <algorithm>
+#include <utility>
 
 void RoulletPotNumber::FindObj()
 {
     if (!PotNumber)
         PotNumber = parentItem();
-    if (!ObjFx && parentItem())
-        ObjFx = parentItem()->findChild<QQuickItem*>(QStringLiteral("Win efx"));
 }
 
-void RoulletPotNumber::ShowFxWin()
+void RoulletPotNumber::setWon(bool won)
 {
-    FindObj();
-    if (ObjFx)
-        ObjFx->setVisible(true);
-}
-
-void RoulletPotNumber::HideFxWin()
-{
-    FindObj();
-    if (ObjFx)
-        ObjFx->setVisible(false);
+    if (std::exchange(m_won, won) != won)
+        emit wonChanged();
 }
 
 bool RoulletPotNumber::onLine() const

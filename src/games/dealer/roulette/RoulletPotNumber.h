@@ -17,8 +17,8 @@ class RoulletPotNumber : public Component {
     Q_PROPERTY(bool isEvenPot READ isEvenPot WRITE setIsEvenPot)
     /// The numbers a split or corner covers.
     Q_PROPERTY(QList<int> numbers READ numbers WRITE setNumbers)
-    /// The win glow; the area's child named "Win efx" when not set.
-    Q_PROPERTY(QQuickItem* objFx MEMBER ObjFx)
+    /// The area won the last spin: its glow shows until the board clears.
+    Q_PROPERTY(bool won READ won NOTIFY wonChanged)
     /// Where its chips land: the area's own item when not set.
     Q_PROPERTY(QQuickItem* potNumber MEMBER PotNumber)
     /// Whether chips lie on the area: they cover its caption, and their amounts read in its place.
@@ -29,8 +29,9 @@ class RoulletPotNumber : public Component {
 public:
     using Component::Component;
 
-    void ShowFxWin();
-    void HideFxWin();
+    void ShowFxWin() { setWon(true); }
+    void HideFxWin() { setWon(false); }
+    bool won() const { return m_won; }
     bool CheckGroup(Roullet_Group gp) const { return area.numbetPot == RoulletArea::dozen && area.groupPot == gp; }
     bool CheckCol(Roullet_Col col) const { return area.numbetPot == RoulletArea::column && area.colPot == col; }
     bool IsHalfDownTable() const { return area.numbetPot == RoulletArea::half && area.isHalfDown; }
@@ -44,7 +45,7 @@ public:
     static constexpr double lineWidth = 24;
 
     RoulletArea area;
-    QPointer<QQuickItem> ObjFx, PotNumber;
+    QPointer<QQuickItem> PotNumber;
     bool chipsUnderCaption = false;
     /// The chips on the area now; emptied whenever they leave it, with `chipsChanged` told.
     QList<QPointer<QQuickItem>> chipInPot;
@@ -52,12 +53,14 @@ public:
 
 signals:
     void chipsChanged();
+    void wonChanged();
 
 protected:
     void started() override { FindObj(); }
 
 private:
     void FindObj();
+    void setWon(bool won);
     int numbetPot() const { return area.numbetPot; }
     void setNumbetPot(int v) { area.numbetPot = v; }
     int groupPot() const { return static_cast<int>(area.groupPot); }
@@ -72,4 +75,6 @@ private:
     QList<int> numbers() const { return area.numbers; }
     void setNumbers(const QList<int>& v) { area.numbers = v; }
     void setIsEvenPot(bool v) { area.isEvenPot = v; }
+
+    bool m_won = false;
 };
