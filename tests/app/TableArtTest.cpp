@@ -16,7 +16,21 @@
 #include <QPointer>
 
 namespace {
-class TableArt : public AppFixture {};
+class TableArt : public AppFixture {
+protected:
+    /// Plays as a new player, opens the folk games and waits till the house's table stands made ahead and
+    /// `tile` shows.
+    bool atTheHousesTilesWithTheirTableMade(const char* tile)
+    {
+        launch();
+        playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+        LobbyViewListView::Instance()->OnClickGameType(1);
+        return settle([&] {
+            const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+            return ahead && ZODIR::services().scenes->madeAhead(*ahead) && find(QLatin1String(tile));
+        });
+    }
+};
 }  // namespace
 
 TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheLobby)
@@ -225,13 +239,7 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
 
 TEST_F(TableArt, AtAHouseTablesEntranceTheLobbyFadesOutAsItsImageWithTheNewsStripAndNoRoomListShows)
 {
-    launch();
-    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
-    LobbyViewListView::Instance()->OnClickGameType(1);
-    ASSERT_TRUE(settle([&] {
-        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
-        return ahead && ZODIR::services().scenes->madeAhead(*ahead) && find(QStringLiteral("36_ROULETTE"));
-    }));
+    ASSERT_TRUE(atTheHousesTilesWithTheirTableMade("36_ROULETTE"));
     app->window().show();  // the lobby's image is taken from a drawn frame
     tapTile(qint32(LobbyId::ROULETTE));
     const QPointer<QQuickItem> lobby = find(QStringLiteral("mainLobiesCanvas"));
@@ -271,13 +279,7 @@ TEST_F(TableArt, AtAHouseTablesEntranceTheLobbyFadesOutAsItsImageWithTheNewsStri
 
 TEST_F(TableArt, AHouseTablesLabelsDrawFromImagesOfTheirTextWhileItFadesInAndLiveOnceItStands)
 {
-    launch();
-    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
-    LobbyViewListView::Instance()->OnClickGameType(1);
-    ASSERT_TRUE(settle([&] {
-        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
-        return ahead && ZODIR::services().scenes->madeAhead(*ahead) && find(QStringLiteral("20_BAUCUA_OLD"));
-    }));
+    ASSERT_TRUE(atTheHousesTilesWithTheirTableMade("20_BAUCUA_OLD"));
     tapTile(qint32(LobbyId::BAUCUA_OLD));
     const auto shownLabels = [](const QQuickItem* panel) {
         QList<const Label*> shown;
