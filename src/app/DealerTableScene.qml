@@ -97,9 +97,6 @@ Item {
         objectName: "dealer_table"
         animationIn: UIAnimation.FadeIn
         animationOut: UIAnimation.FadeOut
-        // Its labels draw from images of their text while it fades in over the lobby's image: faint glyphs
-        // are blended row by row, through the painter's helper threads.
-        texturedTextIn: true
         anchors.fill: parent
         visible: false
 

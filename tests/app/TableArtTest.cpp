@@ -8,9 +8,7 @@
 #include "LobbyView.h"
 #include "LobbyViewListView.h"
 #include "pool/ObjectPool.h"
-#include "UIAnimation.h"
 #include "scenes/SceneManager.h"
-#include "widgets/Label.h"
 #include "widgets/PictureCache.h"
 
 #include <QPointer>
@@ -275,36 +273,6 @@ TEST_F(TableArt, AtAHouseTablesEntranceTheLobbyFadesOutAsItsImageWithTheNewsStri
     idle(0.5s);
     watchList();
     EXPECT_FALSE(listShown) << "no room list comes in over the house's table";
-}
-
-TEST_F(TableArt, AHouseTablesLabelsDrawFromImagesOfTheirTextWhileItFadesInAndLiveOnceItStands)
-{
-    ASSERT_TRUE(atTheHousesTilesWithTheirTableMade("20_BAUCUA_OLD"));
-    tapTile(qint32(LobbyId::BAUCUA_OLD));
-    const auto shownLabels = [](const QQuickItem* panel) {
-        QList<const Label*> shown;
-        for (const Label* label : panel->findChildren<Label*>())
-            if (label->isVisible() && !label->text().isEmpty())
-                shown << label;
-        return shown;
-    };
-    // Halfway in, every label the table shows is an image of its text: faint glyphs are blended row by row.
-    const UIAnimation* table = nullptr;
-    ASSERT_TRUE(settle([&] {
-        table = IGUIM_Casino::instance() ? find<UIAnimation>(QStringLiteral("dealer_table")) : nullptr;
-        return table && table->state() == UIAnimation::State::IsAnimation && table->isVisible() && table->opacity() > 0;
-    }));
-    const QList<const Label*> fading = shownLabels(table);
-    ASSERT_GE(fading.size(), 6) << "the pots' names at least";
-    for (const Label* label : fading)
-        EXPECT_TRUE(label->layered()) << label->text().toStdString() << ": drawn as glyphs while the table fades in";
-    // Once it stands, small text is drawn from the glyph cache again.
-    ASSERT_TRUE(settleShown(QStringLiteral("dealer_table")));
-    const QList<const Label*> standing = shownLabels(table);
-    const auto potName = std::find_if(standing.begin(), standing.end(),
-                                      [](const Label* label) { return label->text() == QStringLiteral("HƯƠU"); });
-    ASSERT_NE(potName, standing.end());
-    EXPECT_FALSE((*potName)->layered()) << "a pot's name held as an image after the fade";
 }
 
 TEST_F(TableArt, AfterACardTableTheLobbyMakesTheHousesTableAgainAndTheBauCuaTileTakesIt)
