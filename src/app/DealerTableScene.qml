@@ -221,11 +221,20 @@ Item {
             bauCuaPots: bauCuaPots
         }
 
+        // The pots stand here, each mode's in the window only in its mode: hidden, the others' items
+        // would still be given their nodes on the frame the table first stands in the window, some 700
+        // items on a table made ahead as the roulette's.
+        Item {
+            id: pots
+            anchors.fill: parent
+        }
+
         // The pots of Bầu Cua: three across, two down, in the pots' own order.
         Item {
             id: bauCuaPots
             objectName: "baucua_pots"
-            anchors.fill: parent
+            parent: controller.casinoMode === 1 ? pots : null
+            width: scene.width; height: scene.height
             visible: false
             Grid {
                 x: table.potsX; y: table.y + 20
@@ -244,7 +253,8 @@ Item {
         Item {
             id: xocDiaPots
             objectName: "xocdia_pots"
-            anchors.fill: parent
+            parent: controller.casinoMode === 0 ? pots : null
+            width: scene.width; height: scene.height
             visible: false
             Column {
                 x: table.potsX; y: table.y + 20
@@ -269,7 +279,8 @@ Item {
         Item {
             id: taiXiuPots
             objectName: "taixiu_pots"
-            anchors.fill: parent
+            parent: controller.casinoMode === 2 ? pots : null
+            width: scene.width; height: scene.height
             visible: false
             // The bets name Xỉu 0 and Tài 1: Xỉu is pot 1, Tài pot 2, as the plaques lie in the look.
             PotCard {

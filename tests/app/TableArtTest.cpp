@@ -14,7 +14,21 @@
 #include <QPointer>
 
 namespace {
-class TableArt : public AppFixture {};
+class TableArt : public AppFixture {
+protected:
+    /// Plays as a new player, opens the folk games and waits till the house's table stands made ahead and
+    /// `tile` shows.
+    bool atTheHousesTilesWithTheirTableMade(const char* tile)
+    {
+        launch();
+        playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
+        LobbyViewListView::Instance()->OnClickGameType(1);
+        return settle([&] {
+            const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
+            return ahead && ZODIR::services().scenes->madeAhead(*ahead) && find(QLatin1String(tile));
+        });
+    }
+};
 }  // namespace
 
 TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheLobby)
@@ -143,6 +157,19 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     const QPointer<QQuickItem> roulette = madeAhead();
     EXPECT_TRUE(findItem(roulette, QStringLiteral("roulette_board"))) << "the roulette's board is made with it";
     EXPECT_FALSE(IGUIM_Casino::instance()) << "nothing of it has come to life";
+    // The house games' pots are made with it and none is in the window: hidden, their items would be given
+    // nodes all the same, on the frame the table first stands there.
+    const auto inWindow = [](const QQuickItem* table) {
+        QStringList found;
+        for (const char* name : {"baucua_pots", "xocdia_pots", "taixiu_pots"}) {
+            const auto* pots = table->findChild<QQuickItem*>(QLatin1String(name));
+            EXPECT_TRUE(pots) << name << " made with the table";
+            if (pots && pots->window())
+                found << QLatin1String(name);
+        }
+        return found;
+    };
+    EXPECT_EQ(inWindow(roulette), QStringList());
     PictureCache& cache = PictureCache::shared();
     ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
     const qsizetype atLobby = cache.bytes();
@@ -183,6 +210,7 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     EXPECT_TRUE(bauCua && bauCua->parentItem()) << "the table shown is the one made ahead";
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("_Scene_Casino_Casino_old")));
     EXPECT_EQ(IGUIM_Casino::instance()->property("casinoMode").toInt(), int(IGUIM_Casino::CasinoMode::BAUCUA));
+    EXPECT_EQ(inWindow(bauCua), QStringList{QStringLiteral("baucua_pots")}) << "its own mode's pots and no others";
     EXPECT_TRUE(settle([&] { return !find(QStringLiteral("roulette_board")); }));
     idle(0.5s);
     EXPECT_FALSE(IGUIM_Casino::instance()->property("madeAsRoulette").toBool());
@@ -209,13 +237,7 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
 
 TEST_F(TableArt, AtAHouseTablesEntranceTheLobbyFadesOutAsItsImageWithTheNewsStripAndNoRoomListShows)
 {
-    launch();
-    playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
-    LobbyViewListView::Instance()->OnClickGameType(1);
-    ASSERT_TRUE(settle([&] {
-        const std::optional<SceneOperation>& ahead = ZODIR::instance()->tableAhead();
-        return ahead && ZODIR::services().scenes->madeAhead(*ahead) && find(QStringLiteral("36_ROULETTE"));
-    }));
+    ASSERT_TRUE(atTheHousesTilesWithTheirTableMade("36_ROULETTE"));
     app->window().show();  // the lobby's image is taken from a drawn frame
     tapTile(qint32(LobbyId::ROULETTE));
     const QPointer<QQuickItem> lobby = find(QStringLiteral("mainLobiesCanvas"));
