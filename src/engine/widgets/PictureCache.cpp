@@ -400,13 +400,21 @@ QImage PictureCache::tinted(const QImage& image, const QColor& rgb)
 {
     if (image.isNull())
         return image;
+    // Each premultiplied channel times the tint's, alpha as it was: a translucent
+    // pixel keeps its own shade. Multiplied by a painter, as a fill over the raster,
+    // every translucent pixel came out lighter by the tint times what it lacked of
+    // opacity, so dark soft edges and shadows in the art showed as pale rims.
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter tint(&result);
-    tint.setCompositionMode(QPainter::CompositionMode_Multiply);
-    tint.fillRect(result.rect(), rgb);
-    tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    tint.drawImage(0, 0, image);
-    tint.end();
+    const auto times = [](uint channel, uint by) { return (channel * by + 127) / 255; };
+    const uint r = uint(rgb.red()), g = uint(rgb.green()), b = uint(rgb.blue());
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(int(times(uint(qRed(p)), r)), int(times(uint(qGreen(p)), g)), int(times(uint(qBlue(p)), b)),
+                            qAlpha(p));
+        }
+    }
     return result;
 }
 
