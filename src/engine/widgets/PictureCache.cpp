@@ -184,7 +184,8 @@ void PictureCache::store(const Key& key, const QImage& image, bool shown)
         return;
     if (const auto old = m_images.find(key); old != m_images.end())
         drop(old);
-    m_images.insert(key, Kept{image, ++m_uses, shown});
+    const quint64 now = ++m_uses;
+    m_images.insert(key, Kept{image, now, shown, now});
     m_bytes += image.sizeInBytes();
     while (m_bytes > m_budget) {
         const auto oldest = std::min_element(m_images.begin(), m_images.end(),
@@ -219,15 +220,20 @@ void PictureCache::letGo(QQuickWindow* window)
         QMetaObject::invokeMethod(&m_home, trim, Qt::QueuedConnection);
 }
 
+bool PictureCache::isSpare(const Kept& kept)
+{
+    // Shown once, and the cache's copy is the only one left, on screen (a
+    // picture's image, a texture) or anywhere else.
+    return kept.shown && kept.image.isDetached();
+}
+
 void PictureCache::trimSpares()
 {
     const QMutexLocker locker(&m_mutex);
-    // Spare: shown once, and the cache's copy is the only one left, on screen
-    // (a picture's image, a texture) or anywhere else.
     std::vector<std::pair<quint64, Key>> spares;
     qsizetype spareBytes = 0;
     for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
-        if (it->shown && it->image.isDetached()) {
+        if (isSpare(*it)) {
             spares.emplace_back(it->used, it.key());
             spareBytes += it->image.sizeInBytes();
         }
@@ -470,4 +476,22 @@ qsizetype PictureCache::bytes() const
 {
     const QMutexLocker locker(&m_mutex);
     return m_bytes;
+}
+
+PictureCache::Mark PictureCache::mark() const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_uses;
+}
+
+PictureCache::Bytes PictureCache::bytesSince(Mark since) const
+{
+    const QMutexLocker locker(&m_mutex);
+    Bytes bytes;
+    for (const Kept& kept : m_images) {
+        if (kept.made <= since)
+            continue;
+        (isSpare(kept) ? bytes.spare : bytes.held) += kept.image.sizeInBytes();
+    }
+    return bytes;
 }
