@@ -28,6 +28,9 @@ void PictureBands::render(const RenderState* state)
         return;
     painter->setOpacity(inheritedOpacity());
     const QRegion* clip = state->clipRegion();
+    // Clipped to nothing (a lobby tile past the edge of its row's clip), it draws nothing.
+    if (clip && clip->isEmpty())
+        return;
     draw(*painter, m_image, m_source, m_rect, matrix()->toTransform(), clip ? *clip : QRegion());
 }
 

@@ -260,3 +260,29 @@ TEST_F(BandedPictures, ACardDrawnInBandsShowsAsTheSameRasterDrawnWholeAndItsShad
     EXPECT_LE(worst, 2) << "the shadow made into the raster looks as the rectangle did";
     EXPECT_NE(frame.pixelColor(477, 360), QColor(20, 90, 60)) << "a shadow is drawn";
 }
+
+
+TEST_F(BandedPictures, APictureShowsOnlyWithinItsClipAndNothingOfItWhollyOutside)
+{
+    // A lobby tile past the right end of its row's clip showed whole at the screen's edge.
+    const QString white = dir.filePath(QStringLiteral("white.png"));
+    QImage art(100, 100, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::white);
+    ASSERT_TRUE(art.save(white));
+    window->setColor(Qt::black);
+    window->resize(300, 300);
+    load(QStringLiteral("import QtQuick\nimport Halvex.Engine\nItem {\n"
+                        "Item { x: 10; y: 10; width: 50; height: 50; clip: true\n"
+                        "Picture { x: 30; width: 100; height: 100; source: \"%1\" }\n"
+                        "Picture { x: 60; y: 60; width: 100; height: 100; source: \"%1\" } }\n"
+                        "Picture { x: 200; width: 50; height: 50; source: \"%1\" } }")
+             .arg(QUrl::fromLocalFile(white).toString())
+             .toUtf8());
+    ASSERT_TRUE(PictureCache::shared().settle(5s));
+    step();
+    const QImage frame = window->grabWindow();
+    EXPECT_EQ(frame.pixelColor(50, 20), QColor(Qt::white)) << "the part within the clip";
+    EXPECT_EQ(frame.pixelColor(90, 20), QColor(Qt::black)) << "the part past it";
+    EXPECT_EQ(frame.pixelColor(100, 100), QColor(Qt::black)) << "a picture wholly past its clip";
+    EXPECT_EQ(frame.pixelColor(220, 20), QColor(Qt::white)) << "one with no clip";
+}
