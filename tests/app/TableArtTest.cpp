@@ -44,30 +44,35 @@ TEST_F(TableArt, ATablesArtIsLetGoWithinTheSpareBudgetWhenThePlayerLeavesForTheL
     idle(1s);
     ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
     const qsizetype atLobby = cache.bytes();
-    // The room list makes its table ahead, art and all.
+    // The room list, its rows' art in; then it makes its table ahead, art and all.
     ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = 7, .gameId = 1, .name = QStringLiteral("TLMNDL")}));
     const QString row = QStringLiteral("room_%1").arg(site.game().places().tablesOf(7)[0]->id);
     ASSERT_TRUE(settle([&] { return find<QQuickItem>(row) && shown(QStringLiteral("mainRoomsCanvas")); }));
+    ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
+    const PictureCache::Mark rooms = cache.mark();
     idle(1s);
 
     tap(row);
     ASSERT_TRUE(settle([&] { return shown(QStringLiteral("table_seats")); }));
     idle(1s);
     ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
-    const qsizetype atTable = cache.bytes();
-    // The house's table made ahead at the lobbies has gone by now, and its art with it: the card table's
-    // stands in its place.
-    ASSERT_GT(atTable, atLobby) << "the table holds art of its own";
+    const PictureCache::Bytes tableArt = cache.bytesSince(rooms);
+    ASSERT_GT(tableArt.held, 1024 * 1024) << "the table shows art of its own, some megabyte of it";
+    const QPointer<QQuickItem> table = ZODIR::services().scenes->activeScene().root();
 
     ZODIR::GoBack();
     ASSERT_TRUE(settle([&] { return !IGUIM::instance() && shown(QStringLiteral("mainRoomsCanvas")); }));
     ZODIR::GoBack();
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
-    // The table made ahead goes with the room list, a little after the lobby shows on a busy machine.
-    settle([&] { return cache.bytes() <= atLobby + PictureCache::defaultSpareBudget; });
+    // The table goes a few items a frame once the screens stand, and the one made ahead with the room list.
+    ASSERT_TRUE(settle([&] { return !table; }));
+    idle(1s);
     ASSERT_TRUE(cache.settle(std::chrono::seconds(20)));
+    const PictureCache::Bytes left = cache.bytesSince(rooms);
+    EXPECT_EQ(left.held, 0) << "no picture holds any of the table's art: " << left.held << " of " << tableArt.held << " B";
+    EXPECT_LE(cache.bytesSince({}).spare, PictureCache::defaultSpareBudget) << "what is left of it is spare, within its budget";
     EXPECT_LE(cache.bytes(), atLobby + PictureCache::defaultSpareBudget)
-        << "kept: " << cache.bytes() << " B, at the lobby " << atLobby << " B, at the table " << atTable << " B";
+        << "kept: " << cache.bytes() << " B, at the lobby " << atLobby << " B, the table's own " << tableArt.held << " B";
 }
 
 TEST_F(TableArt, ACardTableLeftStandsBesideTheScreenMadeAheadAndGoesAFewItemsAFrameWithItsScriptsStopped)

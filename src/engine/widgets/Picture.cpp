@@ -271,16 +271,26 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
             root->appendChildNode(rectangle);
             m_textured = 0;
         }
-        while (root->childCount() > 1)
-            delete root->lastChild();
         rectangle->setRect(shown);
         rectangle->setColor(QColor(color.rgb()));
         return root;
     }
 
     QImage art = m_loaded ? m_image : shapeImage(pixels, color.rgb());
-    if (m_banded && m_loaded && !partial
-        && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    if (radial) {
+        art = radialCut(art);
+        // A new raster on each frame the cut changes, so each such frame places it afresh.
+        if (art.size() == pixels) {
+            placeOnScreenPixels(target, ratio);
+            shown = target;
+        }
+    }
+    const QSizeF texture = art.size();
+    const QRectF source((shown.x() - target.x()) / target.width() * texture.width(),
+                        (shown.y() - target.y()) / target.height() * texture.height(),
+                        shown.width() / target.width() * texture.width(),
+                        shown.height() / target.height() * texture.height());
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
         auto* banded = dynamic_cast<PictureBands*>(content);
         if (!banded) {
             delete content;
@@ -288,84 +298,34 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
             root->appendChildNode(banded);
             m_textured = 0;
         }
-        while (root->childCount() > 1)
-            delete root->lastChild();
-        banded->show(art, target);
+        banded->show(art, shown, source);
         return root;
-    }
-    int bands = 1;
-    if (radial) {
-        art = radialCut(art);
-        // A new raster on each frame the cut changes, so each such frame places it afresh.
-        if (art.size() == pixels) {
-            bands = onScreenPixels(target, ratio);
-            shown = target;
-        }
     }
     auto* image = dynamic_cast<QSGImageNode*>(content);
     const bool fresh = !image;
     if (fresh)
         delete content;
-    const qint64 textured = m_textured;
     image = imageNode(image, window(), art, QSGTexture::Linear, m_textured);
     image->setRect(shown);
-    const QSizeF texture = art.size();
-    image->setSourceRect(QRectF((shown.x() - target.x()) / target.width() * texture.width(),
-                                (shown.y() - target.y()) / target.height() * texture.height(),
-                                shown.width() / target.width() * texture.width(),
-                                shown.height() / target.height() * texture.height()));
+    image->setSourceRect(source);
     // Into the tree only once it has its texture: a renderer that hears of a
     // node on a live tree reads that texture at once.
     if (fresh)
         root->appendChildNode(image);
-    showInBands(*root, *image, bands, art, fresh || textured != m_textured);
     return root;
 }
 
-namespace {
-/// The most rows of one draw that the raster painter draws itself: from 96 on it
-/// hands the rows to its helper threads in pieces and waits for them all, and on
-/// a busy machine for the slowest.
-constexpr int bandRows = 64;
-}  // namespace
-
-int Picture::onScreenPixels(QRectF& target, qreal ratio) const
+void Picture::placeOnScreenPixels(QRectF& target, qreal ratio) const
 {
     bool invertible = false;
     const QTransform toScene = itemTransform(nullptr, &invertible);
     const QSizeF pixels = target.size() * ratio;
     if (!invertible || toScene.type() > QTransform::TxTranslate || pixels != QSizeF(pixels.toSize()))
-        return 1;
-    // Where nothing but a move lies between it and the screen, the painter
-    // copies its raster pixel for pixel onto whole pixels; placed on them here,
-    // its bands meet exactly and each is a draw the painter makes on its own thread.
+        return;
+    // Where nothing but a move lies between it and the screen, its raster is
+    // copied pixel for pixel onto whole pixels of the screen, not filtered.
     const QPointF at = toScene.map(target.topLeft()) * ratio;
     target.translate(QPointF(std::round(at.x()) - at.x(), std::round(at.y()) - at.y()) / ratio);
-    return (pixels.toSize().height() + bandRows - 1) / bandRows;
-}
-
-void Picture::showInBands(QSGNode& root, QSGImageNode& whole, int bands, const QImage& art, bool newArt)
-{
-    // The first node draws the top band. Each band has a texture of its own,
-    // so that none is left drawing one another has let go.
-    while (root.childCount() > bands)
-        delete root.lastChild();
-    if (bands <= 1)
-        return;
-    const QRectF rect = whole.rect(), source = whole.sourceRect();
-    const double rowsPerBand = rect.height() * bandRows / source.height();
-    for (int band = 0; band < bands; ++band) {
-        auto* node = band == 0 ? &whole : static_cast<QSGImageNode*>(root.childAtIndex(band));
-        if (band > 0 && (!node || newArt)) {
-            qint64 shown = 0;  // a texture of its own, made afresh
-            node = imageNode(node, window(), art, QSGTexture::Linear, shown);
-            if (!node->parent())
-                root.appendChildNode(node);
-        }
-        const double top = band * bandRows, rows = std::min<double>(bandRows, source.height() - top);
-        node->setSourceRect(QRectF(source.x(), source.y() + top, source.width(), rows));
-        node->setRect(QRectF(rect.x(), rect.y() + band * rowsPerBand, rect.width(), rows * rect.height() / source.height()));
-    }
 }
 
 QSGImageNode* Picture::imageNode(QSGImageNode* node, QQuickWindow* window, const QImage& image,
@@ -429,7 +389,5 @@ void Picture::setShadowOffset(QPointF offset) { setLook(m_shadowOffset, offset, 
 void Picture::setShadowRadius(double radius) { setLook(m_shadowRadius, radius, true); }
 
 void Picture::setShadowColor(const QColor& color) { setLook(m_shadowColor, color, true); }
-
-void Picture::setBanded(bool banded) { setLook(m_banded, banded, false); }
 
 void Picture::setPreserveAspect(bool preserve) { setLook(m_preserveAspect, preserve, true); }

@@ -23,7 +23,9 @@ class QPainter;
 /// (see PictureCache), so no frame renders an SVG. Art that is not rasterised
 /// yet shows nothing, and appears on the frame it is ready; a picture whose
 /// source or size changes keeps its last image until the new one is. A hidden
-/// picture asks for no art until it is shown.
+/// picture asks for no art until it is shown. In software rendering it is
+/// drawn by hand in bands of the screen's rows (PictureBands), copied
+/// unfiltered where it stands on whole pixels.
 class Picture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -44,10 +46,6 @@ class Picture : public QQuickItem {
     Q_PROPERTY(QPointF shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY appearanceChanged)
     Q_PROPERTY(double shadowRadius READ shadowRadius WRITE setShadowRadius NOTIFY appearanceChanged)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY appearanceChanged)
-    /// In software rendering, its art is drawn by hand in bands of the screen's
-    /// rows (PictureBands), for a picture that turns and scales as it moves: a
-    /// card in flight. Elsewhere, and while partly filled, it is drawn as any.
-    Q_PROPERTY(bool banded READ banded WRITE setBanded NOTIFY appearanceChanged)
 
 public:
     enum class FillMethod { None, Horizontal, Vertical, Radial };
@@ -94,8 +92,6 @@ public:
     void setShadowRadius(double radius);
     QColor shadowColor() const { return m_shadowColor; }
     void setShadowColor(const QColor& color);
-    bool banded() const { return m_banded; }
-    void setBanded(bool banded);
 
     /// Asks for the art of every picture in `root`'s tree, shown or not, so a
     /// panel that comes first is whole on the frame it shows.
@@ -153,10 +149,8 @@ private:
     int radialStart() const;
     QImage radialCut(const QImage& image) const;
     /// Places `target`, a raster's own size, on whole pixels of the screen where
-    /// only a move stands between the two; how many bands to draw it in there, else 1.
-    int onScreenPixels(QRectF& target, qreal ratio) const;
-    /// Draws `whole`, the first child of `root`, as `bands` bands of its texture.
-    void showInBands(QSGNode& root, QSGImageNode& whole, int bands, const QImage& art, bool newArt);
+    /// only a move stands between the two.
+    void placeOnScreenPixels(QRectF& target, qreal ratio) const;
     /// Drops the raster shown, telling the cache once its texture has gone too.
     void letGo();
     /// Tells the cache that the art asked for and not yet taken is wanted no more.
@@ -188,7 +182,6 @@ private:
     QPointF m_shadowOffset;
     double m_shadowRadius = 0;
     QColor m_shadowColor{Qt::transparent};
-    bool m_banded = false;
     // Each pixel's angle from where a radial fill starts, in turns the way it
     // sweeps, and its distance from the centre in pixels a turn, for the size,
     // origin and way they were worked out for.

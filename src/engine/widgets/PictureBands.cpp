@@ -5,14 +5,15 @@
 #include <QSGRendererInterface>
 #include <cmath>
 
-void PictureBands::show(const QImage& image, const QRectF& rect)
+void PictureBands::show(const QImage& image, const QRectF& rect, const QRectF& source)
 {
     if (rect != m_rect) {
         m_rect = rect;
         markDirty(DirtyGeometry);
     }
-    if (image.cacheKey() != m_image.cacheKey()) {
+    if (image.cacheKey() != m_image.cacheKey() || source != m_source) {
         m_image = image;
+        m_source = source;
         markDirty(DirtyMaterial);
     }
 }
@@ -27,19 +28,22 @@ void PictureBands::render(const RenderState* state)
         return;
     painter->setOpacity(inheritedOpacity());
     const QRegion* clip = state->clipRegion();
-    draw(*painter, m_image, m_rect, matrix()->toTransform(), clip ? *clip : QRegion());
+    // Clipped to nothing (a lobby tile past the edge of its row's clip), it draws nothing.
+    if (clip && clip->isEmpty())
+        return;
+    draw(*painter, m_image, m_source, m_rect, matrix()->toTransform(), clip ? *clip : QRegion());
 }
 
 namespace {
-/// Whether `toDevice` shows `image` over `rect` pixel for pixel, moved by whole pixels.
-bool copiesPixels(const QImage& image, const QRectF& rect, const QTransform& toDevice)
+/// Whether `toDevice` shows `source` over `rect` pixel for pixel, moved by whole pixels.
+bool copiesPixels(const QRectF& source, const QRectF& rect, const QTransform& toDevice)
 {
     if (toDevice.type() > QTransform::TxTranslate)
         return false;
     const QRectF placed = toDevice.mapRect(rect);
     const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
-    return whole(placed.x()) && whole(placed.y()) && whole(placed.width() - image.width())
-           && whole(placed.height() - image.height());
+    return whole(placed.x()) && whole(placed.y()) && whole(source.x()) && whole(source.y())
+           && whole(placed.width() - source.width()) && whole(placed.height() - source.height());
 }
 
 void clipTo(QPainter& painter, const QRegion& region)
@@ -51,10 +55,10 @@ void clipTo(QPainter& painter, const QRegion& region)
 }
 }  // namespace
 
-void PictureBands::draw(QPainter& painter, const QImage& image, const QRectF& rect, const QTransform& toScene,
-                        const QRegion& clip)
+void PictureBands::draw(QPainter& painter, const QImage& image, const QRectF& source, const QRectF& rect,
+                        const QTransform& toScene, const QRegion& clip)
 {
-    if (image.isNull() || rect.isEmpty())
+    if (image.isNull() || rect.isEmpty() || source.isEmpty())
         return;
     painter.setWorldTransform(QTransform());
     // The painter's own placing on its device (a layer's window, a pixel ratio).
@@ -63,7 +67,7 @@ void PictureBands::draw(QPainter& painter, const QImage& image, const QRectF& re
     // Drawn unaliased, as the renderer draws its images: aliased edges of two
     // draws meet exactly, and every pixel inside is the filter's.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !copiesPixels(image, rect, toDevice));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !copiesPixels(source, rect, toDevice));
     const bool wholeMove = device.type() <= QTransform::TxTranslate && std::round(device.dx()) == device.dx()
                            && std::round(device.dy()) == device.dy();
     if (!wholeMove) {
@@ -71,7 +75,7 @@ void PictureBands::draw(QPainter& painter, const QImage& image, const QRectF& re
         if (!clip.isEmpty())
             clipTo(painter, clip);
         painter.setWorldTransform(toScene);
-        painter.drawImage(rect, image);
+        painter.drawImage(rect, image, source);
     } else {
         const QPoint shift(qRound(device.dx()), qRound(device.dy()));
         const QRect area = toDevice.mapRect(rect).toAlignedRect();
@@ -83,7 +87,7 @@ void PictureBands::draw(QPainter& painter, const QImage& image, const QRectF& re
             painter.setWorldTransform(QTransform());
             clipTo(painter, part.translated(-shift));
             painter.setWorldTransform(toScene);
-            painter.drawImage(rect, image);
+            painter.drawImage(rect, image, source);
         }
     }
     painter.setClipping(false);

@@ -21,8 +21,8 @@ class PictureBands : public QSGRenderNode {
 public:
     explicit PictureBands(QQuickWindow* window) : m_window(window) {}
 
-    /// Shows `image` over `rect`, in item units.
-    void show(const QImage& image, const QRectF& rect);
+    /// Shows `source`, a part of `image` in its pixels, over `rect`, in item units.
+    void show(const QImage& image, const QRectF& rect, const QRectF& source);
     const QImage& image() const { return m_image; }
 
     void render(const RenderState* state) override;
@@ -30,11 +30,12 @@ public:
     QRectF rect() const override { return m_rect; }
     StateFlags changedStates() const override { return {}; }
 
-    /// Draws `image` over `rect`, placed in the painter's units by `toScene`,
-    /// within `clip` (in those units; empty for all of it), as bands of at most
-    /// `bandRows` rows of its device. Leaves the painter unclipped, untransformed.
-    static void draw(QPainter& painter, const QImage& image, const QRectF& rect, const QTransform& toScene,
-                     const QRegion& clip);
+    /// Draws `source` of `image` over `rect`, placed in the painter's units by
+    /// `toScene`, within `clip` (in those units; empty for all of it), as bands
+    /// of at most `bandRows` rows of its device. Leaves the painter unclipped,
+    /// untransformed.
+    static void draw(QPainter& painter, const QImage& image, const QRectF& source, const QRectF& rect,
+                     const QTransform& toScene, const QRegion& clip);
 
     /// The most rows of one draw: below the 96 from which the painter hands
     /// its rows to its helper threads, with room for a band that meets a
@@ -45,4 +46,5 @@ private:
     QPointer<QQuickWindow> m_window;
     QImage m_image;
     QRectF m_rect;
+    QRectF m_source;
 };

@@ -184,7 +184,8 @@ void PictureCache::store(const Key& key, const QImage& image, bool shown)
         return;
     if (const auto old = m_images.find(key); old != m_images.end())
         drop(old);
-    m_images.insert(key, Kept{image, ++m_uses, shown});
+    const quint64 now = ++m_uses;
+    m_images.insert(key, Kept{image, now, shown, now});
     m_bytes += image.sizeInBytes();
     while (m_bytes > m_budget) {
         const auto oldest = std::min_element(m_images.begin(), m_images.end(),
@@ -219,15 +220,20 @@ void PictureCache::letGo(QQuickWindow* window)
         QMetaObject::invokeMethod(&m_home, trim, Qt::QueuedConnection);
 }
 
+bool PictureCache::isSpare(const Kept& kept)
+{
+    // Shown once, and the cache's copy is the only one left, on screen (a
+    // picture's image, a texture) or anywhere else.
+    return kept.shown && kept.image.isDetached();
+}
+
 void PictureCache::trimSpares()
 {
     const QMutexLocker locker(&m_mutex);
-    // Spare: shown once, and the cache's copy is the only one left, on screen
-    // (a picture's image, a texture) or anywhere else.
     std::vector<std::pair<quint64, Key>> spares;
     qsizetype spareBytes = 0;
     for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
-        if (it->shown && it->image.isDetached()) {
+        if (isSpare(*it)) {
             spares.emplace_back(it->used, it.key());
             spareBytes += it->image.sizeInBytes();
         }
@@ -400,13 +406,21 @@ QImage PictureCache::tinted(const QImage& image, const QColor& rgb)
 {
     if (image.isNull())
         return image;
+    // Each premultiplied channel times the tint's, alpha as it was: a translucent
+    // pixel keeps its own shade. Multiplied by a painter, as a fill over the raster,
+    // every translucent pixel came out lighter by the tint times what it lacked of
+    // opacity, so dark soft edges and shadows in the art showed as pale rims.
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter tint(&result);
-    tint.setCompositionMode(QPainter::CompositionMode_Multiply);
-    tint.fillRect(result.rect(), rgb);
-    tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    tint.drawImage(0, 0, image);
-    tint.end();
+    const auto times = [](uint channel, uint by) { return (channel * by + 127) / 255; };
+    const uint r = uint(rgb.red()), g = uint(rgb.green()), b = uint(rgb.blue());
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(int(times(uint(qRed(p)), r)), int(times(uint(qGreen(p)), g)), int(times(uint(qBlue(p)), b)),
+                            qAlpha(p));
+        }
+    }
     return result;
 }
 
@@ -462,4 +476,22 @@ qsizetype PictureCache::bytes() const
 {
     const QMutexLocker locker(&m_mutex);
     return m_bytes;
+}
+
+PictureCache::Mark PictureCache::mark() const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_uses;
+}
+
+PictureCache::Bytes PictureCache::bytesSince(Mark since) const
+{
+    const QMutexLocker locker(&m_mutex);
+    Bytes bytes;
+    for (const Kept& kept : m_images) {
+        if (kept.made <= since)
+            continue;
+        (isSpare(kept) ? bytes.spare : bytes.held) += kept.image.sizeInBytes();
+    }
+    return bytes;
 }

@@ -124,6 +124,18 @@ public:
     /// How many times art was rasterised or decoded, kept or not.
     int renders() const;
     qsizetype bytes() const;
+    /// A point in the cache's history, to tell apart the art made after it.
+    using Mark = quint64;
+    Mark mark() const;
+    /// Bytes of rasters kept: those a picture, a texture or anyone else still
+    /// holds or waits to show, and the spares only the cache holds.
+    struct Bytes {
+        qsizetype held = 0;
+        qsizetype spare = 0;
+    };
+    /// The rasters kept now that were made after `since`: what the screens shown
+    /// since have added, and what of it is left once they have gone.
+    Bytes bytesSince(Mark since) const;
 
 private:
     struct Key {
@@ -143,6 +155,7 @@ private:
         QImage image;
         quint64 used = 0;  // when it was last asked for, on the cache's count
         bool shown = false;  // handed to whoever asked: once nothing holds it, it is spare
+        quint64 made = 0;  // when it was kept, on the same count
     };
 
     QImage kept(const Key& key);
@@ -156,6 +169,7 @@ private:
     /// Stores a raster, dropping the least recently used past the budget. Under the lock.
     void store(const Key& key, const QImage& image, bool shown);
     void drop(QHash<Key, Kept>::iterator kept);
+    static bool isSpare(const Kept& kept);
     /// Counts art made ahead as shown, so that it is spare once nothing holds it; false if it
     /// was already, or is not kept.
     bool markSpare(const Key& key);

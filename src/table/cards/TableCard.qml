@@ -25,7 +25,6 @@ Card {
         shadowOffset: Qt.point(2, 4)
         shadowRadius: 7
         shadowColor: Qt.rgba(0, 0, 0, 0.3)
-        banded: true
     }
 
     Item {

@@ -112,13 +112,13 @@ struct Case {
     QTransform toScene;
     double opacity;
     QRegion clip;  // empty: all of it
+    QRectF part{};  // of the raster, shown over the same part of the card's place (a bar filled in part); empty: all
 };
 }  // namespace
 
 TEST(PictureBands, EachBandIsTheWholeDrawClippedToItsRowsSoTheyMeetWithoutASeam)
 {
     const QImage card = pattern({78, 108});
-    const QRectF rect(0, 0, 78, 108);
     const QRegion twoRects = QRegion(40, 30, 120, 70) + QRegion(170, 60, 90, 150);
     const std::vector<Case> cases{
         {"flying, turned", placed(150.3, 40.6, 37, 1, 1), 1, {}},
@@ -130,8 +130,11 @@ TEST(PictureBands, EachBandIsTheWholeDrawClippedToItsRowsSoTheyMeetWithoutASeam)
         {"at rest between pixels", placed(100.5, 100.25, 0, 1, 1), 1, {}},
         {"tilted, in a change of two parts", placed(160.2, 50.7, -14, 1, 1), 1, twoRects},
         {"at rest, in a change of two parts", placed(120, 40, 0, 1, 1), 0.6, twoRects},
+        {"filled in part, at rest", placed(100, 100, 0, 1, 1), 1, {}, QRectF(0, 40, 78, 68)},
+        {"filled in part, between pixels", placed(100.5, 100, 0, 1, 1), 1, {}, QRectF(0, 0, 39.5, 108)},
     };
     for (const Case& c : cases) {
+        const QRectF rect = c.part.isEmpty() ? QRectF(card.rect()) : c.part;
         QImage whole = felt(), banded = felt();
         {
             // As the renderer draws a picture's image node.
@@ -142,19 +145,19 @@ TEST(PictureBands, EachBandIsTheWholeDrawClippedToItsRowsSoTheyMeetWithoutASeam)
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setTransform(c.toScene);
-            painter.drawImage(rect, card);
+            painter.drawImage(rect, card, rect);
         }
         {
             QPainter painter(&banded);
             painter.setOpacity(c.opacity);
-            PictureBands::draw(painter, card, rect, c.toScene, c.clip);
+            PictureBands::draw(painter, card, rect, rect, c.toScene, c.clip);
         }
         EXPECT_EQ(banded, whole) << c.name;
 
         RowsDevice device;
         {
             QPainter painter(&device);
-            PictureBands::draw(painter, card, rect, c.toScene, c.clip);
+            PictureBands::draw(painter, card, rect, rect, c.toScene, c.clip);
         }
         ASSERT_FALSE(device.engine.heights.empty()) << c.name;
         for (const int rows : device.engine.heights)
@@ -199,30 +202,34 @@ protected:
 };
 }  // namespace
 
-TEST_F(BandedPictures, ACardDrawnInBandsShowsAsTheSamePictureDrawnWholeAndItsShadowAsARectangleUnderIt)
+TEST_F(BandedPictures, ACardDrawnInBandsShowsAsTheSameRasterDrawnWholeAndItsShadowAsARectangleUnderIt)
 {
     const QString face = dir.filePath(QStringLiteral("face.png"));
     ASSERT_TRUE(pattern({76, 104}).save(face));
+    // The card's raster, its shadow made in, as the renderer's own image would draw it whole.
+    const QString whole = dir.filePath(QStringLiteral("whole.png"));
+    const PictureShadow shadow{{2, 4}, 7, QColor::fromRgbF(0, 0, 0, 0.3).rgba()};
+    ASSERT_TRUE(PictureCache::shared().image(face, {76, 104}, Qt::white, shadow).save(whole));
     window->setColor(QColor(20, 90, 60));
     window->resize(1100, 480);
-    // Pairs: each card drawn in bands beside the same card drawn as any picture, 550 px on.
+    // Pairs: each card as a picture, drawn in bands, beside its raster as an image, 550 px on.
     const QString pair = QStringLiteral(
         "Item { x: %1; y: %2; rotation: %3; scale: %4; Item { width: 76; height: 104; "
-        "transform: Scale { xScale: %5 } CardFace { banded: true } } }\n"
+        "transform: Scale { xScale: %5 } CardFace {} } }\n"
         "Item { x: %1 + 550; y: %2; rotation: %3; scale: %4; Item { width: 76; height: 104; "
-        "transform: Scale { xScale: %5 } CardFace { banded: false } } }\n");
+        "transform: Scale { xScale: %5 } Image { width: 78; height: 108; smooth: true; source: \"%6\" } } }\n");
     QString cards;
     const struct { double x, y, angle, scale, turn; } placings[]{
         {40.5, 30.25, 30, 1, 1}, {200, 60, 212, 1.25, 1}, {330.4, 40, 0, 1, 0.3}, {60, 250, 0, 1, 1}, {200.5, 260, -10, 0.75, 1}};
     for (const auto& p : placings)
-        cards += pair.arg(p.x).arg(p.y).arg(p.angle).arg(p.scale).arg(p.turn);
+        cards += pair.arg(p.x).arg(p.y).arg(p.angle).arg(p.scale).arg(p.turn).arg(QUrl::fromLocalFile(whole).toString());
     load(QStringLiteral("import QtQuick\nimport Halvex.Engine\nItem {\n"
                         "component CardFace: Picture { width: 76; height: 104; source: \"%1\"; "
                         "shadowOffset: Qt.point(2, 4); shadowRadius: 7; shadowColor: Qt.rgba(0, 0, 0, 0.3) }\n%2"
                         // The shadow as a translucent rectangle under the art, as cards had it.
                         "Item { x: 400; y: 300; Rectangle { x: 2; y: 4; width: 76; height: 104; radius: 7; "
                         "color: \"black\"; opacity: 0.3 } Picture { width: 76; height: 104; source: \"%1\" } }\n"
-                        "Item { x: 950; y: 300; CardFace { banded: true } } }")
+                        "Item { x: 950; y: 300; CardFace {} } }")
              .arg(QUrl::fromLocalFile(face).toString(), cards)
              .toUtf8());
     ASSERT_TRUE(PictureCache::shared().settle(5s));
@@ -241,7 +248,7 @@ TEST_F(BandedPictures, ACardDrawnInBandsShowsAsTheSamePictureDrawnWholeAndItsSha
             edge += apart(a, b) > 2;
         }
     ASSERT_GT(drawn, 20000);
-    EXPECT_LT(edge, drawn / 100) << "the bands draw the card as the whole draw does: " << edge << " of " << drawn;
+    EXPECT_LT(edge, drawn / 100) << "the bands draw the card as one whole draw does: " << edge << " of " << drawn;
 
     int worst = 0;
     for (int y = 296; y < 412; ++y)
@@ -252,4 +259,30 @@ TEST_F(BandedPictures, ACardDrawnInBandsShowsAsTheSamePictureDrawnWholeAndItsSha
         }
     EXPECT_LE(worst, 2) << "the shadow made into the raster looks as the rectangle did";
     EXPECT_NE(frame.pixelColor(477, 360), QColor(20, 90, 60)) << "a shadow is drawn";
+}
+
+
+TEST_F(BandedPictures, APictureShowsOnlyWithinItsClipAndNothingOfItWhollyOutside)
+{
+    // A lobby tile past the right end of its row's clip showed whole at the screen's edge.
+    const QString white = dir.filePath(QStringLiteral("white.png"));
+    QImage art(100, 100, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::white);
+    ASSERT_TRUE(art.save(white));
+    window->setColor(Qt::black);
+    window->resize(300, 300);
+    load(QStringLiteral("import QtQuick\nimport Halvex.Engine\nItem {\n"
+                        "Item { x: 10; y: 10; width: 50; height: 50; clip: true\n"
+                        "Picture { x: 30; width: 100; height: 100; source: \"%1\" }\n"
+                        "Picture { x: 60; y: 60; width: 100; height: 100; source: \"%1\" } }\n"
+                        "Picture { x: 200; width: 50; height: 50; source: \"%1\" } }")
+             .arg(QUrl::fromLocalFile(white).toString())
+             .toUtf8());
+    ASSERT_TRUE(PictureCache::shared().settle(5s));
+    step();
+    const QImage frame = window->grabWindow();
+    EXPECT_EQ(frame.pixelColor(50, 20), QColor(Qt::white)) << "the part within the clip";
+    EXPECT_EQ(frame.pixelColor(90, 20), QColor(Qt::black)) << "the part past it";
+    EXPECT_EQ(frame.pixelColor(100, 100), QColor(Qt::black)) << "a picture wholly past its clip";
+    EXPECT_EQ(frame.pixelColor(220, 20), QColor(Qt::white)) << "one with no clip";
 }

@@ -330,6 +330,42 @@ TEST(PictureCache, ArtMadeAheadThatEveryPictureGaveUpIsSpare)
     EXPECT_EQ(rendersFor("late.svg"), 1);
 }
 
+TEST(PictureCache, ATintMultipliesEachPixelsOwnShadeTranslucentOnesToo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("edges.svg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A soft dark shadow, a half-clear highlight and an opaque grey, side by side.
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="10">)"
+               R"(<rect width="10" height="10" fill="#000000" fill-opacity="0.3"/>)"
+               R"(<rect x="10" width="10" height="10" fill="#ffffff" fill-opacity="0.5"/>)"
+               R"(<rect x="20" width="10" height="10" fill="#808080"/></svg>)");
+    file.close();
+    PictureCache cache;
+    const QImage art = cache.image(path, {30, 10});
+    struct Case {
+        const char* what;
+        QColor tint;
+        QPoint at;
+        QColor expected;  // unpremultiplied
+    } cases[] = {
+        {"a dark shadow stays dark under a light tint", QColor(255, 220, 160), {5, 5}, QColor(0, 0, 0, 77)},
+        {"and under red", Qt::red, {5, 5}, QColor(0, 0, 0, 77)},
+        {"a half-clear white takes the tint", Qt::red, {15, 5}, QColor(255, 0, 0, 128)},
+        {"greyed", QColor(128, 128, 128), {15, 5}, QColor(128, 128, 128, 128)},
+        {"an opaque grey times the tint", QColor(255, 128, 0), {25, 5}, QColor(128, 64, 0)},
+    };
+    for (const Case& c : cases) {
+        const QColor got = cache.image(path, {30, 10}, c.tint).pixelColor(c.at);
+        EXPECT_NEAR(got.alpha(), c.expected.alpha(), 1) << c.what << ": the alpha is the art's";
+        EXPECT_NEAR(got.alpha(), art.pixelColor(c.at).alpha(), 0) << c.what;
+        for (const auto& [channel, wanted] : {std::pair{got.red(), c.expected.red()}, {got.green(), c.expected.green()},
+                                              {got.blue(), c.expected.blue()}})
+            EXPECT_NEAR(channel, wanted, 3) << c.what << ": " << got.name(QColor::HexArgb).toStdString();
+    }
+}
+
 TEST(PictureCache, KeepsTheMostRecentlyUsedWithinItsBudgetAndForgetsByPrefix)
 {
     QTemporaryDir dir;
