@@ -319,12 +319,16 @@ TEST_F(UIAnimationTest, AFullScreenStillFadeStandsAtItsStartWhileItsImageIsTaken
         step();
     };
     const auto green = [&] { return window->grabWindow().pixelColor(640, 300).green(); };
-    const int bands = (628 + StillLayer::partRows(1280) - 1) / StillLayer::partRows(1280);
-    ASSERT_GT(bands, 2);
+    // No budget to spend: its first image a fifth of a screen and then the fewest rows a band, the next all of them so.
+    StillLayer::setFrameBudget(0);
+    const int rows = StillLayer::partRows(1280);
+    ASSERT_LT(rows, 628);
+    constexpr int fewest = 32;
+    int bands = 1 + (628 - rows + fewest - 1) / fewest;
     int frames = 0;
     const auto heldWhileTaken = [&](double standing) {
         frames = 0;
-        for (; frames < 20 && !(panel->stillImage() && panel->stillImage()->isDrawn()); ++frames) {
+        for (; frames < 40 && !(panel->stillImage() && panel->stillImage()->isDrawn()); ++frames) {
             EXPECT_DOUBLE_EQ(panel->opacity(), standing) << "frame " << frames;
             frame();
         }
@@ -347,8 +351,10 @@ TEST_F(UIAnimationTest, AFullScreenStillFadeStandsAtItsStartWhileItsImageIsTaken
     EXPECT_EQ(calls, QStringList({"hidden:1"})) << "hidden in the fade's own time";
     EXPECT_FALSE(panel->stillImage());
 
+    bands = (628 + fewest - 1) / fewest;
     panel->ShowBack();
     ASSERT_TRUE(heldWhileTaken(0));
+    StillLayer::setFrameBudget(6);
     run(0.6s);
     ASSERT_EQ(panel->state(), State::IsAnimation);
     EXPECT_GT(panel->opacity(), 0.05);

@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -9,10 +10,10 @@
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QScreen>
-#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcStill, "halvex.still")
 
@@ -37,9 +38,28 @@ QHash<const QQuickItem*, ShownIn>& shownInImages()
     return shown;
 }
 
-/// The pixels of one band of a large source: a frame renders about this many
-/// of it besides its own drawing, a fifth of a full screen.
+/// The pixels of one band of a large source not taken before: a fifth of a full screen.
 constexpr int partPixels = 1280 * 160;
+
+/// What a frame may spend taking an image besides its own drawing, in milliseconds.
+double frameBudgetMs = 6;
+
+/// What taking each large source cost, in milliseconds a pixel, from the bands last taken of it: its next
+/// bands, and its next image, are as tall as a frame can spend on them.
+struct Cost {
+    QPointer<QQuickItem> source;
+    double msPerPixel = 0;
+};
+QHash<const QQuickItem*, Cost>& costs()
+{
+    static QHash<const QQuickItem*, Cost> known;
+    return known;
+}
+double costOf(const QQuickItem* source)
+{
+    const auto found = costs().constFind(source);
+    return found != costs().cend() && found->source == source ? found->msPerPixel : 0;
+}
 
 /// What takes one band of a source: a texture of the source's rows in its
 /// source rect, never drawn on screen (at opacity 0 its window's renderer
@@ -69,6 +89,12 @@ QQuickItem* makePartTaker(QQuickItem* source, QQuickItem* parent, QRectF rect, Q
     QQmlEngine::setObjectOwnership(part, QQmlEngine::CppOwnership);
     part->setParentItem(parent);
     part->setSize(rect.size());
+    // Beside the window, not over it: the software renderer paints again whatever lies under an item new
+    // to the scene or gone from it, faded out or not, which was a band of the screen on each frame.
+    if (const QQuickWindow* window = parent->window()) {
+        const qreal across = std::max<qreal>(window->width(), parent->mapRectToScene(QRectF(QPointF(), rect.size())).width());
+        part->setPosition(parent->mapFromScene(QPointF(-3 * std::ceil(across), 0)));
+    }
     part->setProperty("sourceRect", rect);
     part->setProperty("textureSize", pixels);
     part->setProperty("sourceItem", QVariant::fromValue(source));
@@ -106,6 +132,45 @@ StillLayer::~StillLayer()
 }
 
 int StillLayer::partRows(int width) { return std::max(bandRows, partPixels / std::max(width, 1)); }
+
+void StillLayer::setFrameBudget(double milliseconds) { frameBudgetMs = milliseconds; }
+
+int StillLayer::rowsFor(QSize pixels, int left) const
+{
+    const double rate = costOf(m_source);
+    const double rows = rate > 0 ? frameBudgetMs / (rate * std::max(pixels.width(), 1)) : partRows(pixels.width());
+    return std::clamp(static_cast<int>(std::min<double>(rows, left)), std::min(bandRows, left), left);
+}
+
+std::shared_ptr<QElapsedTimer> StillLayer::timeGrabsFrom()
+{
+    // A frame's grabs render on its afterRendering, in the order they were asked: the time between a
+    // handler connected before them and one connected after them is theirs.
+    auto spent = std::make_shared<QElapsedTimer>();
+    auto before = std::make_shared<QMetaObject::Connection>();
+    *before = connect(m_window, &QQuickWindow::afterRendering, this, [spent, before] {
+        QObject::disconnect(*before);
+        spent->start();
+    }, Qt::DirectConnection);
+    return spent;
+}
+
+void StillLayer::timeGrabsTill(const std::shared_ptr<QElapsedTimer>& spent, qint64 pixels)
+{
+    auto after = std::make_shared<QMetaObject::Connection>();
+    *after = connect(m_window, &QQuickWindow::afterRendering, this, [this, spent, after, pixels, take = m_take] {
+        QObject::disconnect(*after);
+        if (take != m_take || !spent->isValid() || !m_source || pixels <= 0)
+            return;
+        const double rate = static_cast<double>(spent->nsecsElapsed()) / 1e6 / static_cast<double>(pixels);
+        auto& known = costs();
+        known.removeIf([](const auto& entry) { return entry.value().source.isNull(); });
+        Cost& cost = known[m_source.data()];
+        // Half the last and half what came before, so one frame the machine was busy in does not set it alone.
+        cost.msPerPixel = cost.source == m_source && cost.msPerPixel > 0 ? (cost.msPerPixel + rate) / 2 : rate;
+        cost.source = m_source;
+    }, Qt::DirectConnection);
+}
 
 bool StillLayer::drawsInImage(const QQuickItem* item)
 {
@@ -187,26 +252,80 @@ void StillLayer::itemChange(ItemChange change, const ItemChangeData& value)
         watch();
 }
 
-void StillLayer::watch(bool paced)
+void StillLayer::watch()
 {
     QObject::disconnect(m_frames);
     m_window = window();
     if (!m_window || !m_source || !(m_due || m_parting) || m_grab || !m_partGrabs.empty())
         return;
+    if (inParts()) {
+        // A band is asked between frames, never during one: what it asks for is then drawn on the next frame
+        // the screen shows, after the event loop has had its turn. Asked on a frame, its grabs asked for the
+        // frame after at once, and the bands of an image followed each other with no pause between them.
+        m_frames = connect(m_window, &QQuickWindow::afterRendering, this, &StillLayer::nextPart, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, take = m_take] {
+            if (take == m_take)
+                nextPart();
+        }, Qt::QueuedConnection);
+        return;
+    }
     // Each frame until the art is in: the source, or the last image, is drawn meanwhile.
     m_frames = connect(m_window, &QQuickWindow::afterAnimating, this, &StillLayer::onFrame);
-    if (!paced) {
+    m_window->update();
+}
+
+bool StillLayer::inParts() const
+{
+    if (m_parting)
+        return true;
+    if (m_wholeNext || !m_source || !m_window)
+        return false;
+    const QSize pixels = (m_source->size() * m_window->effectiveDevicePixelRatio()).toSize();
+    if (pixels.height() <= partRows(pixels.width()))
+        return false;
+    // A large source known to be taken whole within a frame's budget is taken on one frame.
+    const double rate = costOf(m_source);
+    return !(rate > 0 && rate * pixels.width() * pixels.height() <= frameBudgetMs);
+}
+
+bool StillLayer::inSight()
+{
+    // Its window not on screen, or its source in another window, waits; out of sight, or with nothing
+    // to take, it waits to be shown or sized.
+    if (!m_source || !m_window || !m_window->isVisible() || m_source->window() != m_window)
+        return false;
+    if (!isVisible() || m_source->width() <= 0 || m_source->height() <= 0) {
+        QObject::disconnect(m_frames);
+        return false;
+    }
+    return true;
+}
+
+void StillLayer::nextPart()
+{
+    if (!m_partGrabs.empty() || !(m_due || m_parting) || !inSight())
+        return;
+    // Once its first band is taken, the art was in; till then it looks again after each frame.
+    if (!m_parting && !artReady(m_source)) {
         m_window->update();
         return;
     }
-    // The next band waits for the next frame the screen shows, rather than asking one at once: the
-    // bands of an image asked back to back would hold the GUI thread through them all without a pause.
-    const qreal rate = m_window->screen() ? m_window->screen()->refreshRate() : 0;
-    const int interval = qRound(1000 / (rate > 1 ? rate : 60));
-    QTimer::singleShot(interval, m_window, [window = m_window] {
-        if (window)
-            window->update();
-    });
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    const QSize pixels = (m_source->size() * ratio).toSize();
+    if (!m_parting) {
+        m_parting = true;
+        m_partPixels = pixels;
+    }
+    m_due = false;
+    QObject::disconnect(m_frames);
+    if (!takeParts(pixels, ratio)) {
+        // Taken whole instead, on a frame.
+        dropParts();
+        m_wholeNext = true;
+        m_due = true;
+        watch();
+    }
+    updateTaking();
 }
 
 bool StillLayer::readableTaking(const QQuickItem* item)
@@ -231,16 +350,9 @@ bool StillLayer::artReady(const QQuickItem* item)
 
 void StillLayer::onFrame()
 {
-    // Its window not on screen, or its source in another window, waits; art still being made too.
-    if (!m_source || !m_window || !m_window->isVisible() || m_source->window() != m_window)
+    if (!inSight())
         return;
-    // Out of sight, or with nothing to take, it waits to be shown or sized.
-    if (!isVisible() || m_source->width() <= 0 || m_source->height() <= 0) {
-        QObject::disconnect(m_frames);
-        return;
-    }
-    // Once its first band is taken, the art was in.
-    if (!m_parting && !artReady(m_source)) {
+    if (!artReady(m_source)) {
         m_window->update();
         return;
     }
@@ -254,16 +366,12 @@ void StillLayer::onFrame()
     }
     const qreal ratio = m_window->effectiveDevicePixelRatio();
     const QSize pixels = (m_source->size() * ratio).toSize();
-    if (m_parting || pixels.height() > partRows(pixels.width())) {
-        if (takeParts(pixels, ratio)) {
-            m_due = false;
-            QObject::disconnect(m_frames);
-            updateTaking();
-            return;
-        }
-        dropParts();
-    }
+    m_wholeNext = false;
+    const bool large = pixels.height() > partRows(pixels.width());
+    const auto spent = large ? timeGrabsFrom() : nullptr;
     m_grab = m_source->grabToImage(pixels);
+    if (spent)
+        timeGrabsTill(spent, m_grab ? qint64(pixels.width()) * pixels.height() : 0);
     if (!m_grab)
         return;
     m_due = false;
@@ -281,12 +389,10 @@ void StillLayer::onFrame()
 
 bool StillLayer::takeParts(QSize pixels, qreal ratio)
 {
-    if (!m_parting) {
-        m_parting = true;
-        m_partPixels = pixels;
-    }
     if (pixels != m_partPixels)
         return false;
+    const auto spent = timeGrabsFrom();
+    const int asked = m_partsAsked;
     if (m_rendered) {
         // Drawn anew on this frame's sync, it holds what was rendered into it on the last.
         m_rendered->update();
@@ -296,7 +402,7 @@ bool StillLayer::takeParts(QSize pixels, qreal ratio)
             return false;
     }
     if (m_partsAsked < pixels.height()) {
-        const QSize band(pixels.width(), std::min(partRows(pixels.width()), pixels.height() - m_partsAsked));
+        const QSize band(pixels.width(), rowsFor(pixels, pixels.height() - m_partsAsked));
         const QRectF rect(QPointF(0, m_partsAsked / ratio), QSizeF(band) / ratio);
         m_rendering = makePartTaker(m_source, this, rect, band);
         const auto grab = m_rendering ? grabPart(m_rendering, false) : nullptr;
@@ -305,6 +411,7 @@ bool StillLayer::takeParts(QSize pixels, qreal ratio)
         m_partGrabs.push_back(grab);
         m_partsAsked += band.height();
     }
+    timeGrabsTill(spent, qint64(pixels.width()) * (m_partsAsked - asked));
     return !m_partGrabs.empty();
 }
 
@@ -356,8 +463,9 @@ void StillLayer::partGrabbed(const QQuickItemGrabResult* grab)
         return;
     // The band rendered on this frame is copied out on the next.
     letGoOfPart(std::exchange(m_rendered, std::exchange(m_rendering, nullptr)));
+    // Its answer comes once the frame that drew it is done: the next band is asked now, between frames.
     if (m_partsJoined < m_partPixels.height()) {
-        watch(true);
+        nextPart();
         return;
     }
     const QImage joined = std::exchange(m_parts, {});

@@ -1,10 +1,12 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSharedPointer>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <vector>
 
 class QQuickItemGrabResult;
@@ -56,8 +58,12 @@ public:
     int rasterCount() const { return m_rasters; }
     /// How many renderings its images took: one for each, or a band of a large source each.
     int partCount() const { return m_partsTaken; }
-    /// The rows of a large source that one frame takes, at `width` pixels a row.
+    /// The rows of a large source above which it is taken in bands, and of its first band, at `width`
+    /// pixels a row. Later bands, and later images of it, are as tall as what the last ones cost allows
+    /// in a frame's budget; a source known to fit it whole is taken on one frame.
     static int partRows(int width);
+    /// What a frame may spend taking an image besides its own drawing (6 ms unless set).
+    static void setFrameBudget(double milliseconds);
     void setHoldsLast(bool holds) { m_holdsLast = holds; }
     void setSmooth(bool smooth);
 
@@ -88,10 +94,21 @@ protected:
 
 private:
     void showSource();
-    /// Takes what is due on the coming frames; `paced`, the next band of a large source on the next frame
-    /// the screen would show anyway.
-    void watch(bool paced = false);
+    /// Takes what is due on the coming frames: a small source on a frame, a large one a band between each two.
+    void watch();
+    /// Whether what is due is taken in bands.
+    bool inParts() const;
+    /// Whether it and its source are where an image can be taken; out of sight it stops looking.
+    bool inSight();
+    /// A small source's grab, asked as a frame begins.
     void onFrame();
+    /// The next step of a take in bands, asked between frames.
+    void nextPart();
+    /// The rows of the next band, `left` rows still to ask.
+    int rowsFor(QSize pixels, int left) const;
+    /// Times the grabs asked between the two calls on the frame that renders them, as what `pixels` cost.
+    std::shared_ptr<QElapsedTimer> timeGrabsFrom();
+    void timeGrabsTill(const std::shared_ptr<QElapsedTimer>& spent, qint64 pixels);
     void taken(const QImage& image);
     /// This frame's part of a large source's take: the band rendered on the last frame copied out, and
     /// the next one rendered. False where no band can be taken.
@@ -116,6 +133,7 @@ private:
     /// on the last frame (copied out on this one) and the one rendered on this frame, the frame's grabs,
     /// and a count of takes, so a grab of one dropped is known.
     bool m_parting = false;
+    bool m_wholeNext = false;  // a band could not be taken: the next take is whole
     QImage m_parts;
     QSize m_partPixels;
     int m_partsJoined = 0;

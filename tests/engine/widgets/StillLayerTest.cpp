@@ -39,11 +39,12 @@ protected:
         face = find<QQuickItem>(QStringLiteral("face"));
         ASSERT_TRUE(layer && still && held && face);
     }
-    /// Frames until the layer stands drawn, at most ten.
+    void TearDown() override { StillLayer::setFrameBudget(6); }
+    /// Frames until the layer stands drawn, at most forty.
     bool framesUntilDrawn(StillLayer* which = nullptr)
     {
         which = which ? which : layer;
-        for (int i = 0; i < 10 && !which->isDrawn(); ++i) {
+        for (int i = 0; i < 40 && !which->isDrawn(); ++i) {
             window->grabWindow();
             step();
         }
@@ -188,28 +189,38 @@ TEST_F(StillLayerTest, WhatItsImageShowsCountsAsOnScreenOnlyWhileTheImageShows)
     EXPECT_TRUE(StillLayer::drawsInImage(picture));
 }
 
-// A source too large to render on one frame is taken a band of rows a frame:
+namespace {
+constexpr const char* largeSource =
+    "import QtQuick\nimport Halvex.Engine\nItem { width: 600; height: 700\n"
+    "  Item { id: big; objectName: \"big\"; width: 600; height: 700\n"
+    "    Rectangle { anchors.fill: parent\n"
+    "      gradient: Gradient { GradientStop { position: 0; color: \"navy\" } GradientStop { position: 1; color: \"orange\" } } }\n"
+    "    Rectangle { x: 200; y: 240; width: 200; height: 200; rotation: 30; radius: 40; antialiasing: true; color: \"white\" }\n"
+    "    Text { x: 20; y: 318; text: \"Hũ vàng 1.250.000\"; font.pixelSize: 40; color: \"black\" }\n"
+    "    Rectangle { objectName: \"top\"; x: 20; y: 20; width: 60; height: 60; color: \"green\" }\n"
+    "    Rectangle { objectName: \"bottom\"; x: 450; y: 640; width: 100; height: 50; color: \"green\" } }\n"
+    "  StillLayer { objectName: \"big_still\"; anchors.fill: big; source: big } }";
+}  // namespace
+
+// A source too large to render on one frame is taken a band of rows a frame,
+// its first band a fifth of a screen, the later ones as tall as what the last
+// cost allows in a frame's budget (none here: the fewest rows a band takes):
 // the joined image is the source pixel for pixel across the bands' seams, a
 // change asked for while the bands are being taken takes them all again, and
 // a source of few rows is one grab.
 TEST_F(StillLayerTest, ALargeSourceIsTakenInBandsOverFramesAndJoinedWithoutSeams)
 {
+    StillLayer::setFrameBudget(0);
     window->resize(600, 700);
-    load("import QtQuick\nimport Halvex.Engine\nItem { width: 600; height: 700\n"
-         "  Item { id: big; objectName: \"big\"; width: 600; height: 700\n"
-         "    Rectangle { anchors.fill: parent\n"
-         "      gradient: Gradient { GradientStop { position: 0; color: \"navy\" } GradientStop { position: 1; color: \"orange\" } } }\n"
-         "    Rectangle { x: 200; y: 240; width: 200; height: 200; rotation: 30; radius: 40; antialiasing: true; color: \"white\" }\n"
-         "    Text { x: 20; y: 318; text: \"Hũ vàng 1.250.000\"; font.pixelSize: 40; color: \"black\" }\n"
-         "    Rectangle { objectName: \"top\"; x: 20; y: 20; width: 60; height: 60; color: \"green\" }\n"
-         "    Rectangle { objectName: \"bottom\"; x: 450; y: 640; width: 100; height: 50; color: \"green\" } }\n"
-         "  StillLayer { objectName: \"big_still\"; anchors.fill: big; source: big } }");
+    load(largeSource);
     auto* big = find<QQuickItem>(QStringLiteral("big"));
     auto* bigStill = find<StillLayer>(QStringLiteral("big_still"));
     ASSERT_TRUE(big && bigStill);
     const int rows = StillLayer::partRows(600);
-    ASSERT_LT(rows * 2, 700) << "three bands, two seams";
-    ASSERT_GT(rows * 3, 700);
+    ASSERT_LT(rows, 700);
+    constexpr int fewest = 32;
+    const int first = 1 + (700 - rows + fewest - 1) / fewest;
+    const int again = (700 + fewest - 1) / fewest;
 
     // What the image must show: the source taken whole, on the first frame, as a source of few rows is.
     const QSharedPointer<QQuickItemGrabResult> grab = big->grabToImage();
@@ -219,38 +230,38 @@ TEST_F(StillLayerTest, ALargeSourceIsTakenInBandsOverFramesAndJoinedWithoutSeams
     frame();
     ASSERT_FALSE(whole.isNull());
     int frames = 1;
-    while (!bigStill->isDrawn() && frames < 10) {
+    while (!bigStill->isDrawn() && frames < 40) {
         EXPECT_TRUE(big->isVisible()) << "the source shows while its bands are taken";
         EXPECT_TRUE(bigStill->isTaking());
         frame();
         ++frames;
     }
     ASSERT_TRUE(bigStill->isDrawn());
-    EXPECT_EQ(bigStill->partCount(), 3) << "a band a frame";
-    EXPECT_GE(frames, 3);
+    EXPECT_EQ(bigStill->partCount(), first) << "a fifth of a screen, then the fewest rows a band a frame";
+    EXPECT_GE(frames, first);
     EXPECT_EQ(bigStill->rasterCount(), 1);
     EXPECT_FALSE(big->isVisible());
     const QImage joined = window->grabWindow().copy(0, 0, 600, 700).convertToFormat(whole.format());
-    // A band's gradient may round a shade apart from the whole's, as its rows are rendered at another offset.
+    // A band's gradient may round a shade or two apart from the whole's, as its rows are rendered at another offset.
     int apart = 0;
     for (int y = 0; y < 700; ++y)
         for (int x = 0; x < 600; ++x) {
             const QRgb a = joined.pixel(x, y), b = whole.pixel(x, y);
             apart = std::max({apart, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         }
-    EXPECT_LE(apart, 1) << "the joined bands are the source as one grab of it shows it, at the seams too";
+    EXPECT_LE(apart, 2) << "the joined bands are the source as one grab of it shows it, at the seams too";
 
     // Both ends change once the first band of the next image is in: every band is taken again.
     bigStill->redraw();
-    for (int i = 0; i < 10 && bigStill->partCount() < 4; ++i)
+    for (int i = 0; i < 10 && bigStill->partCount() < first + 1; ++i)
         frame();
-    ASSERT_EQ(bigStill->partCount(), 4);
+    ASSERT_EQ(bigStill->partCount(), first + 1);
     ASSERT_FALSE(bigStill->isDrawn());
     find<QQuickItem>(QStringLiteral("top"))->setProperty("color", QColor(Qt::red));
     find<QQuickItem>(QStringLiteral("bottom"))->setProperty("color", QColor(Qt::red));
     bigStill->redraw();
     ASSERT_TRUE(framesUntilDrawn(bigStill));
-    EXPECT_EQ(bigStill->partCount(), 7) << "the band taken before the change, then three";
+    EXPECT_EQ(bigStill->partCount(), first + 1 + again) << "the band taken before the change, then all of them";
     EXPECT_EQ(bigStill->rasterCount(), 2);
     EXPECT_EQ(shown({50, 50}), QColor(Qt::red)) << "the first band taken again";
     EXPECT_EQ(shown({500, 665}), QColor(Qt::red));
@@ -258,6 +269,47 @@ TEST_F(StillLayerTest, ALargeSourceIsTakenInBandsOverFramesAndJoinedWithoutSeams
     // A source of few rows is one grab.
     big->setHeight(rows);
     ASSERT_TRUE(framesUntilDrawn(bigStill));
-    EXPECT_EQ(bigStill->partCount(), 8);
+    EXPECT_EQ(bigStill->partCount(), first + again + 2);
     EXPECT_EQ(shown({50, 50}), QColor(Qt::red));
+}
+
+// A band is asked between frames, never while one is drawn, so the event loop
+// has its turn between the frames that take them; what renders it stands
+// beside the window, so no frame paints the screen again under it. With a
+// budget its bands fit, the second band takes the rest, and the next image,
+// known to fit whole, is one grab on one frame.
+TEST_F(StillLayerTest, ALargeSourcesBandsAreAskedBetweenFramesBesideTheWindowAndAsTallAsTheBudgetAllows)
+{
+    StillLayer::setFrameBudget(1e9);
+    window->resize(600, 700);
+    load(largeSource);
+    auto* bigStill = find<StillLayer>(QStringLiteral("big_still"));
+    ASSERT_TRUE(bigStill);
+    QList<QQuickItem*> asFrameBegan;
+    QStringList askedInFrames;
+    int parts = 0;
+    // Connected before the layer's own, so it sees what stood as the frame began.
+    QObject::connect(window.get(), &QQuickWindow::afterAnimating, [&] { asFrameBegan = bigStill->childItems(); });
+    QObject::connect(window.get(), &QQuickWindow::afterRendering, [&] {
+        const QList<QQuickItem*> now = bigStill->childItems();
+        for (QQuickItem* part : now) {
+            if (!asFrameBegan.contains(part))
+                askedInFrames << QStringLiteral("a band asked during a frame");
+            const QRectF at = part->mapRectToScene(QRectF(QPointF(), part->size()));
+            if (at.intersects(QRectF(QPointF(), window->size())))
+                askedInFrames << QStringLiteral("a band rendered over the window at %1").arg(at.x());
+        }
+        parts += static_cast<int>(now.size());
+    });
+    ASSERT_TRUE(framesUntilDrawn(bigStill));
+    EXPECT_GT(parts, 0);
+    EXPECT_EQ(askedInFrames, QStringList());
+    EXPECT_EQ(bigStill->partCount(), 2) << "a fifth of a screen, then the rest within the budget";
+
+    int frames = 0;
+    bigStill->redraw();
+    for (; frames < 10 && !bigStill->isDrawn(); ++frames)
+        frame();
+    EXPECT_EQ(bigStill->partCount(), 3) << "known to fit, taken whole";
+    EXPECT_LE(frames, 2);
 }
