@@ -93,6 +93,14 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    /// Rows of the image drawn by one node. The raster painter hands a draw that
+    /// spans many rows to a pool of helper threads and waits for them: a draw
+    /// clipped to more than a rectangle (the region that changed round two moving
+    /// items) or filtered takes that path, and on a busy machine each frame waits
+    /// for the slowest helper. A band of this height stays on the drawing thread,
+    /// and most bands meet only one changed rectangle, which is a plain copy.
+    static constexpr int bandRows = 32;
+
     void showSource();
     /// Takes what is due on the coming frames: a small source on a frame, a large one a band between each two.
     void watch();
@@ -104,6 +112,8 @@ private:
     void onFrame();
     /// The next step of a take in bands, asked between frames.
     void nextPart();
+    /// A source hidden under its last image is marked whole for drawing, so the next take shows every part as it stands.
+    void markHiddenSource();
     /// The rows of the next band, `left` rows still to ask.
     int rowsFor(QSize pixels, int left) const;
     /// Times the grabs asked between the two calls on the frame that renders them, as what `pixels` cost.
