@@ -67,6 +67,8 @@ void FrameMeter::woken()
     m_since = now();
     m_pieceStart = m_since;
     m_split = {};
+    m_stretchFrames = 0;
+    m_stretchLongest = 0;
     m_framed = -1;
     m_frameStart = -1;
 }
@@ -79,6 +81,7 @@ void FrameMeter::waits()
         m_stretches.push_back(length);
         if (at > m_pieceStart) {
             m_pieces.push_back(at - m_pieceStart);
+            m_stretchLongest = std::max(m_stretchLongest, at - m_pieceStart);
             m_costSoFar += at - m_pieceStart;
         }
         if (!m_steps.empty()) {
@@ -90,8 +93,9 @@ void FrameMeter::waits()
         else
             m_split.after = at - m_framed;
         if (length > frameBudgetMs)
-            std::printf("stall|%s|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f\n", qPrintable(m_phase), m_since - m_phaseStart,
-                        length, m_split.work, m_split.polish, m_split.sync, m_split.render, m_split.swap, m_split.after);
+            std::printf("stall|%s|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%d|%.2f\n", qPrintable(m_phase),
+                        m_since - m_phaseStart, length, m_split.work, m_split.polish, m_split.sync, m_split.render,
+                        m_split.swap, m_split.after, m_stretchFrames, m_stretchLongest);
     }
     if (m_scenes) {
         for (const QString& name : m_scenes())
@@ -108,6 +112,8 @@ void FrameMeter::swapped()
     if (!m_phase.isEmpty()) {
         ++m_frames;
         m_pieces.push_back(at - m_pieceStart);
+        ++m_stretchFrames;
+        m_stretchLongest = std::max(m_stretchLongest, at - m_pieceStart);
         m_costs.push_back(m_costSoFar + at - m_pieceStart);
     }
     m_costSoFar = 0;

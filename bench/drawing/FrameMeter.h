@@ -23,7 +23,7 @@ class QQuickWindow;
 /// standard output, one a phase, scene or long stretch:
 ///   phase|NAME|FRAMES|STALLS OVER 16.7 MS|MEDIAN MS|LONGEST MS
 ///   scene|NAME|MS|TO THE FRAME MS|SYNC MS|RENDER MS|SWAP MS
-///   stall|PHASE|AT MS INTO IT|MS|WORK MS|POLISH MS|SYNC MS|RENDER MS|SWAP MS|AFTER MS
+///   stall|PHASE|AT MS INTO IT|MS|WORK MS|POLISH MS|SYNC MS|RENDER MS|SWAP MS|AFTER MS|FRAMES|LONGEST FRAME MS
 ///   step|PHASE|STEP|LONGEST MS|STALLS OVER 16.7 MS   (each step of the phase, in order)
 ///   render|NAME|FRAMES|WALL MS|CPU MS
 ///   frames|NAME|FRAMES OVER 16.7 MS|MEDIAN MS|LONGEST MS|P95 MS|FRAMES
@@ -101,6 +101,10 @@ private:
     };
     std::vector<Step> m_steps;
     Split m_split;           // the stretch under way, up to its last frame
+    // The stretch's frames and the longest of them, cut as the frames line cuts them: a stretch of many
+    // frames back to back is not one long frame.
+    int m_stretchFrames = 0;
+    double m_stretchLongest = 0;
     double m_framed = -1;    // the end of the stretch's last frame, if it drew one
     int m_frames = 0;
     std::function<QStringList()> m_scenes;
