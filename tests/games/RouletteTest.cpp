@@ -1,8 +1,7 @@
-#include "../table/DealerTableFixture.h"
+#include "RouletteFixture.h"
 #include "RoulletPotType.h"
 #include "RoulltetGameManager.h"
 #include "roulette/RouletteRules.h"
-#include "widgets/StillLayer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,77 +16,6 @@ RoulletArea column(Roullet_Col c) { return {.numbetPot = RoulletArea::column, .c
 RoulletArea half(bool down) { return {.numbetPot = RoulletArea::half, .isHalfDown = down}; }
 RoulletArea colour(bool red) { return {.numbetPot = RoulletArea::colour, .isRedColor = red}; }
 RoulletArea parity(bool even) { return {.numbetPot = RoulletArea::parity, .isEvenPot = even}; }
-
-/// The board on the stepped clock, its controller talking to a recording link.
-class RouletteTest : public SceneFixture {
-protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
-    RoulltetGameManager* manager = nullptr;
-
-    void SetUp() override
-    {
-        auto me = std::make_shared<UserData>(user(7, 0, "Minh Khôi"));
-        me->gold = 700000;
-        ZODIR::me = me;
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
-        board = load("import QtQuick\nimport Halvex.Games\nRouletteBoard {}\n");
-        ASSERT_TRUE(board);
-        manager = board->findChild<RoulltetGameManager*>();
-        ASSERT_TRUE(manager);
-        // The shell's floating text, which the app's main scene gives.
-        floating.setData("import QtQuick\nimport Halvex.Engine\nimport Halvex.Ui\nItem { width: 600; height: 80\n"
-                         "  Label { id: words; objectName: \"floating\" }\n"
-                         "  TextEffext { contentTxt: words; totalTimeAnimation: 2 } }\n",
-                         QUrl());
-        manager->textEfxPrefab = &floating;
-        step();
-    }
-    void TearDown() override { ZODIR::me.reset(); }
-
-    QQuickItem* board = nullptr;
-    QQmlComponent floating{&qml};
-
-    /// An item of the board by name, through the item tree (repeaters' items included).
-    static QQuickItem* named(QQuickItem* item, const QString& name)
-    {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = named(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    RoulletPotNumber* area(const QString& name) const
-    {
-        QQuickItem* item = named(board, name);
-        return item ? item->findChild<RoulletPotNumber*>() : nullptr;
-    }
-    bool tapArea(const QString& name)
-    {
-        auto* button = qobject_cast<Button*>(named(board, name));
-        if (!button)
-            return false;
-        emit button->tapped();
-        return true;
-    }
-    qsizetype spins() const
-    {
-        return std::count_if(link.frames.begin(), link.frames.end(),
-                             [](const QByteArray& frame) { return frame.contains("\"bets\""); });
-    }
-    void reply(qint32 face, qint64 change, qint64 gold)
-    {
-        const QByteArray json = QStringLiteral(R"({"type":202,"gold":%3,"result":{"vi":{"face":%1},"chipchange":%2}})")
-                                    .arg(face)
-                                    .arg(change)
-                                    .arg(gold)
-                                    .toUtf8();
-        client->OnStartSpinRoullet.raise(QJsonDocument::fromJson(json).object());
-    }
-};
 }  // namespace
 
 TEST(RoulletAreaTest, EachAreaWinsOnItsNumbersAndZeroTakesEveryOutsideArea)
@@ -488,98 +416,4 @@ TEST_F(RouletteTest, TheLastLineBetsAmountReadsOverTheBoardsEdgeAndCoversNoNumbe
     EXPECT_TRUE(tag->isVisible()) << "while the wheel turns the bets stand";
     run(8s);
     EXPECT_FALSE(tag->isVisible());
-}
-
-// The board's felt, frames, captions and glows are one image: taken once, again when a caption or a
-// glow comes, goes or moves, and never for a chip flying over the board; it shows the captions as
-// they stand, and the board as it is drawn live.
-TEST_F(RouletteTest, TheBoardsArtIsOneImageTakenAgainWhenACaptionOrAGlowChangesAndNeverForAChip)
-{
-    window->show();
-    const auto frames = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            window->grabWindow();
-            step();
-        }
-    };
-    auto* art = find<StillLayer>(QStringLiteral("board_art_image"));
-    ASSERT_TRUE(art);
-    for (int i = 0; i < 20 && !art->isDrawn(); ++i)
-        frames(1);
-    ASSERT_TRUE(art->isDrawn());
-    const QImage live = [&] {
-        art->source()->setVisible(true);
-        art->setVisible(false);
-        const QImage shown = window->grabWindow();
-        art->setVisible(true);
-        art->redraw();
-        return shown;
-    }();
-    frames(6);
-    ASSERT_TRUE(art->isDrawn());
-    const QRect box = art->mapRectToScene(art->boundingRect()).toRect();
-    const QImage image = window->grabWindow().copy(box), drawn = live.copy(box);
-    int apart = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor a = image.pixelColor(x, y), b = drawn.pixelColor(x, y);
-            apart = std::max({apart, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
-        }
-    EXPECT_LE(apart, 2) << "the image is the board drawn live";
-
-    const auto caption = [&](const char* cell) {
-        for (Label* label : named(board, QString::fromLatin1(cell))->findChildren<Label*>())
-            if (!label->text().isEmpty())
-                return label;
-        return static_cast<Label*>(nullptr);
-    };
-    struct Case {
-        const char* tap;
-        /// The image is taken again: a caption goes or rises.
-        bool retaken;
-        const char* caption;
-        bool captionShown;
-    };
-    const Case cases[] = {
-        {"roulette_17", true, "roulette_17", true},        // the number rises over its chip
-        {"roulette_17", false, "roulette_17", true},       // a second chip changes nothing there
-        {"roulette_dozen2", true, "roulette_dozen2", false},  // the dozen's caption goes under it
-        {"roulette_red", false, "roulette_even", true},    // the red's diamond lies under its chip, no caption
-    };
-    manager->SellectCurrentBet(1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tap);
-        const int before = art->rasterCount();
-        ASSERT_TRUE(tapArea(c.tap));
-        // The chip's flight over the board, frame by frame.
-        frames(40);
-        EXPECT_EQ(art->rasterCount(), before + (c.retaken ? 1 : 0));
-        EXPECT_TRUE(art->isDrawn());
-        Label* label = caption(c.caption);
-        ASSERT_TRUE(label);
-        EXPECT_EQ(StillLayer::drawsInImage(label), c.captionShown);
-    }
-    EXPECT_LE(caption("roulette_17")->height(), 30) << "raised over its chips";
-
-    // The win lights 17 and its dozen together: one image for both, and one as the board clears.
-    manager->OnClickSpin();
-    reply(17, 340000, 1040000);
-    int before = art->rasterCount();
-    for (int i = 0; i < 200 && !area("roulette_17")->won(); ++i)
-        frames(4);
-    ASSERT_TRUE(area("roulette_17")->won());
-    frames(6);
-    EXPECT_EQ(art->rasterCount(), before + 1);
-    const auto glow = [&](const char* cell) { return named(board, QString::fromLatin1(cell))->findChild<QQuickItem*>("Win efx"); };
-    EXPECT_TRUE(StillLayer::drawsInImage(glow("roulette_17")));
-    EXPECT_TRUE(StillLayer::drawsInImage(glow("roulette_dozen2")));
-    EXPECT_FALSE(StillLayer::drawsInImage(glow("roulette_red")));
-    before = art->rasterCount();
-    for (int i = 0; i < 200 && area("roulette_17")->won(); ++i)
-        frames(4);
-    frames(6);
-    EXPECT_FALSE(area("roulette_17")->won());
-    EXPECT_EQ(art->rasterCount(), before + 1) << "captions back and glows out in one image";
-    EXPECT_TRUE(StillLayer::drawsInImage(caption("roulette_dozen2")));
-    EXPECT_FALSE(StillLayer::drawsInImage(glow("roulette_17")));
 }
