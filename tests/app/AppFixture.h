@@ -5,6 +5,7 @@
 #include "CredentialStore.h"
 #include "GameBase.h"
 #include "HttpRequest.h"
+#include "ItemTree.h"
 #include "LobbyCatalog.h"
 #include "LobbyView.h"
 #include "LoginView.h"
@@ -146,17 +147,7 @@ protected:
         QQuickItem* root = app ? app->window().contentItem() : nullptr;
         return root ? qobject_cast<T*>(findItem(root, name)) : nullptr;
     }
-    static QQuickItem* findItem(QQuickItem* item, const QString& name)
-    {
-        if (item->objectName() == name)
-            return item;
-        // A const list: ranging over the shared copy would detach it, a deep copy on every item.
-        const QList<QQuickItem*> children = item->childItems();
-        for (QQuickItem* child : children)
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        return nullptr;
-    }
+    static QQuickItem* findItem(QQuickItem* item, const QString& name) { return itemNamed(item, name); }
     /// The text of a label, empty when there is none of that name.
     QString text(const char* label) const
     {

@@ -1,5 +1,6 @@
 #pragma once
 #include "../table/DealerTableFixture.h"
+#include "ItemTree.h"
 #include "RoulltetGameManager.h"
 
 #include <QJsonDocument>
@@ -37,16 +38,7 @@ protected:
     QQmlComponent floating{&qml};
 
     /// An item of the board by name, through the item tree (repeaters' items included).
-    static QQuickItem* named(QQuickItem* item, const QString& name)
-    {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = named(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    static QQuickItem* named(QQuickItem* item, const QString& name) { return itemNamed(item, name); }
     RoulletPotNumber* area(const QString& name) const
     {
         QQuickItem* item = named(board, name);

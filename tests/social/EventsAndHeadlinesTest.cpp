@@ -7,6 +7,7 @@
 #include "HeadlineTaiXiu.h"
 #include "HttpRequest.h"
 #include "ImageHelper.h"
+#include "ItemTree.h"
 #include "KivoMessagePack.h"
 #include "ManagerBannerEvent.h"
 #include "ManagerMessageCategorys.h"
@@ -84,17 +85,6 @@ protected:
         return count;
     }
 };
-
-/// An item by name among the shown ones, a repeater's too, which are no QObject children.
-QQuickItem* itemNamed(QQuickItem* under, const QString& name)
-{
-    if (!under || under->objectName() == name)
-        return under;
-    for (QQuickItem* child : under->childItems())
-        if (QQuickItem* found = itemNamed(child, name))
-            return found;
-    return nullptr;
-}
 
 QImage picture(QColor colour)
 {
