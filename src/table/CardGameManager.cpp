@@ -79,8 +79,33 @@ void CardGameManager::AddListener()
     sweepLeftovers();
 }
 
+void CardGameManager::finishShowdownBefore(WarpClient& client, const Lifetime& life)
+{
+    finishesShowdown(client.OnGetRoomInfo, life);
+    finishesShowdown(client.OnStartMatch, life);
+    finishesShowdown(client.OnEndMatch, life);
+    finishesShowdown(client.OnSetTurn, life);
+    finishesShowdown(client.OnPassTurn, life);
+    finishesShowdown(client.OnSubmitTurn, life);
+    finishesShowdown(client.OnWhiteWin, life);
+    finishesShowdown(client.OnUserCall, life);
+    finishesShowdown(client.OnUserFold, life);
+    finishesShowdown(client.OnUserRaise, life);
+    finishesShowdown(client.OnNotifyChickenBet, life);
+    finishesShowdown(client.OnReconnected, life);
+    finishesShowdown(client.OnJoinRoom, life);
+    finishesShowdown(client.OnLeaveRoom, life);
+    finishesShowdown(client.OnKickUser, life);
+    finishesShowdown(client.OnReady, life);
+    finishesShowdown(client.OnUnready, life);
+    finishesShowdown(client.OnPassOwner, life);
+    finishesShowdown(client.OnChipChanged, life);
+}
+
 void CardGameManager::RemoveListener()
 {
+    // The table goes: what its showdown had left to show goes with it.
+    m_showdown.drop();
     m_listening.end();
     ClearCards();
 }

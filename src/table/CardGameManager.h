@@ -1,4 +1,5 @@
 #pragma once
+#include "FrameSteps.h"
 #include "GameManager.h"
 #include "WarpClient.h"
 #include "cards/Card.h"
@@ -167,6 +168,18 @@ protected:
     /// How far over his usual place the player's own white-win word and amount stand: midway between his avatar's
     /// crown and the plate of the seat at his left (world units).
     static constexpr double whiteWinLift = 0.12;
+    /// The end's hands turned up a player a frame, in the server's order: all on one frame, a full
+    /// table's showdown was one long frame. The table's going lets go of what is left of it.
+    FrameSteps m_showdown{*this, QStringLiteral("showdown")};
+    /// Every notice of the room or the match that touches what a showdown shows finds it whole: heard
+    /// under `life` before the game's own handlers, each finishes it first. A game whose own notices
+    /// touch the seats or the cards adds them with `finishesShowdown`.
+    void finishShowdownBefore(WarpClient& client, const Lifetime& life);
+    template <class... Args>
+    void finishesShowdown(Event<Args...>& event, const Lifetime& life)
+    {
+        event.subscribe(life, [this](const Args&...) { m_showdown.finish(); });
+    }
 
 private:
     void giveBack(Card* card);

@@ -54,9 +54,13 @@ QList<CardData> byRank(QList<CardData> cards)
 
 void BACAY_GameManager::AddListener()
 {
-    CardGameManager::AddListener();
     m_baCayEvents.renew();
     WarpClient* client = WarpClient::wc;
+    if (client) {
+        finishShowdownBefore(*client, m_baCayEvents);
+        finishesShowdown(client->OnNotifySetBet, m_baCayEvents);
+    }
+    CardGameManager::AddListener();
     if (!client)
         return;
     client->OnNotifySetBet.subscribe(m_baCayEvents, [this](const std::shared_ptr<CasinoTurnData>& turn) {

@@ -87,13 +87,18 @@ void BACAY_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
     const LobbyId lobby = PlaceState::lobbyId();
     const qint32 host = hostOf(data->users, lobby);
-    QList<qint32> winners, losers;
+    // A seat a frame in the server's order; the chips and the pot once every hand is up.
+    const auto winners = std::make_shared<QList<qint32>>(), losers = std::make_shared<QList<qint32>>();
+    const qint32 specialty = data->specialty;
     for (const UserData& user : data->users)
-        endFor(user, data->specialty, host, winners, losers);
-    if (host != 0)
-        flyChips(host, winners, losers);
-    if (data->specialty == 1)
-        takePot(data->users);
+        m_showdown.add([this, user, specialty, host, winners, losers] { endFor(user, specialty, host, *winners, *losers); });
+    m_showdown.add([this, host, winners, losers, specialty, users = data->users] {
+        if (host != 0)
+            flyChips(host, *winners, *losers);
+        if (specialty == 1)
+            takePot(users);
+    });
+    m_showdown.runNext();
     IGUIM::SetButtonActive(submitButton, false);
     if (lobby == LobbyId::BACAY_GA && data->specialty != 1)
         return;

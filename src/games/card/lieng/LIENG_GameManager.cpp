@@ -71,8 +71,10 @@ QStringList LIENG_GameManager::turnButtons(bool mine, bool newTurn)
 void LIENG_GameManager::AddListener()
 {
     m_liengEvents.renew();
-    if (WarpClient* client = WarpClient::wc)
+    if (WarpClient* client = WarpClient::wc) {
+        finishShowdownBefore(*client, m_liengEvents);
         BettingTable::listen(*client, m_liengEvents, *this);
+    }
     CardGameManager::AddListener();
 }
 
@@ -128,11 +130,14 @@ void LIENG_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         return;
     placeCountdown();
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, endCountdown);
-    for (const UserData& user : data->users) {
-        m_betting->ShowListedHand(user);
-        if (BettingTable::refill(user, true, true) && data->specialty == 0 && user.chipChange != 0)
-            BettingTable::floatMoney(user);
-    }
+    const bool special = data->specialty != 0;
+    for (const UserData& user : data->users)
+        m_showdown.add([this, user, special] {
+            m_betting->ShowListedHand(user);
+            if (BettingTable::refill(user, true, true) && !special && user.chipChange != 0)
+                BettingTable::floatMoney(user);
+        });
+    m_showdown.runNext();
     const IGUIM* table = IGUIM::instance();
     IGUIM::SetAllButtons(false, {});
     IGUIM::SetButtonActive(QStringLiteral("invite_btn"), table && data->users.size() < table->maxPlayerInGame()
@@ -180,7 +185,8 @@ void LIENG_GameManager::_wc_OnUserRaise(const TurnData& turn)
 void LIENG_GameManager::_wc_OnCalculatePot(const TurnData& turn)
 {
     statusLieng = StatusLieng::UpdateUI;
-    m_betting->OnCalculatePot(turn);
+    // The end's pots fly once its hands are up, as the server sent them.
+    m_showdown.after([this, turn] { m_betting->OnCalculatePot(turn); });
 }
 
 void LIENG_GameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)

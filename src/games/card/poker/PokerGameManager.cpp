@@ -125,7 +125,8 @@ void PokerGameManager::AddListener()
 {
     m_pokerEvents.renew();
     if (WarpClient* client = WarpClient::wc) {
-        finishShowdownBefore(*client);
+        finishShowdownBefore(*client, m_pokerEvents);
+        finishesShowdown(client->OnPokerRound, m_pokerEvents);
         BettingTable::listen(*client, m_pokerEvents, *this);
         client->OnPokerRound.subscribe(m_pokerEvents, [this](const std::shared_ptr<TurnData>& data) {
             if (data)
@@ -135,33 +136,8 @@ void PokerGameManager::AddListener()
     CardGameManager::AddListener();
 }
 
-void PokerGameManager::finishShowdownBefore(WarpClient& client)
-{
-    const auto finish = [this](const auto&...) { m_showdown.finish(); };
-    client.OnStartMatch.subscribe(m_pokerEvents, finish);
-    client.OnEndMatch.subscribe(m_pokerEvents, finish);
-    client.OnSetTurn.subscribe(m_pokerEvents, finish);
-    client.OnSubmitTurn.subscribe(m_pokerEvents, finish);
-    client.OnPokerRound.subscribe(m_pokerEvents, finish);
-    client.OnUserCall.subscribe(m_pokerEvents, finish);
-    client.OnUserFold.subscribe(m_pokerEvents, finish);
-    client.OnUserRaise.subscribe(m_pokerEvents, finish);
-    client.OnNotifyChickenBet.subscribe(m_pokerEvents, finish);
-    client.OnGetRoomInfo.subscribe(m_pokerEvents, finish);
-    client.OnReconnected.subscribe(m_pokerEvents, finish);
-    client.OnJoinRoom.subscribe(m_pokerEvents, finish);
-    client.OnLeaveRoom.subscribe(m_pokerEvents, finish);
-    client.OnKickUser.subscribe(m_pokerEvents, finish);
-    client.OnReady.subscribe(m_pokerEvents, finish);
-    client.OnUnready.subscribe(m_pokerEvents, finish);
-    client.OnPassOwner.subscribe(m_pokerEvents, finish);
-    client.OnChipChanged.subscribe(m_pokerEvents, finish);
-}
-
 void PokerGameManager::RemoveListener()
 {
-    // The table goes: what its showdown had left to show goes with it.
-    m_showdown.drop();
     m_pokerEvents.end();
     CardGameManager::RemoveListener();
 }

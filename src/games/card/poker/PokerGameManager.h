@@ -1,6 +1,5 @@
 #pragma once
 #include "CardGameManager.h"
-#include "FrameSteps.h"
 #include "card/betting/BettingTable.h"
 
 #include <QPointer>
@@ -80,11 +79,7 @@ private:
     void hideRoundPot();
     /// One player's part of the showdown: his hand turned up, his seat filled again and his money floated.
     void reveal(const UserData& user, bool special);
-    /// Every notice that touches what the showdown shows finds it whole: heard first, each finishes it.
-    void finishShowdownBefore(WarpClient& client);
 
     Lifetime m_pokerEvents;
-    /// The showdown, a player a frame in the server's order: all on one frame, it was one long frame.
-    FrameSteps m_showdown{*this, QStringLiteral("showdown")};
     std::unique_ptr<BettingTable> m_betting;
 };

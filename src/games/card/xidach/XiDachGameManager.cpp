@@ -106,8 +106,17 @@ QStringList XiDachGameManager::buttonsAtTurn(bool mine, bool owner, int type, in
 
 void XiDachGameManager::AddListener()
 {
-    CardGameManager::AddListener();
     m_xiDachEvents.renew();
+    if (WarpClient* client = WarpClient::wc) {
+        finishShowdownBefore(*client, m_xiDachEvents);
+        finishesShowdown(client->OnUserGetCard, m_xiDachEvents);
+        finishesShowdown(client->OnUserCheckCard, m_xiDachEvents);
+        finishesShowdown(client->OnCardsChanged, m_xiDachEvents);
+        finishesShowdown(client->OnSetSubmitSuite, m_xiDachEvents);
+        finishesShowdown(client->OnShowHand, m_xiDachEvents);
+        finishesShowdown(client->OnNotifySetBet, m_xiDachEvents);
+    }
+    CardGameManager::AddListener();
     if (WarpClient* client = WarpClient::wc) {
         const auto hear = [this](auto& event, void (XiDachGameManager::*handler)(const TurnData&)) {
             event.subscribe(m_xiDachEvents, [this, handler](const std::shared_ptr<TurnData>& data) {
@@ -272,15 +281,19 @@ void XiDachGameManager::floatMoney(const UserData& user)
 
 void XiDachGameManager::OnUserCheckCard(const TurnData& data)
 {
-    for (const UserData& user : data.users) {
-        m_betting->ShowListedHand(user);
-        if (!BettingTable::refill(user, false, false))
-            continue;
-        if (data.specialty == 0)
-            floatMoney(user);
-        else if (user.chipChange == 0)
-            floatDraw(user.id);
-    }
+    // The banker's check of every hand turns them up a player a frame, as the end does.
+    const bool special = data.specialty != 0;
+    for (const UserData& user : data.users)
+        m_showdown.add([this, user, special] {
+            m_betting->ShowListedHand(user);
+            if (!BettingTable::refill(user, false, false))
+                return;
+            if (!special)
+                floatMoney(user);
+            else if (user.chipChange == 0)
+                floatDraw(user.id);
+        });
+    m_showdown.runNext();
 }
 
 // The end
@@ -293,11 +306,13 @@ void XiDachGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
         return;
     const auto listed = static_cast<int>(data->users.size());
     IGUIM::UpdateRoomState(listed < 2 ? CardRoomState::STOP : CardRoomState::WAIT, endCountdown);
-    for (const UserData& user : data->users) {
-        m_betting->ShowListedHand(user);
-        if (BettingTable::refill(user, true, true))
-            floatMoney(user);
-    }
+    for (const UserData& user : data->users)
+        m_showdown.add([this, user] {
+            m_betting->ShowListedHand(user);
+            if (BettingTable::refill(user, true, true))
+                floatMoney(user);
+        });
+    m_showdown.runNext();
     IGUIM::SetAllButtons(false, {});
     invoke(QStringLiteral("XiDachEndButtons"), buttonsAfterEnd, [listed] {
         IGUIM::SetAllButtons(false, {});

@@ -99,7 +99,8 @@ protected:
         data.specialty = specialty;
         data.users = users;
         client.OnEndMatch.raise(KivoMessagePack::SerializeObject(data));
-        step(2);
+        // A seat a frame, then the chips.
+        step(static_cast<int>(users.size()) + 1);
     }
     int chipsFlying() const
     {
@@ -248,6 +249,37 @@ TEST_F(BaCayTable, AgainstTheBankerTheLosersChipsGoToHimAndHisGoBackToTheWinners
     EXPECT_TRUE(shown("ready_btn")) << "the player stakes against the banker";
     EXPECT_FALSE(shown("BACAY_submit_btn"));
     EXPECT_FALSE(seatOf(otherId)->userData()->isReady);
+}
+
+TEST_F(BaCayTable, TheEndFillsASeatAFrameItsChipsFlyOnceAllAreFilledAndTheNextDealFindsThemFilled)
+{
+    open(11, "BACAY");
+    const QList<UserData> users{result(ownId, 4750), result(bankerId, -3000, true, 2), result(otherId, -2000)};
+    const auto raiseEnd = [this, &users] {
+        CardEndMatchData data;
+        data.users = users;
+        client.OnEndMatch.raise(KivoMessagePack::SerializeObject(data));
+    };
+    const auto floated = [this](const char* money) { return floatingWords().contains(QString::fromUtf8(money)); };
+    deal({{4, S}, {6, C}, {13, D}});
+    raiseEnd();
+    EXPECT_TRUE(floated("+4.750 Xu")) << "the first seat on the end's own frame";
+    EXPECT_FALSE(floated("-2.000 Xu")) << "the last on a frame of its own";
+    step(2);
+    EXPECT_TRUE(floated("-2.000 Xu"));
+    EXPECT_EQ(chipsFlying(), 0) << "the chips fly once every seat is filled";
+    step();
+    EXPECT_EQ(chipsFlying(), 1);
+    run(4s);
+
+    // The next deal comes on the end's heels: every seat is filled and the chip flies before it.
+    deal({{4, S}, {6, C}, {13, D}});
+    raiseEnd();
+    TurnData start;
+    start.cards = {{1, S}, {2, C}, {3, D}};
+    client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
+    EXPECT_TRUE(floated("-2.000 Xu"));
+    EXPECT_EQ(chipsFlying(), 1);
 }
 
 TEST_F(BaCayTable, AnOrdinaryChickenEndSendsTheChipsToTheFirstGainAndLeavesTheButtons)

@@ -446,3 +446,64 @@ TEST_F(LiengTableTest, HisOwnBetTakenPutsHisButtonsAwayEvenWhenItClosesTheRound)
         EXPECT_FALSE(shown("LIENG_call_btn") || shown("LIENG_raise_btn") || shown("LIENG_fold_btn"));
     }
 }
+
+TEST_F(LiengTableTest, TheEndTurnsAHandUpAFrameItsPotsFlyOnceAllAreUpAndTheNextDealFindsThemUp)
+{
+    TurnData start;
+    start.cards = {{9, S}, {8, H}, {13, D}};
+    client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
+    run(3s);
+    const auto shownBy = [this](qint32 id) {
+        int n = 0;
+        for (const Card* card : std::as_const(game->cardsOnBoard))
+            n += card && card->userId == id ? 1 : 0;
+        return n;
+    };
+    const auto chipsShown = [this] {
+        int n = 0;
+        for (const ChipSprite* chip : table->findChildren<ChipSprite*>())
+            n += chip->rect() && chip->rect()->isVisible() ? 1 : 0;
+        return n;
+    };
+    TurnData end;
+    const struct {
+        qint32 id;
+        qint64 change;
+        QList<CardData> cards;
+    } hands[] = {{botId, 3800, {{12, S}, {13, S}, {1, S}}}, {otherBotId, -1000, {{2, C}, {5, C}, {7, H}}}, {ownId, -3000, {}}};
+    for (const auto& hand : hands) {
+        UserData user = player(hand.id, hand.id == ownId ? 0 : hand.id == botId ? 1 : 2);
+        user.isPlayer = true;
+        user.chipChange = hand.change;
+        user.extra.cards = hand.cards;
+        end.users.append(user);
+    }
+    TurnData split;
+    split.pots = {{.order = 1, .takenUserId = botId, .totalKoins = 7000}};
+    const auto raiseEnd = [this, &end, &split] {
+        client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+        client.OnCalculatePot.raise(std::make_shared<TurnData>(split));
+    };
+    raiseEnd();
+    EXPECT_EQ(shownBy(botId), 3) << "the first hand turns up on the end's own frame";
+    EXPECT_EQ(shownBy(otherBotId), 0) << "the next waits for a frame of its own";
+    EXPECT_EQ(chipsShown(), 0) << "the pots fly only once every hand is up";
+    step();
+    EXPECT_EQ(shownBy(otherBotId), 3);
+    step();
+    EXPECT_EQ(chipsShown(), 0) << "nor with the last seat filled";
+    step();
+    EXPECT_GT(chipsShown(), 0);
+    run(4s);
+
+    // The next match comes on the end's heels: every seat is filled first, then the deal.
+    raiseEnd();
+    start.cards = {{1, S}, {2, H}, {3, D}};
+    client.OnStartMatch.raise(KivoMessagePack::SerializeObject(start));
+    const QStringList words = floatingWords();
+    for (const char* money : {"3.800", "1.000", "3.000"})
+        EXPECT_TRUE(words.join('|').contains(QLatin1String(money))) << money << " floated at the end";
+    run(3s);
+    EXPECT_EQ(shownBy(botId) + shownBy(otherBotId), 0) << "no hand of the last match turns up over the deal";
+    EXPECT_EQ(game->cardsOnHand.size(), 3);
+}

@@ -157,7 +157,8 @@ TEST_F(XiDachTableTest, ChecksShowTheHandsAndFloatMoneyOrAHoaBySpecialty)
     check.users = {checked(botId, 1, 950, {{10, D}, {9, D}}, 19), checked(otherBotId, 2, 0, {{10, H}, {9, H}}, 19),
                    checked(ownId, 0, -1000, {{10, S}, {8, H}}, 18)};
     client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
-    step();
+    // A hand a frame.
+    step(2);
     QStringList words = floatingWords();
     EXPECT_EQ(count(words, QStringLiteral("Hoà")), 1);
     EXPECT_EQ(words.size(), 3) << "a money text or a Hoà over every seated user";
@@ -172,6 +173,28 @@ TEST_F(XiDachTableTest, ChecksShowTheHandsAndFloatMoneyOrAHoaBySpecialty)
     words = floatingWords();
     EXPECT_EQ(count(words, QStringLiteral("Hoà")), 1);
     EXPECT_EQ(words.size(), 1);
+}
+
+TEST_F(XiDachTableTest, TheBankersCheckAndTheEndTurnAHandUpAFrameAndTheNextNoticeFindsTheCheckWhole)
+{
+    deal({{10, S}, {8, H}}, 2, 18);
+    TurnData check{.specialty = 0};
+    check.users = {checked(botId, 1, 950, {{10, D}, {9, D}}, 19), checked(otherBotId, 2, 0, {{10, H}, {9, H}}, 19),
+                   checked(thirdBotId, 3, -1000, {{10, C}, {7, C}}, 17)};
+    client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    EXPECT_EQ(game->cardsOnBoard.size(), 2) << "the first hand turns up on the check's own frame";
+    EXPECT_EQ(floatingWords().size(), 1);
+    step();
+    EXPECT_EQ(game->cardsOnBoard.size(), 4) << "the next on a frame of its own";
+
+    // The end comes before the last checked hand is up: that one turns up first, then the end's own.
+    TurnData end;
+    end.users = {checked(ownId, 0, 0)};
+    client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+    EXPECT_EQ(game->cardsOnBoard.size(), 6);
+    const QStringList words = floatingWords();
+    EXPECT_EQ(count(words, QStringLiteral("Hoà")), 2) << words.join('|').toStdString();
+    EXPECT_EQ(words.size(), 4) << "a word over every checked seat and the player's";
 }
 
 TEST_F(XiDachTableTest, TheEndFloatsHoaAndOffersReadyHalfASecondLaterOnlyToAPlayer)
