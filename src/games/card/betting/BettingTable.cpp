@@ -108,14 +108,18 @@ void copyBet(PlayerView& seat, const TurnData& turn)
 }
 }  // namespace
 
-BettingTable::BettingTable(CardGameManager& owner, BettingColumn column) : m_owner(owner), m_column(std::move(column)) {}
+BettingTable::BettingTable(CardGameManager& owner, BettingColumn column)
+    : m_owner(owner), m_column(std::move(column)), m_plaquesAhead(owner, QStringLiteral("plaquesAhead"))
+{
+}
 
 BettingTable::~BettingTable()
 {
     m_pots.end();
-    for (const QPointer<QQuickItem>& label : std::as_const(m_shownLabels))
-        if (label)
-            label->deleteLater();
+    for (const auto* labels : {&m_shownLabels, &m_sparePlaques})
+        for (const QPointer<QQuickItem>& label : *labels)
+            if (label)
+                label->deleteLater();
 }
 
 // The betting notices
@@ -317,7 +321,7 @@ void BettingTable::ShowHand(const TurnData& data)
     if (n >= 2 && shown[1] && table && table->folderCard) {
         // Under the hand, clear of its cards: half a card at the board's scale, then the plate.
         const double drop = Card::pictureHalfHeight * m_owner.cardOnBoardScale / Card::pictureScale + shownLabelBelow;
-        label = makeLabel(text, aims[1] - QPointF(0, Space::lengthFromCanvas(drop)), false);
+        label = takePlaque(text, aims[1] - QPointF(0, Space::lengthFromCanvas(drop)));
         if (label)
             label->setVisible(false);
         if (label && seat)
@@ -464,8 +468,12 @@ void BettingTable::newMatch()
 {
     foldUserIds.clear();
     for (const QPointer<QQuickItem>& label : std::as_const(m_shownLabels))
-        if (label)
-            label->deleteLater();
+        if (label) {
+            label->setVisible(false);
+            // No longer his: a seat let go deletes what is shown for it.
+            CardGameManager::shownFor(label, 0);
+            m_sparePlaques.append(label);
+        }
     m_shownLabels.clear();
     // The last match's pots have been taken: their chips and amounts leave the felt before the deal.
     m_pots.end();
@@ -480,6 +488,38 @@ void BettingTable::newMatch()
             label->deleteLater();
         }
     m_potLabels.clear();
+    m_owner.engine().tweener().delayedCall(m_pots, plaquesAfterDeal, [this] { makePlaquesAhead(); });
+}
+
+int BettingTable::sparePlaques() const
+{
+    return static_cast<int>(std::count_if(m_sparePlaques.cbegin(), m_sparePlaques.cend(),
+                                          [](const QPointer<QQuickItem>& plaque) { return !plaque.isNull(); }));
+}
+
+QQuickItem* BettingTable::takePlaque(const QString& text, QPointF world)
+{
+    m_sparePlaques.removeAll(QPointer<QQuickItem>());
+    if (m_sparePlaques.isEmpty())
+        return makeLabel(text, world, false);
+    QQuickItem* plaque = m_sparePlaques.takeLast();
+    plaque->setProperty("text", text);
+    plaque->setZ(300);
+    plaque->setPosition(Space::toCanvas(world) - QPointF(plaque->width() / 2, plaque->height() / 2));
+    return plaque;
+}
+
+void BettingTable::makePlaquesAhead()
+{
+    const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
+    const int wanted = seats ? static_cast<int>(seats->size()) : 0;
+    for (int k = sparePlaques() + static_cast<int>(m_shownLabels.size()); k < wanted; ++k)
+        m_plaquesAhead.add([this] {
+            if (QQuickItem* plaque = makeLabel(QString(), {}, false)) {
+                plaque->setVisible(false);
+                m_sparePlaques.append(plaque);
+            }
+        });
 }
 
 QQuickItem* BettingTable::makeLabel(const QString& text, QPointF world, bool pot) const

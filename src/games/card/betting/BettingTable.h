@@ -1,6 +1,7 @@
 #pragma once
 #include "BettingColumn.h"
 #include "Clock.h"
+#include "FrameSteps.h"
 #include "Lifetime.h"
 #include "TableRecords.h"
 #include "WarpClient.h"
@@ -119,8 +120,13 @@ public:
     static void floatInRow(qint32 userId, const QString& words, bool gain, bool money);
 
     bool isFolded(qint32 userId) const { return foldUserIds.contains(userId); }
-    /// A new match: the fold list empties, and the last match's hand labels go with their cards.
+    /// A new match: the fold list empties, and the last match's hand labels go with their cards, kept
+    /// hidden for the next showdown, which finds a plaque made ahead for every seat.
     void newMatch();
+    /// How long after a deal the plaques the next showdown needs are made, one a frame.
+    static constexpr Seconds plaquesAfterDeal{3};
+    /// The hidden plaques ready for the next showdown's hands.
+    int sparePlaques() const;
     const QList<QPointer<QQuickItem>>& shownLabels() const { return m_shownLabels; }
 
     QList<qint32> foldUserIds;
@@ -136,9 +142,18 @@ private:
     QPointF standClear(const QList<QPointer<Card>>& cards, const QList<QPointF>& aims, const QQuickItem* label,
                        const PlayerView* seat) const;
 
+    /// A shown hand's plaque: one made ahead when one is ready, else made now.
+    QQuickItem* takePlaque(const QString& text, QPointF world);
+    /// Makes a hidden plaque a frame until every seat has one ready.
+    void makePlaquesAhead();
+
     CardGameManager& m_owner;
     BettingColumn m_column;
     QList<QPointer<QQuickItem>> m_shownLabels;
+    /// Each shown hand's plaque was made on the showdown's frames and deleted on the next deal's: they
+    /// are made ahead, hidden, while a match is played, and kept for the next once their hands go.
+    QList<QPointer<QQuickItem>> m_sparePlaques;
+    FrameSteps m_plaquesAhead;
     /// The split pots' chips still resting on their pots and the pots' amounts: a new match takes them off the felt.
     QList<QPointer<ChipSprite>> m_potChips;
     QList<QPointer<QQuickItem>> m_potLabels;

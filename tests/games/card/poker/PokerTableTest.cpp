@@ -286,3 +286,52 @@ TEST_F(PokerTableTest, AShowdownTurnsAHandUpAFrameAndTheNextMatchFindsEveryOneUp
     EXPECT_EQ(bet(otherBotId), QStringLiteral("2.000")) << "no late seat refill wipes the blinds";
     EXPECT_EQ(game->cardsOnHand.size(), 2);
 }
+
+TEST_F(PokerTableTest, TheShowdownsPlaquesAreMadeAheadInTheMatchAndKeptHiddenForTheNext)
+{
+    const auto plaques = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QQuickItem*> made;
+        for (QQuickItem* item : table->folderCard->childItems())
+            if (item->property("pot").isValid() && !item->property("pot").toBool() && item != game->TxtValueHand)
+                made << item;
+        return made;
+    };
+    const auto showdown = [this] {
+        TurnData end;
+        for (const auto& [id, cards] : {std::pair{botId, QList<CardData>{{13, S}, {12, S}}},
+                                        std::pair{otherBotId, QList<CardData>{{7, D}, {7, C}}}}) {
+            UserData user = player(id, id == botId ? 1 : 2);
+            user.isPlayer = true;
+            user.chipChange = id == botId ? -1000 : 1000;
+            user.extra = {.cards = cards, .handType = 2};
+            end.users.append(user);
+        }
+        client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+        run(1s);
+    };
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        start({{1, S}, {1, H}}, 2);
+        run(BettingTable::plaquesAfterDeal);
+        const QList<QQuickItem*> ahead = plaques();
+        EXPECT_EQ(game->betting().sparePlaques(), 3) << "one for every seat, made while the match is played";
+        for (const QQuickItem* plaque : ahead)
+            EXPECT_FALSE(plaque->isVisible());
+        showdown();
+        const QList<QQuickItem*> shown = plaques();
+        EXPECT_EQ(shown, ahead) << "the showdown makes none";
+        QStringList names;
+        for (const QQuickItem* plaque : shown)
+            if (plaque->isVisible())
+                names << plaque->property("text").toString();
+        EXPECT_EQ(names.size(), 2) << names.join('|').toStdString();
+        EXPECT_EQ(game->betting().sparePlaques(), 1);
+    }
+    // The next deal hides them with their hands, and none is deleted.
+    const QList<QQuickItem*> last = plaques();
+    start({{1, S}, {1, H}}, 2);
+    EXPECT_EQ(plaques(), last);
+    for (const QQuickItem* plaque : last)
+        EXPECT_FALSE(plaque->isVisible());
+}
