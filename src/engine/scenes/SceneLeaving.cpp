@@ -76,9 +76,12 @@ Routine SceneManager::deleteInParts(std::vector<QPointer<QObject>> going, SceneP
             co_await turn;
         }
         pace.begin(partBudget);
-        do
+        std::chrono::nanoseconds longest{};
+        do {
+            const std::chrono::nanoseconds before = pace.now();
             delete going[next++].data();
-        while (next < going.size() && !pace.spent());
+            longest = std::max(longest, pace.now() - before);
+        } while (next < going.size() && !pace.spent(longest));
         pace.end("deleted");
     }
 }

@@ -201,7 +201,12 @@ Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& docum
         if (operation.allowSceneActivation())
             preparing->finish();
         else
-            preparing->advance(partBudget);
+            preparing->advance([this, last = m_pace.now(), longest = std::chrono::nanoseconds{}]() mutable {
+                const std::chrono::nanoseconds now = m_pace.now();
+                longest = std::max(longest, now - last);
+                last = now;
+                return m_pace.spent(longest);
+            });
         m_pace.end("made");
         if (preparing->done())
             break;

@@ -39,8 +39,9 @@ public:
     Until turn();
     /// A part of `budget` begins now.
     void begin(std::chrono::nanoseconds budget);
-    /// Whether the part begun has spent its budget.
-    bool spent() const { return now() - m_begun >= m_budget; }
+    /// Whether the part begun has spent its budget, or would with `ahead` more: the longest step it has
+    /// taken yet, so that a part stops before the step that would take it past its budget.
+    bool spent(std::chrono::nanoseconds ahead = {}) const { return now() - m_begun + ahead >= m_budget; }
     /// The part, named `what` in the trace of parts, ends: the next waits for a frame shown after now.
     void end(const char* what);
 

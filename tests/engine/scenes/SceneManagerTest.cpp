@@ -600,8 +600,8 @@ TEST_F(SceneManagerTest, ScenesGoingAtOnceTakeTurnsAPartBetweenShownFramesEachAs
         for (std::size_t i = 0; i < gone.size(); ++i) {
             const auto [a, b] = gone[i];
             EXPECT_FALSE(a > 0 && b > 0) << "both went on engine frame " << i;
-            // Five milliseconds a part: the third piece's two pass it.
-            EXPECT_LE(a + b, 3) << "a part ran past its budget on engine frame " << i;
+            // Five milliseconds a part: a third piece's two would pass it, and it waits.
+            EXPECT_LE(a + b, 2) << "a part ran past its budget on engine frame " << i;
             if (!framesShown && i > 0 && a + b > 0) {
                 EXPECT_EQ(gone[i - 1].first + gone[i - 1].second, 0) << "parts on engine frames " << i - 1 << " and " << i
                                                                      << " with no frame shown between";
