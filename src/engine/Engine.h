@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,7 +93,9 @@ public:
         Preparing(const Preparing&) = delete;
         Preparing& operator=(const Preparing&) = delete;
         bool done() const;
-        void advance(std::chrono::milliseconds budget);
+        /// Makes what it can in slices of a millisecond until `spent` holds: a part sized by the caller's
+        /// clock, which checks it between slices, not only by Qt's own between its steps.
+        void advance(const std::function<bool()>& spent);
         /// Makes the rest now.
         void finish();
         /// What was made, once done(); empty on failure or while not done.

@@ -89,10 +89,16 @@ void Engine::Preparing::making(Make make)
     --m_engine.m_preparing;
 }
 
-void Engine::Preparing::advance(std::chrono::milliseconds budget)
+void Engine::Preparing::advance(const std::function<bool()>& spent)
 {
-    if (QQmlIncubationController* controller = m_engine.m_qml.incubationController(); controller && !done())
-        making([&] { controller->incubateFor(static_cast<int>(budget.count())); });
+    QQmlIncubationController* controller = m_engine.m_qml.incubationController();
+    if (!controller || done())
+        return;
+    making([&] {
+        do
+            controller->incubateFor(1);
+        while (!done() && !spent());
+    });
 }
 
 void Engine::Preparing::finish()

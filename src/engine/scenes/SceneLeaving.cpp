@@ -2,7 +2,6 @@
 
 #include "Engine.h"
 
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <algorithm>
 
@@ -48,28 +47,42 @@ Routine SceneManager::dropWhenSettled(Engine::Prepared made, std::function<bool(
     // Should the manager go first, what is left goes with it.
     auto ready = shownAndSettled(std::move(settled));
     co_await ready;
-    // Its items a few a frame, as a scene unloaded goes, its scripts stopped first, and its root last.
+    // Its items a few a part, as a scene unloaded goes, its scripts stopped first, and its root last.
+    auto turn = m_pace.turn();
+    co_await turn;
+    m_pace.begin(partBudget);
     Engine::stop(made.item());
     std::vector<QPointer<QObject>> inside = Engine::deletionOrder(made.item());
+    m_pace.end("scripts stopped");
     if (inside.size() > 1) {
         inside.pop_back();
-        auto parts = deleteInParts(std::move(inside));
+        auto parts = deleteInParts(std::move(inside), &m_pace);
         co_await parts;
-        co_await nextFrame();
     }
+    auto last = m_pace.turn();
+    co_await last;
+    m_pace.begin(partBudget);
     made = {};
+    m_pace.end("root deleted");
 }
 
-Routine SceneManager::deleteInParts(std::vector<QPointer<QObject>> going)
+Routine SceneManager::deleteInParts(std::vector<QPointer<QObject>> going, ScenePace* shared)
 {
+    ScenePace own;
+    ScenePace& pace = shared ? *shared : own;
     for (std::size_t next = 0; next < going.size();) {
-        QElapsedTimer spent;
-        spent.start();
-        do
+        if (next > 0 || shared) {
+            auto turn = pace.turn();
+            co_await turn;
+        }
+        pace.begin(partBudget);
+        std::chrono::nanoseconds longest{};
+        do {
+            const std::chrono::nanoseconds before = pace.now();
             delete going[next++].data();
-        while (next < going.size() && spent.elapsed() < partBudget.count());
-        if (next < going.size())
-            co_await nextFrame();
+            longest = std::max(longest, pace.now() - before);
+        } while (next < going.size() && !pace.spent(longest));
+        pace.end("deleted");
     }
 }
 
@@ -88,7 +101,11 @@ SceneOperation SceneManager::unloadScene(const QString& name, std::function<bool
     if (m_active == name)
         m_active = m_loaded.empty() ? QString() : m_loaded.front().name();
     if (!isKeeper(root)) {
-        m_engine.scheduler().start(m_life, letGo(operation, root, m_engine.takeDown(root), std::move(settled)));
+        // Off the screen now, not in its turn: the next part waits for a frame after it.
+        m_pace.begin(partBudget);
+        std::vector<QPointer<QObject>> going = m_engine.takeDown(root);
+        m_pace.end("taken down");
+        m_engine.scheduler().start(m_life, letGo(operation, root, std::move(going), std::move(settled)));
         return operation;
     }
     std::vector<QPointer<QQuickItem>> going(root->childItems().begin(), root->childItems().end());
@@ -107,9 +124,13 @@ Routine SceneManager::letGo(SceneOperation operation, QPointer<QQuickItem> root,
     auto ready = shownAndSettled(std::move(settled));
     co_await ready;
     // With its scripts stopped, its own document goes a few items at a time too, not whole in one part.
+    auto turn = m_pace.turn();
+    co_await turn;
+    m_pace.begin(partBudget);
     if (Engine::stop(root))
         going = Engine::deletionOrder(root);
-    auto parts = deleteInParts(std::move(going));
+    m_pace.end("scripts stopped");
+    auto parts = deleteInParts(std::move(going), &m_pace);
     co_await parts;
     operation.finish(false);
 }

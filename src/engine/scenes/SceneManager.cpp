@@ -150,7 +150,10 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
             if (QQuickItem* root = made.item(); root && root->width() <= 0 && root->height() <= 0)
                 root->setSize(m_canvas->size());
             Ahead ahead{operation.m_state.get(), std::move(made)};
+            m_pace.begin(partBudget);
             standUnseen(ahead);
+            // Taken into the window's tree: the last part of its making.
+            m_pace.end("stood beside the window");
             const QPointer<QQuickItem> standing = ahead.made.item();
             m_ahead.push_back(std::move(ahead));
             // Hidden through its first frame in the window, which makes the nodes of its items, and shown
@@ -161,8 +164,12 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
                 co_await drawn;
                 if (operation.isDone())
                     co_return;
-                if (standing && madeAhead(operation) == standing)
+                if (standing && madeAhead(operation) == standing) {
+                    // Its still parts take their images on the frame that follows: no other part shares it.
+                    m_pace.begin(partBudget);
                     standing->setVisible(true);
+                    m_pace.end("shown beside the window");
+                }
             }
         }
         auto allowed = waitUntil([operation] { return operation.allowSceneActivation() || operation.isDone(); });
@@ -184,21 +191,36 @@ Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& docum
     for (;;) {
         if (operation.isDone())
             co_return;  // given up: what was made goes with the preparation
+        if (!operation.allowSceneActivation()) {
+            auto turn = m_pace.turn();
+            co_await turn;
+            if (operation.isDone())
+                co_return;
+        }
+        m_pace.begin(partBudget);
         if (operation.allowSceneActivation())
             preparing->finish();
         else
-            preparing->advance(partBudget);
+            preparing->advance([this, last = m_pace.now(), longest = std::chrono::nanoseconds{}]() mutable {
+                const std::chrono::nanoseconds now = m_pace.now();
+                longest = std::max(longest, now - last);
+                last = now;
+                return m_pace.spent(longest);
+            });
+        m_pace.end("made");
         if (preparing->done())
             break;
         // A part often runs past its budget (Qt makes a document's objects in one go before it binds
         // them a part at a time), and with the frame's own work it outlasts the frame: the frame after
-        // each part is left to the screen, so that no two parts follow with no rest for the event loop.
-        co_await waitFrames(2);
+        // each part is left to the screen, so that no two parts follow with no rest for the event loop,
+        // and the next waits its turn after it.
+        co_await nextFrame();
     }
     // The last part's frame is left to the screen too: the window's first look at the whole scene, whose
     // scene graph it makes then, comes on a frame of its own.
     if (!operation.allowSceneActivation()) {
-        co_await nextFrame();
+        auto turn = m_pace.turn();
+        co_await turn;
         if (operation.isDone())
             co_return;
     }

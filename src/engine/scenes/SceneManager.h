@@ -4,6 +4,7 @@
 #include "Routine.h"
 #include "Scene.h"
 #include "SceneOperation.h"
+#include "ScenePace.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -33,8 +34,11 @@ public:
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
-    /// Deletes `going` in its order, a few milliseconds a frame: what Engine::takeDown() left to delete.
-    static Routine deleteInParts(std::vector<QPointer<QObject>> going);
+    /// Deletes `going` in its order, a few milliseconds a part: what Engine::takeDown() left to delete.
+    /// Each part waits its turn on `pace`, or, without one, comes on the next engine frame.
+    static Routine deleteInParts(std::vector<QPointer<QObject>> going, ScenePace* pace = nullptr);
+    /// The turns of the parts this manager makes and deletes scenes in.
+    ScenePace& pace() { return m_pace; }
 
     void registerScene(const QString& name, const QUrl& document);
     int buildSceneCount() const { return static_cast<int>(m_build.size()); }
@@ -127,6 +131,7 @@ private:
 
     Engine& m_engine;
     QPointer<QQuickItem> m_canvas;
+    ScenePace m_pace{m_engine, m_canvas};
     std::vector<Entry> m_build;
     std::vector<std::unique_ptr<QQmlComponent>> m_compiled;  // documents compiled ahead, until a load takes them
     std::vector<Scene> m_loaded;

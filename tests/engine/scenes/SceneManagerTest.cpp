@@ -63,6 +63,16 @@ public:
     }
 };
 
+/// The clock the scene manager's parts are measured on, in the test that sets it.
+std::chrono::nanoseconds paceClock{};
+
+/// An item whose deleting takes two milliseconds of the set clock and none of the world's.
+class Weight : public QQuickItem {
+    Q_OBJECT
+public:
+    ~Weight() override { paceClock += 2ms; }
+};
+
 Routine announceWhenDone(SceneOperation operation, std::vector<QString>* out)
 {
     co_await operation;
@@ -77,6 +87,7 @@ protected:
         made.clear();
         qmlRegisterType<Actor>("Test", 1, 0, "Actor");
         qmlRegisterType<Lingerer>("Test", 1, 0, "Lingerer");
+        qmlRegisterType<Weight>("Test", 1, 0, "Weight");
         scenes = std::make_unique<SceneManager>(*engine, window->contentItem());
         addScene("main", R"(import QtQuick
 import Test
@@ -543,6 +554,63 @@ Item {
             << "its own document went whole, in one part";
         EXPECT_EQ(bound, boundBefore) << "a binding or handler of the scene ran as its items went";
     }
+}
+
+TEST_F(SceneManagerTest, ScenesGoingAtOnceTakeTurnsAPartBetweenShownFramesEachAsLongAsItsBudgetOnTheSetClock)
+{
+    scenes->pace().setClock([] { return paceClock; });
+    addScene("next", "import QtQuick\nItem {}");
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    QQmlComponent piece(&engine->qml());
+    piece.setData("import Test\nWeight {}", QUrl());
+    const auto weigh = [&](QQuickItem* root) {
+        std::vector<QPointer<QQuickItem>> pieces;
+        for (int i = 0; i < 10; ++i)
+            pieces.emplace_back(engine->instantiate(piece, root));
+        return pieces;
+    };
+    const auto left = [](const std::vector<QPointer<QQuickItem>>& pieces) {
+        return std::count_if(pieces.begin(), pieces.end(), [](const auto& p) { return bool(p); });
+    };
+
+    std::vector<std::size_t> framesTaken;
+    for (const bool framesShown : {false, true}) {
+        SCOPED_TRACE(framesShown ? "the window shows a frame on each engine frame" : "a window that shows nothing");
+        // A table unloaded and the next one made ahead let go on the same frame, ten pieces in each, every
+        // piece two milliseconds of the set clock to delete.
+        ASSERT_TRUE(finish(scenes->loadSceneAdditive(QStringLiteral("table"), true)));
+        const std::vector<QPointer<QQuickItem>> unloaded = weigh(scenes->scene(QStringLiteral("table")).root());
+        const SceneOperation next = scenes->loadSceneAdditive(QStringLiteral("next"), false);
+        ASSERT_TRUE(driver->runUntil([&] { return scenes->madeAhead(next) != nullptr; }, 2s));
+        const std::vector<QPointer<QQuickItem>> letGo = weigh(scenes->madeAhead(next));
+        step(3);
+        const SceneOperation unload = scenes->unloadScene(QStringLiteral("table"));
+        ASSERT_TRUE(scenes->cancel(next));
+
+        std::vector<std::pair<long, long>> gone;  // of each, on each engine frame
+        for (long a = left(unloaded), b = left(letGo); (a > 0 || b > 0) && gone.size() < 100;
+             a = left(unloaded), b = left(letGo)) {
+            step();
+            if (framesShown)
+                emit window->frameSwapped();
+            QCoreApplication::sendPostedEvents();
+            gone.emplace_back(a - left(unloaded), b - left(letGo));
+        }
+        EXPECT_EQ(left(unloaded) + left(letGo), 0);
+        for (std::size_t i = 0; i < gone.size(); ++i) {
+            const auto [a, b] = gone[i];
+            EXPECT_FALSE(a > 0 && b > 0) << "both went on engine frame " << i;
+            // Five milliseconds a part: a third piece's two would pass it, and it waits.
+            EXPECT_LE(a + b, 2) << "a part ran past its budget on engine frame " << i;
+            if (!framesShown && i > 0 && a + b > 0) {
+                EXPECT_EQ(gone[i - 1].first + gone[i - 1].second, 0) << "parts on engine frames " << i - 1 << " and " << i
+                                                                     << " with no frame shown between";
+            }
+        }
+        framesTaken.push_back(gone.size());
+        ASSERT_TRUE(finish(unload));
+    }
+    EXPECT_LT(framesTaken[1], framesTaken[0]) << "a frame shown after a part did not give the next its turn";
 }
 
 TEST_F(SceneManagerTest, ADocumentCompiledAheadMakesNothingUntilItsLoadCreatesWhatWasCompiled)
