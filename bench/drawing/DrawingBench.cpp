@@ -31,7 +31,7 @@ struct Run {
         std::vector<std::pair<QString, double>> steps;  // each step's longest stretch
         /// Its rendering in all: wall time, and the process's processor time meanwhile.
         double renderWall = 0, renderCpu = 0;
-        /// Its stretches cut at each frame's end too: the longest, and how many were over the budget.
+        /// Its frames, each from when it was asked to its hand-over: the longest, and how many were over the budget.
         double longestFrame = 0;
         int framesOver = 0;
     };
@@ -119,8 +119,8 @@ void print(const std::vector<Run>& runs)
         std::printf("  %-44s %5d frames  stretch median %6.2f ms  longest %6.2f ms (median run %6.2f)  over 16.7 ms: %d\n",
                     qPrintable(first.name), frames, median, *std::max_element(longest.begin(), longest.end()),
                     Measure::median(longest), over);
-        // With each frame's end a cut too: a frame and the work before it.
-        std::printf("    cut at each frame's end too: longest %6.2f ms (median run %6.2f), over 16.7 ms: %d\n",
+        // Each frame on its own: the work from when it was asked to its hand-over.
+        std::printf("    each frame from when it was asked: longest %6.2f ms (median run %6.2f), over 16.7 ms: %d\n",
                     *std::max_element(longestFrame.begin(), longestFrame.end()), Measure::median(longestFrame), framesOver);
         // Rendering a frame, wall and processor time, the median of the runs.
         if (!wall.empty())

@@ -27,18 +27,24 @@ class QQuickWindow;
 ///   step|PHASE|STEP|LONGEST MS|STALLS OVER 16.7 MS   (each step of the phase, in order)
 ///   render|NAME|FRAMES|WALL MS|CPU MS
 ///   frames|NAME|FRAMES OVER 16.7 MS|MEDIAN MS|LONGEST MS|P95 MS|FRAMES
-///   cost|NAME|FRAMES|MEDIAN MS|P95 MS
+///   between|NAME|LONGEST MS|OVER 16.7 MS|MS IN ALL
+///   before|NAME|OVER 16.7 MS|LONGEST MS|P95 MS|COST MEDIAN MS|COST P95 MS
 /// The render line is the phase's rendering in all: the wall time, and the
 /// processor time of the whole process meanwhile, the painter's helper threads
-/// with it, which a busy machine's waits do not swell. The frames line cuts
-/// every stretch at each frame's end as well: a frame with the work before it
-/// since the last frame or wait. Without a display to pace them, frames follow
-/// each other as soon as one takes longer than the window's 5 ms update
-/// interval, and a whole animation of such frames is one stretch; the loop
-/// still takes in input between them. The cost line is what each frame cost
-/// the GUI thread: all its work since the frame before, its waits left out,
-/// so a frame's cost does not shrink to the loop's short wake-ups between
-/// frames as the frames line's pieces do.
+/// with it, which a busy machine's waits do not swell.
+/// The frames line is each frame's cost: the GUI thread's work from the moment
+/// the frame was asked (an item's update, an animation's step, input that
+/// changed what shows; the window's update request) to its hand-over, its
+/// waits left out. Work done while no frame was asked delays no picture, but a
+/// tap that comes in it waits: the between line gives the longest unbroken
+/// piece of such work, how many pieces were over 16.7 ms and its time in all.
+/// Without a display to pace them, frames follow each other as soon as one
+/// takes longer than the window's 5 ms update interval, and a whole animation
+/// of such frames is one stretch; each is still a frame of its own here.
+/// The before line counts as this meter did until it knew when a frame was
+/// asked, kept to compare with earlier figures: every stretch cut at each
+/// frame's end, frame or not (its count over 16.7 ms, longest and p95), and
+/// each frame's cost as all the work since the frame before.
 class FrameMeter : public QObject {
 public:
     explicit FrameMeter(QQuickWindow& window);
@@ -65,6 +71,13 @@ protected:
 private:
     void waits();
     void woken();
+    /// Looks whether a frame has been asked since the last look, and if so
+    /// when: the frame under way is due from then.
+    void look(double at);
+    /// When the frame under way was asked, if the window holds a request; -1 if not.
+    double askedAt(double at) const;
+    /// Ends the work under way while no frame was asked.
+    void quietEnds(double at);
     static int poll(void* fds, unsigned count, int timeout);
     void swapped();
     void animated() { m_animated = now(); }
@@ -94,6 +107,16 @@ private:
     double m_pieceStart = 0;
     std::vector<double> m_costs;   // each frame's work since the frame before
     double m_costSoFar = 0;        // the work since the last frame, up to the stretch under way
+    QQuickWindow& m_window;
+    double m_waited = 0;           // the time spent waiting in the loop's poll so far
+    double m_waitFrom = 0;         // when the wait under way began
+    double m_due = -1;             // when the frame under way was asked; -1 while none is
+    double m_dueWork = 0;          // the work done by then (the time so far, waits left out)
+    double m_looked = 0;           // the last look that found no frame asked
+    std::vector<double> m_frameCosts;  // each frame's work from when it was asked
+    double m_quietFrom = -1;       // the start of the work under way while no frame is asked
+    double m_quietLongest = 0, m_quietAll = 0;
+    int m_quietOver = 0;
     struct Step {
         QString name;
         double longest = 0;

@@ -18,8 +18,13 @@ struct Phase {
     QString name;
     int drawn = 0, over = 0;
     double p95 = 0, worst = 0, longestStretch = 0, residentMib = 0;
-    // What a frame cost the GUI thread: its work since the frame before.
-    double costMedian = 0, costP95 = 0;
+    // What a frame cost the GUI thread: its work from when it was asked to its hand-over.
+    double costMedian = 0;
+    // The longest piece of work while no frame was asked, which delays no picture but a tap in it.
+    double longestBetween = 0;
+    // The frames over 16.7 ms as counted before the meter knew when a frame was asked: each stretch cut at
+    // every frame's end, frame or not.
+    int overBefore = 0;
 };
 /// One run's phases, with the resident memory at the lobby before the first table, after each round of the tables
 /// played again and at the end, and the minutes played after the lobby.
@@ -60,12 +65,14 @@ std::optional<Run> play(const QString& program, const QStringList& arguments, co
         phase.name = fields[1];
         if (fields[0] == QLatin1String("frames") && fields.size() == 7) {
             phase.over = fields[2].toInt();
+            phase.costMedian = fields[3].toDouble();
             phase.worst = fields[4].toDouble();
             phase.p95 = fields[5].toDouble();
-        } else if (fields[0] == QLatin1String("cost") && fields.size() == 5) {
-            phase.drawn = fields[2].toInt();
-            phase.costMedian = fields[3].toDouble();
-            phase.costP95 = fields[4].toDouble();
+            phase.drawn = fields[6].toInt();
+        } else if (fields[0] == QLatin1String("between") && fields.size() == 5) {
+            phase.longestBetween = fields[2].toDouble();
+        } else if (fields[0] == QLatin1String("before") && fields.size() == 7) {
+            phase.overBefore = fields[2].toInt();
         } else if (fields[0] == QLatin1String("phase") && fields.size() == 6) {
             phase.longestStretch = fields[5].toDouble();
             run.phases.push_back(phase);
@@ -120,41 +127,44 @@ private:
     QString m_settings, m_control;
 };
 
-/// Each phase by name in the first run's order: frames drawn and over-budget frames of all runs, the median run's
-/// frame cost (median and p95) and p95 frame, the worst frame and stretch of any, the median resident memory
-/// after it; the cost's median also as a share of the bare fade's. Then the goals, read from the same figures:
-/// no frame over 16.7 ms, each phase's median frame cost within 2× the bare fade's, and no stretch over 50 ms
-/// entering a table.
+/// Each phase by name in the first run's order: frames drawn and over-budget frames of all runs (and as counted
+/// before the meter knew when a frame was asked), the median run's median and p95 frame cost, the worst frame and
+/// stretch of any, the longest work while no frame was asked, the median resident memory after it; the median
+/// also as a share of the bare fade's. Then the goals, read from the same figures: no frame over 16.7 ms, each
+/// phase's median frame cost within 2× the bare fade's, and no stretch over 50 ms entering a table.
 void print(const std::vector<Run>& runs, double bareCost)
 {
-    int overInAll = 0;
+    int overInAll = 0, overBeforeInAll = 0;
     QStringList costly, slowEntrances;
     for (const Phase& first : runs.front().phases) {
-        std::vector<double> costs, costP95s, p95s, resident;
-        int drawn = 0, over = 0;
-        double worst = 0, stretch = 0;
+        std::vector<double> costs, p95s, resident;
+        int drawn = 0, over = 0, overBefore = 0;
+        double worst = 0, stretch = 0, between = 0;
         for (const Run& run : runs)
             for (const Phase& phase : run.phases)
                 if (phase.name == first.name) {
                     costs.push_back(phase.costMedian);
-                    costP95s.push_back(phase.costP95);
                     p95s.push_back(phase.p95);
                     resident.push_back(phase.residentMib);
                     drawn += phase.drawn;
                     over += phase.over;
+                    overBefore += phase.overBefore;
                     worst = std::max(worst, phase.worst);
                     stretch = std::max(stretch, phase.longestStretch);
+                    between = std::max(between, phase.longestBetween);
                 }
         const double cost = Measure::median(costs);
         std::printf("  %-40s %5d frames  cost median %6.2f ms", qPrintable(first.name), drawn, cost);
         if (bareCost > 0)
             std::printf(" (%.2f× bare)", cost / bareCost);
-        std::printf(", p95 %6.2f  frame p95 %6.2f  worst %6.2f  over 16.7 ms: %d  longest stretch %6.1f ms",
-                    Measure::median(costP95s), Measure::median(p95s), worst, over, stretch);
+        std::printf(", p95 %6.2f  worst %6.2f  over 16.7 ms: %d (counted before: %d)  longest stretch %6.1f ms, "
+                    "between frames %6.1f ms",
+                    Measure::median(p95s), worst, over, overBefore, stretch, between);
         if (Measure::median(resident) > 0)
             std::printf("  resident after %6.1f MiB", Measure::median(resident));
         std::printf("\n");
         overInAll += over;
+        overBeforeInAll += overBefore;
         if (bareCost > 0 && cost > 2 * bareCost)
             costly << QStringLiteral("%1 (%2×)").arg(first.name).arg(cost / bareCost, 0, 'f', 1);
         if (first.name.contains(QLatin1String("entering")) && stretch > 50)
@@ -163,9 +173,9 @@ void print(const std::vector<Run>& runs, double bareCost)
     if (bareCost <= 0)
         return;
     const auto list = [](const QStringList& names) { return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral("; ")); };
-    std::printf("  goals: frames over 16.7 ms %d; median frame cost over 2× the bare fade's: %s; entrances with a "
-                "stretch over 50 ms: %s\n",
-                overInAll, qPrintable(list(costly)), qPrintable(list(slowEntrances)));
+    std::printf("  goals: frames over 16.7 ms %d (counted before: %d); median frame cost over 2× the bare fade's: %s; "
+                "entrances with a stretch over 50 ms: %s\n",
+                overInAll, overBeforeInAll, qPrintable(list(costly)), qPrintable(list(slowEntrances)));
 }
 
 /// The resident memory at the lobby before the first table, after the first round of the tables, at the most after
@@ -219,7 +229,8 @@ void runPlayBench(const QString& programDir, int runs)
         return;
     std::printf("frames played through the lobby and four tables (%s, %s, 1280x720, %zu runs: frames drawn and "
                 "over-budget frames of all runs, the median run's median and p95, the worst of any; a frame's cost is "
-                "the GUI thread's work since the frame before, its waits left out)\n",
+                "the GUI thread's work from when the frame was asked to its hand-over, its waits left out; between "
+                "frames: the longest work while no frame was asked)\n",
                 qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))),
                 qPrintable(env.value(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("default"))), app.size());
     print(bare, 0);
