@@ -85,10 +85,11 @@ ScreenStandIn* ScreenStandIn::over(QQuickItem* item)
     if (inFrame != pixels)
         return nullptr;
     const bool plain = frame.format() == QImage::Format_ARGB32_Premultiplied || frame.format() == QImage::Format_RGB32;
-    const QImage rgb = plain ? frame : frame.convertToFormat(QImage::Format_RGB32);
-    QImage copy(rgb.constScanLine(pixels.top()) + pixels.left() * 4, pixels.width(), pixels.height(),
-                rgb.bytesPerLine(), QImage::Format_RGB32);
-    return new ScreenStandIn(item, item->mapFromScene(place.topLeft()), copy.copy(), std::move(bands));
+    // The item's rows of the frame, read where they lie in it rather than copied out once more.
+    auto* held = new QImage(plain ? frame : frame.convertToFormat(QImage::Format_RGB32));
+    QImage rows(held->constScanLine(pixels.top()) + pixels.left() * 4, pixels.width(), pixels.height(),
+                held->bytesPerLine(), QImage::Format_RGB32, [](void* frame) { delete static_cast<QImage*>(frame); }, held);
+    return new ScreenStandIn(item, item->mapFromScene(place.topLeft()), std::move(rows), std::move(bands));
 }
 
 QSGNode* ScreenStandIn::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)

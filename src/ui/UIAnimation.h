@@ -53,7 +53,8 @@ class UIAnimation : public Component {
     /// a full screen again. For a screen that fades out over the next. While a
     /// full screen's image is taken in bands, a copy of the screen as it stood
     /// after the fade's first frame stands over it (ScreenStandIn), so neither
-    /// the live panel nor what comes to life beneath it is painted meanwhile.
+    /// the live panel nor what comes to life beneath it is painted meanwhile;
+    /// a screen whose image comes whole on the next frame needs none.
     Q_PROPERTY(bool stillOut MEMBER stillOut)
     /// It fades in as one image of itself when it comes back (ShowBack()):
     /// the image is taken as the fade begins, the panel held unseen until it
@@ -223,4 +224,5 @@ private:
     bool m_stillPending = false;
     double m_heldTill = 0;
     QMetaObject::Connection m_stillDue;
+    QMetaObject::Connection m_standInDue;
 };

@@ -66,12 +66,16 @@ void UIAnimation::standInFromScreen()
     const qreal ratio = window()->effectiveDevicePixelRatio();
     if (opacity() < 1 || height() * ratio <= StillLayer::partRows(int(width() * ratio)))
         return;
-    // Between frames, before the first band is asked: the copy is of the frame just drawn, with what has
-    // changed since, and its grab draws that as the next frame would.
-    QMetaObject::invokeMethod(this, [this] {
-        if (m_state == State::IsAnimation && !m_goingIn && stillPending() && !m_standIn)
-            m_standIn = ScreenStandIn::over(this);
-    }, Qt::QueuedConnection);
+    // A screen whose cost is known is taken whole on the coming frame and needs none: the copy waits for
+    // the frame of the first band, and comes only if the image is not in by then. It is taken between
+    // frames, and its grab draws what has changed since the last one as the next frame would.
+    m_standInDue = connect(window(), &QQuickWindow::frameSwapped, this, [this] {
+        QObject::disconnect(m_standInDue);
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_state == State::IsAnimation && !m_goingIn && stillPending() && !m_standIn)
+                m_standIn = ScreenStandIn::over(this);
+        }, Qt::QueuedConnection);
+    });
 }
 
 void UIAnimation::takeStill()
@@ -100,6 +104,7 @@ void UIAnimation::takeStill()
 void UIAnimation::dropStill()
 {
     QObject::disconnect(m_stillDue);
+    QObject::disconnect(m_standInDue);
     m_stillPending = false;
     delete m_standIn.data();
     if (!m_still)

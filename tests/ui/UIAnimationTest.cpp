@@ -368,7 +368,7 @@ TEST_F(UIAnimationTest, AFullScreenStillFadeStandsAtItsStartWhileItsImageIsTaken
 
 // While a full screen's image is taken in bands, a copy of the screen as it stood stands over it: what
 // changes beneath it stays unseen, what is drawn over it stays live, and the copy goes on the frame its
-// image comes, or at once when the fade is undone.
+// image comes, or at once when the fade is undone; an image taken whole on one frame needs none.
 TEST_F(UIAnimationTest, AFullScreenFadingOutStandsAsACopyOfTheScreenTillItsImageIsInWhatCrossesItDrawnLive)
 {
     window->setColor(Qt::black);
@@ -434,5 +434,19 @@ TEST_F(UIAnimationTest, AFullScreenFadingOutStandsAsACopyOfTheScreenTillItsImage
         EXPECT_FALSE(panel->standIn()) << "the image stands in for it on the same frame";
         EXPECT_EQ(at(100, 100), QColor(255, 255, 0)) << "the panel's image over what is under it now";
     }
+
+    // Known now to fit a frame's budget, its image comes whole on the frame after the first: no copy.
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsHide; }, 2s));
+    StillLayer::setFrameBudget(1000);
+    panel->Show();
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 2s));
+    panel->Hide();
+    for (int i = 0; i < 5 && !(panel->stillImage() && panel->stillImage()->isDrawn()); ++i) {
+        EXPECT_FALSE(panel->standIn()) << "frame " << i;
+        frame();
+    }
+    EXPECT_TRUE(panel->stillImage() && panel->stillImage()->isDrawn());
+    frame();
+    EXPECT_FALSE(panel->standIn());
     StillLayer::setFrameBudget(6);
 }
