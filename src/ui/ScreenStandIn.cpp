@@ -1,7 +1,8 @@
 #include "ScreenStandIn.h"
 
+#include "widgets/PictureBands.h"
+
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSGRendererInterface>
 #include <algorithm>
 
@@ -39,11 +40,11 @@ std::vector<QRectF> drawnOver(const QQuickItem* item)
     return rects;
 }
 
-/// The root of the bands, holding their one texture.
-class BandsRoot : public QSGNode {
+/// A run of the copy's rows, drawn straight from the copy in bands of the screen's rows, and opaque.
+class OpaqueRows : public PictureBands {
 public:
-    ~BandsRoot() override { delete texture; }
-    QSGTexture* texture = nullptr;
+    using PictureBands::PictureBands;
+    RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
 };
 }  // namespace
 
@@ -96,18 +97,20 @@ QSGNode* ScreenStandIn::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (old || m_image.isNull() || !window())
         return old;
-    auto* root = new BandsRoot;
-    root->texture = window()->createTextureFromImage(m_image);
+    // Drawn from the copy itself, no texture made of it: a run of bands that follow each other is one node.
+    auto* root = new QSGNode;
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    for (const int top : m_bands) {
-        const int rows = std::min(bandRows, m_image.height() - top);
-        QSGImageNode* band = window()->createImageNode();
-        band->setOwnsTexture(false);
-        band->setTexture(root->texture);
-        band->setFiltering(QSGTexture::Nearest);
-        band->setSourceRect(QRectF(0, top, m_image.width(), rows));
-        band->setRect(QRectF(m_at + QPointF(0, top / ratio), QSizeF(m_image.width(), rows) / ratio));
-        root->appendChildNode(band);
+    for (size_t first = 0; first < m_bands.size();) {
+        size_t last = first;
+        while (last + 1 < m_bands.size() && m_bands[last + 1] == m_bands[last] + bandRows)
+            ++last;
+        const int top = m_bands[first];
+        const int rows = std::min(m_bands[last] + bandRows, m_image.height()) - top;
+        auto* run = new OpaqueRows(window());
+        run->show(m_image, QRectF(m_at + QPointF(0, top / ratio), QSizeF(m_image.width(), rows) / ratio),
+                  QRectF(0, top, m_image.width(), rows));
+        root->appendChildNode(run);
+        first = last + 1;
     }
     return root;
 }

@@ -4,7 +4,8 @@
 #include <vector>
 
 /// The screen as it stands over an item's place, one opaque copy of the
-/// window's last frame drawn just over the item, in bands of rows: the
+/// window's last frame drawn just over the item, straight from the copy (no
+/// texture is made of it) in bands of the screen's rows: the
 /// software renderer paints nothing that lies wholly under an opaque texture,
 /// so while it stands neither the item nor what comes into sight beneath it
 /// is painted again, however much of it changes. A band that something drawn
