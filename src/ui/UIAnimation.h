@@ -51,10 +51,10 @@ class UIAnimation : public Component {
     /// live panel hidden under it, and the fade runs in the time it has left,
     /// so each frame paints one texture rather than every layer and label of
     /// a full screen again. For a screen that fades out over the next. While a
-    /// full screen's image is taken in bands, a copy of the screen as it stood
-    /// after the fade's first frame stands over it (ScreenStandIn), so neither
+    /// full screen's image is taken in bands, a copy of the screen as it stands
+    /// once the first band is taken stands over it (ScreenStandIn), so neither
     /// the live panel nor what comes to life beneath it is painted meanwhile;
-    /// a screen whose image comes whole on the next frame needs none.
+    /// a screen whose image comes whole on that frame needs none.
     Q_PROPERTY(bool stillOut MEMBER stillOut)
     /// It fades in as one image of itself when it comes back (ShowBack()):
     /// the image is taken as the fade begins, the panel held unseen until it
