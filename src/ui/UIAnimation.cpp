@@ -54,6 +54,7 @@ UIAnimation::~UIAnimation()
 {
     // The image stands beside it, under its parent: it goes with the panel.
     delete m_still.data();
+    delete m_standIn.data();
 }
 
 void UIAnimation::componentComplete()

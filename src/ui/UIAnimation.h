@@ -1,6 +1,7 @@
 #pragma once
 #include "Component.h"
 #include "Event.h"
+#include "ScreenStandIn.h"
 #include "widgets/StillLayer.h"
 
 #include <QPointF>
@@ -49,7 +50,11 @@ class UIAnimation : public Component {
     /// screen; then the image is drawn at the fading opacity in its place, the
     /// live panel hidden under it, and the fade runs in the time it has left,
     /// so each frame paints one texture rather than every layer and label of
-    /// a full screen again. For a screen that fades out over the next.
+    /// a full screen again. For a screen that fades out over the next. While a
+    /// full screen's image is taken in bands, a copy of the screen as it stands
+    /// once the first band is taken stands over it (ScreenStandIn), so neither
+    /// the live panel nor what comes to life beneath it is painted meanwhile;
+    /// a screen whose image comes whole on that frame needs none.
     Q_PROPERTY(bool stillOut MEMBER stillOut)
     /// It fades in as one image of itself when it comes back (ShowBack()):
     /// the image is taken as the fade begins, the panel held unseen until it
@@ -109,6 +114,8 @@ public:
     bool textHeld() const { return m_holdingText; }
     /// The image it fades out as, while one stands for it (see `stillOut`).
     const StillLayer* stillImage() const { return m_still; }
+    /// The copy of the screen that stands over it while a full screen's fade out waits for its image.
+    const ScreenStandIn* standIn() const { return m_standIn; }
 
     /// Shows with callbacks that raise eventOnStart and eventOnShowCompleted.
     Q_INVOKABLE void Show();
@@ -196,6 +203,8 @@ private:
     double fadeAt(double progress, double from, double to, const QEasingCurve& curve);
     void takeStill();
     void dropStill();
+    /// Over a full screen fading out from full opacity, a copy of the screen stands in until its image does.
+    void standInFromScreen();
 
     State m_state = State::IsHide;
     /// Counts show and hide requests, so a waiting one knows when a later one came, and which way the latest goes.
@@ -208,10 +217,12 @@ private:
     std::shared_ptr<Motion> m_fade;
     bool m_holdingText = false;
     QPointer<StillLayer> m_still;
+    QPointer<ScreenStandIn> m_standIn;
     /// The coming fade in is a way back (ShowBack()); the fade under way waits for its image, standing
     /// at its start, and runs from the progress it had when the image came.
     bool m_back = false;
     bool m_stillPending = false;
     double m_heldTill = 0;
     QMetaObject::Connection m_stillDue;
+    QMetaObject::Connection m_standInDue;
 };

@@ -39,6 +39,8 @@ void UIAnimation::standStill(bool goingIn)
                 holdText(texturedTextIn);
             return;
         }
+        if (!goingIn)
+            standInFromScreen();
         takeStill();
     });
     // A fade standing at its start changes nothing on screen: the frame is asked for.
@@ -58,6 +60,24 @@ double UIAnimation::fadeAt(double progress, double from, double to, const QEasin
     return from + (to - from) * curve.valueForProgress(t);
 }
 
+void UIAnimation::standInFromScreen()
+{
+    // Only a screen taken in bands waits long enough for it, and only at full opacity is it opaque.
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    if (opacity() < 1 || height() * ratio <= StillLayer::partRows(int(width() * ratio)))
+        return;
+    // A screen whose cost is known is taken whole on the coming frame and needs none: the copy waits for
+    // the frame of the first band, and comes only if the image is not in by then. It is taken between
+    // frames, and its grab draws what has changed since the last one as the next frame would.
+    m_standInDue = connect(window(), &QQuickWindow::frameSwapped, this, [this] {
+        QObject::disconnect(m_standInDue);
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_state == State::IsAnimation && !m_goingIn && stillPending() && !m_standIn)
+                m_standIn = ScreenStandIn::over(this);
+        }, Qt::QueuedConnection);
+    });
+}
+
 void UIAnimation::takeStill()
 {
     QQuickItem* around = parentItem();
@@ -74,12 +94,19 @@ void UIAnimation::takeStill()
     connect(this, &QQuickItem::opacityChanged, still, [this, still] { still->setOpacity(opacity()); });
     still->setSource(this);
     m_still = still;
+    // The image and the copy of the screen change places on one frame.
+    connect(still, &StillLayer::drawnChanged, this, [this, still] {
+        if (still->isDrawn())
+            delete m_standIn.data();
+    });
 }
 
 void UIAnimation::dropStill()
 {
     QObject::disconnect(m_stillDue);
+    QObject::disconnect(m_standInDue);
     m_stillPending = false;
+    delete m_standIn.data();
     if (!m_still)
         return;
     // Shows the panel live again before the image goes, on the same frame.

@@ -215,6 +215,7 @@ TEST_F(UIAnimationTest, AStillFadeOutDrawsOneImageOfThePanelAndShowsItLiveWhenUn
         SCOPED_TRACE(round);
         panel->Hide(record("hidden"));
         EXPECT_FALSE(panel->stillImage()) << "the fade's first frame is drawn live";
+        EXPECT_FALSE(panel->standIn()) << "a panel whose image is taken on one frame needs no copy of the screen";
         ASSERT_TRUE(drawnAt());
         // The live panel is hidden under its image, which fades as the panel would: once, not twice over.
         EXPECT_FALSE(panel->isVisible());
@@ -363,4 +364,89 @@ TEST_F(UIAnimationTest, AFullScreenStillFadeStandsAtItsStartWhileItsImageIsTaken
     EXPECT_EQ(panel->state(), State::IsShow);
     EXPECT_FALSE(panel->stillImage());
     EXPECT_EQ(green(), 255);
+}
+
+// While a full screen's image is taken in bands, a copy of the screen as it stood stands over it: what
+// changes beneath it stays unseen, what is drawn over it stays live, and the copy goes on the frame its
+// image comes, or at once when the fade is undone; an image taken whole on one frame needs none.
+TEST_F(UIAnimationTest, AFullScreenFadingOutStandsAsACopyOfTheScreenTillItsImageIsInWhatCrossesItDrawnLive)
+{
+    window->setColor(Qt::black);
+    window->show();
+    loadUi("Canvas { width: 1280; height: 720\n"
+           "Rectangle { objectName: \"under\"; width: 200; height: 628; color: \"#ff0000\" }\n"
+           "UIAnimation { objectName: \"panel\"; width: 1280; height: 628\n"
+           "navigation: UIAnimation.Toast; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
+           "stillOut: true; timeAnimationIn: 0.2; timeAnimationOut: 1\n"
+           "Rectangle { x: 200; width: 1080; height: 628; color: \"#f000ff00\" } }\n"
+           "Rectangle { objectName: \"over\"; x: 600; y: 300; width: 100; height: 40; color: \"#0000ff\" } }");
+    panel = find<UIAnimation>("panel");
+    auto* under = find<QQuickItem>("under");
+    auto* over = find<QQuickItem>("over");
+    ASSERT_TRUE(panel && under && over);
+    const auto frame = [&] {
+        window->grabWindow();
+        step();
+    };
+    const auto at = [&](int x, int y) { return window->grabWindow().pixelColor(x, y); };
+    // No budget to spend: the image takes a band a frame, so the copy stands for some frames.
+    StillLayer::setFrameBudget(0);
+
+    panel->Show();
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 2s));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        under->setProperty("color", QColor(255, 0, 0));
+        frame();
+        panel->Hide();
+        EXPECT_FALSE(panel->standIn()) << "the fade's first frame is drawn live";
+        for (int i = 0; i < 5 && !panel->standIn(); ++i)
+            frame();
+        ASSERT_TRUE(panel->standIn());
+        ASSERT_FALSE(panel->stillImage()->isDrawn());
+        // Every band but the two the square over the panel crosses (rows 300 to 340).
+        const std::vector<int>& bands = panel->standIn()->bands();
+        EXPECT_EQ(bands.size(), size_t(20 - 2));
+        EXPECT_EQ(std::count(bands.begin(), bands.end(), 288) + std::count(bands.begin(), bands.end(), 320), 0);
+        EXPECT_EQ(panel->standIn()->image().pixelColor(100, 100), QColor(255, 0, 0));
+
+        under->setProperty("color", QColor(255, 255, 0));
+        over->setProperty("color", QColor(255, 255, 255));
+        frame();
+        EXPECT_EQ(at(100, 100), QColor(255, 0, 0)) << "what changes under the panel stays unseen";
+        EXPECT_EQ(at(650, 320), QColor(255, 255, 255)) << "what lies over it is drawn live";
+        EXPECT_EQ(at(100, 320), QColor(255, 255, 0)) << "and so are the rows it crosses";
+        EXPECT_DOUBLE_EQ(panel->opacity(), 1);
+
+        if (round == 0) {
+            // Undone: the panel is live again at once.
+            panel->Show();
+            EXPECT_FALSE(panel->standIn());
+            EXPECT_EQ(at(100, 100), QColor(255, 255, 0));
+            ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 2s));
+            continue;
+        }
+        for (int i = 0; i < 40 && !panel->stillImage()->isDrawn(); ++i) {
+            EXPECT_TRUE(panel->standIn()) << "frame " << i;
+            frame();
+        }
+        ASSERT_TRUE(panel->stillImage()->isDrawn());
+        EXPECT_FALSE(panel->standIn()) << "the image stands in for it on the same frame";
+        EXPECT_EQ(at(100, 100), QColor(255, 255, 0)) << "the panel's image over what is under it now";
+    }
+
+    // Known now to fit a frame's budget, its image comes whole on the frame after the first: no copy.
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsHide; }, 2s));
+    StillLayer::setFrameBudget(1000);
+    panel->Show();
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 2s));
+    panel->Hide();
+    for (int i = 0; i < 5 && !(panel->stillImage() && panel->stillImage()->isDrawn()); ++i) {
+        EXPECT_FALSE(panel->standIn()) << "frame " << i;
+        frame();
+    }
+    EXPECT_TRUE(panel->stillImage() && panel->stillImage()->isDrawn());
+    frame();
+    EXPECT_FALSE(panel->standIn());
+    StillLayer::setFrameBudget(6);
 }
