@@ -136,7 +136,9 @@ TEST_F(LuckyWheelTest, EachWheelIsOneImageThatTheSpinTurnsTakenAgainOnlyForNewSl
         }
     };
     ASSERT_TRUE(PictureCache::shared().settle(5s));
-    frames(5);
+    // The popup's own images share the frames' budget with the wheel's: it may wait a few frames behind them.
+    for (int i = 0; i < 40 && !still->isDrawn(); ++i)
+        frames(1);
     ASSERT_TRUE(still->isDrawn());
     Label* first = wheel->inforCircleBig->labels[0];
     EXPECT_FALSE(first->isVisible()) << "the image stands in for the texts";
@@ -162,7 +164,9 @@ TEST_F(LuckyWheelTest, EachWheelIsOneImageThatTheSpinTurnsTakenAgainOnlyForNewSl
     }
     reply({{"type", 23},
            {"data", QJsonObject{{"ticket", 0}, {"free_ticket", 1}, {"small_circle", multiples}, {"big_circle", slices}}}});
-    frames(5);
+    for (int i = 0; i < 40 && still->rasterCount() == taken; ++i)
+        frames(1);
+    frames(2);
     EXPECT_EQ(first->text(), QStringLiteral("2K"));
     EXPECT_EQ(still->rasterCount(), taken + 1);
     EXPECT_TRUE(still->isDrawn());

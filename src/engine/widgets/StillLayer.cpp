@@ -1,4 +1,4 @@
-#include "StillLayer.h"
+#include "StillLayerBudget.h"
 
 #include "Picture.h"
 
@@ -99,6 +99,7 @@ void StillLayer::setSmooth(bool smooth)
 void StillLayer::redraw()
 {
     m_due = m_source;
+    m_waited = 0;
     // Bands taken before the change would not join with those after it.
     dropParts();
     // A change while it is out of sight lets the image go: coming back, it shows
@@ -147,9 +148,8 @@ void StillLayer::watch()
         }, Qt::QueuedConnection);
         return;
     }
-    // Each frame until the art is in: the source, or the last image, is drawn meanwhile.
-    m_frames = connect(m_window, &QQuickWindow::afterAnimating, this, &StillLayer::onFrame);
-    m_window->update();
+    // Each frame until the art is in and the frame has room for it: the source, or the last image, is drawn meanwhile.
+    FrameBudget::of(m_window).ask(this);
 }
 
 bool StillLayer::inSight()
@@ -199,26 +199,29 @@ bool StillLayer::artReady(const QQuickItem* item)
 
 void StillLayer::onFrame()
 {
-    if (!inSight())
+    // Asked for before what is due changed, or came to be taken in bands.
+    if (!m_due || m_grab || m_window != window() || inParts() || !inSight())
         return;
     if (!artReady(m_source)) {
-        m_window->update();
+        FrameBudget::of(m_window).ask(this);
         return;
     }
-    if (!m_parting)
-        markHiddenSource();
     const qreal ratio = m_window->effectiveDevicePixelRatio();
     const QSize pixels = (m_source->size() * ratio).toSize();
+    // What does not fit what is left of this frame, every layer of the window together, waits for the next.
+    if (!FrameBudget::of(m_window).book(costOf(pixels), seen())) {
+        ++m_waited;
+        FrameBudget::of(m_window).ask(this);
+        return;
+    }
+    markHiddenSource();
     m_wholeNext = false;
-    const bool large = pixels.height() > partRows(pixels.width());
-    const auto spent = large ? timeGrabsFrom() : nullptr;
+    const auto spent = timeGrabsFrom();
     m_grab = m_source->grabToImage(pixels);
-    if (spent)
-        timeGrabsTill(spent, m_grab ? qint64(pixels.width()) * pixels.height() : 0);
+    timeGrabsTill(spent, m_grab ? pixels : QSize());
     if (!m_grab)
         return;
     m_due = false;
-    QObject::disconnect(m_frames);
     connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = m_grab.toWeakRef()] {
         const QSharedPointer<QQuickItemGrabResult> result = grab.toStrongRef();
         if (!result || result != m_grab)

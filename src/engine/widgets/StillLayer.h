@@ -23,6 +23,9 @@ class QQuickItemGrabResult;
 /// stands in: rendering a full screen at once is a frame over budget, a band of
 /// it is not. A change of size or `redraw()` while the bands are being taken
 /// takes them all again, so no image joins two states of its source.
+/// Every layer of a window takes its images within one budget a frame: those
+/// due on a frame take what fits, those on screen first, and the rest wait for
+/// the next frame, their source or last image drawn meanwhile.
 /// A new size of the source, or `redraw()`, takes it anew: by default the
 /// source shows meanwhile; with `holdsLast` the last image stays in its place
 /// until the new one is in, a frame later, so a part that changes while it
@@ -58,12 +61,20 @@ public:
     int rasterCount() const { return m_rasters; }
     /// How many renderings its images took: one for each, or a band of a large source each.
     int partCount() const { return m_partsTaken; }
+    /// How many frames its last take waited for room in what the window's frames give every layer.
+    int framesWaited() const { return m_waited; }
     /// The rows of a large source above which it is taken in bands, and of its first band, at `width`
     /// pixels a row. Later bands, and later images of it, are as tall as what the last ones cost allows
-    /// in a frame's budget; a source known to fit it whole is taken on one frame.
+    /// in what the frame has left of its budget; a source known to fit it whole is taken on one frame.
     static int partRows(int width);
-    /// What a frame may spend taking an image besides its own drawing (6 ms unless set).
+    /// What a frame may spend taking images besides its own drawing, all the window's layers together
+    /// (6 ms unless set).
     static void setFrameBudget(double milliseconds);
+    /// What a pixel of any source costs to take, in milliseconds, in place of what each take measures
+    /// (0, the default: measured).
+    static void setPixelCost(double milliseconds);
+    /// What one window's frames give all its layers, and what each has left (StillLayerBudget.h).
+    class FrameBudget;
     void setHoldsLast(bool holds) { m_holdsLast = holds; }
     void setSmooth(bool smooth);
 
@@ -100,6 +111,17 @@ private:
     /// for the slowest helper. A band of this height stays on the drawing thread,
     /// and most bands meet only one changed rectangle, which is a plain copy.
     static constexpr int bandRows = 32;
+    /// The pixels of one band of a large source not taken before, a fifth of a full screen: what a take
+    /// of a source not taken before is expected to cost a frame's whole budget for.
+    static constexpr int partPixels = 1280 * 160;
+
+    static double frameBudgetMs();
+    /// What a pixel of the source cost in its last takes, in milliseconds; 0 while none is known.
+    double pixelCost() const;
+    /// What taking `pixels` of the source is expected to cost, in milliseconds.
+    double costOf(QSize pixels) const;
+    /// Whether the source stands where the player can see it: shown, not wholly faded, and in the window.
+    bool seen() const;
 
     void showSource();
     /// Takes what is due on the coming frames: a small source on a frame, a large one a band between each two.
@@ -118,11 +140,11 @@ private:
     int rowsFor(QSize pixels, int left) const;
     /// Times the grabs asked between the two calls on the frame that renders them, as what `pixels` cost.
     std::shared_ptr<QElapsedTimer> timeGrabsFrom();
-    void timeGrabsTill(const std::shared_ptr<QElapsedTimer>& spent, qint64 pixels);
+    void timeGrabsTill(const std::shared_ptr<QElapsedTimer>& spent, QSize pixels);
     void taken(const QImage& image);
     /// This frame's part of a large source's take: the band rendered on the last frame copied out, and
-    /// the next one rendered. False where no band can be taken.
-    bool takeParts(QSize pixels, qreal ratio);
+    /// the next one, of `rows`, rendered. False where no band can be taken.
+    bool takeParts(QSize pixels, qreal ratio, int rows);
     QSharedPointer<QQuickItemGrabResult> grabPart(QQuickItem* part, bool copies);
     void partCopied(const QImage& band);
     void partGrabbed(const QQuickItemGrabResult* grab);
@@ -161,5 +183,6 @@ private:
     bool m_readable = false;
     int m_rasters = 0;
     int m_partsTaken = 0;
+    int m_waited = 0;
     std::vector<const QQuickItem*> m_shown;  // what the image shows, while it stands in for the source
 };

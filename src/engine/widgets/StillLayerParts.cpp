@@ -1,4 +1,4 @@
-#include "StillLayer.h"
+#include "StillLayerBudget.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -12,34 +12,11 @@
 #include <memory>
 
 // How a large source is taken in bands over frames, each band asked between frames and as tall as
-// what the last bands of that source cost allows in a frame's budget.
+// what the last bands of that source cost allows in what the coming frame has left of its budget.
 
 Q_DECLARE_LOGGING_CATEGORY(lcStill)
 
 namespace {
-/// The pixels of one band of a large source not taken before: a fifth of a full screen.
-constexpr int partPixels = 1280 * 160;
-
-/// What a frame may spend taking an image besides its own drawing, in milliseconds.
-double frameBudgetMs = 6;
-
-/// What taking each large source cost, in milliseconds a pixel, from the bands last taken of it: its next
-/// bands, and its next image, are as tall as a frame can spend on them.
-struct Cost {
-    QPointer<QQuickItem> source;
-    double msPerPixel = 0;
-};
-QHash<const QQuickItem*, Cost>& costs()
-{
-    static QHash<const QQuickItem*, Cost> known;
-    return known;
-}
-double costOf(const QQuickItem* source)
-{
-    const auto found = costs().constFind(source);
-    return found != costs().cend() && found->source == source ? found->msPerPixel : 0;
-}
-
 /// What takes one band of a source: a texture of the source's rows in its
 /// source rect, never drawn on screen (at opacity 0 its window's renderer
 /// passes it by). The first grab of it renders the band into it; the software
@@ -93,43 +70,12 @@ void letGoOfPart(QQuickItem* part)
 
 int StillLayer::partRows(int width) { return std::max(bandRows, partPixels / std::max(width, 1)); }
 
-void StillLayer::setFrameBudget(double milliseconds) { frameBudgetMs = milliseconds; }
-
 int StillLayer::rowsFor(QSize pixels, int left) const
 {
-    const double rate = costOf(m_source);
-    const double rows = rate > 0 ? frameBudgetMs / (rate * std::max(pixels.width(), 1)) : partRows(pixels.width());
+    // As tall as what the coming frame has left, every layer of the window together.
+    const double rate = pixelCost();
+    const double rows = rate > 0 ? FrameBudget::of(m_window).left() / (rate * std::max(pixels.width(), 1)) : partRows(pixels.width());
     return std::clamp(static_cast<int>(std::min<double>(rows, left)), std::min(bandRows, left), left);
-}
-
-std::shared_ptr<QElapsedTimer> StillLayer::timeGrabsFrom()
-{
-    // A frame's grabs render on its afterRendering, in the order they were asked: the time between a
-    // handler connected before them and one connected after them is theirs.
-    auto spent = std::make_shared<QElapsedTimer>();
-    auto before = std::make_shared<QMetaObject::Connection>();
-    *before = connect(m_window, &QQuickWindow::afterRendering, this, [spent, before] {
-        QObject::disconnect(*before);
-        spent->start();
-    }, Qt::DirectConnection);
-    return spent;
-}
-
-void StillLayer::timeGrabsTill(const std::shared_ptr<QElapsedTimer>& spent, qint64 pixels)
-{
-    auto after = std::make_shared<QMetaObject::Connection>();
-    *after = connect(m_window, &QQuickWindow::afterRendering, this, [this, spent, after, pixels, take = m_take] {
-        QObject::disconnect(*after);
-        if (take != m_take || !spent->isValid() || !m_source || pixels <= 0)
-            return;
-        const double rate = static_cast<double>(spent->nsecsElapsed()) / 1e6 / static_cast<double>(pixels);
-        auto& known = costs();
-        known.removeIf([](const auto& entry) { return entry.value().source.isNull(); });
-        Cost& cost = known[m_source.data()];
-        // Half the last and half what came before, so one frame the machine was busy in does not set it alone.
-        cost.msPerPixel = cost.source == m_source && cost.msPerPixel > 0 ? (cost.msPerPixel + rate) / 2 : rate;
-        cost.source = m_source;
-    }, Qt::DirectConnection);
 }
 
 bool StillLayer::inParts() const
@@ -142,8 +88,8 @@ bool StillLayer::inParts() const
     if (pixels.height() <= partRows(pixels.width()))
         return false;
     // A large source known to be taken whole within a frame's budget is taken on one frame.
-    const double rate = costOf(m_source);
-    return !(rate > 0 && rate * pixels.width() * pixels.height() <= frameBudgetMs);
+    const double rate = pixelCost();
+    return !(rate > 0 && rate * pixels.width() * pixels.height() <= frameBudgetMs());
 }
 
 void StillLayer::nextPart()
@@ -157,6 +103,20 @@ void StillLayer::nextPart()
     }
     const qreal ratio = m_window->effectiveDevicePixelRatio();
     const QSize pixels = (m_source->size() * ratio).toSize();
+    // The band is booked on the frame that will render it; one that does not fit what is left waits
+    // for the frame after, the band rendered on the last frame copied out meanwhile.
+    const int asked = m_parting ? m_partsAsked : 0;
+    int rows = asked < pixels.height() ? rowsFor(pixels, pixels.height() - asked) : 0;
+    if (rows > 0 && !FrameBudget::of(m_window).book(costOf({pixels.width(), rows}), seen())) {
+        rows = 0;
+        ++m_waited;
+        if (!m_rendered) {
+            QObject::disconnect(m_frames);
+            m_frames = connect(m_window, &QQuickWindow::afterRendering, this, &StillLayer::nextPart, Qt::QueuedConnection);
+            m_window->update();
+            return;
+        }
+    }
     if (!m_parting) {
         markHiddenSource();
         m_parting = true;
@@ -164,7 +124,7 @@ void StillLayer::nextPart()
     }
     m_due = false;
     QObject::disconnect(m_frames);
-    if (!takeParts(pixels, ratio)) {
+    if (!takeParts(pixels, ratio, rows)) {
         // Taken whole instead, on a frame.
         dropParts();
         m_wholeNext = true;
@@ -174,7 +134,7 @@ void StillLayer::nextPart()
     updateTaking();
 }
 
-bool StillLayer::takeParts(QSize pixels, qreal ratio)
+bool StillLayer::takeParts(QSize pixels, qreal ratio, int rows)
 {
     if (pixels != m_partPixels)
         return false;
@@ -188,8 +148,8 @@ bool StillLayer::takeParts(QSize pixels, qreal ratio)
         else
             return false;
     }
-    if (m_partsAsked < pixels.height()) {
-        const QSize band(pixels.width(), rowsFor(pixels, pixels.height() - m_partsAsked));
+    if (rows > 0) {
+        const QSize band(pixels.width(), rows);
         const QRectF rect(QPointF(0, m_partsAsked / ratio), QSizeF(band) / ratio);
         m_rendering = makePartTaker(m_source, this, rect, band);
         const auto grab = m_rendering ? grabPart(m_rendering, false) : nullptr;
@@ -198,7 +158,7 @@ bool StillLayer::takeParts(QSize pixels, qreal ratio)
         m_partGrabs.push_back(grab);
         m_partsAsked += band.height();
     }
-    timeGrabsTill(spent, qint64(pixels.width()) * (m_partsAsked - asked));
+    timeGrabsTill(spent, QSize(pixels.width(), m_partsAsked - asked));
     return !m_partGrabs.empty();
 }
 

@@ -56,6 +56,17 @@ protected:
         step();
     }
     QColor shown(QPoint at) { return window->grabWindow().pixelColor(at); }
+    /// The most levels of a shade any pixel of `a` lies from the same of `b`, in any channel.
+    static int levelsApart(const QImage& a, const QImage& b)
+    {
+        int apart = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                apart = std::max({apart, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            }
+        return apart;
+    }
 
     QTemporaryDir dir;
     StillLayer* layer = nullptr;
@@ -243,13 +254,7 @@ TEST_F(StillLayerTest, ALargeSourceIsTakenInBandsOverFramesAndJoinedWithoutSeams
     EXPECT_FALSE(big->isVisible());
     const QImage joined = window->grabWindow().copy(0, 0, 600, 700).convertToFormat(whole.format());
     // A band's gradient may round a shade or two apart from the whole's, as its rows are rendered at another offset.
-    int apart = 0;
-    for (int y = 0; y < 700; ++y)
-        for (int x = 0; x < 600; ++x) {
-            const QRgb a = joined.pixel(x, y), b = whole.pixel(x, y);
-            apart = std::max({apart, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-        }
-    EXPECT_LE(apart, 2) << "the joined bands are the source as one grab of it shows it, at the seams too";
+    EXPECT_LE(levelsApart(joined, whole), 2) << "the joined bands are the source as one grab of it shows it, at the seams too";
 
     // Both ends change once the first band of the next image is in: every band is taken again.
     bigStill->redraw();
@@ -312,4 +317,123 @@ TEST_F(StillLayerTest, ALargeSourcesBandsAreAskedBetweenFramesBesideTheWindowAnd
         frame();
     EXPECT_EQ(bigStill->partCount(), 3) << "known to fit, taken whole";
     EXPECT_LE(frames, 2);
+}
+
+namespace {
+/// Layers of plain sources side by side, each `costs[i]` milliseconds to take at a thousandth of a
+/// millisecond a pixel, 100 rows tall; a source at `beside` stands beside the window, and one faded
+/// out at opacity 0: neither is seen.
+QByteArray layersCosting(const std::vector<int>& costs, int beside = -1, int faded = -1)
+{
+    QByteArray qml = "import QtQuick\nimport Halvex.Engine\nItem { width: 600; height: 200\n";
+    int x = 0;
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        const int width = costs[i] * 10;
+        const int at = int(i) == beside ? -1800 : x;
+        qml += QStringLiteral("  Item { opacity: %4\n    Rectangle { id: s%1; x: %2; width: %3; height: 100; color: \"red\" }\n"
+                              "    StillLayer { objectName: \"l%1\"; anchors.fill: s%1; source: s%1 } }\n")
+                   .arg(i).arg(at).arg(width).arg(int(i) == faded ? 0 : 1)
+                   .toUtf8();
+        x += width;
+    }
+    return qml + "}";
+}
+}  // namespace
+
+class StillLayerBudgetTest : public StillLayerTest {
+protected:
+    void TearDown() override
+    {
+        StillLayer::setPixelCost(0);
+        StillLayerTest::TearDown();
+    }
+    /// How many frames each of `count` layers waited for room in the budget before its image was taken.
+    std::vector<int> framesWaited(int count)
+    {
+        std::vector<StillLayer*> layers;
+        for (int i = 0; i < count; ++i)
+            layers.push_back(find<StillLayer>(QStringLiteral("l%1").arg(i)));
+        for (int frames = 0; frames < 40 && std::any_of(layers.begin(), layers.end(), [](auto* l) { return !l->isDrawn(); }); ++frames)
+            frame();
+        std::vector<int> waited;
+        for (const StillLayer* layer : layers)
+            waited.push_back(layer->isDrawn() ? layer->framesWaited() : -1);
+        return waited;
+    }
+};
+
+// Every layer of a window spends one frame's budget: layers due together take
+// what fits on a frame and the rest on the frames after, in the order they
+// asked; a take dearer than the whole budget comes on a frame of its own.
+TEST_F(StillLayerBudgetTest, LayersDueOnOneFrameShareItsBudgetAndTakeWhatPassesItOnTheNextFrames)
+{
+    StillLayer::setPixelCost(0.001);
+    struct Case {
+        std::vector<int> costs;
+        std::vector<int> frames;
+    };
+    for (const auto& [costs, frames] : {Case{{4, 4}, {0, 1}}, Case{{2, 2, 2}, {0, 0, 0}}, Case{{4, 1, 4, 3}, {0, 0, 1, 2}},
+                                        Case{{9, 2}, {0, 1}}, Case{{5, 5, 5}, {0, 1, 2}}}) {
+        load(layersCosting(costs));
+        EXPECT_EQ(framesWaited(int(costs.size())), frames) << ::testing::PrintToString(costs) << " ms against 6";
+    }
+}
+
+// A layer on screen goes first; one beside the window (a table made ahead) or
+// wholly faded waits for what is left, however early it asked.
+TEST_F(StillLayerBudgetTest, ALayerOnScreenTakesBeforeOnesStandingUnseen)
+{
+    StillLayer::setPixelCost(0.001);
+    load(layersCosting({4, 4, 4}, 0, 1));
+    EXPECT_EQ(framesWaited(3), (std::vector<int>{1, 2, 0}));
+}
+
+// A large source taken in bands beside the window, each band a frame's whole
+// budget, yields a frame to a layer on screen that waits: the band rendered
+// last is copied out on that frame, and the bands that follow still join into
+// the source as one grab of it shows it.
+TEST_F(StillLayerBudgetTest, ALayerOnScreenIsNeverStarvedByTheBandsOfOneStandingUnseen)
+{
+    StillLayer::setPixelCost(0.001);
+    window->resize(600, 700);
+    load("import QtQuick\nimport Halvex.Engine\nItem { width: 600; height: 700\n"
+         "  Item { id: big; objectName: \"big\"; x: -1900; width: 600; height: 700\n"
+         "    Rectangle { anchors.fill: parent\n"
+         "      gradient: Gradient { GradientStop { position: 0; color: \"navy\" } GradientStop { position: 1; color: \"orange\" } } }\n"
+         "    Rectangle { x: 200; y: 250; width: 200; height: 200; color: \"white\" } }\n"
+         "  StillLayer { objectName: \"big_still\"; anchors.fill: big; source: big }\n"
+         "  Rectangle { id: small; objectName: \"small\"; width: 40; height: 100; color: \"red\" }\n"
+         "  StillLayer { objectName: \"l0\"; anchors.fill: small; source: small; holdsLast: true } }");
+    auto* big = find<QQuickItem>(QStringLiteral("big"));
+    auto* bigStill = find<StillLayer>(QStringLiteral("big_still"));
+    auto* small = find<QQuickItem>(QStringLiteral("small"));
+    auto* smallStill = find<StillLayer>(QStringLiteral("l0"));
+    ASSERT_TRUE(big && bigStill && small && smallStill);
+    ASSERT_TRUE(framesUntilDrawn(smallStill));
+    for (int i = 0; i < 10 && bigStill->partCount() < 3; ++i)
+        frame();
+    ASSERT_GE(bigStill->partCount(), 3);
+    ASSERT_FALSE(bigStill->isDrawn());
+
+    small->setProperty("color", QColor(Qt::blue));
+    smallStill->redraw();
+    int frames = 0;
+    for (; frames < 10 && smallStill->rasterCount() < 2; ++frames)
+        frame();
+    EXPECT_EQ(smallStill->rasterCount(), 2);
+    EXPECT_LE(smallStill->framesWaited(), 1) << "at most a frame a band had booked, then its own";
+    EXPECT_LE(frames, 3);
+    EXPECT_FALSE(bigStill->isDrawn()) << "the bands still being taken";
+    EXPECT_EQ(shown({20, 50}), QColor(Qt::blue));
+
+    ASSERT_TRUE(framesUntilDrawn(bigStill));
+    // Brought into the window, its image shows the source as one grab of it does.
+    big->setX(0);
+    smallStill->setVisible(false);
+    small->setVisible(false);
+    const QImage joined = window->grabWindow().copy(0, 0, 600, 700);
+    bigStill->setVisible(false);
+    big->setVisible(true);
+    const QImage whole = window->grabWindow().copy(0, 0, 600, 700).convertToFormat(joined.format());
+    EXPECT_LE(levelsApart(joined, whole), 2);
 }
