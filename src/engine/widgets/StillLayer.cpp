@@ -15,7 +15,7 @@
 #include <cstring>
 #include <memory>
 
-Q_LOGGING_CATEGORY(lcStill, "halvex.still")
+Q_LOGGING_CATEGORY(lcStill, "halvex.still", QtWarningMsg)  // its frame lines off unless asked for
 
 namespace {
 // Every item a layer's image shows in its place, with its layer, each kept by a guard so an item
