@@ -1,5 +1,6 @@
 #pragma once
 #include "../table/DealerTableFixture.h"
+#include "../net/RecordedClient.h"
 #include "ItemTree.h"
 #include "RoulltetGameManager.h"
 
@@ -7,11 +8,8 @@
 #include <QJsonObject>
 
 /// The board on the stepped clock, its controller talking to a recording link.
-class RouletteTest : public SceneFixture {
+class RouletteTest : public WithRecordedClient<SceneFixture> {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     RoulltetGameManager* manager = nullptr;
 
     void SetUp() override
@@ -19,7 +17,7 @@ protected:
         auto me = std::make_shared<UserData>(user(7, 0, "Minh Khôi"));
         me->gold = 700000;
         ZODIR::me = me;
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         board = load("import QtQuick\nimport Halvex.Games\nRouletteBoard {}\n");
         ASSERT_TRUE(board);
         manager = board->findChild<RoulltetGameManager*>();

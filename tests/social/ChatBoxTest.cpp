@@ -1,4 +1,4 @@
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "ChatBoxGameCard.h"
 #include "ConnectFrameChatInGame.h"
 #include "KivoMessagePack.h"
@@ -8,12 +8,12 @@
 
 namespace {
 /// The card lobby's chat box of player 100, its sends going to a recording link.
-class ChatBox : public SceneFixture {
+class ChatBox : public WithRecordedClient<SceneFixture> {
 protected:
     void SetUp() override
     {
         ShellState::me = std::make_shared<UserData>(UserData{.id = 100, .displayName = QStringLiteral("Minh Khôi")});
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         load("import QtQuick\nimport Halvex.Social\nItem { width: 400; height: 300\n ChatBox { width: 300; height: 200 } }\n");
         box = find<ChatBoxGameCard>(QString());
         ASSERT_TRUE(box);
@@ -28,9 +28,6 @@ protected:
         step();
     }
 
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     ChatBoxGameCard* box = nullptr;
 };
 }  // namespace

@@ -1,4 +1,4 @@
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "../ui/UiFixture.h"
 #include "BannerCache.h"
 #include "BannerCarousel.h"
@@ -38,18 +38,15 @@ const QByteArray messenger =
     "PopupManager { popups: [ PopupObject { name: 1; sortingOrder: 120; popupTemplate: Component { PopupMessengerView {} } } ] }\n";
 
 /// The events panel, the event popup and the tickers on the stepped clock, their requests going to a recording link.
-class EventsAndHeadlinesTest : public UiFixture {
+class EventsAndHeadlinesTest : public WithRecordedClient<UiFixture> {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     QTemporaryDir dir;
     QQuickItem* root = nullptr;
     QStringList pages;
 
     void SetUp() override
     {
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         ManagerBannerEvent::cacheFolder = dir.filePath(QStringLiteral("Sources/Banner"));
         WebView::recordOnly = [this](const QUrl& url) { pages << url.toString(); };
     }

@@ -1,4 +1,4 @@
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "HistoryListView.h"
 #include "KivoMessagePack.h"
 #include "LogCapture.h"
@@ -15,11 +15,8 @@ using namespace std::chrono_literals;
 
 /// The shell's history tabs on the stepped clock, at the roulette's table,
 /// their requests going to a recording link.
-class HistoryListViewTest : public UiFixture {
+class HistoryListViewTest : public WithRecordedClient<UiFixture> {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     UIPopupTabs* tabs = nullptr;
     HistoryListView* list = nullptr;
     HistoryListView* jackpots = nullptr;
@@ -28,7 +25,7 @@ protected:
     void SetUp() override
     {
         ZODIR::currentLobby = std::make_shared<Lobby>(Lobby{.id = 36, .desc = QStringLiteral("Roulette")});
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         QQuickItem* root = loadUi("PopupHistoryView {}\nPopupHistoryPopupView {}", "import Halvex.Social");
         ASSERT_TRUE(root);
         auto* shell = root->findChild<QQuickItem*>("popup_history");

@@ -1,4 +1,4 @@
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "../ui/UiFixture.h"
 #include "CountTicketLucky.h"
 #include "KivoMessagePack.h"
@@ -20,17 +20,14 @@ using Code = WarpRequestTypeCode;
 
 QByteArray packed(const QJsonObject& body) { return KivoMessagePack::pack(QJsonDocument(body).toJson(QJsonDocument::Compact)); }
 
-class LuckyWheelTest : public UiFixture {
+class LuckyWheelTest : public WithRecordedClient<UiFixture> {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     QQuickItem* root = nullptr;
     ManagerVQMM* wheel = nullptr;
 
     void SetUp() override
     {
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         ZODIR::me = std::make_shared<UserData>();
         ZODIR::me->gold = 50'000;
     }

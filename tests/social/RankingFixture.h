@@ -1,5 +1,5 @@
 #pragma once
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "../ui/UiFixture.h"
 #include "KivoMessagePack.h"
 #include "WarpClient.h"
@@ -7,11 +7,8 @@
 
 /// A ranking screen on the stepped clock, the player logged in as "Minh" with avatar 4, its
 /// requests going to a recording link.
-class RankingFixture : public UiFixture {
+class RankingFixture : public WithRecordedClient<UiFixture> {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
 
     /// Logs the player in as `me` and loads `body` from the social module.
     QQuickItem* loadAs(qint32 me, const QByteArray& body)
@@ -20,7 +17,7 @@ protected:
         ZODIR::me->id = me;
         ZODIR::me->displayName = QStringLiteral("Minh");
         ZODIR::me->avatar = QStringLiteral("4");
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         return loadUi(body, "import Halvex.Social");
     }
     void TearDown() override { ZODIR::me.reset(); }

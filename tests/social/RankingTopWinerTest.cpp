@@ -1,4 +1,4 @@
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "../ui/UiFixture.h"
 #include "KivoMessagePack.h"
 #include "WarpClient.h"
@@ -6,16 +6,13 @@
 
 namespace {
 /// The day's winners on the stepped clock, their requests going to a recording link.
-class RankingTopWinerTest : public UiFixture {
+class RankingTopWinerTest : public WithRecordedClient<UiFixture> {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     RankingTopWiner* board = nullptr;
 
     void SetUp() override
     {
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         QQuickItem* root = loadUi("WinnersBoard {}", "import Halvex.Social");
         ASSERT_TRUE(root);
         board = root->findChild<RankingTopWiner*>();

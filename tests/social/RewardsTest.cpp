@@ -1,4 +1,4 @@
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "../ui/UiFixture.h"
 #include "AchieItemView.h"
 #include "AchieListView.h"
@@ -85,16 +85,13 @@ TEST(AchieItemView, ARowShowsItsGamesIconAndReadsGameInItsOwnWords)
 }
 
 /// The rewards window on the stepped clock, its requests going to a recording link.
-class RewardsTest : public UiFixture {
+class RewardsTest : public WithRecordedClient<UiFixture> {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     QQuickItem* root = nullptr;
 
     void SetUp() override
     {
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         ZODIR::me = std::make_shared<UserData>();
         ZODIR::me->id = 1000001;
         ZODIR::me->gold = 50'000;

@@ -1,4 +1,4 @@
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "../ui/UiFixture.h"
 #include "FriendItemListView.h"
 #include "PopupFriends.h"
@@ -20,15 +20,12 @@ using namespace std::chrono_literals;
 using Code = WarpRequestTypeCode;
 
 /// The social screens on the stepped clock, their requests going to a recording link.
-class SocialScreensTest : public UiFixture {
+class SocialScreensTest : public WithRecordedClient<UiFixture> {
 protected:
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
 
     void SetUp() override
     {
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         ZODIR::me = std::make_shared<UserData>();
         ZODIR::me->id = 1000001;
         ZODIR::me->avatar = QStringLiteral("5");

@@ -1,5 +1,5 @@
 #pragma once
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "GameStandIn.h"
 #include "IGUIM.h"
 #include "KivoMessagePack.h"
@@ -16,14 +16,11 @@
 
 /// A card table of four seats and every button of its panel, whose game is a
 /// stand-in, over a client that keeps the frames it writes.
-class ActionTable : public SceneFixture {
+class ActionTable : public WithRecordedClient<SceneFixture> {
 protected:
     static constexpr qsizetype headerSize = 16;
     static constexpr qint32 ownId = 1;
 
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
 
     ~ActionTable() override
     {
@@ -38,7 +35,7 @@ protected:
     IGUIM* open(LobbyId lobby, const char* game, const QList<qint32>& others = {1, 2, 3})
     {
         GameStandIn::registerType();
-        client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback);
+        connectClient();
         ShellState::me = std::make_shared<UserData>();
         ShellState::me->id = ownId;
         PlaceState::currentLobby = std::make_shared<Lobby>(Lobby{.id = qint32(lobby), .name = QString::fromLatin1(game)});

@@ -1,5 +1,5 @@
 #pragma once
-#include "../net/NetFixture.h"
+#include "../net/RecordedClient.h"
 #include "SceneFixture.h"
 #include "UIToggle.h"
 #include "WarpClient.h"
@@ -166,12 +166,9 @@ inline UserData user(qint32 id, qint32 seatOrder, const char* name = "")
     return record;
 }
 
-class DealerTableFixture : public SceneFixture {
+class DealerTableFixture : public WithRecordedClient<SceneFixture> {
 protected:
     static constexpr qint32 ownId = 7, dealerId = 100;
-    RecordingLink link;
-    RecordedFeedback feedback;
-    std::unique_ptr<WarpClient> client;
     IGUIM_Casino* table = nullptr;
 
     /// The game controllers' templates the table makes its controller from, and their imports.
@@ -198,7 +195,7 @@ protected:
         // Its effects' pools fill a few objects a frame once it has come in.
         ASSERT_TRUE(driver->runUntil([this] { return !table->chipPool() || table->chipPool()->size() == IGUIM_Casino::chipPoolSize; }, Seconds(2)));
     }
-    void connect() { client = std::make_unique<WarpClient>(engine->scheduler(), link, feedback); }
+    void connect() { connectClient(); }
     void TearDown() override
     {
         ZODIR::me.reset();
