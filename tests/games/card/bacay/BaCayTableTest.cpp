@@ -1,4 +1,5 @@
 #include "../../../table/TableFixture.h"
+#include "../HandsOfThree.h"
 #include "BaCayRules.h"
 #include "CoinBurst.h"
 #include "InGameUI.h"
@@ -35,19 +36,15 @@ TEST(BaCayPoint, EveryHandReadsAsThePortalScoresIt)
     for (qint32 rank = 1; rank <= 13; ++rank)
         for (qint32 suit = 0; suit < 4; ++suit)
             deck << CardData(rank, suit);
-    int hands = 0;
-    for (qsizetype a = 0; a < deck.size(); ++a)
-        for (qsizetype b = a + 1; b < deck.size(); ++b)
-            for (qsizetype c = b + 1; c < deck.size(); ++c) {
-                const QList<CardData> cards{deck[a], deck[b], deck[c]};
-                QList<PortalCard> portal;
-                for (const CardData& card : cards)
-                    portal.append({card.card, card.face});
-                const int score = BaCayRules::score(portal);
-                const QString expected = score == BaCayRules::sapScore ? QStringLiteral("SÁP") : QString::number(score);
-                ASSERT_EQ(BaCayPoint::label(cards), expected);
-                ++hands;
-            }
+    const int hands = eachHandOfThree(deck, [](const QList<CardData>& cards) {
+        QList<PortalCard> portal;
+        for (const CardData& card : cards)
+            portal.append({card.card, card.face});
+        const int score = BaCayRules::score(portal);
+        const QString expected = score == BaCayRules::sapScore ? QStringLiteral("SÁP") : QString::number(score);
+        EXPECT_EQ(BaCayPoint::label(cards), expected);
+        return BaCayPoint::label(cards) == expected;
+    });
     EXPECT_EQ(hands, 22100);
 }
 

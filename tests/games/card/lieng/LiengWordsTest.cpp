@@ -1,5 +1,6 @@
 // The hands' names and where a betting table lays its pots, hands and words.
 #include "../ChipTableFixture.h"
+#include "../HandsOfThree.h"
 #include "BettingTable.h"
 #include "CardRecords.h"
 #include "LIENG_GameManager.h"
@@ -51,19 +52,15 @@ TEST(LiengWords, HandsAreNamedStraightFirstThenSapThenFacesThenThePoint)
 TEST(LiengWords, EveryHandOfTheDeckIsNamedAsThePortalRanksIt)
 {
     const QList<PortalCard> deck = PortalCard::deck();
-    int hands = 0;
-    for (qsizetype a = 0; a < deck.size(); ++a)
-        for (qsizetype b = a + 1; b < deck.size(); ++b)
-            for (qsizetype c = b + 1; c < deck.size(); ++c) {
-                const QList<PortalCard> hand{deck[a], deck[b], deck[c]};
-                QList<CardData> cards;
-                for (const PortalCard& card : hand)
-                    cards.append(CardData(card.rank, card.suit));
-                const QString client = LIENG_GameManager::LiengLabel(cards), portal = portalLabel(hand);
-                ASSERT_EQ(client, portal) << hand[0].text().toStdString() << " " << hand[1].text().toStdString() << " "
-                                          << hand[2].text().toStdString();
-                ++hands;
-            }
+    const int hands = eachHandOfThree(deck, [](const QList<PortalCard>& hand) {
+        QList<CardData> cards;
+        for (const PortalCard& card : hand)
+            cards.append(CardData(card.rank, card.suit));
+        const QString client = LIENG_GameManager::LiengLabel(cards), portal = portalLabel(hand);
+        EXPECT_EQ(client, portal) << hand[0].text().toStdString() << " " << hand[1].text().toStdString() << " "
+                                  << hand[2].text().toStdString();
+        return client == portal;
+    });
     EXPECT_EQ(hands, 22100);
 }
 
