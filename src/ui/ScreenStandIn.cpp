@@ -7,6 +7,9 @@
 #include <algorithm>
 
 namespace {
+/// Rows of a band: the band height the painter keeps on its own thread.
+constexpr int bandRows = PictureBands::bandRows;
+
 /// Its children in the order they are drawn: by z, the order they were given in between equals.
 QList<QQuickItem*> inPaintOrder(const QQuickItem* parent)
 {

@@ -16,9 +16,6 @@
 /// `over()` makes none.
 class ScreenStandIn : public QQuickItem {
 public:
-    /// Rows of a band: the band height the painter keeps on its own thread.
-    static constexpr int bandRows = 32;
-
     /// A copy of what the window shows over `item`, stacked just over it, or null.
     static ScreenStandIn* over(QQuickItem* item);
 
