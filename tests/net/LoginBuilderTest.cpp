@@ -85,6 +85,30 @@ TEST_F(LoginBuilderTest, AnAccountLoginTakesOnlyTheMissingCredentialsFromTheStor
     EXPECT_EQ(codes().size(), 1) << "a second login waits for the reply to the first";
 }
 
+TEST_F(LoginBuilderTest, TheStoreIsAskedForTheLastLoginOnlyWhenAnAccountIsKept)
+{
+    // Held, the store answers nothing until released: a read that finishes meanwhile asked it nothing.
+    credentials.hold();
+    Lifetime owner;
+    scheduler.start(owner, lastLogin.load());
+    EXPECT_TRUE(lastLogin.isLoaded()) << "nothing kept: nothing to read";
+    EXPECT_TRUE(lastLogin.password().isEmpty());
+    EXPECT_TRUE(lastLogin.accessToken().isEmpty());
+
+    for (const QLatin1String key : {LastLogin::usernameKey, LastLogin::faceBookIdKey}) {
+        SettingsStore kept{dir.filePath(QStringLiteral("kept.json"))};
+        kept.setString(key, QStringLiteral("lan"));
+        LastLogin last{kept, credentials};
+        scheduler.start(owner, last.load());
+        step(3);
+        EXPECT_FALSE(last.isLoaded()) << key.data() << " kept: its secret is read from the store";
+        credentials.release();
+        EXPECT_TRUE(settle([&] { return last.isLoaded(); })) << key.data();
+        credentials.hold();
+        kept.deleteKey(key);
+    }
+}
+
 TEST_F(LoginBuilderTest, ASocialLoginForgetsTheStoredAccountEvenWhenItCannotBeSent)
 {
     remember(QStringLiteral("lan"), QStringLiteral("pw"));
