@@ -95,17 +95,18 @@ TEST_F(LoginBuilderTest, TheStoreIsAskedForTheLastLoginOnlyWhenAnAccountIsKept)
     EXPECT_TRUE(lastLogin.password().isEmpty());
     EXPECT_TRUE(lastLogin.accessToken().isEmpty());
 
+    // A store of its own each: one that found no secret service answers from memory, held or not.
     for (const QLatin1String key : {LastLogin::usernameKey, LastLogin::faceBookIdKey}) {
-        SettingsStore kept{dir.filePath(QStringLiteral("kept.json"))};
+        SettingsStore kept{dir.filePath(QStringLiteral("%1.json").arg(key))};
         kept.setString(key, QStringLiteral("lan"));
-        LastLogin last{kept, credentials};
+        CredentialStore store{dir.filePath(key)};
+        store.hold();
+        LastLogin last{kept, store};
         scheduler.start(owner, last.load());
         step(3);
         EXPECT_FALSE(last.isLoaded()) << key.data() << " kept: its secret is read from the store";
-        credentials.release();
+        store.release();
         EXPECT_TRUE(settle([&] { return last.isLoaded(); })) << key.data();
-        credentials.hold();
-        kept.deleteKey(key);
     }
 }
 
