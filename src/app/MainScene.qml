@@ -103,7 +103,7 @@ Item {
     }
 
     // The lottery, which plays in this scene in place of a table, made when it first opens.
-    ScreenHolder { id: lottery; screenTemplate: Component { LotteryPanelView {} } }
+    ScreenHolder { id: lottery; screenSource: "qrc:/qt/qml/Halvex/Games/mini/lottery/LotteryPanelView.qml" }
 
     // The funds and the player's tickets, heard whether or not their board is made.
     ManagerJackpotSuperBig {
@@ -218,9 +218,9 @@ Item {
     }
     ScreenHolder { id: eventPopup; serves: "event_popup"; screenTemplate: Component { PopupEventBannerView {} } }
     // The profile's avatars, password and mail forms (the mail form the settings' feedback too), made when first opened.
-    ScreenHolder { serves: "avatars"; screenTemplate: Component { PopupAvatarsView {} } }
-    ScreenHolder { serves: "password_form"; screenTemplate: Component { PopupUpdatePassView {} } }
-    ScreenHolder { serves: "mail_form"; screenTemplate: Component { PopupSendMesView {} } }
+    ScreenHolder { serves: "avatars"; screenSource: "qrc:/qt/qml/Halvex/Social/profile/PopupAvatarsView.qml" }
+    ScreenHolder { serves: "password_form"; screenSource: "qrc:/qt/qml/Halvex/Social/profile/PopupUpdatePassView.qml" }
+    ScreenHolder { serves: "mail_form"; screenSource: "qrc:/qt/qml/Halvex/Social/mail/PopupSendMesView.qml" }
     // The chat's lines and the light on its buttons, kept while its panel is closed or not made yet.
     ChatLines {}
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
@@ -228,7 +228,7 @@ Item {
     ScreenHolder { id: leader; readonly property LeaderPanel screen: item as LeaderPanel; screenTemplate: Component { LeaderPanel {} } }
     LeaderOpener { button: bottomBar.rankingButton; back: leader.screen?.backButton ?? null }
     // The chat panel, made when first opened.
-    ScreenHolder { serves: "chat"; screenTemplate: Component { ChatPanel {} } }
+    ScreenHolder { serves: "chat"; screenSource: "qrc:/qt/qml/Halvex/Social/chat/ChatPanel.qml" }
 
     // The card lobby's chat box: in the room list, and at the card table the player sits at.
     Binding { target: rooms.screen; property: "chatPanel"; value: hallChat; when: rooms.screen !== null }
@@ -289,7 +289,7 @@ Item {
     NameForm { id: nameForm }
 
     // The dealer tables' list of who is in the room, over the table, made when first opened.
-    ScreenHolder { id: players; screenTemplate: Component { PopUpPlayersInRoomView {} } }
+    ScreenHolder { id: players; screenSource: "qrc:/qt/qml/Halvex/Social/PopUpPlayersInRoomView.qml" }
 
     // The history tabs that the tables open over themselves, made when first opened.
     ScreenHolder {
@@ -303,7 +303,8 @@ Item {
     // The floating mini games over the lobby and the tables, under the popups.
     MiniGameCanvas { id: miniGames; lotteryPanel: lottery }
 
-    // The registry's popups draw above the shell's own windows.
+    // The registry's popups draw above the shell's own windows. Each is named by its document,
+    // read as the popup is first made, as are the screens above named by theirs.
     Canvas {
         anchors.fill: parent
         sortingOrder: 120
@@ -313,62 +314,62 @@ Item {
                     name: 0 // Notification_Event
                     // Under the others: a mail opens in the message popup or the prize card over it.
                     sortingOrder: -1
-                    popupTemplate: Component { PopupNotificationEventView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Social/notices/PopupNotificationEventView.qml"
                 },
                 PopupObject {
                     name: 1 // Messenger
                     sortingOrder: 120
-                    popupTemplate: Component { PopupMessengerView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Ui/PopupMessengerView.qml"
                 },
                 PopupObject {
                     name: 2 // VQMM
                     sortingOrder: 110
-                    popupTemplate: Component { PopupVQMMView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Social/rewards/PopupVQMMView.qml"
                 },
                 PopupObject {
                     name: 4 // History
                     sortingOrder: 120
-                    popupTemplate: Component { PopupHistoryPopupView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Social/history/PopupHistoryPopupView.qml"
                 },
                 PopupObject {
                     name: 7 // UserProfile
                     sortingOrder: 120
-                    popupTemplate: Component { PopupUserProfileView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Shell/menu/PopupUserProfileView.qml"
                 },
                 PopupObject {
                     name: 8 // Settings
                     sortingOrder: 120
-                    popupTemplate: Component { PopupSettingsView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Shell/menu/PopupSettingsView.qml"
                 },
                 PopupObject {
                     name: 9 // IAP
                     sortingOrder: 120
-                    popupTemplate: Component { PopupIAPView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Payments/topup/PopupIAPView.qml"
                 },
                 PopupObject {
                     name: 10 // TermOfUse
                     sortingOrder: 120
-                    popupTemplate: Component { PopupTermOfUseView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Shell/menu/PopupTermOfUseView.qml"
                 },
                 PopupObject {
                     name: 11 // ShowCardWin
                     sortingOrder: 120
-                    popupTemplate: Component { PopupShowCardWinView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Shell/menu/PopupShowCardWinView.qml"
                 },
                 PopupObject {
                     name: 12 // TaoBan
                     sortingOrder: 120
-                    popupTemplate: Component { PopupTaoBanView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Shell/rooms/PopupTaoBanView.qml"
                 },
                 PopupObject {
                     name: 13 // VaoBan
                     sortingOrder: 120
-                    popupTemplate: Component { PopupVaoBanView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Shell/rooms/PopupVaoBanView.qml"
                 },
                 PopupObject {
                     name: 14 // TopTuan
                     sortingOrder: 120
-                    popupTemplate: Component { PopupTopTuanView {} }
+                    popupSource: "qrc:/qt/qml/Halvex/Social/rankings/PopupTopTuanView.qml"
                 }
             ]
         }

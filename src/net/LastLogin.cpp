@@ -29,6 +29,13 @@ Routine LastLogin::load()
         co_await waitUntil(loaded);
         co_return;
     }
+    // With no account kept there is nothing of ours in the store: a fresh
+    // player's start never reaches the secret service (and its message bus)
+    // before he logs in.
+    if (!hasAccount()) {
+        m_loaded = true;
+        co_return;
+    }
     m_loading = true;
     const Completion<CredentialReply> password = m_credentials.read(m_life, passwordKey);
     const Completion<CredentialReply> token = m_credentials.read(m_life, accessTokenKey);

@@ -29,7 +29,8 @@ public:
     /// Whether anything is stored to log in with again.
     bool hasAccount() const { return !username().isEmpty() || !faceBookId().isEmpty(); }
 
-    /// Reads both secrets from the store, once; later calls end at once.
+    /// Reads both secrets from the store, once; later calls end at once. With
+    /// no account kept it reads nothing: the secrets stay empty.
     Routine load();
     bool isLoaded() const { return m_loaded; }
     /// The secrets as last read or written; empty before load().

@@ -85,6 +85,31 @@ TEST_F(LoginBuilderTest, AnAccountLoginTakesOnlyTheMissingCredentialsFromTheStor
     EXPECT_EQ(codes().size(), 1) << "a second login waits for the reply to the first";
 }
 
+TEST_F(LoginBuilderTest, TheStoreIsAskedForTheLastLoginOnlyWhenAnAccountIsKept)
+{
+    // Held, the store answers nothing until released: a read that finishes meanwhile asked it nothing.
+    credentials.hold();
+    Lifetime owner;
+    scheduler.start(owner, lastLogin.load());
+    EXPECT_TRUE(lastLogin.isLoaded()) << "nothing kept: nothing to read";
+    EXPECT_TRUE(lastLogin.password().isEmpty());
+    EXPECT_TRUE(lastLogin.accessToken().isEmpty());
+
+    // A store of its own each: one that found no secret service answers from memory, held or not.
+    for (const QLatin1String key : {LastLogin::usernameKey, LastLogin::faceBookIdKey}) {
+        SettingsStore kept{dir.filePath(QStringLiteral("%1.json").arg(key))};
+        kept.setString(key, QStringLiteral("lan"));
+        CredentialStore store{dir.filePath(key)};
+        store.hold();
+        LastLogin last{kept, store};
+        scheduler.start(owner, last.load());
+        step(3);
+        EXPECT_FALSE(last.isLoaded()) << key.data() << " kept: its secret is read from the store";
+        store.release();
+        EXPECT_TRUE(settle([&] { return last.isLoaded(); })) << key.data();
+    }
+}
+
 TEST_F(LoginBuilderTest, ASocialLoginForgetsTheStoredAccountEvenWhenItCannotBeSent)
 {
     remember(QStringLiteral("lan"), QStringLiteral("pw"));

@@ -1,8 +1,12 @@
+#include "PopupManager.h"
 #include "ScreenHolder.h"
 #include "ScreenHook.h"
 #include "UIAnimation.h"
 #include "UiFixture.h"
 #include "widgets/Canvas.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 
@@ -35,7 +39,62 @@ protected:
     QQuickItem* root = nullptr;
     ScreenHolder* holder = nullptr;
 };
+
+/// Screens and a popup named by documents in a folder of the test's own, written only when the test says.
+class NamedDocumentTest : public UiFixture {
+protected:
+    QTemporaryDir dir;
+
+    QByteArray urlOf(const char* file) const { return QUrl::fromLocalFile(dir.filePath(QLatin1String(file))).toEncoded(); }
+    void write(const char* file, const QByteArray& text) const
+    {
+        QFile out(dir.filePath(QLatin1String(file)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+};
 }  // namespace
+
+TEST_F(NamedDocumentTest, AScreenOrPopupNamedByItsDocumentReadsItAndWhatItUsesOnlyWhenFirstMade)
+{
+    // None of the documents exists as the scene is read: an inline template of them would fail it here.
+    QQuickItem* root = loadUi("ScreenHolder { objectName: \"named\"; screenSource: \"" + urlOf("Screen.qml") + "\" }\n"
+                              "ScreenHolder { objectName: \"broken\"; screenSource: \"" + urlOf("Broken.qml") + "\" }\n"
+                              "PopupManager { popups: [ PopupObject { name: 1; sortingOrder: 120; popupSource: \""
+                              + urlOf("Popup.qml") + "\" } ] }\n");
+    ASSERT_TRUE(root);
+    auto* named = find<ScreenHolder>("named");
+    ASSERT_TRUE(named);
+    step(3);
+    EXPECT_FALSE(named->isSourceRead());
+    EXPECT_FALSE(named->item());
+
+    write("Part.qml", "import QtQuick\nItem { objectName: \"part\" }\n");
+    write("Screen.qml", "import QtQuick\nItem { objectName: \"screen\"; anchors.fill: parent; Part {} }\n");
+    write("Popup.qml", "import Halvex.Ui\nPopupMessengerView { objectName: \"popup_from_document\" }\n");
+    write("Broken.qml", "import QtQuick\nItem { width: }\n");
+
+    QQuickItem* screen = named->make();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(named->isSourceRead());
+    EXPECT_EQ(screen->objectName(), "screen");
+    EXPECT_TRUE(screen->findChild<QQuickItem*>("part")) << "the types it uses are read with it";
+    EXPECT_EQ(screen->parentItem(), root);
+    EXPECT_EQ(named->make(), screen) << "made once";
+
+    BasePopup* popup = Popups::PopupManager::instance()->GetPopupByName(Enums::Popup::Messenger);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(find<QQuickItem>("popup_from_document"));
+    EXPECT_EQ(Popups::PopupManager::instance()->GetPopupByName(Enums::Popup::Messenger), popup);
+
+    // A document that cannot be read makes nothing, and the scene runs on.
+    auto* broken = find<ScreenHolder>("broken");
+    ASSERT_TRUE(broken);
+    EXPECT_FALSE(broken->make());
+    EXPECT_FALSE(broken->item());
+    step(3);
+    EXPECT_TRUE(screen->isVisible());
+}
 
 TEST_F(ScreenHolderTest, MakesItsScreenOnceWhenAskedInItsOwnPlace)
 {

@@ -159,20 +159,21 @@ Canvas {
             }
         }
 
-        // The games' windows, over the menu and under the floating texts, each made when its game first opens.
+        // The games' windows, over the menu and under the floating texts, each made, and its document read,
+        // when its game first opens.
         ScreenHolder {
             id: taiXiu
-            screenTemplate: Component { MiniTaiXiuWindow {} }
+            screenSource: "qrc:/qt/qml/Halvex/Games/mini/taixiu/MiniTaiXiuWindow.qml"
             onMade: root.placeWindow(item)
         }
         ScreenHolder {
             id: miniPoker
-            screenTemplate: Component { MiniPokerWindow {} }
+            screenSource: "qrc:/qt/qml/Halvex/Games/mini/minipoker/MiniPokerWindow.qml"
             onMade: root.placeWindow(item)
         }
         ScreenHolder {
             id: highLow
-            screenTemplate: Component { TrenDuoiWindow {} }
+            screenSource: "qrc:/qt/qml/Halvex/Games/mini/trenduoi/TrenDuoiWindow.qml"
             onMade: root.placeWindow(item)
         }
 

@@ -50,6 +50,10 @@ Routine LoginView::checkStoredAccount(Action callback)
             co_return;
         }
     }
+    // A known device's password is read once the check answers. With no account kept the
+    // secret service is not reached at start, so it is reached now, beside the check, and
+    // that read does not wait for the first reach (a message bus can start with it).
+    (void)ZODIR::readSecret(life(), HttpRequest::devicePasswordKey);
     Routine check = HttpRequest::Instance().IAuthCheckDevice(std::move(callback));
     co_await check;
 }

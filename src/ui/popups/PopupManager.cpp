@@ -36,11 +36,12 @@ BasePopup* PopupManager::make(Enums::Popup name)
 {
     const auto entry = std::find_if(m_popupObjList.begin(), m_popupObjList.end(),
                                     [name](const PopupObject* object) { return object && object->Name == name; });
-    if (entry == m_popupObjList.end() || !(*entry)->Template) {
+    QQmlComponent* popupTemplate = entry != m_popupObjList.end() && *entry ? (*entry)->templateToMake() : nullptr;
+    if (!popupTemplate) {
         qCWarning(lcUi) << "no popup in the registry for" << name;
         return nullptr;
     }
-    QQuickItem* object = engine().instantiate(*(*entry)->Template, this);
+    QQuickItem* object = engine().instantiate(*popupTemplate, this);
     BasePopup* popup = findIn<BasePopup>(object);
     if (!popup) {
         qCWarning(lcUi) << "the template of" << name << "holds no popup";

@@ -25,13 +25,14 @@ QQuickItem* ScreenHolder::make()
     if (m_item || m_making)
         return m_item;
     QQuickItem* place = parentItem();
-    if (!m_template || !place || !hasEngine()) {
+    QQmlComponent* screenTemplate = m_template ? m_template.data() : m_source.get(this);
+    if (!screenTemplate || !place || !hasEngine()) {
         qCWarning(lcUi) << "a screen holder without its template or its place:" << objectName();
         return nullptr;
     }
     // A binding that reads the screen while it is being made gets null, not a second one.
     m_making = true;
-    Engine::Prepared prepared = engine().prepare(*m_template, this);
+    Engine::Prepared prepared = engine().prepare(*screenTemplate, this);
     QQuickItem* screen = prepared.item();
     if (!screen) {
         m_making = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "Component.h"
+#include "DocumentTemplate.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -13,10 +14,15 @@
 ///
 /// The scene's references into the screen are bound to `item`: they are set
 /// before the screen's components hear `created()`.
+///
+/// The screen is written inline (`screenTemplate`) or named by its document
+/// (`screenSource`); so named, its document and the types it uses are read
+/// only when it is first made, not with the scene.
 class ScreenHolder : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlComponent* screenTemplate MEMBER m_template REQUIRED)
+    Q_PROPERTY(QQmlComponent* screenTemplate MEMBER m_template)
+    Q_PROPERTY(QUrl screenSource READ screenSource WRITE setScreenSource)
     Q_PROPERTY(QQuickItem* item READ item NOTIFY made)
     /// Made as the holder comes to life rather than when first asked for.
     Q_PROPERTY(bool madeAtStart MEMBER m_madeAtStart)
@@ -25,6 +31,11 @@ class ScreenHolder : public Component {
 
 public:
     using Component::Component;
+
+    QUrl screenSource() const { return m_source.source(); }
+    void setScreenSource(const QUrl& source) { m_source.setSource(source); }
+    /// Whether a screen named by its document has had its document read.
+    bool isSourceRead() const { return m_source.isRead(); }
 
     /// The screen, or null while it has not been asked for.
     QQuickItem* item() const { return m_item; }
@@ -49,6 +60,7 @@ protected:
 
 private:
     QPointer<QQmlComponent> m_template;
+    DocumentTemplate m_source;
     QPointer<QQuickItem> m_item;
     bool m_making = false;
     bool m_madeAtStart = false;
