@@ -48,41 +48,50 @@ Routine SceneManager::dropWhenSettled(Engine::Prepared made, std::function<bool(
     auto ready = shownAndSettled(std::move(settled));
     co_await ready;
     // Its items a few a part, as a scene unloaded goes, its scripts stopped first, and its root last.
-    auto turn = m_pace.turn();
-    co_await turn;
-    m_pace.begin(partBudget);
-    Engine::stop(made.item());
-    std::vector<QPointer<QObject>> inside = Engine::deletionOrder(made.item());
-    m_pace.end("scripts stopped");
+    std::vector<QPointer<QObject>> inside;
+    auto stopping = m_pace.inTurn([&] {
+        m_pace.begin(partBudget);
+        Engine::stop(made.item());
+        inside = Engine::deletionOrder(made.item());
+        m_pace.end("scripts stopped");
+    });
+    co_await stopping;
     if (inside.size() > 1) {
         inside.pop_back();
         auto parts = deleteInParts(std::move(inside), &m_pace);
         co_await parts;
     }
-    auto last = m_pace.turn();
+    auto last = m_pace.inTurn([&] {
+        m_pace.begin(partBudget);
+        made = {};
+        m_pace.end("root deleted");
+    });
     co_await last;
-    m_pace.begin(partBudget);
-    made = {};
-    m_pace.end("root deleted");
 }
 
 Routine SceneManager::deleteInParts(std::vector<QPointer<QObject>> going, ScenePace* shared)
 {
     ScenePace own;
     ScenePace& pace = shared ? *shared : own;
-    for (std::size_t next = 0; next < going.size();) {
-        if (next > 0 || shared) {
-            auto turn = pace.turn();
-            co_await turn;
-        }
+    std::size_t next = 0;
+    const auto part = [&] {
         pace.begin(partBudget);
         std::chrono::nanoseconds longest{};
+        int steps = 0;
         do {
             const std::chrono::nanoseconds before = pace.now();
             delete going[next++].data();
             longest = std::max(longest, pace.now() - before);
+            ++steps;
         } while (next < going.size() && !pace.spent(longest));
-        pace.end("deleted");
+        pace.end("deleted", steps, longest);
+    };
+    // A pace of its own gives the first part at once, and each next on the next engine frame.
+    if (!shared && !going.empty())
+        part();
+    while (next < going.size()) {
+        auto inTurn = pace.inTurn(part);
+        co_await inTurn;
     }
 }
 
@@ -124,12 +133,13 @@ Routine SceneManager::letGo(SceneOperation operation, QPointer<QQuickItem> root,
     auto ready = shownAndSettled(std::move(settled));
     co_await ready;
     // With its scripts stopped, its own document goes a few items at a time too, not whole in one part.
-    auto turn = m_pace.turn();
-    co_await turn;
-    m_pace.begin(partBudget);
-    if (Engine::stop(root))
-        going = Engine::deletionOrder(root);
-    m_pace.end("scripts stopped");
+    auto stopping = m_pace.inTurn([&] {
+        m_pace.begin(partBudget);
+        if (Engine::stop(root))
+            going = Engine::deletionOrder(root);
+        m_pace.end("scripts stopped");
+    });
+    co_await stopping;
     auto parts = deleteInParts(std::move(going), &m_pace);
     co_await parts;
     operation.finish(false);

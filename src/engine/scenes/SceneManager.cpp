@@ -149,27 +149,51 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
             // Sized now, so that its pictures ask for their art at the size they are shown.
             if (QQuickItem* root = made.item(); root && root->width() <= 0 && root->height() <= 0)
                 root->setSize(m_canvas->size());
-            Ahead ahead{operation.m_state.get(), std::move(made)};
-            m_pace.begin(partBudget);
-            standUnseen(ahead);
-            // Taken into the window's tree: the last part of its making.
-            m_pace.end("stood beside the window");
-            const QPointer<QQuickItem> standing = ahead.made.item();
-            m_ahead.push_back(std::move(ahead));
-            // Hidden through its first frame in the window, which makes the nodes of its items, and shown
-            // after it: the renderer takes in its tree, and its still parts take their images, on later frames.
-            if (standing && !operation.allowSceneActivation()) {
-                standing->setVisible(false);
-                auto drawn = shownFrame();
-                co_await drawn;
+            m_ahead.push_back(Ahead{operation.m_state.get(), std::move(made)});
+            // Taken into the window's tree, the last part of its making, in a turn of its own. Hidden through
+            // its first frame in the window, which makes the nodes of its items, and shown after it: the
+            // renderer takes in its tree, and its still parts take their images, on later frames.
+            const auto stand = [this, operation] {
+                const auto mine = std::find_if(m_ahead.begin(), m_ahead.end(),
+                                               [&](const Ahead& made) { return made.operation == operation.m_state.get(); });
+                if (mine == m_ahead.end() || operation.isDone() || mine->stood)
+                    return;
+                m_pace.begin(partBudget);
+                standUnseen(*mine);
+                mine->stood = true;
+                if (QQuickItem* root = mine->made.item(); root && !operation.allowSceneActivation())
+                    root->setVisible(false);
+                m_pace.end("stood beside the window");
+            };
+            // Made at once, it stands at once too, as it did.
+            if (operation.allowSceneActivation() || making == Making::AtOnce) {
+                stand();
+            } else {
+                auto standing = m_pace.inTurn(stand);
+                co_await standing;
                 if (operation.isDone())
                     co_return;
-                if (standing && madeAhead(operation) == standing) {
-                    // Its still parts take their images on the frame that follows: no other part shares it.
+            }
+            const QPointer<QQuickItem> standing = madeAhead(operation);
+            if (standing && !operation.allowSceneActivation()) {
+                // Its still parts take their images on the frame that follows: no other part shares it.
+                const auto show = [this, operation, standing] {
+                    if (!standing || operation.isDone() || madeAhead(operation) != standing)
+                        return;
                     m_pace.begin(partBudget);
                     standing->setVisible(true);
                     m_pace.end("shown beside the window");
+                };
+                if (making == Making::AtOnce) {
+                    auto drawn = shownFrame();
+                    co_await drawn;
+                    show();
+                } else {
+                    auto shown = m_pace.inTurn(show);
+                    co_await shown;
                 }
+                if (operation.isDone())
+                    co_return;
             }
         }
         auto allowed = waitUntil([operation] { return operation.allowSceneActivation() || operation.isDone(); });
@@ -188,26 +212,35 @@ Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& docum
         made = m_engine.prepare(document, m_canvas, Engine::Scripts::OwnContext);
         co_return;
     }
-    for (;;) {
+    const auto part = [&] {
         if (operation.isDone())
-            co_return;  // given up: what was made goes with the preparation
-        if (!operation.allowSceneActivation()) {
-            auto turn = m_pace.turn();
-            co_await turn;
-            if (operation.isDone())
-                co_return;
-        }
+            return;  // given up meanwhile
         m_pace.begin(partBudget);
+        std::chrono::nanoseconds longest{};
+        int slices = 0;
         if (operation.allowSceneActivation())
             preparing->finish();
         else
-            preparing->advance([this, last = m_pace.now(), longest = std::chrono::nanoseconds{}]() mutable {
+            preparing->advance([this, &longest, &slices, last = m_pace.now()]() mutable {
                 const std::chrono::nanoseconds now = m_pace.now();
                 longest = std::max(longest, now - last);
                 last = now;
+                ++slices;
                 return m_pace.spent(longest);
             });
-        m_pace.end("made");
+        m_pace.end("made", slices, longest);
+    };
+    for (;;) {
+        if (operation.isDone())
+            co_return;  // given up: what was made goes with the preparation
+        if (operation.allowSceneActivation()) {
+            part();
+        } else {
+            auto inTurn = m_pace.inTurn(part);
+            co_await inTurn;
+            if (operation.isDone())
+                co_return;
+        }
         if (preparing->done())
             break;
         // A part often runs past its budget (Qt makes a document's objects in one go before it binds
@@ -217,13 +250,7 @@ Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& docum
         co_await nextFrame();
     }
     // The last part's frame is left to the screen too: the window's first look at the whole scene, whose
-    // scene graph it makes then, comes on a frame of its own.
-    if (!operation.allowSceneActivation()) {
-        auto turn = m_pace.turn();
-        co_await turn;
-        if (operation.isDone())
-            co_return;
-    }
+    // scene graph it makes then, comes on a frame of its own, in the turn after it.
     made = preparing->take();
 }
 
@@ -231,7 +258,7 @@ QQuickItem* SceneManager::madeAhead(const SceneOperation& held) const
 {
     const auto mine = std::find_if(m_ahead.begin(), m_ahead.end(),
                                    [&](const Ahead& made) { return made.operation == held.m_state.get(); });
-    return mine != m_ahead.end() ? mine->made.item() : nullptr;
+    return mine != m_ahead.end() && mine->stood ? mine->made.item() : nullptr;
 }
 
 bool SceneManager::takeAs(const SceneOperation& held, const QString& name)

@@ -147,6 +147,7 @@ private:
         const void* operation;  // the held load's state
         Engine::Prepared made;
         SeenAs seenAs;
+        bool stood = false;  // it stands beside the window, made
     };
     void standUnseen(Ahead& ahead);
     void comeIntoSight(QQuickItem* root, SeenAs seenAs);

@@ -2,15 +2,58 @@
 
 #include "Engine.h"
 
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
+#include <ctime>
 
 Q_LOGGING_CATEGORY(lcParts, "halvex.scenes.parts", QtWarningMsg)
 
+namespace {
+double inMs(std::chrono::nanoseconds span) { return std::chrono::duration<double, std::milli>(span).count(); }
+
+/// The calling thread's own processor time; where the platform has no such clock, the steady clock,
+/// with which no part ever counts as having lost its core.
+std::chrono::nanoseconds threadWork()
+{
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec spent{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent) == 0)
+        return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+#endif
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+}  // namespace
+
+/// Sees each frame of the watched window begin: the window takes its update request.
+class ScenePace::Watcher : public QObject {
+public:
+    explicit Watcher(ScenePace& pace) : m_pace(pace) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            m_pace.frameBegins();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ScenePace& m_pace;
+};
+
+ScenePace::ScenePace() = default;
+
 ScenePace::ScenePace(Engine& engine, QQuickItem* canvas) : m_engine(&engine), m_canvas(canvas) {}
 
-ScenePace::~ScenePace() { QObject::disconnect(m_shownFrames); }
+ScenePace::~ScenePace()
+{
+    QObject::disconnect(m_shownFrames);
+    if (m_watched && m_watcher)
+        m_watched->removeEventFilter(m_watcher.get());
+}
 
 std::chrono::nanoseconds ScenePace::now() const
 {
@@ -19,25 +62,75 @@ std::chrono::nanoseconds ScenePace::now() const
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-Until ScenePace::turn()
+std::chrono::nanoseconds ScenePace::work() const
 {
+    if (m_work)
+        return m_work();
+    return m_now ? m_now() : threadWork();
+}
+
+Until ScenePace::inTurn(std::function<void()> part)
+{
+    auto mine = std::make_shared<Part>(Part{std::move(part)});
     if (!m_engine)
-        return Until{[] { return true; }};
+        return Until{[mine] {
+            mine->run();
+            return true;
+        }};
     watch();
-    return Until{[this] { return due(); }};
+    m_waiting.push_back(mine);
+    return Until{[this, mine] {
+        if (!mine->ran && dueOnEngineFrame())
+            runNext();
+        return mine->ran;
+    }};
+}
+
+void ScenePace::runNext()
+{
+    if (m_running)
+        return;
+    std::erase_if(m_waiting, [](const std::weak_ptr<Part>& part) { return part.expired(); });
+    if (m_waiting.empty())
+        return;
+    const std::shared_ptr<Part> next = m_waiting.front().lock();
+    m_waiting.erase(m_waiting.begin());
+    m_running = true;
+    next->run();
+    next->ran = true;
+    m_running = false;
 }
 
 void ScenePace::begin(std::chrono::nanoseconds budget)
 {
     m_budget = budget;
+    watch();
+    // The frame that follows has its own cost to pay before its time is up: the part takes what is left.
+    if (framesFollow()) {
+        const std::chrono::nanoseconds left = frameTime - frameCost() - frameMargin;
+        m_budget = std::min(budget, std::max<std::chrono::nanoseconds>(left, leastPart));
+    }
     m_begun = now();
+    m_workBegun = work();
 }
 
-void ScenePace::end(const char* what)
+bool ScenePace::spent(std::chrono::nanoseconds ahead) const
+{
+    const std::chrono::nanoseconds wall = now() - m_begun;
+    if (wall + ahead >= m_budget)
+        return true;
+    // Time the thread did not work in was another's on its core: the frame waiting is late already.
+    return wall >= std::min<std::chrono::nanoseconds>(leastPart, m_budget) && wall - (work() - m_workBegun) > lostCore;
+}
+
+void ScenePace::end(const char* what, int steps, std::chrono::nanoseconds longest)
 {
     if (lcParts().isDebugEnabled()) {
         const double at = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        qCDebug(lcParts).noquote() << what << QString::number((now() - m_begun).count() / 1e6, 'f', 2) << "ms, ending at"
+        qCDebug(lcParts).noquote() << what << QString::number(inMs(now() - m_begun), 'f', 2) << "ms of"
+                                   << QString::number(inMs(m_budget), 'f', 2) << "(work"
+                                   << QString::number(inMs(work() - m_workBegun), 'f', 2) << "ms," << steps
+                                   << "steps, the longest" << QString::number(inMs(longest), 'f', 2) << "ms), ending at"
                                    << QString::number(at, 'f', 4) << "s";
     }
     if (!m_engine)
@@ -48,15 +141,49 @@ void ScenePace::end(const char* what)
     m_frameAtEnd = m_engine->clock().frameCount();
 }
 
-bool ScenePace::due()
+bool ScenePace::dueOnEngineFrame() const
 {
-    watch();
-    if (!m_ended)
-        return true;
-    const std::uint64_t frame = m_engine->clock().frameCount();
-    // A frame shown since, and not on the engine frame the last part ran in; a screen that stands still
-    // shows none, and gives the loop one engine frame's rest between parts.
-    return frame > m_frameAtEnd && (m_shown > m_shownAtEnd || frame >= m_frameAtEnd + 2);
+    if (framesFollow())
+        return false;  // the next frame shown gives the turn
+    // A screen that stands still gives the loop one engine frame's rest between parts.
+    return !m_ended || m_engine->clock().frameCount() >= m_frameAtEnd + 2;
+}
+
+bool ScenePace::dueAfterFrame() const
+{
+    // Not on the engine frame the last part ran in: one part an engine frame, however fast frames come.
+    return !m_ended || (m_shown > m_shownAtEnd && m_engine->clock().frameCount() > m_frameAtEnd);
+}
+
+bool ScenePace::framesFollow() const
+{
+    return m_engine && m_shown > 0 && m_engine->clock().frameCount() <= m_frameAtShown + 1;
+}
+
+std::chrono::nanoseconds ScenePace::frameCost() const
+{
+    return *std::max_element(m_frameCosts.begin(), m_frameCosts.end());
+}
+
+void ScenePace::frameBegins()
+{
+    if (m_frameBegan.count() < 0)
+        m_frameBegan = now();
+}
+
+void ScenePace::frameShown()
+{
+    ++m_shown;
+    const std::chrono::nanoseconds at = now();
+    if (m_frameBegan.count() >= 0) {
+        m_frameCosts[m_nextCost] = at - m_frameBegan;
+        m_nextCost = (m_nextCost + 1) % m_frameCosts.size();
+    }
+    m_frameBegan = std::chrono::nanoseconds{-1};
+    if (m_engine)
+        m_frameAtShown = m_engine->clock().frameCount();
+    if (m_engine && dueAfterFrame())
+        runNext();
 }
 
 void ScenePace::watch()
@@ -65,9 +192,17 @@ void ScenePace::watch()
     if (window == m_watched)
         return;
     QObject::disconnect(m_shownFrames);
+    if (m_watched && m_watcher)
+        m_watched->removeEventFilter(m_watcher.get());
     m_watched = window;
-    if (window)
-        // Queued: a window that renders on a thread of its own swaps there.
-        m_shownFrames = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_shown; },
-                                         Qt::QueuedConnection);
+    m_frameBegan = std::chrono::nanoseconds{-1};
+    if (!window)
+        return;
+    if (!m_watcher)
+        m_watcher = std::make_unique<Watcher>(*this);
+    window->installEventFilter(m_watcher.get());
+    // Queued: a window that renders on a thread of its own swaps there; to the watcher, so that a frame
+    // shown as the pace goes reaches nothing.
+    m_shownFrames = QObject::connect(window, &QQuickWindow::frameSwapped, m_watcher.get(), [this] { frameShown(); },
+                                     Qt::QueuedConnection);
 }

@@ -203,3 +203,58 @@ TEST_F(SceneManagerTest, ScenesGoingAtOnceTakeTurnsAPartBetweenShownFramesEachAs
     }
     EXPECT_LT(framesTaken[1], framesTaken[0]) << "a frame shown after a part did not give the next its turn";
 }
+
+TEST_F(SceneManagerTest, APartRunsOnceAFrameIsShownTakesWhatTheNextLeavesBesideItsCostAndStopsOnceItLosesItsCore)
+{
+    QQmlComponent piece(&engine->qml());
+    piece.setData("import Test\nWeight {}", QUrl());
+    // Every piece two milliseconds of the set clock to delete; the thread's own work a share of that.
+    struct Case {
+        const char* what;
+        int frameCostMs;  // 0: the screen stands still and shows no frame
+        int workShareOfFour;
+        long mostAPart;
+    };
+    const Case cases[] = {
+        {"a still screen, the thread at work throughout", 0, 4, 2},
+        {"frames costing 6 ms leave a whole part", 6, 4, 2},
+        {"frames costing 10 ms leave under two pieces", 10, 4, 1},
+        {"frames costing 15 ms leave less than the least part", 15, 4, 1},
+        {"a still screen, the thread working a quarter of the time", 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScenePace pace(*engine, window->contentItem());
+        pace.setClock([] { return paceClock; });
+        pace.setWorkClock([share = c.workShareOfFour] { return paceClock * share / 4; });
+        std::vector<QPointer<QQuickItem>> pieces;
+        for (int i = 0; i < 12; ++i)
+            pieces.emplace_back(engine->instantiate(piece, window->contentItem()));
+        const auto left = [&] { return std::count_if(pieces.begin(), pieces.end(), [](const auto& p) { return bool(p); }); };
+        const auto showFrame = [&] {
+            QEvent ask(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window.get(), &ask);
+            paceClock += std::chrono::milliseconds(c.frameCostMs);
+            emit window->frameSwapped();
+            QCoreApplication::sendPostedEvents();
+        };
+        const RoutineHandle deleting = engine->scheduler().start(
+            engine->life(), SceneManager::deleteInParts({pieces.begin(), pieces.end()}, &pace));
+        long most = 0;
+        long onEngineFrames = 0;  // while frames follow, a part runs once one is shown, not as the next is asked
+        for (int frame = 0; frame < 100 && left() > 0; ++frame) {
+            const long before = left();
+            if (c.frameCostMs > 0)
+                showFrame();
+            const long shown = left();
+            step();
+            most = std::max(most, before - left());
+            if (c.frameCostMs > 0)
+                onEngineFrames += shown - left();
+        }
+        EXPECT_EQ(left(), 0) << "something was left undeleted";
+        EXPECT_EQ(most, c.mostAPart);
+        EXPECT_EQ(onEngineFrames, 0) << "a part ran on the engine frame that asks the next frame";
+        EXPECT_FALSE(deleting.running());
+    }
+}

@@ -256,7 +256,8 @@ Item {
     EXPECT_FALSE(scenes->madeAhead(held)->isVisible()) << "taken in whole on its first frame";
     EXPECT_EQ(scenes->madeAhead(held)->window(), window.get());
     step();
-    EXPECT_TRUE(scenes->madeAhead(held)->isVisible());
+    // Shown in the next part's turn: on a window that shows nothing, the engine frame after.
+    EXPECT_TRUE(driver->runUntil([&] { return scenes->madeAhead(held)->isVisible(); }, 0.02s));
     EXPECT_EQ(parts.front(), 0) << "a part followed the first with no rest";
     for (std::size_t i = 1; i < parts.size(); ++i)
         if (parts[i - 1] > 0) {
