@@ -142,56 +142,19 @@ Item {
         color: "#B3FBF1DA"
     }
 
-    // The seats show once the room's information has placed the players.
-    UIAnimation {
-        id: seats
-        objectName: "table_seats"
-        animationIn: UIAnimation.FadeIn
-        animationOut: UIAnimation.FadeOut
-        anchors.fill: parent
-        visible: false
-
-        PlayerSeat {
-            id: across
-            objectName: "seat_across"
-            actionTag: true
-            plateBeside: true
-            width: 270; height: 106
-            x: (scene.width - 106) / 2 - 60; y: 96
-            phomRow: phomSpots.acrossRow
-            phomMeld0: phomSpots.acrossMeld0; phomMeld1: phomSpots.acrossMeld1; phomMeld2: phomSpots.acrossMeld2
-            phomShown: phomSpots.acrossShown
-        }
-        PlayerSeat {
-            id: left
-            objectName: "seat_left"
-            actionTag: true
-            x: 24; y: 236
-            phomRow: phomSpots.leftRow
-            phomMeld0: phomSpots.leftMeld0; phomMeld1: phomSpots.leftMeld1; phomMeld2: phomSpots.leftMeld2
-            phomShown: phomSpots.leftShown
-        }
-        PlayerSeat {
-            id: right
-            objectName: "seat_right"
-            actionTag: true
-            badgeBefore: true
-            x: scene.width - width - 24; y: 236
-            phomRow: phomSpots.rightRow
-            phomMeld0: phomSpots.rightMeld0; phomMeld1: phomSpots.rightMeld1; phomMeld2: phomSpots.rightMeld2
-            phomShown: phomSpots.rightShown
-        }
-        PlayerSeat {
-            id: own
-            objectName: "seat_me"
-            actionTag: true
-            isMe: true
-            x: 28; y: 520
-            height: 174
-            phomRow: phomSpots.ownRow
-            phomMeld0: phomSpots.ownMeld0; phomMeld1: phomSpots.ownMeld1; phomMeld2: phomSpots.ownMeld2
+    // The seats show once the room's information has placed the players. A delegate: made ahead, the
+    // table makes them in a step of their own, apart from the one that makes its other objects.
+    Repeater {
+        model: 1
+        CardTableSeats {
+            id: made
+            anchors.fill: parent
+            spots: phomSpots
+            Component.onCompleted: scene.seats = made
         }
     }
+    /// Set once its part is made.
+    property CardTableSeats seats: null
 
     // Phỏm's pile in the middle of the felt, and each seat's discard row and meld spots.
     PhomPile {
@@ -326,8 +289,14 @@ Item {
         stakePanel: chipPanel.stakePanel
     }
     // At Liêng the seats whose badge stands before the avatar show their hands running away from it.
-    Binding { target: across.view; property: "showCardDirection"; value: Qt.point(-1, -1); when: lieng.active }
-    Binding { target: right.view; property: "showCardDirection"; value: Qt.point(-1, -1); when: lieng.active }
+    Binding {
+        target: scene.seats ? scene.seats.acrossSeat.view : null
+        property: "showCardDirection"; value: Qt.point(-1, -1); when: lieng.active
+    }
+    Binding {
+        target: scene.seats ? scene.seats.rightSeat.view : null
+        property: "showCardDirection"; value: Qt.point(-1, -1); when: lieng.active
+    }
     PokerButtons {
         id: pokerButtons
         table: controller
@@ -338,7 +307,7 @@ Item {
         id: xiDachCheck
         table: controller
         anchors.fill: parent
-        seats: [across, left, right]
+        seats: scene.seats ? [scene.seats.acrossSeat, scene.seats.leftSeat, scene.seats.rightSeat] : []
         felt: cover
     }
     XiDachButtons {
@@ -379,14 +348,14 @@ Item {
         valueCardTxt: Qt.createComponent("qrc:/qt/qml/Halvex/Games/card/betting/HandPlaque.qml", Component.PreferSynchronous, scene)
     }
     // A table for two has no side seats.
-    ControlUIGameCard { objects: [left, right] }
+    ControlUIGameCard { objects: scene.seats ? [scene.seats.leftSeat, scene.seats.rightSeat] : [] }
 
     IGUIM {
         id: controller
-        currentUser: own.view
-        players: [across.view, left.view, right.view]
+        currentUser: scene.seats ? scene.seats.ownSeat.view : null
+        players: scene.seats ? [scene.seats.acrossSeat.view, scene.seats.leftSeat.view, scene.seats.rightSeat.view] : []
         txtRoomID: roomId
-        anim: seats
+        anim: scene.seats
         cardGameUI: cardButtons
         inviteBtn: invite
         casinoGameUI: chipButtons

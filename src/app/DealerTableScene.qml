@@ -19,6 +19,8 @@ Item {
     z: -1
 
     readonly property string art: "qrc:/qt/qml/Halvex/Table/dealer/art/"
+    /// Set once its part is made.
+    property DealerTableSeats seats: null
 
     // The backdrop, drawn once into an image as the felt is: what moves above repaints a copy.
     Item {
@@ -199,16 +201,17 @@ Item {
         // Three seats on either side of the pots, as they sit round the felt;
         // the old tables and the dealer's Tài Xỉu seat nobody there. Over the
         // pots, so that a right-hand seat's tag reads whole where it reaches them.
-        Item {
-            anchors.fill: parent
-            z: 1
-            visible: table.seated
-            TableSeat { id: seat0; index: 0; tableArea: table }
-            TableSeat { id: seat1; index: 1; tableArea: table }
-            TableSeat { id: seat2; index: 2; tableArea: table }
-            TableSeat { id: seat3; index: 3; tableArea: table }
-            TableSeat { id: seat4; index: 4; tableArea: table }
-            TableSeat { id: seat5; index: 5; tableArea: table }
+        // A delegate: made ahead, the table makes them in a step of their own.
+        Repeater {
+            model: 1
+            DealerTableSeats {
+                id: made
+                anchors.fill: parent
+                z: 1
+                visible: table.seated
+                tableArea: table
+                Component.onCompleted: scene.seats = made
+            }
         }
 
         // The bowl on its plate, left of the pots: the faces under it, the
@@ -458,7 +461,9 @@ Item {
         id: controller
         anchors.fill: parent
         currentUser: own.view
-        players: [dealer.view, seat0.view, seat1.view, seat2.view, seat3.view, seat4.view, seat5.view]
+        players: scene.seats ? [dealer.view, scene.seats.seat0.view, scene.seats.seat1.view, scene.seats.seat2.view,
+                                scene.seats.seat3.view, scene.seats.seat4.view, scene.seats.seat5.view]
+                             : [dealer.view]
         anotherPlayers: others
         buttonsInGame: [cancelBets, seatButton, becomeDealer, giveUpDealer, takeAll]
         betToggelGroup: chipToggles

@@ -4,11 +4,15 @@
 #include "Component.h"
 #include "Engine.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
+
+#include <algorithm>
+#include <limits>
 
 Q_DECLARE_LOGGING_CATEGORY(lcEngine)
 
@@ -17,6 +21,52 @@ namespace {
 class EngineIncubation : public QQmlIncubationController {};
 /// Above 0 while the engine itself advances a document made in parts.
 int advancing = 0;
+
+/// What `object` holds, in the order it stands in the document: its children, and among them the items
+/// placed under it but held elsewhere (a repeater's delegates) where they stand among its child items.
+QObjectList inPlace(QObject* object)
+{
+    QObjectList order = object->children();
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item)
+        return order;
+    const QList<QQuickItem*> items = item->childItems();
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        if (order.contains(items[i]))
+            continue;
+        qsizetype before = order.size();
+        for (qsizetype next = i + 1; next < items.size(); ++next)
+            if (const qsizetype at = order.indexOf(items[next]); at >= 0) {
+                before = at;
+                break;
+            }
+        order.insert(before, items[i]);
+    }
+    return order;
+}
+
+/// Numbers `object` and what it holds in the order they stand in the document.
+void numberInPlace(QObject* object, QHash<const QObject*, int>& places)
+{
+    if (places.contains(object))
+        return;
+    places.insert(object, static_cast<int>(places.size()));
+    for (QObject* held : inPlace(object))
+        numberInPlace(held, places);
+}
+
+/// Orders the components of a document made in parts as they stand in it, whichever part made them:
+/// a nested part (a loader's, a repeater's) is made after the document's own objects, in steps of its
+/// own, and its components complete last. Last first, as QML completes a document made at once.
+void inDocumentOrder(QObject* root, std::vector<QPointer<Component>>& components)
+{
+    QHash<const QObject*, int> places;
+    numberInPlace(root, places);
+    std::stable_sort(components.begin(), components.end(), [&](const QPointer<Component>& a, const QPointer<Component>& b) {
+        constexpr int nowhere = std::numeric_limits<int>::max();
+        return places.value(a.data(), nowhere) > places.value(b.data(), nowhere);
+    });
+}
 }  // namespace
 
 class Engine::Preparing::Incubator : public QQmlIncubator {
@@ -25,7 +75,19 @@ public:
     /// Every object is made: what is left is completing them.
     bool completing() const { return m_completing; }
     /// Whether `item` is of this document: only once every object is made, when its components complete.
-    bool holds(const QQuickItem* item) const { return m_root && (item == m_root || m_root->isAncestorOf(item)); }
+    /// Its own objects and those its nested parts make: held by its root as items, or only as objects (a
+    /// part whose parent item is bound to null for now stands in no item's place).
+    bool holds(const QQuickItem* item) const
+    {
+        if (!m_root)
+            return false;
+        if (item == m_root || m_root->isAncestorOf(item))
+            return true;
+        for (const QObject* owner = item->parent(); owner; owner = owner->parent())
+            if (owner == m_root)
+                return true;
+        return false;
+    }
 
 protected:
     void setInitialState(QObject* object) override
@@ -114,6 +176,7 @@ Engine::Prepared Engine::Preparing::take()
     m_taken = true;
     if (m_engine.m_inParts == this)
         m_engine.m_inParts = nullptr;
+    inDocumentOrder(m_incubator->object(), m_made);
     return held(m_incubator->object(), std::move(m_made),
                 QStringLiteral("a document made in parts has no item at its root"), m_context);
 }
