@@ -287,6 +287,41 @@ TEST_F(PokerTableTest, AShowdownTurnsAHandUpAFrameAndTheNextMatchFindsEveryOneUp
     EXPECT_EQ(game->cardsOnHand.size(), 2);
 }
 
+// A player out of chips leaves with the end, in the same poll: his own hand is settled before his seat
+// empties, and the other hands still turn up a seat a frame.
+TEST_F(PokerTableTest, APlayerLeavingAsTheShowdownBeginsFinishesHisOwnHandAloneBeforeHisSeatEmpties)
+{
+    start({{1, S}, {1, H}}, 2);
+    round({{1, D}, {9, H}, {9, C}, {5, C}, {2, D}}, 6000, 9);
+    TurnData end;
+    const struct {
+        qint32 id;
+        qint64 change;
+        QList<CardData> cards;
+    } hands[] = {{botId, 5000, {{13, S}, {12, S}}}, {ownId, -2000, {}}, {otherBotId, -3000, {{7, D}, {7, C}}}};
+    for (const auto& hand : hands) {
+        UserData user = player(hand.id, hand.id == ownId ? 0 : hand.id == botId ? 1 : 2);
+        user.isPlayer = true;
+        user.chipChange = hand.change;
+        user.extra = {.cards = hand.cards, .handType = 2};
+        end.users.append(user);
+    }
+    const auto floated = [this](const char* money) { return floatingWords().join('|').contains(QLatin1String(money)); };
+    client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+    auto left = std::make_shared<Room>();
+    left->userId = otherBotId;
+    client.OnLeaveRoom.raise(left, 0);
+    EXPECT_TRUE(floated("5.000")) << "the first hand on the end's own frame";
+    EXPECT_FALSE(IGUIM::GetPlayersOnBoard()->contains(otherBotId));
+    EXPECT_FALSE(floated("2.000")) << "the hand between them waits for its own frame";
+    step();
+    EXPECT_TRUE(floated("2.000"));
+    run(1s);
+    // His hand was settled at his seat before it emptied: his loss never comes to the felt's plaque after.
+    EXPECT_FALSE(floated("3.000"));
+    EXPECT_TRUE(IGUIM::GetPlayersOnBoard()->contains(botId));
+}
+
 TEST_F(PokerTableTest, TheShowdownsPlaquesAreMadeAheadInTheMatchAndKeptHiddenForTheNext)
 {
     const auto plaques = [this] {
