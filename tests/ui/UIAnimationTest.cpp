@@ -28,6 +28,16 @@ protected:
         return [this, name] { calls << name + ":" + QString::number(int(panel->state())); };
     }
     void show() { panel->Show(record("start"), record("shown")); }
+    /// The address of a square of `colour` drawn as an SVG in `dir`; empty if it cannot be written.
+    static QByteArray artIn(const QTemporaryDir& dir, const char* colour)
+    {
+        QFile svg(dir.filePath(QStringLiteral("art.svg")));
+        if (!svg.open(QIODevice::WriteOnly))
+            return {};
+        svg.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill=")")
+                  + colour + "\"/></svg>");
+        return QUrl::fromLocalFile(svg.fileName()).toString().toUtf8();
+    }
 };
 }  // namespace
 
@@ -152,11 +162,8 @@ TEST_F(UIAnimationTest, ShowWithoutAUIManagerIsRefused)
 TEST_F(UIAnimationTest, AHiddenPanelDrawsItsArtWhenShownAndAPanelWithArtAheadBeforeIt)
 {
     QTemporaryDir dir;
-    QFile svg(dir.filePath(QStringLiteral("face.svg")));
-    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)");
-    svg.close();
-    const QByteArray art = QUrl::fromLocalFile(svg.fileName()).toString().toUtf8();
+    const QByteArray art = artIn(dir, "#00ff00");
+    ASSERT_FALSE(art.isEmpty());
     loadPanel("navigation: UIAnimation.Navigation; animationIn: UIAnimation.FadeIn\n"
               "Picture { objectName: \"face\"; width: 50; height: 50; source: \"" + art + "\" }",
               "UIAnimation { objectName: \"first\"; artAhead: true\n"
@@ -307,17 +314,14 @@ TEST_F(UIAnimationTest, AStillFadeInComingBackDrawsOneImageOfThePanelHeldUnseenT
 TEST_F(UIAnimationTest, AStillShowWaitsUnseenForItsArtAndFadesInAsOneImageOfThePanel)
 {
     QTemporaryDir dir;
-    QFile svg(dir.filePath(QStringLiteral("leaf.svg")));
-    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#0000ff"/></svg>)");
-    svg.close();
+    const QByteArray art = artIn(dir, "#0000ff");
+    ASSERT_FALSE(art.isEmpty());
     window->setColor(Qt::black);
     window->show();
     loadPanel("navigation: UIAnimation.Toast; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
               "stillShow: true; timeAnimationIn: 1; timeAnimationOut: 0.1\n"
               "Rectangle { width: 400; height: 300; color: \"#00ff00\" }\n"
-              "Picture { objectName: \"leaf\"; x: 300; y: 200; width: 80; height: 80; source: \""
-              + QUrl::fromLocalFile(svg.fileName()).toString().toUtf8() + "\" }");
+              "Picture { objectName: \"leaf\"; x: 300; y: 200; width: 80; height: 80; source: \"" + art + "\" }");
     auto* leaf = find<Picture>("leaf");
     ASSERT_TRUE(leaf);
     const auto at = [&](int x, int y) { return window->grabWindow().pixelColor(x, y); };

@@ -70,6 +70,24 @@ protected:
         blinds->room.bet = 1000;
         client.OnNotifyChickenBet.raise(blinds);
     }
+    struct Hand {
+        qint32 id;
+        qint64 change;
+        QList<CardData> cards;
+    };
+    /// The end of a match listing each hand in order: the player at seat 0, the bot on his right at 1, the other at 2.
+    static TurnData endWith(std::initializer_list<Hand> hands)
+    {
+        TurnData end;
+        for (const Hand& hand : hands) {
+            UserData user = player(hand.id, hand.id == ownId ? 0 : hand.id == botId ? 1 : 2);
+            user.isPlayer = true;
+            user.chipChange = hand.change;
+            user.extra = {.cards = hand.cards, .handType = 2};
+            end.users.append(user);
+        }
+        return end;
+    }
     void round(const QList<CardData>& board, qint64 pot, int handType)
     {
         TurnData data;
@@ -243,19 +261,7 @@ TEST_F(PokerTableTest, AShowdownTurnsAHandUpAFrameAndTheNextMatchFindsEveryOneUp
 {
     start({{1, S}, {1, H}}, 2);
     round({{1, D}, {9, H}, {9, C}, {5, C}, {2, D}}, 6000, 9);
-    TurnData end;
-    const struct {
-        qint32 id;
-        qint64 change;
-        QList<CardData> cards;
-    } hands[] = {{botId, -3000, {{13, S}, {12, S}}}, {otherBotId, 5000, {{7, D}, {7, C}}}, {ownId, -2000, {}}};
-    for (const auto& hand : hands) {
-        UserData user = player(hand.id, hand.id == ownId ? 0 : hand.id == botId ? 1 : 2);
-        user.isPlayer = true;
-        user.chipChange = hand.change;
-        user.extra = {.cards = hand.cards, .handType = 2};
-        end.users.append(user);
-    }
+    const TurnData end = endWith({{botId, -3000, {{13, S}, {12, S}}}, {otherBotId, 5000, {{7, D}, {7, C}}}, {ownId, -2000, {}}});
     const auto shownBy = [this](qint32 id) {
         int n = 0;
         for (const Card* card : std::as_const(game->cardsOnBoard))
@@ -293,19 +299,7 @@ TEST_F(PokerTableTest, APlayerLeavingAsTheShowdownBeginsFinishesHisOwnHandAloneB
 {
     start({{1, S}, {1, H}}, 2);
     round({{1, D}, {9, H}, {9, C}, {5, C}, {2, D}}, 6000, 9);
-    TurnData end;
-    const struct {
-        qint32 id;
-        qint64 change;
-        QList<CardData> cards;
-    } hands[] = {{botId, 5000, {{13, S}, {12, S}}}, {ownId, -2000, {}}, {otherBotId, -3000, {{7, D}, {7, C}}}};
-    for (const auto& hand : hands) {
-        UserData user = player(hand.id, hand.id == ownId ? 0 : hand.id == botId ? 1 : 2);
-        user.isPlayer = true;
-        user.chipChange = hand.change;
-        user.extra = {.cards = hand.cards, .handType = 2};
-        end.users.append(user);
-    }
+    const TurnData end = endWith({{botId, 5000, {{13, S}, {12, S}}}, {ownId, -2000, {}}, {otherBotId, -3000, {{7, D}, {7, C}}}});
     const auto floated = [this](const char* money) { return floatingWords().join('|').contains(QLatin1String(money)); };
     client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
     auto left = std::make_shared<Room>();
