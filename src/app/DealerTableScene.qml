@@ -99,6 +99,7 @@ Item {
         objectName: "dealer_table"
         animationIn: UIAnimation.FadeIn
         animationOut: UIAnimation.FadeOut
+        stillShow: true
         anchors.fill: parent
         visible: false
 

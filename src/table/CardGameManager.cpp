@@ -94,7 +94,6 @@ void CardGameManager::finishShowdownBefore(WarpClient& client, const Lifetime& l
     finishesShowdown(client.OnNotifyChickenBet, life);
     finishesShowdown(client.OnReconnected, life);
     finishesShowdown(client.OnJoinRoom, life);
-    finishesShowdown(client.OnLeaveRoom, life);
     finishesShowdown(client.OnKickUser, life);
     finishesShowdown(client.OnReady, life);
     finishesShowdown(client.OnUnready, life);

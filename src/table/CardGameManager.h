@@ -173,7 +173,8 @@ protected:
     FrameSteps m_showdown{*this, QStringLiteral("showdown")};
     /// Every notice of the room or the match that touches what a showdown shows finds it whole: heard
     /// under `life` before the game's own handlers, each finishes it first. A game whose own notices
-    /// touch the seats or the cards adds them with `finishesShowdown`.
+    /// touch the seats or the cards adds them with `finishesShowdown`. A player's leaving finishes only
+    /// what fills his own seat.
     void finishShowdownBefore(WarpClient& client, const Lifetime& life);
     template <class... Args>
     void finishesShowdown(Event<Args...>& event, const Lifetime& life)

@@ -216,6 +216,10 @@ void CardGameManager::Instance_OnLeaveRoom(const std::shared_ptr<Room>& data, qi
         qCInfo(lcTable) << "CardGameManager  Instance_OnLeaveRoom  success -> go to list room";
         return;
     }
+    // A player who leaves as a showdown begins (out of chips, he goes with its end, in the same poll) has
+    // his own hand turned up first; the other hands go on a seat a frame, where finishing them all for the
+    // leave turned every one up on the end's own frame.
+    m_showdown.finishFor(userId);
     emptySeat(userId);
 }
 

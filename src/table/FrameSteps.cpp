@@ -5,11 +5,13 @@
 #include "Engine.h"
 #include "Scheduler.h"
 
+#include <vector>
+
 FrameSteps::FrameSteps(Component& owner, QString name) : m_owner(owner), m_name(std::move(name)) {}
 
-void FrameSteps::add(Step step)
+void FrameSteps::add(Step step, qint32 seat)
 {
-    m_steps.push_back(std::move(step));
+    m_steps.push_back({std::move(step), seat});
     pace();
 }
 
@@ -26,7 +28,7 @@ void FrameSteps::runNext()
     if (m_steps.empty())
         return;
     // Taken off first: a step may finish or drop the rest itself.
-    Step step = std::move(m_steps.front());
+    Step step = std::move(m_steps.front().step);
     m_steps.pop_front();
     if (m_steps.empty())
         stopPacing();
@@ -37,6 +39,24 @@ void FrameSteps::finish()
 {
     while (pending())
         runNext();
+}
+
+void FrameSteps::finishFor(qint32 seat)
+{
+    if (seat == 0)
+        return;
+    std::vector<Step> due;
+    for (auto it = m_steps.begin(); it != m_steps.end();)
+        if (it->seat == seat) {
+            due.push_back(std::move(it->step));
+            it = m_steps.erase(it);
+        } else {
+            ++it;
+        }
+    if (m_steps.empty())
+        stopPacing();
+    for (const Step& step : due)
+        step();
 }
 
 void FrameSteps::drop()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <deque>
 #include <functional>
 
@@ -16,14 +17,16 @@ public:
     /// The steps run on `owner`'s scheduler under `name`, one of its invokes.
     FrameSteps(Component& owner, QString name);
 
-    /// `step` runs on a later frame than every step before it.
-    void add(Step step);
+    /// `step` runs on a later frame than every step before it; `seat` is the user whose seat it fills, if one's.
+    void add(Step step, qint32 seat = 0);
     /// `step` runs now when no step waits, else a frame after the last that waits.
     void after(Step step);
     /// The first step that waits, now.
     void runNext();
     /// Every step that waits, now, in order.
     void finish();
+    /// Every step that waits for `seat`'s, now, in order; the others keep their frames.
+    void finishFor(qint32 seat);
     /// Every step that waits is let go unrun.
     void drop();
     bool pending() const { return !m_steps.empty(); }
@@ -34,5 +37,9 @@ private:
 
     Component& m_owner;
     QString m_name;
-    std::deque<Step> m_steps;
+    struct Waiting {
+        Step step;
+        qint32 seat = 0;
+    };
+    std::deque<Waiting> m_steps;
 };

@@ -331,8 +331,9 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
         m_fade->kill();
     dropStill();
     m_heldTill = 0;
-    if (std::exchange(m_back, false))
-        standStill(true);
+    // Coming back, its art is in or it fades live; shown first, its image waits for its art, the fade at nought.
+    if (const bool back = std::exchange(m_back, false); back ? stillIn : stillShow)
+        standStill(true, !back);
     // Its labels are drawn live only when the panel is.
     holdText(texturedTextIn && !m_stillPending);
     m_fade = animate(

@@ -65,6 +65,11 @@ class UIAnimation : public Component {
     /// shows; what comes into it during the fade shows as the fade ends. A
     /// panel whose art is not all in fades in live.
     Q_PROPERTY(bool stillIn MEMBER stillIn)
+    /// Each show, not only a way back, fades in as one image of it, as `stillIn` does, the panel held
+    /// unseen until its art is in and the image taken: for a panel whose contents are in place as it is
+    /// shown (a table shown once its room's information has placed the players), whose fade would
+    /// otherwise draw each of its items at partial opacity on every frame.
+    Q_PROPERTY(bool stillShow MEMBER stillShow)
     /// It covers the screens beneath while it is up, as a popup's scrim does,
     /// so the scenery there holds its motion still (see Engine::covers()).
     Q_PROPERTY(bool covers MEMBER covers)
@@ -154,6 +159,7 @@ public:
     bool texturedTextIn = false;
     bool stillOut = false;
     bool stillIn = false;
+    bool stillShow = false;
     bool covers = false;
     QString soundOnStart;
     Type animationIn = Type::None;
@@ -195,7 +201,7 @@ private:
     void holdText(bool hold);
     /// Asks for the image it fades out (or back in) as, once the fade's first frame has shown; takeStill()
     /// puts it in its place, dropStill() takes it away and shows the panel live.
-    void standStill(bool goingIn);
+    void standStill(bool goingIn, bool waitsForArt = false);
     /// The fade stands at its start until its image stands in.
     bool stillPending() const;
     /// The opacity at the fade's linear `progress`: `from` while its image is pending, then eased to `to`

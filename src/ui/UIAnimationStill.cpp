@@ -16,24 +16,24 @@ void UIAnimation::holdText(bool hold)
     Label::holdTexturesWithin(this, hold);
 }
 
-void UIAnimation::standStill(bool goingIn)
+void UIAnimation::standStill(bool goingIn, bool waitsForArt)
 {
     dropStill();
     // Going in, it may be shown only as its fade first moves. A window that draws no frames takes no image.
     if (!parentItem() || !window() || !window()->isExposed()
-        || (goingIn ? !stillIn : !stillOut || !isVisible() || opacity() <= 0))
+        || (!goingIn && (!stillOut || !isVisible() || opacity() <= 0)))
         return;
     // The fade stands at its start until the image stands in: coming back, unseen; going, as the panel stood.
     m_stillPending = true;
     // The fade's first frame is drawn without it (going in, at nought): it is often the frame that brings
     // the next screen to life or takes the last one away, and a band of the image taken on it would add
     // to it. The image is taken after, a large panel a band a frame.
-    m_stillDue = connect(window(), &QQuickWindow::frameSwapped, this, [this, goingIn] {
+    m_stillDue = connect(window(), &QQuickWindow::frameSwapped, this, [this, goingIn, waitsForArt] {
         QObject::disconnect(m_stillDue);
         if (m_state != State::IsAnimation || m_goingIn != goingIn)
             return;
         // A panel whose art is not all in fades live: its image would lack it.
-        if (!isVisible() || !StillLayer::artReady(this)) {
+        if (!isVisible() || (!waitsForArt && !StillLayer::artReady(this))) {
             m_stillPending = false;
             if (goingIn)
                 holdText(texturedTextIn);

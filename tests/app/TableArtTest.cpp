@@ -4,6 +4,7 @@
 #include "BAUCUA_HistoryListView.h"
 #include "IGUIM_Casino.h"
 #include "TextEffext.h"
+#include "UIAnimation.h"
 #include "LobbyCatalog.h"
 #include "LobbyView.h"
 #include "LobbyViewListView.h"
@@ -211,12 +212,30 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
             lastItemGoneAs = ++gone;
         });
     QObject::connect(board, &QObject::destroyed, &watching, [&] { rootGoneAs = ++gone; });
+    // Nor on the frame where the table's own fade ends, which draws the whole table live again: the
+    // board leaves the window on a frame after it.
+    auto* tableShown = qobject_cast<UIAnimation*>(find(QStringLiteral("dealer_table")));
+    ASSERT_TRUE(tableShown);
+    bool inWindowAsShown = false;
+    int framesAfterShown = -1;
+    QObject::connect(tableShown, &UIAnimation::stateChanged, &watching, [&] {
+        if (tableShown->state() == UIAnimation::State::IsShow && framesAfterShown < 0) {
+            inWindowAsShown = board && board->window();
+            framesAfterShown = 0;
+        }
+    });
+    QObject::connect(&app->engine(), &Engine::framed, &watching, [&] {
+        if (framesAfterShown >= 0 && board && board->window())
+            ++framesAfterShown;
+    });
     ASSERT_TRUE(settle([&] { return IGUIM_Casino::instance() && shown(QStringLiteral("dealer_table")); }));
     EXPECT_TRUE(bauCua && bauCua->parentItem()) << "the table shown is the one made ahead";
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("_Scene_Casino_Casino_old")));
     EXPECT_EQ(IGUIM_Casino::instance()->property("casinoMode").toInt(), int(IGUIM_Casino::CasinoMode::BAUCUA));
     EXPECT_EQ(inWindow(bauCua), QStringList{QStringLiteral("baucua_pots")}) << "its own mode's pots and no others";
     EXPECT_TRUE(settle([&] { return !find(QStringLiteral("roulette_board")); }));
+    EXPECT_TRUE(inWindowAsShown) << "the board was taken out of the window with the fade's end";
+    EXPECT_GE(framesAfterShown, 1);
     idle(0.5s);
     EXPECT_FALSE(IGUIM_Casino::instance()->property("madeAsRoulette").toBool());
     EXPECT_EQ(itemsGone, inside.size());

@@ -28,6 +28,16 @@ protected:
         return [this, name] { calls << name + ":" + QString::number(int(panel->state())); };
     }
     void show() { panel->Show(record("start"), record("shown")); }
+    /// The address of a square of `colour` drawn as an SVG in `dir`; empty if it cannot be written.
+    static QByteArray artIn(const QTemporaryDir& dir, const char* colour)
+    {
+        QFile svg(dir.filePath(QStringLiteral("art.svg")));
+        if (!svg.open(QIODevice::WriteOnly))
+            return {};
+        svg.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill=")")
+                  + colour + "\"/></svg>");
+        return QUrl::fromLocalFile(svg.fileName()).toString().toUtf8();
+    }
 };
 }  // namespace
 
@@ -152,11 +162,8 @@ TEST_F(UIAnimationTest, ShowWithoutAUIManagerIsRefused)
 TEST_F(UIAnimationTest, AHiddenPanelDrawsItsArtWhenShownAndAPanelWithArtAheadBeforeIt)
 {
     QTemporaryDir dir;
-    QFile svg(dir.filePath(QStringLiteral("face.svg")));
-    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)");
-    svg.close();
-    const QByteArray art = QUrl::fromLocalFile(svg.fileName()).toString().toUtf8();
+    const QByteArray art = artIn(dir, "#00ff00");
+    ASSERT_FALSE(art.isEmpty());
     loadPanel("navigation: UIAnimation.Navigation; animationIn: UIAnimation.FadeIn\n"
               "Picture { objectName: \"face\"; width: 50; height: 50; source: \"" + art + "\" }",
               "UIAnimation { objectName: \"first\"; artAhead: true\n"
@@ -300,6 +307,56 @@ TEST_F(UIAnimationTest, AStillFadeInComingBackDrawsOneImageOfThePanelHeldUnseenT
     frame();
     frame();
     EXPECT_FALSE(panel->stillImage());
+}
+
+// A panel shown with its contents in place fades in as one image each time it shows, held unseen until
+// its art is in and the image taken, then live again on the frame the fade ends.
+TEST_F(UIAnimationTest, AStillShowWaitsUnseenForItsArtAndFadesInAsOneImageOfThePanel)
+{
+    QTemporaryDir dir;
+    const QByteArray art = artIn(dir, "#0000ff");
+    ASSERT_FALSE(art.isEmpty());
+    window->setColor(Qt::black);
+    window->show();
+    loadPanel("navigation: UIAnimation.Toast; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
+              "stillShow: true; timeAnimationIn: 1; timeAnimationOut: 0.1\n"
+              "Rectangle { width: 400; height: 300; color: \"#00ff00\" }\n"
+              "Picture { objectName: \"leaf\"; x: 300; y: 200; width: 80; height: 80; source: \"" + art + "\" }");
+    auto* leaf = find<Picture>("leaf");
+    ASSERT_TRUE(leaf);
+    const auto at = [&](int x, int y) { return window->grabWindow().pixelColor(x, y); };
+    const auto frame = [&] {
+        window->grabWindow();
+        step();
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        show();
+        int frames = 0;
+        for (; frames < 40 && !(panel->stillImage() && panel->stillImage()->isDrawn()); ++frames) {
+            EXPECT_DOUBLE_EQ(panel->opacity(), 0) << "unseen until its image is in, frame " << frames;
+            frame();
+        }
+        ASSERT_TRUE(panel->stillImage() && panel->stillImage()->isDrawn());
+        EXPECT_TRUE(leaf->isReady()) << "the image waited for the art";
+        EXPECT_FALSE(panel->isVisible()) << "the live panel is hidden under its image";
+        run(0.6s);
+        ASSERT_EQ(panel->state(), State::IsAnimation);
+        EXPECT_GT(panel->opacity(), 0.05);
+        // Faded once, as one image: the picture over the face shows, not the face through it.
+        EXPECT_NEAR(at(200, 100).green(), 255 * panel->opacity(), 8);
+        EXPECT_NEAR(at(440, 290).blue(), 255 * panel->opacity(), 8);
+        EXPECT_LE(at(440, 290).green(), 8);
+        ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 1s));
+        EXPECT_FALSE(panel->stillImage());
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(at(200, 100).green(), 255);
+        EXPECT_EQ(at(440, 290).blue(), 255);
+        panel->Hide();
+        ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsHide; }, 1s));
+    }
+    EXPECT_EQ(calls, QStringList({"start:1", "shown:1", "start:1", "shown:1"}));
 }
 
 // A full screen's image is taken a band a frame: its fade stands at its start

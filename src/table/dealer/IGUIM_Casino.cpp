@@ -8,6 +8,7 @@
 #include "LongConverter.h"
 #include "SceneManager.h"
 #include "UILogView.h"
+#include "UiServices.h"
 #include "UIToast.h"
 #include "Ultility.h"
 #include "ZODIR.h"
@@ -25,6 +26,17 @@ IGUIM_Casino* live(const char* what)
     if (!table)
         UILogView::Log(QLatin1String(what) + QStringLiteral(": Game UI Controller has been destroyed"));
     return table;
+}
+
+/// The next turn of the scenes' pace, or without one the next frame.
+Routine turnOf(ScenePace* pace)
+{
+    if (!pace) {
+        co_await nextFrame();
+        co_return;
+    }
+    auto turn = pace->turn();
+    co_await turn;
 }
 
 bool isOldLobby(LobbyId lobby) { return lobby == LobbyId::XOCDIA_OLD || lobby == LobbyId::BAUCUA_OLD; }
@@ -169,15 +181,25 @@ void IGUIM_Casino::letGoOfBoard(QQuickItem* board)
     if (!m_madeAsRoulette || m_boardGoing)
         return;
     m_boardGoing = true;
-    if (board)
-        engine().takeDown(board);
     start(boardGoes(board));
 }
 
 Routine IGUIM_Casino::boardGoes(QPointer<QQuickItem> board)
 {
-    // Off the frame where the table's fade ends.
-    co_await nextFrame();
+    // Each step on a turn of the scenes' pace, the first off the frame where the table's fade ends: that
+    // frame shows the whole table live again, and taking the board out of the window on it as well (its
+    // components ended, its hundreds of items hidden and their nodes dropped) doubled it.
+    ScenePace* pace = UiServices::get().scenes ? &UiServices::get().scenes->pace() : nullptr;
+    auto first = turnOf(pace);
+    co_await first;
+    if (pace)
+        pace->begin({});  // one step, whatever it costs
+    if (board)
+        engine().takeDown(board);
+    if (pace)
+        pace->end("board taken down");
+    auto next = turnOf(pace);
+    co_await next;
     // The scene drops the board, and its loader queues the whole tree to be deleted later, at once: it is
     // deleted here instead, the deepest items first and the root last, a few a frame. Should the table go
     // meanwhile, the rest goes with it.
@@ -190,7 +212,7 @@ Routine IGUIM_Casino::boardGoes(QPointer<QQuickItem> board)
     const QList<QQuickItem*> inside = board->findChildren<QQuickItem*>();
     std::vector<QPointer<QObject>> order(inside.rbegin(), inside.rend());
     order.emplace_back(board.data());
-    auto deleting = SceneManager::deleteInParts(std::move(order));
+    auto deleting = SceneManager::deleteInParts(std::move(order), pace);
     co_await deleting;
 }
 

@@ -91,7 +91,8 @@ void BACAY_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     const auto winners = std::make_shared<QList<qint32>>(), losers = std::make_shared<QList<qint32>>();
     const qint32 specialty = data->specialty;
     for (const UserData& user : data->users)
-        m_showdown.add([this, user, specialty, host, winners, losers] { endFor(user, specialty, host, *winners, *losers); });
+        m_showdown.add([this, user, specialty, host, winners, losers] { endFor(user, specialty, host, *winners, *losers); },
+                        user.id);
     m_showdown.add([this, host, winners, losers, specialty, users = data->users] {
         if (host != 0)
             flyChips(host, *winners, *losers);

@@ -136,7 +136,7 @@ void LIENG_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
             m_betting->ShowListedHand(user);
             if (BettingTable::refill(user, true, true) && !special && user.chipChange != 0)
                 BettingTable::floatMoney(user);
-        });
+        }, user.id);
     m_showdown.runNext();
     const IGUIM* table = IGUIM::instance();
     IGUIM::SetAllButtons(false, {});

@@ -220,7 +220,7 @@ void PokerGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
     showSlider(false);
     const bool special = data->specialty != 0;
     for (const UserData& user : data->users)
-        m_showdown.add([this, user, special] { reveal(user, special); });
+        m_showdown.add([this, user, special] { reveal(user, special); }, user.id);
     m_showdown.add([] { IGUIM::SetButtonActive(QStringLiteral("invite_btn"), ZODIR::currentMoney.type == MoneyType::FREE); });
     m_showdown.runNext();
 }

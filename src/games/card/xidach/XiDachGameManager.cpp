@@ -292,7 +292,7 @@ void XiDachGameManager::OnUserCheckCard(const TurnData& data)
                 floatMoney(user);
             else if (user.chipChange == 0)
                 floatDraw(user.id);
-        });
+        }, user.id);
     m_showdown.runNext();
 }
 
@@ -311,7 +311,7 @@ void XiDachGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
             m_betting->ShowListedHand(user);
             if (BettingTable::refill(user, true, true))
                 floatMoney(user);
-        });
+        }, user.id);
     m_showdown.runNext();
     IGUIM::SetAllButtons(false, {});
     invoke(QStringLiteral("XiDachEndButtons"), buttonsAfterEnd, [listed] {

@@ -70,6 +70,24 @@ protected:
         blinds->room.bet = 1000;
         client.OnNotifyChickenBet.raise(blinds);
     }
+    struct Hand {
+        qint32 id;
+        qint64 change;
+        QList<CardData> cards;
+    };
+    /// The end of a match listing each hand in order: the player at seat 0, the bot on his right at 1, the other at 2.
+    static TurnData endWith(std::initializer_list<Hand> hands)
+    {
+        TurnData end;
+        for (const Hand& hand : hands) {
+            UserData user = player(hand.id, hand.id == ownId ? 0 : hand.id == botId ? 1 : 2);
+            user.isPlayer = true;
+            user.chipChange = hand.change;
+            user.extra = {.cards = hand.cards, .handType = 2};
+            end.users.append(user);
+        }
+        return end;
+    }
     void round(const QList<CardData>& board, qint64 pot, int handType)
     {
         TurnData data;
@@ -243,19 +261,7 @@ TEST_F(PokerTableTest, AShowdownTurnsAHandUpAFrameAndTheNextMatchFindsEveryOneUp
 {
     start({{1, S}, {1, H}}, 2);
     round({{1, D}, {9, H}, {9, C}, {5, C}, {2, D}}, 6000, 9);
-    TurnData end;
-    const struct {
-        qint32 id;
-        qint64 change;
-        QList<CardData> cards;
-    } hands[] = {{botId, -3000, {{13, S}, {12, S}}}, {otherBotId, 5000, {{7, D}, {7, C}}}, {ownId, -2000, {}}};
-    for (const auto& hand : hands) {
-        UserData user = player(hand.id, hand.id == ownId ? 0 : hand.id == botId ? 1 : 2);
-        user.isPlayer = true;
-        user.chipChange = hand.change;
-        user.extra = {.cards = hand.cards, .handType = 2};
-        end.users.append(user);
-    }
+    const TurnData end = endWith({{botId, -3000, {{13, S}, {12, S}}}, {otherBotId, 5000, {{7, D}, {7, C}}}, {ownId, -2000, {}}});
     const auto shownBy = [this](qint32 id) {
         int n = 0;
         for (const Card* card : std::as_const(game->cardsOnBoard))
@@ -285,6 +291,29 @@ TEST_F(PokerTableTest, AShowdownTurnsAHandUpAFrameAndTheNextMatchFindsEveryOneUp
     EXPECT_EQ(bet(botId), QStringLiteral("1.000"));
     EXPECT_EQ(bet(otherBotId), QStringLiteral("2.000")) << "no late seat refill wipes the blinds";
     EXPECT_EQ(game->cardsOnHand.size(), 2);
+}
+
+// A player out of chips leaves with the end, in the same poll: his own hand is settled before his seat
+// empties, and the other hands still turn up a seat a frame.
+TEST_F(PokerTableTest, APlayerLeavingAsTheShowdownBeginsFinishesHisOwnHandAloneBeforeHisSeatEmpties)
+{
+    start({{1, S}, {1, H}}, 2);
+    round({{1, D}, {9, H}, {9, C}, {5, C}, {2, D}}, 6000, 9);
+    const TurnData end = endWith({{botId, 5000, {{13, S}, {12, S}}}, {ownId, -2000, {}}, {otherBotId, -3000, {{7, D}, {7, C}}}});
+    const auto floated = [this](const char* money) { return floatingWords().join('|').contains(QLatin1String(money)); };
+    client.OnEndMatch.raise(KivoMessagePack::SerializeObject(end));
+    auto left = std::make_shared<Room>();
+    left->userId = otherBotId;
+    client.OnLeaveRoom.raise(left, 0);
+    EXPECT_TRUE(floated("5.000")) << "the first hand on the end's own frame";
+    EXPECT_FALSE(IGUIM::GetPlayersOnBoard()->contains(otherBotId));
+    EXPECT_FALSE(floated("2.000")) << "the hand between them waits for its own frame";
+    step();
+    EXPECT_TRUE(floated("2.000"));
+    run(1s);
+    // His hand was settled at his seat before it emptied: his loss never comes to the felt's plaque after.
+    EXPECT_FALSE(floated("3.000"));
+    EXPECT_TRUE(IGUIM::GetPlayersOnBoard()->contains(botId));
 }
 
 TEST_F(PokerTableTest, TheShowdownsPlaquesAreMadeAheadInTheMatchAndKeptHiddenForTheNext)
