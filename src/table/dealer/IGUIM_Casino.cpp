@@ -28,17 +28,6 @@ IGUIM_Casino* live(const char* what)
     return table;
 }
 
-/// The next turn of the scenes' pace, or without one the next frame.
-Routine turnOf(ScenePace* pace)
-{
-    if (!pace) {
-        co_await nextFrame();
-        co_return;
-    }
-    auto turn = pace->turn();
-    co_await turn;
-}
-
 bool isOldLobby(LobbyId lobby) { return lobby == LobbyId::XOCDIA_OLD || lobby == LobbyId::BAUCUA_OLD; }
 
 /// Whether a room in `state` is settling its round: the board shows the settlement, the losing pots
@@ -190,25 +179,31 @@ Routine IGUIM_Casino::boardGoes(QPointer<QQuickItem> board)
     // frame shows the whole table live again, and taking the board out of the window on it as well (its
     // components ended, its hundreds of items hidden and their nodes dropped) doubled it.
     ScenePace* pace = UiServices::get().scenes ? &UiServices::get().scenes->pace() : nullptr;
-    auto first = turnOf(pace);
+    ScenePace own;  // without the scenes, a pace of the routine's own: a turn every engine frame
+    ScenePace& turns = pace ? *pace : own;
+    auto first = turns.inTurn([&] {
+        turns.begin({});  // one step, whatever it costs
+        if (board)
+            engine().takeDown(board);
+        turns.end("board taken down");
+    });
     co_await first;
-    if (pace)
-        pace->begin({});  // one step, whatever it costs
-    if (board)
-        engine().takeDown(board);
-    if (pace)
-        pace->end("board taken down");
-    auto next = turnOf(pace);
-    co_await next;
     // The scene drops the board, and its loader queues the whole tree to be deleted later, at once: it is
     // deleted here instead, the deepest items first and the root last, a few a frame. Should the table go
     // meanwhile, the rest goes with it.
-    m_madeAsRoulette = false;
-    emit madeAsRouletteChanged();
+    auto dropped = turns.inTurn([&] {
+        turns.begin({});
+        m_madeAsRoulette = false;
+        emit madeAsRouletteChanged();
+        if (board) {
+            QCoreApplication::removePostedEvents(board, QEvent::DeferredDelete);
+            board->setParent(this);
+        }
+        turns.end("board dropped");
+    });
+    co_await dropped;
     if (!board)
         co_return;
-    QCoreApplication::removePostedEvents(board, QEvent::DeferredDelete);
-    board->setParent(this);
     const QList<QQuickItem*> inside = board->findChildren<QQuickItem*>();
     std::vector<QPointer<QObject>> order(inside.rbegin(), inside.rend());
     order.emplace_back(board.data());
