@@ -166,22 +166,18 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
                 m_pace.end("stood beside the window");
             };
             // Made at once, it stands at once too, as it did.
-            if (operation.allowSceneActivation() || making == Making::AtOnce) {
-                stand();
-            } else {
-                auto standing = m_pace.inTurn(stand);
-                co_await standing;
-                if (operation.isDone())
-                    co_return;
-            }
-            const QPointer<QQuickItem> standing = madeAhead(operation);
-            if (standing && !operation.allowSceneActivation()) {
+            auto standing = m_pace.inTurnUnless(operation.allowSceneActivation() || making == Making::AtOnce, stand);
+            co_await standing;
+            if (operation.isDone())
+                co_return;
+            const QPointer<QQuickItem> stood = madeAhead(operation);
+            if (stood && !operation.allowSceneActivation()) {
                 // Its still parts take their images on the frame that follows: no other part shares it.
-                const auto show = [this, operation, standing] {
-                    if (!standing || operation.isDone() || madeAhead(operation) != standing)
+                const auto show = [this, operation, stood] {
+                    if (!stood || operation.isDone() || madeAhead(operation) != stood)
                         return;
                     m_pace.begin(partBudget);
-                    standing->setVisible(true);
+                    stood->setVisible(true);
                     m_pace.end("shown beside the window");
                 };
                 if (making == Making::AtOnce) {
@@ -233,14 +229,10 @@ Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& docum
     for (;;) {
         if (operation.isDone())
             co_return;  // given up: what was made goes with the preparation
-        if (operation.allowSceneActivation()) {
-            part();
-        } else {
-            auto inTurn = m_pace.inTurn(part);
-            co_await inTurn;
-            if (operation.isDone())
-                co_return;
-        }
+        auto inTurn = m_pace.inTurnUnless(operation.allowSceneActivation(), part);
+        co_await inTurn;
+        if (operation.isDone())
+            co_return;
         if (preparing->done())
             break;
         // A part often runs past its budget (Qt makes a document's objects in one go before it binds

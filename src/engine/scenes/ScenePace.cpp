@@ -86,6 +86,14 @@ Until ScenePace::inTurn(std::function<void()> part)
     }};
 }
 
+ScenePace::Turn ScenePace::inTurnUnless(bool now, std::function<void()> part)
+{
+    if (!now)
+        return {inTurn(std::move(part))};
+    part();
+    return {};
+}
+
 void ScenePace::runNext()
 {
     if (m_running)

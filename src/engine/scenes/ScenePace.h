@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Engine;
@@ -66,6 +67,15 @@ public:
     /// screen that shows no frames, on an engine frame, every other one. Parts run in the order they
     /// asked. `part` runs only while the awaiting routine stands, and may refer to what it holds.
     Until inTurn(std::function<void()> part);
+    /// What `inTurnUnless` gives: a wait on the part's turn, or none once it has run at once.
+    struct Turn {
+        std::optional<Until> turn;
+        bool await_ready() const noexcept { return !turn; }
+        void await_suspend(Routine::Handle waiter) const { turn->await_suspend(waiter); }
+        void await_resume() const noexcept {}
+    };
+    /// Runs `part` at once where `now` (a scene let in or made at once waits for no turn), else in its turn.
+    Turn inTurnUnless(bool now, std::function<void()> part);
     /// A part of at most `budget` begins now: less while frames follow each other and the next has less left.
     void begin(std::chrono::nanoseconds budget);
     /// Whether the part begun has spent its budget, or would with `ahead` more (the longest step it has

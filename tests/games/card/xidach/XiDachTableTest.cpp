@@ -95,6 +95,13 @@ protected:
         user.extra.point = point;
         return user;
     }
+    /// The banker checks these hands, with his own specialty.
+    void check(QList<UserData> users, qint32 specialty = 0)
+    {
+        TurnData check{.specialty = specialty};
+        check.users = std::move(users);
+        client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    }
     int count(const QStringList& words, const QString& word) const { return static_cast<int>(words.count(word)); }
     /// The words floating now, each with its plaque's box, as wide as its words.
     QList<std::pair<QString, QRectF>> floating() const
@@ -153,10 +160,8 @@ TEST_F(XiDachTableTest, TheDealAndEachOwnDrawShowTheValueAndTheDrawsButtons)
 TEST_F(XiDachTableTest, ChecksShowTheHandsAndFloatMoneyOrAHoaBySpecialty)
 {
     deal({{10, S}, {8, H}}, 2, 18);
-    TurnData check{.specialty = 0};
-    check.users = {checked(botId, 1, 950, {{10, D}, {9, D}}, 19), checked(otherBotId, 2, 0, {{10, H}, {9, H}}, 19),
-                   checked(ownId, 0, -1000, {{10, S}, {8, H}}, 18)};
-    client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    check({checked(botId, 1, 950, {{10, D}, {9, D}}, 19), checked(otherBotId, 2, 0, {{10, H}, {9, H}}, 19),
+          checked(ownId, 0, -1000, {{10, S}, {8, H}}, 18)});
     // A hand a frame.
     step(2);
     QStringList words = floatingWords();
@@ -166,9 +171,7 @@ TEST_F(XiDachTableTest, ChecksShowTheHandsAndFloatMoneyOrAHoaBySpecialty)
     run(3s);
 
     // The banker's own XÌ DÁCH: only those with nothing moved float a word.
-    check = TurnData{.specialty = 1};
-    check.users = {checked(botId, 1, -2000), checked(otherBotId, 2, 0)};
-    client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    check({checked(botId, 1, -2000), checked(otherBotId, 2, 0)}, 1);
     step();
     words = floatingWords();
     EXPECT_EQ(count(words, QStringLiteral("Hoà")), 1);
@@ -178,10 +181,8 @@ TEST_F(XiDachTableTest, ChecksShowTheHandsAndFloatMoneyOrAHoaBySpecialty)
 TEST_F(XiDachTableTest, TheBankersCheckAndTheEndTurnAHandUpAFrameAndTheNextNoticeFindsTheCheckWhole)
 {
     deal({{10, S}, {8, H}}, 2, 18);
-    TurnData check{.specialty = 0};
-    check.users = {checked(botId, 1, 950, {{10, D}, {9, D}}, 19), checked(otherBotId, 2, 0, {{10, H}, {9, H}}, 19),
-                   checked(thirdBotId, 3, -1000, {{10, C}, {7, C}}, 17)};
-    client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    check({checked(botId, 1, 950, {{10, D}, {9, D}}, 19), checked(otherBotId, 2, 0, {{10, H}, {9, H}}, 19),
+          checked(thirdBotId, 3, -1000, {{10, C}, {7, C}}, 17)});
     EXPECT_EQ(game->cardsOnBoard.size(), 2) << "the first hand turns up on the check's own frame";
     EXPECT_EQ(floatingWords().size(), 1);
     step();
@@ -235,11 +236,10 @@ TEST_F(XiDachTableTest, ShownHandsTheirValuesAndTheMoneyStandClearOfTheSeatsAndI
     draw(ownId, {3, D}, 2, 18);
     game->Instance_OnSubmitTurn(TurnData{.cards = {{10, S}, {5, H}, {3, D}}, .userId = ownId, .handType = 2, .point = 18});
     // The banker checks all: five cards on his right, a XÌ DÁCH across, three on his left.
-    TurnData check{.specialty = 0};
-    check.users = {checked(botId, 1, -2000, {{2, S}, {3, H}, {4, D}, {5, C}, {6, S}}, 20, 3),
-                   checked(otherBotId, 2, 1900, {{1, D}, {13, D}}, 21, 4), checked(thirdBotId, 3, 0, {{7, C}, {9, H}, {2, D}}, 18),
-                   checked(ownId, 0, 100)};
-    client.OnUserCheckCard.raise(std::make_shared<TurnData>(check));
+    const QList<UserData> hands{checked(botId, 1, -2000, {{2, S}, {3, H}, {4, D}, {5, C}, {6, S}}, 20, 3),
+                                checked(otherBotId, 2, 1900, {{1, D}, {13, D}}, 21, 4),
+                                checked(thirdBotId, 3, 0, {{7, C}, {9, H}, {2, D}}, 18), checked(ownId, 0, 100)};
+    check(hands);
     run(0.6s);
 
     QList<QRectF> seats;
@@ -282,7 +282,7 @@ TEST_F(XiDachTableTest, ShownHandsTheirValuesAndTheMoneyStandClearOfTheSeatsAndI
 
     // The end's totals follow at once: each takes the place of the check's word at its seat.
     TurnData end;
-    for (UserData user : check.users) {
+    for (UserData user : hands) {
         user.extra = {};
         end.users << user;
     }
