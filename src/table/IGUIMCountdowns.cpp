@@ -7,7 +7,9 @@
 #include "CardGameManager.h"
 #include "Engine.h"
 #include "GameBase.h"
+#include "SceneManager.h"
 #include "UILogView.h"
+#include "UiServices.h"
 #include "WarpRequest.h"
 #include "ZODIR.h"
 
@@ -53,6 +55,9 @@ void IGUIM::updateRoomState(CardRoomState state, int timeCountDown, bool oldVers
         if (readyText)
             readyText->setText(QString());
     } else {
+        // The match is over and the table waits for the next: the collector's moment, not the deal's.
+        if (SceneManager* scenes = UiServices::get().scenes)
+            scenes->pace().collectWhenStill();
         const bool ownerAtStart = ZODIR::me && ZODIR::me->owner;
         // The Ba Cây stake goes once a countdown, as the player is readied.
         auto staked = std::make_shared<bool>(false);

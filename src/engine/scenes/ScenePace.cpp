@@ -2,7 +2,9 @@
 
 #include "Engine.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
+#include <QQmlEngine>
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,6 +26,18 @@ std::chrono::nanoseconds threadWork()
         return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
 #endif
     return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+/// Whether `window` has a frame asked that it has not begun: an asked update stands as the window's
+/// precise timer of the platform's update interval until the window takes it.
+bool updateAsked(QQuickWindow* window)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!window || !dispatcher)
+        return false;
+    const QList<QAbstractEventDispatcher::TimerInfo> timers = dispatcher->registeredTimers(window);
+    return std::any_of(timers.begin(), timers.end(),
+                       [](const QAbstractEventDispatcher::TimerInfo& timer) { return timer.timerType == Qt::PreciseTimer; });
 }
 }  // namespace
 
@@ -51,6 +65,7 @@ ScenePace::ScenePace(Engine& engine, QQuickItem* canvas) : m_engine(&engine), m_
 ScenePace::~ScenePace()
 {
     QObject::disconnect(m_shownFrames);
+    QObject::disconnect(m_stillWatch);
     if (m_watched && m_watcher)
         m_watched->removeEventFilter(m_watcher.get());
 }
@@ -147,6 +162,8 @@ void ScenePace::end(const char* what, int steps, std::chrono::nanoseconds longes
     m_ended = true;
     m_shownAtEnd = m_shown;
     m_frameAtEnd = m_engine->clock().frameCount();
+    // What a scene made or let go leaves for the collector, better taken while nothing moves.
+    collectWhenStill();
 }
 
 bool ScenePace::dueOnEngineFrame() const
@@ -213,4 +230,41 @@ void ScenePace::watch()
     // shown as the pace goes reaches nothing.
     m_shownFrames = QObject::connect(window, &QQuickWindow::frameSwapped, m_watcher.get(), [this] { frameShown(); },
                                      Qt::QueuedConnection);
+}
+
+void ScenePace::collectWhenStill()
+{
+    if (!m_engine || m_stillWatch)
+        return;
+    watch();
+    m_stillAskedAt = m_engine->clock().frameCount();
+    m_stillWatch = QObject::connect(m_engine, &Engine::framed, m_engine, [this] { collectIfStill(); });
+}
+
+bool ScenePace::still() const
+{
+    if (m_running || std::any_of(m_waiting.begin(), m_waiting.end(), [](const auto& part) { return !part.expired(); }))
+        return false;
+    const std::uint64_t frame = m_engine->clock().frameCount();
+    const auto quietSince = [frame](std::uint64_t since) { return frame >= since + stillFrames; };
+    if (!quietSince(m_stillAskedAt) || (m_shown > 0 && !quietSince(m_frameAtShown)) || (m_ended && !quietSince(m_frameAtEnd)))
+        return false;
+    return !updateAsked(m_watched);
+}
+
+void ScenePace::collectIfStill()
+{
+    watch();
+    if (!still())
+        return;
+    QObject::disconnect(m_stillWatch);
+    m_stillWatch = {};
+    const std::chrono::nanoseconds begun = now();
+    m_engine->qml().collectGarbage();
+    ++m_collections;
+    if (lcParts().isDebugEnabled()) {
+        const double at = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        qCDebug(lcParts).noquote() << "QML's garbage collected in" << QString::number(inMs(now() - begun), 'f', 2)
+                                   << "ms, ending at" << QString::number(at, 'f', 4) << "s";
+    }
 }

@@ -33,6 +33,7 @@ class QQuickWindow;
 /// name, length, steps and end on the steady clock (the one the benches'
 /// phases are timed on) go to the debug lines of `halvex.scenes.parts`, off
 /// unless asked for.
+/// It also gives QML's collector its still moment (collectWhenStill()).
 class ScenePace {
 public:
     using Now = std::function<std::chrono::nanoseconds()>;
@@ -44,6 +45,8 @@ public:
     static constexpr std::chrono::milliseconds leastPart{1};
     /// The wall time a part may lose beyond its own work before it counts as having lost its core.
     static constexpr std::chrono::microseconds lostCore{1000};
+    /// The engine frames a screen must have shown nothing, and had nothing asked, to stand still.
+    static constexpr std::uint64_t stillFrames = 3;
 
     ScenePace();
     ScenePace(Engine& engine, QQuickItem* canvas);
@@ -86,6 +89,17 @@ public:
     /// `steps` and `longest` tell the trace how many steps it took and the longest of them.
     void end(const char* what, int steps = 0, std::chrono::nanoseconds longest = {});
 
+    /// Runs QML's garbage collector once, at the screen's next still moment: on an engine frame with no
+    /// part waiting or under way, once the window has shown no frame on the last `stillFrames` engine
+    /// frames (nor since the ask) and has none asked. The collector stops the thread for milliseconds;
+    /// left to itself it runs whenever an allocation crosses its limits, inside a notice or a frame's
+    /// work as like as not. Asked again before it has run, it still runs once. Without an engine, nothing.
+    void collectWhenStill();
+    /// Whether a collection is asked and has not yet run.
+    bool collectionAsked() const { return bool(m_stillWatch); }
+    /// The collections run so far.
+    int collections() const { return m_collections; }
+
 private:
     struct Part {
         std::function<void()> run;
@@ -106,6 +120,10 @@ private:
     std::chrono::nanoseconds frameCost() const;
     void frameBegins();
     void frameShown();
+    /// Whether the screen stands still, as collectWhenStill() waits for.
+    bool still() const;
+    /// Runs the asked collection if the screen stands still.
+    void collectIfStill();
 
     class Watcher;
     Engine* m_engine = nullptr;
@@ -113,6 +131,9 @@ private:
     QPointer<QQuickWindow> m_watched;
     std::unique_ptr<Watcher> m_watcher;
     QMetaObject::Connection m_shownFrames;
+    QMetaObject::Connection m_stillWatch;  // while a collection is asked
+    std::uint64_t m_stillAskedAt = 0;      // the engine's frame as it was asked
+    int m_collections = 0;
     Now m_now;
     Now m_work;
     std::uint64_t m_shown = 0;         // frames the window has shown

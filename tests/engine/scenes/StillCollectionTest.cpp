@@ -1,0 +1,96 @@
+#include "SceneFixture.h"
+#include "scenes/ScenePace.h"
+
+#include <QCoreApplication>
+#include <QJSValue>
+#include <QPointer>
+#include <QThread>
+
+using namespace std::chrono_literals;
+
+namespace {
+/// An object that only the script holds, which the collector deletes once it runs.
+QPointer<QObject> scriptsAlone(QQmlEngine& qml)
+{
+    auto* object = new QObject;
+    QJSValue held = qml.newQObject(object);
+    return object;
+}
+
+constexpr int stillFrames = static_cast<int>(ScenePace::stillFrames);
+
+class StillCollectionTest : public SceneFixture {
+protected:
+    /// One engine frame on which the window shows a frame.
+    void shownFrame()
+    {
+        emit window->frameSwapped();
+        QCoreApplication::sendPostedEvents();
+        step();
+    }
+};
+
+TEST_F(StillCollectionTest, ACollectionAskedWaitsWhileFramesComeOrOneIsAskedAndRunsOnceTheScreenStandsStill)
+{
+    window->create();  // a platform window, whose asked frames stand as its timer
+    ScenePace pace(*engine, window->contentItem());
+    QPointer<QObject> garbage = scriptsAlone(qml);
+    pace.collectWhenStill();
+    pace.collectWhenStill();  // asked twice, it still runs once
+    for (int i = 0; i < 10; ++i)
+        shownFrame();
+    EXPECT_EQ(pace.collections(), 0) << "collected while frames followed each other";
+
+    // A frame asked and not yet begun holds it off too: the engine frame comes before the window's turn.
+    for (int i = 0; i < 10; ++i) {
+        window->requestUpdate();
+        step();
+    }
+    EXPECT_EQ(pace.collections(), 0) << "collected with a frame asked";
+
+    // Still now: the last asked frame is taken (the platform's timer runs on real time), and no more come.
+    QThread::msleep(20);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(driver->runUntil([&] { return pace.collections() > 0; }, 1s));
+    EXPECT_FALSE(garbage) << "what only the script held is still there";
+    EXPECT_FALSE(pace.collectionAsked());
+    step(10);
+    EXPECT_EQ(pace.collections(), 1) << "ran again unasked";
+}
+
+TEST_F(StillCollectionTest, APartWaitingItsTurnHoldsTheCollectionOffAndEndingOneAsksForIt)
+{
+    ScenePace pace(*engine, window->contentItem());
+    // The screen shows nothing, so the part takes its turn on an engine frame and the collection the still frames after.
+    bool ran = false;
+    const RoutineHandle waiting = engine->scheduler().start(engine->life(), [](ScenePace& pace, bool& ran) -> Routine {
+        pace.collectWhenStill();
+        co_await pace.inTurn([&] {
+            pace.begin({});
+            ran = true;
+            pace.end("a part");
+        });
+    }(pace, ran));
+    std::uint64_t framesToPart = 0;
+    while (!ran && framesToPart < 20) {
+        EXPECT_EQ(pace.collections(), 0) << "collected with a part waiting";
+        step();
+        ++framesToPart;
+    }
+    ASSERT_TRUE(ran);
+    step(stillFrames - 1);
+    EXPECT_EQ(pace.collections(), 0) << "collected before the screen had stood still for long enough";
+    step();
+    EXPECT_EQ(pace.collections(), 1);
+
+    // A part's end alone asks for one: what a scene made or let go is the collector's.
+    const RoutineHandle again = engine->scheduler().start(engine->life(), [](ScenePace& pace) -> Routine {
+        co_await pace.inTurn([&] {
+            pace.begin({});
+            pace.end("another part");
+        });
+    }(pace));
+    step(stillFrames + 4);
+    EXPECT_EQ(pace.collections(), 2);
+}
+}  // namespace
