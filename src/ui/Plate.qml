@@ -28,14 +28,6 @@ Item {
     /// action), whose art would otherwise be made again for every image.
     property bool keepsArt: false
 
-    function roundedRect(x: real, y: real, w: real, h: real, r: real): string {
-        r = Math.max(0, Math.min(r, w / 2, h / 2));
-        return "M" + (x + r) + " " + y + "H" + (x + w - r) + "A" + r + " " + r + " 0 0 1 " + (x + w) + " " + (y + r)
-             + "V" + (y + h - r) + "A" + r + " " + r + " 0 0 1 " + (x + w - r) + " " + (y + h)
-             + "H" + (x + r) + "A" + r + " " + r + " 0 0 1 " + x + " " + (y + h - r)
-             + "V" + (y + r) + "A" + r + " " + r + " 0 0 1 " + (x + r) + " " + y + "Z";
-    }
-
     // Drawn once into an image of its size and the shadow round it, and that
     // image copied each frame: a path with a gradient costs a software frame
     // far more than a copy. The image is taken again when the plate's look or
@@ -83,7 +75,7 @@ Item {
                             GradientStop { position: 0.75; color: Theme.goldLeaf[3] }
                             GradientStop { position: 1.0; color: Theme.goldLeaf[4] }
                         }
-                        PathSvg { path: plate.roundedRect(0, 0, plate.width, plate.height, plate.radius) }
+                        PathSvg { path: PlateOutline.roundedRect(plate.width, plate.height, plate.radius) }
                     }
                 }
 

@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "PlateOutline.h"
 #include "widgets/StillLayer.h"
 
 #include <QImage>
@@ -141,4 +142,27 @@ TEST_F(PlateTest, APlateThatKeepsItsArtMakesItOnceAndTakesItAgainAtEachChange)
     EXPECT_LE(difference(frame()), 2) << "shown again at its new width";
     EXPECT_EQ(image->rasterCount(), rasters + 2);
     EXPECT_EQ(art(), made.data()) << "the art made once, never again";
+}
+
+// What the plate's outline reads, as a script wrote it before: the path data, and so its drawing, stand as they were.
+TEST(PlateOutlineTest, ARoundedRectReadsAsAScriptWritesItsFiguresWithTheRadiusKeptWithinHalfTheShorterSide)
+{
+    struct Case {
+        qreal width, height, radius;
+        const char* path;
+    };
+    const Case cases[] = {
+        {160, 80, 12, "M12 0H148A12 12 0 0 1 160 12V68A12 12 0 0 1 148 80H12A12 12 0 0 1 0 68V12A12 12 0 0 1 12 0Z"},
+        {100, 40, 30, "M20 0H80A20 20 0 0 1 100 20V20A20 20 0 0 1 80 40H20A20 20 0 0 1 0 20V20A20 20 0 0 1 20 0Z"},
+        {46.5, 20, 2.25,
+         "M2.25 0H44.25A2.25 2.25 0 0 1 46.5 2.25V17.75A2.25 2.25 0 0 1 44.25 20H2.25A2.25 2.25 0 0 1 0 17.75V2.25A2.25 "
+         "2.25 0 0 1 2.25 0Z"},
+        {10, 10, -3, "M0 0H10A0 0 0 0 1 10 0V10A0 0 0 0 1 10 10H0A0 0 0 0 1 0 10V0A0 0 0 0 1 0 0Z"},
+        {0.1 + 0.2, 1, 0,
+         "M0 0H0.30000000000000004A0 0 0 0 1 0.30000000000000004 0V1A0 0 0 0 1 0.30000000000000004 1H0A0 0 0 0 1 0 1V0A0 0 "
+         "0 0 1 0 0Z"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlateOutline::roundedRect(c.width, c.height, c.radius), QString::fromLatin1(c.path))
+            << c.width << "x" << c.height << " r" << c.radius;
 }
