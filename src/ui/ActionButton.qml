@@ -9,12 +9,15 @@ Button {
     property string kind: "gold"
     property alias text: caption.text
     property alias caption: caption
+    /// Keeps its plate's art between images: for a button that comes and goes in play, as a table's turn buttons do.
+    property alias keepsArt: plate.keepsArt
     implicitWidth: Math.max(220, caption.implicitWidth + 64)
     implicitHeight: Theme.buttonHeight
     pressScale: 0.95
     label: caption
 
     Plate {
+        id: plate
         anchors.fill: parent
         face: button.kind === "gold" ? Theme.goldFace : button.kind === "jade" ? Theme.jadeFace : Theme.blackFace
         radius: Theme.buttonRadius

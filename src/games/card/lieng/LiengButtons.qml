@@ -21,12 +21,14 @@ Item {
 
     // Each in its own place, so that none moves up when one above it is hidden: at Poker
     // the check stands in the call's place, above the fold.
+    // Each comes and goes with every turn, so its plate keeps its art.
     Item {
         id: column
         x: root.width - 218; y: 428
         width: 196; height: 3 * 80 + 2 * 14
         ActionButton {
             id: raiseButton
+            keepsArt: true
             objectName: "LIENG_raise_btn"
             kind: "jade"
             width: 196; height: 80
@@ -37,6 +39,7 @@ Item {
         }
         ActionButton {
             id: callButton
+            keepsArt: true
             objectName: "LIENG_call_btn"
             y: 80 + 14
             width: 196; height: 80
@@ -47,6 +50,7 @@ Item {
         }
         ActionButton {
             id: foldButton
+            keepsArt: true
             objectName: "LIENG_fold_btn"
             y: 2 * (80 + 14)
             kind: "black"

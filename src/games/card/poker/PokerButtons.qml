@@ -13,6 +13,8 @@ Item {
 
     ActionButton {
         id: checkButton
+        // It comes and goes with every turn: its plate keeps its art.
+        keepsArt: true
         objectName: "POKER_check_btn"
         x: root.width - 218; y: 428 + 80 + 14
         width: 196; height: 80
