@@ -8,7 +8,6 @@ import Halvex.Shell
 import Halvex.Social
 import Halvex.Table
 import Halvex.Games
-import Halvex.Payments
 import Halvex.App
 
 // The main scene: the shell with its login screen, account window and name
@@ -29,14 +28,13 @@ Item {
         ScreenHolder {
             id: testerTools
             madeAtStart: TesterMode.tester
-            screenTemplate: Component { TesterTools { anchors.fill: parent } }
-            readonly property TesterTools screen: item as TesterTools
+            screenSource: "qrc:/qt/qml/Halvex/App/TesterTools.qml"
         }
     }
 
     UIManager {
         objectName: "ui_manager"
-        uiLogView: logView.item as UILogViewPanel
+        uiLogView: logView.item as UIAnimation
         uiLogViewScreen: logView
         debugModeToggle: testerTools.screen?.debugSwitch ?? null
     }
@@ -62,8 +60,7 @@ Item {
     // The room list of the lobby entered, made with the first one.
     ScreenHolder {
         id: rooms
-        screenTemplate: Component { RoomListScreen {} }
-        readonly property RoomListScreen screen: item as RoomListScreen
+        screenSource: "qrc:/qt/qml/Halvex/Shell/rooms/RoomListScreen.qml"
     }
 
     // The frame over a loaded table: the game and the stake beside the table's back button.
@@ -113,12 +110,12 @@ Item {
     }
     // The fund board that the lobby's button opens, made when first opened, and the super jackpot that its levels open.
     ScreenHolder {
-        id: fundBoard; readonly property FundBoardView screen: item as FundBoardView; screenTemplate: Component { FundBoardView {} }
+        id: fundBoard
+        screenSource: "qrc:/qt/qml/Halvex/Games/mini/jackpot/FundBoardView.qml"
         function close() { viewButtons.OpenPopupTopFund(); viewButtons.ICloseTopFunds() }
         onMade: {
-            const board = item as FundBoardView
-            board.closeAsked.connect(() => fundBoard.close())
-            board.levelChosen.connect((bet) => { fundBoard.close(); superJackpot.open(bet) })
+            screen.closeAsked.connect(() => fundBoard.close())
+            screen.levelChosen.connect((bet) => { fundBoard.close(); superJackpot.open(bet) })
         }
     }
     Binding { target: fundBoard.screen; property: "board"; value: funds; when: fundBoard.screen !== null }
@@ -127,7 +124,8 @@ Item {
     // Made when a level is first chosen.
     ScreenHolder {
         id: superJackpot
-        screenTemplate: Component { SuperJackpotView { onLevelChosen: (bet) => superJackpot.open(bet) } }
+        screenSource: "qrc:/qt/qml/Halvex/Games/mini/jackpot/SuperJackpotView.qml"
+        onMade: screen.levelChosen.connect((bet) => superJackpot.open(bet))
         function open(bet: int) {
             make()
             viewButtons.OpenGameminiSuperJackpot(bet)
@@ -169,40 +167,39 @@ Item {
     MenuBottomMain {
         id: bottomBar
         onTopUp: viewButtons.OpenPopupInApp()
-        onSafe: viewButtons.OpenWallet((safeWindow.make() as SafeWindow)?.window ?? null)
-        onFriends: (friends.make() as PopupFriendsView)?.popup.Show()
-        onEvents: (eventsPanel.make() as EventsPanel)?.window.Show()
-        onMissions: (rewards.make() as PopupRewardsView)?.show()
+        onSafe: viewButtons.OpenWallet(safeWindow.screenNow()?.window ?? null)
+        onFriends: friends.screenNow()?.popup.Show()
+        onEvents: eventsPanel.screenNow()?.window.Show()
+        onMissions: rewards.screenNow()?.show()
         onWheel: menu.openWheel()
-        agencyButton.onTapped: viewButtons.OpenListAgent((agencyWindow.make() as AgencyWindow)?.window ?? null)
+        agencyButton.onTapped: viewButtons.OpenListAgent(agencyWindow.screenNow()?.window ?? null)
     }
     // The agencies that the bar's "Đại lý" opens, made when first opened.
     ScreenHolder {
         id: agencyWindow
-        screenTemplate: Component { AgencyWindow {} }
+        screenSource: "qrc:/qt/qml/Halvex/Payments/agency/AgencyWindow.qml"
         onMade: {
-            const agencies = item as AgencyWindow
+            const agencies = screen
             agencies.buttons = viewButtons
             agencies.byCountry.connect(() => {
                 agencies.window.Hide()
-                const byCountry = agencyCountry.make() as AgencyCountryWindow
-                byCountry?.window.Show()
+                agencyCountry.screenNow()?.window.Show()
             })
         }
     }
     // The agencies by country, from the agency list, made when first asked for.
-    ScreenHolder { id: agencyCountry; screenTemplate: Component { AgencyCountryWindow {} } }
+    ScreenHolder { id: agencyCountry; screenSource: "qrc:/qt/qml/Halvex/Payments/agency/AgencyCountryWindow.qml" }
     // The safe that the bar's "Két sắt" opens, made when first opened.
-    ScreenHolder { id: safeWindow; screenTemplate: Component { SafeWindow {} } }
+    ScreenHolder { id: safeWindow; screenSource: "qrc:/qt/qml/Halvex/Payments/safe/SafeWindow.qml" }
     // The unread mail on the menu's mail button and the running event on the bar's.
     PopupAllMes {
         allCountObj: menu.mailBadge
         eventMainCountObj: bottomBar.eventsBadge
     }
     // The windows of the social side: the friends, made when first opened, and the events.
-    ScreenHolder { id: friends; screenTemplate: Component { PopupFriendsView {} } }
+    ScreenHolder { id: friends; screenSource: "qrc:/qt/qml/Halvex/Social/profile/PopupFriendsView.qml" }
     // The achievements, missions and login calendar that the bar's "Nhiệm vụ" opens, made when first opened.
-    ScreenHolder { id: rewards; screenTemplate: Component { PopupRewardsView {} } }
+    ScreenHolder { id: rewards; screenSource: "qrc:/qt/qml/Halvex/Social/rewards/PopupRewardsView.qml" }
     // The wheel tickets on the bar's wheel button and on the menu's.
     CountTicketLucky {
         inforCountTickets: bottomBar.wheelBadge
@@ -213,10 +210,10 @@ Item {
     // The events panel that the bar's "Sự kiện" opens, and the current event's popup, made when first shown.
     ScreenHolder {
         id: eventsPanel
-        screenTemplate: Component { EventsPanel {} }
-        onMade: (item as EventsPanel).currentEvent.connect(() => (eventPopup.make() as PopupEventBannerView)?.popup.Open())
+        screenSource: "qrc:/qt/qml/Halvex/Social/notices/EventsPanel.qml"
+        onMade: screen.currentEvent.connect(() => eventPopup.screenNow()?.popup.Open())
     }
-    ScreenHolder { id: eventPopup; serves: "event_popup"; screenTemplate: Component { PopupEventBannerView {} } }
+    ScreenHolder { id: eventPopup; serves: "event_popup"; screenSource: "qrc:/qt/qml/Halvex/Social/events/PopupEventBannerView.qml" }
     // The profile's avatars, password and mail forms (the mail form the settings' feedback too), made when first opened.
     ScreenHolder { serves: "avatars"; screenSource: "qrc:/qt/qml/Halvex/Social/profile/PopupAvatarsView.qml" }
     ScreenHolder { serves: "password_form"; screenSource: "qrc:/qt/qml/Halvex/Social/profile/PopupUpdatePassView.qml" }
@@ -225,7 +222,7 @@ Item {
     ChatLines {}
     ChatOpener { button: bottomBar.chatButton; icon: bottomBar.chatIcon }
     // The ranking panel that the bar's ranking button opens, made when first opened.
-    ScreenHolder { id: leader; readonly property LeaderPanel screen: item as LeaderPanel; screenTemplate: Component { LeaderPanel {} } }
+    ScreenHolder { id: leader; screenSource: "qrc:/qt/qml/Halvex/Social/rankings/LeaderPanel.qml" }
     LeaderOpener { button: bottomBar.rankingButton; back: leader.screen?.backButton ?? null }
     // The chat panel, made when first opened.
     ScreenHolder { serves: "chat"; screenSource: "qrc:/qt/qml/Halvex/Social/chat/ChatPanel.qml" }
@@ -275,16 +272,12 @@ Item {
     // The account login window, made when first opened.
     ScreenHolder {
         id: account
-        screenTemplate: Component { AccountPopup {} }
-        readonly property AccountPopup screen: item as AccountPopup
-        Connections {
-            target: account.screen
-            function onForgotPassword() { (recovery.make() as PopupRecoverPasswordView)?.show() }
-        }
+        screenSource: "qrc:/qt/qml/Halvex/Shell/account/AccountPopup.qml"
+        onMade: screen.forgotPassword.connect(() => recovery.screenNow()?.show())
     }
 
     // The forgotten password's steps, made when first asked for.
-    ScreenHolder { id: recovery; screenTemplate: Component { PopupRecoverPasswordView {} } }
+    ScreenHolder { id: recovery; screenSource: "qrc:/qt/qml/Halvex/Shell/account/PopupRecoverPasswordView.qml" }
 
     NameForm { id: nameForm }
 
@@ -296,8 +289,7 @@ Item {
         id: history
         // Its window's canvas sorts among the holder's children only: the holder stands over the mini games.
         z: 119
-        screenTemplate: Component { PopupHistoryView {} }
-        readonly property PopupHistoryView screen: item as PopupHistoryView
+        screenSource: "qrc:/qt/qml/Halvex/Social/history/PopupHistoryView.qml"
     }
 
     // The floating mini games over the lobby and the tables, under the popups.
@@ -399,7 +391,7 @@ Item {
         sortingOrder: 130
         ScreenHolder {
             id: logView
-            screenTemplate: Component { UILogViewPanel {} }
+            screenSource: "qrc:/qt/qml/Halvex/Ui/UILogViewPanel.qml"
         }
     }
 

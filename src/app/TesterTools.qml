@@ -12,6 +12,7 @@ import Halvex.Table
 // the player's own widgets. Players never see the tools; the switch still
 // carries the stored setting, so the log follows it for everyone.
 Item {
+    anchors.fill: parent
     property alias debugSwitch: debugSwitch
 
     GameTestManager {

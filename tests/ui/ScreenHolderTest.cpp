@@ -25,12 +25,18 @@ protected:
                 objectName: "screen"
                 anchors.fill: parent
                 sortingOrder: 115
-                UIAnimation { objectName: "screen_panel"; animationIn: UIAnimation.FadeIn; width: 600; height: 400 }
+                property alias panel: panel
+                UIAnimation { id: panel; objectName: "screen_panel"; animationIn: UIAnimation.FadeIn; width: 600; height: 400 }
             }
         }
     }
     Item { objectName: "after"; anchors.fill: parent }
-    Item { objectName: "reference"; property Item screen: holder.item }
+    Item {
+        objectName: "reference"
+        property Item screen: holder.item
+        // Reached untyped, as a scene reaches a screen named by its document.
+        property Item panel: holder.screen?.panel ?? null
+    }
 )");
         holder = find<ScreenHolder>("holder");
         ASSERT_TRUE(holder);
@@ -101,13 +107,18 @@ TEST_F(ScreenHolderTest, MakesItsScreenOnceWhenAskedInItsOwnPlace)
     step(3);
     EXPECT_FALSE(find<QQuickItem>("screen")) << "nothing of it exists before it is asked for";
     EXPECT_FALSE(holder->item());
+    auto* reference = find<QQuickItem>("reference");
+    EXPECT_FALSE(reference->property("panel").value<QQuickItem*>());
 
-    QQuickItem* screen = holder->make();
+    QVariant untyped;
+    ASSERT_TRUE(QMetaObject::invokeMethod(holder, "screenNow", Q_RETURN_ARG(QVariant, untyped)));
+    auto* screen = qobject_cast<QQuickItem*>(untyped.value<QObject*>());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->objectName(), "screen");
     EXPECT_EQ(holder->make(), screen) << "made once";
     EXPECT_EQ(root->findChildren<Canvas*>("screen").size(), 1);
-    EXPECT_EQ(find<QQuickItem>("reference")->property("screen").value<QQuickItem*>(), screen) << "bound references are set";
+    EXPECT_EQ(reference->property("screen").value<QQuickItem*>(), screen) << "bound references are set";
+    EXPECT_EQ(reference->property("panel").value<QQuickItem*>(), find<QQuickItem>("screen_panel")) << "and those reached untyped";
 
     // It stands where it is written: right after the holder, its canvas sorted among the same canvases.
     const QList<QQuickItem*> order = root->childItems();

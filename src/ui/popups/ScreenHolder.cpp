@@ -4,6 +4,7 @@
 #include "ScreenHook.h"
 #include "UIManager.h"
 
+#include <QElapsedTimer>
 #include <utility>
 
 void ScreenHolder::created()
@@ -24,8 +25,11 @@ QQuickItem* ScreenHolder::make()
 {
     if (m_item || m_making)
         return m_item;
+    QElapsedTimer timer;
+    timer.start();
     QQuickItem* place = parentItem();
     QQmlComponent* screenTemplate = m_template ? m_template.data() : m_source.get(this);
+    const qint64 readNs = timer.nsecsElapsed();
     if (!screenTemplate || !place || !hasEngine()) {
         qCWarning(lcUi) << "a screen holder without its template or its place:" << objectName();
         return nullptr;
@@ -43,5 +47,8 @@ QQuickItem* ScreenHolder::make()
     engine().bringToLife(prepared, place);
     screen->stackAfter(this);
     m_making = false;
+    // What a screen's first opening costs, its document's reading apart.
+    qCDebug(lcUi).nospace() << "made " << (m_template ? objectName() : m_source.source().fileName()) << " in "
+                            << timer.nsecsElapsed() / 1e6 << " ms, its template read in " << readNs / 1e6 << " ms";
     return m_item;
 }

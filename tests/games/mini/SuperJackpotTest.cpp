@@ -412,7 +412,6 @@ Item {
     ScreenHolder {
         id: holder
         objectName: "holder"
-        readonly property FundBoardView screen: item as FundBoardView
         screenTemplate: Component { FundBoardView { board: funds; open: true } }
     }
 })");
