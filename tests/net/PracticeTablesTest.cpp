@@ -12,8 +12,28 @@
 #include <QJsonObject>
 #include <QTcpSocket>
 
+#include <array>
+
 namespace {
 using Code = WarpResponseResultCode;
+
+QList<PortalCard> cardsOf(const char* text)
+{
+    QList<PortalCard> cards;
+    for (const QString& card : QString::fromLatin1(text).split(QLatin1Char(' ')))
+        cards.append(*PortalCard::fromText(card));
+    return cards;
+}
+
+/// A four-seat deal: `own` at `seat`, the three `others` at the other seats in order.
+QList<QList<PortalCard>> dealtAround(qsizetype seat, const char* own, const std::array<const char*, 3>& others)
+{
+    QList<QList<PortalCard>> hands(4);
+    auto other = others.begin();
+    for (qsizetype i = 0; i < hands.size(); ++i)
+        hands[i] = cardsOf(i == seat ? own : *other++);
+    return hands;
+}
 
 class PracticeTablesTest : public ChannelFixture {
 protected:
@@ -277,10 +297,13 @@ TEST_F(PracticeTablesTest, InvitationsReachTheLobbyFourTwosWinAsDealtAndARoadEnd
     WarpRequest::JoinLobby(7);
     PortalPlaces::Table* table = portal.places().table(portal.places().tablesOf(7)[0]->id);
     const qint32 tableId = table->id;
-    QList<QList<PortalCard>> hands(4);
     const qsizetype peerSeat = table->freeSeat();
-    for (const char* text : {"2_0", "2_1", "2_2", "2_3", "3_0", "4_0", "5_0", "6_0", "7_0", "8_0", "9_0", "10_0", "11_0"})
-        hands[peerSeat].append(*PortalCard::fromText(QString::fromLatin1(text)));
+    // Every hand is fixed: one left to the deck could hold six pairs, and win as dealt before his.
+    // The others hold no more than a pair each.
+    QList<QList<PortalCard>> hands = dealtAround(peerSeat, "2_0 2_1 2_2 2_3 3_0 4_0 5_0 6_0 7_0 8_0 9_0 10_0 11_0",
+                                                 {"3_1 4_1 5_1 6_1 7_1 8_1 9_1 10_1 11_1 12_0 13_0 1_0 12_3",
+                                                  "3_2 4_2 5_2 6_2 7_2 8_2 9_2 10_2 11_2 12_1 13_1 1_1 13_3",
+                                                  "3_3 4_3 5_3 6_3 7_3 8_3 9_3 10_3 11_3 12_2 13_2 1_2 1_3"});
     portal.tables().matches().fixDeal(7, hands);
     seatPeer(tableId);
     const qint32 peerId = portal.accounts().find(peerName)->id;
@@ -320,10 +343,11 @@ TEST_F(PracticeTablesTest, InvitationsReachTheLobbyFourTwosWinAsDealtAndARoadEnd
     for (const QJsonValue& user : end->body.value("users").toArray())
         EXPECT_EQ(user["extra"]["cards"].toArray().size(), 13) << user["id"].toInt();
     // The next deal gives him one 2, so no hand of it wins as dealt before the road ends it.
-    QList<QList<PortalCard>> next(4);
-    for (const char* text : {"2_0", "3_1", "3_2", "4_1", "5_1", "6_1", "7_1", "8_1", "9_1", "10_1", "11_1", "12_1", "13_1"})
-        next[seatTaken].append(*PortalCard::fromText(QString::fromLatin1(text)));
-    portal.tables().matches().fixDeal(7, next);
+    portal.tables().matches().fixDeal(
+        7, dealtAround(seatTaken, "2_0 3_1 3_2 4_1 5_1 6_1 7_1 8_1 9_1 10_1 11_1 12_1 13_1",
+                       {"2_1 4_0 5_0 6_0 7_0 8_0 9_0 10_0 11_0 12_0 13_0 3_0 1_0",
+                        "2_2 4_2 5_2 6_2 7_2 8_2 9_2 10_2 11_2 12_2 13_2 3_3 1_1",
+                        "2_3 4_3 5_3 6_3 7_3 8_3 9_3 10_3 11_3 12_3 13_3 1_2 1_3"}));
 
     // The next match ends when the road says so, as if its mover had gone out.
     PracticeControl control(portal);
