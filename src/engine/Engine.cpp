@@ -344,6 +344,13 @@ void listBefore(QObject* object, bool stopped, std::vector<QPointer<QObject>>& o
 {
     const bool childrenFree = stopped && plainItem(object);
     const QObjectList children = object->children();
+    // A repeater's delegates stand under the item that holds the repeater, held by no object: the repeater
+    // deletes them with it, whole. What each holds goes before, as in any plain item; the delegate itself
+    // is the repeater's to delete.
+    if (childrenFree && std::any_of(children.begin(), children.end(), [](const QObject* child) { return child->inherits("QQuickRepeater"); }))
+        for (QQuickItem* placed : static_cast<QQuickItem*>(object)->childItems())
+            if (!placed->parent() && plainItem(placed) && !placed->property(ownDocument).toBool())
+                listBefore(placed, true, order);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = qobject_cast<QQuickItem*>(*it);
         const bool document = item && item->property(ownDocument).toBool();
