@@ -19,8 +19,11 @@ Item {
     z: -1
 
     readonly property string art: "qrc:/qt/qml/Halvex/Table/dealer/art/"
-    /// Set once its part is made.
+    /// Each set once its part is made.
     property DealerTableSeats seats: null
+    property DealerBauCuaPots bauCua: null
+    property DealerXocDiaPots xocDia: null
+    property DealerTaiXiuPots taiXiu: null
 
     // The backdrop, drawn once into an image as the felt is: what moves above repaints a copy.
     Item {
@@ -233,115 +236,60 @@ Item {
             anchors.fill: parent
         }
 
-        // The pots of Bầu Cua: three across, two down, in the pots' own order.
+        // Each mode's pots: the table made ahead as the roulette's may come to life in any of the three
+        // modes, so all are made with it, each as a delegate: made ahead, the table makes each mode's pots in
+        // a step of its own.
         Item {
             id: bauCuaPots
             objectName: "baucua_pots"
             parent: controller.casinoMode === 1 ? pots : null
             width: scene.width; height: scene.height
             visible: false
-            Grid {
-                x: table.potsX; y: table.y + 20
-                columns: 3
-                spacing: 12
-                PotCard { id: pot1; pot: 1; animal: "deer"; name: "Hươu"; casino: controller }
-                PotCard { id: pot2; pot: 2; animal: "gourd"; name: "Bầu"; casino: controller }
-                PotCard { id: pot3; pot: 3; animal: "rooster"; name: "Gà"; casino: controller }
-                PotCard { id: pot4; pot: 4; animal: "fish"; name: "Cá"; casino: controller }
-                PotCard { id: pot5; pot: 5; animal: "crab"; name: "Cua"; casino: controller }
-                PotCard { id: pot6; pot: 6; animal: "shrimp"; name: "Tôm"; casino: controller }
+            Repeater {
+                model: 1
+                DealerBauCuaPots {
+                    id: bauCuaMade
+                    anchors.fill: parent
+                    casino: controller
+                    tableArea: table
+                    potsX: table.potsX
+                    Component.onCompleted: scene.bauCua = bauCuaMade
+                }
             }
         }
-
-        // The pots of Xóc Đĩa: even and odd across the top, the four coin counts below.
         Item {
             id: xocDiaPots
             objectName: "xocdia_pots"
             parent: controller.casinoMode === 0 ? pots : null
             width: scene.width; height: scene.height
             visible: false
-            Column {
-                x: table.potsX; y: table.y + 20
-                spacing: 12
-                Row {
-                    spacing: 12
-                    // Where seats ring the felt, the words stand to the left, leaving the seats' results room.
-                    PotCard { id: xoc1; pot: 1; name: "Chẵn"; word: "CHẴN"; width: 336; wordAside: !controller.oldVersion; casino: controller }
-                    PotCard { id: xoc2; pot: 2; name: "Lẻ"; word: "LẺ"; width: 336; wordAside: !controller.oldVersion; casino: controller }
-                }
-                Row {
-                    spacing: 12
-                    PotCard { id: xoc3; pot: 3; name: "4Đ"; coins: [1, 1, 1, 1]; width: 162; casino: controller }
-                    PotCard { id: xoc4; pot: 4; name: "4T"; coins: [0, 0, 0, 0]; width: 162; casino: controller }
-                    PotCard { id: xoc5; pot: 5; name: "3T1Đ"; coins: [0, 0, 0, 1]; width: 162; casino: controller }
-                    PotCard { id: xoc6; pot: 6; name: "3Đ1T"; coins: [1, 1, 1, 0]; width: 162; casino: controller }
+            Repeater {
+                model: 1
+                DealerXocDiaPots {
+                    id: xocDiaMade
+                    anchors.fill: parent
+                    casino: controller
+                    tableArea: table
+                    potsX: table.potsX
+                    Component.onCompleted: scene.xocDia = xocDiaMade
                 }
             }
         }
-
-        // The dealer's Tài Xỉu: Tài and Xỉu either side of the dice, which show on a plate of their own.
         Item {
             id: taiXiuPots
             objectName: "taixiu_pots"
             parent: controller.casinoMode === 2 ? pots : null
             width: scene.width; height: scene.height
             visible: false
-            // The bets name Xỉu 0 and Tài 1: Xỉu is pot 1, Tài pot 2, as the plaques lie in the look.
-            PotCard {
-                id: tai; pot: 2; casino: controller; name: "Tài"; word: "TÀI"; showsTotal: false
-                x: table.x + 40; y: table.y + 60
-                width: 380; height: 256
-                paper: [Theme.redFace[0], Theme.redFace[2]]
-                wordColor: Theme.brand
-            }
-            PotCard {
-                id: xiu; pot: 1; casino: controller; name: "Xỉu"; word: "XỈU"; showsTotal: false
-                x: table.x + table.width - 40 - 380; y: table.y + 60
-                width: 380; height: 256
-                paper: [Theme.jadeFace[0], Theme.jadeFace[2]]
-                wordColor: Theme.brand
-            }
-            // The time left to bet.
-            Label {
-                id: taiXiuTime
-                objectName: "taixiu_time"
-                x: (scene.width - width) / 2; y: table.y + 14
-                width: 120; height: 56
-                visible: false
-                fontSize: 44
-                bold: true
-                color: Theme.brand
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            Item {
-                id: dicePanel
-                objectName: "dice_panel"
-                x: (scene.width - width) / 2; y: table.y + 80
-                width: 250; height: 250
-                visible: false
-                Picture { anchors.fill: parent; source: scene.art + "bowl-plate.svg" }
-                Picture { id: die1; x: 46; y: 56; width: 84; height: 84 }
-                Picture { id: die2; x: 124; y: 62; width: 84; height: 84; rotation: 10 }
-                Picture { id: die3; x: 84; y: 132; width: 84; height: 84; rotation: -8 }
-                // Thrown afresh each time the panel shows.
-                RandomPoAndRotaObj {
-                    xiNgaus: [die1, die2, die3]
-                    valueRandom: Qt.point(8, 8)
-                    eulerRandom: Qt.vector3d(0, 0, 20)
+            Repeater {
+                model: 1
+                DealerTaiXiuPots {
+                    id: taiXiuMade
+                    anchors.fill: parent
+                    casino: controller
+                    tableArea: table
+                    Component.onCompleted: scene.taiXiu = taiXiuMade
                 }
-            }
-            // The player's bets at this table, all pots together.
-            Label {
-                id: taiXiuBets
-                objectName: "taixiu_bets"
-                x: (scene.width - width) / 2; y: table.y + table.height - 48
-                width: 300; height: 40
-                fontSize: 26
-                bold: true
-                color: Theme.brand
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
         }
 
@@ -449,12 +397,16 @@ Item {
 
     UISellPot {
         id: bauCuaSell
-        toggles: [pot1.sellLook, pot2.sellLook, pot3.sellLook, pot4.sellLook, pot5.sellLook, pot6.sellLook]
+        toggles: scene.bauCua ? [scene.bauCua.pot1.sellLook, scene.bauCua.pot2.sellLook, scene.bauCua.pot3.sellLook,
+                                 scene.bauCua.pot4.sellLook, scene.bauCua.pot5.sellLook, scene.bauCua.pot6.sellLook]
+                              : []
         onChangedByPlayer: pot => controller.CASINO_sellBuyPotBtn_click(pot)
     }
     UISellPot {
         id: xocDiaSell
-        toggles: [xoc1.sellLook, xoc2.sellLook, xoc3.sellLook, xoc4.sellLook, xoc5.sellLook, xoc6.sellLook]
+        toggles: scene.xocDia ? [scene.xocDia.pot1.sellLook, scene.xocDia.pot2.sellLook, scene.xocDia.pot3.sellLook,
+                                 scene.xocDia.pot4.sellLook, scene.xocDia.pot5.sellLook, scene.xocDia.pot6.sellLook]
+                              : []
         onChangedByPlayer: pot => controller.CASINO_sellBuyPotBtn_click(pot)
     }
 
@@ -472,19 +424,23 @@ Item {
         tableOnXoc: xocDiaPots
         tabkeOnBau: bauCuaPots
         tableOnTaiXiu: taiXiuPots
-        baucuaPots: [pot1.info, pot2.info, pot3.info, pot4.info, pot5.info, pot6.info]
-        xocdiaPots: [xoc1.info, xoc2.info, xoc3.info, xoc4.info, xoc5.info, xoc6.info]
-        taixiuPots: [xiu.info, tai.info]
+        baucuaPots: scene.bauCua ? [scene.bauCua.pot1.info, scene.bauCua.pot2.info, scene.bauCua.pot3.info,
+                                    scene.bauCua.pot4.info, scene.bauCua.pot5.info, scene.bauCua.pot6.info]
+                                 : []
+        xocdiaPots: scene.xocDia ? [scene.xocDia.pot1.info, scene.xocDia.pot2.info, scene.xocDia.pot3.info,
+                                    scene.xocDia.pot4.info, scene.xocDia.pot5.info, scene.xocDia.pot6.info]
+                                 : []
+        taixiuPots: scene.taiXiu ? [scene.taiXiu.xiu.info, scene.taiXiu.tai.info] : []
         baucuaSellBuyPotsToggle: bauCuaSell
         xocdiaSellBuyPotsToggle: xocDiaSell
         batDia: bowl.bat
         animaBauCua: bowl.shaker
-        goDiceResult: dicePanel
+        goDiceResult: scene.taiXiu ? scene.taiXiu.dicePanel : null
         xocdiaHistory: strip.xocDiaHistory
         baucuaHistory: strip.bauCuaHistory
-        diceResults: [die1, die2, die3]
-        txtTimeCount: taiXiuTime
-        txtMoneyBet: taiXiuBets
+        diceResults: scene.taiXiu ? [scene.taiXiu.die1, scene.taiXiu.die2, scene.taiXiu.die3] : []
+        txtTimeCount: scene.taiXiu ? scene.taiXiu.time : null
+        txtMoneyBet: scene.taiXiu ? scene.taiXiu.bets : null
         anim: tableShown
         // Over the top row of pots' pictures, below the dealer's seat: no name or amount lies under a word.
         wordsCentre: Qt.point(table.potsX + 339, table.y + 64)

@@ -344,7 +344,18 @@ void listBefore(QObject* object, bool stopped, std::vector<QPointer<QObject>>& o
 {
     const bool childrenFree = stopped && plainItem(object);
     const QObjectList children = object->children();
+    // A repeater's delegates stand under the item that holds the repeater, held by no object, and the
+    // repeater deletes them with it, whole: what each holds goes before, at the repeater's turn, as in any
+    // plain item, whatever holds the repeater; the delegate itself is the repeater's to delete.
+    auto* holder = qobject_cast<QQuickItem*>(object);
+    bool delegatesListed = false;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (stopped && holder && !delegatesListed && (*it)->inherits("QQuickRepeater")) {
+            delegatesListed = true;
+            for (QQuickItem* placed : holder->childItems())
+                if (!placed->parent() && plainItem(placed) && !placed->property(ownDocument).toBool())
+                    listBefore(placed, true, order);
+        }
         auto* item = qobject_cast<QQuickItem*>(*it);
         const bool document = item && item->property(ownDocument).toBool();
         listBefore(*it, stopped && !document, order);

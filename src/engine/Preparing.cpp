@@ -76,16 +76,18 @@ public:
     bool completing() const { return m_completing; }
     /// Whether `item` is of this document: only once every object is made, when its components complete.
     /// Its own objects and those its nested parts make: held by its root as items, or only as objects (a
-    /// part whose parent item is bound to null for now stands in no item's place).
+    /// part whose parent item is bound to null for now stands in no item's place), or both in turn (a
+    /// delegate, held by no object, placed under such a part).
     bool holds(const QQuickItem* item) const
     {
         if (!m_root)
             return false;
-        if (item == m_root || m_root->isAncestorOf(item))
-            return true;
-        for (const QObject* owner = item->parent(); owner; owner = owner->parent())
-            if (owner == m_root)
+        for (const QObject* owner = item; owner;) {
+            const auto* placed = qobject_cast<const QQuickItem*>(owner);
+            if (owner == m_root || (placed && m_root->isAncestorOf(placed)))
                 return true;
+            owner = owner->parent() ? owner->parent() : placed ? placed->parentItem() : nullptr;
+        }
         return false;
     }
 

@@ -8,6 +8,8 @@
 #include "LobbyCatalog.h"
 #include "LobbyView.h"
 #include "LobbyViewListView.h"
+#include "PotInfo.h"
+#include "UISellPot.h"
 #include "pool/ObjectPool.h"
 #include "scenes/SceneManager.h"
 #include "widgets/PictureCache.h"
@@ -197,6 +199,16 @@ TEST_F(TableArt, TheLobbyMakesTheHousesTableAheadForEachOfItsTilesAndLetsItGoFor
     const QPointer<QQuickItem> bauCua = madeAhead();
     tapTile(qint32(LobbyId::BAUCUA_OLD));
     ASSERT_TRUE(settle([&] { return IGUIM_Casino::instance() != nullptr; }));
+    // Each mode's pots are a part of their own, made ahead with the table: it comes to life with its own
+    // mode's pots and sell toggles wired, the first frame of its entrance still to come.
+    const IGUIM_Casino* casino = IGUIM_Casino::instance();
+    const QList<PotInfo*>& pots = casino->BAUCUA_pots;
+    EXPECT_EQ(pots.size(), 6);
+    EXPECT_TRUE(std::all_of(pots.begin(), pots.end(), [&](const PotInfo* pot) { return pot && bauCua && bauCua->isAncestorOf(pot); }))
+        << "a pot of the table made ahead, in the window with it";
+    ASSERT_TRUE(casino->BAUCUA_sellBuyPotsToggle);
+    EXPECT_EQ(casino->BAUCUA_sellBuyPotsToggle->toggles.size(), 6);
+    EXPECT_FALSE(find(QStringLiteral("dealer_table"))->isVisible());
     const QPointer<QQuickItem> board = find(QStringLiteral("roulette_board"));
     ASSERT_TRUE(board) << "the board is kept through the entrance";
     EXPECT_FALSE(board->isVisible()) << "and not drawn";

@@ -10,8 +10,9 @@
 namespace {
 using scenetest::Actor;
 
-// The document's own parts a and z, two nested in a loader's item, one in a repeater's delegate, and one
-// under an item whose parent is bound to null, as a house table's pots of another mode stand.
+// The document's own parts a and z, two nested in a loader's item, one in a repeater's delegate, and two
+// under an item whose parent is bound to null, as a house table's pots of another mode stand: one of the
+// document's own, one a delegate there, which no object holds.
 constexpr const char* table = R"(import QtQuick
 import Test
 Item {
@@ -27,7 +28,11 @@ Item {
         }
     }
     Repeater { model: 1; Actor { objectName: "delegate"; level: slow(3) } }
-    Item { parent: root.away; Actor { objectName: "unplaced" } }
+    Item {
+        parent: root.away
+        Actor { objectName: "unplaced" }
+        Repeater { model: 1; Actor { objectName: "unplacedDelegate"; level: slow(2) } }
+    }
     Actor { objectName: "z" }
 })";
 
@@ -77,9 +82,9 @@ TEST_F(PreparingTest, ItIsDoneOnlyOnceItsNestedPartsAreMadeAndComesToLifeWholeIn
     ASSERT_TRUE(preparing->done());
     // Made at once, QML completes a document last to first, a nested part within its loader's or
     // repeater's completion; made in parts, the nested parts complete after all of the document's own.
-    for (const char* nested : {"loaded1", "loaded2", "delegate"})
+    for (const char* nested : {"loaded1", "loaded2", "delegate", "unplacedDelegate"})
         EXPECT_GT(completedAt(nested), std::max(completedAt("a"), completedAt("z"))) << nested << " was made in the document's own step";
-    for (const char* name : {"a", "loaded1", "loaded2", "delegate", "unplaced", "z"})
+    for (const char* name : {"a", "loaded1", "loaded2", "delegate", "unplaced", "unplacedDelegate", "z"})
         EXPECT_GE(completedAt(name), 0) << name << " not made when done";
     EXPECT_EQ(stillIncubating(), 0);
 
@@ -88,8 +93,9 @@ TEST_F(PreparingTest, ItIsDoneOnlyOnceItsNestedPartsAreMadeAndComesToLifeWholeIn
     QQuickItem* root = engine->bringToLife(made, window->contentItem());
     ASSERT_TRUE(root);
     const std::vector<QString> inOrder{"a.created", "loaded1.created", "loaded2.created", "delegate.created",
-                                       "unplaced.created", "z.created"};
-    const std::vector<QString> lives(scenetest::journal.begin(), scenetest::journal.begin() + std::min<std::size_t>(6, scenetest::journal.size()));
+                                       "unplaced.created", "unplacedDelegate.created", "z.created"};
+    const std::vector<QString> lives(scenetest::journal.begin(),
+                                     scenetest::journal.begin() + std::min(inOrder.size(), scenetest::journal.size()));
     EXPECT_EQ(lives, inOrder);
     engine->destroy(root);
 }

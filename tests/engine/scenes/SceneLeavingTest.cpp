@@ -102,12 +102,15 @@ TEST_F(SceneManagerTest, ACancelledHeldLoadLeavesTheScreenAtOnceAndIsDeletedOver
 
 TEST_F(SceneManagerTest, AScenesOwnDocumentGoesAFewItemsAFrameWithItsScriptsStoppedFirstUnloadedOrLetGoAhead)
 {
-    // Twelve items of the scene's own document, each two milliseconds to delete, and a binding and a
-    // handler that would run, and fail, should any of them go while its scripts still ran.
+    // Twelve items of the scene's own document and six in a repeater's delegate, each two milliseconds to
+    // delete, and a binding and a handler that would run, and fail, should any of them go while its scripts
+    // still ran.
     addScene("felt", R"(import QtQuick
 import Test
 Item {
     Item { objectName: "rows"; Lingerer {} Lingerer {} Lingerer {} Lingerer {} Lingerer {} Lingerer {} }
+    Item { objectName: "seats"
+        Repeater { model: 1; Item { Lingerer {} Lingerer {} Lingerer {} Lingerer {} Lingerer {} Lingerer {} } } }
     Item { objectName: "plates"
         Lingerer { id: left } Lingerer { id: right }
         Lingerer { Lingerer {} Lingerer {} Lingerer {} } Lingerer {} }
@@ -127,6 +130,16 @@ Item {
         std::vector<QPointer<QQuickItem>> items(found.begin(), found.end());
         ASSERT_GE(items.size(), 12u);
         const auto left = [&] { return std::count_if(items.begin(), items.end(), [](const auto& item) { return bool(item); }); };
+        // The delegate is held by no object, so no search of the scene's objects finds what it holds.
+        std::vector<QPointer<QQuickItem>> delegated;
+        for (const QQuickItem* placed : root->findChild<QQuickItem*>(QStringLiteral("seats"))->childItems())
+            for (QQuickItem* held : placed->childItems())
+                delegated.emplace_back(held);
+        ASSERT_EQ(delegated.size(), 6u);
+        const auto delegatedLeft = [&] {
+            return std::count_if(delegated.begin(), delegated.end(), [](const auto& item) { return bool(item); });
+        };
+        int framesDelegatedWent = 0;
         const int boundBefore = bound;
 
         if (way == Way::Unloaded)
@@ -134,15 +147,19 @@ Item {
         else
             ASSERT_TRUE(scenes->cancel(load));
         std::vector<long> gonePerFrame;
-        for (long before = left(); table && gonePerFrame.size() < 100; before = left()) {
+        for (long before = left(), delegatedBefore = delegatedLeft(); table && gonePerFrame.size() < 100;
+             before = left(), delegatedBefore = delegatedLeft()) {
             step();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             gonePerFrame.push_back(before - left());
+            framesDelegatedWent += delegatedLeft() < delegatedBefore;
         }
         EXPECT_FALSE(table);
         EXPECT_EQ(left(), 0);
         EXPECT_GE(std::count_if(gonePerFrame.begin(), gonePerFrame.end(), [](long gone) { return gone > 0; }), 3)
             << "its own document went whole, in one part";
+        EXPECT_EQ(delegatedLeft(), 0);
+        EXPECT_GE(framesDelegatedWent, 2) << "the delegate's items went with its repeater, in one part";
         EXPECT_EQ(bound, boundBefore) << "a binding or handler of the scene ran as its items went";
     }
 }
