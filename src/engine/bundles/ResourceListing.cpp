@@ -54,8 +54,15 @@ std::optional<QStringList> resourceListing(const QByteArray& bundle)
     const qsizetype stride = nodeSize + (*format >= 2 ? changedSize : 0);
     QStringList files;
     bool sound = true;
+    // A tree of folders that share their children would be walked over and over: no walk
+    // visits more nodes than the bytes can hold.
+    qsizetype visits = bundle.size() / stride;
     std::function<void(quint32, const QString&, int)> walk = [&](quint32 node, const QString& path, int depth) {
         const qsizetype at = qsizetype(*tree) + qsizetype(node) * stride;
+        if (--visits < 0) {
+            sound = false;
+            return;
+        }
         const auto nameAt = read.number<quint32>(at);
         const auto flags = read.number<quint16>(at + 4);
         if (!nameAt || !flags || depth > deepest || !read.has(at, stride)) {

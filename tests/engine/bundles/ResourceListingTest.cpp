@@ -69,6 +69,7 @@ TEST(ResourceListing, RefusesWhatIsNoBundle)
         {"a format to come", withWord(4, 9)},
         {"its tree past the end", withWord(8, quint32(bundle.size()))},
         {"its names past the end", withWord(16, quint32(bundle.size()))},
+        {"a root that holds itself", withWord(qFromBigEndian<quint32>(bundle.constData() + 8) + 10, 0)},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(resourceListing(bytes).has_value()) << what;
