@@ -1,9 +1,9 @@
 # One static library and one QML module per folder of src/.
 #
-#   halvex_module(engine URI Halvex.Engine DEPENDS ... LIBS ...)
+#   halvex_module(engine URI Halvex.Engine DEPENDS ... LIBS ... [EXCLUDE regex])
 #
 # Sources and QML files are gathered from the folder, so adding a component is
-# adding its files. Our own code builds with warnings as errors.
+# adding its files; EXCLUDE leaves out a subfolder that builds apart. Our own code builds with warnings as errors.
 
 set(HALVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-gnu-zero-variadic-macro-arguments)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -21,9 +21,12 @@ function(halvex_warnings target)
 endfunction()
 
 function(halvex_module name)
-  cmake_parse_arguments(ARG "" "URI" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "URI;EXCLUDE" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
   list(FILTER sources EXCLUDE REGEX "(^|/)main\\.cpp$")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   file(GLOB_RECURSE qml CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
   # Small built-in art that a module's own views need before any bundle is loaded.
   file(GLOB_RECURSE art CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} art/*.svg)

@@ -7,10 +7,15 @@ class AccountRoad : public AppFixture {};
 
 }  // namespace
 
+// The name form's avatars are made only once a name may be asked for, and go with the form once the
+// player has an account: the login holds none of them.
 TEST_F(AccountRoad, ANewDeviceNamesItselfPicksAnAvatarAndLandsOnTheMenuThenARestartLogsInByItself)
 {
     launch();
+    ASSERT_TRUE(settleShown(QStringLiteral("LoginCanvas")));
+    EXPECT_EQ(find<QQuickItem>(QStringLiteral("avatar_1")), nullptr);
     playQuickAsNewDevice(QStringLiteral("Bầu Trời"), 6);
+    EXPECT_TRUE(settle([&] { return !find<QQuickItem>(QStringLiteral("avatar_1")); }));
     EXPECT_EQ(text("me_name"), "Bầu Trời");
     EXPECT_EQ(find<Picture>(QStringLiteral("me_avatar"))->source(), AvatarView::avatarPicture(6));
     ASSERT_TRUE(settle([&] { return text("balance_amount") == LongConverter::ToFull(BookAccounts::startingGold); }));
@@ -38,6 +43,7 @@ TEST_F(AccountRoad, AKnownDeviceLogsInWithItsAccountWithoutTheNameForm)
     tap(QStringLiteral("quick_play"));
     ASSERT_TRUE(settleShown(QStringLiteral("mainLobiesCanvas")));
     EXPECT_FALSE(shown(QStringLiteral("aniPopupInputUserName")));
+    EXPECT_EQ(find<QQuickItem>(QStringLiteral("avatar_1")), nullptr);
     EXPECT_EQ(text("me_name"), "Minh Khôi");
 }
 
@@ -47,6 +53,7 @@ TEST_F(AccountRoad, ANameThatBreaksTheRuleIsExplainedAndNothingIsRegistered)
     ASSERT_TRUE(settleShown(QStringLiteral("LoginCanvas")));
     tap(QStringLiteral("quick_play"));
     ASSERT_TRUE(settleShown(QStringLiteral("aniPopupInputUserName")));
+    EXPECT_NE(find<QQuickItem>(QStringLiteral("avatar_32")), nullptr);
     find<InputField>(QStringLiteral("display_name"))->setText(QStringLiteral("An_12345"));
     tap(QStringLiteral("name_confirm"));
     ASSERT_TRUE(settle([&] { return !message().ContentText.isEmpty(); }));

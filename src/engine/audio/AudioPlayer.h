@@ -3,22 +3,20 @@
 #include "Lifetime.h"
 #include "Tween.h"
 
-#include <QHash>
 #include <QObject>
 #include <QUrl>
 #include <memory>
 
 class ContentBundle;
 class Engine;
-class QAudioOutput;
-class QFile;
-class QMediaPlayer;
-class QSoundEffect;
+class SoundSystem;
 
 /// Short clips and one channel of music. Clips and tracks come by address or by
 /// name from a content bundle. On a device without an audio output nothing is
 /// played and nothing fails: the music's state still follows the calls, so the
-/// game behaves the same with and without sound.
+/// game behaves the same with and without sound. What plays is the sound
+/// system's library, loaded at the first clip or track (SoundLibrary); where it
+/// is missing the game is silent the same way.
 class AudioPlayer : public QObject {
     Q_OBJECT
 
@@ -54,18 +52,14 @@ public:
     Tween fadeMusic(double volume, Seconds duration);
 
 private:
-    QMediaPlayer* musicPlayer();
-    void applyTrack();
+    /// The sound system where the device has an output, loaded at the first call; else none.
+    SoundSystem* output();
 
     Engine& m_engine;
     Lifetime m_life;
-    bool m_silenceLogged = false;
-    QHash<QUrl, QSoundEffect*> m_clips;
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
-    std::unique_ptr<QFile> m_trackFile;
+    bool m_asked = false;
+    std::unique_ptr<SoundSystem> m_sound;
     QUrl m_music;
-    bool m_trackChanged = false;
     bool m_musicPlaying = false;
     bool m_loops = true;
     bool m_muted = false;

@@ -1,10 +1,10 @@
 #include "BundleLoader.h"
 
+#include "ResourceListing.h"
 #include "Scheduler.h"
 #include "widgets/PictureCache.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QResource>
@@ -48,31 +48,53 @@ bool holdsCode(const QStringList& files)
     });
 }
 
-ContentBundlePtr open(const BundleEntry& entry, const QString& path)
+/// Registers the bundle at `path`, whose verified bytes are `data`: its files are listed from
+/// those bytes, so registering it reads none of its files' data. A bundle of sounds alone is
+/// registered at its first sound, checked against the manifest again then: registering reads
+/// the bundle's first and last pages, and the kernel maps much of the file round each (2 MiB
+/// of the sounds' 2.9 here), though nothing on the way to the login plays one.
+ContentBundlePtr open(const BundleEntry& entry, const QString& path, const QByteArray& data)
 {
     const QString root = BundleLoader::rootOf(entry.name);
     const QString mapRoot = root.mid(1);
-    // Art read from an earlier version of this bundle must not stand in for the new one's.
-    PictureCache::shared().forget(root + QLatin1Char('/'));
-    if (!QResource::registerResource(path, mapRoot)) {
+    const auto listed = resourceListing(data);
+    if (!listed) {
         qCWarning(lcBundles) << "bundle refused: not a resource bundle:" << entry.name;
         return {};
     }
-    QStringList files;
-    const QDir dir(root);
-    for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        files << dir.relativeFilePath(it.next());
-    files.sort();
+    const QStringList& files = *listed;
     if (holdsCode(files)) {
-        QResource::unregisterResource(path, mapRoot);
         qCWarning(lcBundles) << "bundle refused: it holds code:" << entry.name;
         return {};
     }
-    return ContentBundlePtr(new ContentBundle(entry.name, root, files), [path, root, mapRoot](const ContentBundle* bundle) {
-        QResource::unregisterResource(path, mapRoot);
-        PictureCache::shared().forget(root + QLatin1Char('/'));
-        delete bundle;
+    // Art read from an earlier version of this bundle must not stand in for the new one's.
+    PictureCache::shared().forget(root + QLatin1Char('/'));
+    const auto mount = [path, mapRoot, name = entry.name] {
+        if (QResource::registerResource(path, mapRoot))
+            return true;
+        qCWarning(lcBundles) << "bundle refused: not a resource bundle:" << name;
+        return false;
+    };
+    const bool soundsAlone = std::all_of(files.begin(), files.end(), [](const QString& file) {
+        return ContentBundle::kindOf(file) == AssetKind::AudioClip;
     });
+    if (!soundsAlone && !mount())
+        return {};
+    const auto mountChecked = [entry, path, mount] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !matches(entry, file.readAll())) {
+            qCWarning(lcBundles) << "bundle refused: its cached copy changed since it was checked:" << entry.name;
+            return false;
+        }
+        return mount();
+    };
+    return ContentBundlePtr(new ContentBundle(entry.name, root, files, soundsAlone ? ContentBundle::Mount(mountChecked) : ContentBundle::Mount()),
+                            [path, root, mapRoot](const ContentBundle* bundle) {
+                                if (bundle->isMounted())
+                                    QResource::unregisterResource(path, mapRoot);
+                                PictureCache::shared().forget(root + QLatin1Char('/'));
+                                delete bundle;
+                            });
 }
 
 Routine receive(Completion<FetchReply> reply, BundleEntry entry, QString path, Completion<ContentBundlePtr> done)
@@ -93,7 +115,7 @@ Routine receive(Completion<FetchReply> reply, BundleEntry entry, QString path, C
         done.set({});
         co_return;
     }
-    done.set(open(entry, path));
+    done.set(open(entry, path, fetched.data));
 }
 
 Routine receiveManifest(Completion<FetchReply> reply, Completion<BundleLoader::ManifestReply> done,
@@ -141,8 +163,8 @@ Completion<ContentBundlePtr> BundleLoader::load(const Lifetime& owner, const Bun
         return done;
     }
     const QString path = cachePath(*entry);
-    if (isCached(*entry)) {
-        done.set(open(*entry, path));
+    if (const auto cached = verifiedCopy(*entry)) {
+        done.set(open(*entry, path, *cached));
         return done;
     }
     auto reply = m_fetcher.fetch(owner, m_base.resolved(QUrl(entry->file)), BundleFetcher::bundleLimit(entry->size));
@@ -155,16 +177,19 @@ QString BundleLoader::cachePath(const BundleEntry& entry) const
     return m_cacheFolder + QLatin1Char('/') + QString::fromLatin1(entry.sha256) + QStringLiteral(".rcc");
 }
 
-bool BundleLoader::isCached(const BundleEntry& entry) const
+bool BundleLoader::isCached(const BundleEntry& entry) const { return verifiedCopy(entry).has_value(); }
+
+std::optional<QByteArray> BundleLoader::verifiedCopy(const BundleEntry& entry) const
 {
     QFile file(cachePath(entry));
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (matches(entry, file.readAll()))
-        return true;
+        return std::nullopt;
+    QByteArray data = file.readAll();
+    if (matches(entry, data))
+        return data;
     // A damaged copy counts as none; it is fetched again.
     file.remove();
-    return false;
+    return std::nullopt;
 }
 
 void BundleLoader::prune(const QString& cacheFolder, const BundleManifest& manifest)

@@ -39,6 +39,8 @@ public:
 
 private:
     QString cachePath(const BundleEntry& entry) const;
+    /// The bytes of the cached copy of `entry`, where it matches the manifest.
+    std::optional<QByteArray> verifiedCopy(const BundleEntry& entry) const;
     static void prune(const QString& cacheFolder, const BundleManifest& manifest);
 
     Scheduler& m_scheduler;

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-ContentBundle::ContentBundle(QString name, QString root, QStringList files)
-    : m_name(std::move(name)), m_root(std::move(root)), m_files(std::move(files))
+ContentBundle::ContentBundle(QString name, QString root, QStringList files, Mount mount)
+    : m_name(std::move(name)), m_root(std::move(root)), m_files(std::move(files)), m_mount(std::move(mount))
 {
 }
 
@@ -41,8 +41,13 @@ QStringList ContentBundle::assetNames(AssetKind kind) const
 std::optional<QUrl> ContentBundle::find(const QString& name, AssetKind kind) const
 {
     for (const QString& file : m_files)
-        if (kindOf(file) == kind && QFileInfo(file).completeBaseName() == name)
+        if (kindOf(file) == kind && QFileInfo(file).completeBaseName() == name) {
+            // A mount that fails leaves the bundle unmounted: it is tried again at the next asset.
+            if (m_mount && !m_mount())
+                return std::nullopt;
+            m_mount = {};
             return QUrl(QLatin1String("qrc") + m_root + QLatin1Char('/') + file);
+        }
     return std::nullopt;
 }
 

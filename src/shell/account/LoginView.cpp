@@ -54,6 +54,8 @@ Routine LoginView::checkStoredAccount(Action callback)
     // secret service is not reached at start, so it is reached now, beside the check, and
     // that read does not wait for the first reach (a message bus can start with it).
     (void)ZODIR::readSecret(life(), HttpRequest::devicePasswordKey);
+    // A device without an account is asked for a name once the check answers.
+    registerView->makeAvatars();
     Routine check = HttpRequest::Instance().IAuthCheckDevice(std::move(callback));
     co_await check;
 }
@@ -61,6 +63,7 @@ Routine LoginView::checkStoredAccount(Action callback)
 void LoginView::actionLogin()
 {
     if (userInfor && !userInfor->data.username.isEmpty()) {
+        registerView->letGoOfAvatars();
         start(loginWithDeviceAccount(userInfor->data.username));
         return;
     }

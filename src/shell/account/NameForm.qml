@@ -27,7 +27,8 @@ Canvas {
     UIAnimation {
         id: window
         objectName: "aniPopupInputUserName"
-        // A new player's second screen: its 32 avatars are drawn before it slides in.
+        // A new player's second screen: its art is drawn before it slides in, its 32 avatars
+        // once a name may be asked for (RegisterView.avatarsMade).
         artAhead: true
         navigation: UIAnimation.Popup
         animationIn: UIAnimation.SlideIn
@@ -116,7 +117,7 @@ Canvas {
                     flow: Grid.TopToBottom
                     spacing: 14
                     Repeater {
-                        model: 32
+                        model: register.avatarsMade ? 32 : 0
                         Button {
                             id: cell
                             required property int index

@@ -8,6 +8,7 @@
 #include "UIToast.h"
 #include "WebApi.h"
 #include "ZODIR.h"
+#include "widgets/Picture.h"
 
 #include <QRegularExpression>
 
@@ -43,6 +44,28 @@ std::optional<QString> RegisterView::nameRuleFailure(const QString& name)
 void RegisterView::created()
 {
     whileAlive(confirmButton->clicked, [this] { inputUserNameDone(); });
+    whileAlive(aniPopupInputUserName->eventOnHideCompleted, [this] {
+        if (std::exchange(m_letGoOnHide, false))
+            letGoOfAvatars();
+    });
+}
+
+// The avatars
+
+void RegisterView::makeAvatars()
+{
+    m_letGoOnHide = false;
+    if (std::exchange(m_avatarsMade, true))
+        return;
+    emit avatarsMadeChanged();
+    // The form is hidden: its new pictures ask for their art only when told to.
+    Picture::askAheadWithin(avatarGroup);
+}
+
+void RegisterView::letGoOfAvatars()
+{
+    if (std::exchange(m_avatarsMade, false))
+        emit avatarsMadeChanged();
 }
 
 // Layouts
@@ -73,6 +96,7 @@ void RegisterView::showUpdateFBname()
 
 void RegisterView::showPopupInputUserName(Action action)
 {
+    makeAvatars();
     showRegisterQuickPlay();
     if (!aniPopupInputUserName)
         return;
@@ -149,6 +173,7 @@ void RegisterView::actionRegisterQuick(const Action& action)
         LoginView::userInfor = userInfor;
         if (action)
             action();
+        m_letGoOnHide = true;
         if (aniPopupInputUserName)
             aniPopupInputUserName->Hide();
         return;

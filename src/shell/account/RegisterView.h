@@ -27,6 +27,9 @@ class RegisterView : public Component {
     Q_PROPERTY(QQuickItem* changeNamerule MEMBER changeNamerule)
     Q_PROPERTY(UIAnimation* anim MEMBER anim)
     Q_PROPERTY(int numSelectedAvatar READ selectedAvatar NOTIFY selectedAvatarChanged)
+    /// Whether the avatars to choose from are made: only once a name may be asked for, not with
+    /// the scene, since most players who see the login never see this form.
+    Q_PROPERTY(bool avatarsMade READ avatarsMade NOTIFY avatarsMadeChanged)
 
 public:
     using Action = std::function<void()>;
@@ -46,6 +49,13 @@ public:
     static QString utf8Convert(const QString& s);
     /// What is wrong with `name` by the display-name rule, or nothing.
     static std::optional<QString> nameRuleFailure(const QString& name);
+
+    /// Makes the avatars of the form ahead of it, their art asked while the form is still hidden:
+    /// from the quick play's tap, while the device check runs, so the form slides in with them.
+    void makeAvatars();
+    /// Lets the avatars go, their rings and art with them: the player has an account.
+    void letGoOfAvatars();
+    bool avatarsMade() const { return m_avatarsMade; }
 
     void showPopupInputUserName(Action registerAction);
     void showPopupUpdateUserName();
@@ -73,11 +83,14 @@ public:
 
 signals:
     void selectedAvatarChanged();
+    void avatarsMadeChanged();
 
 protected:
     void created() override;
 
 private:
+    bool m_avatarsMade = false;
+    bool m_letGoOnHide = false;  // registered: the avatars go once the form has slid out
     void changeName();
     Routine sendNameChange(QString name);
 };

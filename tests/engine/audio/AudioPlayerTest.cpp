@@ -1,6 +1,12 @@
+#include "LogCapture.h"
 #include "SceneFixture.h"
 #include "audio/AudioPlayer.h"
+#include "audio/SoundLibrary.h"
+#include "audio/SoundSystem.h"
 #include "bundles/ContentBundle.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 
@@ -9,6 +15,8 @@ class AudioPlayerTest : public SceneFixture {
 protected:
     ContentBundle music{QStringLiteral("prefabs/music"), QStringLiteral(":/bundles/prefabs/music"),
                         {QStringLiteral("click.wav"), QStringLiteral("lobby.wav"), QStringLiteral("cover.svg")}};
+
+    void TearDown() override { SoundLibrary::setPath({}); }
 };
 }  // namespace
 
@@ -41,4 +49,40 @@ TEST_F(AudioPlayerTest, HarmlessWithoutSoundAndTheMusicKeepsItsState)
     audio.stopMusic();
     EXPECT_FALSE(audio.isMusicPlaying());
     step();
+}
+
+// The sound system is a library of its own, built beside the programs that load it at their first sound.
+TEST_F(AudioPlayerTest, TheSoundLibraryIsFoundBesideTheProgram)
+{
+    EXPECT_NE(SoundLibrary::open(), nullptr) << qPrintable(SoundLibrary::path());
+}
+
+// Without its library, or with a file in its place that is no library, the game plays
+// on in silence: the music's state still follows the calls, and the log says why once.
+TEST_F(AudioPlayerTest, WithoutItsLibraryTheGameIsSilentAndSaysWhyOnce)
+{
+    QTemporaryDir folder;
+    QFile notALibrary(folder.filePath(QStringLiteral("libhalvexsound.so")));
+    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("no sound in here");
+    notALibrary.close();
+    const QString missing = folder.filePath(QStringLiteral("elsewhere/halvexsound"));
+    for (const QString& path : {missing, notALibrary.fileName()}) {
+        SCOPED_TRACE(qPrintable(path));
+        SoundLibrary::setPath(path);
+        LogCapture log;
+        AudioPlayer audio(*engine);
+        AudioPlayer other(*engine);
+        EXPECT_TRUE(audio.playClip(music, QStringLiteral("click")));
+        EXPECT_TRUE(audio.setMusic(music, QStringLiteral("lobby")));
+        audio.playMusic();
+        audio.setMusicVolume(0.4);
+        EXPECT_TRUE(audio.isMusicPlaying());
+        EXPECT_DOUBLE_EQ(audio.musicVolume(), 0.4);
+        EXPECT_FALSE(other.hasOutput());
+        EXPECT_EQ(SoundLibrary::open(), nullptr);
+        EXPECT_EQ(log.count(QStringLiteral("no sound system")), 1) << qPrintable(log.all());
+        audio.stopMusic();
+        EXPECT_FALSE(audio.isMusicPlaying());
+    }
 }

@@ -32,7 +32,7 @@ protected:
         // The host serves a copy of the packed fixture, so a test may spoil it.
         const QDir packed(QStringLiteral(HALVEX_FIXTURE_BUNDLES));
         for (const QString& name : {QStringLiteral("manifest.json"), QStringLiteral("fixture/texture.rcc"),
-                                    QStringLiteral("fixture/code.rcc")}) {
+                                    QStringLiteral("fixture/code.rcc"), QStringLiteral("fixture/sound.rcc")}) {
             QDir().mkpath(QFileInfo(host.filePath(name)).path());
             ASSERT_TRUE(QFile::copy(packed.filePath(name), host.filePath(name))) << name.toStdString();
         }
@@ -70,7 +70,7 @@ TEST_F(BundleLoaderTest, AVerifiedBundleIsCachedRegisteredAndNotFetchedAgain)
 {
     auto first = loader();
     const BundleManifest listed = manifest(first);
-    EXPECT_EQ(listed.names(), (QStringList{"fixture/code", "fixture/texture"}));
+    EXPECT_EQ(listed.names(), (QStringList{"fixture/code", "fixture/sound", "fixture/texture"}));
     ContentBundlePtr texture = await(first.load(life, listed, QStringLiteral("fixture/texture")));
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->root(), ":/bundles/fixture/texture");
@@ -99,6 +99,34 @@ TEST_F(BundleLoaderTest, AVerifiedBundleIsCachedRegisteredAndNotFetchedAgain)
     // Dropping the last pointer unregisters the resources.
     texture.reset();
     EXPECT_FALSE(QFile::exists(QLatin1Char(':') + coin->path()));
+}
+
+// A bundle of sounds alone is registered at its first sound, checked against the manifest again
+// then: a cached copy changed since its check is refused there, and stays silent.
+TEST_F(BundleLoaderTest, ABundleOfSoundsIsRegisteredAtItsFirstSound)
+{
+    const QString beepFile = QStringLiteral(":/bundles/fixture/sound/beep.wav");
+    auto from = loader();
+    const BundleManifest listed = manifest(from);
+    ContentBundlePtr sounds = await(from.load(life, listed, QStringLiteral("fixture/sound")));
+    ASSERT_TRUE(sounds);
+    EXPECT_EQ(sounds->files(), QStringList{"beep.wav"});
+    EXPECT_FALSE(QFileInfo::exists(beepFile));
+    const auto beep = sounds->find(QStringLiteral("beep"), AssetKind::AudioClip);
+    ASSERT_TRUE(beep);
+    EXPECT_EQ(QLatin1Char(':') + beep->path(), beepFile);
+    EXPECT_TRUE(QFileInfo::exists(beepFile));
+    sounds.reset();
+    EXPECT_FALSE(QFileInfo::exists(beepFile));
+
+    sounds = await(from.load(life, listed, QStringLiteral("fixture/sound")));
+    ASSERT_TRUE(sounds);
+    QFile spoiled(QDir(cache.path()).filePath(cached().first()));
+    ASSERT_TRUE(spoiled.open(QIODevice::Append));
+    spoiled.write("x");
+    spoiled.close();
+    EXPECT_FALSE(sounds->find(QStringLiteral("beep"), AssetKind::AudioClip));
+    EXPECT_FALSE(QFileInfo::exists(beepFile));
 }
 
 TEST_F(BundleLoaderTest, ABundleWhoseHashDoesNotMatchIsRefusedAndNotCached)
