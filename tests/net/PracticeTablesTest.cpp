@@ -1,8 +1,7 @@
-#include "ChannelFixture.h"
 #include "KivoMessagePack.h"
 #include "RequestRecords.h"
 #include "PlaceState.h"
-#include "PortalPeer.h"
+#include "PeerFixture.h"
 #include "PracticeControl.h"
 #include "requests/BuildWarpHelper.h"
 #include "requests/WarpRequest.h"
@@ -15,11 +14,8 @@
 namespace {
 using Code = WarpResponseResultCode;
 
-class PracticeTablesTest : public ChannelFixture {
+class PracticeTablesTest : public PeerFixture {
 protected:
-    static constexpr auto peerName = "lan";
-    static constexpr auto peerPassword = "Hoa-Sen 42#";
-    PortalPeer peer;
     Lifetime listens;
 
     void TearDown() override
@@ -41,14 +37,7 @@ protected:
     }
 
     /// The peer logs in, enters the lobby so the portal knows its connection, and sits down at `table`.
-    void seatPeer(qint32 table)
-    {
-        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 50000));
-        ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
-        peer.send(10, R"({"lobbyId":7})");
-        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(table) + R"(,"zoneId":-1})");
-        ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
-    }
+    void seatPeer(qint32 table) { seatPeerAt(7, table, 50000); }
 
     /// Sends through `send` and lets frames pass until `arrived` holds.
     template <typename Arrived>
@@ -283,7 +272,6 @@ TEST_F(PracticeTablesTest, InvitationsReachTheLobbyFourTwosWinAsDealtAndARoadEnd
         hands[peerSeat].append(*PortalCard::fromText(QString::fromLatin1(text)));
     portal.tables().matches().fixDeal(7, hands);
     seatPeer(tableId);
-    const qint32 peerId = portal.accounts().find(peerName)->id;
     // A fixed hand goes to the seat of its number, and the seat he took may not be the one that was
     // free before: another may have sat down meanwhile. The four 2s go to the seat he sits in.
     const qint32 seatTaken = table->player(peer.session)->seat;
