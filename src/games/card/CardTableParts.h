@@ -1,7 +1,8 @@
 #pragma once
 // What the card tables' managers share: the pace of a deal, the length of a
 // turn's ring, the chips' size on the felt, and finding a player's seat and a
-// table point in the scene, and the others' copies of a dealt card.
+// table point in the scene, the rows a turn gives the seats, and the others'
+// copies of a dealt card.
 #include "CardGameManager.h"
 #include "IGUIM.h"
 #include "PlayerView.h"
@@ -35,6 +36,16 @@ inline PlayerView* seatOf(qint32 userId)
 {
     const QHash<qint32, PlayerView*>* seats = IGUIM::GetPlayersOnBoard();
     return seats ? seats->value(userId) : nullptr;
+}
+
+/// Each seat takes the rows that `turn` gives its player: the cards he played and those he took.
+inline void takeRows(const TurnData& turn)
+{
+    for (const UserData& user : turn.users)
+        if (PlayerView* seat = seatOf(user.id)) {
+            seat->userData()->playedCards = user.playedCards;
+            seat->userData()->acquiredCards = user.acquiredCards;
+        }
 }
 
 /// A point of the table's world in the scene, over the cards' folder once the table stands.
