@@ -451,6 +451,18 @@ private:
                                        const Alongside& alongside);
     static QStringList movesSchema();
     static QStringList agencySchema();
+    /// A move begun: its row's id inside an open transaction, or no id and what the move comes to at once.
+    struct BegunMove {
+        qint64 id = 0;
+        MoveResult otherwise = MoveResult::Refused;
+    };
+    /// Opens a transaction and books the move's row in it. A reference booked before is a repeat, with
+    /// what it left in `moved`; a repeat or a failure rolls the transaction back.
+    BegunMove beginMove(const QString& kind, const QString& reference, qint32 accountId, qint64 amount, Moved* moved);
+    /// Ties the ledger entry just written to its move.
+    static bool markEntry(const QSqlDatabase& database, qint64 moveId);
+    /// Writes what the move left on its row.
+    static bool closeMove(const QSqlDatabase& database, qint64 moveId, const Moved& moved);
     /// Books the move's row, inside a transaction that the caller opened; its id, or 0 for a repeat, or none.
     std::optional<qint64> openMove(const QString& kind, const QString& reference, qint32 accountId, qint64 amount,
                                    Moved* moved);

@@ -39,15 +39,6 @@ AccountBook::AgencyOrder orderAt(const QSqlQuery& query)
     order.placedAt.setTimeSpec(Qt::UTC);
     return order;
 }
-
-/// Ties the entry just written to its move.
-bool markMoved(const QSqlDatabase& database, qint64 moveId)
-{
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("UPDATE ledger SET move_id = ? WHERE id = last_insert_rowid()"));
-    query.addBindValue(moveId);
-    return query.exec() && query.numRowsAffected() == 1;
-}
 }  // namespace
 
 std::optional<AccountBook::AgencyOrder> AccountBook::agencyOrder(qint32 accountId, bool buy, const QString& request) const
@@ -166,20 +157,14 @@ AccountBook::MoveResult AccountBook::moveAmong(const QString& kind, const QStrin
     if (!m_file.isOpen() || entries.isEmpty() || sum != 0 || !entries.front().onBook || kind.isEmpty()
         || reference.isEmpty())
         return MoveResult::Refused;
+    const BegunMove move = beginMove(kind, reference, entries.front().accountId, entries.front().change, moved);
+    if (!move.id)
+        return move.otherwise;
     QSqlDatabase database = m_file.database();
-    if (!database.transaction())
-        return MoveResult::Refused;
     const auto refused = [&] {
         database.rollback();
         return MoveResult::Refused;
     };
-    const std::optional<qint64> move = openMove(kind, reference, entries.front().accountId, entries.front().change, moved);
-    if (!move)
-        return refused();
-    if (*move == 0) {
-        database.rollback();
-        return MoveResult::Repeat;
-    }
     if (alongside && !alongside(database))
         return refused();
     std::optional<qint64> gold;
@@ -187,18 +172,13 @@ AccountBook::MoveResult AccountBook::moveAmong(const QString& kind, const QStrin
         // What goes to the house is its fee; the rest is the trade itself.
         const qint32 cause = entry.accountId == house && !entry.onBook ? agencyFee : type;
         const std::optional<qint64> total = bookOne(entry, cause, 0);
-        if (!total || !markMoved(database, *move))
+        if (!total || !markEntry(database, move.id))
             return refused();
         if (!gold)
             gold = total;
     }
     const Moved left{*gold, safeOf(entries.front().accountId)};
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("UPDATE moves SET gold_after = ?, safe_after = ? WHERE id = ?"));
-    query.addBindValue(left.gold);
-    query.addBindValue(left.safe);
-    query.addBindValue(*move);
-    if (!query.exec() || query.numRowsAffected() != 1 || !database.commit())
+    if (!closeMove(database, move.id, left) || !database.commit())
         return refused();
     if (moved)
         *moved = left;

@@ -63,8 +63,20 @@ std::optional<qint64> AccountBook::openMove(const QString& kind, const QString& 
     return query.lastInsertId().toLongLong();
 }
 
-namespace {
-bool markEntry(QSqlDatabase database, qint64 moveId)
+AccountBook::BegunMove AccountBook::beginMove(const QString& kind, const QString& reference, qint32 accountId,
+                                              qint64 amount, Moved* moved)
+{
+    QSqlDatabase database = m_file.database();
+    if (!database.transaction())
+        return {};
+    const std::optional<qint64> move = openMove(kind, reference, accountId, amount, moved);
+    if (move && *move != 0)
+        return {*move};
+    database.rollback();
+    return {0, move ? MoveResult::Repeat : MoveResult::Refused};
+}
+
+bool AccountBook::markEntry(const QSqlDatabase& database, qint64 moveId)
 {
     QSqlQuery query(database);
     query.prepare(QStringLiteral("UPDATE ledger SET move_id = ? WHERE id = last_insert_rowid()"));
@@ -72,7 +84,7 @@ bool markEntry(QSqlDatabase database, qint64 moveId)
     return query.exec() && query.numRowsAffected() == 1;
 }
 
-bool closeMove(QSqlDatabase database, qint64 moveId, const AccountBook::Moved& moved)
+bool AccountBook::closeMove(const QSqlDatabase& database, qint64 moveId, const Moved& moved)
 {
     QSqlQuery query(database);
     query.prepare(QStringLiteral("UPDATE moves SET gold_after = ?, safe_after = ? WHERE id = ?"));
@@ -81,32 +93,25 @@ bool closeMove(QSqlDatabase database, qint64 moveId, const AccountBook::Moved& m
     query.addBindValue(moveId);
     return query.exec() && query.numRowsAffected() == 1;
 }
-}  // namespace
 
 AccountBook::MoveResult AccountBook::moveSafe(qint32 accountId, qint64 toSafe, const QString& kind,
                                               const QString& reference, Moved* moved)
 {
     if (!m_file.isOpen() || toSafe == 0 || kind.isEmpty() || reference.isEmpty())
         return MoveResult::Refused;
+    const BegunMove move = beginMove(kind, reference, accountId, toSafe, moved);
+    if (!move.id)
+        return move.otherwise;
     QSqlDatabase database = m_file.database();
-    if (!database.transaction())
-        return MoveResult::Refused;
     const auto refused = [&] {
         database.rollback();
         return MoveResult::Refused;
     };
-    const std::optional<qint64> move = openMove(kind, reference, accountId, toSafe, moved);
-    if (!move)
-        return refused();
-    if (*move == 0) {
-        database.rollback();
-        return MoveResult::Repeat;
-    }
     qint64 outOfBalance = 0, safe = 0;
     if (__builtin_sub_overflow(qint64(0), toSafe, &outOfBalance))
         return refused();
     const std::optional<qint64> gold = bookOne({accountId, outOfBalance}, safeMove, 0);
-    if (!gold || !markEntry(database, *move))
+    if (!gold || !markEntry(database, move.id))
         return refused();
     if (__builtin_add_overflow(safeOf(accountId), toSafe, &safe) || safe < 0 || safe > cap)
         return refused();
@@ -119,9 +124,9 @@ AccountBook::MoveResult AccountBook::moveSafe(qint32 accountId, qint64 toSafe, c
     query.prepare(QStringLiteral("INSERT INTO safe_ledger (account_id, change, move_id) VALUES (?, ?, ?)"));
     query.addBindValue(accountId);
     query.addBindValue(toSafe);
-    query.addBindValue(*move);
+    query.addBindValue(move.id);
     const Moved left{*gold, safe};
-    if (!query.exec() || !closeMove(database, *move, left) || !database.commit())
+    if (!query.exec() || !closeMove(database, move.id, left) || !database.commit())
         return refused();
     if (moved)
         *moved = left;
@@ -135,29 +140,23 @@ AccountBook::MoveResult AccountBook::transfer(qint32 from, qint32 to, qint64 amo
     if (!m_file.isOpen() || from == to || amount <= 0 || received < 0 || reference.isEmpty()
         || __builtin_sub_overflow(amount, received, &fee) || fee < 0)
         return MoveResult::Refused;
+    const BegunMove move = beginMove(QStringLiteral("transfer"), reference, from, amount, moved);
+    if (!move.id)
+        return move.otherwise;
     QSqlDatabase database = m_file.database();
-    if (!database.transaction())
-        return MoveResult::Refused;
     const auto refused = [&] {
         database.rollback();
         return MoveResult::Refused;
     };
-    const std::optional<qint64> move = openMove(QStringLiteral("transfer"), reference, from, amount, moved);
-    if (!move)
-        return refused();
-    if (*move == 0) {
-        database.rollback();
-        return MoveResult::Repeat;
-    }
     const std::optional<qint64> gold = bookOne({from, -amount}, transferSent, 0);
-    if (!gold || !markEntry(database, *move))
+    if (!gold || !markEntry(database, move.id))
         return refused();
-    if (!bookOne({to, received}, transferSent, 0) || !markEntry(database, *move))
+    if (!bookOne({to, received}, transferSent, 0) || !markEntry(database, move.id))
         return refused();
-    if (!bookOne({house, fee, false}, transferFee, 0) || !markEntry(database, *move))
+    if (!bookOne({house, fee, false}, transferFee, 0) || !markEntry(database, move.id))
         return refused();
     const Moved left{*gold, safeOf(from)};
-    if (!closeMove(database, *move, left) || !database.commit())
+    if (!closeMove(database, move.id, left) || !database.commit())
         return refused();
     if (moved)
         *moved = left;

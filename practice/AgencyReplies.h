@@ -1,5 +1,6 @@
 #pragma once
 #include "PortalAgencies.h"
+#include "PortalPayload.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -14,9 +15,11 @@ inline ScriptedReply reply(int type, bool success, const QString& message, const
     return PortalAgencies::reply(type, success, message, data);
 }
 /// A whole amount of "amount" from 0 up, or none for a fraction, text or nothing.
-std::optional<qint64> wholeAmount(const QJsonObject& body);
+inline std::optional<qint64> wholeAmount(const QJsonObject& body)
+{
+    return PortalPayload::wholeAmount(body.value(QLatin1String("amount")));
+}
 /// The request's own id, as the booking's reference within the account; a fresh one when it has none.
 QString requestOf(const QJsonObject& body, qint32 accountId);
-/// "102.000" for 102000.
-QString grouped(qint64 amount);
+using PortalPayload::grouped;
 }  // namespace AgencyReplies

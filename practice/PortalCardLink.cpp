@@ -6,6 +6,7 @@
 #include "PortalDice.h"
 #include "PortalLobby.h"
 #include "PortalPayments.h"
+#include "PortalPayload.h"
 #include "PortalPlaces.h"
 #include "PortalSessions.h"
 #include "PortalSocial.h"
@@ -57,12 +58,7 @@ std::optional<qint64> wholeOf(const QJsonValue& value)
         const qint64 number = value.toString().toLongLong(&ok);
         return ok ? std::optional<qint64>(number) : std::nullopt;
     }
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != static_cast<double>(static_cast<qint64>(number)) || number < 0 || number > 1e15)
-        return std::nullopt;
-    return static_cast<qint64>(number);
+    return PortalPayload::wholeAmount(value);
 }
 
 QString drawnDigits(int count)
@@ -249,7 +245,7 @@ ScriptedReply PortalCardLink::confirm(const QString& username, qint32 accountId,
         m_parts.server.pushTo(session, PortalPlaces::notice(PortalLobby::moneyChanged,
                                                             PortalLobby::moneyBody(total, -pending.cost, cardCashOut)));
     // The card itself lives in the player's mail alone.
-    const QString title = QStringLiteral("Đổi thưởng thẻ %1 %2").arg(pending.telco, PortalPayments::grouped(pending.value));
+    const QString title = QStringLiteral("Đổi thưởng thẻ %1 %2").arg(pending.telco, PortalPayload::grouped(pending.value));
     const QString content = title + QStringLiteral("\nMã thẻ: ") + drawnDigits(13) + QStringLiteral("\nSố Seri: ") + drawnDigits(14);
     if (!m_parts.social.mailFrom(username, title, content, QStringLiteral("cashout:") + transId))
         qCWarning(lcCardLink) << "a cashed-out card could not be mailed to account" << accountId;

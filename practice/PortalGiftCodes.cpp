@@ -2,6 +2,7 @@
 
 #include "PortalLobby.h"
 #include "PortalNews.h"
+#include "PortalPayload.h"
 #include "PortalPlaces.h"
 #include "SqliteFile.h"
 
@@ -165,7 +166,7 @@ ScriptedReply PortalGiftCodes::redeem(const PortalRequest& request)
             wrong(account->id);
     }
     const bool done = result.code == redeemed;
-    const QString message = done ? QStringLiteral("Nhập mã quà tặng thành công, bạn nhận được %1 Xu").arg(PortalNews::grouped(result.amount))
+    const QString message = done ? QStringLiteral("Nhập mã quà tặng thành công, bạn nhận được %1 Xu").arg(PortalPayload::grouped(result.amount))
                                  : QString::fromUtf8(answerText(result.code));
     const ScriptedReply reply = PortalPlaces::reply(
         giftCode, PortalPlaces::success,

@@ -1,6 +1,7 @@
 #include "PortalNews.h"
 
 #include "PortalJpeg.h"
+#include "PortalPayload.h"
 #include "PortalPicture.h"
 
 #include <QJsonDocument>
@@ -34,17 +35,9 @@ PortalNews::PortalNews(const Parts& parts) : m_parts(parts), m_otherMessages(par
                        QByteArrayLiteral("image/png"));
 }
 
-QString PortalNews::grouped(qint64 amount)
-{
-    QString digits = QString::number(amount);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char('.'));
-    return digits;
-}
-
 QString PortalNews::winLine(const QString& name, qint64 amount, const QString& game)
 {
-    return QStringLiteral("Chúc mừng %1 vừa thắng %2 Xu ở %3").arg(name, grouped(amount), game);
+    return QStringLiteral("Chúc mừng %1 vừa thắng %2 Xu ở %3").arg(name, PortalPayload::grouped(amount), game);
 }
 
 QJsonArray PortalNews::defaultHeadlines()

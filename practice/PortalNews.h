@@ -35,8 +35,6 @@ public:
     };
     explicit PortalNews(const Parts& parts);
 
-    /// An amount as the portal writes it: dots between thousands.
-    static QString grouped(qint64 amount);
     /// The line a big win makes.
     static QString winLine(const QString& name, qint64 amount, const QString& game);
     /// The default headlines, in the order they are sent.

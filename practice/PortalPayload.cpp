@@ -37,3 +37,21 @@ std::optional<QByteArray> PortalPayload::unpack(QByteArrayView payload)
 }
 
 QByteArray PortalPayload::json(const QJsonObject& body) { return QJsonDocument(body).toJson(QJsonDocument::Compact); }
+
+std::optional<qint64> PortalPayload::wholeAmount(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number < 0 || number > 1e15 || number != static_cast<double>(static_cast<qint64>(number)))
+        return std::nullopt;
+    return static_cast<qint64>(number);
+}
+
+QString PortalPayload::grouped(qint64 amount)
+{
+    QString digits = QString::number(amount);
+    for (qsizetype at = digits.size() - 3; at > (amount < 0 ? 1 : 0); at -= 3)
+        digits.insert(at, QLatin1Char('.'));
+    return digits;
+}

@@ -1,5 +1,6 @@
 #include "PortalPayments.h"
 
+#include "PortalPayload.h"
 #include "PortalPicture.h"
 
 #include <QCryptographicHash>
@@ -87,14 +88,6 @@ void PortalPayments::describeLogin(QJsonObject& reply) const
     reply.insert(QStringLiteral("displayMOMO"), m_ewallet);
 }
 
-QString PortalPayments::grouped(qint64 amount)
-{
-    QString text = QString::number(amount);
-    for (qsizetype at = text.size() - 3; at > (amount < 0 ? 1 : 0); at -= 3)
-        text.insert(at, QLatin1Char('.'));
-    return text;
-}
-
 qint64 PortalPayments::cardCredit(const QString& telco, qint64 value)
 {
     for (const Telco& known : telcos)
@@ -111,7 +104,7 @@ PortalPayments::Answer PortalPayments::cardList(const Form& form, bool tokenGran
     for (const Telco& telco : telcos) {
         QJsonArray prices;
         for (const qint64 value : cardValues)
-            prices.append(grouped(value));
+            prices.append(PortalPayload::grouped(value));
         types.append(QJsonObject{{QStringLiteral("type"), QLatin1String(telco.type)},
                                  {QStringLiteral("name"), QLatin1String(telco.name)},
                                  {QStringLiteral("prices"), prices}});
@@ -153,7 +146,7 @@ PortalPayments::CardTaken PortalPayments::takeCard(const QString& username, cons
     m_cardsSeen.insert(reference);
     const QDateTime now = QDateTime::currentDateTime();
     m_cardHistory[username.toLower()].prepend(
-        {QStringLiteral("Thẻ %1 %2").arg(QLatin1String(telco->name), grouped(value)), maskedPin(pin),
+        {QStringLiteral("Thẻ %1 %2").arg(QLatin1String(telco->name), PortalPayload::grouped(value)), maskedPin(pin),
          cardCredit(QLatin1String(telco->type), value), serial, now.toString(QStringLiteral("dd/MM/yyyy")),
          now.toString(QStringLiteral("HH:mm:ss")), CardStatus::Waiting, now});
     const quint64 id = ++m_lastCheck;
@@ -225,7 +218,7 @@ void PortalPayments::judgeCard(const QString& username, const QString& telco, co
     const qint64 amount = cardCredit(telco, value);
     const QByteArray pinHash = QCryptographicHash::hash(pin.toUtf8(), QCryptographicHash::Sha256);
     // The notice comes first: the balance that follows it ends the player's wait.
-    say(QStringLiteral("Nạp thẻ thành công: +%1 Xu").arg(grouped(amount)));
+    say(QStringLiteral("Nạp thẻ thành công: +%1 Xu").arg(PortalPayload::grouped(amount)));
     AccountBook::Payment payment{account->id, QStringLiteral("card"), telco + QLatin1Char(':') + serial, amount,
                                  AccountBook::cardTopUp, pinHash};
     payment.shown = maskedPin(pin);

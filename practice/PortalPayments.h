@@ -57,8 +57,6 @@ public:
     static qint64 storeCredit(const QString& productId);
     /// The Xu a card of `value` from that telco credits, by the portal's rate table; 0 for no such telco.
     static qint64 cardCredit(const QString& telco, qint64 value);
-    /// "50.000" for 50000.
-    static QString grouped(qint64 amount);
 
     /// A card's fate at its sending: status 0 taken (judged a moment later), 1 malformed, 2 sent before.
     struct CardTaken {

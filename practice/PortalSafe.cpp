@@ -28,26 +28,6 @@ ScriptedReply walletReply(int type, bool success, const QString& message, const 
         body.insert(QStringLiteral("data"), data);
     return {.frames = {PortalFrame::response(PortalSafe::requestWallet, 0, PortalPayload::json(body))}};
 }
-
-/// A whole amount from the request, or none for a fraction, text or nothing.
-std::optional<qint64> amountOf(const QJsonObject& body)
-{
-    const QJsonValue value = body.value(QLatin1String("amount"));
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != static_cast<double>(static_cast<qint64>(number)) || number < 0 || number > 1e15)
-        return std::nullopt;
-    return static_cast<qint64>(number);
-}
-
-QString thousands(qint64 amount)
-{
-    QString digits = QString::number(amount);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char('.'));
-    return digits;
-}
 }  // namespace
 
 PortalSafe::PortalSafe(const Parts& parts) : m_parts(parts), m_otherConfig(parts.server.handler(getConfig))
@@ -92,9 +72,9 @@ ScriptedReply PortalSafe::wallet(const PortalRequest& request)
 
 ScriptedReply PortalSafe::deposit(qint32 accountId, qint32 session, const QJsonObject& body)
 {
-    const std::optional<qint64> amount = amountOf(body);
+    const std::optional<qint64> amount = PortalPayload::wholeAmount(body.value(QLatin1String("amount")));
     if (!amount || *amount < smallest)
-        return walletReply(walletDeposit, false, QStringLiteral("Số tiền gửi tối thiểu là %1").arg(thousands(smallest)));
+        return walletReply(walletDeposit, false, QStringLiteral("Số tiền gửi tối thiểu là %1").arg(PortalPayload::grouped(smallest)));
     // A deposit has no id of its own: the client's request id stands for it, else it is a new one.
     QString reference = body.value(QLatin1String("request_id")).toString().left(64);
     if (reference.isEmpty())
@@ -115,9 +95,9 @@ ScriptedReply PortalSafe::deposit(qint32 accountId, qint32 session, const QJsonO
 
 ScriptedReply PortalSafe::askCode(const QString& username, qint32 accountId, const QJsonObject& body)
 {
-    const std::optional<qint64> amount = amountOf(body);
+    const std::optional<qint64> amount = PortalPayload::wholeAmount(body.value(QLatin1String("amount")));
     if (!amount || *amount < smallest)
-        return walletReply(walletCode, false, QStringLiteral("Số tiền rút tối thiểu là %1").arg(thousands(smallest)));
+        return walletReply(walletCode, false, QStringLiteral("Số tiền rút tối thiểu là %1").arg(PortalPayload::grouped(smallest)));
     if (*amount > m_parts.accounts.safeOf(accountId))
         return walletReply(walletCode, false, QStringLiteral("Số tiền trong két sắt không đủ rút!"));
     const std::optional<PlayerProfiles::Profile> profile = m_parts.profiles.byId(accountId);

@@ -1,6 +1,7 @@
 #include "PortalVouchers.h"
 
 #include "Chips.h"
+#include "PortalPayload.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +41,7 @@ Row row(const QDateTime& at, const QString& type, qint64 value, const QString& c
                            {QStringLiteral("method"), method}};
     return {at, QJsonObject{{QStringLiteral("date"), at.toString(QStringLiteral("dd/MM/yyyy HH:mm"))},
                             {QStringLiteral("type"), type},
-                            {QStringLiteral("value"), PortalPayments::grouped(value)},
+                            {QStringLiteral("value"), PortalPayload::grouped(value)},
                             {QStringLiteral("bonus"), QStringLiteral("0")},
                             {QStringLiteral("info"), info}}};
 }
@@ -116,7 +117,7 @@ PortalVouchers::Answer PortalVouchers::exchange(const Form& form, bool tokenGran
     const Chips cost = Chips(price) * Chips(vouchers);
     const Chips left = Chips(account->gold) - cost;
     if (!cost.valid() || !left.valid() || *left < minRemain)
-        return {200, reply(1, QStringLiteral("Số dư sau khi đổi phải còn ít nhất %1 xu").arg(PortalPayments::grouped(minRemain)))};
+        return {200, reply(1, QStringLiteral("Số dư sau khi đổi phải còn ít nhất %1 xu").arg(PortalPayload::grouped(minRemain)))};
     // An app that names no request is given a reference of its own: that exchange cannot come twice.
     QString reference = PracticeWebPortal::field(form, "request_id");
     if (reference.isEmpty())

@@ -1,6 +1,5 @@
-#include "AppFixture.h"
+#include "LoneTableFixture.h"
 #include "CardGameManager.h"
-#include "IGUIM.h"
 #include "PortalPlaces.h"
 #include "SettingsStore.h"
 #include "UIManager.h"
@@ -21,23 +20,8 @@ struct CountingVibration : Vibration {
 
 /// The player alone at a table of his own lobby: no bot sits down, so no match
 /// comes and every clock runs only as the test starts it.
-class TableClocks : public AppFixture {
+class TableClocks : public LoneTableFixture {
 protected:
-    IGUIM* table() const { return IGUIM::instance(); }
-
-    void sitAlone(qint32 lobby, const char* name)
-    {
-        launch();
-        playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
-        PortalPlaces& places = site.game().places();
-        ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = lobby, .gameId = 1, .name = QLatin1String(name)}));
-        const QString row = QStringLiteral("room_%1").arg(places.tablesOf(lobby)[0]->id);
-        ASSERT_TRUE(settle([&] { return find<QQuickItem>(row) != nullptr; }));
-        tap(row);
-        ASSERT_TRUE(settle([&] { return table() && shown(QStringLiteral("table_seats")); }));
-        idle(0.5s);
-    }
-
     /// Requests of a code, and of an in-room action when `type` is given.
     int requests(quint8 code, qint32 type = 0)
     {

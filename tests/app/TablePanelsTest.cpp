@@ -1,7 +1,5 @@
-#include "AppFixture.h"
+#include "LoneTableFixture.h"
 #include "AvatarView.h"
-#include "IGUIM.h"
-#include "PortalPlaces.h"
 #include "dealer/ChipSprite.h"
 
 #include <QJsonDocument>
@@ -9,23 +7,8 @@
 
 namespace {
 /// The player alone at a table of a lobby, its panels as the scene made them.
-class TablePanels : public AppFixture {
+class TablePanels : public LoneTableFixture {
 protected:
-    IGUIM* table() const { return IGUIM::instance(); }
-
-    void sitAlone(qint32 lobby, const char* name)
-    {
-        launch();
-        playQuickAsNewDevice(QStringLiteral("Minh Khôi"), 4);
-        PortalPlaces& places = site.game().places();
-        ZODIR::SubLobby(std::make_shared<Lobby>(Lobby{.id = lobby, .gameId = 1, .name = QLatin1String(name)}));
-        const QString row = QStringLiteral("room_%1").arg(places.tablesOf(lobby)[0]->id);
-        ASSERT_TRUE(settle([&] { return find<QQuickItem>(row) != nullptr; }));
-        tap(row);
-        ASSERT_TRUE(settle([&] { return table() && shown(QStringLiteral("table_seats")); }));
-        idle(0.5s);
-    }
-
     /// Chips shown anywhere in the scene.
     int chipsFlying() const { return chipsUnder(app->window().contentItem()); }
     static int chipsUnder(const QQuickItem* item)

@@ -1,5 +1,4 @@
-#include "ChannelFixture.h"
-#include "PortalPeer.h"
+#include "PeerFixture.h"
 
 #include "PortalDice.h"
 #include "PracticeControl.h"
@@ -11,9 +10,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 /// A player at a table the house deals, with the round's clock in the test's hand.
-class DealerTablesTest : public ChannelFixture {
+class DealerTablesTest : public PeerFixture {
 protected:
-    PortalPeer peer;
     qint32 tableId = 0;
     Clock::time_point now = Clock::now();
 
@@ -22,18 +20,12 @@ protected:
         ChannelFixture::SetUp();
         portal.bots().start();
         portal.bots().stop();
-        ASSERT_TRUE(portal.accounts().create("lan", "Hoa-Sen 42#", "Lan", 50000));
-        ASSERT_TRUE(logInPeer(peer, "lan", "Hoa-Sen 42#"));
+        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 50000));
+        ASSERT_TRUE(logInPeer(peer, peerName, peerPassword));
         tableId = portal.places().tablesOf(29).at(1)->id;
         ASSERT_EQ(portal.places().table(tableId)->bet, 1000);
     }
 
-    std::optional<PortalPeer::Message> await(bool isNotice, int code)
-    {
-        std::optional<PortalPeer::Message> message;
-        live([&] { return bool(message = peer.take(isNotice, code)); });
-        return message;
-    }
     /// Runs the round's clock on to the next state and returns its notice.
     qint32 nextState()
     {

@@ -1,52 +1,18 @@
+#include "PortalPlayersFixture.h"
 #include "PortalCards.h"
-#include "Settle.h"
-#include "PortalPeer.h"
 #include "PracticeControl.h"
-#include "PracticePortal.h"
 
 #include <QJsonArray>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <list>
 
 namespace {
 /// Phỏm matches at the portal, its players speaking the protocol over sockets of their own.
-class PhomMatchesTest : public ::testing::Test {
+class PhomMatchesTest : public PortalPlayersFixture {
 protected:
-    QTemporaryDir dir;
-    PracticePortal portal{dir.filePath(QStringLiteral("portal")), 1000};
-    std::list<PortalPeer> peers;
-
-    void SetUp() override { ASSERT_TRUE(portal.start()); }
-
-    template <typename Ready>
-    static bool live(Ready ready, int milliseconds = 8000)
-    {
-        return waitForEvents(ready, milliseconds);
-    }
-    qint32 accountOf(const char* name) { return portal.accounts().find(QString::fromLatin1(name))->id; }
-
     PortalPeer& sitDown(const char* name, qint32 lobby, qint32 table)
     {
-        EXPECT_TRUE(portal.accounts().create(QString::fromLatin1(name), QStringLiteral("Mật-khẩu 1"), {}, 50000));
-        PortalPeer& peer = peers.emplace_back();
-        EXPECT_TRUE(peer.connectTo(portal.game().port()));
-        peer.send(1, QByteArray(R"({"loginType":1,"username":")") + name + R"(","password":"Mật-khẩu 1"})");
-        std::optional<PortalPeer::Message> login;
-        EXPECT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
-        peer.session = login ? login->body.value("sessionid").toInt() : 0;
-        peer.send(10, QByteArray(R"({"lobbyId":)") + QByteArray::number(lobby) + "}");
-        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(table) + R"(,"zoneId":-1})");
-        std::optional<PortalPeer::Message> joined;
-        EXPECT_TRUE(live([&] { return bool(joined = peer.take(false, 22)); }));
+        PortalPeer& peer = logIn(name);
+        join(peer, lobby, table);
         return peer;
-    }
-    static std::optional<PortalPeer::Message> hear(PortalPeer& peer, int code, int milliseconds = 8000)
-    {
-        std::optional<PortalPeer::Message> notice;
-        live([&] { return bool(notice = peer.take(true, code)); }, milliseconds);
-        return notice;
     }
     /// Waits for the turn notice that gives the turn to `userId`, passing over the earlier ones.
     static std::optional<PortalPeer::Message> turnOf(PortalPeer& peer, qint32 userId)

@@ -1,16 +1,11 @@
-#include "ChannelFixture.h"
-#include "PortalPeer.h"
+#include "PeerFixture.h"
 #include "PracticeControl.h"
 
 #include <QJsonArray>
 
 namespace {
-class PracticeBaCayTest : public ChannelFixture {
+class PracticeBaCayTest : public PeerFixture {
 protected:
-    static constexpr auto peerName = "lan";
-    static constexpr auto peerPassword = "Hoa-Sen 42#";
-    PortalPeer peer;
-    qint32 peerId = 0;
     qint32 tableId = 0;
 
     /// The peer sits down at the 1.000 Ba Cây table, which a bot banks.
@@ -23,18 +18,7 @@ protected:
         tableId = table->id;
         portal.tables().matches().fixDeal(11, hands);
         portal.tables().matches().setPace(10);
-        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
-        peerId = portal.accounts().find(peerName)->id;
-        ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
-        peer.send(10, R"({"lobbyId":11})");
-        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
-        ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
-    }
-    std::optional<PortalPeer::Message> await(bool isNotice, int code)
-    {
-        std::optional<PortalPeer::Message> message;
-        live([&] { return bool(message = peer.take(isNotice, code)); });
-        return message;
+        seatPeerAt(11, tableId);
     }
 };
 

@@ -1,6 +1,5 @@
-#include "ChannelFixture.h"
 #include "MauBinhRules.h"
-#include "PortalPeer.h"
+#include "PeerFixture.h"
 #include "PracticeControl.h"
 
 #include <QElapsedTimer>
@@ -9,12 +8,8 @@
 #include <utility>
 
 namespace {
-class PracticeMauBinhTest : public ChannelFixture {
+class PracticeMauBinhTest : public PeerFixture {
 protected:
-    static constexpr auto peerName = "lan";
-    static constexpr auto peerPassword = "Hoa-Sen 42#";
-    PortalPeer peer;
-    qint32 peerId = 0;
     qint32 tableId = 0;
     /// Every seat's hand for the next deal, when a test needs them all fixed.
     QList<QList<PortalCard>> wholeDeal;
@@ -51,18 +46,7 @@ protected:
         // The countdown, the bots' arranging and the beats between the compares pass faster still;
         // the arranging time stays whole.
         portal.tables().matches().quicken(13, quickened);
-        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
-        peerId = portal.accounts().find(peerName)->id;
-        ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
-        peer.send(10, R"({"lobbyId":13})");
-        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
-        ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
-    }
-    std::optional<PortalPeer::Message> await(bool isNotice, int code)
-    {
-        std::optional<PortalPeer::Message> message;
-        live([&] { return bool(message = peer.take(isNotice, code)); });
-        return message;
+        seatPeerAt(13, tableId);
     }
     static QByteArray suites(const QJsonArray& cards, const QList<int>& order)
     {

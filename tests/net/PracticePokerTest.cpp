@@ -1,18 +1,13 @@
-#include "ChannelFixture.h"
 #include "PortalCards.h"
-#include "PortalPeer.h"
+#include "PeerFixture.h"
 #include "PracticeControl.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 
 namespace {
-class PracticePokerTest : public ChannelFixture {
+class PracticePokerTest : public PeerFixture {
 protected:
-    static constexpr auto peerName = "lan";
-    static constexpr auto peerPassword = "Hoa-Sen 42#";
-    PortalPeer peer;
-    qint32 peerId = 0;
     qint32 tableId = 0;
     qint64 stake = 0;
 
@@ -35,18 +30,7 @@ protected:
         tableId = table->id;
         stake = table->bet;
         portal.tables().matches().setPace(pace);
-        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
-        peerId = portal.accounts().find(peerName)->id;
-        ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
-        peer.send(10, R"({"lobbyId":35})");
-        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
-        ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
-    }
-    std::optional<PortalPeer::Message> await(bool isNotice, int code)
-    {
-        std::optional<PortalPeer::Message> message;
-        live([&] { return bool(message = peer.take(isNotice, code)); });
-        return message;
+        seatPeerAt(35, tableId);
     }
     /// The seats in order, from the start's users.
     static QList<qint32> seatOrder(const PortalPeer::Message& start)

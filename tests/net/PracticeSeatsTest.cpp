@@ -1,21 +1,11 @@
-#include "PortalPeer.h"
-#include "Settle.h"
-#include "PracticePortal.h"
+#include "PortalPlayersFixture.h"
 
 #include <QJsonArray>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 /// The portal alone, with players who speak the protocol over their own sockets.
-class PracticeSeatsTest : public ::testing::Test {
+class PracticeSeatsTest : public PortalPlayersFixture {
 protected:
-    QTemporaryDir dir;
-    PracticePortal portal{dir.filePath(QStringLiteral("portal")), 1000};
-    std::list<PortalPeer> peers;
-
-    void SetUp() override { ASSERT_TRUE(portal.start()); }
     /// The portal's own players take their seats and keep them.
     void seatBots()
     {
@@ -23,40 +13,14 @@ protected:
         portal.bots().stop();
     }
 
-    template <typename Ready>
-    static bool live(Ready ready, int milliseconds = 8000)
-    {
-        return waitForEvents(ready, milliseconds);
-    }
-
-    qint32 accountOf(const char* name) { return portal.accounts().find(QString::fromLatin1(name))->id; }
-
     /// Logs `name` in on a socket of its own and seats it at `table`.
     PortalPeer& sitDown(const char* name, qint32 table, qint64 gold = 50000, bool makeAccount = true)
     {
-        if (makeAccount) {
-            EXPECT_TRUE(portal.accounts().create(QString::fromLatin1(name), QStringLiteral("Mật-khẩu 1"), {}, gold));
-        }
-        PortalPeer& peer = peers.emplace_back();
-        EXPECT_TRUE(peer.connectTo(portal.game().port()));
-        peer.send(1, QByteArray(R"({"loginType":1,"username":")") + name + R"(","password":"Mật-khẩu 1"})");
-        std::optional<PortalPeer::Message> login;
-        EXPECT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
-        peer.session = login ? login->body.value("sessionid").toInt() : 0;
-        peer.send(10, R"({"lobbyId":7})");
-        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(table) + R"(,"zoneId":-1})");
-        std::optional<PortalPeer::Message> joined;
-        EXPECT_TRUE(live([&] { return bool(joined = peer.take(false, 22)); }));
+        PortalPeer& peer = logIn(name, gold, makeAccount);
+        const std::optional<PortalPeer::Message> joined = join(peer, 7, table);
         EXPECT_EQ(joined ? joined->result : -1, 0);
         EXPECT_EQ(joined ? joined->body.value("intervalPlay").toInt() : 0, 30);
         return peer;
-    }
-    /// The next notice `code` the peer hears.
-    static std::optional<PortalPeer::Message> hear(PortalPeer& peer, int code)
-    {
-        std::optional<PortalPeer::Message> notice;
-        live([&] { return bool(notice = peer.take(true, code)); });
-        return notice;
     }
     PortalPlaces::Table& tableAt(qint64 bet)
     {

@@ -1,8 +1,7 @@
-#include "ChannelFixture.h"
 #include "KivoMessagePack.h"
 #include "RequestRecords.h"
 #include "PlaceState.h"
-#include "PortalPeer.h"
+#include "PeerFixture.h"
 #include "PracticeControl.h"
 #include "requests/BuildWarpHelper.h"
 #include "requests/WarpRequest.h"
@@ -35,11 +34,8 @@ QList<QList<PortalCard>> dealtAround(qsizetype seat, const char* own, const std:
     return hands;
 }
 
-class PracticeTablesTest : public ChannelFixture {
+class PracticeTablesTest : public PeerFixture {
 protected:
-    static constexpr auto peerName = "lan";
-    static constexpr auto peerPassword = "Hoa-Sen 42#";
-    PortalPeer peer;
     Lifetime listens;
 
     void TearDown() override
@@ -61,14 +57,7 @@ protected:
     }
 
     /// The peer logs in, enters the lobby so the portal knows its connection, and sits down at `table`.
-    void seatPeer(qint32 table)
-    {
-        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 50000));
-        ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
-        peer.send(10, R"({"lobbyId":7})");
-        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(table) + R"(,"zoneId":-1})");
-        ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
-    }
+    void seatPeer(qint32 table) { seatPeerAt(7, table, 50000); }
 
     /// Sends through `send` and lets frames pass until `arrived` holds.
     template <typename Arrived>
@@ -306,7 +295,6 @@ TEST_F(PracticeTablesTest, InvitationsReachTheLobbyFourTwosWinAsDealtAndARoadEnd
                                                   "3_3 4_3 5_3 6_3 7_3 8_3 9_3 10_3 11_3 12_2 13_2 1_2 1_3"});
     portal.tables().matches().fixDeal(7, hands);
     seatPeer(tableId);
-    const qint32 peerId = portal.accounts().find(peerName)->id;
     // A fixed hand goes to the seat of its number, and the seat he took may not be the one that was
     // free before: another may have sat down meanwhile. The four 2s go to the seat he sits in.
     const qint32 seatTaken = table->player(peer.session)->seat;

@@ -1,18 +1,13 @@
-#include "ChannelFixture.h"
 #include "PortalCards.h"
-#include "PortalPeer.h"
+#include "PeerFixture.h"
 #include "PracticeControl.h"
 
 #include <QJsonArray>
 
 namespace {
-class PracticeXiDachTest : public ChannelFixture {
+class PracticeXiDachTest : public PeerFixture {
 protected:
-    static constexpr auto peerName = "lan";
-    static constexpr auto peerPassword = "Hoa-Sen 42#";
     static constexpr qint32 lobby = 34;
-    PortalPeer peer;
-    qint32 peerId = 0;
     qint32 ownerId = 0;
     qint32 tableId = 0;
 
@@ -36,18 +31,11 @@ protected:
         hands.append(cards(QString::fromLatin1(pile)));
         portal.tables().matches().fixDeal(lobby, hands);
         portal.tables().matches().setPace(10);
-        ASSERT_TRUE(portal.accounts().create(peerName, QString::fromUtf8(peerPassword), "Lan", 500000));
-        peerId = portal.accounts().find(peerName)->id;
-        ASSERT_TRUE(logInPeer(peer, "lan", peerPassword));
-        peer.send(10, R"({"lobbyId":34})");
-        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
-        ASSERT_TRUE(live([&] { return bool(peer.take(false, 22)); }));
+        seatPeerAt(lobby, tableId);
     }
     std::optional<PortalPeer::Message> await(bool isNotice, int code)
     {
-        std::optional<PortalPeer::Message> message;
-        live([&] { return bool(message = peer.take(isNotice, code)); }, 30000);
-        return message;
+        return PeerFixture::await(isNotice, code, 30000);
     }
     static const QJsonObject userIn(const PortalPeer::Message& message, qint32 id)
     {

@@ -1,17 +1,12 @@
+#include "PortalPlayersFixture.h"
 #include "PortalCards.h"
-#include "Settle.h"
 #include "PortalDice.h"
-#include "PortalPeer.h"
 #include "PracticeControl.h"
-#include "PracticePortal.h"
 #include "SamGame.h"
 #include "TienLenGame.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 using SheddingGame::End;
@@ -82,16 +77,14 @@ TEST(SheddingReckoning, EachGameReckonsItsEndsFromTheHandsLeft)
 
 namespace {
 /// The portal alone, with a player who speaks the protocol over his own socket.
-class SheddingMatches : public ::testing::Test {
+class SheddingMatches : public PortalPlayersFixture {
 protected:
-    QTemporaryDir dir;
-    PracticePortal portal{dir.filePath(QStringLiteral("portal")), 1000};
-    std::list<PortalPeer> peers;
+    SheddingMatches() { patience = 10000; }
 
     void SetUp() override
     {
         PortalDice::seed(25);
-        ASSERT_TRUE(portal.start());
+        PortalPlayersFixture::SetUp();
     }
 
     template <typename Ready>
@@ -103,18 +96,9 @@ protected:
     /// Logs `name` in and seats him at the lobby's table of the lowest stake.
     PortalPeer& sitDown(const char* name, qint32 lobby, qint32& tableId)
     {
-        EXPECT_TRUE(portal.accounts().create(QString::fromLatin1(name), QStringLiteral("Mật-khẩu 1"), {}, 50'000));
-        PortalPeer& peer = peers.emplace_back();
-        EXPECT_TRUE(peer.connectTo(portal.game().port()));
-        peer.send(1, QByteArray(R"({"loginType":1,"username":")") + name + R"(","password":"Mật-khẩu 1"})");
-        std::optional<PortalPeer::Message> login;
-        EXPECT_TRUE(live([&] { return bool(login = peer.take(false, 1)); }));
-        peer.session = login ? login->body.value("sessionid").toInt() : 0;
+        PortalPeer& peer = logIn(name);
         tableId = portal.places().tablesOf(lobby).first()->id;
-        peer.send(10, QByteArray(R"({"lobbyId":)") + QByteArray::number(lobby) + "}");
-        peer.send(22, QByteArray(R"({"bet":-1,"type":1,"roomId":)") + QByteArray::number(tableId) + R"(,"zoneId":-1})");
-        std::optional<PortalPeer::Message> joined;
-        EXPECT_TRUE(live([&] { return bool(joined = peer.take(false, 22)); }));
+        const std::optional<PortalPeer::Message> joined = join(peer, lobby, tableId);
         EXPECT_EQ(joined ? joined->result : -1, 0);
         return peer;
     }

@@ -1,14 +1,10 @@
-#include "AssetBundleManagement.h"
 #include "AvatarView.h"
 #include "ChatIconGameCard.h"
 #include "EventManager.h"
 #include "ImageSheet.h"
+#include "RegistryBundles.h"
 #include "TableFixture.h"
-#include "bundles/BundleLoader.h"
-#include "bundles/LocalBundleFetcher.h"
 #include "effects/SpriteClip.h"
-
-#include <QTemporaryDir>
 
 namespace {
 class SeatWidgets : public TableFixture {
@@ -120,17 +116,10 @@ class SeatChat : public TableFixture {
 protected:
     void SetUp() override
     {
-        saved = AssetBundleManagement::getIntance().getAssetBundlesCache();
-        auto manifest = loader.fetchManifest(life);
-        driver->runUntil([&] { return manifest.isReady(); }, Seconds(2));
-        ASSERT_TRUE(manifest.isReady() && manifest.value().manifest);
-        auto loaded = loader.load(life, *manifest.value().manifest, QString::fromLatin1(ImageSheet::emoticonBundleName));
-        driver->runUntil([&] { return loaded.isReady(); }, Seconds(2));
-        ASSERT_TRUE(loaded.isReady() && loaded.value());
-        AssetBundleManagement::getIntance().appendBundle(QString::fromLatin1(ImageSheet::emoticonBundleName), loaded.value());
+        ASSERT_NO_FATAL_FAILURE(bundles.add(ImageSheet::emoticonBundleName, Seconds(2)));
         ASSERT_EQ(ImageSheet::Instance(), &sheet);
     }
-    void TearDown() override { AssetBundleManagement::getIntance().setAssetBundlesCache(saved); }
+    void TearDown() override { bundles.restore(); }
 
     /// Seats player 7 across the table.
     PlayerView* seatSeven()
@@ -140,11 +129,7 @@ protected:
         return seatOf(7);
     }
 
-    AssetBundleCache saved;
-    QTemporaryDir cache;
-    LocalBundleFetcher fetcher{QStringLiteral(HALVEX_CONTENT_BUNDLES)};
-    BundleLoader loader{engine->scheduler(), fetcher, fetcher.base(), cache.path()};
-    Lifetime life;
+    RegistryBundles bundles{engine->scheduler(), *driver};
     ImageSheet sheet;
 };
 }  // namespace

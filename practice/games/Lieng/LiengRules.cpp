@@ -1,6 +1,6 @@
 #include "LiengRules.h"
 
-#include "Chips.h"
+#include "SidePots.h"
 
 #include <QSet>
 #include <algorithm>
@@ -59,51 +59,17 @@ Strength strength(const QList<PortalCard>& hand)
 
 QList<Pot> pots(const QList<Stack>& stacks)
 {
-    QList<qint64> levels;
-    for (const Stack& stack : stacks)
-        if (stack.bet > 0 && !levels.contains(stack.bet))
-            levels.append(stack.bet);
-    std::sort(levels.begin(), levels.end());
+    const std::optional<QList<SidePots::Gathered>> gathered = SidePots::gather(stacks);
+    if (!gathered)
+        return {};
+    // Each pot goes whole to the best hand that reaches it, the first in seat order among equals.
     QList<Pot> result;
-    QSet<qint32> lastEligible;
-    bool lastAlone = false;
-    qint64 previous = 0;
-    for (const qint64 level : std::as_const(levels)) {
-        Chips total;
-        int contributors = 0;
-        QSet<qint32> eligible;
+    for (const SidePots::Gathered& pot : *gathered) {
         const Stack* best = nullptr;
-        for (const Stack& stack : stacks) {
-            const qint64 part = std::min(stack.bet, level) - std::min(stack.bet, previous);
-            total += part;
-            contributors += part > 0 ? 1 : 0;
-            if (stack.folded || stack.bet < level)
-                continue;
-            eligible.insert(stack.accountId);
-            if (!best || stack.hand > best->hand)
+        for (const Stack& stack : stacks)
+            if (pot.eligible.contains(stack.accountId) && (!best || stack.hand > best->hand))
                 best = &stack;
-        }
-        previous = level;
-        // Every part is within its bettor's balance; a level that still could not be totalled is taken by
-        // nobody, and the match then moves nothing.
-        if (!total.valid())
-            return {};
-        const qint64 amount = *total;
-        // Chips above every live player's bet stay with the last pot.
-        if (!best) {
-            if (!result.isEmpty())
-                result.last().totalKoins += amount;
-            continue;
-        }
-        // What only its bettor put in goes back to him alone.
-        const bool alone = contributors == 1;
-        if (!result.isEmpty() && eligible == lastEligible && !alone && !lastAlone) {
-            result.last().totalKoins += amount;
-            continue;
-        }
-        result.append({best->accountId, amount});
-        lastEligible = eligible;
-        lastAlone = alone;
+        result.append({best->accountId, pot.amount});
     }
     return result;
 }

@@ -1,6 +1,6 @@
 #include "PokerRules.h"
 
-#include "Chips.h"
+#include "SidePots.h"
 
 #include <QSet>
 #include <algorithm>
@@ -104,52 +104,11 @@ Hand best(const QList<PortalCard>& cards)
 
 QList<Pot> pots(const QList<Stack>& stacks)
 {
-    QList<qint64> levels;
-    for (const Stack& stack : stacks)
-        if (stack.bet > 0 && !levels.contains(stack.bet))
-            levels.append(stack.bet);
-    std::sort(levels.begin(), levels.end());
-    // The levels gathered into pots: one for each run of levels that the same hands can reach.
-    struct Gathered {
-        qint64 amount = 0;
-        QSet<qint32> eligible;
-        bool alone = false;
-    };
-    QList<Gathered> gathered;
-    qint64 previous = 0;
-    for (const qint64 level : std::as_const(levels)) {
-        Chips total;
-        int contributors = 0;
-        QSet<qint32> eligible;
-        for (const Stack& stack : stacks) {
-            const qint64 part = std::min(stack.bet, level) - std::min(stack.bet, previous);
-            total += part;
-            contributors += part > 0 ? 1 : 0;
-            if (!stack.folded && stack.bet >= level)
-                eligible.insert(stack.accountId);
-        }
-        previous = level;
-        // Every part is within its bettor's balance; a level that still could not be totalled is taken by
-        // nobody, and the match then moves nothing.
-        if (!total.valid())
-            return {};
-        const qint64 amount = *total;
-        // Chips above every live player's bet stay with the last pot.
-        if (eligible.isEmpty()) {
-            if (!gathered.isEmpty())
-                gathered.last().amount += amount;
-            continue;
-        }
-        // What only its bettor put in goes back to him alone.
-        const bool alone = contributors == 1;
-        if (!gathered.isEmpty() && gathered.last().eligible == eligible && !alone && !gathered.last().alone) {
-            gathered.last().amount += amount;
-            continue;
-        }
-        gathered.append({amount, eligible, alone});
-    }
+    const std::optional<QList<SidePots::Gathered>> gathered = SidePots::gather(stacks);
+    if (!gathered)
+        return {};
     QList<Pot> result;
-    for (const Gathered& pot : std::as_const(gathered)) {
+    for (const SidePots::Gathered& pot : *gathered) {
         QList<const Stack*> takers;
         for (const Stack& stack : stacks) {
             if (!pot.eligible.contains(stack.accountId))

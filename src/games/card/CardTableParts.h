@@ -1,7 +1,9 @@
 #pragma once
 // What the card tables' managers share: the pace of a deal, the length of a
 // turn's ring, the chips' size on the felt, and finding a player's seat and a
-// table point in the scene.
+// table point in the scene, the rows a turn gives the seats, and the others'
+// copies of a dealt card.
+#include "CardGameManager.h"
 #include "IGUIM.h"
 #include "PlayerView.h"
 #include "Space.h"
@@ -10,6 +12,7 @@
 
 #include <QHash>
 #include <QPointF>
+#include <QPointer>
 
 namespace CardTableParts {
 /// A card's flight from the deck to its place.
@@ -35,6 +38,16 @@ inline PlayerView* seatOf(qint32 userId)
     return seats ? seats->value(userId) : nullptr;
 }
 
+/// Each seat takes the rows that `turn` gives its player: the cards he played and those he took.
+inline void takeRows(const TurnData& turn)
+{
+    for (const UserData& user : turn.users)
+        if (PlayerView* seat = seatOf(user.id)) {
+            seat->userData()->playedCards = user.playedCards;
+            seat->userData()->acquiredCards = user.acquiredCards;
+        }
+}
+
 /// A point of the table's world in the scene, over the cards' folder once the table stands.
 inline QPointF sceneOf(QPointF world)
 {
@@ -48,6 +61,22 @@ inline QPointF avatarOf(const PlayerView& seat)
 {
     return seat.avatarView && seat.avatarView->imageAvatar ? TableSpace::worldOf(seat.avatarView->imageAvatar)
                                                            : TableSpace::worldOf(seat.seat);
+}
+
+/// A copy of `card` leaves the deck after `delay` for `seat`'s badge, shrinking onto it, and goes back
+/// to `manager`'s pool as it lands.
+inline void dealCopyTo(CardGameManager& manager, const CardData& card, const PlayerView& seat, double delay)
+{
+    Card* copy = manager.takeCard(card, {});
+    if (!copy)
+        return;
+    copy->setObjectName(QString());
+    copy->setWorldScale(manager.cardOnBoardScale);
+    QPointer<Card> flying(copy);
+    copy->DoAnimate(flight, delay, seat.badgePosition(), 360, othersDealtScale).onComplete([&manager, flying] {
+        if (flying && manager.pool())
+            manager.pool()->release(flying);
+    });
 }
 
 /// Shows or hides the table's bet slider.

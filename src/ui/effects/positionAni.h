@@ -1,23 +1,16 @@
 #pragma once
-#include "CurveAnimator.h"
+#include "VectorCurveAnimator.h"
 
 /// Moves the item it sits in between two local positions along a curve. With
 /// `isDefault` the item goes back to `poFrom` whenever the animator is disabled.
-class positionAni : public CurveAnimator {
+class positionAni : public VectorCurveAnimator {
     Q_OBJECT
     QML_NAMED_ELEMENT(PositionAni)
-    Q_PROPERTY(QVector3D poFrom READ poFrom WRITE writePoFrom NOTIFY settingsChanged)
-    Q_PROPERTY(QVector3D poTo READ poTo WRITE writePoTo NOTIFY settingsChanged)
     Q_PROPERTY(QVector3D dataPoFrom MEMBER dataPoFrom NOTIFY settingsChanged)
     Q_PROPERTY(QVector3D dataPoTo MEMBER dataPoTo NOTIFY settingsChanged)
 
 public:
-    using CurveAnimator::CurveAnimator;
-
-    QVector3D poFrom() const { return m_from; }
-    void writePoFrom(const QVector3D& v) { m_from = v; }
-    QVector3D poTo() const { return m_to; }
-    void writePoTo(const QVector3D& v) { m_to = v; }
+    using VectorCurveAnimator::VectorCurveAnimator;
 
     /// Swaps the ends, so the next run goes back.
     Q_INVOKABLE void InvertedStatus() { std::swap(m_from, m_to); }

@@ -1,26 +1,19 @@
 #pragma once
-#include "CurveAnimator.h"
+#include "VectorCurveAnimator.h"
 
 /// Scales the item it sits in. It steps in one of two ways, chosen each frame
 /// by `useScale`: set, it runs the curve between `poFrom` and `poTo` and at
 /// the end says which of its starting ends it reached; clear (as it is from
 /// the moment it starts), it snaps the scale to 0, or to 2 after an odd
 /// number of inversions, and switches off. Disabling it puts `poFrom` back.
-class scaleAni : public CurveAnimator {
+class scaleAni : public VectorCurveAnimator {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScaleAni)
-    Q_PROPERTY(QVector3D poFrom READ poFrom WRITE writePoFrom NOTIFY settingsChanged)
-    Q_PROPERTY(QVector3D poTo READ poTo WRITE writePoTo NOTIFY settingsChanged)
     Q_PROPERTY(bool useScale MEMBER useScale NOTIFY settingsChanged)
     Q_PROPERTY(bool activeStatus MEMBER activeStatus NOTIFY settingsChanged)
 
 public:
-    using CurveAnimator::CurveAnimator;
-
-    QVector3D poFrom() const { return m_from; }
-    void writePoFrom(const QVector3D& v) { m_from = v; }
-    QVector3D poTo() const { return m_to; }
-    void writePoTo(const QVector3D& v) { m_to = v; }
+    using VectorCurveAnimator::VectorCurveAnimator;
 
     /// Swaps the ends and flips `activeStatus`.
     Q_INVOKABLE void InvertedStatus();

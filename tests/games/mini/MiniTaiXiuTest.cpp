@@ -1,7 +1,4 @@
-#include "../../net/dispatch/DispatchFixture.h"
-#include "SceneFixture.h"
-#include "ZODIR.h"
-#include "mini/MiniGames.h"
+#include "MiniWindowFixture.h"
 #include "taixiu/BatDiaTaiXiu.h"
 #include "taixiu/EffectManagerTaiXiu.h"
 #include "taixiu/MiniTaiXiu.h"
@@ -11,20 +8,9 @@
 namespace {
 using namespace std::chrono_literals;
 
-/// The window and its bowl in a hidden scene on the stepped clock.
-struct Stage : SceneFixture {
-    void TestBody() override {}
-    using SceneFixture::find;
-    using SceneFixture::load;
-    using SceneFixture::run;
-    using SceneFixture::step;
-};
-
-/// Mini Tài Xỉu's window behind the real popup, fed wire bytes as the client hands them on.
-class MiniTaiXiuTest : public DispatchFixture {
+/// Mini Tài Xỉu's window and its bowl behind the real popup, fed wire bytes as the client hands them on.
+class MiniTaiXiuTest : public mini_window::MiniWindowFixture {
 protected:
-    MiniGames host;
-    Stage stage;
     MiniTaiXiu* game = nullptr;
     BatDiaTaiXiu* bowl = nullptr;
     EffectManagerTaiXiu* fx = nullptr;
@@ -47,16 +33,7 @@ protected:
         game->Show();
         link.frames.clear();
     }
-    void TearDown() override { ZODIR::me.reset(); }
     void match(const QByteArray& json) { notify(59, json); }
-    QList<int> sent()
-    {
-        QList<int> codes;
-        for (const QByteArray& frame : link.frames)
-            codes << wireCode(frame);
-        link.frames.clear();
-        return codes;
-    }
     static QByteArray room(int state, int countDown, int chipType = 1)
     {
         return R"("room":{"chipType":)" + QByteArray::number(chipType) + R"(,"state":)" + QByteArray::number(state)

@@ -1,13 +1,9 @@
-#include "AssetBundleManagement.h"
 #include "ImageSheet.h"
 #include "LogCapture.h"
+#include "RegistryBundles.h"
 #include "SceneFixture.h"
-#include "bundles/BundleLoader.h"
-#include "bundles/LocalBundleFetcher.h"
 #include "mini/reels/LoopingList.h"
 #include "mini/reels/MiniPokerLoopingList.h"
-
-#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 
@@ -17,14 +13,7 @@ class ReelColumnsTest : public SceneFixture {
 protected:
     void SetUp() override
     {
-        saved = AssetBundleManagement::getIntance().getAssetBundlesCache();
-        auto manifest = loader.fetchManifest(life);
-        driver->runUntil([&] { return manifest.isReady(); }, Seconds(2));
-        ASSERT_TRUE(manifest.isReady() && manifest.value().manifest);
-        auto loaded = loader.load(life, *manifest.value().manifest, QString::fromLatin1(ImageSheet::bundleName));
-        driver->runUntil([&] { return loaded.isReady(); }, Seconds(5));
-        ASSERT_TRUE(loaded.isReady() && loaded.value());
-        AssetBundleManagement::getIntance().appendBundle(QString::fromLatin1(ImageSheet::bundleName), loaded.value());
+        ASSERT_NO_FATAL_FAILURE(bundles.add(ImageSheet::bundleName, Seconds(5)));
         load(R"(
 import QtQuick
 import Halvex.Engine
@@ -71,7 +60,7 @@ Item {
         ASSERT_TRUE(symbols && cards);
         symbols->UpdateUI(794);
     }
-    void TearDown() override { AssetBundleManagement::getIntance().setAssetBundlesCache(saved); }
+    void TearDown() override { bundles.restore(); }
 
     QString shown(const char* name) const
     {
@@ -79,11 +68,7 @@ Item {
         return picture ? ImageSheet::getNameFileFromPath(picture->source().path()) : QString();
     }
 
-    AssetBundleCache saved;
-    QTemporaryDir cache;
-    LocalBundleFetcher fetcher{QStringLiteral(HALVEX_CONTENT_BUNDLES)};
-    BundleLoader loader{engine->scheduler(), fetcher, fetcher.base(), cache.path()};
-    Lifetime life;
+    RegistryBundles bundles{engine->scheduler(), *driver};
     ImageSheet sheet;
     LoopingList* symbols = nullptr;
     MiniPokerLoopingList* cards = nullptr;

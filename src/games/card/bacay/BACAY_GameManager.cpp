@@ -27,7 +27,6 @@
 namespace {
 using CardTableParts::flight;
 using CardTableParts::dealStep;
-using CardTableParts::othersDealtScale;
 using CardTableParts::isMe;
 using CardTableParts::seatOf;
 
@@ -104,20 +103,9 @@ void BACAY_GameManager::StartMatch(const QList<CardData>& cards, bool skipAnimat
             card->setWorldScale(cardOnBoardScale);
             const double delay = b * dealStep;
             if (seats)
-                for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
-                    if (isMe(seat.key()) || !seat.value() || !seat.value()->userData()->isPlayer)
-                        continue;
-                    Card* copy = takeCard(cards[b], {});
-                    if (!copy)
-                        continue;
-                    copy->setObjectName(QString());
-                    copy->setWorldScale(cardOnBoardScale);
-                    QPointer<Card> flying(copy);
-                    copy->DoAnimate(flight, delay, seat.value()->badgePosition(), 360, othersDealtScale).onComplete([this, flying] {
-                        if (flying && pool())
-                            pool()->release(flying);
-                    });
-                }
+                for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
+                    if (!isMe(seat.key()) && seat.value() && seat.value()->userData()->isPlayer)
+                        CardTableParts::dealCopyTo(*this, cards[b], *seat.value(), delay);
             const QPointF target(distanceCards * b - (w / 2 - 0.5), anchor.y() + offsetY);
             QPointer<Card> own(card);
             const auto index = static_cast<qint32>(b);

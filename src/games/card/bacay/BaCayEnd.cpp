@@ -7,13 +7,11 @@
 
 #include "Engine.h"
 #include "IGUIM.h"
-#include "KivoMessagePack.h"
 #include "ObjectParts.h"
 #include "PlayerView.h"
 #include "Space.h"
 #include "UILogView.h"
 #include "Ultility.h"
-#include "WarpClient.h"
 #include "ZODIR.h"
 #include "dealer/ChipSprite.h"
 #include "pool/ObjectPool.h"
@@ -74,15 +72,9 @@ qint32 BACAY_GameManager::potTakerOf(const QList<UserData>& users)
 void BACAY_GameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 {
     CardGameManager::Instance_OnEndMatch(payLoadBytes);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<CardEndMatchData> data =
-        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                                       client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCCritical(lcTable) << "BACAY_GameManager - Instance_OnEndMatch: data is null";
+    const std::optional<CardEndMatchData> data = endOfMatch(payLoadBytes);
+    if (!data)
         return;
-    }
     placeCountdown();
     IGUIM::UpdateRoomState(data->users.size() < 2 ? CardRoomState::STOP : CardRoomState::WAIT, 5);
     const LobbyId lobby = PlaceState::lobbyId();

@@ -33,6 +33,10 @@ public:
     static inline const QString allInWord = QStringLiteral("Xả láng");
     static inline const QString raiseWord = QStringLiteral("Tố");
     static inline const QString callWord = QStringLiteral("Theo");
+    /// The turn's buttons, as the scene names them.
+    static inline const QString callButton = QStringLiteral("LIENG_call_btn");
+    static inline const QString raiseButton = QStringLiteral("LIENG_raise_btn");
+    static inline const QString foldButton = QStringLiteral("LIENG_fold_btn");
     /// How long a pot's chips rest on it, and its label stands.
     static constexpr Seconds potRest{2};
     static constexpr Seconds flight{0.5};

@@ -60,9 +60,9 @@ QStringList LIENG_GameManager::turnButtons(bool mine, bool newTurn)
 {
     if (!mine)
         return {};
-    QStringList shown{callButton, raiseButton};
+    QStringList shown{BettingTable::callButton, BettingTable::raiseButton};
     if (!newTurn)
-        shown.append(foldButton);
+        shown.append(BettingTable::foldButton);
     return shown;
 }
 

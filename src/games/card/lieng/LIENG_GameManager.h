@@ -21,9 +21,6 @@ public:
 
     enum class StatusLieng { None = 0, StartMath = 1, UpdateUI = 2, EndMath = 3 };
 
-    static inline const QString callButton = QStringLiteral("LIENG_call_btn");
-    static inline const QString raiseButton = QStringLiteral("LIENG_raise_btn");
-    static inline const QString foldButton = QStringLiteral("LIENG_fold_btn");
     /// How long after a re-lay the hand's name follows it.
     static constexpr Seconds labelAfter{1};
     /// Where the own hand's name stands, above the hand's anchor.

@@ -18,7 +18,6 @@
 namespace {
 using CardTableParts::flight;
 using CardTableParts::dealStep;
-using CardTableParts::othersDealtScale;
 
 constexpr double dealtFlip = 4;
 /// A rebuilt hand goes to its slots after this.
@@ -220,20 +219,9 @@ void MAUBINH_GameManager::StartMatch(const QList<CardData>& cards, bool skipAnim
         }).id(tweenSortCardId);
         if (!seats)
             continue;
-        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat) {
-            if (seat.key() == ownId || !seat.value())
-                continue;
-            Card* copy = takeCard(cards[i], {});
-            if (!copy)
-                continue;
-            copy->setObjectName(QString());
-            copy->setWorldScale(cardOnBoardScale);
-            QPointer<Card> flying(copy);
-            copy->DoAnimate(flight, delay, seat.value()->badgePosition(), 360, othersDealtScale).onComplete([this, flying] {
-                if (flying && pool())
-                    pool()->release(flying);
-            });
-        }
+        for (auto seat = seats->cbegin(); seat != seats->cend(); ++seat)
+            if (seat.key() != ownId && seat.value())
+                CardTableParts::dealCopyTo(*this, cards[i], *seat.value(), delay);
     }
     if (skipAnimate)
         engine().tweener().delayedCall(life(), rebuiltSort, [this] { SortCards(false); }).id(tweenSortCardId);

@@ -275,11 +275,7 @@ void PHOM_GameManager::Instance_OnSubmitTurn(const TurnData& data)
 
 void PHOM_GameManager::_wc_OnCardsChanged(const TurnData& turn)
 {
-    for (const UserData& user : turn.users)
-        if (PlayerView* seat = seatOf(user.id)) {
-            seat->userData()->playedCards = user.playedCards;
-            seat->userData()->acquiredCards = user.acquiredCards;
-        }
+    CardTableParts::takeRows(turn);
     ChangeCardsOnBoard();
 }
 

@@ -82,7 +82,7 @@ QStringList PokerGameManager::turnButtons(bool mine, bool newTurn)
 {
     if (!mine)
         return {};
-    return {newTurn ? checkButton : callButton, raiseButton, foldButton};
+    return {newTurn ? checkButton : BettingTable::callButton, BettingTable::raiseButton, BettingTable::foldButton};
 }
 
 BettingColumn PokerGameManager::column()

@@ -22,9 +22,6 @@ public:
     explicit PokerGameManager(QQuickItem* parent = nullptr);
     ~PokerGameManager() override;
 
-    static inline const QString callButton = QStringLiteral("LIENG_call_btn");
-    static inline const QString raiseButton = QStringLiteral("LIENG_raise_btn");
-    static inline const QString foldButton = QStringLiteral("LIENG_fold_btn");
     static inline const QString checkButton = QStringLiteral("POKER_check_btn");
     /// How long after the deal the hand's name shows.
     static constexpr Seconds nameAfter{1};

@@ -4,7 +4,6 @@
 #include "Engine.h"
 #include "GameBase.h"
 #include "IGUIM.h"
-#include "KivoMessagePack.h"
 #include "PlayerView.h"
 #include "Space.h"
 #include "TableSpace.h"
@@ -163,15 +162,9 @@ void SheddingGameManager::Instance_OnSubmitTurn(const TurnData& data)
 void SheddingGameManager::Instance_OnEndMatch(const QByteArray& payLoadBytes)
 {
     CardGameManager::Instance_OnEndMatch(payLoadBytes);
-    WarpClient* client = WarpClient::wc;
-    const std::optional<CardEndMatchData> data =
-        client ? KivoMessagePack::DeserializeObject<CardEndMatchData>(payLoadBytes, WarpContentTypeCode::MESSAGE_PACK,
-                                                                      client->feedback())
-               : std::nullopt;
-    if (!data) {
-        qCCritical(lcTable).noquote() << metaObject()->className() + QStringLiteral(" - Instance_OnEndMatch: data is null");
+    const std::optional<CardEndMatchData> data = endOfMatch(payLoadBytes);
+    if (!data)
         return;
-    }
     const SheddingEnd::Style& style = endStyle();
     IGUIM::UpdateRoomState(SheddingEnd::stops(style, data->users.size()) ? CardRoomState::STOP : CardRoomState::WAIT,
                            nextMatchCountdown);

@@ -349,11 +349,7 @@ void XiDachGameManager::_wc_OnNotifyChickenBet(const CasinoTurnData& turn)
 
 void XiDachGameManager::_wc_OnCardsChanged(const TurnData& turn)
 {
-    for (const UserData& user : turn.users)
-        if (PlayerView* seat = seatOf(user.id)) {
-            seat->userData()->playedCards = user.playedCards;
-            seat->userData()->acquiredCards = user.acquiredCards;
-        }
+    CardTableParts::takeRows(turn);
     ChangeCardsOnBoard();
 }
 
