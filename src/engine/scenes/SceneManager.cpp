@@ -203,6 +203,12 @@ Routine SceneManager::run(SceneOperation operation, int buildIndex, Mode mode, M
 
 Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& document, Engine::Prepared& made)
 {
+    // The collector first, in a turn of its own, so that it finds room for the whole scene and runs in none of its parts.
+    if (!operation.allowSceneActivation()) {
+        co_await m_pace.collectInTurn();
+        if (operation.isDone())
+            co_return;
+    }
     std::unique_ptr<Engine::Preparing> preparing = m_engine.prepareInParts(document, m_canvas, Engine::Scripts::OwnContext);
     if (!preparing) {
         made = m_engine.prepare(document, m_canvas, Engine::Scripts::OwnContext);

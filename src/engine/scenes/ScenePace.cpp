@@ -146,7 +146,7 @@ bool ScenePace::spent(std::chrono::nanoseconds ahead) const
     return wall >= std::min<std::chrono::nanoseconds>(leastPart, m_budget) && wall - (work() - m_workBegun) > lostCore;
 }
 
-void ScenePace::end(const char* what, int steps, std::chrono::nanoseconds longest)
+void ScenePace::close(const char* what, int steps, std::chrono::nanoseconds longest)
 {
     if (lcParts().isDebugEnabled()) {
         const double at = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -162,6 +162,11 @@ void ScenePace::end(const char* what, int steps, std::chrono::nanoseconds longes
     m_ended = true;
     m_shownAtEnd = m_shown;
     m_frameAtEnd = m_engine->clock().frameCount();
+}
+
+void ScenePace::end(const char* what, int steps, std::chrono::nanoseconds longest)
+{
+    close(what, steps, longest);
     // What a scene made or let go leaves for the collector, better taken while nothing moves.
     collectWhenStill();
 }
@@ -257,14 +262,29 @@ void ScenePace::collectIfStill()
     watch();
     if (!still())
         return;
-    QObject::disconnect(m_stillWatch);
-    m_stillWatch = {};
     const std::chrono::nanoseconds begun = now();
-    m_engine->qml().collectGarbage();
-    ++m_collections;
+    collect();
     if (lcParts().isDebugEnabled()) {
         const double at = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         qCDebug(lcParts).noquote() << "QML's garbage collected in" << QString::number(inMs(now() - begun), 'f', 2)
                                    << "ms, ending at" << QString::number(at, 'f', 4) << "s";
     }
+}
+
+void ScenePace::collect()
+{
+    QObject::disconnect(m_stillWatch);
+    m_stillWatch = {};
+    m_engine->qml().collectGarbage();
+    ++m_collections;
+}
+
+Until ScenePace::collectInTurn()
+{
+    return inTurn([this] {
+        begin(frameTime);
+        if (m_engine)
+            collect();
+        close("collected", 0, {});
+    });
 }

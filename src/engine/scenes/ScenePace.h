@@ -95,6 +95,12 @@ public:
     /// left to itself it runs whenever an allocation crosses its limits, inside a notice or a frame's
     /// work as like as not. Asked again before it has run, it still runs once. Without an engine, nothing.
     void collectWhenStill();
+    /// Runs QML's garbage collector as a part of its own, in its turn, and is done once it has; a
+    /// collection asked for a still moment meanwhile is this one. A scene made in parts fills the heap,
+    /// and the collector, left to itself, runs once its free room is spent: inside one of the scene's
+    /// parts, which it outlasts on its own. Run just before, it leaves room for all the scene makes.
+    /// Without an engine, a turn that collects nothing.
+    Until collectInTurn();
     /// Whether a collection is asked and has not yet run.
     bool collectionAsked() const { return bool(m_stillWatch); }
     /// The collections run so far.
@@ -124,6 +130,10 @@ private:
     bool still() const;
     /// Runs the asked collection if the screen stands still.
     void collectIfStill();
+    /// Runs the collector now and counts it; an asked collection is done with it.
+    void collect();
+    /// Traces the part begun as `what` and ends it, as end() does, asking for no collection.
+    void close(const char* what, int steps, std::chrono::nanoseconds longest);
 
     class Watcher;
     Engine* m_engine = nullptr;

@@ -93,4 +93,37 @@ TEST_F(StillCollectionTest, APartWaitingItsTurnHoldsTheCollectionOffAndEndingOne
     step(stillFrames + 4);
     EXPECT_EQ(pace.collections(), 2);
 }
+
+TEST_F(StillCollectionTest, ACollectionInTurnWaitsItsTurnTakesTheAskedOnesPlaceAndTheNextPartWaitsAfterIt)
+{
+    ScenePace pace(*engine, window->contentItem());
+    QPointer<QObject> garbage = scriptsAlone(qml);
+    pace.collectWhenStill();
+    bool partRan = false;
+    bool collectedFirst = false;
+    const RoutineHandle making = engine->scheduler().start(engine->life(), [](ScenePace& pace, bool& ran, bool& first) -> Routine {
+        co_await pace.collectInTurn();
+        first = pace.collections() == 1;
+        co_await pace.inTurn([&] {
+            pace.begin({});
+            ran = true;
+            pace.end("a part");
+        });
+    }(pace, partRan, collectedFirst));
+    EXPECT_EQ(pace.collections(), 0) << "collected before its turn";
+    std::uint64_t frames = 0;
+    while (pace.collections() == 0 && frames < 20) {
+        step();
+        ++frames;
+    }
+    ASSERT_EQ(pace.collections(), 1);
+    EXPECT_FALSE(garbage) << "what only the script held is still there";
+    EXPECT_FALSE(pace.collectionAsked()) << "the still collection asked before still waits, though one has run";
+    EXPECT_FALSE(partRan) << "the part after the collection ran on its engine frame";
+    for (frames = 0; !partRan && frames < 20; ++frames)
+        step();
+    EXPECT_TRUE(partRan);
+    EXPECT_TRUE(collectedFirst);
+    EXPECT_EQ(pace.collections(), 1) << "a collection in turn asked for another";
+}
 }  // namespace
