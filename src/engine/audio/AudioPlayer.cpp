@@ -3,7 +3,7 @@
 #include "Engine.h"
 #include "SoundLibrary.h"
 #include "SoundSystem.h"
-#include "bundles/ContentBundle.h"
+#include "scenes/ScenePace.h"
 
 #include <QLoggingCategory>
 
@@ -33,6 +33,25 @@ SoundSystem* AudioPlayer::output()
 }
 
 bool AudioPlayer::hasOutput() { return output() != nullptr; }
+
+void AudioPlayer::makeReadyAhead(ScenePace& pace, ContentBundlePtr sounds)
+{
+    if (m_asked || m_readying.running())
+        return;
+    SoundLibrary::loadAhead();
+    if (sounds)
+        sounds->prepareMount();
+    m_readying = m_engine.scheduler().start(m_life, readyAhead(pace, std::move(sounds)));
+}
+
+Routine AudioPlayer::readyAhead(ScenePace& pace, ContentBundlePtr sounds)
+{
+    const auto offThread = [&sounds] { return SoundLibrary::loadedAhead() && (!sounds || sounds->mountPrepared()); };
+    co_await waitUntil(offThread);
+    co_await pace.whenStill([this] { output(); });
+    if (sounds)
+        co_await pace.whenStill([&sounds] { sounds->mount(); });
+}
 
 void AudioPlayer::playClip(const QUrl& clip, double volume)
 {
