@@ -48,9 +48,13 @@ Routine AudioPlayer::readyAhead(ScenePace& pace, ContentBundlePtr sounds)
 {
     const auto offThread = [&sounds] { return SoundLibrary::loadedAhead() && (!sounds || sounds->mountPrepared()); };
     co_await waitUntil(offThread);
-    co_await pace.whenStill([this] { output(); });
-    if (sounds)
-        co_await pace.whenStill([&sounds] { sounds->mount(); });
+    // What is left is a millisecond or two: the library's entry, the platform's ask for outputs, the registering.
+    const auto rest = [this, &sounds] {
+        output();
+        if (sounds)
+            sounds->mount();
+    };
+    co_await pace.whenStill(rest);
 }
 
 void AudioPlayer::playClip(const QUrl& clip, double volume)

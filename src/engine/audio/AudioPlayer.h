@@ -31,8 +31,8 @@ public:
     /// Makes the sound system ready ahead of the first sound, and registers `sounds` (a bundle whose
     /// files wait for their first sound, or none): the library's load and the bundle's check run on
     /// worker threads, and what is left for this thread (the library's entry and its ask for outputs,
-    /// then registering the bundle) in pieces of their own at the still moments of `pace`. Once; a
-    /// sound asked meanwhile makes ready at once what is not yet.
+    /// then registering the bundle) in a piece of its own at a still moment of `pace` once they have
+    /// ended. Once; a sound asked meanwhile makes ready at once what is not yet.
     void makeReadyAhead(ScenePace& pace, ContentBundlePtr sounds);
     /// Whether the sound system has been made, ahead or by a sound.
     bool isReady() const { return m_asked; }

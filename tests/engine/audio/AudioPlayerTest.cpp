@@ -44,8 +44,8 @@ std::pair<ContentBundlePtr, std::shared_ptr<HeldMount>> laterSounds()
 }  // namespace
 
 // Made ready ahead, the bundle's check and the library's load begin at once off the GUI thread; the
-// sound system is made once they have ended, at a still moment, and the bundle registered at another.
-TEST_F(AudioPlayerTest, MadeReadyAheadTheWorkOffTheGuiThreadComesFirstAndTheRestInStillMomentsOfItsOwn)
+// sound system is made and the bundle registered once they have ended, at a still moment.
+TEST_F(AudioPlayerTest, MadeReadyAheadTheWorkOffTheGuiThreadComesFirstAndTheRestAtAStillMoment)
 {
     ScenePace pace(*engine, window->contentItem());
     AudioPlayer audio(*engine);
@@ -63,9 +63,6 @@ TEST_F(AudioPlayerTest, MadeReadyAheadTheWorkOffTheGuiThreadComesFirstAndTheRest
     for (int frame = 0; frame < 40 && !audio.isReady(); ++frame)
         step();
     ASSERT_TRUE(audio.isReady());
-    EXPECT_EQ(held->mounts, 0) << "registered on the sound system's still moment";
-    for (int frame = 0; frame < 40 && held->mounts == 0; ++frame)
-        step();
     EXPECT_EQ(held->mounts, 1);
     EXPECT_TRUE(sounds->isMounted());
     EXPECT_TRUE(audio.playClip(*sounds, QStringLiteral("click")));
