@@ -410,6 +410,9 @@ private:
     /// What is made ahead while `screen` shows: its table, or nothing.
     void prepareTableFor(UIAnimation* screen);
     Routine prepareTableWhenSettled(qint32 lobby, UIAnimation* screen);
+    /// The sounds made ready once the lobbies first stand still, the login behind the player.
+    Routine readySoundWhenSettled();
+    bool m_soundAsked = false;
     /// The load made ahead if it is of the scene `name` (or of its document, made at the
     /// lobbies for a house's tile) and the lobby entered, else a new held load, what was
     /// made ahead let go.

@@ -10,6 +10,7 @@
 #include "WarpClient.h"
 #include "widgets/Picture.h"
 #include "ZODIR.h"
+#include "scenes/SceneManager.h"
 
 #include "MiniGameWindows.h"
 #include "SlotScreen.h"
@@ -69,6 +70,8 @@ void ZODIR::showScreen(UIAnimation* screen, bool back)
     if (screen != inGameCanvas)
         prepareTableFor(screen);
     // The bottom bar belongs to the lobby screen; a room list or a table covers its place.
+    if (screen == mainLobiesCanvas && !std::exchange(m_soundAsked, true))
+        start(readySoundWhenSettled());
     if (screen == mainLobiesCanvas)
         show(MenuBottomMain);
     else if (MenuBottomMain && MenuBottomMain->headedIn())
@@ -85,6 +88,14 @@ void ZODIR::prepareTableFor(UIAnimation* screen)
         prepareTable(qint32(LobbyId::ROULETTE), screen);
     else
         letGoOfTableAhead();
+}
+
+Routine ZODIR::readySoundWhenSettled()
+{
+    while (!screensSettled())
+        co_await waitFrames(1);
+    if (SceneManager* scenes = services().scenes)
+        UIManager::MakeSoundReadyAhead(scenes->pace());
 }
 
 bool ZODIR::screensSettled() const

@@ -178,6 +178,12 @@ void UIManager::ChangeOrientation(Orientation orientation) { s_currentOrientatio
 
 // Sounds and music
 
+void UIManager::MakeSoundReadyAhead(ScenePace& pace)
+{
+    if (UIManager* manager = instance())
+        manager->m_audio->makeReadyAhead(pace, AssetBundleManagement::getIntance().getAssetBundle(QLatin1String(musicBundle)));
+}
+
 void UIManager::PlaySound(const QString& soundName)
 {
     UIManager* manager = instance();

@@ -19,6 +19,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
 
 class AudioPlayer;
+class ScenePace;
 class ChannelTimeOut;
 class InviteToggles;
 class PanelLists;
@@ -78,6 +79,9 @@ public:
     static UIManager* instance();
 
     // Sounds and music
+    /// Makes the sounds ready ahead of the first (the sound system and the bundle of music) at the
+    /// still moments of `pace`; once, and not before the login is behind the player.
+    static void MakeSoundReadyAhead(ScenePace& pace);
     static void PlaySound(const QString& soundName);
     static bool PlayClipAt(const AudioClipAsset& clip);
     void PlayMusic(bool isDefault = true);

@@ -3,7 +3,7 @@
 #include "Engine.h"
 #include "SoundLibrary.h"
 #include "SoundSystem.h"
-#include "bundles/ContentBundle.h"
+#include "scenes/ScenePace.h"
 
 #include <QLoggingCategory>
 
@@ -33,6 +33,29 @@ SoundSystem* AudioPlayer::output()
 }
 
 bool AudioPlayer::hasOutput() { return output() != nullptr; }
+
+void AudioPlayer::makeReadyAhead(ScenePace& pace, ContentBundlePtr sounds)
+{
+    if (m_asked || m_readying.running())
+        return;
+    SoundLibrary::loadAhead();
+    if (sounds)
+        sounds->prepareMount();
+    m_readying = m_engine.scheduler().start(m_life, readyAhead(pace, std::move(sounds)));
+}
+
+Routine AudioPlayer::readyAhead(ScenePace& pace, ContentBundlePtr sounds)
+{
+    const auto offThread = [&sounds] { return SoundLibrary::loadedAhead() && (!sounds || sounds->mountPrepared()); };
+    co_await waitUntil(offThread);
+    // What is left is a millisecond or two: the library's entry, the platform's ask for outputs, the registering.
+    const auto rest = [this, &sounds] {
+        output();
+        if (sounds)
+            sounds->mount();
+    };
+    co_await pace.whenStill(rest);
+}
 
 void AudioPlayer::playClip(const QUrl& clip, double volume)
 {

@@ -1,14 +1,16 @@
 #pragma once
 #include "Clock.h"
 #include "Lifetime.h"
+#include "Routine.h"
 #include "Tween.h"
+#include "bundles/ContentBundle.h"
 
 #include <QObject>
 #include <QUrl>
 #include <memory>
 
-class ContentBundle;
 class Engine;
+class ScenePace;
 class SoundSystem;
 
 /// Short clips and one channel of music. Clips and tracks come by address or by
@@ -26,6 +28,14 @@ public:
 
     /// Whether the device can play sound; asked at the first use, not at construction.
     bool hasOutput();
+    /// Makes the sound system ready ahead of the first sound, and registers `sounds` (a bundle whose
+    /// files wait for their first sound, or none): the library's load and the bundle's check run on
+    /// worker threads, and what is left for this thread (the library's entry and its ask for outputs,
+    /// then registering the bundle) in a piece of its own at a still moment of `pace` once they have
+    /// ended. Once; a sound asked meanwhile makes ready at once what is not yet.
+    void makeReadyAhead(ScenePace& pace, ContentBundlePtr sounds);
+    /// Whether the sound system has been made, ahead or by a sound.
+    bool isReady() const { return m_asked; }
 
     /// Plays a clip once, over whatever else is playing.
     void playClip(const QUrl& clip, double volume = 1);
@@ -54,10 +64,12 @@ public:
 private:
     /// The sound system where the device has an output, loaded at the first call; else none.
     SoundSystem* output();
+    Routine readyAhead(ScenePace& pace, ContentBundlePtr sounds);
 
     Engine& m_engine;
     Lifetime m_life;
     bool m_asked = false;
+    RoutineHandle m_readying;
     std::unique_ptr<SoundSystem> m_sound;
     QUrl m_music;
     bool m_musicPlaying = false;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QPluginLoader>
+#include <future>
 
 Q_DECLARE_LOGGING_CATEGORY(lcAudio)
 
@@ -16,6 +17,9 @@ struct Loaded {
     QString path;  // empty: beside the program
     bool tried = false;
     SoundSystemFactory* factory = nullptr;  // the library's own, alive while it stays loaded
+    // Never unloaded: the sound systems it made, and their players, live on its code.
+    std::unique_ptr<QPluginLoader> loader;
+    std::future<void> loading;  // a load begun ahead, on a worker thread
 };
 
 Loaded& loaded()
@@ -29,13 +33,17 @@ SoundSystemFactory* factory()
     Loaded& library = loaded();
     if (std::exchange(library.tried, true))
         return library.factory;
-    // Never unloaded: the sound systems it made, and their players, live on its code.
-    QPluginLoader loader(SoundLibrary::path());
-    QObject* root = loader.instance();
+    if (!library.loader)
+        library.loader = std::make_unique<QPluginLoader>(SoundLibrary::path());
+    if (library.loading.valid())
+        library.loading.get();
+    // Its root object is made here, on the thread that asks, whichever thread loaded it.
+    QObject* root = library.loader->instance();
     library.factory = qobject_cast<SoundSystemFactory*>(root);
     if (!library.factory)
         qCWarning(lcAudio).noquote() << "no sound system: sounds and music stay silent;"
-                                     << (root ? QStringLiteral("the sound library is of another kind") : loader.errorString());
+                                     << (root ? QStringLiteral("the sound library is of another kind")
+                                              : library.loader->errorString());
     return library.factory;
 }
 }  // namespace
@@ -46,10 +54,35 @@ std::unique_ptr<SoundSystem> SoundLibrary::open()
     return made ? made->create() : nullptr;
 }
 
+void SoundLibrary::loadAhead()
+{
+    Loaded& library = loaded();
+    if (library.tried || library.loader)
+        return;
+    library.loader = std::make_unique<QPluginLoader>(path());
+    // Only the loader's load on the worker: nothing else touches it until open() has waited for it.
+    library.loading = std::async(std::launch::async, [loader = library.loader.get()] { loader->load(); });
+}
+
+bool SoundLibrary::loadedAhead()
+{
+    const Loaded& library = loaded();
+    return library.tried
+           || (library.loading.valid() && library.loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
 QString SoundLibrary::path()
 {
     const QString& set = loaded().path;
     return set.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(libraryName)) : set;
 }
 
-void SoundLibrary::setPath(const QString& path) { loaded() = Loaded{path}; }
+void SoundLibrary::setPath(const QString& path)
+{
+    Loaded& library = loaded();
+    if (library.loading.valid())
+        library.loading.wait();
+    library.loading = {};
+    // A library loaded stays loaded: its loader goes, not the code that sound systems made of it run on.
+    library = Loaded{path};
+}

@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QResource>
 #include <QSaveFile>
+#include <future>
 #include <openssl/evp.h>
 
 Q_LOGGING_CATEGORY(lcBundles, "halvex.bundles")
@@ -24,6 +25,25 @@ QByteArray sha256Of(const QByteArray& data)
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (!EVP_Digest(data.constData(), static_cast<size_t>(data.size()), digest, &length, EVP_sha256(), nullptr))
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length)).toHex();
+}
+
+/// The SHA-256 of what is left to read of `file`, read a piece at a time: read whole, the bundle's
+/// pages would all be resident at once.
+QByteArray sha256OfRest(QFile& file)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
+        return {};
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = file.read(piece.data(), piece.size())) > 0)
+        if (!EVP_DigestUpdate(context.get(), piece.constData(), static_cast<size_t>(read)))
+            return {};
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (read < 0 || !EVP_DigestFinal_ex(context.get(), digest, &length))
         return {};
     return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length)).toHex();
 }
@@ -48,11 +68,87 @@ bool holdsCode(const QStringList& files)
     });
 }
 
+/// A bundle of sounds alone, registered at its first sound or once the sounds are made ready ahead:
+/// registering reads the bundle's first and last pages, and the kernel maps much of the file round
+/// each (2 MiB of the sounds' 2.9 here), though nothing on the way to the login plays one. Its cached
+/// copy is checked against the manifest again first, on a worker thread where it is prepared ahead.
+/// The file is opened once, and what is registered is that open file's bytes, mapped: a file put in
+/// its place after the check is never the one registered.
+class CheckedMount final : public ContentBundle::Mount {
+public:
+    CheckedMount(BundleEntry entry, QString path, QString mapRoot)
+        : m_entry(std::move(entry)), m_path(std::move(path)), m_mapRoot(std::move(mapRoot))
+    {
+    }
+    ~CheckedMount() override
+    {
+        if (m_checking.valid())
+            m_checking.wait();
+        unmount();
+    }
+
+    void prepare() override
+    {
+        if (m_checking.valid() || m_bytes)
+            return;
+        // Made here, so that it lives on this thread; the worker only reads it, and hands it back.
+        auto file = std::make_unique<QFile>(m_path);
+        m_checking = std::async(std::launch::async,
+                                [entry = m_entry, file = std::move(file)]() mutable { return checked(entry, std::move(file)); });
+    }
+    bool prepared() const override
+    {
+        return !m_checking.valid() || m_checking.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    bool mount() override
+    {
+        if (m_bytes)
+            return true;
+        std::unique_ptr<QFile> file = m_checking.valid() ? m_checking.get() : checked(m_entry, std::make_unique<QFile>(m_path));
+        if (!file) {
+            qCWarning(lcBundles) << "bundle refused: its cached copy changed since it was checked:" << m_entry.name;
+            return false;
+        }
+        uchar* bytes = file->map(0, file->size(), QFile::MapPrivateOption);
+        if (!bytes || !QResource::registerResource(bytes, m_mapRoot)) {
+            qCWarning(lcBundles) << "bundle refused: not a resource bundle:" << m_entry.name;
+            return false;
+        }
+        m_file = std::move(file);
+        m_bytes = bytes;
+        return true;
+    }
+
+    /// Unregisters the files, if registered, and closes the copy they were read from.
+    void unmount()
+    {
+        if (m_bytes)
+            QResource::unregisterResource(m_bytes, m_mapRoot);
+        m_bytes = nullptr;
+        m_file.reset();
+    }
+
+private:
+    /// `file`, opened, where its bytes match the manifest; else none.
+    static std::unique_ptr<QFile> checked(const BundleEntry& entry, std::unique_ptr<QFile> file)
+    {
+        if (!file->open(QIODevice::ReadOnly) || (entry.size >= 0 && file->size() != entry.size)
+            || sha256OfRest(*file) != entry.sha256)
+            return {};
+        return file;
+    }
+
+    BundleEntry m_entry;
+    QString m_path;
+    QString m_mapRoot;
+    std::future<std::unique_ptr<QFile>> m_checking;
+    std::unique_ptr<QFile> m_file;  // the checked copy, open while its bytes are registered
+    uchar* m_bytes = nullptr;
+};
+
 /// Registers the bundle at `path`, whose verified bytes are `data`: its files are listed from
 /// those bytes, so registering it reads none of its files' data. A bundle of sounds alone is
-/// registered at its first sound, checked against the manifest again then: registering reads
-/// the bundle's first and last pages, and the kernel maps much of the file round each (2 MiB
-/// of the sounds' 2.9 here), though nothing on the way to the login plays one.
+/// registered later (CheckedMount).
 ContentBundlePtr open(const BundleEntry& entry, const QString& path, const QByteArray& data)
 {
     const QString root = BundleLoader::rootOf(entry.name);
@@ -69,28 +165,20 @@ ContentBundlePtr open(const BundleEntry& entry, const QString& path, const QByte
     }
     // Art read from an earlier version of this bundle must not stand in for the new one's.
     PictureCache::shared().forget(root + QLatin1Char('/'));
-    const auto mount = [path, mapRoot, name = entry.name] {
-        if (QResource::registerResource(path, mapRoot))
-            return true;
-        qCWarning(lcBundles) << "bundle refused: not a resource bundle:" << name;
-        return false;
-    };
     const bool soundsAlone = std::all_of(files.begin(), files.end(), [](const QString& file) {
         return ContentBundle::kindOf(file) == AssetKind::AudioClip;
     });
-    if (!soundsAlone && !mount())
+    if (!soundsAlone && !QResource::registerResource(path, mapRoot)) {
+        qCWarning(lcBundles) << "bundle refused: not a resource bundle:" << entry.name;
         return {};
-    const auto mountChecked = [entry, path, mount] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !matches(entry, file.readAll())) {
-            qCWarning(lcBundles) << "bundle refused: its cached copy changed since it was checked:" << entry.name;
-            return false;
-        }
-        return mount();
-    };
-    return ContentBundlePtr(new ContentBundle(entry.name, root, files, soundsAlone ? ContentBundle::Mount(mountChecked) : ContentBundle::Mount()),
-                            [path, root, mapRoot](const ContentBundle* bundle) {
-                                if (bundle->isMounted())
+    }
+    // The bundle's own is let go when the files are registered; the deleter's keeps them so.
+    const auto later = soundsAlone ? std::make_shared<CheckedMount>(entry, path, mapRoot) : nullptr;
+    return ContentBundlePtr(new ContentBundle(entry.name, root, files, later),
+                            [path, root, mapRoot, later](const ContentBundle* bundle) {
+                                if (later)
+                                    later->unmount();
+                                else
                                     QResource::unregisterResource(path, mapRoot);
                                 PictureCache::shared().forget(root + QLatin1Char('/'));
                                 delete bundle;

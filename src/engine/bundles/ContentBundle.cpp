@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-ContentBundle::ContentBundle(QString name, QString root, QStringList files, Mount mount)
+ContentBundle::ContentBundle(QString name, QString root, QStringList files, std::shared_ptr<Mount> mount)
     : m_name(std::move(name)), m_root(std::move(root)), m_files(std::move(files)), m_mount(std::move(mount))
 {
 }
@@ -43,12 +43,24 @@ std::optional<QUrl> ContentBundle::find(const QString& name, AssetKind kind) con
     for (const QString& file : m_files)
         if (kindOf(file) == kind && QFileInfo(file).completeBaseName() == name) {
             // A mount that fails leaves the bundle unmounted: it is tried again at the next asset.
-            if (m_mount && !m_mount())
+            if (!mount())
                 return std::nullopt;
-            m_mount = {};
             return QUrl(QLatin1String("qrc") + m_root + QLatin1Char('/') + file);
         }
     return std::nullopt;
+}
+
+void ContentBundle::prepareMount() const
+{
+    if (m_mount)
+        m_mount->prepare();
+}
+
+bool ContentBundle::mount() const
+{
+    if (m_mount && m_mount->mount())
+        m_mount.reset();
+    return !m_mount;
 }
 
 QString ContentBundle::toString() const

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -13,13 +12,22 @@ enum class AssetKind { SceneObject, Sprite, AudioClip, AnimationController };
 /// data, registered as resources under `root`. Bundles never hold QML or script.
 class ContentBundle {
 public:
-    /// Registers the bundle's files under its root, once; false where they cannot be.
-    using Mount = std::function<bool()>;
+    /// Registers a bundle's files under its root later than its load.
+    class Mount {
+    public:
+        virtual ~Mount() = default;
+        /// Starts off the GUI thread what registering needs first, so that mount() has less to do.
+        virtual void prepare() {}
+        /// Whether what prepare() started has ended (true where nothing was started).
+        virtual bool prepared() const { return true; }
+        /// Registers the files, doing first whatever was not done ahead; false where they cannot be.
+        virtual bool mount() = 0;
+    };
 
     /// `files` are paths relative to `root`, as the bundle lists them. With `mount`, the files
     /// are registered only once an asset is first asked for (a bundle of sounds, asked at the
-    /// first sound); without it they are registered already.
-    ContentBundle(QString name, QString root, QStringList files, Mount mount = {});
+    /// first sound) or mount() is called; without it they are registered already.
+    ContentBundle(QString name, QString root, QStringList files, std::shared_ptr<Mount> mount = {});
 
     QString name() const { return m_name; }
     /// The resource folder its files live under, e.g. ":/bundles/prefabs/texture".
@@ -34,6 +42,12 @@ public:
     std::optional<QUrl> find(const QString& name, AssetKind kind) const;
     /// Whether its files are registered under its root.
     bool isMounted() const { return !m_mount; }
+    /// Starts, off the GUI thread, what registering its files needs first; nothing once they are.
+    void prepareMount() const;
+    /// Whether mount() would find what prepareMount() started ended (or was never started).
+    bool mountPrepared() const { return !m_mount || m_mount->prepared(); }
+    /// Registers its files now, as the first asset asked would; false where they cannot be.
+    bool mount() const;
 
     QString toString() const;
 
@@ -44,7 +58,7 @@ private:
     QString m_name;
     QString m_root;
     QStringList m_files;
-    mutable Mount m_mount;  // cleared once it has run
+    mutable std::shared_ptr<Mount> m_mount;  // cleared once it has registered the files
 };
 
 using ContentBundlePtr = std::shared_ptr<const ContentBundle>;

@@ -239,11 +239,33 @@ void ScenePace::watch()
 
 void ScenePace::collectWhenStill()
 {
-    if (!m_engine || m_stillWatch)
+    if (!m_engine || m_collectionAsked)
+        return;
+    m_collectionAsked = true;
+    watchForStill();
+}
+
+Until ScenePace::whenStill(std::function<void()> piece)
+{
+    auto mine = std::make_shared<Part>(Part{std::move(piece)});
+    if (!m_engine)
+        return Until{[mine] {
+            mine->run();
+            return true;
+        }};
+    m_stillPieces.push_back(mine);
+    watchForStill();
+    return Until{[mine] { return mine->ran; }};
+}
+
+void ScenePace::watchForStill()
+{
+    // Still since the ask, too.
+    m_stillAskedAt = m_engine->clock().frameCount();
+    if (m_stillWatch)
         return;
     watch();
-    m_stillAskedAt = m_engine->clock().frameCount();
-    m_stillWatch = QObject::connect(m_engine, &Engine::framed, m_engine, [this] { collectIfStill(); });
+    m_stillWatch = QObject::connect(m_engine, &Engine::framed, m_engine, [this] { runIfStill(); });
 }
 
 bool ScenePace::still() const
@@ -257,24 +279,41 @@ bool ScenePace::still() const
     return !updateAsked(m_watched);
 }
 
-void ScenePace::collectIfStill()
+void ScenePace::runIfStill()
 {
     watch();
+    std::erase_if(m_stillPieces, [](const auto& piece) { return piece.expired(); });
+    if (!m_collectionAsked && m_stillPieces.empty()) {
+        QObject::disconnect(m_stillWatch);
+        m_stillWatch = {};
+        return;
+    }
     if (!still())
         return;
+    // The next waits for the screen to stand still as long again.
+    m_stillAskedAt = m_engine->clock().frameCount();
     const std::chrono::nanoseconds begun = now();
-    collect();
+    const bool collecting = m_collectionAsked;
+    if (collecting) {
+        collect();
+    } else {
+        const std::shared_ptr<Part> piece = m_stillPieces.front().lock();
+        m_stillPieces.erase(m_stillPieces.begin());
+        piece->run();
+        piece->ran = true;
+    }
     if (lcParts().isDebugEnabled()) {
         const double at = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        qCDebug(lcParts).noquote() << "QML's garbage collected in" << QString::number(inMs(now() - begun), 'f', 2)
-                                   << "ms, ending at" << QString::number(at, 'f', 4) << "s";
+        qCDebug(lcParts).noquote() << (collecting ? "QML's garbage collected" : "a piece at a still moment") << "in"
+                                   << QString::number(inMs(now() - begun), 'f', 2) << "ms, ending at"
+                                   << QString::number(at, 'f', 4) << "s";
     }
 }
 
 void ScenePace::collect()
 {
-    QObject::disconnect(m_stillWatch);
-    m_stillWatch = {};
+    // An asked collection is this one; the pieces waiting keep the watch.
+    m_collectionAsked = false;
     m_engine->qml().collectGarbage();
     ++m_collections;
 }

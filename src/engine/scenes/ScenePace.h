@@ -33,7 +33,8 @@ class QQuickWindow;
 /// name, length, steps and end on the steady clock (the one the benches'
 /// phases are timed on) go to the debug lines of `halvex.scenes.parts`, off
 /// unless asked for.
-/// It also gives QML's collector its still moment (collectWhenStill()).
+/// It also gives QML's collector its still moment (collectWhenStill()), and other work
+/// that no frame should hold the same (whenStill()).
 class ScenePace {
 public:
     using Now = std::function<std::chrono::nanoseconds()>;
@@ -102,7 +103,12 @@ public:
     /// Without an engine, a turn that collects nothing.
     Until collectInTurn();
     /// Whether a collection is asked and has not yet run.
-    bool collectionAsked() const { return bool(m_stillWatch); }
+    bool collectionAsked() const { return m_collectionAsked; }
+    /// Runs `piece` at a still moment of the screen, as collectWhenStill() waits for, and is done once it
+    /// has: one piece or collection a still moment, the collection first, each in the order asked, and
+    /// the screen still again for `stillFrames` engine frames after one before the next. `piece` runs
+    /// only while the awaiting routine stands. Without an engine, it runs at once.
+    Until whenStill(std::function<void()> piece);
     /// The collections run so far.
     int collections() const { return m_collections; }
 
@@ -128,8 +134,10 @@ private:
     void frameShown();
     /// Whether the screen stands still, as collectWhenStill() waits for.
     bool still() const;
-    /// Runs the asked collection if the screen stands still.
-    void collectIfStill();
+    /// Watches the engine's frames for a still moment, while a collection or a piece waits for one.
+    void watchForStill();
+    /// Runs the asked collection, or else the first piece waiting, if the screen stands still.
+    void runIfStill();
     /// Runs the collector now and counts it; an asked collection is done with it.
     void collect();
     /// Traces the part begun as `what` and ends it, as end() does, asking for no collection.
@@ -141,7 +149,9 @@ private:
     QPointer<QQuickWindow> m_watched;
     std::unique_ptr<Watcher> m_watcher;
     QMetaObject::Connection m_shownFrames;
-    QMetaObject::Connection m_stillWatch;  // while a collection is asked
+    QMetaObject::Connection m_stillWatch;  // while a collection or a piece waits
+    bool m_collectionAsked = false;
+    std::vector<std::weak_ptr<Part>> m_stillPieces;  // in the order they asked
     std::uint64_t m_stillAskedAt = 0;      // the engine's frame as it was asked
     int m_collections = 0;
     Now m_now;

@@ -4,9 +4,11 @@
 #include "audio/SoundLibrary.h"
 #include "audio/SoundSystem.h"
 #include "bundles/ContentBundle.h"
+#include "scenes/ScenePace.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace std::chrono_literals;
 
@@ -18,7 +20,71 @@ protected:
 
     void TearDown() override { SoundLibrary::setPath({}); }
 };
+
+/// A later mount whose work off the GUI thread ends when the test says so.
+struct HeldMount : ContentBundle::Mount {
+    void prepare() override { ++prepares; }
+    bool prepared() const override { return done; }
+    bool mount() override
+    {
+        ++mounts;
+        return true;
+    }
+    int prepares = 0, mounts = 0;
+    bool done = false;
+};
+
+std::pair<ContentBundlePtr, std::shared_ptr<HeldMount>> laterSounds()
+{
+    auto held = std::make_shared<HeldMount>();
+    return {std::make_shared<ContentBundle>(QStringLiteral("prefabs/music"), QStringLiteral(":/bundles/prefabs/music"),
+                                            QStringList{QStringLiteral("click.wav")}, held),
+            held};
+}
 }  // namespace
+
+// Made ready ahead, the bundle's check and the library's load begin at once off the GUI thread; the
+// sound system is made and the bundle registered once they have ended, at a still moment.
+TEST_F(AudioPlayerTest, MadeReadyAheadTheWorkOffTheGuiThreadComesFirstAndTheRestAtAStillMoment)
+{
+    ScenePace pace(*engine, window->contentItem());
+    AudioPlayer audio(*engine);
+    const auto [sounds, held] = laterSounds();
+    audio.makeReadyAhead(pace, sounds);
+    audio.makeReadyAhead(pace, sounds);
+    EXPECT_EQ(held->prepares, 1);
+    step(3 * static_cast<int>(ScenePace::stillFrames));
+    EXPECT_FALSE(audio.isReady()) << "made before the bundle's check had ended";
+    EXPECT_EQ(held->mounts, 0);
+
+    held->done = true;
+    while (!SoundLibrary::loadedAhead())
+        QThread::yieldCurrentThread();
+    for (int frame = 0; frame < 40 && !audio.isReady(); ++frame)
+        step();
+    ASSERT_TRUE(audio.isReady());
+    EXPECT_EQ(held->mounts, 1);
+    EXPECT_TRUE(sounds->isMounted());
+    EXPECT_TRUE(audio.playClip(*sounds, QStringLiteral("click")));
+    EXPECT_EQ(held->mounts, 1);
+}
+
+// A sound asked before all is ready plays as it would unasked: what is not ready is made at once.
+TEST_F(AudioPlayerTest, ASoundBeforeTheReadyAheadHasEndedMakesReadyAtOnce)
+{
+    ScenePace pace(*engine, window->contentItem());
+    AudioPlayer audio(*engine);
+    const auto [sounds, held] = laterSounds();
+    audio.makeReadyAhead(pace, sounds);
+    EXPECT_TRUE(audio.playClip(*sounds, QStringLiteral("click")));
+    EXPECT_TRUE(audio.isReady());
+    EXPECT_EQ(held->mounts, 1);
+    held->done = true;
+    step(10 * static_cast<int>(ScenePace::stillFrames));
+    EXPECT_EQ(held->mounts, 1) << "registered twice";
+    audio.makeReadyAhead(pace, sounds);
+    EXPECT_EQ(held->prepares, 1) << "made ready again";
+}
 
 // Test machines have no audio output: every call must be harmless there, and the
 // music's state must follow the calls as it would with sound.
@@ -71,6 +137,7 @@ TEST_F(AudioPlayerTest, WithoutItsLibraryTheGameIsSilentAndSaysWhyOnce)
         SCOPED_TRACE(qPrintable(path));
         SoundLibrary::setPath(path);
         LogCapture log;
+        SoundLibrary::loadAhead();  // a load ahead that fails is the same refusal
         AudioPlayer audio(*engine);
         AudioPlayer other(*engine);
         EXPECT_TRUE(audio.playClip(music, QStringLiteral("click")));

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -126,6 +127,43 @@ TEST_F(BundleLoaderTest, ABundleOfSoundsIsRegisteredAtItsFirstSound)
     spoiled.write("x");
     spoiled.close();
     EXPECT_FALSE(sounds->find(QStringLiteral("beep"), AssetKind::AudioClip));
+    EXPECT_FALSE(QFileInfo::exists(beepFile));
+}
+
+// Checked ahead on a worker, the bundle registers the very bytes it checked: a file put in the cached
+// copy's place after the check is not the one registered. Spoiled before its check, it is refused.
+TEST_F(BundleLoaderTest, ABundleOfSoundsCheckedAheadRegistersTheBytesItChecked)
+{
+    auto from = loader();
+    const BundleManifest listed = manifest(from);
+    ContentBundlePtr sounds = await(from.load(life, listed, QStringLiteral("fixture/sound")));
+    ASSERT_TRUE(sounds);
+    const QString beepFile = QStringLiteral(":/bundles/fixture/sound/beep.wav");
+    const QString copy = QDir(cache.path()).filePath(cached().first());
+    sounds->prepareMount();
+    while (!sounds->mountPrepared())
+        QThread::yieldCurrentThread();
+    EXPECT_FALSE(sounds->isMounted());
+    // Another valid bundle in its place, as a swap would put it.
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QFile::copy(host.filePath(QStringLiteral("fixture/texture.rcc")), copy));
+    ASSERT_TRUE(sounds->mount());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral(":/bundles/fixture/sound/coin.svg")));
+    QFile beep(beepFile);
+    ASSERT_TRUE(beep.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(beep.readAll().isEmpty());
+    beep.close();
+    sounds.reset();
+    EXPECT_FALSE(QFileInfo::exists(beepFile));
+
+    // The texture bundle now stands in the sound bundle's cached copy: its check ahead refuses it.
+    sounds = await(from.load(life, listed, QStringLiteral("fixture/sound")));
+    ASSERT_TRUE(sounds);
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(host.filePath(QStringLiteral("fixture/texture.rcc")), copy));
+    sounds->prepareMount();
+    EXPECT_FALSE(sounds->mount());
+    EXPECT_FALSE(sounds->isMounted());
     EXPECT_FALSE(QFileInfo::exists(beepFile));
 }
 

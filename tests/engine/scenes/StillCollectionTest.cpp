@@ -126,4 +126,36 @@ TEST_F(StillCollectionTest, ACollectionInTurnWaitsItsTurnTakesTheAskedOnesPlaceA
     EXPECT_TRUE(collectedFirst);
     EXPECT_EQ(pace.collections(), 1) << "a collection in turn asked for another";
 }
+
+// Work asked for a still moment takes one of its own, after the collection, each the screen still again before it.
+TEST_F(StillCollectionTest, PiecesAtStillMomentsRunOneAMomentAfterTheCollectionAndOnlyWhileTheirRoutineStands)
+{
+    ScenePace pace(*engine, window->contentItem());
+    std::vector<std::string> ran;
+    std::vector<std::uint64_t> at;
+    std::vector<int> collectedBefore;
+    const auto piece = [&](std::string name) {
+        return [&, name] {
+            ran.push_back(name);
+            at.push_back(engine->clock().frameCount());
+            collectedBefore.push_back(pace.collections());
+        };
+    };
+    pace.collectWhenStill();
+    const RoutineHandle first = engine->scheduler().start(engine->life(), [](ScenePace& pace, auto a, auto b) -> Routine {
+        co_await pace.whenStill(a);
+        co_await pace.whenStill(b);
+    }(pace, piece("a"), piece("b")));
+    RoutineHandle dropped = engine->scheduler().start(engine->life(), [](ScenePace& pace, auto c) -> Routine {
+        co_await pace.whenStill(c);
+    }(pace, piece("c")));
+    step();
+    dropped.stop();
+    step(6 * stillFrames);
+    EXPECT_EQ(pace.collections(), 1);
+    ASSERT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(collectedBefore[0], 1);
+    EXPECT_GE(at[1], at[0] + ScenePace::stillFrames);
+    EXPECT_FALSE(first.running());
+}
 }  // namespace
