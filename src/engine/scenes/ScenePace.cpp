@@ -84,14 +84,19 @@ std::chrono::nanoseconds ScenePace::work() const
     return m_now ? m_now() : threadWork();
 }
 
+Until ScenePace::atOnce(const std::shared_ptr<Part>& part)
+{
+    return Until{[part] {
+        part->run();
+        return true;
+    }};
+}
+
 Until ScenePace::inTurn(std::function<void()> part)
 {
     auto mine = std::make_shared<Part>(Part{std::move(part)});
     if (!m_engine)
-        return Until{[mine] {
-            mine->run();
-            return true;
-        }};
+        return atOnce(mine);
     watch();
     m_waiting.push_back(mine);
     return Until{[this, mine] {
@@ -249,10 +254,7 @@ Until ScenePace::whenStill(std::function<void()> piece)
 {
     auto mine = std::make_shared<Part>(Part{std::move(piece)});
     if (!m_engine)
-        return Until{[mine] {
-            mine->run();
-            return true;
-        }};
+        return atOnce(mine);
     m_stillPieces.push_back(mine);
     watchForStill();
     return Until{[mine] { return mine->ran; }};

@@ -117,6 +117,8 @@ private:
         std::function<void()> run;
         bool ran = false;
     };
+    /// Without an engine there are no turns: the part runs as it is first awaited.
+    static Until atOnce(const std::shared_ptr<Part>& part);
     /// Runs the first part still awaited, if any.
     void runNext();
     /// Whether a part may run on this engine frame of a screen that shows no frames.
