@@ -17,35 +17,41 @@ Q_LOGGING_CATEGORY(lcBundles, "halvex.bundles")
 namespace {
 constexpr auto versionFile = "version";
 
-/// Every cached bundle is hashed again at each start, on the GUI thread: the
-/// processor's own SHA-256 instructions, through the TLS library, do it in a
-/// twentieth of the time of Qt's portable hash.
-QByteArray sha256Of(const QByteArray& data)
+/// The SHA-256, in hex, of what `feed` hands the digest; empty when the TLS library or `feed` fails.
+/// The processor's own SHA-256 instructions, through the TLS library, hash a twentieth of the time of
+/// Qt's portable hash: every cached bundle is hashed again at each start.
+template <typename Feed>
+QByteArray sha256Hex(Feed&& feed)
 {
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) || !feed(context.get()))
+        return {};
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!EVP_Digest(data.constData(), static_cast<size_t>(data.size()), digest, &length, EVP_sha256(), nullptr))
+    if (!EVP_DigestFinal_ex(context.get(), digest, &length))
         return {};
     return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length)).toHex();
+}
+
+QByteArray sha256Of(const QByteArray& data)
+{
+    return sha256Hex([&data](EVP_MD_CTX* context) {
+        return EVP_DigestUpdate(context, data.constData(), static_cast<size_t>(data.size())) == 1;
+    });
 }
 
 /// The SHA-256 of what is left to read of `file`, read a piece at a time: read whole, the bundle's
 /// pages would all be resident at once.
 QByteArray sha256OfRest(QFile& file)
 {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr))
-        return {};
-    QByteArray piece(64 * 1024, Qt::Uninitialized);
-    qint64 read = 0;
-    while ((read = file.read(piece.data(), piece.size())) > 0)
-        if (!EVP_DigestUpdate(context.get(), piece.constData(), static_cast<size_t>(read)))
-            return {};
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (read < 0 || !EVP_DigestFinal_ex(context.get(), digest, &length))
-        return {};
-    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length)).toHex();
+    return sha256Hex([&file](EVP_MD_CTX* context) {
+        QByteArray piece(64 * 1024, Qt::Uninitialized);
+        qint64 read = 0;
+        while ((read = file.read(piece.data(), piece.size())) > 0)
+            if (!EVP_DigestUpdate(context, piece.constData(), static_cast<size_t>(read)))
+                return false;
+        return read == 0;
+    });
 }
 
 bool matches(const BundleEntry& entry, const QByteArray& data)
