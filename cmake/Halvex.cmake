@@ -63,3 +63,32 @@ function(halvex_link target)
     target_link_libraries(${target} PRIVATE ${module} ${module}plugin)
   endforeach()
 endfunction()
+
+# The relative relocations of a program the player starts, packed into a bitmap that the loader
+# reads in a few KiB where one entry each was 0.7 MiB read, and its pages made resident, at every
+# start. The C library's loader runs such a program only if it names the library's packed-relocation
+# version, which this mold does not write: then the program links with the GNU linker, which does.
+include(CheckCXXSourceRuns)
+function(halvex_check_packed name)
+  set(CMAKE_REQUIRED_LINK_OPTIONS ${ARGN} -Wl,-z,pack-relative-relocs)
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_runs("static int value = 7; static int* pointer = &value; int main() { return *pointer == 7 ? 0 : 1; }" ${name})
+endfunction()
+if(MOLD)
+  halvex_check_packed(HALVEX_PACKS_WITH_MOLD -fuse-ld=mold)
+endif()
+if(NOT HALVEX_PACKS_WITH_MOLD)
+  halvex_check_packed(HALVEX_PACKS_WITH_BFD -fuse-ld=bfd)
+endif()
+if(HALVEX_PACKS_WITH_MOLD)
+  set(HALVEX_PACKED_LINK -Wl,-z,pack-relative-relocs)
+elseif(HALVEX_PACKS_WITH_BFD)
+  set(HALVEX_PACKED_LINK -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+endif()
+message(STATUS "Programs' relative relocations packed: ${HALVEX_PACKED_LINK}")
+
+function(halvex_packed_relocations target)
+  if(HALVEX_PACKED_LINK)
+    target_link_options(${target} PRIVATE ${HALVEX_PACKED_LINK})
+  endif()
+endfunction()
