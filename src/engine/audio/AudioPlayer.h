@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <cstdint>
 #include <memory>
 
 class Engine;
@@ -32,8 +33,12 @@ public:
     /// files wait for their first sound, or none): the library's load and the bundle's check run on
     /// worker threads, and what is left for this thread (the library's entry and its ask for outputs,
     /// then registering the bundle) in a piece of its own at a still moment of `pace` once they have
-    /// ended. Once; a sound asked meanwhile makes ready at once what is not yet.
+    /// ended, or in the scenes' turn where none has come within `readyWithin` engine frames. Once; a
+    /// sound asked meanwhile makes ready at once what is not yet.
     void makeReadyAhead(ScenePace& pace, ContentBundlePtr sounds);
+    /// How long the piece left waits for a still moment: a player who goes straight on from the
+    /// lobbies to a table gives none before its first sound.
+    static constexpr std::uint64_t readyWithin = 60;
     /// Whether the sound system has been made, ahead or by a sound.
     bool isReady() const { return m_asked; }
 

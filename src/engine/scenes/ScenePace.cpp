@@ -14,6 +14,14 @@
 Q_LOGGING_CATEGORY(lcParts, "halvex.scenes.parts", QtWarningMsg)
 
 namespace {
+/// A part or piece that nobody awaits any more, or that has run (one asked both ways runs once).
+template <typename Part>
+bool gone(const std::weak_ptr<Part>& part)
+{
+    const std::shared_ptr<Part> held = part.lock();
+    return !held || held->ran;
+}
+
 double inMs(std::chrono::nanoseconds span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
 /// The calling thread's own processor time; where the platform has no such clock, the steady clock,
@@ -118,7 +126,7 @@ void ScenePace::runNext()
 {
     if (m_running)
         return;
-    std::erase_if(m_waiting, [](const std::weak_ptr<Part>& part) { return part.expired(); });
+    std::erase_if(m_waiting, gone<Part>);
     if (m_waiting.empty())
         return;
     const std::shared_ptr<Part> next = m_waiting.front().lock();
@@ -260,6 +268,26 @@ Until ScenePace::whenStill(std::function<void()> piece)
     return Until{[mine] { return mine->ran; }};
 }
 
+Until ScenePace::whenStillWithin(std::uint64_t frames, std::function<void()> piece)
+{
+    auto mine = std::make_shared<Part>(Part{std::move(piece)});
+    if (!m_engine)
+        return atOnce(mine);
+    m_stillPieces.push_back(mine);
+    watchForStill();
+    const std::uint64_t due = m_engine->clock().frameCount() + frames;
+    return Until{[this, mine, due] {
+        if (!mine->ran && !mine->inTurns && m_engine->clock().frameCount() >= due) {
+            mine->inTurns = true;
+            watch();
+            m_waiting.push_back(mine);
+        }
+        if (!mine->ran && mine->inTurns && dueOnEngineFrame())
+            runNext();
+        return mine->ran;
+    }};
+}
+
 void ScenePace::watchForStill()
 {
     // Still since the ask, too.
@@ -272,7 +300,7 @@ void ScenePace::watchForStill()
 
 bool ScenePace::still() const
 {
-    if (m_running || std::any_of(m_waiting.begin(), m_waiting.end(), [](const auto& part) { return !part.expired(); }))
+    if (m_running || std::any_of(m_waiting.begin(), m_waiting.end(), [](const auto& part) { return !gone(part); }))
         return false;
     const std::uint64_t frame = m_engine->clock().frameCount();
     const auto quietSince = [frame](std::uint64_t since) { return frame >= since + stillFrames; };
@@ -284,7 +312,7 @@ bool ScenePace::still() const
 void ScenePace::runIfStill()
 {
     watch();
-    std::erase_if(m_stillPieces, [](const auto& piece) { return piece.expired(); });
+    std::erase_if(m_stillPieces, gone<Part>);
     if (!m_collectionAsked && m_stillPieces.empty()) {
         QObject::disconnect(m_stillWatch);
         m_stillWatch = {};

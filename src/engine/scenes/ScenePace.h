@@ -109,6 +109,11 @@ public:
     /// the screen still again for `stillFrames` engine frames after one before the next. `piece` runs
     /// only while the awaiting routine stands. Without an engine, it runs at once.
     Until whenStill(std::function<void()> piece);
+    /// Runs `piece` at a still moment, as whenStill() does, or else in its turn, as inTurn() does, once
+    /// `frames` engine frames have passed since the ask without one; once either way, and done once it
+    /// has. For work better done where no frame waits on it that must still be done before long.
+    /// Without an engine, it runs at once.
+    Until whenStillWithin(std::uint64_t frames, std::function<void()> piece);
     /// The collections run so far.
     int collections() const { return m_collections; }
 
@@ -116,6 +121,7 @@ private:
     struct Part {
         std::function<void()> run;
         bool ran = false;
+        bool inTurns = false;  // waiting for a turn too
     };
     /// Without an engine there are no turns: the part runs as it is first awaited.
     static Until atOnce(const std::shared_ptr<Part>& part);

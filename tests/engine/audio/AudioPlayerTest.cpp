@@ -6,6 +6,7 @@
 #include "bundles/ContentBundle.h"
 #include "scenes/ScenePace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -67,6 +68,34 @@ TEST_F(AudioPlayerTest, MadeReadyAheadTheWorkOffTheGuiThreadComesFirstAndTheRest
     EXPECT_TRUE(sounds->isMounted());
     EXPECT_TRUE(audio.playClip(*sounds, QStringLiteral("click")));
     EXPECT_EQ(held->mounts, 1);
+}
+
+// Where frames follow each other and no still moment comes, the rest takes the scenes' turn once
+// `readyWithin` engine frames have passed, and a still moment after it makes nothing twice.
+TEST_F(AudioPlayerTest, WithNoStillMomentTheRestTakesATurnOnceItHasWaitedLongEnough)
+{
+    ScenePace pace(*engine, window->contentItem());
+    AudioPlayer audio(*engine);
+    const auto [sounds, held] = laterSounds();
+    held->done = true;
+    audio.makeReadyAhead(pace, sounds);
+    while (!SoundLibrary::loadedAhead())
+        QThread::yieldCurrentThread();
+    const auto shownFrame = [this] {
+        emit window->frameSwapped();
+        QCoreApplication::sendPostedEvents();
+        step();
+    };
+    shownFrame();
+    for (std::uint64_t frame = 1; frame < AudioPlayer::readyWithin; ++frame)
+        shownFrame();
+    EXPECT_FALSE(audio.isReady()) << "made while frames followed each other, before its wait was over";
+    for (int frame = 0; frame < 4 && !audio.isReady(); ++frame)
+        shownFrame();
+    ASSERT_TRUE(audio.isReady());
+    EXPECT_EQ(held->mounts, 1);
+    step(10 * static_cast<int>(ScenePace::stillFrames));
+    EXPECT_EQ(held->mounts, 1) << "registered again at the still moment";
 }
 
 // A sound asked before all is ready plays as it would unasked: what is not ready is made at once.
