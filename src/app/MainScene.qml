@@ -3,10 +3,8 @@ import QtQml
 import Halvex.Engine
 import Halvex.Core
 import Halvex.Ui
-import Halvex.Web
 import Halvex.Shell
 import Halvex.Social
-import Halvex.Table
 import Halvex.Games
 import Halvex.App
 
@@ -57,10 +55,18 @@ Item {
         opacity: hasFunds && !covered ? lobbies.opacity : 0
     }
 
-    // The room list of the lobby entered, made with the first one.
+    // The room list of the lobby entered, made with the first one, and the lobby's chat box with it.
     ScreenHolder {
         id: rooms
         screenSource: "qrc:/qt/qml/Halvex/Shell/rooms/RoomListScreen.qml"
+        onMade: {
+            const box = hallChat.screenNow()
+            if (box) {
+                box.parent = screen.chatSpot
+                box.width = Qt.binding(() => box.parent ? box.parent.width : 0)
+                box.height = Qt.binding(() => box.parent ? box.parent.height : 0)
+            }
+        }
     }
 
     // The frame over a loaded table: the game and the stake beside the table's back button.
@@ -228,16 +234,11 @@ Item {
     ScreenHolder { serves: "chat"; screenSource: "qrc:/qt/qml/Halvex/Social/chat/ChatPanel.qml" }
 
     // The card lobby's chat box: in the room list, and at the card table the player sits at.
-    Binding { target: rooms.screen; property: "chatPanel"; value: hallChat; when: rooms.screen !== null }
+    Binding { target: rooms.screen; property: "chatPanel"; value: hallChat.screen; when: rooms.screen !== null }
     Item {
         id: chatBoxHome
         visible: false
-        ChatBox {
-            id: hallChat
-            parent: rooms.screen ? rooms.screen.chatSpot : chatBoxHome
-            width: parent ? parent.width : 0
-            height: parent ? parent.height : 0
-        }
+        ScreenHolder { id: hallChat; screenSource: "qrc:/qt/qml/Halvex/Social/chat/ChatBox.qml" }
     }
 
     LoginScreen {
@@ -373,7 +374,11 @@ Item {
     Canvas {
         anchors.fill: parent
         sortingOrder: 125
-        SampleWebViewView { title: "Sự kiện" }
+        ScreenHolder {
+            serves: "event_page"
+            screenSource: "qrc:/qt/qml/Halvex/Web/webpage/SampleWebViewView.qml"
+            onMade: screen.title = "Sự kiện"
+        }
     }
 
     ManagerUIViewButton {
@@ -485,6 +490,6 @@ Item {
         popupHistory: history.screen?.tabs ?? null
         playersScreen: players
         miniGameGroup: miniGames.group
-        textEffextRoot: Component { FloatingText {} }
+        textEffextSource: "qrc:/qt/qml/Halvex/Table/FloatingText.qml"
     }
 }

@@ -89,7 +89,8 @@ class ZODIR : public SingletonComponent, public SingletonInstance<ZODIR>, public
     Q_PROPERTY(Toggle* toggleGold MEMBER toggleGold)
     Q_PROPERTY(Toggle* toggleKoin MEMBER toggleKoin)
     Q_PROPERTY(UIPopupTabs* popupHistory MEMBER popupHistory)
-    Q_PROPERTY(QQmlComponent* textEffextRoot MEMBER textEffextRoot)
+    /// The document of the floating text the tables pool for their words and amounts.
+    Q_PROPERTY(QUrl textEffextSource READ textEffextSource WRITE setTextEffextSource)
     Q_PROPERTY(QQmlListProperty<QQuickItem> underRevList READ underRevItems)
     Q_PROPERTY(QQmlListProperty<QQuickItem> liteList READ liteItems)
 
@@ -367,8 +368,11 @@ public:
     QPointer<Toggle> toggleGold, toggleKoin;
     /// The history tabs: the own plays of the game in front on tab 0.
     QPointer<UIPopupTabs> popupHistory;
-    /// The floating text the tables pool for their words and amounts.
-    QPointer<QQmlComponent> textEffextRoot;
+    QUrl textEffextSource() const { return m_textEffext.source(); }
+    void setTextEffextSource(const QUrl& source) { m_textEffext.setSource(source); }
+    /// The floating text the tables pool for their words and amounts, its document read at the first
+    /// ask; null (logged) when it cannot be read. The shell keeps it.
+    QQmlComponent* textEffextRoot() { return m_textEffext.get(this); }
 
 protected:
     void awake() override;
@@ -413,6 +417,7 @@ private:
     /// The sounds made ready once the lobbies first stand still, the login behind the player.
     Routine readySoundWhenSettled();
     bool m_soundAsked = false;
+    DocumentTemplate m_textEffext;
     /// The load made ahead if it is of the scene `name` (or of its document, made at the
     /// lobbies for a house's tile) and the lobby entered, else a new held load, what was
     /// made ahead let go.

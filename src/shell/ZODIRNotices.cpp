@@ -1,6 +1,7 @@
 #include "GameBase.h"
 #include "MailScreens.h"
 #include "SampleWebView.h"
+#include "ScreenHook.h"
 #include "TilteText.h"
 #include "WarpClient.h"
 #include "ZODIR.h"
@@ -170,6 +171,9 @@ void ZODIR::LoadWebViewEvent()
         qCWarning(lcShell) << "an event's link that is not a web address is not opened";
         return;
     }
+    // The page's frame is made at its first page.
+    if (!SampleWebView::instance())
+        ScreenMakers::make(QStringLiteral("event_page"));
     SampleWebView* page = SampleWebView::instance();
     if (!page) {
         qCWarning(lcShell) << "no in-app page to open an event in";

@@ -21,7 +21,8 @@ public:
 };
 }  // namespace
 
-// A screen or popup named by its document is read only when first made, so no
+// A screen, popup or template named by its document (`screenSource`,
+// `popupSource`, a floating text's source) is read only when first made, so no
 // build step looks at the name: each such name in the scenes must lead to a
 // document that reads. And it is named so that its scene does not read it: its
 // type named anywhere in the scene or beneath it has it read after all (a typed
@@ -29,7 +30,7 @@ public:
 // else would show that.
 TEST(NamedDocuments, EveryScreenAndPopupTheScenesNameByTheirDocumentsReads)
 {
-    const QRegularExpression named(QStringLiteral(R"((?:screenSource|popupSource):\s*"([^"]+)\")"));
+    const QRegularExpression named(QStringLiteral(R"re(\b\w*[sS]ource:\s*"(qrc:[^"]+\.qml)")re"));
     QQmlEngine engine;
     DocumentsRead documents;
     engine.addUrlInterceptor(&documents);

@@ -1,7 +1,6 @@
 import QtQuick
 import Halvex.Engine
 import Halvex.Ui
-import Halvex.Table
 import Halvex.Games
 
 // The floating mini games: one layer over the lobby and the tables, under the
@@ -24,8 +23,8 @@ Canvas {
     MiniGameLayer {
         id: layer
         textEffectRoot: texts
-        textTemplate: Component { FloatingText {} }
-        jackpotEfx: fundWon
+        textSource: "qrc:/qt/qml/Halvex/Table/FloatingText.qml"
+        jackpotPanel: fundWon
         miniPokerWindow: miniPoker
         taiXiuWindow: taiXiu
         highLowWindow: highLow
@@ -177,17 +176,19 @@ Canvas {
             onMade: root.placeWindow(item)
         }
 
-        // The fund won, celebrated over every window; the win floats above it.
-        SlotBigWin {
+        // The fund won, celebrated over every window, made when first won; the win floats above it.
+        ScreenHolder {
             id: fundWon
-            objectName: "mini_jackpot"
+            screenSource: "qrc:/qt/qml/Halvex/Games/mini/slot/SlotBigWin.qml"
+            onMade: screen.objectName = "mini_jackpot"
         }
 
-        // The mini games' floating texts, over the panel (which stands high over a machine's reels).
+        // The mini games' floating texts, over the panel (which stands high over a machine's reels,
+        // at 40).
         Item {
             id: texts
             anchors.fill: parent
-            z: fundWon.z + 1
+            z: 41
         }
     }
 }

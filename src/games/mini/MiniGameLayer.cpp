@@ -20,8 +20,10 @@ void MiniGameLayer::created()
         qCWarning(lcMiniLayer) << "the mini-game layer has no host";
         return;
     }
-    host->setTextEffects(&engine(), textEffectRoot, textTemplate);
-    host->setJackpotEfx(jackpotEfx);
+    host->setTextEffects(&engine(), textEffectRoot, [layer = QPointer<MiniGameLayer>(this)]() -> QQmlComponent* {
+        return layer ? layer->m_textSource.get(layer) : nullptr;
+    });
+    host->setJackpotPanel(jackpotPanel);
     for (const auto& [kind, holder] : windowHolders())
         if (holder)
             host->setWindowMaker(kind, holder->maker());
@@ -54,8 +56,8 @@ void MiniGameLayer::destroying()
 {
     if (MiniGames* host = MiniGames::instance())
     {
-        host->setTextEffects(nullptr, nullptr, nullptr);
-        host->setJackpotEfx(nullptr);
+        host->setTextEffects(nullptr, nullptr, {});
+        host->setJackpotPanel(nullptr);
         for (const auto& [kind, holder] : windowHolders())
             if (holder)
                 host->setWindowMaker(kind, {});

@@ -1,24 +1,24 @@
 #pragma once
 #include "Component.h"
 #include "ScreenHolder.h"
-#include "effects/Effect_Jackpot.h"
 
 #include <QPointer>
-#include <QQmlComponent>
 #include <array>
 #include <utility>
 
 /// The scene's face of the mini-game host: the floating menu reads whether
 /// it is open and starts games through it, and the host's floating texts are
 /// made from its template under its root, beside the fund-won panel they share.
-/// The games' windows are made on their game's first opening.
+/// The games' windows are made on their game's first opening, the fund-won
+/// panel when first asked for, and the texts' template is read with the first text.
 class MiniGameLayer : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* textEffectRoot MEMBER textEffectRoot REQUIRED)
-    Q_PROPERTY(QQmlComponent* textTemplate MEMBER textTemplate REQUIRED)
-    /// The fund-won panel the games share.
-    Q_PROPERTY(Effect_Jackpot* jackpotEfx MEMBER jackpotEfx)
+    /// The floating text's document.
+    Q_PROPERTY(QUrl textSource READ textSource WRITE setTextSource REQUIRED)
+    /// Where the fund-won panel the games share is made.
+    Q_PROPERTY(ScreenHolder* jackpotPanel MEMBER jackpotPanel)
     /// Where each game's window is made when its game first opens.
     Q_PROPERTY(ScreenHolder* miniPokerWindow MEMBER miniPokerWindow)
     Q_PROPERTY(ScreenHolder* taiXiuWindow MEMBER taiXiuWindow)
@@ -37,6 +37,9 @@ class MiniGameLayer : public Component {
 public:
     using Component::Component;
 
+    QUrl textSource() const { return m_textSource.source(); }
+    void setTextSource(const QUrl& source) { m_textSource.setSource(source); }
+
     bool menuIsShow() const;
     bool overCardTable() const { return m_overCardTable; }
     bool overHouseTable() const { return m_overHouseTable; }
@@ -47,9 +50,7 @@ public:
     Q_INVOKABLE void showMenuGame(bool show);
 
     QPointer<QQuickItem> textEffectRoot;
-    QPointer<QQmlComponent> textTemplate;
-    QPointer<Effect_Jackpot> jackpotEfx;
-    QPointer<ScreenHolder> miniPokerWindow, taiXiuWindow, highLowWindow, lotteryPanel;
+    QPointer<ScreenHolder> jackpotPanel, miniPokerWindow, taiXiuWindow, highLowWindow, lotteryPanel;
 
 signals:
     void menuChanged();
@@ -66,6 +67,7 @@ private:
     /// The (kind, window holder) pairs of the games.
     std::array<std::pair<int, ScreenHolder*>, 3> windowHolders() const;
 
+    DocumentTemplate m_textSource;
     bool m_overCardTable = false;
     bool m_overHouseTable = false;
     bool m_overSlotMachine = false;

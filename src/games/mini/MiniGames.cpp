@@ -7,6 +7,7 @@
 #include "UILogView.h"
 #include "effects/Effect_Jackpot.h"
 #include "pool/ObjectPool.h"
+#include "ScreenHolder.h"
 
 #include <QTimer>
 
@@ -120,8 +121,8 @@ void MiniGames::reset()
     if (m_current == LobbyId::LOTTERY_GAMES && LotteryPanel::instance)
         LotteryPanel::instance->HideGame();
     m_current = LobbyId::NONE;
-    if (m_jackpotEfx)
-        m_jackpotEfx->Hide();
+    if (auto* panel = m_jackpotPanel ? qobject_cast<Effect_Jackpot*>(m_jackpotPanel->item()) : nullptr)
+        panel->Hide();
     ShowMenuGame(false);
 }
 
@@ -146,17 +147,24 @@ void MiniGames::menuStep(bool open)
         QTimer::singleShot(0, this, end);
 }
 
-void MiniGames::setTextEffects(Engine* engine, QQuickItem* root, QQmlComponent* prefab)
+void MiniGames::setTextEffects(Engine* engine, QQuickItem* root, std::function<QQmlComponent*()> prefab)
 {
     m_textsShown.clear();
     m_texts.reset();
     m_engine = engine;
     m_textRoot = root;
-    if (!engine || !root || !prefab)
-        return;
+    m_textPrefab = std::move(prefab);
+}
+
+ObjectPool* MiniGames::texts()
+{
+    if (m_texts || !m_engine || !m_textRoot || !m_textPrefab)
+        return m_texts.get();
     // Idle texts wait under the root's parent, so a text on screen is one under the root.
-    m_texts = std::make_unique<ObjectPool>(*engine, prefab, root->parentItem() ? root->parentItem() : root);
-    m_texts->prewarm(textPoolSize);
+    QQuickItem* home = m_textRoot->parentItem() ? m_textRoot->parentItem() : m_textRoot.data();
+    if (QQmlComponent* prefab = m_textPrefab())
+        m_texts = std::make_unique<ObjectPool>(*m_engine, prefab, home);
+    return m_texts.get();
 }
 
 QList<QQuickItem*> MiniGames::textsShown()
@@ -165,13 +173,16 @@ QList<QQuickItem*> MiniGames::textsShown()
     return {m_textsShown.begin(), m_textsShown.end()};
 }
 
-Effect_Jackpot* MiniGames::jackpotEfx() const { return m_jackpotEfx; }
+Effect_Jackpot* MiniGames::jackpotEfx()
+{
+    return m_jackpotPanel ? qobject_cast<Effect_Jackpot*>(m_jackpotPanel->make()) : nullptr;
+}
 
-void MiniGames::setJackpotEfx(Effect_Jackpot* panel) { m_jackpotEfx = panel; }
+void MiniGames::setJackpotPanel(ScreenHolder* holder) { m_jackpotPanel = holder; }
 
 void MiniGames::SpawnTextEfx(const QString& str, QVector3D pos, bool active, float x, float y, bool isAnchor)
 {
-    if (!m_texts || !m_textRoot)
+    if (!texts())
         return;
     // An eleventh text takes the place of the oldest still floating.
     if (textsShown().size() >= textPoolSize) {

@@ -9,6 +9,7 @@
 #include <QVector3D>
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 
 class Effect_Jackpot;
@@ -16,6 +17,7 @@ class Engine;
 class ObjectPool;
 class QQmlComponent;
 class QQuickItem;
+class ScreenHolder;
 class WarpClient;
 
 /// The host of the floating mini-game layer: one way into each game for the
@@ -63,24 +65,29 @@ public:
 
     /// How many floating texts the games share; one more takes the oldest's place.
     static constexpr int textPoolSize = 10;
-    /// The scene's root for floating texts and their template; with none, texts are not shown
-    /// and the menu's step ends on the event loop's next turn.
-    void setTextEffects(Engine* engine, QQuickItem* root, QQmlComponent* prefab);
+    /// The scene's root for floating texts and how their template is read, at the first text, when
+    /// their pool is made; with none, texts are not shown and the menu's step ends on the event
+    /// loop's next turn.
+    void setTextEffects(Engine* engine, QQuickItem* root, std::function<QQmlComponent*()> prefab);
     /// A win or loss text of a mini game at world position `pos`, whole at the origin and smaller
     /// elsewhere, placed at (`x`, `y`) from the root's centre instead when `isAnchor`.
     void SpawnTextEfx(const QString& str, QVector3D pos, bool active, float x = 0, float y = 0, bool isAnchor = false);
     /// The floating texts on screen, oldest first.
     QList<QQuickItem*> textsShown();
 
-    /// The fund-won panel the mini games share over their layer; none without the layer.
-    Effect_Jackpot* jackpotEfx() const;
-    void setJackpotEfx(Effect_Jackpot* panel);
+    /// The fund-won panel the mini games share over their layer, made now if it is not yet; none
+    /// without the layer.
+    Effect_Jackpot* jackpotEfx();
+    /// Where the fund-won panel is made when it is first asked for.
+    void setJackpotPanel(ScreenHolder* holder);
 
 signals:
     void menuChanged();
 
 private:
     void menuStep(bool open);
+    /// The texts' pool, made with the first text; null without a root or template.
+    ObjectPool* texts();
 
     static inline MiniGames* s_instance = nullptr;
     std::array<MiniGamePopup, 3> m_popups{MiniGamePopup(MiniGamePopup::miniPoker),
@@ -93,8 +100,9 @@ private:
     bool m_menuIsShowing = false;
     QPointer<Engine> m_engine;
     QPointer<QQuickItem> m_textRoot;
+    std::function<QQmlComponent*()> m_textPrefab;
     std::unique_ptr<ObjectPool> m_texts;
     std::deque<QPointer<QQuickItem>> m_textsShown;
-    QPointer<Effect_Jackpot> m_jackpotEfx;
+    QPointer<ScreenHolder> m_jackpotPanel;
     Lifetime m_life;
 };

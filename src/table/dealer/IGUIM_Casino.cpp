@@ -78,8 +78,8 @@ void IGUIM_Casino::awake()
                                   coinRainEfxPrefab.data()})
         keep(prefab, this);
     // The floating words are the shell's, as at every table; the shell keeps its template.
-    if (ZODIR* shell = ZODIR::instance(); shell && shell->textEffextRoot)
-        textEfxPrefab = shell->textEffextRoot;
+    if (ZODIR* shell = ZODIR::instance(); shell && shell->textEffextRoot())
+        textEfxPrefab = shell->textEffextRoot();
     // The roulette's board holds its own controller and words: this table's pools would go unused there.
     // Elsewhere they fill a few objects a frame once the table has come in, so that the tap only brings it
     // to life and the frames of its entrance make none.

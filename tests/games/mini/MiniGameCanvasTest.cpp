@@ -185,7 +185,7 @@ TEST_F(MiniGameCanvasTest, FloatingTextsComeFromAPoolOfTenAndAnEleventhTakesTheO
     QQuickItem* first = shown.front();
     EXPECT_DOUBLE_EQ(first->scale(), 1) << "whole at the origin";
     EXPECT_EQ(first->findChild<TextEffext*>()->contentTxt->text(), QStringLiteral("THẮNG LỚN"));
-    EXPECT_TRUE(stacksOver(first, find<QQuickItem>("mini_jackpot"))) << "a fund's win reads over its panel";
+    EXPECT_TRUE(stacksOver(first, host.jackpotEfx())) << "a fund's win reads over its panel";
     for (int i = 1; i < MiniGames::textPoolSize; ++i)
         host.SpawnTextEfx(QString::number(i), {1, 1, 0}, false);
     EXPECT_EQ(host.textsShown().size(), MiniGames::textPoolSize);
@@ -202,8 +202,9 @@ TEST_F(MiniGameCanvasTest, FloatingTextsComeFromAPoolOfTenAndAnEleventhTakesTheO
 
 TEST_F(MiniGameCanvasTest, AFundWonWithoutAnAmountRaisesItsTitleOverTheWinFloatingAtTheMiddle)
 {
-    auto* panel = find<Effect_Jackpot>("mini_jackpot");
-    ASSERT_TRUE(panel);
+    EXPECT_FALSE(find<Effect_Jackpot>("mini_jackpot")) << "the panel is made when a fund is first won";
+    auto* panel = host.jackpotEfx();
+    ASSERT_TRUE(panel && panel == find<Effect_Jackpot>("mini_jackpot"));
     panel->Active();
     host.SpawnTextEfx("+100.030 Xu", {}, true);
     run(0.5s);

@@ -105,11 +105,12 @@ TEST_F(MiniTrenDuoiTest, AnEndWaitsForTheDrawsRevealAndACollectFloatsItsWinAndTa
 
 TEST_F(MiniTrenDuoiTest, AFundWonAtTheEndLightsTheLayersSharedPanelWhileTheWinFloats)
 {
+    EXPECT_FALSE(stage.find<Effect_Jackpot>("mini_jackpot")) << "the panel is made when a fund is first won";
+    ended(100'030, 200'030, true);
+    stage.run(0.12s);
     auto* shared = stage.find<Effect_Jackpot>("mini_jackpot");
     ASSERT_TRUE(shared && host.jackpotEfx() == shared);
     ASSERT_EQ(shared->effectWin.size(), 2);
-    ended(100'030, 200'030, true);
-    stage.run(0.12s);
     EXPECT_TRUE(shared->isVisible());
     EXPECT_TRUE(shared->effectWin[0]->isVisible()) << "the fund's look";
     EXPECT_FALSE(shared->effectWin[1]->isVisible());

@@ -32,10 +32,12 @@ protected:
         me->gold = 100'000;
         ZODIR::me = me;
         host.AddListener(client.get());
-        stage.load(QByteArray("import QtQuick\nimport Halvex.Table\nimport Halvex.Games\n"
+        stage.load(QByteArray("import QtQuick\nimport Halvex.Ui\nimport Halvex.Games\n"
                               "Item { width: 1280; height: 720\n"
-                              "  MiniGameLayer { textEffectRoot: texts; jackpotEfx: fund\n    textTemplate: Component { FloatingText {} } }\n"
-                              "  SlotBigWin { id: fund; objectName: \"mini_jackpot\" }\n  ")
+                              "  MiniGameLayer { textEffectRoot: texts; jackpotPanel: fund\n"
+                              "    textSource: \"qrc:/qt/qml/Halvex/Table/FloatingText.qml\" }\n"
+                              "  ScreenHolder { id: fund; screenSource: \"qrc:/qt/qml/Halvex/Games/mini/slot/SlotBigWin.qml\"\n"
+                              "    onMade: screen.objectName = \"mini_jackpot\" }\n  ")
                    + type + " { objectName: \"game\" }\n  Item { id: texts; anchors.fill: parent } }\n");
         Window* window = stage.find<Window>("game");
         if (!window)

@@ -54,7 +54,7 @@ void RoulltetGameManager::started()
             shell->roomBetValue->setText(QString());
     }
     if (!textEfxPrefab && ZODIR::instance())
-        textEfxPrefab = ZODIR::instance()->textEffextRoot;
+        textEfxPrefab = ZODIR::instance()->textEffextRoot();
     SellectCurrentBet(0);
     UpdateTotalBet();
 }

@@ -62,7 +62,7 @@ void UISlot::created()
     instance = this;
     SlotScreen::instance = this;
     if (ZODIR* shell = ZODIR::instance())
-        textEfxPrefab = shell->textEffextRoot;
+        textEfxPrefab = shell->textEffextRoot();
     if (coinRainEfxPrefab) {
         m_coins = std::make_unique<ObjectPool>(engine(), coinRainEfxPrefab, this);
         m_coins->prewarm(coinRainPool);
