@@ -276,8 +276,9 @@ Until ScenePace::whenStillWithin(std::uint64_t frames, std::function<void()> pie
     m_stillPieces.push_back(mine);
     watchForStill();
     const std::uint64_t due = m_engine->clock().frameCount() + frames;
-    return Until{[this, mine, due] {
+    return Until{[this, mine, due, frames] {
         if (!mine->ran && !mine->inTurns && m_engine->clock().frameCount() >= due) {
+            qCDebug(lcParts) << "a piece found no still moment in" << frames << "engine frames: it takes a turn";
             mine->inTurns = true;
             watch();
             m_waiting.push_back(mine);
