@@ -205,7 +205,8 @@ Item {
         // Three seats on either side of the pots, as they sit round the felt;
         // the old tables and the dealer's Tài Xỉu seat nobody there. Over the
         // pots, so that a right-hand seat's tag reads whole where it reaches them.
-        // A delegate: made ahead, the table makes them in a step of their own.
+        // A delegate: made ahead, the table makes them in steps of their own, and hands them to the scene once
+        // all six are made.
         Repeater {
             model: 1
             DealerTableSeats {
@@ -214,7 +215,7 @@ Item {
                 z: 1
                 visible: table.seated
                 tableArea: table
-                Component.onCompleted: scene.seats = made
+                onAllMade: scene.seats = made
             }
         }
 

@@ -4,22 +4,31 @@ import Halvex.Table
 
 // The house table's six seats, three on either side of the pots as they sit round
 // the felt. Made as a part of its own when the table is made ahead, a step apart
-// from the rest of the table.
+// from the rest of the table, and each seat a step of its own within it.
 Item {
     id: seats
     /// The felt the seats ring.
     required property Item tableArea
-    readonly property alias seat0: seat0
-    readonly property alias seat1: seat1
-    readonly property alias seat2: seat2
-    readonly property alias seat3: seat3
-    readonly property alias seat4: seat4
-    readonly property alias seat5: seat5
+    /// Each set once its step has made it.
+    property TableSeat seat0: null
+    property TableSeat seat1: null
+    property TableSeat seat2: null
+    property TableSeat seat3: null
+    property TableSeat seat4: null
+    property TableSeat seat5: null
+    /// Every seat is made.
+    signal allMade()
 
-    TableSeat { id: seat0; index: 0; tableArea: seats.tableArea }
-    TableSeat { id: seat1; index: 1; tableArea: seats.tableArea }
-    TableSeat { id: seat2; index: 2; tableArea: seats.tableArea }
-    TableSeat { id: seat3; index: 3; tableArea: seats.tableArea }
-    TableSeat { id: seat4; index: 4; tableArea: seats.tableArea }
-    TableSeat { id: seat5; index: 5; tableArea: seats.tableArea }
+    Repeater {
+        model: 6
+        TableSeat {
+            id: seat
+            tableArea: seats.tableArea
+            Component.onCompleted: {
+                seats["seat" + seat.index] = seat
+                if (seats.seat0 && seats.seat1 && seats.seat2 && seats.seat3 && seats.seat4 && seats.seat5)
+                    seats.allMade()
+            }
+        }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <cmath>
 #include <memory>
@@ -232,9 +233,22 @@ Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& docum
             });
         m_pace.end("made", slices, longest);
     };
-    for (;;) {
+    // What the scene makes can outgrow the room the first collection left: the collector then runs of its own
+    // accord inside one of its parts, on top of that part's steps, at much the same part each time the
+    // document is made. A probe that only the collector holds tells which part that was, and the next
+    // making collects in a turn of its own just before it.
+    const QUrl url = document.url();
+    const int collectBefore = m_collectedInPart.value(url, -1);
+    QPointer<QObject> probe = collectorProbe();
+    for (int parts = 0;; ++parts) {
         if (operation.isDone())
             co_return;  // given up: what was made goes with the preparation
+        if (parts > 0 && parts == collectBefore && !operation.allowSceneActivation()) {
+            co_await m_pace.collectInTurn();
+            if (operation.isDone())
+                co_return;
+            probe = collectorProbe();
+        }
         auto inTurn = m_pace.inTurnUnless(operation.allowSceneActivation(), part);
         co_await inTurn;
         if (operation.isDone())
@@ -246,10 +260,22 @@ Routine SceneManager::makeInParts(SceneOperation operation, QQmlComponent& docum
         // each part is left to the screen, so that no two parts follow with no rest for the event loop,
         // and the next waits its turn after it.
         co_await nextFrame();
+        // Swept, the probe is deleted once the loop has its turn again: by now.
+        if (!probe) {
+            m_collectedInPart.insert(url, parts);
+            probe = collectorProbe();
+        }
     }
     // The last part's frame is left to the screen too: the window's first look at the whole scene, whose
     // scene graph it makes then, comes on a frame of its own, in the turn after it.
     made = preparing->take();
+}
+
+QPointer<QObject> SceneManager::collectorProbe()
+{
+    auto* probe = new QObject;
+    m_engine.qml().newQObject(probe);  // the script's to delete, and held by nothing
+    return probe;
 }
 
 QQuickItem* SceneManager::madeAhead(const SceneOperation& held) const

@@ -6,6 +6,7 @@
 #include "SceneOperation.h"
 #include "ScenePace.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -126,6 +127,8 @@ private:
     Routine letGo(SceneOperation operation, QPointer<QQuickItem> root, std::vector<QPointer<QObject>> going,
                   std::function<bool()> settled);
     bool isPending(const QString& name) const;
+    /// An object held by the script's collector alone, which goes once the collector has run.
+    QPointer<QObject> collectorProbe();
     void dispose(QQuickItem* root);
     bool isKeeper(const QQuickItem* root) const;
 
@@ -137,6 +140,8 @@ private:
     std::vector<Scene> m_loaded;
     std::vector<QString> m_pending;
     std::vector<QPointer<QQuickItem>> m_keepers;  // scene roots whose context kept objects use
+    /// For a document made in parts, the part inside which the collector last ran of its own accord.
+    QHash<QUrl, int> m_collectedInPart;
     /// What a scene made ahead is shown as once it comes in.
     struct SeenAs {
         qreal opacity = 1;

@@ -297,6 +297,44 @@ Item {
     EXPECT_TRUE(scenes->isLoaded(QStringLiteral("slow")));
 }
 
+TEST_F(SceneManagerTest, AMakingTheCollectorCameInsideCollectsInATurnOfItsOwnBeforeThatPartTheNextTime)
+{
+    // In "heavy" the collector runs while the ninth actor is made, as a heap that the scene fills calls it.
+    const char* actors = R"(import QtQuick
+import Test
+Item {
+    Repeater { model: 12; Actor { required property int index; level: slow(index)
+        Component.onCompleted: if (index === 8 && parent.objectName === "heavy") gc() } }
+    objectName: "%1"
+})";
+    addScene("heavy", QString::fromLatin1(actors).arg(QStringLiteral("heavy")).toUtf8().constData());
+    addScene("light", QString::fromLatin1(actors).arg(QStringLiteral("light")).toUtf8().constData());
+    ASSERT_TRUE(finish(scenes->loadScene(QStringLiteral("main"))));
+    step();
+    qml.setIncubationController(window->incubationController());
+    // The collections the scene manager's turns ran while it was made, until it stood beside the window.
+    const auto collectedMaking = [&](const QString& name) {
+        bound = 0;
+        const int before = scenes->pace().collections();
+        SceneOperation held = scenes->loadSceneAdditive(name, false, SceneManager::Making::InParts);
+        EXPECT_TRUE(driver->runUntil([&] { return scenes->madeAhead(held) != nullptr; }, 2s));
+        const int collected = scenes->pace().collections() - before;
+        EXPECT_TRUE(scenes->cancel(held));
+        run(0.2s);
+        return collected;
+    };
+    const struct {
+        const char* scene;
+        int collectedAgain;
+    } cases[] = {{"heavy", 2}, {"light", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        EXPECT_EQ(collectedMaking(QString::fromLatin1(c.scene)), 1) << "only the collection before its first part";
+        EXPECT_GT(bound, 4) << "made in one part";
+        EXPECT_EQ(collectedMaking(QString::fromLatin1(c.scene)), c.collectedAgain);
+    }
+}
+
 TEST_F(SceneManagerTest, ADocumentCompiledAheadMakesNothingUntilItsLoadCreatesWhatWasCompiled)
 {
     scenes->compileAhead(QStringLiteral("table"));

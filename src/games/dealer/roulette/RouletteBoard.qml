@@ -121,78 +121,110 @@ Item {
         caption: "0"
         potKind: 0
     }
+    // The numbers, the splits and the corners by thirds or halves, each a repeater of its own: a repeater's
+    // areas go together when the board is deleted, in one step.
     Repeater {
-        model: 36
-        delegate: RouletteArea {
+        model: 3
+        Item {
+            id: third
             required property int index
-            readonly property int number: index + 1
-            objectName: "roulette_" + number
-            game: manager
-            art: boardArt
-            order: 1 + number
-            x: board.cellX(number); y: board.cellY(number)
-            width: board.cw; height: board.ch
-            value: number
-            fill: board.colourOf(number)
-            caption: number
-            potKind: number
+            Repeater {
+                model: 12
+                delegate: RouletteArea {
+                    required property int index
+                    readonly property int number: third.index * 12 + index + 1
+                    objectName: "roulette_" + number
+                    game: manager
+                    art: boardArt
+                    order: 1 + number
+                    x: board.cellX(number); y: board.cellY(number)
+                    width: board.cw; height: board.ch
+                    value: number
+                    fill: board.colourOf(number)
+                    caption: number
+                    potKind: number
+                }
+            }
         }
     }
     // Splits across a column line: n and n + 3.
     Repeater {
-        model: 33
-        delegate: RouletteArea {
+        model: 3
+        Item {
+            id: splitThird
             required property int index
-            readonly property int number: index + 1
-            objectName: "roulette_" + number + "_" + (number + 3)
-            game: manager
-            art: boardArt
-            order: 100 + index
-            x: board.cellX(number) + board.cw - 9; y: board.cellY(number) + 14
-            width: 18; height: board.ch - 28
-            kind: 1
-            numbers: number + "," + (number + 3)
-            framed: false
-            potKind: -6
-            potNumbers: [number, number + 3]
+            Repeater {
+                model: 11
+                delegate: RouletteArea {
+                    required property int index
+                    readonly property int number: splitThird.index * 11 + index + 1
+                    objectName: "roulette_" + number + "_" + (number + 3)
+                    game: manager
+                    art: boardArt
+                    order: 99 + number
+                    x: board.cellX(number) + board.cw - 9; y: board.cellY(number) + 14
+                    width: 18; height: board.ch - 28
+                    kind: 1
+                    numbers: number + "," + (number + 3)
+                    framed: false
+                    potKind: -6
+                    potNumbers: [number, number + 3]
+                }
+            }
         }
     }
     // Splits across a row line: n and the n + 1 above it.
     Repeater {
-        model: 24
-        delegate: RouletteArea {
+        model: 2
+        Item {
+            id: rowHalf
             required property int index
-            readonly property int number: Math.floor(index / 2) * 3 + index % 2 + 1
-            objectName: "roulette_" + number + "_" + (number + 1)
-            game: manager
-            art: boardArt
-            order: 200 + index
-            x: board.cellX(number) + 12; y: board.cellY(number) - 9
-            width: board.cw - 24; height: 18
-            kind: 1
-            numbers: number + "," + (number + 1)
-            framed: false
-            potKind: -6
-            potNumbers: [number, number + 1]
+            Repeater {
+                model: 12
+                delegate: RouletteArea {
+                    required property int index
+                    readonly property int line: rowHalf.index * 12 + index
+                    readonly property int number: Math.floor(line / 2) * 3 + line % 2 + 1
+                    objectName: "roulette_" + number + "_" + (number + 1)
+                    game: manager
+                    art: boardArt
+                    order: 200 + line
+                    x: board.cellX(number) + 12; y: board.cellY(number) - 9
+                    width: board.cw - 24; height: 18
+                    kind: 1
+                    numbers: number + "," + (number + 1)
+                    framed: false
+                    potKind: -6
+                    potNumbers: [number, number + 1]
+                }
+            }
         }
     }
     // Corners where four numbers meet.
     Repeater {
-        model: 22
-        delegate: RouletteArea {
+        model: 2
+        Item {
+            id: cornerHalf
             required property int index
-            readonly property int number: Math.floor(index / 2) * 3 + index % 2 + 1
-            objectName: "roulette_" + number + "_" + (number + 1) + "_" + (number + 3) + "_" + (number + 4)
-            game: manager
-            art: boardArt
-            order: 300 + index
-            x: board.cellX(number) + board.cw - 11; y: board.cellY(number) - 11
-            width: 22; height: 22
-            kind: 1
-            numbers: number + "," + (number + 1) + "," + (number + 3) + "," + (number + 4)
-            framed: false
-            potKind: -6
-            potNumbers: [number, number + 1, number + 3, number + 4]
+            Repeater {
+                model: 11
+                delegate: RouletteArea {
+                    required property int index
+                    readonly property int corner: cornerHalf.index * 11 + index
+                    readonly property int number: Math.floor(corner / 2) * 3 + corner % 2 + 1
+                    objectName: "roulette_" + number + "_" + (number + 1) + "_" + (number + 3) + "_" + (number + 4)
+                    game: manager
+                    art: boardArt
+                    order: 300 + corner
+                    x: board.cellX(number) + board.cw - 11; y: board.cellY(number) - 11
+                    width: 22; height: 22
+                    kind: 1
+                    numbers: number + "," + (number + 1) + "," + (number + 3) + "," + (number + 4)
+                    framed: false
+                    potKind: -6
+                    potNumbers: [number, number + 1, number + 3, number + 4]
+                }
+            }
         }
     }
     Repeater {
