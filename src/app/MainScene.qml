@@ -38,13 +38,17 @@ Item {
     }
 
     // The lobby screen beneath the main menu, and its news strip in the band over the tiles.
-    LobbyScreen { id: lobbies }
+    LobbyScreen {
+        id: lobbies
+        fadingWith: [headlines, jackpotTicker]
+    }
     HeadlineStrip {
+        id: headlines
         x: 24; y: lobbies.y + 12
         // Beside the jackpot ticker, which ends at the lobby's fund-board button at the band's right end.
         width: 320
         // Hidden with the lobby and fading with it, also while the lobby's still image fades in its
-        // place (the lobby itself hidden then); its line is a texture of its own, held by no fade.
+        // place (the lobby itself hidden then); its line draws from a texture of its own through the fade.
         visible: lobbies.visible || lobbies.state === UIAnimation.IsAnimation
         opacity: lobbies.opacity
     }

@@ -336,6 +336,7 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
         standStill(true, !back);
     // Its labels are drawn live only when the panel is.
     holdText(texturedTextIn && !m_stillPending);
+    holdFadingWith(true);
     m_fade = animate(
         timeAnimationIn, timeDelayIn, QEasingCurve::Linear, TimeBase::Scaled,
         [this](double t) { setOpacity(fadeAt(t, 0, 1, QEasingCurve::InCubic)); },
@@ -346,6 +347,7 @@ void UIAnimation::fadeIn(Action onStart, Action onShown)
         },
         [this, onShown = std::move(onShown)] {
             holdText(false);
+            holdFadingWith(false);
             // The live panel and the image change places on one frame.
             dropStill();
             setEnabled(true);
@@ -369,6 +371,7 @@ void UIAnimation::fadeOut(Action onHidden)
     // asks, as making every texture on its first frame can cost more than
     // the faint glyphs it saves.
     holdText(texturedTextOut && !stillOut);
+    holdFadingWith(true);
     m_heldTill = 0;
     standStill(false);
     const double from = opacity();
@@ -377,6 +380,7 @@ void UIAnimation::fadeOut(Action onHidden)
         [this, from](double t) { setOpacity(fadeAt(t, from, 0, QEasingCurve::OutCubic)); }, {},
         [this, onHidden = std::move(onHidden)] {
             holdText(false);
+            holdFadingWith(false);
             dropStill();
             if (onHidden)
                 onHidden();

@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <functional>
 #include <optional>
 
@@ -70,6 +71,11 @@ class UIAnimation : public Component {
     /// shown (a table shown once its room's information has placed the players), whose fade would
     /// otherwise draw each of its items at partial opacity on every frame.
     Q_PROPERTY(bool stillShow MEMBER stillShow)
+    /// What stands outside the panel and follows its opacity (the lobby's news strip and jackpot
+    /// ticker, which stay live over its image): their labels draw from textures of their own through
+    /// each of its fades, since text at partial opacity is blended glyph by glyph, its rows handed to
+    /// the painter's helper threads on every frame of the fade.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> fadingWith READ fadingWithList)
     /// It covers the screens beneath while it is up, as a popup's scrim does,
     /// so the scenery there holds its motion still (see Engine::covers()).
     Q_PROPERTY(bool covers MEMBER covers)
@@ -117,6 +123,7 @@ public:
     bool headedIn() const { return m_requests ? m_latestIn : shownOrShowing(); }
     /// Its labels draw from textures for a fade under way.
     bool textHeld() const { return m_holdingText; }
+    QQmlListProperty<QQuickItem> fadingWithList() { return {this, &fadingWith}; }
     /// The image it fades out as, while one stands for it (see `stillOut`).
     const StillLayer* stillImage() const { return m_still; }
     /// The copy of the screen that stands over it while a full screen's fade out waits for its image.
@@ -160,6 +167,7 @@ public:
     bool stillOut = false;
     bool stillIn = false;
     bool stillShow = false;
+    QList<QQuickItem*> fadingWith;
     bool covers = false;
     QString soundOnStart;
     Type animationIn = Type::None;
@@ -199,6 +207,8 @@ private:
     void completeMove();
     /// Its labels draw from textures while it fades out.
     void holdText(bool hold);
+    /// The labels of what fades with it draw from textures while it fades.
+    void holdFadingWith(bool hold);
     /// Asks for the image it fades out (or back in) as, once the fade's first frame has shown; takeStill()
     /// puts it in its place, dropStill() takes it away and shows the panel live.
     void standStill(bool goingIn, bool waitsForArt = false);
@@ -222,6 +232,8 @@ private:
     std::shared_ptr<Motion> m_move;
     std::shared_ptr<Motion> m_fade;
     bool m_holdingText = false;
+    /// What `fadingWith` named as its labels were held, so each is let go as it was held.
+    QList<QPointer<QQuickItem>> m_heldWith;
     QPointer<StillLayer> m_still;
     QPointer<ScreenStandIn> m_standIn;
     /// The coming fade in is a way back (ShowBack()); the fade under way waits for its image, standing

@@ -16,6 +16,22 @@ void UIAnimation::holdText(bool hold)
     Label::holdTexturesWithin(this, hold);
 }
 
+void UIAnimation::holdFadingWith(bool hold)
+{
+    if (hold == !m_heldWith.isEmpty())
+        return;
+    if (!hold) {
+        for (const QPointer<QQuickItem>& item : std::exchange(m_heldWith, {}))
+            Label::holdTexturesWithin(item, false);
+        return;
+    }
+    for (QQuickItem* item : std::as_const(fadingWith))
+        if (item) {
+            Label::holdTexturesWithin(item, true);
+            m_heldWith.append(item);
+        }
+}
+
 void UIAnimation::standStill(bool goingIn, bool waitsForArt)
 {
     dropStill();

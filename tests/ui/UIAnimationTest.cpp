@@ -96,6 +96,29 @@ TEST_F(UIAnimationTest, AFadeRunsItsCallbackBeforeTheStateChangesAndStaysActiveW
     EXPECT_TRUE(panels.names(PanelLists::List::Menu).isEmpty()) << "a fading menu is not listed";
 }
 
+TEST_F(UIAnimationTest, WhatFadesWithAStillPanelHoldsItsLabelsTexturesThroughEachFadeOnly)
+{
+    // A strip outside the panel that follows its opacity, as the lobby's ticker does over its image.
+    loadPanel("navigation: UIAnimation.Menu; animationIn: UIAnimation.FadeIn; animationOut: UIAnimation.FadeOut\n"
+              "id: panel; hideAtEnd: false; stillOut: true; fadingWith: [strip]\n"
+              "Label { objectName: \"own\"; text: \"Nổi bật\" }",
+              "Item { id: strip; opacity: panel.opacity; Label { objectName: \"ticker\"; text: \"12.345.678\" } }\n");
+    auto* ticker = find<Label>("ticker");
+    auto* own = find<Label>("own");
+    ASSERT_TRUE(ticker && own);
+    show();
+    run(0.1s);
+    EXPECT_TRUE(ticker->layered()) << "held as the panel fades in";
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 1s));
+    EXPECT_FALSE(ticker->layered()) << "glyphs again once the panel stands";
+    panel->Hide(record("hidden"));
+    run(0.1s);
+    EXPECT_TRUE(ticker->layered()) << "held as it fades out";
+    EXPECT_FALSE(own->layered()) << "the panel's own labels are in its image, not held";
+    ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsHide; }, 1s));
+    EXPECT_FALSE(ticker->layered());
+}
+
 TEST_F(UIAnimationTest, SlidesRunWhileThePauseHoldsFades)
 {
     loadPanel("animationIn: UIAnimation.SlideIn; startPos: UIAnimation.LeftScreenEdge",

@@ -67,7 +67,8 @@ void PictureBands::draw(QPainter& painter, const QImage& image, const QRectF& so
     // Drawn unaliased, as the renderer draws its images: aliased edges of two
     // draws meet exactly, and every pixel inside is the filter's.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !copiesPixels(source, rect, toDevice));
+    const bool copies = copiesPixels(source, rect, toDevice);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !copies);
     const bool wholeMove = device.type() <= QTransform::TxTranslate && std::round(device.dx()) == device.dx()
                            && std::round(device.dy()) == device.dy();
     if (!wholeMove) {
@@ -80,14 +81,25 @@ void PictureBands::draw(QPainter& painter, const QImage& image, const QRectF& so
         const QPoint shift(qRound(device.dx()), qRound(device.dy()));
         const QRect area = toDevice.mapRect(rect).toAlignedRect();
         const QRegion shown = clip.isEmpty() ? QRegion(area) : clip.translated(shift) & area;
-        for (int top = area.top(); top <= area.bottom(); top += bandRows) {
-            const QRegion part = shown & QRect(area.left(), top, area.width(), bandRows);
-            if (part.isEmpty())
-                continue;
+        // The painter hands a draw to its helpers by its spans, a span for each rectangle of the clip on
+        // each row: a band that meets a change as three rectangles side by side went to them. A copy's
+        // band is a draw for each of its rectangles, a plain clip of at most a band's rows, which copies
+        // the same pixels; a filtered draw keeps the band's whole clip, whose edge pixels it decides.
+        const auto drawWithin = [&](const QRegion& clipped) {
             painter.setWorldTransform(QTransform());
-            clipTo(painter, part.translated(-shift));
+            clipTo(painter, clipped.translated(-shift));
             painter.setWorldTransform(toScene);
             painter.drawImage(rect, image, source);
+        };
+        for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+            const QRegion part = shown & QRect(area.left(), top, area.width(), bandRows);
+            if (!copies) {
+                if (!part.isEmpty())
+                    drawWithin(part);
+                continue;
+            }
+            for (const QRect& piece : part)
+                drawWithin(QRegion(piece));
         }
     }
     painter.setClipping(false);

@@ -9,14 +9,15 @@ class QPainter;
 class QQuickWindow;
 
 /// A picture's raster drawn by hand in software rendering, in bands of the
-/// screen's rows: Qt's raster painter hands a draw of 96 rows or more that is
-/// filtered, turned or clipped to a region to its helper threads and waits for
-/// every piece, which on a busy machine is a wait for the slowest. Each band is
-/// the same draw clipped to its rows, so the bands meet without a seam however
-/// the picture is turned or scaled: every pixel is worked out as the whole
-/// draw would. Where only a move lies between the raster and the screen, pixel
-/// for pixel, it is copied unfiltered, which gives the same pixels and stays on
-/// the calling thread.
+/// screen's rows: Qt's raster painter hands a draw of 96 spans or more (a span
+/// for each rectangle of its clip on each row) that is filtered, turned or
+/// clipped to a region to its helper threads and waits for every piece, which
+/// on a busy machine is a wait for the slowest. Each band is the same draw
+/// clipped to its rows (a copy's once for each rectangle of what changed within
+/// them), so the bands meet without a seam however the picture is turned or
+/// scaled: every pixel is worked out as the whole draw would. Where only a move lies between
+/// the raster and the screen, pixel for pixel, it is copied unfiltered, which
+/// gives the same pixels and stays on the calling thread.
 class PictureBands : public QSGRenderNode {
 public:
     explicit PictureBands(QQuickWindow* window) : m_window(window) {}
@@ -32,14 +33,15 @@ public:
 
     /// Draws `source` of `image` over `rect`, placed in the painter's units by
     /// `toScene`, within `clip` (in those units; empty for all of it), as bands
-    /// of at most `bandRows` rows of its device. Leaves the painter unclipped,
-    /// untransformed.
+    /// of at most `bandRows` rows of its device (a copy's band a draw for every
+    /// rectangle of the clip within it). Leaves the painter unclipped, untransformed.
     static void draw(QPainter& painter, const QImage& image, const QRectF& source, const QRectF& rect,
                      const QTransform& toScene, const QRegion& clip);
 
-    /// The most rows of one draw: below the 96 from which the painter hands
-    /// its rows to its helper threads, with room for a band that meets a
-    /// change as two rectangles side by side.
+    /// The most rows of one draw: below the 96 spans from which the painter
+    /// hands a draw to its helper threads, a draw clipped to one rectangle
+    /// being a span a row, with room for a filtered band that meets a change as
+    /// two rectangles side by side.
     static constexpr int bandRows = 32;
 
 private:

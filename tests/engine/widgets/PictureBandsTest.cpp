@@ -4,6 +4,7 @@
 #include "widgets/PictureCache.h"
 
 #include <QFile>
+#include <cmath>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -55,10 +56,12 @@ public:
             m_clipped = state.isClipEnabled();
         if (state.state() & DirtyClipRegion) {
             m_clip = state.clipRegion().boundingRect();
+            m_clipRects = state.clipRegion().rectCount();
             m_clipped = true;
         }
         if (state.state() & DirtyClipPath) {
             m_clip = state.clipPath().boundingRect().toAlignedRect();
+            m_clipRects = 2;  // a path is no plain rectangle
             m_clipped = true;
         }
     }
@@ -67,6 +70,8 @@ public:
     Type type() const override { return User; }
 
     std::vector<int> heights;
+    /// The rectangles of each draw's clip: the painter counts a span for each on every row.
+    std::vector<int> clipRects;
 
 private:
     void reach(const QRectF& r)
@@ -75,9 +80,11 @@ private:
         if (m_clipped)
             area &= m_clip;
         heights.push_back(area.height());
+        clipRects.push_back(m_clipped ? m_clipRects : 1);
     }
     QTransform m_transform;
     QRect m_clip;
+    int m_clipRects = 1;
     bool m_clipped = false;
 };
 
@@ -120,6 +127,8 @@ TEST(PictureBands, EachBandIsTheWholeDrawClippedToItsRowsSoTheyMeetWithoutASeam)
 {
     const QImage card = pattern({78, 108});
     const QRegion twoRects = QRegion(40, 30, 120, 70) + QRegion(170, 60, 90, 150);
+    // Round three moving things: each band meets it as three rectangles side by side.
+    const QRegion threeSideBySide = QRegion(90, 90, 30, 120) + QRegion(130, 90, 30, 120) + QRegion(170, 90, 40, 120);
     const std::vector<Case> cases{
         {"flying, turned", placed(150.3, 40.6, 37, 1, 1), 1, {}},
         {"flying, turned past half and grown", placed(190.5, 170.25, 212, 1.25, 1.25), 1, {}},
@@ -130,6 +139,7 @@ TEST(PictureBands, EachBandIsTheWholeDrawClippedToItsRowsSoTheyMeetWithoutASeam)
         {"at rest between pixels", placed(100.5, 100.25, 0, 1, 1), 1, {}},
         {"tilted, in a change of two parts", placed(160.2, 50.7, -14, 1, 1), 1, twoRects},
         {"at rest, in a change of two parts", placed(120, 40, 0, 1, 1), 0.6, twoRects},
+        {"at rest, in a change of three parts side by side", placed(100, 100, 0, 1, 1), 1, threeSideBySide},
         {"filled in part, at rest", placed(100, 100, 0, 1, 1), 1, {}, QRectF(0, 40, 78, 68)},
         {"filled in part, between pixels", placed(100.5, 100, 0, 1, 1), 1, {}, QRectF(0, 0, 39.5, 108)},
     };
@@ -160,8 +170,13 @@ TEST(PictureBands, EachBandIsTheWholeDrawClippedToItsRowsSoTheyMeetWithoutASeam)
             PictureBands::draw(painter, card, rect, rect, c.toScene, c.clip);
         }
         ASSERT_FALSE(device.engine.heights.empty()) << c.name;
-        for (const int rows : device.engine.heights)
-            EXPECT_LE(rows, PictureBands::bandRows) << c.name << ": no draw hands its rows to the helper threads";
+        for (size_t i = 0; i < device.engine.heights.size(); ++i) {
+            EXPECT_LE(device.engine.heights[i], PictureBands::bandRows) << c.name << ": no draw hands its rows to the helper threads";
+            if (c.toScene.type() <= QTransform::TxTranslate && c.toScene.dx() == std::round(c.toScene.dx())
+                && c.toScene.dy() == std::round(c.toScene.dy())) {
+                EXPECT_EQ(device.engine.clipRects[i], 1) << c.name << ": a copy is a span a row, whatever the change's shape";
+            }
+        }
     }
 }
 
