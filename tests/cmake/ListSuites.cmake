@@ -1,6 +1,7 @@
 # Run by ctest: asks a GoogleTest program for its suites and writes one entry a
 # suite. A suite passes when its tests pass; it reads as skipped only when every
-# test in it skipped.
+# test in it skipped, which the test programs' main says by exiting with 77 (its
+# output alone cannot tell: a suite whose every test failed also passed none).
 function(halvex_list_suites program list_file workdir environment)
   execute_process(COMMAND "${program}" --gtest_list_tests
     OUTPUT_VARIABLE listed ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
@@ -18,7 +19,7 @@ function(halvex_list_suites program list_file workdir environment)
       string(APPEND script
         "add_test([==[${suite}]==] [==[${program}]==] [==[--gtest_filter=${suite}.*]==])\n"
         "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${workdir}]==]"
-        " SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests]==] ENVIRONMENT [==[${environment}]==]")
+        " SKIP_RETURN_CODE 77 ENVIRONMENT [==[${environment}]==]")
       if(cost)
         string(APPEND script " COST ${cost}")
       endif()

@@ -16,5 +16,12 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Drawn in software, the app shares no GL context: the web view starts its engine on its first page.
     QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // A run in which every test skipped itself tells ctest so by its exit code (SKIP_RETURN_CODE in
+    // ListSuites.cmake); one in which any test failed fails, whatever else skipped.
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    constexpr int everyTestSkipped = 77;
+    if (failed == 0 && unit.successful_test_count() == 0 && unit.skipped_test_count() > 0)
+        return everyTestSkipped;
+    return failed;
 }
