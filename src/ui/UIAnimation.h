@@ -123,7 +123,7 @@ public:
     bool headedIn() const { return m_requests ? m_latestIn : shownOrShowing(); }
     /// Its labels draw from textures for a fade under way.
     bool textHeld() const { return m_holdingText; }
-    QQmlListProperty<QQuickItem> fadingWithList() { return {this, &fadingWith}; }
+    QQmlListProperty<QQuickItem> fadingWithList();
     /// The image it fades out as, while one stands for it (see `stillOut`).
     const StillLayer* stillImage() const { return m_still; }
     /// The copy of the screen that stands over it while a full screen's fade out waits for its image.
@@ -167,7 +167,8 @@ public:
     bool stillOut = false;
     bool stillIn = false;
     bool stillShow = false;
-    QList<QQuickItem*> fadingWith;
+    /// Watched: one deleted meanwhile is passed over.
+    QList<QPointer<QQuickItem>> fadingWith;
     bool covers = false;
     QString soundOnStart;
     Type animationIn = Type::None;

@@ -16,6 +16,22 @@ void UIAnimation::holdText(bool hold)
     Label::holdTexturesWithin(this, hold);
 }
 
+namespace {
+QList<QPointer<QQuickItem>>* fadingWithOf(QQmlListProperty<QQuickItem>* list)
+{
+    return &static_cast<UIAnimation*>(list->object)->fadingWith;
+}
+}  // namespace
+
+QQmlListProperty<QQuickItem> UIAnimation::fadingWithList()
+{
+    using List = QQmlListProperty<QQuickItem>;
+    return List(
+        this, nullptr, [](List* list, QQuickItem* item) { fadingWithOf(list)->append(item); },
+        [](List* list) { return fadingWithOf(list)->size(); }, [](List* list, qsizetype at) { return fadingWithOf(list)->at(at).data(); },
+        [](List* list) { fadingWithOf(list)->clear(); });
+}
+
 void UIAnimation::holdFadingWith(bool hold)
 {
     if (hold == !m_heldWith.isEmpty())
@@ -25,7 +41,7 @@ void UIAnimation::holdFadingWith(bool hold)
             Label::holdTexturesWithin(item, false);
         return;
     }
-    for (QQuickItem* item : std::as_const(fadingWith))
+    for (const QPointer<QQuickItem>& item : std::as_const(fadingWith))
         if (item) {
             Label::holdTexturesWithin(item, true);
             m_heldWith.append(item);

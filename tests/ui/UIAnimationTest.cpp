@@ -117,6 +117,10 @@ TEST_F(UIAnimationTest, WhatFadesWithAStillPanelHoldsItsLabelsTexturesThroughEac
     EXPECT_FALSE(own->layered()) << "the panel's own labels are in its image, not held";
     ASSERT_TRUE(driver->runUntil([&] { return panel->state() == State::IsHide; }, 1s));
     EXPECT_FALSE(ticker->layered());
+    // One deleted since is passed over by the next fade.
+    delete ticker->parentItem();
+    show();
+    EXPECT_TRUE(driver->runUntil([&] { return panel->state() == State::IsShow; }, 1s));
 }
 
 TEST_F(UIAnimationTest, SlidesRunWhileThePauseHoldsFades)

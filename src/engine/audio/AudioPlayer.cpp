@@ -54,7 +54,7 @@ Routine AudioPlayer::readyAhead(ScenePace& pace, ContentBundlePtr sounds)
         if (sounds)
             sounds->mount();
     };
-    co_await pace.whenStillWithin(readyWithin, rest);
+    co_await pace.whenStill(rest, readyWithin);
 }
 
 void AudioPlayer::playClip(const QUrl& clip, double volume)

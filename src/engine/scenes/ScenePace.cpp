@@ -258,23 +258,16 @@ void ScenePace::collectWhenStill()
     watchForStill();
 }
 
-Until ScenePace::whenStill(std::function<void()> piece)
+Until ScenePace::whenStill(std::function<void()> piece, std::optional<std::uint64_t> within)
 {
     auto mine = std::make_shared<Part>(Part{std::move(piece)});
     if (!m_engine)
         return atOnce(mine);
     m_stillPieces.push_back(mine);
     watchForStill();
-    return Until{[mine] { return mine->ran; }};
-}
-
-Until ScenePace::whenStillWithin(std::uint64_t frames, std::function<void()> piece)
-{
-    auto mine = std::make_shared<Part>(Part{std::move(piece)});
-    if (!m_engine)
-        return atOnce(mine);
-    m_stillPieces.push_back(mine);
-    watchForStill();
+    if (!within)
+        return Until{[mine] { return mine->ran; }};
+    const std::uint64_t frames = *within;
     const std::uint64_t due = m_engine->clock().frameCount() + frames;
     return Until{[this, mine, due, frames] {
         if (!mine->ran && !mine->inTurns && m_engine->clock().frameCount() >= due) {

@@ -106,14 +106,12 @@ public:
     bool collectionAsked() const { return m_collectionAsked; }
     /// Runs `piece` at a still moment of the screen, as collectWhenStill() waits for, and is done once it
     /// has: one piece or collection a still moment, the collection first, each in the order asked, and
-    /// the screen still again for `stillFrames` engine frames after one before the next. `piece` runs
-    /// only while the awaiting routine stands. Without an engine, it runs at once.
-    Until whenStill(std::function<void()> piece);
-    /// Runs `piece` at a still moment, as whenStill() does, or else in its turn, as inTurn() does, once
-    /// `frames` engine frames have passed since the ask without one; once either way, and done once it
-    /// has. For work better done where no frame waits on it that must still be done before long.
-    /// Without an engine, it runs at once.
-    Until whenStillWithin(std::uint64_t frames, std::function<void()> piece);
+    /// the screen still again for `stillFrames` engine frames after one before the next. Given `within`,
+    /// for work better done where no frame waits on it that must still be done before long, it runs in
+    /// its turn instead, as inTurn() does, once that many engine frames have passed since the ask without
+    /// a still moment; once either way. `piece` runs only while the awaiting routine stands. Without an
+    /// engine, it runs at once.
+    Until whenStill(std::function<void()> piece, std::optional<std::uint64_t> within = std::nullopt);
     /// The collections run so far.
     int collections() const { return m_collections; }
 
